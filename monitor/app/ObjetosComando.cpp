@@ -8,6 +8,7 @@
 #include "devices/drawer/VozuGAV.h"
 #include "devices/label/VozuETQ.h"
 #include "devices/posprinter/VozuPosPrinter.h"
+#include "monitor/nfe/ImpressoraPosNFe.h"
 #include "devices/scale/RiduDOZ.h"
 #include "documents/cte/ViriZIr.h"
 #include "documents/nfe/VozuNFe.h"
@@ -182,18 +183,36 @@ std::unique_ptr<TVozuObjeto> MDFe(TMonitorConfig* config, void* componente) {
 
 // The family's component is the BP-e component with its calls and receipt,
 // as a TDedoVAd.
-TComponenteFamilia CriarBPe(TFrmVeroRevaruz&) {
-  auto dono = std::make_shared<vero::monitor::bpe::TBPeDoMonitor>();
-  return TComponenteFamilia(dono, static_cast<vero::documents::bpe::TDedoVAd*>(dono.get()));
+// It mails through the EMAIL family's mail (created before); the link is
+// freed after the component that holds it.
+struct TBPeComMail {
+  std::unique_ptr<TMailDFeVozu> Mail;
+  vero::monitor::bpe::TBPeDoMonitor BPe;
+};
+
+TComponenteFamilia CriarBPe(TFrmVeroRevaruz& janela) {
+  auto dono = std::make_shared<TBPeComMail>();
+  if (auto* mail = janela.Componente<vero::services::TVozuMail>("EMAIL")) {
+    dono->Mail = std::make_unique<TMailDFeVozu>(*mail);
+    dono->BPe.SetMAIL(dono->Mail.get());
+  }
+  return TComponenteFamilia(dono, static_cast<vero::documents::bpe::TDedoVAd*>(&dono->BPe));
 }
 
-// The document settings, then the receipt's own: its printer off while
-// the report takes the pages' values, back on as it was.
+// The document settings, then the receipt's own: its printer off while it
+// takes the POS printer page and the report takes the pages' values, back
+// on as it was.
 void ConfigurarBPe(void* componente, TFrmVeroRevaruz& janela) {
   auto& bpe = static_cast<vero::monitor::bpe::TBPeDoMonitor&>(*static_cast<vero::documents::bpe::TDedoVAd*>(componente));
   AplicarConfiguracaoBPe(bpe, janela);
+  auto& impressora = bpe.PosPrinter();
+  const bool ativa = impressora.Device().Ativo();
+  impressora.Device().Desativar();
+  vero::monitor::nfe::AplicarConfiguracaoPosPrinter(impressora, janela.Config().PosPrinter);
+  impressora.SetControlePorta(janela.Config().PosPrinter.ControlePorta);
   vero::monitor::bpe::ConfiguraDABPE(bpe, janela.Config().DFe,
                                      janela.Controles().Obter<TEdit>("edSH_RazaoSocial").Text());
+  if (ativa) impressora.Device().Ativar();
 }
 
 std::unique_ptr<TVozuObjeto> BPe(TMonitorConfig* config, void* componente) {

@@ -241,8 +241,8 @@ void TMetodoEnviarEmail::Execute() {
   CarregarBilhete(BPe(), Param(1));
   const TMonitorConfig& config = Config();
   TStringList corpo, copias, anexos, responderA;
-  corpo.SetText(vero::foundation::StringToBinaryString(config.Email.MensagemNFe));
-  const std::string assunto = Param(2).empty() ? config.Email.AssuntoNFe : Param(2);
+  corpo.SetText(vero::foundation::StringToBinaryString(config.Email.MensagemBPe));
+  const std::string assunto = Param(2).empty() ? config.Email.AssuntoBPe : Param(2);
   Lista(Param(3), copias);
   Lista(Param(4), anexos);
   Lista(Param(5), responderA);
@@ -322,8 +322,8 @@ void TMetodoEnviaremailEvento::Execute() {
   if (!Param(2).empty()) TVozuCarregarBPe carregar(BPe(), Param(2));
   const TMonitorConfig& config = Config();
   TStringList corpo, copias, anexos, responderA;
-  corpo.SetText(vero::foundation::StringToBinaryString(config.Email.MensagemNFe));
-  const std::string assunto = Param(3).empty() ? config.Email.AssuntoNFe : Param(3);
+  corpo.SetText(vero::foundation::StringToBinaryString(config.Email.MensagemBPe));
+  const std::string assunto = Param(3).empty() ? config.Email.AssuntoBPe : Param(3);
   Lista(Param(4), copias);
   Lista(Param(5), anexos);
   Lista(Param(6), responderA);

@@ -32,6 +32,8 @@ constexpr TChaveConfig kEmail[] = {
     {"Email", "AssuntoNFSe", Texto, "", VERO_CAMPO_CONFIG(Email.AssuntoNFSe)},
     {"Email", "MensagemMDFe", Texto, "", VERO_CAMPO_CONFIG(Email.MensagemMDFe)},
     {"Email", "AssuntoMDFe", Texto, "", VERO_CAMPO_CONFIG(Email.AssuntoMDFe)},
+    {"Email", "AssuntoBPe", Texto, "", VERO_CAMPO_CONFIG(Email.AssuntoBPe)},
+    {"Email", "MensagemBPe", Texto, "", VERO_CAMPO_CONFIG(Email.MensagemBPe)},
 };
 
 constexpr TChaveConfig kCEP[] = {

@@ -39,6 +39,10 @@ struct TEmailConfig {
   // The MDF-e mail's, likewise.
   std::string MensagemMDFe;
   std::string AssuntoMDFe;
+  // The BP-e mail's subject; its body has no key of the window's own, so
+  // it is kept beside the others under the same kind of name.
+  std::string AssuntoBPe;
+  std::string MensagemBPe;
 };
 
 // Section "CEP": the postal-code look-up.

@@ -453,8 +453,7 @@ TEST_F(BPe, KeysFoundInTheSaveFolder) {
 
 // The receipt on a POS printer whose port is a file: the key and the QR
 // code's data as the printer's store-data command carries it.
-// Disabled: the receipt's printer takes no port from the configuration yet.
-TEST_F(BPe, DISABLED_ReceiptOnAFilePortPrinter) {
+TEST_F(BPe, ReceiptOnAFilePortPrinter) {
   const std::string porta = Home() + "cupom.prn";
   auto c = Iniciar("", "[PosPrinter]\r\nModelo=1\r\nPorta=" + porta + "\r\nColunas=48\r\n");
   ASSERT_TRUE(c);
@@ -479,8 +478,7 @@ TEST_F(BPe, DISABLED_ReceiptOnAFilePortPrinter) {
 }
 
 // The ticket mailed to the local SMTP server with its XML attached.
-// Disabled: the component has no mail component linked yet.
-TEST_F(BPe, DISABLED_TicketMailedWithItsXML) {
+TEST_F(BPe, TicketMailedWithItsXML) {
   vero::services::teste::ServidorSmtp smtp(home_, std::vector<std::string>{});
   ASSERT_GT(smtp.Porta(), 0);
   auto c = Iniciar("", "[Email]\r\nEndereco=monitor@vero.test\r\nEmail=127.0.0.1\r\nPorta=" + smtp.PortaTexto() +
@@ -500,6 +498,28 @@ TEST_F(BPe, DISABLED_TicketMailedWithItsXML) {
   EXPECT_NE(arvore.find("Subject: Seu bilhete\n"), std::string::npos) << arvore;
   EXPECT_NE(arvore.find("Reply-To: resposta@vero.test\n"), std::string::npos) << arvore;
   EXPECT_NE(arvore.find(chave + "-bpe.xml"), std::string::npos) << arvore;
+}
+
+// With no subject given, the BP-e subject and body of the settings, kept
+// apart from the NF-e ones.
+TEST_F(BPe, TicketMailedWithTheConfiguredSubjectAndBody) {
+  vero::services::teste::ServidorSmtp smtp(home_, std::vector<std::string>{});
+  ASSERT_GT(smtp.Porta(), 0);
+  auto c = Iniciar("", "[Email]\r\nEndereco=monitor@vero.test\r\nEmail=127.0.0.1\r\nPorta=" + smtp.PortaTexto() +
+                           "\r\nAttemptsMail=1\r\nTimeOutMail=20000\r\nAssuntoNFe=Sua nota\r\n"
+                           "MensagemNFe=Segue a nota.\r\nAssuntoBPe=Seu bilhete de passagem\r\n"
+                           "MensagemBPe=Boa viagem.\r\n");
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(Certificado(*c));
+  const std::string criado = Pedir(*c, "BPE.CriarBPe(\"" + Bilhete("403") + "\",0,1)");
+  ASSERT_EQ(criado.rfind("OK: ", 0), 0u) << criado;
+  EXPECT_EQ(Pedir(*c, "BPE.EnviarEmail(cliente@vero.test," + PrimeiraLinha(criado) + ",)"),
+            "OK: Email enviado com sucesso\x03");
+  ASSERT_TRUE(smtp.Recebida(1));
+  const std::string arvore = smtp.Arvore(1);
+  EXPECT_NE(arvore.find("Subject: Seu bilhete de passagem\n"), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("texto='Boa viagem."), std::string::npos) << arvore;
+  EXPECT_EQ(arvore.find("Segue a nota."), std::string::npos) << arvore;
 }
 
 // Bad input and a damaged answer: refused with their texts, the input files
