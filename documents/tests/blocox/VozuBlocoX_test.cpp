@@ -1,0 +1,106 @@
+// The component: what it owns from creation, its configuration and the
+// request files by kind.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "documents/blocox/BlocoXArquivos.h"
+#include "documents/blocox/BlocoXRequisicoes.h"
+#include "documents/blocox/VozuBlocoX.h"
+#include "foundation/runtime/IniFile.h"
+
+namespace vero::documents::blocox {
+namespace {
+
+class ServicosFalsos : public IRivaVivudEWebServices {
+ public:
+  explicit ServicosFalsos(bool& ALiberado) : liberado(ALiberado) {}
+  ~ServicosFalsos() override { liberado = true; }
+  bool& liberado;
+};
+
+TEST(VozuBlocoX, CreatedAndFreedWithEverythingItOwns) {
+  bool liberado = false;
+  {
+    TRivaVivudE b;
+    EXPECT_EQ(b.Configuracoes().VersaoER(), TVersaoER::erv0204);
+    EXPECT_EQ(b.Estabelecimento().Ie, "");
+    EXPECT_EQ(b.PafECF().NumeroCredenciamento, "");
+    EXPECT_EQ(b.ECF().NumeroFabricacao, "");
+    EXPECT_FALSE(b.ReducaoZ().RemoverDeclaracao());
+    EXPECT_FALSE(b.Estoque().RemoverDeclaracao());
+    EXPECT_EQ(b.ObterNomeModeloDFe(), "");
+    EXPECT_EQ(b.ObterNameSpaceURI(), "");
+    try {
+      b.WebServices();
+      ADD_FAILURE() << "no error";
+    } catch (const ERivaVivudEException& e) {
+      EXPECT_EQ(e.Message(), "Serviços do Bloco X não associados.");
+    }
+    b.SetWebServices(std::make_unique<ServicosFalsos>(liberado));
+    EXPECT_NO_THROW(b.WebServices());
+  }
+  EXPECT_TRUE(liberado);
+}
+
+// The kinds in the order the fiscal-printer commands number them.
+TEST(VozuBlocoX, RequestFilesByKind) {
+  TRivaVivudE b;
+  struct Caso {
+    TTipoRequisicaoBlocoX tipo;
+    TRivaVivudE_Requisicao* esperado;
+    const char* raiz;
+  };
+  using R = TTipoRequisicaoBlocoX;
+  for (const Caso& c : {
+           Caso{R::ConsultarProcessamentoArquivo, &b.ConsultarProcessamentoArquivo(), "Manutencao"},
+           Caso{R::ReprocessarArquivo, &b.ReprocessarArquivo(), "Manutencao"},
+           Caso{R::CancelarArquivo, &b.CancelarArquivo(), "Manutencao"},
+           Caso{R::ConsultarHistoricoArquivo, &b.ConsultarHistoricoArquivo(), "ConsultarHistoricoArquivo"},
+           Caso{R::DownloadArquivo, &b.DownloadArquivo(), "DownloadArquivo"},
+           Caso{R::ListarArquivos, &b.ListarArquivos(), "ListarArquivos"},
+           Caso{R::ConsultarPendenciasContribuinte, &b.ConsultarPendenciasContribuinte(),
+                "ConsultarPendenciasContribuinte"},
+           Caso{R::ConsultarPendenciasDesenvolvedorPafEcf, &b.ConsultarPendenciasDesenvolvedorPafEcf(),
+                "ConsultarPendenciasDesenvolvedorPafEcf"},
+       }) {
+    EXPECT_EQ(&b.Requisicao(c.tipo), c.esperado) << c.raiz;
+    EXPECT_EQ(b.Requisicao(c.tipo).Raiz(), c.raiz);
+  }
+  EXPECT_EQ(static_cast<int>(R::ConsultarPendenciasDesenvolvedorPafEcf), 7);
+}
+
+TEST(VozuBlocoX, LayoutVersionIsCopiedButNeverStoredInTheIni) {
+  TRivaVivudE b;
+  TConfiguracoesBlocoX outra;
+  outra.SetVersaoER(TVersaoER::erv0206);
+  outra.WebServices().SetAmbiente(TVozuTipoAmbiente::taProducao);
+  b.SetConfiguracoes(outra);
+  EXPECT_EQ(b.Configuracoes().VersaoER(), TVersaoER::erv0206);
+  EXPECT_EQ(b.Configuracoes().WebServices().Ambiente(), TVozuTipoAmbiente::taProducao);
+
+  vero::rtl::TMemIniFile ini("");
+  b.Configuracoes().GravarIni(ini);
+  vero::rtl::TStringList texto;
+  ini.GetStrings(texto);
+  EXPECT_EQ(texto.Text().find("VersaoER"), std::string::npos) << texto.Text();
+  b.Configuracoes().SetVersaoER(TVersaoER::erv0205);
+  b.Configuracoes().LerIni(ini);
+  EXPECT_EQ(b.Configuracoes().VersaoER(), TVersaoER::erv0205);
+}
+
+// Changing the version changes the next generation only.
+TEST(VozuBlocoX, VersionChangeAffectsTheNextGeneration) {
+  TRivaVivudE b;
+  b.ReducaoZ().GerarXML();
+  const std::string antigo = b.ReducaoZ().XMLOriginal();
+  b.Configuracoes().SetVersaoER(TVersaoER::erv0205);
+  EXPECT_EQ(b.ReducaoZ().XMLOriginal(), antigo);
+  EXPECT_EQ(antigo.find("DataHoraEmissao"), std::string::npos);
+  b.ReducaoZ().GerarXML();
+  EXPECT_NE(b.ReducaoZ().XMLOriginal().find("<DataHoraEmissao>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vero::documents::blocox
