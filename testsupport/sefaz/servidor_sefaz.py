@@ -52,7 +52,8 @@ REST/OAuth and SOAP 1.1 routes of bancos_ws.py beside this file (its
 docstring tells the scenario and the record). A third listener, the good
 certificate, takes a client certificate only when offered; the ports line
 is then "PORTAS <certo> <errado> <opcional>". The server ends when its
-standard input closes.
+standard input closes. The query of a path is no part of its service name:
+".../BlocoX.asmx?op=..." is the Bloco X service of sefaz_blocox.py.
 """
 
 import base64
@@ -656,6 +657,16 @@ def carregar_rotas_bpe():
 BPE = carregar_rotas_bpe()
 
 
+def carregar_rotas_blocox():
+    """The Bloco X routes beside this file."""
+    modulo = carregar_modulo("sefaz_blocox.py")
+    modulo.iniciar(PASTA)
+    return modulo
+
+
+BLOCOX = carregar_rotas_blocox()
+
+
 def envelope(wsdl, elemento, conteudo, forma=""):
     inicio, abre, fecha, fim = (t.format(soap=NS_SOAP, e=elemento, ns=NS_WSDL + wsdl) for t in FORMAS_ENVELOPE[forma])
     return f'<?xml version="1.0" encoding="utf-8"?>{inicio}{abre}{conteudo}{fecha}{fim}'.encode("utf-8")
@@ -742,7 +753,7 @@ class Tratador(http.server.BaseHTTPRequestHandler):
             return
         tamanho = int(self.headers.get("Content-Length", "0") or "0")
         corpo = self.rfile.read(tamanho) if tamanho else b""
-        nome = self.path.rstrip("/").rsplit("/", 1)[-1].lower()
+        nome = self.path.split("?", 1)[0].rstrip("/").rsplit("/", 1)[-1].lower()
         if nome.endswith(".asmx"):
             nome = nome[:-5]
         registro = {"caminho": self.path, "servico": nome,
@@ -758,9 +769,10 @@ class Tratador(http.server.BaseHTTPRequestHandler):
 
         servico = SERVICOS.get(nome)
         resposta, codigo = None, 200
-        if nome in CTE.SERVICOS or nome in MDFE.SERVICOS or nome in BPE.SERVICOS:
+        if nome in CTE.SERVICOS or nome in MDFE.SERVICOS or nome in BPE.SERVICOS or nome in BLOCOX.SERVICOS:
             try:
-                rotas = CTE if nome in CTE.SERVICOS else MDFE if nome in MDFE.SERVICOS else BPE
+                rotas = CTE if nome in CTE.SERVICOS else MDFE if nome in MDFE.SERVICOS else \
+                    BPE if nome in BPE.SERVICOS else BLOCOX
                 resposta = rotas.tratar(nome, corpo, registro, falha)
             except Exception as e:  # a request the stand-in cannot read
                 registro["falha"] = repr(e)
