@@ -21,6 +21,8 @@ using vero::documents::Tabela;
 
 enum class TLeiaute { l1, l2 };
 
+constexpr std::string_view cRaiz2 = "TDadosGNRE versao=\"2.00\"";
+
 bool Numerico(TFormatoCampo f) {
   return f == F::fcInteiro || f == F::fcInteiro64 || f == F::fcData || FormatoDecimal(f);
 }
@@ -197,7 +199,7 @@ void TGNREW::GerarLeiaute2() {
     g.GerarGrupo("/itensGNRE");
   };
 
-  g.GerarGrupo("TDadosGNRE versao=\"2.00\"");
+  g.GerarGrupo(cRaiz2);
   Gerar(g, l, guia, kDadosGNRE2, [&](std::string_view grupo) {
     if (grupo == "contribuinteEmitente") {
       if (guia.Emitente.id.empty()) return;
@@ -212,7 +214,14 @@ void TGNREW::GerarLeiaute2() {
       item();
     }
   });
-  g.GerarGrupo("/TDadosGNRE");
+  // The generator takes a group opened with an attribute out of the alerts'
+  // path only when it is closed by the same text, and a guide written again
+  // would carry the stale path; the closing tag is then put right.
+  g.GerarGrupo("/" + std::string(cRaiz2));
+  std::string texto = g.ArquivoFormatoXML();
+  const std::string fechamento = "</" + std::string(cRaiz2) + ">";
+  texto.replace(texto.rfind(fechamento), fechamento.size(), "</TDadosGNRE>");
+  g.SetArquivoFormatoXML(std::move(texto));
 }
 
 }  // namespace vero::documents::gnre
