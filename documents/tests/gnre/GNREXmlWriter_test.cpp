@@ -483,3 +483,79 @@ TEST(GNREXmlWriter, CadaExecucaoComecaDoZero) {
 
 }  // namespace
 }  // namespace vero::documents::gnre
+
+namespace vero::documents::teste {
+namespace {
+
+using namespace vero::documents::gnre;
+using namespace vero::documents::gnre::campos;
+
+// A table's rows as the checker takes them; a row that stands for a group
+// is compared by its name and place only.
+template <typename G, size_t N>
+std::vector<esq::TCampoVerificado> L(const TDescricaoCampo<G> (&tabela)[N]) {
+  std::vector<esq::TCampoVerificado> r = Linhas(tabela, 0);
+  for (size_t i = 0; i < N; ++i)
+    if (EhGrupo(tabela[i])) r[i].Escrita = esq::TEscrita::Outro;
+  return r;
+}
+
+TEST(GNRETabelasNoEsquema, NomesEOrdemDosElementos) {
+  const char* v1 = "xsd-gnre/nfephp-org+sped-gnre/xsd/v1/lote_gnre_v1.00.xsd";
+  const char* v2 = "xsd-gnre/nfephp-org+sped-gnre/xsd/v2/guia_gnre_v2.00.xsd";
+  const std::string G1 = "TLote_GNRE/guias/TDadosGNRE";
+  const std::string I2 = "TDadosGNRE/itensGNRE/item";
+  const std::vector<TTabelaNoEsquema> tabelas = {
+      {"kDadosGNRE1", L(kDadosGNRE1), v1, G1},
+      {"kIdEmitente1", L(kIdEmitente1), v1, G1 + "/c03_idContribuinteEmitente"},
+      {"kIdDestinatario1", L(kIdDestinatario1), v1, G1 + "/c35_idContribuinteDestinatario"},
+      {"kReferencia1", L(kReferencia1), v1, G1 + "/c05_referencia"},
+      {"kCampoExtra1", L(kCampoExtra1), v1, G1 + "/c39_camposExtras/campoExtra"},
+      {"kDadosGNRE2", L(kDadosGNRE2), v2, "TDadosGNRE"},
+      {"kContribuinteEmitente2", L(kContribuinteEmitente2), v2, "TDadosGNRE/contribuinteEmitente"},
+      {"kIdentificacaoEmitente2", L(kIdentificacaoEmitente2), v2, "TDadosGNRE/contribuinteEmitente/identificacao"},
+      {"kItem2", L(kItem2), v2, I2},
+      {"kValoresItem2", L(kValoresItem2), v2, I2},
+      {"kReferencia2", L(kReferencia2), v2, I2 + "/referencia"},
+      {"kContribuinteDestinatario2", L(kContribuinteDestinatario2), v2, I2 + "/contribuinteDestinatario"},
+      {"kIdentificacaoDestinatario2", L(kIdentificacaoDestinatario2), v2,
+       I2 + "/contribuinteDestinatario/identificacao"},
+      {"kCampoExtra2", L(kCampoExtra2), v2, I2 + "/camposExtras/campoExtra"},
+  };
+  const char* requerido = "the layout writes it even when empty, with the alert \"Nenhum valor informado\"";
+  const char* quandoEscrito = "required once its own condition lets it into the group";
+  const char* valor = "the layout bounds amounts at 15 digits; the schema's TDec_1502 allows 13 before the point";
+  const char* municipio = "the layout takes a city code of up to 5 digits; the schema wants exactly 5";
+  const char* identificacao = "a group row: the writer opens it whenever its parent group is written";
+  const char* escolha = "the writer writes exactly one of CNPJ and CPF, by the tipo of the party";
+  const std::vector<TDiferencaAceita> aceitas = {
+      {"kDadosGNRE1", "c02_receita", "ocorrencia", requerido},
+      {"kDadosGNRE1", "c14_dataVencimento", "ocorrencia", requerido},
+      {"kDadosGNRE1", "c06_valorPrincipal", "tamanho", valor},
+      {"kDadosGNRE1", "c10_valorTotal", "tamanho", valor},
+      {"kDadosGNRE1", "c19_municipioEmitente", "tamanho", municipio},
+      {"kDadosGNRE1", "c38_municipioDestinatario", "tamanho", municipio},
+      {"kReferencia1", "periodo", "ocorrencia", quandoEscrito},
+      {"kReferencia1", "mes", "ocorrencia", quandoEscrito},
+      {"kReferencia1", "ano", "ocorrencia", quandoEscrito},
+      {"kReferencia1", "parcela", "ocorrencia", quandoEscrito},
+      {"kDadosGNRE2", "valorGNRE", "tamanho", valor},
+      {"kContribuinteEmitente2", "identificacao", "ocorrencia", identificacao},
+      {"kContribuinteEmitente2", "municipio", "tamanho", municipio},
+      {"kIdentificacaoEmitente2", "CNPJ", "ocorrencia", escolha},
+      {"kIdentificacaoEmitente2", "CPF", "ocorrencia", escolha},
+      {"kItem2", "receita", "ocorrencia", requerido},
+      {"kItem2", "documentoOrigem", "tamanho",
+       "the layout bounds the document of origin at 18 characters; the 2.00 schema allows 44"},
+      {"kValoresItem2", "valor", "tamanho", valor},
+      {"kReferencia2", "periodo", "ocorrencia", quandoEscrito},
+      {"kContribuinteDestinatario2", "identificacao", "ocorrencia", identificacao},
+      {"kContribuinteDestinatario2", "municipio", "tamanho", municipio},
+      {"kIdentificacaoDestinatario2", "CNPJ", "ocorrencia", escolha},
+      {"kIdentificacaoDestinatario2", "CPF", "ocorrencia", escolha},
+  };
+  ConferirTabelas(tabelas, aceitas);
+}
+
+}  // namespace
+}  // namespace vero::documents::teste
