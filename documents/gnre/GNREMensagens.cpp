@@ -27,6 +27,20 @@ Currency Quantia(TLeitor& L, std::string_view tag) {
   return Currency::FromDouble(L.LerCampo(TFormatoCampo::fcDecimal2, tag).AsDouble());
 }
 
+// The amounts of an item by their "tipo"; tipo 11 replaces "valorGNRE".
+struct TValorPorTipo {
+  std::string_view Tipo;
+  Currency TDadosGuiaRetorno::*Campo;
+};
+
+constexpr TValorPorTipo kValores[] = {
+    {"11", &TDadosGuiaRetorno::ValorPrincipal}, {"12", &TDadosGuiaRetorno::ValorFECP},
+    {"21", &TDadosGuiaRetorno::ValorTotal},     {"22", &TDadosGuiaRetorno::TotalFECP},
+    {"31", &TDadosGuiaRetorno::MultaICMS},      {"32", &TDadosGuiaRetorno::MultaFECP},
+    {"41", &TDadosGuiaRetorno::JurosICMS},      {"42", &TDadosGuiaRetorno::JurosFECP},
+    {"51", &TDadosGuiaRetorno::AtualMonetICMS}, {"52", &TDadosGuiaRetorno::AtualMonetFECP},
+};
+
 }  // namespace
 
 bool TTretLote_GNRE::LerXml() {
@@ -163,17 +177,8 @@ bool TTResultLote_GNRE::LerGuias() {
         if (Grupo(L, 6, "referencia")) g.MesAnoReferencia = C.Texto("mes") + C.Texto("ano");
         for (int k = 1; Grupo(L, 6, "valor", k); ++k) {
           const std::string tipo = L.LerAtributo("tipo").AsString();
-          const Currency valor = Quantia(L, "valor");
-          if (tipo == "11") g.ValorPrincipal = valor;
-          else if (tipo == "12") g.ValorFECP = valor;
-          else if (tipo == "21") g.ValorTotal = valor;
-          else if (tipo == "22") g.TotalFECP = valor;
-          else if (tipo == "31") g.MultaICMS = valor;
-          else if (tipo == "32") g.MultaFECP = valor;
-          else if (tipo == "41") g.JurosICMS = valor;
-          else if (tipo == "42") g.JurosFECP = valor;
-          else if (tipo == "51") g.AtualMonetICMS = valor;
-          else if (tipo == "52") g.AtualMonetFECP = valor;
+          for (const TValorPorTipo& v : kValores)
+            if (v.Tipo == tipo) g.*v.Campo = Quantia(L, "valor");
         }
       }
     if (Grupo(L, 4, "motivosRejeicao"))

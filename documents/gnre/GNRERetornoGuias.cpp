@@ -76,20 +76,25 @@ Currency Quantia(TLeitor& L, std::string_view tag) {
   return Currency::FromDouble(L.LerCampo(TFormatoCampo::fcDecimal2, tag).AsDouble());
 }
 
+// The amounts of an item by their "tipo".
+struct TValorPorTipo {
+  std::string_view Tipo;
+  Currency TGNRERetorno::*Campo;
+};
+
+constexpr TValorPorTipo kValores[] = {
+    {"11", &TGNRERetorno::ValorPrincipalICMS}, {"12", &TGNRERetorno::ValorFECP},
+    {"21", &TGNRERetorno::ValorTotal},         {"22", &TGNRERetorno::TotalFECP},
+    {"31", &TGNRERetorno::MultaICMS},          {"32", &TGNRERetorno::MultaFECP},
+    {"41", &TGNRERetorno::JurosICMS},          {"42", &TGNRERetorno::JurosFECP},
+    {"51", &TGNRERetorno::AtualMonetICMS},     {"52", &TGNRERetorno::AtualMonetFECP},
+};
+
 void LerValores(TLeitor& L, TGNRERetorno& g) {
   for (int k = 1; Grupo(L, 4, "valor", k); ++k) {
     const std::string tipo = L.LerAtributo("tipo").AsString();
-    const Currency valor = Quantia(L, "valor");
-    if (tipo == "11") g.ValorPrincipalICMS = valor;
-    else if (tipo == "12") g.ValorFECP = valor;
-    else if (tipo == "21") g.ValorTotal = valor;
-    else if (tipo == "22") g.TotalFECP = valor;
-    else if (tipo == "31") g.MultaICMS = valor;
-    else if (tipo == "32") g.MultaFECP = valor;
-    else if (tipo == "41") g.JurosICMS = valor;
-    else if (tipo == "42") g.JurosFECP = valor;
-    else if (tipo == "51") g.AtualMonetICMS = valor;
-    else if (tipo == "52") g.AtualMonetFECP = valor;
+    for (const TValorPorTipo& v : kValores)
+      if (v.Tipo == tipo) g.*v.Campo = Quantia(L, "valor");
   }
   const Currency soma = g.ValorPrincipalICMS + g.ValorFECP;
   g.ValorPrincipal = soma.Raw() == 0 ? g.ValorTotal : soma;
