@@ -306,7 +306,8 @@ TEST_F(DABPeBordas, SemComponenteLigadoNadaSai) {
   EXPECT_EQ(dabpe.GetSeparadorPathPDF("/tmp/pdf"), "/tmp/pdf");
 }
 
-// The event request was never sent: its registration prints as it stands.
+// The event request was never sent: its registration prints as it stands
+// (the zero date-time shows its date alone, as the regional form does).
 TEST_F(DABPeBordas, EventoNaoEnviadoEDeTipoSemDescricao) {
   comp.evento = std::make_unique<TEventoBPe>();
   TInfEventoCollectionItem* ev = comp.evento->Evento.New();
@@ -320,7 +321,7 @@ TEST_F(DABPeBordas, EventoNaoEnviadoEDeTipoSemDescricao) {
   ASSERT_EQ(enviados.size(), 1u);
   const std::vector<std::string> l = Envio(0);
   EXPECT_TRUE(TemBloco(l, {"Descrição: ", "Orgão:     31", "Ambiente:  PRODUCAO", "Emissão:   11/05/2024 09:00:00",
-                           "Sequencia: 2", "Status:    ", "Protocolo: ", "Registro:  30/12/1899 00:00:00",
+                           "Sequencia: 2", "Status:    ", "Protocolo: ", "Registro:  30/12/1899",
                            "</linha_simples>", " "}));
   // no baggage and no justification: the passenger block runs into the QR
   EXPECT_FALSE(Contem(l, "JUSTIFICATIVA"));
