@@ -194,6 +194,9 @@ void TBPeRecepcao::SalvarEnvio() {
 
 bool TBPeRecepcao::TratarResposta() {
   RetWS = Resultado();
+  // Without an answer nothing says whether the ticket was authorised: a
+  // zero status would read as a mere refusal.
+  VerificarSemResposta();
   RetornoRecepcao = std::make_unique<TRetConsSitBPe>();
   TRetConsSitBPe& r = *RetornoRecepcao;
   r.XmlRetorno = vero::foundation::ParseText(RetWS);

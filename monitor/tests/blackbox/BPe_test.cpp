@@ -72,6 +72,8 @@ cMun=3550308
 xMun=SAO PAULO
 CEP=1310100
 UF=SP
+cPais=1058
+xPais=BRASIL
 [infPassagem]
 cLocOrig=1
 xLocOrig=TERMINAL TIETE
@@ -216,8 +218,8 @@ TEST_F(BPe, StatusCreateSignSendConsultAndAnUnknownMethod) {
   const std::string ini = std::regex_replace(kBilhete, std::regex("\\{DATA\\}"), data);
   const std::string criado = Pedir(*c, "BPE.CriarBPe(\"" + ini + "\")");
   ASSERT_EQ(criado.rfind("OK: ", 0), 0u) << criado;
-  const std::string arquivo = criado.substr(4, criado.find('\r') == std::string::npos ? std::string::npos
-                                                                                       : criado.find('\r') - 4);
+  // The answer ends at the file name when there are no alerts.
+  const std::string arquivo = PrimeiraLinha(criado);
   EXPECT_EQ(arquivo.rfind(Home() + "salvos/", 0), 0u) << arquivo;
   EXPECT_TRUE(std::regex_search(arquivo, std::regex("/35\\d{2}\\d{2}06157250000116630010000001231\\d{8}\\d-bpe\\.xml$")))
       << arquivo;
@@ -257,7 +259,8 @@ TEST_F(BPe, CancelByIniEventFoldersAndTheFixedAnswers) {
   char data[32];
   const std::time_t agora = std::time(nullptr);
   std::strftime(data, sizeof data, "%d/%m/%Y %H:%M:%S", std::localtime(&agora));
-  const std::string ini = std::regex_replace(kBilhete, std::regex("\\{DATA\\}"), data);
+  // A number of its own: the stand-in keeps every key it authorised.
+  const std::string ini = Bilhete("124");
   const std::string envio = Pedir(*c, "BPE.CriarEnviarBPe(\"" + ini + "\",7)");
   ASSERT_EQ(envio.rfind("OK: ", 0), 0u) << envio;
   ASSERT_EQ(Chave(envio, "CStat"), "100") << envio;
@@ -573,6 +576,134 @@ TEST_F(BPe, BadInputAndDamagedAnswersAreRefusedAndNothingIsLost) {
   servidor.Reiniciar();
   const std::string chave = std::filesystem::path(arquivo).filename().string().substr(0, 44);
   EXPECT_EQ(Chave(Pedir(*c, "BPE.ConsultarBPe(" + chave + ")"), "CStat"), "100");
+  EXPECT_EQ(Pedir(*c, "BPE.Ativo"), "OK: ATIVO\x03");
+}
+
+// Events by INI and by XML on a sent ticket, the event receipt on a
+// file-port printer and the event mailed, as a file and as XML text.
+TEST_F(BPe, EventsSentPrintedAndMailed) {
+  vero::services::teste::ServidorSmtp smtp(home_, std::vector<std::string>{});
+  ASSERT_GT(smtp.Porta(), 0);
+  const std::string porta = Home() + "evento.prn";
+  auto c = Iniciar("", "[PosPrinter]\r\nModelo=1\r\nPorta=" + porta + "\r\nColunas=48\r\n[Email]\r\n"
+                       "Endereco=monitor@vero.test\r\nEmail=127.0.0.1\r\nPorta=" + smtp.PortaTexto() +
+                       "\r\nAttemptsMail=1\r\nTimeOutMail=20000\r\n");
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(Certificado(*c));
+  const std::string envio = Pedir(*c, "BPE.CriarEnviarBPe(\"" + Bilhete("91") + "\",1)");
+  ASSERT_EQ(Chave(envio, "CStat"), "100") << envio;
+  const std::string bilhete = PrimeiraLinha(envio);
+  const std::string chave = std::filesystem::path(bilhete).filename().string().substr(0, 44);
+  const std::string nProt = Chave(envio, "NProt");
+
+  char agora[32];
+  const std::time_t t = std::time(nullptr);
+  std::strftime(agora, sizeof agora, "%d/%m/%Y %H:%M:%S", std::localtime(&t));
+  const std::string evento =
+      Pedir(*c, "BPE.EnviarEvento(\"[EVENTO]\nidLote=41\n[EVENTO001]\nchBPe=" + chave +
+                    "\ncOrgao=35\nCNPJ=06157250000116\ndhEvento=" + agora +
+                    "\ntpEvento=110111\nnSeqEvento=1\nxJust=Passageiro desistiu da viagem\nnProt=" + nProt + "\n\")");
+  // Nothing before the record; the fields the record leaves empty stay so.
+  ASSERT_EQ(evento.rfind("OK: [EVENTO110111]\r\n", 0), 0u) << evento;
+  struct TCampo {
+    const char *chave, *valor;
+  };
+  for (const TCampo& k : {TCampo{"CStat", "135"}, TCampo{"XMotivo", "Evento registrado e vinculado a BP-e"},
+                          TCampo{"tpEvento", "110111"}, TCampo{"nSeqEvento", "1"}, TCampo{"cOrgao", "35"},
+                          TCampo{"tpAmb", "2"}, TCampo{"Msg", ""}, TCampo{"Versao", ""}, TCampo{"digVal", ""}})
+    EXPECT_EQ(Chave(evento, k.chave), k.valor) << k.chave << "\n" << evento;
+  EXPECT_EQ(Chave(evento, "chBPe"), chave);
+  const std::string protEvento = Chave(evento, "nProt");
+  EXPECT_TRUE(std::regex_match(protEvento, std::regex("\\d{15}"))) << evento;
+  const std::string arquivoEvento = Chave(evento, "arquivo");
+  ASSERT_TRUE(std::filesystem::exists(arquivoEvento)) << evento;
+  const std::string processado = LerArquivo(arquivoEvento);
+  EXPECT_NE(processado.find("<procEventoBPe"), std::string::npos) << processado;
+  EXPECT_NE(processado.find("<nProt>" + protEvento + "</nProt>"), std::string::npos) << processado;
+
+  // A seat change as an unsigned request under the save folder, named
+  // without its "-eve.xml".
+  std::strftime(agora, sizeof agora, "%Y-%m-%dT%H:%M:%S", std::localtime(&t));
+  GravarArquivo(Home() + "salvos/poltrona-eve.xml",
+                "<eventoBPe xmlns=\"http://www.portalfiscal.inf.br/bpe\" versao=\"1.00\"><infEvento Id=\"ID110116" +
+                    chave + "01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>06157250000116</CNPJ><chBPe>" + chave +
+                    "</chBPe><dhEvento>" + agora + "-03:00</dhEvento><tpEvento>110116</tpEvento><nSeqEvento>1"
+                    "</nSeqEvento><detEvento versaoEvento=\"1.00\"><evAlteracaoPoltrona><descEvento>Alteracao de "
+                    "Poltrona</descEvento><nProt>" + nProt + "</nProt><poltrona>14</poltrona></evAlteracaoPoltrona>"
+                    "</detEvento></infEvento></eventoBPe>");
+  const std::string poltrona = Pedir(*c, "BPE.XMLEnviarEvento(poltrona)");
+  ASSERT_EQ(poltrona.rfind("OK: [EVENTO110116]\r\n", 0), 0u) << poltrona;
+  EXPECT_EQ(Chave(poltrona, "CStat"), "135") << poltrona;
+  EXPECT_EQ(Chave(poltrona, "tpEvento"), "110116") << poltrona;
+  const auto pedidos = servidor.Pedidos();
+  ASSERT_FALSE(pedidos.empty());
+  EXPECT_TRUE(pedidos.back().value("detalhe_valido", false)) << pedidos.back().value("erro_detalhe", "");
+  EXPECT_TRUE(pedidos.back().value("assinado", false)) << pedidos.back().value("erro_assinatura", "");
+  EXPECT_EQ(Pedir(*c, "BPE.XMLEnviarEvento(nao-ha)").rfind("ERRO: Arquivo nao-ha nao encontrado.", 0), 0u);
+
+  // The cancellation's receipt: the event block's lines, labels 11 wide.
+  EXPECT_EQ(Pedir(*c, "BPE.ImprimirEvento(" + arquivoEvento + "," + bilhete + ")"),
+            "OK: Evento Impresso com sucesso\x03");
+  std::string impresso;
+  ASSERT_TRUE(Esperar([&] {
+    impresso = LerArquivo(porta);
+    return impresso.find("Protocolo: " + protEvento) != std::string::npos;
+  })) << impresso;
+  for (const std::string& linha : {std::string("Evento:    110111"), std::string("Sequencia: 1"),
+                                  std::string("Status:    Evento registrado e vinculado a BP-e"),
+                                  std::string("JUSTIFICATIVA"), std::string("Passageiro desistiu da viagem"),
+                                  std::string("Bilhete de Passagem Eletr")})
+    EXPECT_NE(impresso.find(linha), std::string::npos) << linha << "\n" << impresso;
+  std::string agrupada;
+  for (size_t i = 0; i < chave.size(); i += 4) agrupada += (i ? " " : "") + chave.substr(i, 4);
+  EXPECT_NE(impresso.find(agrupada), std::string::npos) << impresso;
+
+  // Mailed: a file name goes as that file; XML text as the batch's
+  // cancellation file in the event folder.
+  EXPECT_EQ(Pedir(*c, "BPE.EnviarEmailEvento(cliente@vero.test," + arquivoEvento + "," + bilhete +
+                          ",Cancelamento do bilhete,,,resposta@vero.test)"),
+            "OK: Email enviado com sucesso\x03");
+  ASSERT_TRUE(smtp.Recebida(1));
+  std::string arvore = smtp.Arvore(1);
+  EXPECT_NE(arvore.find("Subject: Cancelamento do bilhete\n"), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("Reply-To: resposta@vero.test\n"), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("file=" + std::filesystem::path(arquivoEvento).filename().string()), std::string::npos)
+      << arvore;
+  std::string texto = std::regex_replace(processado, std::regex("\""), "'");
+  texto = std::regex_replace(texto, std::regex("<\\?xml[^>]*>"), "");
+  EXPECT_EQ(Pedir(*c, "BPE.EnviarEmailEvento(cliente@vero.test,\"" + texto + "\"," + bilhete + ",)"),
+            "OK: Email enviado com sucesso\x03");
+  ASSERT_TRUE(smtp.Recebida(2));
+  arvore = smtp.Arvore(2);
+  EXPECT_NE(arvore.find("file=41-can-eve.xml"), std::string::npos) << arvore;
+  const std::string pasta = Pedir(*c, "BPE.GetPathEvento(2)");
+  EXPECT_TRUE(std::filesystem::exists(pasta.substr(4, pasta.size() - 5) + "/41-can-eve.xml")) << pasta;
+  EXPECT_EQ(Pedir(*c, "BPE.Ativo"), "OK: ATIVO\x03");
+}
+
+// The fixture's ticket is written without alerts; an empty answer to the
+// sending is an error, not a zero status, and the ticket stays as it was.
+TEST_F(BPe, TheFixtureHasNoAlertsAndAnEmptySendingAnswerIsAnError) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(Certificado(*c));
+  const std::string criado = Pedir(*c, "BPE.CriarBPe(\"" + Bilhete("93") + "\",0,1)");
+  ASSERT_EQ(criado.rfind("OK: ", 0), 0u) << criado;
+  EXPECT_EQ(criado.find("Alertas:"), std::string::npos) << criado;
+  // Without the agency's country the code reads 0, which is alerted.
+  std::string semPais = Bilhete("94");
+  semPais.erase(semPais.find("cPais=1058\nxPais=BRASIL\n[infPassagem]"), 24);
+  const std::string alertado = Pedir(*c, "BPE.CriarBPe(\"" + semPais + "\")");
+  EXPECT_NE(alertado.find("\r\nAlertas:TAG:%TAGNIVEL% ID:#76/cPais(Código do País) - Conteúdo inválido."), std::string::npos)
+      << alertado;
+  const std::string arquivo = PrimeiraLinha(criado);
+  const std::string bilhete = LerArquivo(arquivo);
+  servidor.DefinirFalhas({{"bperecepcao", {{"modo", "vazio"}}}});
+  EXPECT_EQ(Pedir(*c, "BPE.EnviarBPe(" + arquivo + ",1)"), "ERRO: Erro ao obter resposta do webservice.\x03");
+  EXPECT_EQ(LerArquivo(arquivo), bilhete);
+  servidor.Reiniciar();
+  const std::string envio = Pedir(*c, "BPE.EnviarBPe(" + arquivo + ",1)");
+  EXPECT_EQ(Chave(envio, "CStat"), "204") << envio;
   EXPECT_EQ(Pedir(*c, "BPE.Ativo"), "OK: ATIVO\x03");
 }
 
