@@ -10,6 +10,7 @@
 #include "documents/bpe/BPeCamposImpostos.h"
 #include "documents/bpe/BPeCamposTM.h"
 #include "documents/core/dfe/ChaveAcesso.h"
+#include "documents/core/dfe/ProtocoloXml.h"
 #include "documents/core/dfe/ValidadoresDFe.h"
 #include "documents/core/xml/DescricaoCampo.h"
 #include "documents/core/xml/EsqueletoAssinatura.h"
@@ -155,23 +156,7 @@ std::unique_ptr<TVozuXmlNode> TBPeXmlWriter::GerarInfBPeSupl() {
 
 std::unique_ptr<TVozuXmlNode> TBPeXmlWriter::GerarProtBPe() {
   const TBPe& b = *bpe_;
-  const TProcDFe& p = b.procBPe;
-  std::unique_ptr<TVozuXmlNode> prot = CreateElement("protBPe");
-  prot->SetAttribute("versao", FormatarVersao(b.infBPe.versao));
-  TVozuXmlNode* inf = prot->AppendChild(CreateElement("infProt"));
-  auto texto = [&](std::string_view tag, const std::string& valor) {
-    inf->AppendChild(CreateElement(tag))->SetContent(valor);
-  };
-  texto("tpAmb", VozuDFeConversao::TipoAmbienteToStr(p.tpAmb));
-  texto("verAplic", p.verAplic);
-  texto("chBPe", p.chDFe);
-  texto("dhRecbto", vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", p.dhRecbto) +
-                        vero::foundation::GetUTC(vero::foundation::CodigoUFparaUF(b.ide.cUF), p.dhRecbto));
-  texto("nProt", p.nProt);
-  texto("digVal", p.digVal);
-  texto("cStat", std::to_string(p.cStat));
-  texto("xMotivo", p.xMotivo);
-  return prot;
+  return GerarProtocoloXml(*this, b.procBPe, "BPe", FormatarVersao(b.infBPe.versao), b.ide.cUF);
 }
 
 // ---- ide ----

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "documents/core/dfe/ChaveAcesso.h"
+#include "documents/core/dfe/ProtocoloXml.h"
 #include "documents/core/dfe/ValidadoresDFe.h"
 #include "documents/core/vknConversao.h"
 #include "documents/core/xml/DescricaoCampo.h"
@@ -129,23 +130,7 @@ std::unique_ptr<TVozuXmlNode> TMDFeXmlWriter::GerarInfMDFeSupl() {
 
 std::unique_ptr<TVozuXmlNode> TMDFeXmlWriter::GerarProtMDFe() {
   const TMDFe& m = *mdfe_;
-  const TProcDFe& p = m.procMDFe;
-  std::unique_ptr<TVozuXmlNode> prot = CreateElement("protMDFe");
-  prot->SetAttribute("versao", FormatarVersao(m.infMDFe.versao));
-  TVozuXmlNode* inf = prot->AppendChild(CreateElement("infProt"));
-  auto texto = [&](std::string_view tag, const std::string& valor) {
-    inf->AppendChild(CreateElement(tag))->SetContent(valor);
-  };
-  texto("tpAmb", vknConversao::TpAmbToStr(p.tpAmb));
-  texto("verAplic", p.verAplic);
-  texto("chMDFe", p.chDFe);
-  texto("dhRecbto", vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", p.dhRecbto) +
-                        vero::foundation::GetUTC(vero::foundation::CodigoUFparaUF(m.ide.cUF), p.dhRecbto));
-  texto("nProt", p.nProt);
-  texto("digVal", p.digVal);
-  texto("cStat", std::to_string(p.cStat));
-  texto("xMotivo", p.xMotivo);
-  return prot;
+  return GerarProtocoloXml(*this, m.procMDFe, "MDFe", FormatarVersao(m.infMDFe.versao), m.ide.cUF);
 }
 
 // ---- ide ----

@@ -180,19 +180,14 @@ const db::TRetInfEvento& RetornoEvento(TBPeDoMonitor& bpe) {
   return ret ? ret->RetInfEvento : kVazio;
 }
 
-}  // namespace
-
-void TVozuObjetoBPe::ResponderCancelamento() {
-  const db::TRetInfEvento& ev = RetornoEvento(*fBPe);
-  TCancelamentoResposta r(GetTipoResposta(), cUTF8);
-  r.Versao = ev.verAplic;
+// What a cancellation and an event section both take from the event's return.
+template <typename TResposta>
+void PreencherDoEvento(TResposta& r, const db::TRetInfEvento& ev) {
   r.VerAplic = ev.verAplic;
   r.tpAmb = conv::TpAmbToStr(ev.tpAmb);
   r.CStat = ev.cStat;
   r.XMotivo = ev.xMotivo;
-  r.CUF = ev.cOrgao;
   r.chBPe = ev.chBPe;
-  r.DhRecbto = ev.dhRegEvento;
   r.nProt = ev.nProt;
   r.tpEvento = conv::TpEventoToStr(ev.tpEvento);
   r.xEvento = ev.xEvento;
@@ -200,6 +195,17 @@ void TVozuObjetoBPe::ResponderCancelamento() {
   r.CNPJDest = ev.CNPJDest;
   r.emailDest = ev.emailDest;
   r.XML = ev.XML;
+}
+
+}  // namespace
+
+void TVozuObjetoBPe::ResponderCancelamento() {
+  const db::TRetInfEvento& ev = RetornoEvento(*fBPe);
+  TCancelamentoResposta r(GetTipoResposta(), cUTF8);
+  PreencherDoEvento(r, ev);
+  r.Versao = ev.verAplic;
+  r.CUF = ev.cOrgao;
+  r.DhRecbto = ev.dhRegEvento;
   Cmd()->SetResposta(r.XMotivo + cCRLF + r.GerarTexto());
 }
 
@@ -210,22 +216,11 @@ void TVozuObjetoBPe::ResponderEvento() {
     const db::TRetInfEvento& ev = eventos.Items(i)->RetInfEvento;
     if (ev.cStat == 0 && ev.nProt.empty()) continue;
     TEventoItemResposta r(conv::TpEventoToStr(ev.tpEvento), GetTipoResposta(), cUTF8);
+    PreencherDoEvento(r, ev);
     r.Id = ev.Id;
-    r.tpAmb = conv::TpAmbToStr(ev.tpAmb);
-    r.VerAplic = ev.verAplic;
     r.cOrgao = ev.cOrgao;
-    r.CStat = ev.cStat;
-    r.XMotivo = ev.xMotivo;
-    r.chBPe = ev.chBPe;
-    r.tpEvento = conv::TpEventoToStr(ev.tpEvento);
-    r.xEvento = ev.xEvento;
-    r.nSeqEvento = ev.nSeqEvento;
-    r.CNPJDest = ev.CNPJDest;
-    r.emailDest = ev.emailDest;
     r.dhRegEvento = ev.dhRegEvento;
-    r.nProt = ev.nProt;
     r.arquivo = ev.NomeArquivo;
-    r.XML = ev.XML;
     Cmd()->SetResposta(Cmd()->Resposta() + r.GerarTexto());
   }
 }

@@ -19,6 +19,7 @@
 #include "documents/bpe/webservices/VozuBPeWebServices.h"
 #include "documents/core/dfe/VozuDFe.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
+#include "documents/tests/bpe_ws/ComponenteBPeTeste.h"
 #include "foundation/compress/ViveZorizize.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
@@ -30,94 +31,8 @@
 namespace vero::documents::bpe {
 namespace {
 
-using DedoVAdConversao::ModeloBPeToNome;
-using DedoVAdConversao::LayOutBPeToServico;
-using DedoVAdConversao::VersaoBPeToDbl;
 using VozuDFeConversao::TVozuTipoEmissao;
 using VozuDFeConversao::TVozuTipoEvento;
-
-class TComponenteArquivos : public TVozuDFe, public IComponenteBPeWS {
- public:
-  TVozuDFe& DFe() override { return *this; }
-  TConfiguracoesBPe& ConfiguracoesBPe() override { return static_cast<TConfiguracoesBPe&>(Configuracoes()); }
-  std::string ObterNomeModeloDFe() override { return ModeloBPeToNome(ConfiguracoesBPe().Geral().ModeloDF()); }
-  std::string ObterNameSpaceURI() override { return "http://www.portalfiscal.inf.br/bpe"; }
-  void ObterServicoLayout(TLayOutBPe ALayout, double& AVersao, std::string& AURL) override {
-    auto& conf = ConfiguracoesBPe();
-    AVersao = VersaoBPeToDbl(conf.Geral().VersaoDF());
-    AURL.clear();
-    ObterParamsServico(ObterNomeModeloDFe(), conf.WebServices().UF(),
-                       conf.WebServices().Ambiente() == TVozuTipoAmbiente::taHomologacao,
-                       LayOutBPeToServico(ALayout), AVersao, AURL);
-  }
-  std::string ObterVersaoLayout(TLayOutBPe) override { return "1.00"; }
-  void SetStatus(uint8_t) override {}
-
- protected:
-  std::unique_ptr<TConfiguracoes> CreateConfiguracoes() override {
-    return std::make_unique<TConfiguracoesBPe>(this);
-  }
-};
-
-class TBilheteArquivo : public IBilheteBPeWS {
- public:
-  TBPe& BPe() override { return modelo; }
-  std::string XMLComAssinatura() override { return xml; }
-  std::string XMLBilhete() override { return xml; }
-  void SetXMLBilhete(const std::string& AXML) override { xml = AXML; }
-  std::string ChaveAcesso() override { return modelo.infBPe.Id.substr(3); }
-  std::string NomeArquivo() override { return ""; }
-  std::string NomeArquivoCompleto() override { return completo; }
-  bool Autorizado() override { return modelo.procBPe.cStat == 100; }
-  bool SalvarXML() override {
-    ++salvos;
-    return true;
-  }
-
-  TBPe modelo;
-  std::string xml;
-  std::string completo;
-  int salvos = 0;
-};
-
-class TBilhetesArquivo : public IBilhetesBPeWS {
- public:
-  int Count() override { return static_cast<int>(itens.size()); }
-  IBilheteBPeWS& Bilhete(int AIndice) override { return *itens.at(static_cast<size_t>(AIndice)); }
-  std::vector<std::unique_ptr<TBilheteArquivo>> itens;
-};
-
-std::string ComDigito(const std::string& A43) {
-  int soma = 0, peso = 2;
-  for (auto it = A43.rbegin(); it != A43.rend(); ++it) {
-    soma += (*it - '0') * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int resto = soma % 11;
-  return A43 + std::to_string(resto < 2 ? 0 : 11 - resto);
-}
-
-std::string Bilhete(const std::string& AChave) {
-  return "<BPe xmlns=\"http://www.portalfiscal.inf.br/bpe\"><infBPe versao=\"1.00\" Id=\"BPe" + AChave +
-         "\"><ide><cUF>35</cUF><tpAmb>2</tpAmb><mod>63</mod><serie>1</serie><nBP>1</nBP><cBP>12345678</cBP>"
-         "<cDV>" + AChave.substr(43) + "</cDV><modal>1</modal><dhEmi>2026-07-06T08:00:00-03:00</dhEmi><tpEmis>1</tpEmis>"
-         "<verProc>1.0</verProc><tpBPe>0</tpBPe><indPres>1</indPres><UFIni>SP</UFIni><cMunIni>3550308</cMunIni>"
-         "<UFFim>RJ</UFFim><cMunFim>3304557</cMunFim></ide><emit><CNPJ>12345678000195</CNPJ><IE>123456789012</IE>"
-         "<xNome>EMPRESA BP-E</xNome><CRT>3</CRT><enderEmit><xLgr>RUA TESTE</xLgr><nro>100</nro>"
-         "<xBairro>CENTRO</xBairro><cMun>3550308</cMun><xMun>SAO PAULO</xMun><UF>SP</UF></enderEmit></emit>"
-         "<infPassagem><cLocOrig>3550308</cLocOrig><xLocOrig>SAO PAULO</xLocOrig><cLocDest>3304557</cLocDest>"
-         "<xLocDest>RIO DE JANEIRO</xLocDest><dhEmb>2026-07-06T10:00:00-03:00</dhEmb>"
-         "<dhValidade>2026-07-07T10:00:00-03:00</dhValidade><infPassageiro><xNome>PASSAGEIRO TESTE</xNome>"
-         "<CPF>12345678901</CPF><tpDoc>1</tpDoc><nDoc>12345678</nDoc></infPassageiro></infPassagem><infViagem>"
-         "<cPercurso>001</cPercurso><xPercurso>SAO PAULO - RIO DE JANEIRO</xPercurso><tpViagem>00</tpViagem>"
-         "<tpServ>1</tpServ><tpAcomodacao>1</tpAcomodacao><tpTrecho>1</tpTrecho>"
-         "<dhViagem>2026-07-06T10:00:00-03:00</dhViagem></infViagem><infValorBPe><vBP>100.00</vBP>"
-         "<vDesconto>0.00</vDesconto><vPgto>100.00</vPgto><vTroco>0.00</vTroco><Comp><tpComp>01</tpComp>"
-         "<vComp>100.00</vComp></Comp></infValorBPe><imp><ICMS><ICMS00><CST>00</CST><vBC>100.00</vBC>"
-         "<pICMS>18.00</pICMS><vICMS>18.00</vICMS></ICMS00></ICMS></imp><pag><tPag>01</tPag><vPag>100.00</vPag>"
-         "</pag></infBPe><infBPeSupl><qrCodBPe><![CDATA[https://homologacao.example/bpe/qrcode?chBPe=" + AChave +
-         "&tpAmb=2]]></qrCodBPe></infBPeSupl></BPe>";
-}
 
 // The files of a folder tree, relative to it.
 std::set<std::string> Arquivos(const std::string& APasta) {
@@ -163,8 +78,8 @@ class ArquivosBPe : public ::testing::Test {
     bpe.SSL().SetArquivoCA(servidor.ArquivoAC());
   }
 
-  TBilheteArquivo& Novo(const std::string& AChave) {
-    auto b = std::make_unique<TBilheteArquivo>();
+  TBilheteTeste& Novo(const std::string& AChave) {
+    auto b = std::make_unique<TBilheteTeste>();
     b->modelo.infBPe.versao = 1.0;
     b->modelo.infBPe.Id = "BPe" + AChave;
     b->modelo.ide.cUF = 35;
@@ -218,8 +133,8 @@ class ArquivosBPe : public ::testing::Test {
 
   vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
   vero::testsupport::TToolSandbox pasta{"vero-bpe-arquivos"};
-  TComponenteArquivos bpe;
-  TBilhetesArquivo bilhetes;
+  TComponenteBPe bpe;
+  TBilhetesTeste bilhetes;
   TEventoBPe eventos;
   TWebServices ws{bpe, bilhetes, eventos};
   const std::string cChave = Chave(0);
@@ -228,7 +143,7 @@ class ArquivosBPe : public ::testing::Test {
 TEST_F(ArquivosBPe, ReceptionSavesThePlainTicketAndTheAnswerUnderTheBatch) {
   bpe.ConfiguracoesBPe().Geral().SetSalvar(true);
   bpe.ConfiguracoesBPe().WebServices().SetSalvar(true);
-  TBilheteArquivo& b = Novo(cChave);
+  TBilheteTeste& b = Novo(cChave);
   const std::string assinado = b.xml;
   ws.Enviar->Lote = " 7 ";
   ASSERT_TRUE(ws.Enviar->Executar()) << ws.Enviar->Msg;
@@ -258,7 +173,7 @@ TEST_F(ArquivosBPe, ConsultationSavesItsFilesTheTicketWithEventsAndEachEvent) {
   conf.Arquivos().SetSepararPorCNPJ(true);
   conf.Arquivos().SetAdicionarLiteral(true);
   std::filesystem::remove_all(pasta.Path("eventos"));
-  TBilheteArquivo& b = Novo(cChave);
+  TBilheteTeste& b = Novo(cChave);
   b.completo = pasta.Path("padrao/" + cChave + "-bpe.xml");
   ws.Consulta->SetBPeChave(cChave);
   ws.Consulta->ExtrairEventos = true;
@@ -290,7 +205,7 @@ TEST_F(ArquivosBPe, ConsultationOfACancelledTicketKeepsItsXmlAndSavesNothing) {
   auto& conf = bpe.ConfiguracoesBPe();
   conf.Geral().SetSalvar(false);
   conf.Arquivos().SetSalvar(true);
-  TBilheteArquivo& b = Novo(cChave);
+  TBilheteTeste& b = Novo(cChave);
   const std::string antes = b.xml;
   servidor.DefinirFalhas({{"bpeconsulta", {{"modo", "cancelado"}}}});
   ws.Consulta->SetBPeChave(cChave);
@@ -329,7 +244,7 @@ TEST_F(ArquivosBPe, ProtocolDigestMustMatchTheTicketsSignature) {
       Autorizar(chave);
       ws.Consulta->SetBPeChave(chave);
     }
-    TBilheteArquivo& b = Novo(chave);
+    TBilheteTeste& b = Novo(chave);
     const std::string antes = b.xml;
     std::string outro = b.modelo.signature.DigestValue;
     for (char& ch : outro) ch = c.minusculas ? static_cast<char>(std::tolower(static_cast<unsigned char>(ch))) : ch;
@@ -382,7 +297,7 @@ TEST_F(ArquivosBPe, CompressedBodyUpTo512000BytesIsSent) {
     SCOPED_TRACE(c.tamanho);
     servidor.Reiniciar();
     bilhetes.itens.clear();
-    auto b = std::make_unique<TBilheteArquivo>();
+    auto b = std::make_unique<TBilheteTeste>();
     b->modelo.infBPe.Id = "BPe" + cChave;
     b->modelo.ide.cUF = 35;
     b->modelo.ide.tpAmb = TVozuTipoAmbiente::taHomologacao;
@@ -448,7 +363,7 @@ TEST_F(ArquivosBPe, ContingencyAndNationalSections) {
 
 TEST_F(ArquivosBPe, TicketAuthorisedThroughTheContingencySection) {
   bpe.ConfiguracoesBPe().Geral().SetFormaEmissao(TVozuTipoEmissao::teSVCAN);
-  TBilheteArquivo& b = Novo(cChave);
+  TBilheteTeste& b = Novo(cChave);
   ASSERT_TRUE(ws.Enviar->Executar()) << ws.Enviar->Msg;
   EXPECT_EQ(b.xml.find("<bpeProc"), 0u);
   const auto pedidos = Pedidos("bperecepcao");
@@ -473,7 +388,7 @@ TEST_F(ArquivosBPe, EventWithSavingOffFillsTheXmlButWritesNoFile) {
 
 TEST_F(ArquivosBPe, MetropolitanTicketIsSentToItsOwnServiceAndProcessed) {
   bpe.ConfiguracoesBPe().Geral().SetModeloDF(TModeloBPe::moBPeTM);
-  auto b = std::make_unique<TBilheteArquivo>();
+  auto b = std::make_unique<TBilheteTeste>();
   b->modelo.infBPe.versao = 1.0;
   b->modelo.infBPe.Id = "BPe" + cChave;
   b->modelo.ide.tpBPe = TTipoBPe::tbBPeTM;
@@ -485,7 +400,7 @@ TEST_F(ArquivosBPe, MetropolitanTicketIsSentToItsOwnServiceAndProcessed) {
       "<tpBPe>3</tpBPe></ide><emit><CNPJ>12345678000195</CNPJ></emit></infBPe></BPeTM>",
       "BPeTM", "infBPe");
   b->modelo.signature.DigestValue = Digest(b->xml);
-  TBilheteArquivo& tm = *b;
+  TBilheteTeste& tm = *b;
   bilhetes.itens.push_back(std::move(b));
   ASSERT_TRUE(ws.Enviar->Executar()) << ws.Enviar->Msg;
   EXPECT_EQ(ws.Enviar->cStat, 100);

@@ -18,6 +18,7 @@
 
 #include "documents/bpe/webservices/VozuBPeWebServices.h"
 #include "documents/core/dfe/VozuDFe.h"
+#include "documents/tests/bpe_ws/ComponenteBPeTeste.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "testsupport/ServidorSefaz.h"
@@ -25,42 +26,6 @@
 
 namespace vero::documents::bpe {
 namespace {
-
-using DedoVAdConversao::ModeloBPeToNome;
-using DedoVAdConversao::LayOutBPeToServico;
-using DedoVAdConversao::VersaoBPeToDbl;
-
-constexpr const char* cNameSpaceBPe = "http://www.portalfiscal.inf.br/bpe";
-
-// The component's part the calls use: its service look-up by emission
-// form and the status it shows.
-class TComponenteBPe : public TVozuDFe, public IComponenteBPeWS {
- public:
-  TVozuDFe& DFe() override { return *this; }
-  TConfiguracoesBPe& ConfiguracoesBPe() override { return static_cast<TConfiguracoesBPe&>(Configuracoes()); }
-  std::string ObterNomeModeloDFe() override { return ModeloBPeToNome(ConfiguracoesBPe().Geral().ModeloDF()); }
-  std::string ObterNameSpaceURI() override { return cNameSpaceBPe; }
-  void ObterServicoLayout(TLayOutBPe ALayout, double& AVersao, std::string& AURL) override {
-    auto& conf = ConfiguracoesBPe();
-    const auto forma = conf.Geral().FormaEmissao();
-    const std::string uf = forma == VozuDFeConversao::TVozuTipoEmissao::teSVCAN   ? "SVC-AN"
-                           : forma == VozuDFeConversao::TVozuTipoEmissao::teSVCRS ? "SVC-RS"
-                                                                                   : conf.WebServices().UF();
-    AVersao = VersaoBPeToDbl(conf.Geral().VersaoDF());
-    AURL.clear();
-    ObterParamsServico(ObterNomeModeloDFe(), uf, conf.WebServices().Ambiente() == TVozuTipoAmbiente::taHomologacao,
-                       LayOutBPeToServico(ALayout), AVersao, AURL);
-  }
-  std::string ObterVersaoLayout(TLayOutBPe) override { return "1.00"; }
-  void SetStatus(uint8_t AStatus) override { Estados.push_back(AStatus); }
-
-  std::vector<uint8_t> Estados;
-
- protected:
-  std::unique_ptr<TConfiguracoes> CreateConfiguracoes() override {
-    return std::make_unique<TConfiguracoesBPe>(this);
-  }
-};
 
 class StatusBPe : public ::testing::Test {
  protected:
