@@ -53,7 +53,8 @@ docstring tells the scenario and the record). A third listener, the good
 certificate, takes a client certificate only when offered; the ports line
 is then "PORTAS <certo> <errado> <opcional>". The server ends when its
 standard input closes. The query of a path is no part of its service name:
-".../BlocoX.asmx?op=..." is the Bloco X service of sefaz_blocox.py.
+".../BlocoX.asmx?op=..." is the Bloco X service of sefaz_blocox.py. The
+GNRE services (".../gnreWS/services/Gnre...") are sefaz_gnre.py's.
 """
 
 import base64
@@ -667,6 +668,16 @@ def carregar_rotas_blocox():
 BLOCOX = carregar_rotas_blocox()
 
 
+def carregar_rotas_gnre():
+    """The GNRE routes beside this file."""
+    modulo = carregar_modulo("sefaz_gnre.py")
+    modulo.iniciar(PASTA)
+    return modulo
+
+
+GNRE = carregar_rotas_gnre()
+
+
 def envelope(wsdl, elemento, conteudo, forma=""):
     inicio, abre, fecha, fim = (t.format(soap=NS_SOAP, e=elemento, ns=NS_WSDL + wsdl) for t in FORMAS_ENVELOPE[forma])
     return f'<?xml version="1.0" encoding="utf-8"?>{inicio}{abre}{conteudo}{fecha}{fim}'.encode("utf-8")
@@ -769,10 +780,11 @@ class Tratador(http.server.BaseHTTPRequestHandler):
 
         servico = SERVICOS.get(nome)
         resposta, codigo = None, 200
-        if nome in CTE.SERVICOS or nome in MDFE.SERVICOS or nome in BPE.SERVICOS or nome in BLOCOX.SERVICOS:
+        if nome in CTE.SERVICOS or nome in MDFE.SERVICOS or nome in BPE.SERVICOS or nome in BLOCOX.SERVICOS \
+                or nome in GNRE.SERVICOS:
             try:
                 rotas = CTE if nome in CTE.SERVICOS else MDFE if nome in MDFE.SERVICOS else \
-                    BPE if nome in BPE.SERVICOS else BLOCOX
+                    BPE if nome in BPE.SERVICOS else BLOCOX if nome in BLOCOX.SERVICOS else GNRE
                 resposta = rotas.tratar(nome, corpo, registro, falha)
             except Exception as e:  # a request the stand-in cannot read
                 registro["falha"] = repr(e)
