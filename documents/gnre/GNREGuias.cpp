@@ -102,7 +102,7 @@ std::string Guia::GerarXML() {
 
   if (!fNomeArq.empty() && fGNRE->IdentificadorGuia != idAnterior)
     fNomeArq = CalcularNomeArquivoCompleto("", vero::rtl::ExtractFilePath(fNomeArq));
-  fAlertas = vero::foundation::VozuStr(fGNREW->Gerador().ListaDeAlertas().Text());
+  fAlertas = fGNREW->Gerador().ListaDeAlertas().Text();
 
   if (conf.Arquivos().Salvar()) Salvar(fXMLOriginal);
   return fXMLOriginal;

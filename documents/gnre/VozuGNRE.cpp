@@ -8,7 +8,6 @@
 #include "documents/gnre/VozuGNREException.h"
 #include "foundation/runtime/StringList.h"
 #include "foundation/runtime/SysUtils.h"
-#include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::gnre {
 
@@ -74,11 +73,11 @@ void TVozuGNRE::SetStatus(TStatusGNRE AValue) {
 
 bool TVozuGNRE::Enviar(bool AImprimir) {
   fGuias->GerarGNRE();
-  if (fGuias->Count() <= 0) GerarErro(vero::foundation::VozuStr("ERRO: Nenhuma GNRE adicionada ao Lote"));
+  // The program's texts are UTF-8 already: no conversion on the way.
+  if (fGuias->Count() <= 0) GerarErro("ERRO: Nenhuma GNRE adicionada ao Lote");
   if (fGuias->Count() > cMaximoGuiasLote)
-    GerarErro(vero::foundation::VozuStr("ERRO: Conjunto de GNRE transmitidas (máximo de 50 GNRE) excedido. "
-                                        "Quantidade atual: " +
-                                        vero::rtl::IntToStr(fGuias->Count())));
+    GerarErro("ERRO: Conjunto de GNRE transmitidas (máximo de 50 GNRE) excedido. Quantidade atual: " +
+              vero::rtl::IntToStr(fGuias->Count()));
   const bool resultado = WebServices().Envia();
   if (AImprimir && fGNREGuia != nullptr) {
     CarregarGuiasRetorno();
