@@ -429,3 +429,27 @@ TEST(ComponenteGNRE, EstadoDuranteEDepoisDoEmail) {
 
 }  // namespace
 }  // namespace vero::documents::gnre
+
+namespace vero::documents::gnre {
+namespace {
+
+TEST(GuiasGNRE, XmlParaOLotePreparadoNaPrimeiraLeitura) {
+  TComponente c;
+  // The emitter is compared with the certificate's document before sending.
+  TConfiguracoesGNRE& conf = c.gnre.Configuracoes();
+  conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
+  conf.Certificados().SetArquivoPFX(std::string(VERO_TESTDATA_DIR) +
+                                    "/test-certs/nfephp-org+sped-nfe/tests/fixtures/certs/novo_test_certificate.pfx");
+  conf.Certificados().SetSenha("nfephp");
+  Guia& g = *c.gnre.Guias().Add();
+  LerGNREIni(g.GNRE(), IniGuia("77", "RazaoSocial=Açaí Ltda\r\n"));
+  const std::string lote = g.XMLAssinado();
+  EXPECT_NE(lote.find("<c16_razaoSocialEmitente>Acai Ltda</c16_razaoSocialEmitente>"), std::string::npos) << lote;
+  EXPECT_EQ(g.XMLOriginal(), lote);
+  // A later generation without a signature leaves it to be prepared again.
+  g.GerarXML();
+  EXPECT_EQ(g.XMLOriginal(), lote);
+}
+
+}  // namespace
+}  // namespace vero::documents::gnre
