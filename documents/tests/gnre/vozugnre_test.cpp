@@ -446,9 +446,8 @@ TEST(GuiasGNRE, XmlParaOLotePreparadoNaPrimeiraLeitura) {
   const std::string lote = g.XMLAssinado();
   EXPECT_NE(lote.find("<c16_razaoSocialEmitente>Acai Ltda</c16_razaoSocialEmitente>"), std::string::npos) << lote;
   EXPECT_EQ(g.XMLOriginal(), lote);
-  // A later generation without a signature leaves it to be prepared again.
-  g.GerarXML();
-  EXPECT_EQ(g.XMLOriginal(), lote);
+  // Prepared as UTF-8 with its declaration, which the batch removes.
+  EXPECT_EQ(lote, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + g.GerarXML());
 }
 
 }  // namespace
