@@ -15,9 +15,9 @@ namespace vero::documents::blocox {
 
 // A repeated group of an answer; New appends a fresh item and returns it.
 template <typename T>
-class TListaBlocoX : public vero::foundation::TVozuObjectList<T> {
+class TListaRetBlocoX : public vero::foundation::TVozuObjectList<T> {
  public:
-  TListaBlocoX() : vero::foundation::TVozuObjectList<T>(true) {}
+  TListaRetBlocoX() : vero::foundation::TVozuObjectList<T>(true) {}
   T* New() {
     auto item = std::make_unique<T>();
     T* result = item.get();
@@ -34,7 +34,7 @@ struct TRetEventoBlocoX {
   std::string Descricao;
   std::string Motivo;
 };
-using TRetEventoBlocoXCollection = TListaBlocoX<TRetEventoBlocoX>;
+using TRetEventoBlocoXCollection = TListaRetBlocoX<TRetEventoBlocoX>;
 
 struct TRetArquivoBlocoX {
   std::string Recibo;
@@ -48,18 +48,18 @@ struct TRetArquivoBlocoX {
   int32_t SituacaoProcessamentoCodigo = 0;
   std::string SituacaoProcessamentoDescricao;
 };
-using TRetArquivoBlocoXCollection = TListaBlocoX<TRetArquivoBlocoX>;
+using TRetArquivoBlocoXCollection = TListaRetBlocoX<TRetArquivoBlocoX>;
 
 struct TRetReciboBlocoX {
   std::string Recibo;
 };
-using TRetReciboBlocoXCollection = TListaBlocoX<TRetReciboBlocoX>;
+using TRetReciboBlocoXCollection = TListaRetBlocoX<TRetReciboBlocoX>;
 
 struct TRetAvisoBlocoX {
   int32_t Codigo = 0;
   std::string Descricao;
 };
-using TRetAvisoBlocoXCollection = TListaBlocoX<TRetAvisoBlocoX>;
+using TRetAvisoBlocoXCollection = TListaRetBlocoX<TRetAvisoBlocoX>;
 
 struct TRetPendenciaBlocoX {
   int32_t Codigo = 0;
@@ -67,7 +67,7 @@ struct TRetPendenciaBlocoX {
   int32_t Quantidade = 0;
   TRetReciboBlocoXCollection Recibos;
 };
-using TRetPendenciaBlocoXCollection = TListaBlocoX<TRetPendenciaBlocoX>;
+using TRetPendenciaBlocoXCollection = TListaRetBlocoX<TRetPendenciaBlocoX>;
 
 struct TRetECFBlocoX {
   int32_t QuantidadeAvisos = 0;
@@ -78,7 +78,7 @@ struct TRetECFBlocoX {
   TRetAvisoBlocoXCollection Avisos;
   TRetPendenciaBlocoXCollection Pendencias;
 };
-using TRetECFBlocoXCollection = TListaBlocoX<TRetECFBlocoX>;
+using TRetECFBlocoXCollection = TListaRetBlocoX<TRetECFBlocoX>;
 
 struct TRetConsPendContrEstoqueBlocoX {
   vero::rtl::TDateTime DataReferencia = 0;
@@ -86,7 +86,7 @@ struct TRetConsPendContrEstoqueBlocoX {
   TRetAvisoBlocoXCollection Avisos;
 };
 
-class TRetConsPendContrEstoqueBlocoXCollection : public TListaBlocoX<TRetConsPendContrEstoqueBlocoX> {
+class TRetConsPendContrEstoqueBlocoXCollection : public TListaRetBlocoX<TRetConsPendContrEstoqueBlocoX> {
  public:
   int32_t QuantidadePendencias = 0;
   int32_t QuantidadeAvisos = 0;
@@ -104,7 +104,7 @@ struct TRetEstabelecimentoBlocoX {
   bool TransmiteEstoque = false;
   std::string NomeEmpresarial;
 };
-using TRetEstabelecimentoBlocoXCollection = TListaBlocoX<TRetEstabelecimentoBlocoX>;
+using TRetEstabelecimentoBlocoXCollection = TListaRetBlocoX<TRetEstabelecimentoBlocoX>;
 
 // ---- answers ----
 

@@ -89,6 +89,15 @@ std::string TWebServiceBlocoX::Parametro() {
 
 void TWebServiceBlocoX::DefinirDadosMsg() { DadosMsg = Parametro(); }
 
+// The request is the operation's parameter, not the body: it goes as it
+// stands, a declaration inside its CDATA section included.
+void TWebServiceBlocoX::DefinirEnvelopeSoap() {
+  const std::string& p = SoapVersion;
+  EnvelopeSoap = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><" + p + ":Envelope " + SoapEnvelopeAttributes + "><" +
+                 p + ":Body><" + BodyElement + " xmlns=\"" + Servico + "\">" + DadosMsg + "</" + BodyElement + "></" +
+                 p + ":Body></" + p + ":Envelope>";
+}
+
 bool TWebServiceBlocoX::TratarResposta() {
   const std::string resultado =
       vero::foundation::SeparaDados(RetornoWS, std::string(fOperacao->Operacao) + "Result");

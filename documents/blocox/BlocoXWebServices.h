@@ -68,6 +68,7 @@ class TWebServiceBlocoX : public TDFeWebService {
   void DefinirServicoEAction() override;
   void DefinirURL() override;
   void DefinirDadosMsg() override;
+  void DefinirEnvelopeSoap() override;
   bool TratarResposta() override;
   std::string GerarVersaoDadosSoap() override;
   void Clear() override;

@@ -12,6 +12,7 @@ TRivaVivudE::TRivaVivudE(vero::rtl::TComponent* AOwner)
       fPafECF(std::make_unique<TRivaVivudE_PafECF>()),
       fEstabelecimento(std::make_unique<TRivaVivudE_Estabelecimento>()),
       fECF(std::make_unique<TRivaVivudE_ECF>()),
+      fWebServices(std::make_unique<TRivaVivudE_WebServices>(*this)),
       fConsultarProcessamento(std::make_unique<TRivaVivudE_ConsultarProcessamentoArquivo>(*this)),
       fReprocessar(std::make_unique<TRivaVivudE_ReprocessarArquivo>(*this)),
       fConsultarHistorico(std::make_unique<TRivaVivudE_ConsultarHistoricoArquivo>(*this)),
@@ -36,11 +37,6 @@ TRivaVivudE::~TRivaVivudE() {
   fCancelar.reset();
   fPendContribuinte.reset();
   fPendDesenvolvedor.reset();
-}
-
-IRivaVivudEWebServices& TRivaVivudE::WebServices() {
-  if (!fWebServices) throw ERivaVivudEException("Serviços do Bloco X não associados.");
-  return *fWebServices;
 }
 
 TRivaVivudE_Requisicao& TRivaVivudE::Requisicao(TTipoRequisicaoBlocoX ATipo) {

@@ -2,14 +2,14 @@
 // The Bloco X component: the establishment, PAF-ECF and fiscal-printer
 // records the files carry, the configuration on the document core, the
 // Z-reduction and stock files and the eight request files, all owned, and
-// the signer every file goes through. The nine operations are handed over
-// as a container the component owns (IRivaVivudEWebServices).
+// the signer every file goes through, and the nine operations' container.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "documents/blocox/BlocoXConfiguracoes.h"
+#include "documents/blocox/BlocoXWebServices.h"
 #include "documents/core/dfe/VozuDFe.h"
 #include "foundation/base/VozuException.h"
 
@@ -71,15 +71,13 @@ enum class TTipoRequisicaoBlocoX : uint8_t {
   ConsultarPendenciasDesenvolvedorPafEcf,
 };
 
-// What the component needs of the operations' container: to own it and
-// free it at its place among the owned objects. The container itself, with
-// the component as its document owner, is built by the web-service side.
-class IRivaVivudEWebServices {
- public:
-  virtual ~IRivaVivudEWebServices() = default;
-};
+// The service's addresses and namespace: the "BlocoX" section of the
+// built-in "VozuBlocoXServicos" text, or of the file of that name plus
+// ".ini" in the program's home when there is one; empty keys when neither
+// names them.
+TEnderecosBlocoX LerEnderecosBlocoX();
 
-class TRivaVivudE : public TVozuDFe {
+class TRivaVivudE : public TVozuDFe, public IComponenteBlocoXWS {
  public:
   explicit TRivaVivudE(vero::rtl::TComponent* AOwner = nullptr);
   ~TRivaVivudE() override;
@@ -93,9 +91,11 @@ class TRivaVivudE : public TVozuDFe {
   TRivaVivudE_PafECF& PafECF() { return *fPafECF; }
   TRivaVivudE_ECF& ECF() { return *fECF; }
 
-  // "Serviços do Bloco X não associados." while none was handed over.
-  IRivaVivudEWebServices& WebServices();
-  void SetWebServices(std::unique_ptr<IRivaVivudEWebServices> AValue) { fWebServices = std::move(AValue); }
+  TRivaVivudE_WebServices& WebServices() { return *fWebServices; }
+
+  // What the operations take of the component.
+  TVozuDFe& DFe() override { return *this; }
+  TEnderecosBlocoX EnderecosBlocoX() override { return LerEnderecosBlocoX(); }
 
   TRivaVivudE_ReducaoZ& ReducaoZ() { return *fReducaoZ; }
   TRivaVivudE_Estoque& Estoque() { return *fEstoque; }
@@ -125,7 +125,7 @@ class TRivaVivudE : public TVozuDFe {
   std::unique_ptr<TRivaVivudE_PafECF> fPafECF;
   std::unique_ptr<TRivaVivudE_Estabelecimento> fEstabelecimento;
   std::unique_ptr<TRivaVivudE_ECF> fECF;
-  std::unique_ptr<IRivaVivudEWebServices> fWebServices;
+  std::unique_ptr<TRivaVivudE_WebServices> fWebServices;
   std::unique_ptr<TRivaVivudE_ConsultarProcessamentoArquivo> fConsultarProcessamento;
   std::unique_ptr<TRivaVivudE_ReprocessarArquivo> fReprocessar;
   std::unique_ptr<TRivaVivudE_ConsultarHistoricoArquivo> fConsultarHistorico;

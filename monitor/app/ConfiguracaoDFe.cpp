@@ -15,6 +15,7 @@
 #include "documents/core/vkmdfeConversaoMDFe.h"
 #include "documents/mdfe/VozuMDFe.h"
 #include "documents/bpe/VozuBPe.h"
+#include "documents/blocox/VozuBlocoX.h"
 #include "documents/core/DedoVAdConversao.h"
 #include "documents/mdfe/VozuMDFeConfiguracoes.h"
 #include "documents/nfe/VozuNFe.h"
@@ -298,6 +299,12 @@ void AplicarConfiguracaoBPe(vero::documents::bpe::TDedoVAd& bpe, TFrmVeroRevaruz
   conf.Arquivos().SetSalvarApenasBPeProcessadas(d.Arquivos.SalvarApenasNFesAutorizadas);
   conf.Arquivos().SetNormatizarMunicipios(d.Arquivos.NormatizarMunicipios);
   AplicarSchemas(conf, janela, "BPe");
+}
+
+// Bloco X takes the common part only: its addresses are no setting of the
+// window's.
+void AplicarConfiguracaoBlocoX(vero::documents::blocox::TRivaVivudE& blocoX, TFrmVeroRevaruz& janela) {
+  AplicarComum(blocoX.Configuracoes(), janela);
 }
 
 void AplicarConfiguracaoGTIN(vero::services::TVozuGTIN& gtin, TFrmVeroRevaruz& janela) {

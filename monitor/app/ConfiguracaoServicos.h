@@ -26,6 +26,9 @@ class TVozuNFe;
 namespace vero::documents::bpe {
 class TDedoVAd;
 }
+namespace vero::documents::blocox {
+class TRivaVivudE;
+}
 namespace vero::documents::mdfe {
 class TVozuMDFe;
 }
@@ -47,6 +50,7 @@ void AplicarConfiguracaoCTe(vero::documents::cte::TViriZIr& cte, TFrmVeroRevaruz
 void AplicarConfiguracaoMDFe(vero::documents::mdfe::TVozuMDFe& mdfe, TFrmVeroRevaruz& janela);
 void AplicarConfiguracaoBPe(vero::documents::bpe::TDedoVAd& bpe, TFrmVeroRevaruz& janela);
 void AplicarConfiguracaoGTIN(vero::services::TVozuGTIN& gtin, TFrmVeroRevaruz& janela);
+void AplicarConfiguracaoBlocoX(vero::documents::blocox::TRivaVivudE& blocoX, TFrmVeroRevaruz& janela);
 // The statement settings, at start and after every save: environment and
 // log, the bank (ordinals 0 to 3 only), then the chosen bank's client.
 void AplicarConfiguracaoExtratoAPI(vero::services::statement::TVozuExtratoAPI& extrato, TFrmVeroRevaruz& janela);

@@ -10,6 +10,7 @@
 #include "devices/posprinter/VozuPosPrinter.h"
 #include "monitor/nfe/ImpressoraPosNFe.h"
 #include "devices/scale/RiduDOZ.h"
+#include "documents/blocox/VozuBlocoX.h"
 #include "documents/cte/ViriZIr.h"
 #include "documents/nfe/VozuNFe.h"
 #include "fiscal_printer/ecf/VozuECF.h"
@@ -18,6 +19,7 @@
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/app/CTeMonitor.h"
+#include "monitor/app/EcfBlocoXComponente.h"
 #include "monitor/app/MDFeMonitor.h"
 #include "monitor/app/ConfiguracaoSAT.h"
 #include "monitor/app/ConfiguracaoServicos.h"
@@ -297,11 +299,14 @@ void DesativarSAT(void* componente) { static_cast<vero::documents::sat::TVozuSAT
 
 // The fiscal-printer component with the software printer it drives under
 // ecfECFVirtual (its memory file in the program's folder) and the RFD it
-// feeds. The partners are the first base, so the component is freed first
-// and unlinks from them while they still live.
+// feeds, and the window's one Bloco X component the ECF commands sign and
+// send with. The partners are the first base, so the component is freed
+// first and unlinks from them while they still live.
 struct TParceirosECF {
   vero::fiscal_printer::TVozuRFD RFD;
   vero::fiscal_printer::TVozuECFVirtual Virtual;
+  vero::documents::blocox::TRivaVivudE BlocoX;
+  TEcfBlocoXComponente ComandosBlocoX{BlocoX};
 };
 struct TECFDoMonitor : TParceirosECF, vero::fiscal_printer::TVozuECF {};
 
@@ -329,12 +334,13 @@ void ConfigurarECF(vero::fiscal_printer::TVozuECF& ecf, TFrmVeroRevaruz& janela)
   vero::monitor::ecf::AplicarConfiguracaoECF(
       ecf, janela.Config().ECF, [&dono] { return &dono.Virtual; },
       [&ecf, &dono, &janela] { vero::monitor::ecf::AplicarConfiguracaoRFD(ecf, dono.RFD, janela.Config().RFD); });
+  AplicarConfiguracaoBlocoX(dono.BlocoX, janela);
 }
 
-// No Bloco X component yet: its commands refuse.
 std::unique_ptr<TVozuObjeto> ECF(TMonitorConfig* config, void* componente) {
-  return std::make_unique<vero::monitor::ecf::TVozuObjetoECF>(
-      config, *static_cast<vero::fiscal_printer::TVozuECF*>(componente), nullptr);
+  auto* ecf = static_cast<vero::fiscal_printer::TVozuECF*>(componente);
+  TParceirosECF& dono = static_cast<TECFDoMonitor&>(*ecf);
+  return std::make_unique<vero::monitor::ecf::TVozuObjetoECF>(config, *ecf, &dono.ComandosBlocoX);
 }
 
 

@@ -252,6 +252,19 @@ TEST_F(OperacoesBlocoX, ProducaoECData) {
   EXPECT_EQ(op.IE, "254123456");
 }
 
+// A request that keeps its declaration sends it inside the CDATA section.
+TEST_F(OperacoesBlocoX, DeclaracaoDentroDoCData) {
+  TConsultarHistoricoArquivoBlocoX& op = ws.ConsultarHistoricoArquivo();
+  op.UsarCData = true;
+  op.SetXML("<?xml version=\"1.0\" encoding=\"UTF-8\"?><ConsultarHistoricoArquivo Versao=\"1.0\"><Mensagem>"
+            "<Recibo>ARQ1</Recibo></Mensagem></ConsultarHistoricoArquivo>");
+  ASSERT_TRUE(op.Executar());
+  const nlohmann::json p = Ultimo();
+  ASSERT_FALSE(p.contains("falha")) << p.value("falha", "");
+  EXPECT_EQ(p["xml"], "<![CDATA[<?xml version=\"1.0\" encoding=\"UTF-8\"?><ConsultarHistoricoArquivo Versao=\"1.0\">"
+                      "<Mensagem><Recibo>ARQ1</Recibo></Mensagem></ConsultarHistoricoArquivo>]]>");
+}
+
 // Only the developer query keeps its request and envelope.
 TEST_F(OperacoesBlocoX, SoAConsultaDoDesenvolvedorGuardaOPedido) {
   componente.Configuracoes().Geral().SetSalvar(true);

@@ -13,35 +13,26 @@
 namespace vero::documents::blocox {
 namespace {
 
-class ServicosFalsos : public IRivaVivudEWebServices {
- public:
-  explicit ServicosFalsos(bool& ALiberado) : liberado(ALiberado) {}
-  ~ServicosFalsos() override { liberado = true; }
-  bool& liberado;
-};
-
 TEST(VozuBlocoX, CreatedAndFreedWithEverythingItOwns) {
-  bool liberado = false;
-  {
-    TRivaVivudE b;
-    EXPECT_EQ(b.Configuracoes().VersaoER(), TVersaoER::erv0204);
-    EXPECT_EQ(b.Estabelecimento().Ie, "");
-    EXPECT_EQ(b.PafECF().NumeroCredenciamento, "");
-    EXPECT_EQ(b.ECF().NumeroFabricacao, "");
-    EXPECT_FALSE(b.ReducaoZ().RemoverDeclaracao());
-    EXPECT_FALSE(b.Estoque().RemoverDeclaracao());
-    EXPECT_EQ(b.ObterNomeModeloDFe(), "");
-    EXPECT_EQ(b.ObterNameSpaceURI(), "");
-    try {
-      b.WebServices();
-      ADD_FAILURE() << "no error";
-    } catch (const ERivaVivudEException& e) {
-      EXPECT_EQ(e.Message(), "Serviços do Bloco X não associados.");
-    }
-    b.SetWebServices(std::make_unique<ServicosFalsos>(liberado));
-    EXPECT_NO_THROW(b.WebServices());
+  TRivaVivudE b;
+  EXPECT_EQ(b.Configuracoes().VersaoER(), TVersaoER::erv0204);
+  EXPECT_EQ(b.Estabelecimento().Ie, "");
+  EXPECT_EQ(b.PafECF().NumeroCredenciamento, "");
+  EXPECT_EQ(b.ECF().NumeroFabricacao, "");
+  EXPECT_FALSE(b.ReducaoZ().RemoverDeclaracao());
+  EXPECT_FALSE(b.Estoque().RemoverDeclaracao());
+  EXPECT_EQ(b.ObterNomeModeloDFe(), "");
+  EXPECT_EQ(b.ObterNameSpaceURI(), "");
+  // The container is there from creation, every operation on this
+  // component.
+  TRivaVivudE_WebServices& ws = b.WebServices();
+  for (TDFeWebService* op : std::initializer_list<TDFeWebService*>{
+           &ws.TransmitirArquivo(), &ws.ConsultarProcessamentoArquivo(), &ws.ConsultarHistoricoArquivo(),
+           &ws.ListarArquivos(), &ws.DownloadArquivo(), &ws.CancelarArquivo(), &ws.ReprocessarArquivo(),
+           &ws.ConsultarPendenciasContribuinte(), &ws.ConsultarPendenciasDesenvolvedorPafEcf()}) {
+    EXPECT_EQ(op->Componente(), &b) << op->ClassName();
   }
-  EXPECT_TRUE(liberado);
+  EXPECT_EQ(&b.DFe(), &b);
 }
 
 // The kinds in the order the fiscal-printer commands number them.

@@ -90,12 +90,16 @@ TEST_F(ECF, ImpressoraVirtualDoProgramaAceitaOModelo) {
   EXPECT_EQ(Programa().Log().find("ECFVirtual não foi atribuido"), std::string::npos) << Programa().Log();
 }
 
-TEST_F(ECF, BlocoXSemComponenteRecusa) {
+// The window's Bloco X component answers; without a certificate it
+// cannot sign, neither a file nor a request.
+TEST_F(ECF, BlocoXSemCertificadoRecusa) {
   auto c = Iniciar();
   ASSERT_TRUE(c);
   Conferir(*c, {
-                   {"ECF.AssinarBlocoX(<ReducaoZ/>)", Erro("Componente Bloco X não disponível")},
-                   {"ECF.ConsultarHistoricoArq(123)", Erro("Componente Bloco X não disponível")},
+                   {"ECF.AssinarBlocoX(<ReducaoZ/>)",
+                    Erro("DadosPFX, ArquivoPFX, URLPFX ou NumeroSerie não especificados !")},
+                   {"ECF.ConsultarHistoricoArq(123)",
+                    Erro("DadosPFX, ArquivoPFX, URLPFX ou NumeroSerie não especificados !")},
                });
 }
 
