@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@
 #include "documents/forms/GNREGuiaRLClass.h"
 #include "documents/forms/GNREGuiaRLRetrato.h"
 #include "documents/tests/gnre/ComponenteGNREDeTeste.h"
+#include "documents/tests/gnre/LinhasGNRE.h"
+#include "foundation/runtime/StringList.h"
 #include "documents/tests/pdf/PdfJudges.h"
 #include "testsupport/CupsdPrivado.h"
 #include "testsupport/Processo.h"
@@ -317,6 +320,46 @@ TEST_F(TGuiaGNRE, TheGuidesReachAPrivateCupsQueue) {
   EXPECT_EQ(judge.Info("Pages"), "1");
   for (const std::string& lido : LerVias(judge))
     EXPECT_EQ(CountOf(lido, std::string("I2/5:") + kCodigoBarras), 1) << lido;
+}
+
+TEST_F(TGuiaGNRE, AGuideReadFromALayoutOneResultPrintsAsTheLinesSay) {
+  vero::rtl::TStringList linhas;
+  linhas.Add(gnre::teste::Cabecalho());  // header indicator 9: not valid for payment
+  linhas.Add(gnre::teste::Guia("0001"));
+  ASSERT_TRUE(gnre.GuiasRetorno().LerTXT(linhas));
+  guia.ImprimirPDF();
+  const std::string arquivo = pasta + "0000000777-guia.pdf";
+  ASSERT_TRUE(fs::exists(arquivo)) << arquivo;
+  TPdfJudge judge(Ler(arquivo));
+  ASSERT_TRUE(judge.Check());
+  const std::string t = Compacto(judge.Layout(1));
+  for (const char* texto : {"85820000001 2 34567890123 4 56789012345 6 78901234567 0", "Mensal-01/2025",
+                            "11.222.333/0001-81", "R$ 123,45", "31/01/2025", "28/02/2025", "Guia Inválida",
+                            "para Pagamento", "UF não emite QR Code PIX", "CAMPINAS", "SAO PAULO"})
+    EXPECT_EQ(CountOf(t, texto), 3) << texto << "\n" << t;
+  for (const std::string& lido : LerVias(judge))
+    EXPECT_EQ(CountOf(lido, "I2/5:85820000001234567890123456789012345678901234\n"), 1) << lido;
+}
+
+TEST_F(TGuiaGNRE, TheComponentsMarginsPlaceThePage) {
+  PreencherCompleta(Nova());
+  guia.MargemEsquerda = 20;
+  guia.MargemSuperior = 30;
+  guia.ImprimirPDF();
+  TPdfJudge judge(Ler(pasta + "2025000177-guia.pdf"));
+  const auto palavras = judge.Words(1);
+  const pdf::testing::TWord* titulo = pdf::testing::FindWord(palavras, "Nacional");
+  ASSERT_NE(titulo, nullptr);
+  // The title's first word starts a few millimetres inside the margins.
+  const pdf::testing::TWord* guiaW = nullptr;
+  for (const auto& w : palavras)
+    if (w.text == "Guia" && std::abs(w.yMin - titulo->yMin) < 0.5) {
+      guiaW = &w;
+      break;
+    }
+  ASSERT_NE(guiaW, nullptr);
+  EXPECT_NEAR(guiaW->xMin, 21, 1);
+  EXPECT_NEAR(guiaW->yMin, 32, 1.5);
 }
 
 struct TCasoPeriodo {
