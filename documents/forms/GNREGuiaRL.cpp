@@ -12,7 +12,6 @@ TfrlGuiaRL::TfrlGuiaRL() {
   Title = "GNRE";
   Font.Name = "Arial";
   Margins = {6, 6, 6, 6};
-  RLPDFFilter1.DocumentInfo.Title = "Documento PDF";
 }
 
 void TfrlGuiaRL::Manter(const TVozuGNREGuiaRL& AGuiaRL, const TGNRERetorno& AGNRE) {
