@@ -154,7 +154,7 @@ std::string Erro(const std::function<void()>& AChamada) {
   return "(nada)";
 }
 
-class BordasBPe : public ::testing::Test {
+class BordasWSBPe : public ::testing::Test {
  protected:
   void SetUp() override {
     servidor.Reiniciar();
@@ -224,7 +224,7 @@ class BordasBPe : public ::testing::Test {
 
 // A consultation or an event without an answer must not pass for a status
 // the authority gave; the same for an answer that lacks the call's result.
-TEST_F(BordasBPe, AnswersWithoutTheResultFailWithTheBaseText) {
+TEST_F(BordasWSBPe, AnswersWithoutTheResultFailWithTheBaseText) {
   const std::string chave = NovaChave();
   const std::string semResultado = std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
                                                "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
@@ -264,7 +264,7 @@ TEST_F(BordasBPe, AnswersWithoutTheResultFailWithTheBaseText) {
   }
 }
 
-TEST_F(BordasBPe, ReceptionAnswersThatDoNotFitTheTicket) {
+TEST_F(BordasWSBPe, ReceptionAnswersThatDoNotFitTheTicket) {
   struct Caso {
     int cStatResposta;
     bool outraChave;
@@ -296,7 +296,7 @@ TEST_F(BordasBPe, ReceptionAnswersThatDoNotFitTheTicket) {
 
 // The processed event of a group that says 136 or 155 is built and saved
 // as for 135, and passes the processed-event schema.
-TEST_F(BordasBPe, EventReturnGroupsOf136And155AreProcessed) {
+TEST_F(BordasWSBPe, EventReturnGroupsOf136And155AreProcessed) {
   for (const int grupo : {136, 155}) {
     SCOPED_TRACE(grupo);
     eventos.Evento.Clear();
@@ -324,7 +324,7 @@ TEST_F(BordasBPe, EventReturnGroupsOf136And155AreProcessed) {
   }
 }
 
-TEST_F(BordasBPe, EventAnswerForAnotherKeyLeavesTheReturnGroup) {
+TEST_F(BordasWSBPe, EventAnswerForAnotherKeyLeavesTheReturnGroup) {
   const std::string chave = NovaChave();
   TInfEventoCollectionItem& item = Cancelamento(chave);
   Roteiro("bperecepcaoevento", RetEnvEvento(135, NovaChave()));
@@ -340,7 +340,7 @@ TEST_F(BordasBPe, EventAnswerForAnotherKeyLeavesTheReturnGroup) {
               std::filesystem::recursive_directory_iterator());
 }
 
-TEST_F(BordasBPe, GenericSenderBorders) {
+TEST_F(BordasWSBPe, GenericSenderBorders) {
   const std::string url = "https://127.0.0.1:" + std::to_string(servidor.Porta()) + "/ws/BPeStatusServico.asmx";
   const std::string acao = "http://www.portalfiscal.inf.br/bpe/wsdl/BPeStatusServico";
   const std::string semCorpo = "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
@@ -377,7 +377,7 @@ TEST_F(BordasBPe, GenericSenderBorders) {
   }
 }
 
-TEST_F(BordasBPe, TicketOfAnotherEnvironmentIsNotSent) {
+TEST_F(BordasWSBPe, TicketOfAnotherEnvironmentIsNotSent) {
   struct Caso {
     TVozuTipoAmbiente configurado, bilhete;
   } casos[] = {
