@@ -14,7 +14,10 @@ whether a SOAP header came ("cabecalho") and the message's root. Faults
 (falhas.json by service): "dhRecbto" answers with the fault's "texto" as
 dhRecbto; "paralisado" answers 108 with an xObs; "digVal" (reception,
 consultation) answers the protocol with the fault's "texto" as digVal;
-"cancelado" (consultation) answers 101 for an authorised key.
+"cancelado" (consultation) answers 101 for an authorised key; "resposta" (any
+service) reads and records the request as usual, then answers the fault's
+"conteudo" inside the service's result element, or, when the fault has a
+"corpo", that text alone as the whole answer body.
 """
 
 import base64
@@ -203,6 +206,18 @@ SERVICOS = {
 
 def tratar(nome, corpo, registro, falha):
     """The answer envelope (bytes) of a BP-e request."""
+    resposta = tratar_pedido(nome, corpo, registro, falha)
+    if falha.get("modo", "") != "resposta":
+        return resposta
+    if "corpo" in falha:
+        return falha["corpo"].encode("utf-8")
+    wsdl, resultado = SERVICOS[nome][:2]
+    return (f'<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="{NS_SOAP}"><soap:Body>'
+            f'<{resultado} xmlns="{NS_WSDL}{wsdl}">{falha.get("conteudo", "")}</{resultado}></soap:Body>'
+            "</soap:Envelope>").encode("utf-8")
+
+
+def tratar_pedido(nome, corpo, registro, falha):
     wsdl, resultado, tratador, esquema = SERVICOS[nome]
     env = ET.fromstring(corpo)
     cabecalho = next((no for no in env if local(no.tag) == "Header"), None)

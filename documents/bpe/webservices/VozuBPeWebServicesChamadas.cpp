@@ -340,6 +340,9 @@ std::string TBPeConsulta::GerarPrefixoArquivo() { return vero::rtl::Trim(fBPeCha
 
 bool TBPeConsulta::TratarResposta() {
   RetWS = Resultado();
+  // An empty answer would read as status 0 and reach the caller as a
+  // consultation that went through.
+  VerificarSemResposta();
   TRetConsSitBPe r;
   r.XmlRetorno = vero::foundation::ParseText(RetWS);
   r.LerXml();
@@ -580,6 +583,8 @@ void TBPeEnvEvento::DefinirDadosMsg() {
 bool TBPeEnvEvento::TratarResposta() {
   EventoBPe.idLote = idLote;
   RetWS = Resultado();
+  // Without an answer the refusal would carry neither status nor reason.
+  VerificarSemResposta();
   EventoRetorno = std::make_unique<TRetEventoBPe>();
   EventoRetorno->XmlRetorno = vero::foundation::ParseText(RetWS);
   EventoRetorno->LerXml();
