@@ -91,8 +91,18 @@ void TRivaVivudE_BaseFile::SaveToFileName(const std::string&, bool) {
 void TRivaVivudE_BaseFile::IniciarGeracao() {
   fXMLOriginal.clear();
   fXMLAssinado.clear();
-  fGerador->SetArquivoFormatoXML(std::string());
-  fGerador->ListaDeAlertas().Clear();
+  // A generator keeps its path of open groups, and the declaration and the
+  // root with its attribute never leave it: reused, it would carry every
+  // earlier file's path into each alert, each file copying a longer text.
+  // Each file gets a new one with the caller's settings.
+  auto novo = std::make_unique<TGerador>();
+  novo->Opcoes() = fGerador->Opcoes();
+  novo->Opcoes().NivelIdentacao = 0;
+  novo->SetPrefixo(fGerador->Prefixo());
+  novo->SetTagsForaDoNivel(fGerador->TagsForaDoNivel());
+  novo->SetTagsQueRecuam(fGerador->TagsQueRecuam());
+  novo->LayoutArquivoTXT() = fGerador->LayoutArquivoTXT();
+  fGerador = std::move(novo);
 }
 
 void TRivaVivudE_BaseFile::AbrirArquivo(const std::string& ARaiz) {

@@ -108,11 +108,13 @@ class TRivaVivudE_BaseFile {
   const std::string& XMLAssinado() const { return fXMLAssinado; }
   bool RemoverDeclaracao() const { return fRemoverDeclaracao; }
   void SetRemoverDeclaracao(bool AValue) { fRemoverDeclaracao = AValue; }
+  // The latest file's generator; each file is written by a new one that
+  // takes over its settings.
   TGerador& Gerador() { return *fGerador; }
 
  protected:
   TRivaVivudE& Owner() { return fOwner; }
-  // Empties both texts and the generator's output and alerts.
+  // Empties both texts and starts a new generator.
   void IniciarGeracao();
   // The declaration, the root with its version attribute, "Mensagem".
   void AbrirArquivo(const std::string& ARaiz);

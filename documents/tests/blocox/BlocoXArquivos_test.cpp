@@ -234,6 +234,28 @@ TEST_F(ArquivosBlocoX, EstoqueInBothForms) {
   }
 }
 
+// Nothing of one file's generation reaches the next: the alert names the
+// groups of its own file only, and indentation starts again at the margin.
+TEST_F(ArquivosBlocoX, EachFileWrittenAfresh) {
+  PreencherEstoque();
+  const std::string alerta =
+      "TAG:<?xml version=\"1.0\" encoding=\"UTF-8\"?><Estoque Versao=\"1.0\"><Mensagem><DadosEstoque><Produtos>"
+      "<Produto> ID:/Aliquota() - Nenhum valor informado.\n";
+  blocox.Estoque().GerarXML();
+  const std::string primeiros = Alertas();
+  EXPECT_NE(primeiros.find("\n" + alerta), std::string::npos) << primeiros;
+  for (int vez = 2; vez <= 3; ++vez) {
+    blocox.Estoque().GerarXML();
+    EXPECT_EQ(Alertas(), primeiros) << "generation " << vez;
+  }
+  blocox.Estoque().Gerador().Opcoes().IdentarXML = true;
+  blocox.Estoque().GerarXML();
+  const std::string primeiro = blocox.Estoque().XMLOriginal();
+  EXPECT_NE(primeiro.find("<Produtos>\r\n"), std::string::npos) << primeiro;
+  blocox.Estoque().GerarXML();
+  EXPECT_EQ(blocox.Estoque().XMLOriginal(), primeiro);
+}
+
 TEST_F(ArquivosBlocoX, EstoqueRateAndSign) {
   struct Caso {
     TSituacaoTributariaBlocoX situacao;
