@@ -60,6 +60,8 @@ std::string UpperForSearch(std::string_view s) {
 
 std::string ParseText(std::string_view Texto, bool Decode, bool IsUTF8) {
   if (!Decode) {
+    // Most field values need no escaping: skip the five passes.
+    if (Texto.find_first_of("&<>\"'") == std::string_view::npos) return std::string(Texto);
     std::string r = ReplaceAll(Texto, "&", "&amp;");
     r = ReplaceAll(r, "<", "&lt;");
     r = ReplaceAll(r, ">", "&gt;");

@@ -175,13 +175,15 @@ void TGerador::GerarCampoCNPJCPF(std::string_view IDCNPJ, std::string_view IDCPF
 
 void TGerador::AdicionarAlerta(std::string_view ID, std::string_view TAG, std::string_view Descricao,
                                std::string_view Alerta) {
+  // Called for every field; most carry no alert, so nothing to format.
+  if (Trim(Alerta).empty()) return;
   std::string linha = opcoes_.FormatoAlerta;
   linha = Troca(linha, "%TAGNIVEL%", tagNivel_);
   linha = Troca(linha, "%TAG%", TAG);
   linha = Troca(linha, "%ID%", ID);
   linha = Troca(linha, "%MSG%", Alerta);
   linha = Troca(linha, "%DESCRICAO%", Trim(Descricao));
-  if (!Trim(Alerta).empty()) listaDeAlertas_.Add(linha);
+  listaDeAlertas_.Add(linha);
 }
 
 }  // namespace vero::documents
