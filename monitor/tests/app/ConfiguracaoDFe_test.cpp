@@ -92,9 +92,10 @@ TEST_F(ConfiguracaoDFe, LibraryKeysAtZeroKeepTheOnesSSLLibChose) {
       if (l.find("SSL") != std::string::npos || l.find("enumeração") != std::string::npos ||
           l.find("Capicom") != std::string::npos)
         log.push_back(l);
-    // Each component tells its fallback: NF-e, CT-e, MDF-e, GTIN, NFS-e, BP-e.
+    // Each component tells its fallback: NF-e, CT-e, MDF-e, GTIN, NFS-e, BP-e
+    // and the fiscal printer's Bloco X.
     std::vector<std::string> esperado;
-    for (int i = 0; i < 6; ++i) esperado.insert(esperado.end(), c.log.begin(), c.log.end());
+    for (int i = 0; i < 7; ++i) esperado.insert(esperado.end(), c.log.begin(), c.log.end());
     EXPECT_EQ(log, esperado);
   }
 }

@@ -14,128 +14,17 @@
 #include "monitor/bpe/BPeDoMonitor.h"
 #include "monitor/bpe/VozuObjetoBPe.h"
 #include "monitor/command/VozuCmd.h"
+#include "testsupport/BilheteBPeTeste.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::monitor::bpe {
 namespace {
 
-// A road ticket of Sao Paulo issued by the certificate's taxpayer.
-const char* const kBilhete = R"([infBPe]
-[IDE]
-mod=63
-serie=1
-nBP=123
-cBP=10203040
-modal=1
-dhEmi={DATA}
-tpEmis=1
-verProc=Vero 1.0
-tpBPe=0
-indPres=1
-UFIni=SP
-cMunIni=3550308
-UFFim=RJ
-cMunFim=3304557
-[emit]
-CNPJ=06157250000116
-IE=111222333444
-xNome=VIACAO EXEMPLO LTDA
-xFant=EXEMPLO
-TAR=TAR123
-IM=12345
-CNAE=4922101
-CRT=3
-xLgr=RUA DAS FLORES
-nro=100
-xBairro=CENTRO
-cMun=3550308
-xMun=SAO PAULO
-CEP=1310100
-UF=SP
-fone=1133334444
-Email=contato@exemplo.com.br
-[comp]
-xNome=JOAO DA SILVA
-CNPJCPF=11144477735
-IE=ISENTO
-xLgr=AVENIDA BRASIL
-nro=5
-xBairro=JARDIM
-cMun=3550308
-xMun=SAO PAULO
-CEP=1310100
-UF=SP
-cPais=1058
-xPais=BRASIL
-[agencia]
-xNome=AGENCIA RODOVIARIA
-CNPJ=11222333000181
-xLgr=AVENIDA BRASIL
-nro=5
-xBairro=JARDIM
-cMun=3550308
-xMun=SAO PAULO
-CEP=1310100
-UF=SP
-[infPassagem]
-cLocOrig=1
-xLocOrig=TERMINAL TIETE
-cLocDest=2
-xLocDest=RODOVIARIA NOVO RIO
-dhEmb=16/01/2024 08:00:00
-dhValidade=16/01/2025 08:00:00
-[infPassageiro]
-xNome=MARIA SOUZA
-CPF=11144477735
-tpDoc=1
-nDoc=123456789
-dNasc=20/05/1990
-[infViagem001]
-cPercurso=SP-RJ
-xPercurso=SAO PAULO - RIO DE JANEIRO
-tpViagem=00
-tpServ=2
-tpAcomodacao=1
-tpTrecho=3
-dhViagem=16/01/2024 08:00:00
-dhConexao=16/01/2024 12:00:00
-Prefixo=12345
-Poltrona=12
-Plataforma=5
-[infValorBPe]
-vBP=150.50
-vDesconto=0
-vPgto=150,50
-vTroco=0
-[Comp001]
-tpComp=01
-vComp=150.50
-[Imp]
-vTotTrib=20
-[ICMS]
-CST=00
-vBC=150.50
-pICMS=12
-vICMS=18.06
-[pag01]
-tpag=03
-vPag=150.50
-tpIntegra=2
-CNPJ=11222333000181
-tBand=01
-cAut=A1
-nParcelas=0
-[autXML01]
-CNPJCPF=11.222.333/0001-81
-[infAdic]
-infCpl=BOA VIAGEM
-[infRespTec]
-CNPJ=11222333000181
-xContato=FULANO
-email=fulano@exemplo.com.br
-fone=1133334444
-)";
+// The shared road ticket issued by the certificate's taxpayer, with a
+// number of its own: the stand-in keeps every key it authorised.
+const std::string kBilhete = vero::testsupport::BilheteBPeIniCom(
+    {{"nBP", "321"}, {"dhEmi", "{DATA}"}, {"CNPJ", vero::testsupport::cCNPJClienteSefaz}});
 
 // The command object on the monitor's component, every call to the
 // authorities' stand-in.
