@@ -26,6 +26,9 @@ class TVozuNFe;
 namespace vero::documents::bpe {
 class TDedoVAd;
 }
+namespace vero::documents::gnre {
+class TVozuGNRE;
+}
 namespace vero::documents::mdfe {
 class TVozuMDFe;
 }
@@ -46,6 +49,7 @@ void AplicarConfiguracaoNFe(vero::documents::nfe::TVozuNFe& nfe, TFrmVeroRevaruz
 void AplicarConfiguracaoCTe(vero::documents::cte::TViriZIr& cte, TFrmVeroRevaruz& janela);
 void AplicarConfiguracaoMDFe(vero::documents::mdfe::TVozuMDFe& mdfe, TFrmVeroRevaruz& janela);
 void AplicarConfiguracaoBPe(vero::documents::bpe::TDedoVAd& bpe, TFrmVeroRevaruz& janela);
+void AplicarConfiguracaoGNRe(vero::documents::gnre::TVozuGNRE& gnre, TFrmVeroRevaruz& janela);
 void AplicarConfiguracaoGTIN(vero::services::TVozuGTIN& gtin, TFrmVeroRevaruz& janela);
 // The statement settings, at start and after every save: environment and
 // log, the bank (ordinals 0 to 3 only), then the chosen bank's client.
