@@ -2,10 +2,10 @@
 // What the GNRE calls ask of the component that owns them, kept narrow so
 // the calls build and test on their own: the component implements it.
 
-#include <cstdint>
 #include <string>
 
 #include "documents/core/vkgnreConversaoGNRE.h"
+#include "documents/gnre/GNREServicos.h"
 #include "documents/gnre/VozuGNREConfiguracoes.h"
 
 namespace vero::documents {
@@ -16,19 +16,13 @@ namespace vero::documents::gnre {
 
 using vkgnreConversaoGNRE::TLayOutGNRE;
 
-// The component's status values the calls report (idle, sending a batch,
-// querying a result or a State's configuration).
-inline constexpr uint8_t cStatusGNREOcioso = 0;
-inline constexpr uint8_t cStatusGNRERecepcao = 1;
-inline constexpr uint8_t cStatusGNRERetRecepcao = 2;
-
 class IComponenteGNREWS {
  public:
   virtual ~IComponenteGNREWS() = default;
   // The base component: SSL, service table, file saving and errors.
   virtual TVozuDFe& DFe() = 0;
   virtual TConfiguracoesGNRE& ConfiguracoesGNRE() = 0;
-  virtual void SetStatus(uint8_t AStatus) = 0;
+  virtual void SetStatus(TStatusGNRE AStatus) = 0;
   // "1.00" or "2.00".
   virtual std::string ObterVersaoServicoGNRE(TLayOutGNRE ALayout) = 0;
   // The guides to send, in list order; each guide's XML ready for sending

@@ -30,13 +30,13 @@ constexpr const char* cUFServicos = "PE";
 
 // The result query's success is decided by the call (still processing).
 const TServicoGNRE cServicosGNRE[] = {
-    {"TGNRERecepcao", cStatusGNRERecepcao, L::LayGNRERecepcao, "env-lot", "rec", "GnreLoteRecepcao",
+    {"TGNRERecepcao", TStatusGNRE::stGNRERecepcao, L::LayGNRERecepcao, "env-lot", "rec", "GnreLoteRecepcao",
      "processarResponse", 100},
-    {"TGNRERetRecepcao", cStatusGNRERetRecepcao, L::LayGNRERetRecepcao, "ped-rec", "pro-rec", "GnreResultadoLote",
+    {"TGNRERetRecepcao", TStatusGNRE::stGNRERetRecepcao, L::LayGNRERetRecepcao, "ped-rec", "pro-rec", "GnreResultadoLote",
      "gnreRespostaMsg", 0},
-    {"TGNRERecibo", cStatusGNRERetRecepcao, L::LayGNRERetRecepcao, "ped-rec", "pro-rec", "GnreResultadoLote",
+    {"TGNRERecibo", TStatusGNRE::stGNRERetRecepcao, L::LayGNRERetRecepcao, "ped-rec", "pro-rec", "GnreResultadoLote",
      "gnreRespostaMsg", 402},
-    {"TGNREConsultaUF", cStatusGNRERetRecepcao, L::LayGNREConsultaConfigUF, "ped-cfg", "cfg", "GnreConfigUF",
+    {"TGNREConsultaUF", TStatusGNRE::stGNRERetRecepcao, L::LayGNREConsultaConfigUF, "ped-cfg", "cfg", "GnreConfigUF",
      "gnreRespostaMsg", 450},
 };
 
@@ -47,6 +47,14 @@ constexpr uint32_t cIntervaloMinimo = 1000;
 
 std::string DataHoraLog(vero::rtl::TDateTime AData) {
   return AData == 0 ? std::string() : vero::foundation::FormatDateTimeBr(AData);
+}
+
+// A 2.00 guide's due date comes as yyyy-mm-dd, which the short date
+// format alone never reads: the folder would always be today's.
+vero::rtl::TDateTime DataVencimento(const std::string& ATexto) {
+  const vero::rtl::TDateTime curta = vero::rtl::StrToDateDef(ATexto, 0);
+  if (curta != 0) return curta;
+  return vero::foundation::TextoParaDataHoraDef(ATexto, vero::rtl::Date(), "YYYY-MM-DD");
 }
 
 std::string Ambiente(TTipoAmbienteWS AAmbiente) { return VozuDFeConversao::TipoAmbienteToStr(AAmbiente); }
@@ -77,7 +85,7 @@ TGNREWebService::TGNREWebService(IComponenteGNREWS& AComponente, const char* ACl
 
 void TGNREWebService::Clear() {
   TDFeWebService::Clear();
-  Status = cStatusGNREOcioso;
+  Status = TStatusGNRE::stGNREIdle;
   // Every GNRE call presents the client certificate.
   GNRE().DFe().SSL().SetUseCertificateHTTP(true);
 }
@@ -118,7 +126,7 @@ void TGNREWebService::DefinirURL() {
   VersaoServico = vero::foundation::FloatToString(versao, '.', "0.00");
 }
 
-void TGNREWebService::FinalizarServico() { GNRE().SetStatus(cStatusGNREOcioso); }
+void TGNREWebService::FinalizarServico() { GNRE().SetStatus(TStatusGNRE::stGNREIdle); }
 
 std::string TGNREWebService::ObterUrlWsdl() { return GNRE().DFe().ObterNameSpaceURI() + "/webservice/"; }
 
@@ -246,7 +254,7 @@ bool TGNRERetRecepcao::Executar() {
       std::this_thread::sleep_for(std::chrono::milliseconds(AMs));
   };
   TWebServicesConf& ws = ConfiguracoesGNRE().WebServices();
-  GNRE().SetStatus(cStatusGNRERetRecepcao);
+  GNRE().SetStatus(TStatusGNRE::stGNRERetRecepcao);
   try {
     aguardar(ws.AguardarConsultaRet());
     const uint32_t intervalo = ws.IntervaloTentativas() > cIntervaloMinimo ? ws.IntervaloTentativas() : cIntervaloMinimo;
@@ -256,10 +264,10 @@ bool TGNRERetRecepcao::Executar() {
       aguardar(intervalo);
     }
   } catch (...) {
-    GNRE().SetStatus(cStatusGNREOcioso);
+    GNRE().SetStatus(TStatusGNRE::stGNREIdle);
     throw;
   }
-  GNRE().SetStatus(cStatusGNREOcioso);
+  GNRE().SetStatus(TStatusGNRE::stGNREIdle);
   if (codigo != cLoteProcessado) return false;
   SalvarGuias();
   return GNRE().QuantidadeGuias() > 0;
@@ -285,7 +293,7 @@ void TGNRERetRecepcao::SalvarGuias() {
       continue;
     }
     vero::rtl::TDateTime data = vero::rtl::Date();
-    if (arquivos.EmissaoPathGNRE()) data = vero::rtl::StrToDateDef(guia.DataVencimento, vero::rtl::Date());
+    if (arquivos.EmissaoPathGNRE()) data = DataVencimento(guia.DataVencimento);
     if (!arquivos.Salvar()) continue;
     const std::string pasta = arquivos.GetPathGNRE(data, guia.DocEmitente, "");
     const std::string nome = guia.NumeroControle + "-guia.xml";

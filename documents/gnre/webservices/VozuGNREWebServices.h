@@ -24,7 +24,7 @@ using TTipoAmbienteWS = VozuDFeConversao::TVozuTipoAmbiente;
 // One call as the authority publishes it.
 struct TServicoGNRE {
   const char* Classe;
-  uint8_t Status;
+  TStatusGNRE Status;
   TLayOutGNRE Layout;
   const char* ArqEnv;
   const char* ArqResp;
@@ -54,7 +54,7 @@ class TGNREWebService : public TDFeWebService {
   std::string GerarVersaoDadosSoap() override;
   std::string GerarMsgLog() override;
 
-  uint8_t Status = cStatusGNREOcioso;
+  TStatusGNRE Status = TStatusGNRE::stGNREIdle;
   TLayOutGNRE Layout = TLayOutGNRE::LayGNRERecepcao;
   TTipoAmbienteWS ambiente = TTipoAmbienteWS::taProducao;
   int32_t cUF = 0;

@@ -29,7 +29,7 @@ class TComponenteWSDeTeste : public TVozuDFe, public IComponenteGNREWS {
  public:
   TVozuDFe& DFe() override { return *this; }
   TConfiguracoesGNRE& ConfiguracoesGNRE() override { return static_cast<TConfiguracoesGNRE&>(Configuracoes()); }
-  void SetStatus(uint8_t AStatus) override { Estados.push_back(AStatus); }
+  void SetStatus(TStatusGNRE AStatus) override { Estados.push_back(static_cast<uint8_t>(AStatus)); }
   std::string ObterVersaoServicoGNRE(TLayOutGNRE) override { return "1.00"; }
   int QuantidadeGuias() override { return static_cast<int>(Guias.size()); }
   std::string XMLAssinadoGuia(int AIndice) override { return Guias[static_cast<size_t>(AIndice)]; }
