@@ -8,6 +8,7 @@
 #include "documents/gnre/VozuGNRE.h"
 #include "documents/gnre/webservices/VozuGNREWebServices.h"
 #include "foundation/runtime/Exceptions.h"
+#include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 #include "monitor/config/VeroRevaruzConfig.h"
