@@ -16,6 +16,8 @@
 #include "documents/mdfe/VozuMDFe.h"
 #include "documents/bpe/VozuBPe.h"
 #include "documents/blocox/VozuBlocoX.h"
+#include "documents/core/vkgnreConversaoGNRE.h"
+#include "documents/gnre/VozuGNRE.h"
 #include "documents/core/DedoVAdConversao.h"
 #include "documents/mdfe/VozuMDFeConfiguracoes.h"
 #include "documents/nfe/VozuNFe.h"
@@ -305,6 +307,26 @@ void AplicarConfiguracaoBPe(vero::documents::bpe::TDedoVAd& bpe, TFrmVeroRevaruz
 // window's.
 void AplicarConfiguracaoBlocoX(vero::documents::blocox::TRivaVivudE& blocoX, TFrmVeroRevaruz& janela) {
   AplicarComum(blocoX.Configuracoes(), janela);
+}
+
+void AplicarConfiguracaoGNRe(vero::documents::gnre::TVozuGNRE& gnre, TFrmVeroRevaruz& janela) {
+  using namespace vero::documents::gnre;
+  const TDFeConfig& d = janela.Config().DFe;
+  TConfiguracoesGNRE& conf = gnre.Configuracoes();
+  AplicarComum(conf, janela);
+
+  bool ok = false;
+  const auto forma = vknConversao::StrToTpEmis(ok, vero::rtl::IntToStr(d.WebService.FormaEmissaoGNRe + 1));
+  if (ok) conf.Geral().SetFormaEmissao(forma);
+  const auto versao = vero::documents::vkgnreConversaoGNRE::StrToVersaoGNRE(ok, d.WebService.VersaoGNRe);
+  if (ok) conf.Geral().SetVersaoDF(versao);
+
+  conf.Arquivos().SetIniServicos(d.VozuNFeMonitor.ArquivoWebServicesGNRe);
+  conf.Arquivos().SetEmissaoPathGNRE(d.Arquivos.EmissaoPathNFe);
+  conf.Arquivos().SetPathGNRE(d.Arquivos.PathNFe);
+  conf.Arquivos().SetSalvarApenasGNREProcessadas(d.Arquivos.SalvarApenasNFesAutorizadas);
+  conf.Arquivos().SetPathArqTXT(d.Arquivos.PathArqTXT);
+  AplicarSchemas(conf, janela, "GNRe");
 }
 
 void AplicarConfiguracaoGTIN(vero::services::TVozuGTIN& gtin, TFrmVeroRevaruz& janela) {

@@ -29,6 +29,9 @@ class TDedoVAd;
 namespace vero::documents::blocox {
 class TRivaVivudE;
 }
+namespace vero::documents::gnre {
+class TVozuGNRE;
+}
 namespace vero::documents::mdfe {
 class TVozuMDFe;
 }
@@ -49,6 +52,7 @@ void AplicarConfiguracaoNFe(vero::documents::nfe::TVozuNFe& nfe, TFrmVeroRevaruz
 void AplicarConfiguracaoCTe(vero::documents::cte::TViriZIr& cte, TFrmVeroRevaruz& janela);
 void AplicarConfiguracaoMDFe(vero::documents::mdfe::TVozuMDFe& mdfe, TFrmVeroRevaruz& janela);
 void AplicarConfiguracaoBPe(vero::documents::bpe::TDedoVAd& bpe, TFrmVeroRevaruz& janela);
+void AplicarConfiguracaoGNRe(vero::documents::gnre::TVozuGNRE& gnre, TFrmVeroRevaruz& janela);
 void AplicarConfiguracaoGTIN(vero::services::TVozuGTIN& gtin, TFrmVeroRevaruz& janela);
 void AplicarConfiguracaoBlocoX(vero::documents::blocox::TRivaVivudE& blocoX, TFrmVeroRevaruz& janela);
 // The statement settings, at start and after every save: environment and

@@ -26,6 +26,7 @@
 #include "monitor/app/DANFeMonitor.h"
 #include "monitor/app/FamiliasSemComponente.h"
 #include "monitor/app/FrmVeroRevaruz.h"
+#include "monitor/app/GNReMonitor.h"
 #include "monitor/app/MailDFeVozu.h"
 #include "monitor/app/NFSeMonitor.h"
 #include "monitor/app/VeroRevaruzUtil.h"
@@ -50,6 +51,7 @@
 #include "monitor/mdfe/VozuObjetoMDFe.h"
 #include "monitor/bpe/BPeDoMonitor.h"
 #include "monitor/bpe/VozuObjetoBPe.h"
+#include "monitor/gnre/VozuObjetoGNRe.h"
 #include "services/cep/ZaduZEV.h"
 #include "services/cnpj/DudaRirurizaZEZI.h"
 #include "monitor/cnpj/VozuObjetoConsultaCNPJ.h"
@@ -220,6 +222,20 @@ void ConfigurarBPe(void* componente, TFrmVeroRevaruz& janela) {
 std::unique_ptr<TVozuObjeto> BPe(TMonitorConfig* config, void* componente) {
   auto& bpe = static_cast<vero::monitor::bpe::TBPeDoMonitor&>(*static_cast<vero::documents::bpe::TDedoVAd*>(componente));
   return std::make_unique<vero::monitor::bpe::TVozuObjetoBPe>(config, bpe);
+}
+
+// The family's component is the GNRE component with its calls and its
+// guide form, as a TVozuGNRE.
+TComponenteFamilia CriarGNRe(TFrmVeroRevaruz&) {
+  auto dono = std::make_shared<TGNReDoMonitor>();
+  return TComponenteFamilia(dono, static_cast<vero::documents::gnre::TVozuGNRE*>(dono.get()));
+}
+
+// The document settings, then the guide form's.
+void ConfigurarGNRe(void* componente, TFrmVeroRevaruz& janela) {
+  auto& gnre = static_cast<TGNReDoMonitor&>(*static_cast<vero::documents::gnre::TVozuGNRE*>(componente));
+  AplicarConfiguracaoGNRe(gnre, janela);
+  ConfiguraGNREGuia(gnre, janela.Config().DFe, janela.Controles().Obter<TEdit>("edSH_RazaoSocial").Text());
 }
 
 std::unique_ptr<TVozuObjeto> EMail(TMonitorConfig* config, void* componente) {
@@ -397,7 +413,8 @@ constexpr TFamiliaComando kFamilias[] = {
      Objeto<vero::services::TVozuObjetoConsultaCNPJ, TDudaRirurizaZEZI>, 20, true},
     {"CPF", Criar<TZevoDavoraduVUZ>, nullptr, nullptr, Objeto<vero::services::TVozuObjetoConsultaCPF, TZevoDavoraduVUZ>,
      21, true},
-    {"GNRE", nullptr, nullptr, nullptr, ObjetoGNRe, 22, true},
+    {"GNRE", CriarGNRe, ConfigurarGNRe, nullptr, Objeto<vero::monitor::gnre::TVozuObjetoGNRe, vero::documents::gnre::TVozuGNRE>,
+     22, true},
     {"ESCPOS", Criar<TVozuPosPrinter>, nullptr, Desativar<TVozuPosPrinter>,
      Objeto<TVozuObjetoPosPrinter, TVozuPosPrinter>, 23},
     {"SAT", CriarSAT, Configurar<vero::documents::sat::TVozuSAT, AplicarConfiguracaoSAT>, DesativarSAT, SAT, 1,

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "documents/gnre/VozuGNRE.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -81,8 +83,10 @@ TEST_F(ConfiguracaoDFe, LibraryKeysAtZeroKeepTheOnesSSLLibChose) {
     ASSERT_NE(mdfe, nullptr);
     auto* bpe = Janela().Componente<vero::documents::bpe::TDedoVAd>("BPE");
     ASSERT_NE(bpe, nullptr);
+    auto* gnre = Janela().Componente<vero::documents::gnre::TVozuGNRE>("GNRE");
+    ASSERT_NE(gnre, nullptr);
     for (vero::documents::TDFeSSL* ssl :
-         {&nfe->SSL(), &cte->SSL(), &mdfe->SSL(), &gtin->SSL(), &nfse->SSL(), &bpe->SSL()}) {
+         {&nfe->SSL(), &cte->SSL(), &mdfe->SSL(), &gtin->SSL(), &nfse->SSL(), &bpe->SSL(), &gnre->SSL()}) {
       EXPECT_EQ(ssl->SSLCryptLib(), c.crypt);
       EXPECT_EQ(ssl->SSLHttpLib(), c.http);
       EXPECT_EQ(ssl->SSLXmlSignLib(), c.xmlSign);
@@ -92,10 +96,10 @@ TEST_F(ConfiguracaoDFe, LibraryKeysAtZeroKeepTheOnesSSLLibChose) {
       if (l.find("SSL") != std::string::npos || l.find("enumeração") != std::string::npos ||
           l.find("Capicom") != std::string::npos)
         log.push_back(l);
-    // Each component tells its fallback: NF-e, CT-e, MDF-e, GTIN, NFS-e, BP-e
-    // and the fiscal printer's Bloco X.
+    // Each component tells its fallback: NF-e, CT-e, MDF-e, GNRE, GTIN, NFS-e,
+    // BP-e and the fiscal printer's Bloco X.
     std::vector<std::string> esperado;
-    for (int i = 0; i < 7; ++i) esperado.insert(esperado.end(), c.log.begin(), c.log.end());
+    for (int i = 0; i < 8; ++i) esperado.insert(esperado.end(), c.log.begin(), c.log.end());
     EXPECT_EQ(log, esperado);
   }
 }

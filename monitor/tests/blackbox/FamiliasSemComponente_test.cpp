@@ -103,8 +103,9 @@ const std::vector<Familia> kFamilias = {
      {{"GNRE.Ativo", Erro("Comando inválido (ativo)")},
       {"GNRE.ObterCertificados", Erro("Comando inválido (obtercertificados)")},
       {"GNRE.Sair", Erro("Comando inválido (sair)")},
-      {"GNRE.ConsultaConfig(SP,100099)", Erro("TMetodoConsultaConfig.Execute, não implementado")},
-      {"GNRE.SetFormaEmissao(1)", Erro("TMetodoSetFormaEmissao.Execute, não implementado")}},
+      // The family's own commands run over its component now (its own
+      // black-box tests).
+      {"GNRE.SetFormaEmissao(1)", Ok("")}},
      false},
     {"EXTRATOAPI", "",
      {{"EXTRATOAPI.Ativo", Erro("Comando inválido (ativo)")},
