@@ -25,7 +25,8 @@ State configuration: "TConsultaConfigUf" validated; the answer is
 Faults (falhas.json, under the lower-case service name): "pendentes",
 "layout", "situacoes", "semRecibo" (100 without receipt), "semResposta"
 (an envelope without the answer element), "codigo" (the result's code
-instead of 402). The generic faults of servidor_sefaz.py (http500, vazio,
+instead of 402), "guias" (the result's number of guides instead of the
+batch's). The generic faults of servidor_sefaz.py (http500, vazio,
 reset) also apply.
 
 Record: "cabecalho" (cUF, versaoDados), "acao", "mensagem" (the root),
@@ -206,14 +207,15 @@ def resultado(msg, texto, registro, falha):
                 f"<ns1:numeroRecibo>{recibo}</ns1:numeroRecibo><ns1:situacaoProcess><ns1:codigo>401</ns1:codigo>"
                 f"<ns1:descricao>Lote em processamento</ns1:descricao></ns1:situacaoProcess></ns1:TResultLote_GNRE>")
     codigo = int(falha.get("codigo", 402))
+    quantas = int(falha.get("guias", lote["guias"]))
     situacao = f"<situacaoProcess><codigo>{codigo}</codigo><descricao>Lote processado</descricao></situacaoProcess>"
     if falha.get("layout") == "2.00":
         pdf = (f"<pdfGuias>{base64.b64encode(pdf_uma_pagina()).decode()}</pdfGuias>"
                if campos.get("incluirPDFGuias") == "S" else "")
-        guias = "".join(guia_200(n) for n in range(1, lote["guias"] + 1))
+        guias = "".join(guia_200(n) for n in range(1, quantas + 1))
         return (f'<TResultLote_GNRE versao="2.00" xmlns="{NS}">{base}{situacao}<resultado>{pdf}{guias}'
                 f"</resultado></TResultLote_GNRE>")
-    texto_resultado = resultado_leiaute1(recibo.rjust(10, "0"), lote["guias"], falha.get("situacoes", ""))
+    texto_resultado = resultado_leiaute1(recibo.rjust(10, "0"), quantas, falha.get("situacoes", ""))
     return (f'<ns1:TResultLote_GNRE xmlns:ns1="{NS}"><ns1:ambiente>2</ns1:ambiente>'
             f"<ns1:numeroRecibo>{recibo}</ns1:numeroRecibo><ns1:situacaoProcess><ns1:codigo>{codigo}</ns1:codigo>"
             f"<ns1:descricao>Lote processado</ns1:descricao></ns1:situacaoProcess>"
