@@ -1,6 +1,8 @@
 #include "foundation/runtime/Currency.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
@@ -28,8 +30,20 @@ int64_t RoundHalfEven(long double scaled) {
 Currency Currency::FromDouble(double value) {
   // The float is first taken to 15 significant digits, as its text form
   // would be, so 1.23456 lands on 12345.6 and not 12345.5999...
-  long double scaled = std::stold(FloatToStrF(value, TFloatFormat::ffExponent, 15, 3, TFormatSettings::Invariant())) *
-                       static_cast<long double>(Scale);
+  // "%.14e" rounds to the same 15 digits without building the text form;
+  // NaN and infinities keep the text route.
+  long double arredondado;
+  if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+    // A whole number under 15 digits is its own rounding.
+    arredondado = value;
+  } else if (std::isfinite(value)) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14e", value);
+    arredondado = std::strtold(buf, nullptr);
+  } else {
+    arredondado = std::stold(FloatToStrF(value, TFloatFormat::ffExponent, 15, 3, TFormatSettings::Invariant()));
+  }
+  long double scaled = arredondado * static_cast<long double>(Scale);
   return FromRaw(RoundHalfEven(scaled));
 }
 

@@ -202,6 +202,15 @@ std::string StripHTML(std::string_view AHTMLString) {
 
 std::string FiltrarTextoXML(bool RetirarEspacos, std::string_view aTexto, bool RetirarAcentos,
                             bool SubstituirQuebrasLinha, std::string_view QuebraLinha) {
+  // Most field values are plain printable ASCII with single inner blanks:
+  // every pass below would hand them back unchanged.
+  bool simples = !aTexto.empty() && aTexto.front() != ' ' && aTexto.back() != ' ';
+  for (size_t i = 0; simples && i < aTexto.size(); ++i) {
+    const auto c = static_cast<unsigned char>(aTexto[i]);
+    simples = c >= 0x20 && c <= 0x7E && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'' &&
+              !(c == ' ' && aTexto[i + 1] == ' ');
+  }
+  if (simples) return std::string(aTexto);
   std::string r(aTexto);
   if (RetirarAcentos) r = TiraAcentos(r);
   r = ParseText(r, false);

@@ -67,7 +67,18 @@ std::string ExtrairURI(std::string_view AXML, std::string_view docElement, std::
 }
 
 bool XmlEstaAssinado(std::string_view AXML) {
-  return vero::rtl::LowerCase(AXML).find("<signature") != std::string::npos;
+  // Asked of every guide written: looked for in place, not in a lowered copy.
+  constexpr std::string_view procurado = "signature";
+  for (size_t p = AXML.find('<'); p != std::string_view::npos; p = AXML.find('<', p + 1)) {
+    if (AXML.size() - p - 1 < procurado.size()) return false;
+    bool igual = true;
+    for (size_t i = 0; igual && i < procurado.size(); ++i) {
+      const char c = AXML[p + 1 + i];
+      igual = (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == procurado[i];
+    }
+    if (igual) return true;
+  }
+  return false;
 }
 
 std::string IncluirNamespaceTag(std::string_view AXML, std::string_view ATag, std::string_view ANamespace) {

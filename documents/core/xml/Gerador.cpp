@@ -34,6 +34,13 @@ bool ComecaComItem(std::string_view nome, std::string_view lista) {
   return false;
 }
 
+std::string_view Aparado(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+  return s.substr(b, e - b);
+}
+
 }  // namespace
 
 std::string TGerador::Identacao() const {
@@ -87,7 +94,9 @@ void TGerador::GerarGrupo(std::string_view TAG, std::string_view ID, bool Identa
 
   if (!ComecaComItem(semBarra, tagsForaDoNivel_)) {
     if (!fechamento) {
-      tagNivel_ += "<" + tag + ">";
+      tagNivel_ += '<';
+      tagNivel_ += tag;
+      tagNivel_ += '>';
     } else if (semBarra.substr(0, 3) == "det") {
       const auto p = tagNivel_.find("<det");
       if (p != std::string::npos) tagNivel_.erase(p);
@@ -101,10 +110,10 @@ void TGerador::GerarGrupo(std::string_view TAG, std::string_view ID, bool Identa
   if (fechamento && Identar) --opcoes_.NivelIdentacao;
   if (ComecaComItem(semBarra, tagsQueRecuam_)) --opcoes_.NivelIdentacao;
 
-  if (opcoes_.IdentarXML)
-    arquivoFormatoXML_ += Identacao() + "<" + tag + ">\r\n";
-  else
-    arquivoFormatoXML_ += "<" + tag + ">";
+  if (opcoes_.IdentarXML) arquivoFormatoXML_ += Identacao();
+  arquivoFormatoXML_ += '<';
+  arquivoFormatoXML_ += tag;
+  arquivoFormatoXML_ += opcoes_.IdentarXML ? ">\r\n" : ">";
 
   if (!fechamento && Identar) ++opcoes_.NivelIdentacao;
 }
@@ -113,8 +122,13 @@ void TGerador::GerarCampo(TFormatoCampo Tipo, std::string_view ID, std::string_v
                           int16_t Ocorrencias, const TVariant& Valor, std::string_view Descricao,
                           bool ParseTextoXML, std::string_view Atributo) {
   if (Ocorrencias < 0) return;
-  const std::string id = Trim(ID), atributo = Trim(Atributo);
-  const std::string tag = prefixo_ + Trim(TAG);
+  // Called for every field of every document: views, and the element
+  // appended in place, keep it to the few strings it must make.
+  const std::string_view id = Aparado(ID), atributo = Aparado(Atributo);
+  std::string tag;
+  tag.reserve(prefixo_.size() + TAG.size());
+  tag += prefixo_;
+  tag += Aparado(TAG);
   const TCampoFormatado campo = FormatarCampo(RegrasGerador()[static_cast<size_t>(Tipo)], Valor, Min, Max,
                                               Ocorrencias, opcoes_.DecimalChar, opcoes_.SuprimirDecimais);
   if (campo.Invalido) AdicionarAlerta(id, tag, Descricao, cConteudoInvalido);
@@ -130,22 +144,38 @@ void TGerador::GerarCampo(TFormatoCampo Tipo, std::string_view ID, std::string_v
   AdicionarAlerta(id, tag, Descricao, alerta);
 
   if (opcoes_.SomenteValidar) return;
-  CampoTXT(tag, campo.Vazio ? std::string() : campo.Texto);
-  const std::string atr = atributo.empty() ? std::string() : " " + atributo;
+  if (layoutArquivoTXT_.Count() != 0) CampoTXT(tag, campo.Vazio ? std::string_view() : campo.Texto);
+  const bool vazio = Ocorrencias == 1 && campo.Vazio;
+  if (!vazio && Ocorrencias != 1 && campo.Vazio) return;
+
   std::string elemento;
-  if (Ocorrencias == 1 && campo.Vazio) {
-    elemento = opcoes_.TagVaziaNoFormatoResumido ? "<" + tag + atr + "/>" : "<" + tag + atr + "></" + tag + ">";
-  } else if (Ocorrencias == 1 || !campo.Vazio) {
-    const std::string conteudo =
-        ParseTextoXML ? vero::foundation::FiltrarTextoXML(opcoes_.RetirarEspacos, campo.Texto, opcoes_.RetirarAcentos,
-                                                          true, opcoes_.QuebraLinha)
-                      : campo.Texto;
-    elemento = "<" + tag + atr + ">" + conteudo + "</" + tag + ">";
-  } else {
-    return;
+  std::string& destino = opcoes_.IdentarXML ? elemento : arquivoFormatoXML_;
+  if (opcoes_.IdentarXML) destino = Identacao();
+  destino += '<';
+  destino += tag;
+  if (!atributo.empty()) {
+    destino += ' ';
+    destino += atributo;
   }
-  if (opcoes_.IdentarXML) elemento = Identacao() + elemento + "\r\n";
-  arquivoFormatoXML_ += elemento;
+  if (vazio && opcoes_.TagVaziaNoFormatoResumido) {
+    destino += "/>";
+  } else {
+    destino += '>';
+    if (!vazio) {
+      if (ParseTextoXML)
+        destino += vero::foundation::FiltrarTextoXML(opcoes_.RetirarEspacos, campo.Texto, opcoes_.RetirarAcentos,
+                                                     true, opcoes_.QuebraLinha);
+      else
+        destino += campo.Texto;
+    }
+    destino += "</";
+    destino += tag;
+    destino += '>';
+  }
+  if (opcoes_.IdentarXML) {
+    elemento += "\r\n";
+    arquivoFormatoXML_ += elemento;
+  }
 }
 
 void TGerador::GerarCampoCNPJCPF(std::string_view IDCNPJ, std::string_view IDCPF, std::string_view CNPJCPF,

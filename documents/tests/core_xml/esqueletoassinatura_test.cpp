@@ -86,6 +86,15 @@ TEST(XmlEstaAssinado, AnyElementBeginningWithSignature) {
   EXPECT_FALSE(XmlEstaAssinado("<NFe><infNFe/></NFe>"));
 }
 
+TEST(XmlEstaAssinado, OnlyRightAfterTheAngleBracket) {
+  EXPECT_TRUE(XmlEstaAssinado("<<signature"));
+  EXPECT_TRUE(XmlEstaAssinado("texto <sIgNaTuRe"));
+  EXPECT_FALSE(XmlEstaAssinado("<x><ds:Signature/></x>"));
+  EXPECT_FALSE(XmlEstaAssinado("<x>signature</x><signatur"));
+  EXPECT_FALSE(XmlEstaAssinado("< signature/>"));
+  EXPECT_FALSE(XmlEstaAssinado(""));
+}
+
 TEST(IncluirNamespaceTag, WrapsTheElement) {
   const std::string decl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
   EXPECT_EQ(IncluirNamespaceTag(decl + "<env><NFe><infNFe/></NFe></env>", "NFe", "urn:nfe"),

@@ -48,3 +48,16 @@ TEST(Currency, Texts) {
   EXPECT_EQ(vero::rtl::StrToCurr("12,34567").Raw(), 123457);
   EXPECT_THROW(vero::rtl::StrToCurr("x"), vero::rtl::EConvertError);
 }
+
+TEST(Currency, FromDoubleWholeAmountsAndFifteenDigits) {
+  struct Case {
+    double value;
+    int64_t raw;
+  };
+  const Case cases[] = {
+      {0.0, 0},           {-0.0, 0},          {7.0, 70000},
+      {-3.0, -30000},     {10.05, 100500},    {123456789012.34567, 1234567890123460},
+      {99999999999999.0, 999999999999990000},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Currency::FromDouble(c.value).Raw(), c.raw) << c.value;
+}

@@ -107,3 +107,25 @@ TEST(XMLHTMLURL, RFC3986) {
   EXPECT_EQ(URLDecodeRFC3986("a+b%2"), "a+b%2");
   EXPECT_EQ(URLDecodeRFC3986(URLEncodeRFC3986("çã ?&=")), "çã ?&=");
 }
+
+// Texts at the edge of what passes through unchanged.
+TEST(XMLHTMLFiltrarTextoXML, PlainTextsAndTheirNeighbours) {
+  struct Caso {
+    const char* entrada;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"Rua Um, 100 ~!#$%()*+-./:;=?@[]^_`{|}", "Rua Um, 100 ~!#$%()*+-./:;=?@[]^_`{|}"},
+      {"Rua  Um", "Rua Um"},
+      {" Rua", "Rua"},
+      {"Rua ", "Rua"},
+      {"a\"b", "a&quot;b"},
+      {"a'b", "a&#39;b"},
+      {"a\tb", "a b"},
+      {"a\x7F", "a"},
+      {"Jo\xC3\xA3o", "Joao"},
+      {"", ""},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(FiltrarTextoXML(true, c.entrada), c.esperado) << c.entrada;
+  EXPECT_EQ(FiltrarTextoXML(true, "a\tb", false), "a\tb");
+}
