@@ -35,4 +35,8 @@ TVariant ValorLinhaGNRE(const TLinhaGNRE& linha, const TCampoFixo& fixo, TFormat
   return TVariant(vero::rtl::Trim(trecho));
 }
 
+vero::rtl::Currency LerQuantiaGNRE(TLeitor& L, std::string_view tag) {
+  return vero::rtl::Currency::FromDouble(L.LerCampo(TFormatoCampo::fcDecimal2, tag).AsDouble());
+}
+
 }  // namespace vero::documents::gnre
