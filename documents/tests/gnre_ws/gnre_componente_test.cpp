@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "documents/core/dfe/TabelaIBGE.h"
 #include "documents/gnre/GNREGuiaClass.h"
 #include "documents/gnre/GNREGuias.h"
 #include "documents/gnre/GNRERetornoGuias.h"
 #include "documents/gnre/VozuGNRE.h"
 #include "documents/gnre/webservices/GNREServicosComponente.h"
+#include "documents/tests/gnre_ws/ServicosGNREDeTeste.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -33,19 +33,6 @@ std::string IniGuia(const std::string& AIdentificador) {
          "\r\n[Referencia]\r\nufFavorecida=SP\r\nreceita=100099\r\ndataVencimento=15/07/2024\r\n"
          "ValorPrincipal=10,5\r\n";
 }
-
-class TabelaVazia : public ITabelaIBGE {
- public:
-  std::string CacheArquivo() const override { return ""; }
-  void SetCacheArquivo(const std::string&) override {}
-  int BuscarPorCodigo(int) override { return 0; }
-  int BuscarPorNome(const std::string&, const std::string&, bool) override { return 0; }
-  const std::vector<TCidadeIBGE>& Cidades() const override { return fCidades; }
-  int UFToCodUF(const std::string&) override { return -1; }
-
- private:
-  std::vector<TCidadeIBGE> fCidades;
-};
 
 // Keeps, for every print request, the returned guides' control numbers.
 class TImpressaoDeTeste : public TVozuGNREGuiaClass {
@@ -103,29 +90,10 @@ class ComponenteGNRE : public ::testing::Test {
     RegistrarFabricaTabelaIBGE(nullptr);
   }
 
-  std::string Tabela() const {
-    const std::string base = "https://127.0.0.1:" + std::to_string(servidor.Porta()) + "/gnreWS/services/";
-    std::string t = "[GNRE_PE_H]\n";
-    for (const char* v : {"1.00", "2.00"})
-      t += std::string("GnreRecepcao_") + v + "=" + base + "GnreLoteRecepcao\nGnreRetRecepcao_" + v + "=" + base +
-           "GnreResultadoLote\nGnreConsultaConfigUF_" + v + "=" + base + "GnreConfigUF\n";
-    return t;
-  }
-
-  std::vector<nlohmann::json> Pedidos(const std::string& AServico) const {
-    std::vector<nlohmann::json> r;
-    for (const auto& p : servidor.Pedidos())
-      if (p.value("servico", "") == AServico) r.push_back(p);
-    return r;
-  }
-
+  std::string Tabela() const { return TabelaServicosGNRE(servidor.Porta()); }
+  std::vector<nlohmann::json> Pedidos(const std::string& AServico) const { return PedidosDoServico(servidor, AServico); }
   std::vector<std::filesystem::path> Arquivos(const std::string& APasta, const std::string& ASufixo) const {
-    std::vector<std::filesystem::path> r;
-    std::error_code erro;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(pasta.Path(APasta), erro))
-      if (e.path().filename().string().ends_with(ASufixo)) r.push_back(e.path());
-    std::sort(r.begin(), r.end());
-    return r;
+    return ArquivosSalvos(pasta, APasta, ASufixo);
   }
 
   void CarregarGuias(int AQuantidade) {
