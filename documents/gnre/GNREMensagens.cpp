@@ -177,16 +177,7 @@ bool TTResultLote_GNRE::LerGuias() {
         r.NomeCampo = C.Texto("campo");
       }
     if (Grupo(L, 4, "informacoesComplementares")) g.InfoComplementares = C.Texto("informacao");
-    if (Grupo(L, 4, "dadosPagamento")) {
-      TDadosPagamento& p = g.DadosPagamento;
-      p.data = C.DataHora("data");
-      p.autenticacao = C.Texto("autenticacao");
-      p.banco = C.Texto("banco");
-      p.agencia = C.Texto("agencia");
-      p.txId = C.Texto("txId");
-      p.e2eId = C.Texto("e2eId");
-      p.pspPagador = C.Texto("pspPagador");
-    }
+    LerDadosPagamento(L, 4, g.DadosPagamento);
   }
   return true;
 }

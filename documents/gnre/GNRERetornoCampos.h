@@ -136,4 +136,7 @@ void LerValoresPorTipo(TLeitor& L, int nivel, R& registro, const TValorPorTipo<G
   }
 }
 
+// The "dadosPagamento" group at that level, when there is one.
+void LerDadosPagamento(TLeitor& L, int nivel, TDadosPagamento& APagamento);
+
 }  // namespace vero::documents::gnre

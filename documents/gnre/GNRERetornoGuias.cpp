@@ -146,16 +146,7 @@ void LerGuia(TLeitor& L, TGNRERetorno& g) {
   }
   if (Grupo(L, 2, "informacoesComplementares"))
     for (int k = 1; Grupo(L, 3, "informacao", k); ++k) g.InfoComplementares += C.Texto("informacao") + std::string(kQuebra);
-  if (Grupo(L, 2, "dadosPagamento")) {
-    TDadosPagamento& p = g.DadosPagamento;
-    p.data = C.DataHora("data");
-    p.autenticacao = C.Texto("autenticacao");
-    p.banco = C.Texto("banco");
-    p.agencia = C.Texto("agencia");
-    p.txId = C.Texto("txId");
-    p.e2eId = C.Texto("e2eId");
-    p.pspPagador = C.Texto("pspPagador");
-  }
+  LerDadosPagamento(L, 2, g.DadosPagamento);
   if (Grupo(L, 2, "itensGNRE"))
     for (int m = 1; Grupo(L, 3, "item", m); ++m) LerItem(L, g);
 }
