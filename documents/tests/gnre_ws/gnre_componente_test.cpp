@@ -17,6 +17,7 @@
 #include "documents/gnre/GNRERetornoGuias.h"
 #include "documents/gnre/VozuGNRE.h"
 #include "documents/gnre/webservices/GNREServicosComponente.h"
+#include "documents/tests/gnre/ImpressaoGNREDeTeste.h"
 #include "documents/tests/gnre_ws/ServicosGNREDeTeste.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"
@@ -34,19 +35,7 @@ std::string IniGuia(const std::string& AIdentificador) {
          "ValorPrincipal=10,5\r\n";
 }
 
-// Keeps, for every print request, the returned guides' control numbers.
-class TImpressaoDeTeste : public TVozuGNREGuiaClass {
- public:
-  using TVozuGNREGuiaClass::TVozuGNREGuiaClass;
-  void Imprimir(const TGNRERetorno* AGNRE) override {
-    EXPECT_EQ(AGNRE, nullptr);
-    std::string ids;
-    TGuiasRetorno& lista = ComponenteGNRE()->GuiasRetorno();
-    for (int i = 0; i < lista.Count(); ++i) ids += lista.Items(i)->GNRE().NumeroControle + ";";
-    Impressoes.push_back(ids);
-  }
-  std::vector<std::string> Impressoes;
-};
+using TImpressaoDeTeste = TImpressaoGuiasDeTeste;
 
 class ComponenteGNRE : public ::testing::Test {
  protected:
