@@ -1,7 +1,8 @@
 #pragma once
-// What the tests of the GNRE calls share: the services table pointing at
-// the stand-in, its requests of one service, the files a call saved, and
-// a city table that knows no city (the stand-in's guides name none).
+// What the tests of the GNRE calls share: the configuration and services
+// table that point at the stand-in, its requests of one service, the files
+// a call saved, and a city table that knows no city (the stand-in's guides
+// name none).
 
 #include <algorithm>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "documents/core/dfe/TabelaIBGE.h"
+#include "documents/gnre/VozuGNREConfiguracoes.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -24,6 +26,27 @@ inline std::string TabelaServicosGNRE(int APorta) {
     t += std::string("GnreRecepcao_") + v + "=" + base + "GnreLoteRecepcao\nGnreRetRecepcao_" + v + "=" + base +
          "GnreResultadoLote\nGnreConsultaConfigUF_" + v + "=" + base + "GnreConfigUF\n";
   return t;
+}
+
+// The stand-in's client certificate, homologation, and every file saved
+// below the sandbox: "salvos", "guias" and "txt".
+inline void ConfigurarParaStandIn(TConfiguracoesGNRE& AConf, const vero::testsupport::TToolSandbox& APasta,
+                                  int APorta) {
+  AConf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
+  AConf.Certificados().SetArquivoPFX(vero::testsupport::CertificadoClienteSefaz());
+  AConf.Certificados().SetSenha(vero::testsupport::cSenhaClienteSefaz);
+  // The services are Pernambuco's whatever State is configured.
+  AConf.WebServices().SetUF("SP");
+  AConf.WebServices().SetAmbiente(VozuDFeConversao::TVozuTipoAmbiente::taHomologacao);
+  AConf.WebServices().SetTimeOut(60000);
+  AConf.WebServices().SetSalvar(false);
+  AConf.Geral().SetSalvar(true);
+  TArquivosConfGNRE& a = AConf.Arquivos();
+  a.SetSalvar(true);
+  a.SetPathSalvar(APasta.Path("salvos"));
+  a.SetPathGNRE(APasta.Path("guias"));
+  a.SetPathArqTXT(APasta.Path("txt"));
+  a.SetIniServicos(APasta.Write("servicos.ini", TabelaServicosGNRE(APorta)));
 }
 
 inline std::vector<nlohmann::json> PedidosDoServico(const vero::testsupport::TServidorSefaz& AServidor,

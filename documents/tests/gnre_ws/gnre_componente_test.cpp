@@ -25,8 +25,6 @@
 namespace vero::documents::gnre::teste {
 namespace {
 
-using TTipoAmbiente = VozuDFeConversao::TVozuTipoAmbiente;
-
 // The emitter is the client certificate's CNPJ, which the batch checks.
 std::string IniGuia(const std::string& AIdentificador) {
   return "[Emitente]\r\ntipo=1\r\nIE=123456789\r\nid=06157250000116\r\nRazaoSocial=Empresa Teste\r\n"
@@ -43,22 +41,11 @@ class ComponenteGNRE : public ::testing::Test {
     servidor.Reiniciar();
     RegistrarFabricaTabelaIBGE([] { return std::make_unique<TabelaVazia>(); });
     auto& conf = gnre.Configuracoes();
-    conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
-    conf.Certificados().SetArquivoPFX(vero::testsupport::CertificadoClienteSefaz());
-    conf.Certificados().SetSenha(vero::testsupport::cSenhaClienteSefaz);
-    conf.WebServices().SetUF("SP");
-    conf.WebServices().SetAmbiente(TTipoAmbiente::taHomologacao);
-    conf.WebServices().SetTimeOut(60000);
-    conf.WebServices().SetSalvar(false);
+    ConfigurarParaStandIn(conf, pasta, servidor.Porta());
     conf.WebServices().SetAguardarConsultaRet(300);
     conf.WebServices().SetTentativas(3);
     conf.WebServices().SetIntervaloTentativas(1200);
-    conf.Geral().SetSalvar(true);
     TArquivosConfGNRE& a = conf.Arquivos();
-    a.SetSalvar(true);
-    a.SetPathSalvar(pasta.Path("salvos"));
-    a.SetPathGNRE(pasta.Path("guias"));
-    a.SetPathArqTXT(pasta.Path("txt"));
     a.SetSepararPorCNPJ(false);
     a.SetSepararPorIE(false);
     a.SetSepararPorModelo(false);
@@ -66,7 +53,6 @@ class ComponenteGNRE : public ::testing::Test {
     a.SetSepararPorMes(false);
     a.SetSepararPorDia(false);
     a.SetAdicionarLiteral(false);
-    a.SetIniServicos(pasta.Write("servicos.ini", Tabela()));
     // The service versions are looked up among the official schemas.
     a.SetPathSchemas(std::string(VERO_TESTDATA_DIR) + "/xsd-gnre/nfephp-org+sped-gnre/xsd/v1/");
     gnre.SSL().SetArquivoCA(servidor.ArquivoAC());
@@ -79,7 +65,6 @@ class ComponenteGNRE : public ::testing::Test {
     RegistrarFabricaTabelaIBGE(nullptr);
   }
 
-  std::string Tabela() const { return TabelaServicosGNRE(servidor.Porta()); }
   std::vector<nlohmann::json> Pedidos(const std::string& AServico) const { return PedidosDoServico(servidor, AServico); }
   std::vector<std::filesystem::path> Arquivos(const std::string& APasta, const std::string& ASufixo) const {
     return ArquivosSalvos(pasta, APasta, ASufixo);

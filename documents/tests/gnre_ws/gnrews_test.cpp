@@ -61,26 +61,11 @@ class ServicosGNRE : public ::testing::Test {
  protected:
   void SetUp() override {
     servidor.Reiniciar();
-    auto& conf = gnre.ConfiguracoesGNRE();
-    conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
-    conf.Certificados().SetArquivoPFX(vero::testsupport::CertificadoClienteSefaz());
-    conf.Certificados().SetSenha(vero::testsupport::cSenhaClienteSefaz);
-    // The services are Pernambuco's whatever State is configured.
-    conf.WebServices().SetUF("SP");
-    conf.WebServices().SetAmbiente(TTipoAmbiente::taHomologacao);
-    conf.WebServices().SetTimeOut(60000);
-    conf.WebServices().SetSalvar(false);
-    conf.Geral().SetSalvar(true);
-    conf.Arquivos().SetSalvar(true);
-    conf.Arquivos().SetPathSalvar(pasta.Path("salvos"));
-    conf.Arquivos().SetPathGNRE(pasta.Path("guias"));
-    conf.Arquivos().SetPathArqTXT(pasta.Path("txt"));
-    conf.Arquivos().SetIniServicos(pasta.Write("servicos.ini", Tabela()));
+    ConfigurarParaStandIn(gnre.ConfiguracoesGNRE(), pasta, servidor.Porta());
     gnre.SSL().SetArquivoCA(servidor.ArquivoAC());
     servicos.Retorno->Aguardar = [this](uint32_t AMs) { esperas.push_back(AMs); };
   }
 
-  std::string Tabela() const { return TabelaServicosGNRE(servidor.Porta()); }
   std::vector<nlohmann::json> Pedidos(const std::string& AServico) const { return PedidosDoServico(servidor, AServico); }
   std::vector<std::filesystem::path> Arquivos(const std::string& APasta, const std::string& ASufixo) const {
     return ArquivosSalvos(pasta, APasta, ASufixo);
