@@ -225,14 +225,7 @@ void BM_BlocoX_AssinaturaXmlsec1(benchmark::State& state) {
   const std::string cmd = "cd '" + dir.string() + "' && for f in z*.xml; do '" + VERO_XMLSEC1 +
                           "' --sign --privkey-pem '" + c.chave + "','" + c.certificado +
                           "' --output \"s$f\" \"$f\" 2>/dev/null || exit 1; done";
-  for (auto _ : state) {
-    const auto inicio = std::chrono::steady_clock::now();
-    if (std::system(cmd.c_str()) != 0) {
-      state.SkipWithError("xmlsec1 could not sign the files");
-      break;
-    }
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
-  }
+  vero::bench::MedirComando(state, cmd, "xmlsec1 could not sign the files");
   state.SetItemsProcessed(state.iterations() * kArquivos);
 }
 BENCHMARK(BM_BlocoX_AssinaturaXmlsec1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -146,21 +146,8 @@ void BM_BPe_ValidacaoXmllint(benchmark::State& state) {
     return;
   }
   TCenario& c = Cenario();
-  const auto& assinados = c.Assinados();
-  const fs::path dir = c.pasta / "assinados";
-  fs::create_directories(dir);
-  for (size_t i = 0; i < assinados.size(); ++i)
-    std::ofstream(dir / ("b" + std::to_string(i) + ".xml"), std::ios::binary) << assinados[i];
-  const std::string cmd = std::string(VERO_XMLLINT) + " --nonet --noout --schema '" + kPacote + "/bpe_v1.00.xsd' '" +
-                          dir.string() + "'/b*.xml 2>/dev/null";
-  for (auto _ : state) {
-    const auto inicio = std::chrono::steady_clock::now();
-    if (std::system(cmd.c_str()) != 0) {
-      state.SkipWithError("xmllint refused the tickets");
-      break;
-    }
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
-  }
+  vero::bench::MedirXmllint(state, VERO_XMLLINT, kPacote + "/bpe_v1.00.xsd", c.pasta / "assinados", "b",
+                            c.Assinados(), "xmllint refused the tickets");
   state.SetItemsProcessed(state.iterations() * kBilhetes);
 }
 BENCHMARK(BM_BPe_ValidacaoXmllint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "ReferenciaNode.h"
 #include "documents/gnre/GNREGuias.h"
 #include "documents/gnre/VozuGNRE.h"
 #include "documents/gnre/webservices/GNREServicosComponente.h"
@@ -135,21 +136,8 @@ void BM_GNRE_ValidacaoXmllint(benchmark::State& state) {
     return;
   }
   TCenario& c = Cenario();
-  const auto& lotes = c.Lotes();
-  const fs::path dir = c.pasta / "lotes";
-  fs::create_directories(dir);
-  for (size_t i = 0; i < lotes.size(); ++i)
-    std::ofstream(dir / ("l" + std::to_string(i) + ".xml"), std::ios::binary) << lotes[i];
-  const std::string cmd = std::string(VERO_XMLLINT) + " --nonet --noout --schema '" + kSchemaLote + "' '" +
-                          dir.string() + "'/l*.xml 2>/dev/null";
-  for (auto _ : state) {
-    const auto inicio = std::chrono::steady_clock::now();
-    if (std::system(cmd.c_str()) != 0) {
-      state.SkipWithError("xmllint refused the batches");
-      break;
-    }
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
-  }
+  vero::bench::MedirXmllint(state, VERO_XMLLINT, kSchemaLote, c.pasta / "lotes", "l", c.Lotes(),
+                            "xmllint refused the batches");
   state.SetItemsProcessed(state.iterations() * kLotes * kGuias);
 }
 BENCHMARK(BM_GNRE_ValidacaoXmllint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -157,21 +157,8 @@ void BM_MDFe_ValidacaoXmllint(benchmark::State& state) {
     return;
   }
   TCenario& c = Cenario();
-  const auto& assinados = c.Assinados();
-  const fs::path dir = c.pasta / "assinados";
-  fs::create_directories(dir);
-  for (size_t i = 0; i < assinados.size(); ++i)
-    std::ofstream(dir / ("m" + std::to_string(i) + ".xml"), std::ios::binary) << assinados[i];
-  const std::string cmd = std::string(VERO_XMLLINT) + " --nonet --noout --schema '" + kEsquema + "' '" +
-                          dir.string() + "'/m*.xml 2>/dev/null";
-  for (auto _ : state) {
-    const auto inicio = std::chrono::steady_clock::now();
-    if (std::system(cmd.c_str()) != 0) {
-      state.SkipWithError("xmllint refused the manifests");
-      break;
-    }
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
-  }
+  vero::bench::MedirXmllint(state, VERO_XMLLINT, kEsquema, c.pasta / "assinados", "m", c.Assinados(),
+                            "xmllint refused the manifests");
   state.SetItemsProcessed(state.iterations() * kManifestos);
 }
 BENCHMARK(BM_MDFe_ValidacaoXmllint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

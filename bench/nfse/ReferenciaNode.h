@@ -3,8 +3,13 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace vero::bench {
 
@@ -22,6 +27,33 @@ inline void MedirReferenciaNode(benchmark::State& state, const std::string& cmd)
     }
     state.SetIterationTime(std::stod(texto));
   }
+}
+
+// A tool run as one shell command an iteration, timed from outside; a
+// failed run ends the benchmark with AErro.
+inline void MedirComando(benchmark::State& state, const std::string& cmd, const char* AErro) {
+  for (auto _ : state) {
+    const auto inicio = std::chrono::steady_clock::now();
+    if (std::system(cmd.c_str()) != 0) {
+      state.SkipWithError(AErro);
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
+  }
+}
+
+// One xmllint --schema run over every text, each first written as
+// ADir/<APrefixo>N.xml so the run takes them by one pattern.
+inline void MedirXmllint(benchmark::State& state, const std::string& AXmllint, const std::string& AEsquema,
+                         const std::filesystem::path& ADir, const std::string& APrefixo,
+                         const std::vector<std::string>& ATextos, const char* AErro) {
+  std::filesystem::create_directories(ADir);
+  for (size_t i = 0; i < ATextos.size(); ++i)
+    std::ofstream(ADir / (APrefixo + std::to_string(i) + ".xml"), std::ios::binary) << ATextos[i];
+  MedirComando(state,
+               AXmllint + " --nonet --noout --schema '" + AEsquema + "' '" + ADir.string() + "'/" + APrefixo +
+                   "*.xml 2>/dev/null",
+               AErro);
 }
 
 }  // namespace vero::bench

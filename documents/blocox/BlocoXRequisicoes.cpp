@@ -17,37 +17,20 @@ constexpr TDescricaoCampo<G> Elemento(std::string_view tag, int16_t max, TVarian
   return c;
 }
 
-using Processamento = TRivaVivudE_ConsultarProcessamentoArquivo;
-using Historico = TRivaVivudE_ConsultarHistoricoArquivo;
-using Listar = TRivaVivudE_ListarArquivos;
-using Download = TRivaVivudE_DownloadArquivo;
-using Cancelar = TRivaVivudE_CancelarArquivo;
-using Reprocessar = TRivaVivudE_ReprocessarArquivo;
-using Contribuinte = TRivaVivudE_ConsultarPendenciasContribuinte;
+using Recibo = TRivaVivudE_RequisicaoRecibo;
+using IE = TRivaVivudE_RequisicaoIE;
+using Manutencao = TRivaVivudE_RequisicaoManutencao;
 using Desenvolvedor = TRivaVivudE_ConsultarPendenciasDesenvolvedorPafEcf;
 
-constexpr TDescricaoCampo<Processamento> kProcessamento[] = {
-    Elemento<Processamento>("Recibo", 36, [](const Processamento& r) { return TVariant(r.Recibo); }),
+constexpr TDescricaoCampo<Recibo> kRecibo[] = {
+    Elemento<Recibo>("Recibo", 36, [](const Recibo& r) { return TVariant(r.Recibo); }),
 };
-constexpr TDescricaoCampo<Historico> kHistorico[] = {
-    Elemento<Historico>("Recibo", 36, [](const Historico& r) { return TVariant(r.Recibo); }),
+constexpr TDescricaoCampo<IE> kIE[] = {
+    Elemento<IE>("IE", 9, [](const IE& r) { return TVariant(r.IE); }),
 };
-constexpr TDescricaoCampo<Listar> kListar[] = {
-    Elemento<Listar>("IE", 9, [](const Listar& r) { return TVariant(r.IE); }),
-};
-constexpr TDescricaoCampo<Download> kDownload[] = {
-    Elemento<Download>("Recibo", 36, [](const Download& r) { return TVariant(r.Recibo); }),
-};
-constexpr TDescricaoCampo<Cancelar> kCancelar[] = {
-    Elemento<Cancelar>("Recibo", 36, [](const Cancelar& r) { return TVariant(r.Recibo); }),
-    Elemento<Cancelar>("Motivo", 1000, [](const Cancelar& r) { return TVariant(r.Motivo); }),
-};
-constexpr TDescricaoCampo<Reprocessar> kReprocessar[] = {
-    Elemento<Reprocessar>("Recibo", 36, [](const Reprocessar& r) { return TVariant(r.Recibo); }),
-    Elemento<Reprocessar>("Motivo", 1000, [](const Reprocessar& r) { return TVariant(r.Motivo); }),
-};
-constexpr TDescricaoCampo<Contribuinte> kContribuinte[] = {
-    Elemento<Contribuinte>("IE", 9, [](const Contribuinte& r) { return TVariant(r.IE); }),
+constexpr TDescricaoCampo<Manutencao> kManutencao[] = {
+    Elemento<Manutencao>("Recibo", 36, [](const Manutencao& r) { return TVariant(r.Recibo); }),
+    Elemento<Manutencao>("Motivo", 1000, [](const Manutencao& r) { return TVariant(r.Motivo); }),
 };
 constexpr TDescricaoCampo<Desenvolvedor> kDesenvolvedor[] = {
     Elemento<Desenvolvedor>("CNPJ", 14, [](const Desenvolvedor& r) { return TVariant(r.CNPJ); }),
@@ -55,7 +38,8 @@ constexpr TDescricaoCampo<Desenvolvedor> kDesenvolvedor[] = {
 
 }  // namespace
 
-TRivaVivudE_Requisicao::TRivaVivudE_Requisicao(TRivaVivudE& AOwner) : TRivaVivudE_BaseFile(AOwner) {
+TRivaVivudE_Requisicao::TRivaVivudE_Requisicao(TRivaVivudE& AOwner, const char* ARaiz)
+    : TRivaVivudE_BaseFile(AOwner), fRaiz(ARaiz) {
   SetRemoverDeclaracao(true);
 }
 
@@ -73,20 +57,10 @@ void TRivaVivudE_Requisicao::SaveToFileName(const std::string& NomeArquivo, bool
   GravarArquivo(NomeArquivo);
 }
 
-void TRivaVivudE_ConsultarProcessamentoArquivo::GerarCampos() {
-  vero::documents::GerarCampos(Gerador(), *this, kProcessamento);
-}
-void TRivaVivudE_ConsultarHistoricoArquivo::GerarCampos() {
-  vero::documents::GerarCampos(Gerador(), *this, kHistorico);
-}
-void TRivaVivudE_ListarArquivos::GerarCampos() { vero::documents::GerarCampos(Gerador(), *this, kListar); }
-void TRivaVivudE_DownloadArquivo::GerarCampos() { vero::documents::GerarCampos(Gerador(), *this, kDownload); }
-void TRivaVivudE_CancelarArquivo::GerarCampos() { vero::documents::GerarCampos(Gerador(), *this, kCancelar); }
-void TRivaVivudE_ReprocessarArquivo::GerarCampos() {
-  vero::documents::GerarCampos(Gerador(), *this, kReprocessar);
-}
-void TRivaVivudE_ConsultarPendenciasContribuinte::GerarCampos() {
-  vero::documents::GerarCampos(Gerador(), *this, kContribuinte);
+void TRivaVivudE_RequisicaoRecibo::GerarCampos() { vero::documents::GerarCampos(Gerador(), *this, kRecibo); }
+void TRivaVivudE_RequisicaoIE::GerarCampos() { vero::documents::GerarCampos(Gerador(), *this, kIE); }
+void TRivaVivudE_RequisicaoManutencao::GerarCampos() {
+  vero::documents::GerarCampos(Gerador(), *this, kManutencao);
 }
 void TRivaVivudE_ConsultarPendenciasDesenvolvedorPafEcf::GerarCampos() {
   vero::documents::GerarCampos(Gerador(), *this, kDesenvolvedor);

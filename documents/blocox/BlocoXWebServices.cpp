@@ -150,151 +150,43 @@ void TTransmitirArquivoBlocoX::LimparResultados() {
 // ---- processing query ----
 
 TConsultarProcessamentoArquivoBlocoX::TConsultarProcessamentoArquivoBlocoX(IComponenteBlocoXWS& AComponente)
-    : TOperacaoComResposta(AComponente, "TConsultarProcessamentoArquivoBlocoX") {}
-
-void TConsultarProcessamentoArquivoBlocoX::CopiarResposta() {
-  TRetConsultaArquivoBlocoX& r = Resposta();
-  SituacaoOperCod = r.SituacaoOperCod;
-  SituacaoOperStr = r.SituacaoOperStr;
-  Recibo = r.Recibo;
-  SituacaoProcCod = r.SituacaoProcCod;
-  SituacaoProcStr = r.SituacaoProcStr;
-}
-
-void TConsultarProcessamentoArquivoBlocoX::LimparResultados() {
-  SituacaoOperCod = 0;
-  SituacaoOperStr.clear();
-  Recibo.clear();
-  SituacaoProcStr.clear();
-  SituacaoProcCod = 0;
-}
+    : TOperacaoSobreArquivo(AComponente, "TConsultarProcessamentoArquivoBlocoX") {}
 
 // ---- history ----
 
 TConsultarHistoricoArquivoBlocoX::TConsultarHistoricoArquivoBlocoX(IComponenteBlocoXWS& AComponente)
-    : TOperacaoComResposta(AComponente, "TConsultarHistoricoArquivoBlocoX") {}
-
-void TConsultarHistoricoArquivoBlocoX::CopiarResposta() {
-  SituacaoOperCod = Resposta().SituacaoOperCod;
-  SituacaoOperStr = Resposta().SituacaoOperStr;
-}
-
-void TConsultarHistoricoArquivoBlocoX::LimparResultados() {
-  SituacaoOperCod = 0;
-  SituacaoOperStr.clear();
-}
+    : TOperacaoComSituacao(AComponente, "TConsultarHistoricoArquivoBlocoX") {}
 
 // ---- file list ----
 
 TListarArquivosBlocoX::TListarArquivosBlocoX(IComponenteBlocoXWS& AComponente)
-    : TOperacaoComResposta(AComponente, "TListarArquivosBlocoX") {}
-
-void TListarArquivosBlocoX::CopiarResposta() {
-  SituacaoOperCod = Resposta().SituacaoOperCod;
-  SituacaoOperStr = Resposta().SituacaoOperStr;
-  IE = Resposta().IE;
-}
-
-void TListarArquivosBlocoX::LimparResultados() {
-  SituacaoOperCod = 0;
-  SituacaoOperStr.clear();
-  IE.clear();
-}
+    : TOperacaoSobreContribuinte(AComponente, "TListarArquivosBlocoX") {}
 
 // ---- download ----
 
 TDownloadArquivoBlocoX::TDownloadArquivoBlocoX(IComponenteBlocoXWS& AComponente)
-    : TOperacaoComResposta(AComponente, "TDownloadArquivoBlocoX") {}
-
-void TDownloadArquivoBlocoX::CopiarResposta() {
-  // The answer's receipt stays in Resposta.
-  SituacaoOperCod = Resposta().SituacaoOperCod;
-  SituacaoOperStr = Resposta().SituacaoOperStr;
-  Arquivo = Resposta().Arquivo;
-}
-
-void TDownloadArquivoBlocoX::LimparResultados() {
-  SituacaoOperCod = 0;
-  SituacaoOperStr.clear();
-  Arquivo.clear();
-}
+    : TOperacaoComSituacao(AComponente, "TDownloadArquivoBlocoX") {}
 
 // ---- cancellation ----
 
 TCancelarArquivoBlocoX::TCancelarArquivoBlocoX(IComponenteBlocoXWS& AComponente)
-    : TOperacaoComResposta(AComponente, "TCancelarArquivoBlocoX") {}
-
-void TCancelarArquivoBlocoX::CopiarResposta() {
-  TRetCancelarBlocoX& r = Resposta();
-  SituacaoOperCod = r.SituacaoOperCod;
-  SituacaoOperStr = r.SituacaoOperStr;
-  Recibo = r.Recibo;
-  SituacaoProcCod = r.SituacaoProcCod;
-  SituacaoProcStr = r.SituacaoProcStr;
-}
-
-void TCancelarArquivoBlocoX::LimparResultados() {
-  SituacaoOperCod = 0;
-  SituacaoOperStr.clear();
-  Recibo.clear();
-  SituacaoProcCod = 0;
-  SituacaoProcStr.clear();
-}
+    : TOperacaoSobreArquivo(AComponente, "TCancelarArquivoBlocoX") {}
 
 // ---- reprocessing ----
 
 TReprocessarArquivoBlocoX::TReprocessarArquivoBlocoX(IComponenteBlocoXWS& AComponente)
-    : TOperacaoComResposta(AComponente, "TReprocessarArquivoBlocoX") {}
-
-void TReprocessarArquivoBlocoX::CopiarResposta() {
-  TRetReprocessarBlocoX& r = Resposta();
-  Recibo = r.Recibo;
-  SituacaoOperCod = r.SituacaoOperCod;
-  SituacaoOperStr = r.SituacaoOperStr;
-  SituacaoProcCod = r.SituacaoProcCod;
-  SituacaoProcStr = r.SituacaoProcStr;
-}
-
-void TReprocessarArquivoBlocoX::LimparResultados() {
-  SituacaoOperCod = 0;
-  SituacaoOperStr.clear();
-  SituacaoProcCod = 0;
-  SituacaoProcStr.clear();
-  Recibo.clear();
-}
+    : TOperacaoSobreArquivo(AComponente, "TReprocessarArquivoBlocoX") {}
 
 // ---- taxpayer pendencies ----
 
 TConsultarPendenciasContribuinteBlocoX::TConsultarPendenciasContribuinteBlocoX(IComponenteBlocoXWS& AComponente)
-    : TOperacaoComResposta(AComponente, "TConsultarPendenciasContribuinteBlocoX") {}
-
-void TConsultarPendenciasContribuinteBlocoX::CopiarResposta() {
-  SituacaoOperCod = Resposta().SituacaoOperCod;
-  SituacaoOperStr = Resposta().SituacaoOperStr;
-  IE = Resposta().IE;
-}
-
-void TConsultarPendenciasContribuinteBlocoX::LimparResultados() {
-  SituacaoOperCod = 0;
-  SituacaoOperStr.clear();
-  IE.clear();
-}
+    : TOperacaoSobreContribuinte(AComponente, "TConsultarPendenciasContribuinteBlocoX") {}
 
 // ---- developer pendencies ----
 
 TConsultarPendenciasDesenvolvedorPafEcfBlocoX::TConsultarPendenciasDesenvolvedorPafEcfBlocoX(
     IComponenteBlocoXWS& AComponente)
-    : TOperacaoComResposta(AComponente, "TConsultarPendenciasDesenvolvedorPafEcfBlocoX") {}
-
-void TConsultarPendenciasDesenvolvedorPafEcfBlocoX::CopiarResposta() {
-  SituacaoOperCod = Resposta().SituacaoOperCod;
-  SituacaoOperStr = Resposta().SituacaoOperStr;
-}
-
-void TConsultarPendenciasDesenvolvedorPafEcfBlocoX::LimparResultados() {
-  SituacaoOperCod = 0;
-  SituacaoOperStr.clear();
-}
+    : TOperacaoComSituacao(AComponente, "TConsultarPendenciasDesenvolvedorPafEcfBlocoX") {}
 
 // ---- the container ----
 

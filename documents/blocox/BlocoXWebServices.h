@@ -129,113 +129,116 @@ class TTransmitirArquivoBlocoX : public TOperacaoComResposta<TRetTransmitirBloco
   std::string fXMLZipado;
 };
 
-class TConsultarProcessamentoArquivoBlocoX : public TOperacaoComResposta<TRetConsultaArquivoBlocoX> {
+// An operation whose answer carries the operation's situation, copied
+// with the operation's own fields.
+template <typename TRet>
+class TOperacaoComSituacao : public TOperacaoComResposta<TRet> {
  public:
-  explicit TConsultarProcessamentoArquivoBlocoX(IComponenteBlocoXWS& AComponente);
+  using TOperacaoComResposta<TRet>::TOperacaoComResposta;
 
   int32_t SituacaoOperCod = 0;
   std::string SituacaoOperStr;
+
+ protected:
+  void CopiarResposta() override {
+    SituacaoOperCod = this->Resposta().SituacaoOperCod;
+    SituacaoOperStr = this->Resposta().SituacaoOperStr;
+    CopiarCampos();
+  }
+  void LimparResultados() override {
+    SituacaoOperCod = 0;
+    SituacaoOperStr.clear();
+    LimparCampos();
+  }
+  // What the operation takes besides the situation.
+  virtual void CopiarCampos() {}
+  virtual void LimparCampos() {}
+};
+
+// The operations on one sent file (processing query, cancellation,
+// reprocessing): its receipt and processing situation too.
+template <typename TRet>
+class TOperacaoSobreArquivo : public TOperacaoComSituacao<TRet> {
+ public:
+  using TOperacaoComSituacao<TRet>::TOperacaoComSituacao;
+
   std::string Recibo;
-  std::string SituacaoProcStr;
   int32_t SituacaoProcCod = 0;
+  std::string SituacaoProcStr;
 
  protected:
-  void CopiarResposta() override;
-  void LimparResultados() override;
+  void CopiarCampos() override {
+    const TRet& r = this->Resposta();
+    Recibo = r.Recibo;
+    SituacaoProcCod = r.SituacaoProcCod;
+    SituacaoProcStr = r.SituacaoProcStr;
+  }
+  void LimparCampos() override {
+    Recibo.clear();
+    SituacaoProcCod = 0;
+    SituacaoProcStr.clear();
+  }
 };
 
-class TConsultarHistoricoArquivoBlocoX : public TOperacaoComResposta<TRetConsHistBlocoX> {
+// The operations on a taxpayer: the state registration too.
+template <typename TRet>
+class TOperacaoSobreContribuinte : public TOperacaoComSituacao<TRet> {
  public:
-  explicit TConsultarHistoricoArquivoBlocoX(IComponenteBlocoXWS& AComponente);
+  using TOperacaoComSituacao<TRet>::TOperacaoComSituacao;
 
-  int32_t SituacaoOperCod = 0;
-  std::string SituacaoOperStr;
-
- protected:
-  void CopiarResposta() override;
-  void LimparResultados() override;
-};
-
-class TListarArquivosBlocoX : public TOperacaoComResposta<TRetListarBlocoX> {
- public:
-  explicit TListarArquivosBlocoX(IComponenteBlocoXWS& AComponente);
-
-  int32_t SituacaoOperCod = 0;
-  std::string SituacaoOperStr;
   std::string IE;
 
  protected:
-  void CopiarResposta() override;
-  void LimparResultados() override;
+  void CopiarCampos() override { IE = this->Resposta().IE; }
+  void LimparCampos() override { IE.clear(); }
 };
 
-class TDownloadArquivoBlocoX : public TOperacaoComResposta<TRetDownloadBlocoX> {
+class TConsultarProcessamentoArquivoBlocoX : public TOperacaoSobreArquivo<TRetConsultaArquivoBlocoX> {
+ public:
+  explicit TConsultarProcessamentoArquivoBlocoX(IComponenteBlocoXWS& AComponente);
+};
+
+class TConsultarHistoricoArquivoBlocoX : public TOperacaoComSituacao<TRetConsHistBlocoX> {
+ public:
+  explicit TConsultarHistoricoArquivoBlocoX(IComponenteBlocoXWS& AComponente);
+};
+
+class TListarArquivosBlocoX : public TOperacaoSobreContribuinte<TRetListarBlocoX> {
+ public:
+  explicit TListarArquivosBlocoX(IComponenteBlocoXWS& AComponente);
+};
+
+class TDownloadArquivoBlocoX : public TOperacaoComSituacao<TRetDownloadBlocoX> {
  public:
   explicit TDownloadArquivoBlocoX(IComponenteBlocoXWS& AComponente);
 
-  int32_t SituacaoOperCod = 0;
-  std::string SituacaoOperStr;
   std::string Arquivo;
 
  protected:
-  void CopiarResposta() override;
-  void LimparResultados() override;
+  // The answer's receipt stays in Resposta.
+  void CopiarCampos() override { Arquivo = Resposta().Arquivo; }
+  void LimparCampos() override { Arquivo.clear(); }
 };
 
-class TCancelarArquivoBlocoX : public TOperacaoComResposta<TRetCancelarBlocoX> {
+class TCancelarArquivoBlocoX : public TOperacaoSobreArquivo<TRetCancelarBlocoX> {
  public:
   explicit TCancelarArquivoBlocoX(IComponenteBlocoXWS& AComponente);
-
-  int32_t SituacaoOperCod = 0;
-  std::string SituacaoOperStr;
-  std::string Recibo;
-  int32_t SituacaoProcCod = 0;
-  std::string SituacaoProcStr;
-
- protected:
-  void CopiarResposta() override;
-  void LimparResultados() override;
 };
 
-class TReprocessarArquivoBlocoX : public TOperacaoComResposta<TRetReprocessarBlocoX> {
+class TReprocessarArquivoBlocoX : public TOperacaoSobreArquivo<TRetReprocessarBlocoX> {
  public:
   explicit TReprocessarArquivoBlocoX(IComponenteBlocoXWS& AComponente);
-
-  int32_t SituacaoOperCod = 0;
-  std::string SituacaoOperStr;
-  int32_t SituacaoProcCod = 0;
-  std::string SituacaoProcStr;
-  std::string Recibo;
-
- protected:
-  void CopiarResposta() override;
-  void LimparResultados() override;
 };
 
-class TConsultarPendenciasContribuinteBlocoX : public TOperacaoComResposta<TRetConsPendContribuinteBlocoX> {
+class TConsultarPendenciasContribuinteBlocoX : public TOperacaoSobreContribuinte<TRetConsPendContribuinteBlocoX> {
  public:
   explicit TConsultarPendenciasContribuinteBlocoX(IComponenteBlocoXWS& AComponente);
-
-  int32_t SituacaoOperCod = 0;
-  std::string SituacaoOperStr;
-  std::string IE;
-
- protected:
-  void CopiarResposta() override;
-  void LimparResultados() override;
 };
 
 class TConsultarPendenciasDesenvolvedorPafEcfBlocoX
-    : public TOperacaoComResposta<TRetConsPendDesenvolvedorPafEcfBlocoX> {
+    : public TOperacaoComSituacao<TRetConsPendDesenvolvedorPafEcfBlocoX> {
  public:
   explicit TConsultarPendenciasDesenvolvedorPafEcfBlocoX(IComponenteBlocoXWS& AComponente);
-
-  int32_t SituacaoOperCod = 0;
-  std::string SituacaoOperStr;
-
- protected:
-  void CopiarResposta() override;
-  void LimparResultados() override;
 };
 
 // The nine operations of one component, made in this order and freed in

@@ -23,17 +23,8 @@ std::string ZerosAEsquerda(const std::string& texto, size_t tamanho) {
   return texto.size() >= tamanho ? texto : std::string(tamanho - texto.size(), '0') + texto;
 }
 
-Currency Quantia(TLeitor& L, std::string_view tag) {
-  return Currency::FromDouble(L.LerCampo(TFormatoCampo::fcDecimal2, tag).AsDouble());
-}
-
-// The amounts of an item by their "tipo"; tipo 11 replaces "valorGNRE".
-struct TValorPorTipo {
-  std::string_view Tipo;
-  Currency TDadosGuiaRetorno::*Campo;
-};
-
-constexpr TValorPorTipo kValores[] = {
+// Tipo 11 replaces "valorGNRE".
+constexpr TValorPorTipo<TDadosGuiaRetorno> kValores[] = {
     {"11", &TDadosGuiaRetorno::ValorPrincipal}, {"12", &TDadosGuiaRetorno::ValorFECP},
     {"21", &TDadosGuiaRetorno::ValorTotal},     {"22", &TDadosGuiaRetorno::TotalFECP},
     {"31", &TDadosGuiaRetorno::MultaICMS},      {"32", &TDadosGuiaRetorno::MultaFECP},
@@ -136,7 +127,7 @@ bool TTResultLote_GNRE::LerGuias() {
     g.SituacaoGuia = C.Texto("situacaoGuia");
     g.UFFavorecida = C.Texto("ufFavorecida");
     g.TipoGNRE = C.Texto("tipoGnre");
-    g.ValorPrincipal = Quantia(L, "valorGNRE");
+    g.ValorPrincipal = LerQuantiaGNRE(L, "valorGNRE");
     g.DataLimitePagamento = C.Texto("dataLimitePagamento");
     g.IdentificadorGuia = std::to_string(C.Inteiro("identificadorGuia"));
     g.NumeroControle = C.Texto("nossoNumero");
@@ -175,11 +166,7 @@ bool TTResultLote_GNRE::LerGuias() {
           }
         }
         if (Grupo(L, 6, "referencia")) g.MesAnoReferencia = C.Texto("mes") + C.Texto("ano");
-        for (int k = 1; Grupo(L, 6, "valor", k); ++k) {
-          const std::string tipo = L.LerAtributo("tipo").AsString();
-          for (const TValorPorTipo& v : kValores)
-            if (v.Tipo == tipo) g.*v.Campo = Quantia(L, "valor");
-        }
+        LerValoresPorTipo(L, 6, g, kValores);
       }
     if (Grupo(L, 4, "motivosRejeicao"))
       for (int k = 1; Grupo(L, 5, "motivo", k); ++k) {
@@ -190,16 +177,7 @@ bool TTResultLote_GNRE::LerGuias() {
         r.NomeCampo = C.Texto("campo");
       }
     if (Grupo(L, 4, "informacoesComplementares")) g.InfoComplementares = C.Texto("informacao");
-    if (Grupo(L, 4, "dadosPagamento")) {
-      TDadosPagamento& p = g.DadosPagamento;
-      p.data = C.DataHora("data");
-      p.autenticacao = C.Texto("autenticacao");
-      p.banco = C.Texto("banco");
-      p.agencia = C.Texto("agencia");
-      p.txId = C.Texto("txId");
-      p.e2eId = C.Texto("e2eId");
-      p.pspPagador = C.Texto("pspPagador");
-    }
+    LerDadosPagamento(L, 4, g.DadosPagamento);
   }
   return true;
 }

@@ -35,4 +35,20 @@ TVariant ValorLinhaGNRE(const TLinhaGNRE& linha, const TCampoFixo& fixo, TFormat
   return TVariant(vero::rtl::Trim(trecho));
 }
 
+vero::rtl::Currency LerQuantiaGNRE(TLeitor& L, std::string_view tag) {
+  return vero::rtl::Currency::FromDouble(L.LerCampo(TFormatoCampo::fcDecimal2, tag).AsDouble());
+}
+
+void LerDadosPagamento(TLeitor& L, int nivel, TDadosPagamento& APagamento) {
+  if (!Grupo(L, nivel, "dadosPagamento")) return;
+  TCamposLeitor C(L);
+  APagamento.data = C.DataHora("data");
+  APagamento.autenticacao = C.Texto("autenticacao");
+  APagamento.banco = C.Texto("banco");
+  APagamento.agencia = C.Texto("agencia");
+  APagamento.txId = C.Texto("txId");
+  APagamento.e2eId = C.Texto("e2eId");
+  APagamento.pspPagador = C.Texto("pspPagador");
+}
+
 }  // namespace vero::documents::gnre

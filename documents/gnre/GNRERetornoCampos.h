@@ -1,13 +1,15 @@
 #pragma once
 // The lines of a layout-1 result by position: the header line, the guide
-// line (1224 characters) and the rejection line. Both result readers take
-// the same rows; what differs between them (the document chosen by its
-// kind, the city name) is theirs.
+// line (1224 characters) and the rejection line, and the amounts of a 2.00
+// guide item by their kind. Both result readers take the same rows; what
+// differs between them (the document chosen by its kind, the city name,
+// the members the amounts go to) is theirs.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "documents/core/xml/CamposLeitor.h"
 #include "documents/core/xml/DescricaoCampoFixo.h"
 #include "documents/gnre/GNRERetorno.h"
 
@@ -112,5 +114,29 @@ void LerLinhaGNRE(const TLinhaGNRE& linha, G& grupo, Tabela<G> campos) {
     if (c.Fixo.Tamanho > 0 && c.Membro.Atribuir != nullptr)
       c.Membro.Atribuir(grupo, ValorLinhaGNRE(linha, c.Fixo, c.Formato));
 }
+
+// A two-place amount of the current group; 0 when missing.
+vero::rtl::Currency LerQuantiaGNRE(TLeitor& L, std::string_view tag);
+
+// The member an item's "valor" of that "tipo" goes to.
+template <typename G>
+struct TValorPorTipo {
+  std::string_view Tipo;
+  vero::rtl::Currency G::*Campo;
+};
+
+// Every "valor" of the current item, at that level, into the member its
+// "tipo" names; kinds not in the table are passed over.
+template <typename R, typename G, size_t N>
+void LerValoresPorTipo(TLeitor& L, int nivel, R& registro, const TValorPorTipo<G> (&tabela)[N]) {
+  for (int k = 1; Grupo(L, nivel, "valor", k); ++k) {
+    const std::string tipo = L.LerAtributo("tipo").AsString();
+    for (const TValorPorTipo<G>& v : tabela)
+      if (v.Tipo == tipo) registro.*v.Campo = LerQuantiaGNRE(L, "valor");
+  }
+}
+
+// The "dadosPagamento" group at that level, when there is one.
+void LerDadosPagamento(TLeitor& L, int nivel, TDadosPagamento& APagamento);
 
 }  // namespace vero::documents::gnre

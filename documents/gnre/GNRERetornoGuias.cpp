@@ -6,6 +6,7 @@
 #include "documents/core/dfe/ValidadoresDFe.h"
 #include "documents/core/xml/CamposLeitor.h"
 #include "documents/gnre/GNREGuiaClass.h"
+#include "documents/gnre/GNREMensagens.h"
 #include "documents/gnre/GNRERetornoCampos.h"
 #include "documents/gnre/VozuGNREException.h"
 #include "foundation/runtime/ArquivoComum.h"
@@ -72,17 +73,8 @@ std::string NomeMunicipio(const std::string& uf, const std::string& municipio) {
 // An absent date stays empty rather than printing the calendar's origin.
 std::string DataCurta(vero::rtl::TDateTime data) { return data == 0 ? std::string() : vero::rtl::DateToStr(data); }
 
-Currency Quantia(TLeitor& L, std::string_view tag) {
-  return Currency::FromDouble(L.LerCampo(TFormatoCampo::fcDecimal2, tag).AsDouble());
-}
-
 // The amounts of an item by their "tipo".
-struct TValorPorTipo {
-  std::string_view Tipo;
-  Currency TGNRERetorno::*Campo;
-};
-
-constexpr TValorPorTipo kValores[] = {
+constexpr TValorPorTipo<TGNRERetorno> kValores[] = {
     {"11", &TGNRERetorno::ValorPrincipalICMS}, {"12", &TGNRERetorno::ValorFECP},
     {"21", &TGNRERetorno::ValorTotal},         {"22", &TGNRERetorno::TotalFECP},
     {"31", &TGNRERetorno::MultaICMS},          {"32", &TGNRERetorno::MultaFECP},
@@ -91,11 +83,7 @@ constexpr TValorPorTipo kValores[] = {
 };
 
 void LerValores(TLeitor& L, TGNRERetorno& g) {
-  for (int k = 1; Grupo(L, 4, "valor", k); ++k) {
-    const std::string tipo = L.LerAtributo("tipo").AsString();
-    for (const TValorPorTipo& v : kValores)
-      if (v.Tipo == tipo) g.*v.Campo = Quantia(L, "valor");
-  }
+  LerValoresPorTipo(L, 4, g, kValores);
   const Currency soma = g.ValorPrincipalICMS + g.ValorFECP;
   g.ValorPrincipal = soma.Raw() == 0 ? g.ValorTotal : soma;
 }
@@ -135,7 +123,7 @@ void LerGuia(TLeitor& L, TGNRERetorno& g) {
   g.SituacaoGuia = C.Texto("situacaoGuia");
   g.UFFavorecida = C.Texto("ufFavorecida");
   g.TipoGNRE = C.Texto("tipoGnre");
-  g.ValorGNRE = Quantia(L, "valorGNRE");
+  g.ValorGNRE = LerQuantiaGNRE(L, "valorGNRE");
   g.DataLimitePagamento = DataCurta(C.Data("dataLimitePagamento"));
   g.IdentificadorGuia = std::to_string(C.Inteiro("identificadorGuia"));
   g.NumeroControle = C.Texto("nossoNumero");
@@ -158,16 +146,7 @@ void LerGuia(TLeitor& L, TGNRERetorno& g) {
   }
   if (Grupo(L, 2, "informacoesComplementares"))
     for (int k = 1; Grupo(L, 3, "informacao", k); ++k) g.InfoComplementares += C.Texto("informacao") + std::string(kQuebra);
-  if (Grupo(L, 2, "dadosPagamento")) {
-    TDadosPagamento& p = g.DadosPagamento;
-    p.data = C.DataHora("data");
-    p.autenticacao = C.Texto("autenticacao");
-    p.banco = C.Texto("banco");
-    p.agencia = C.Texto("agencia");
-    p.txId = C.Texto("txId");
-    p.e2eId = C.Texto("e2eId");
-    p.pspPagador = C.Texto("pspPagador");
-  }
+  LerDadosPagamento(L, 2, g.DadosPagamento);
   if (Grupo(L, 2, "itensGNRE"))
     for (int m = 1; Grupo(L, 3, "item", m); ++m) LerItem(L, g);
 }
@@ -245,6 +224,22 @@ bool TGuiasRetorno::LerXML(const std::string& AXML) {
   L.SetArquivo(vero::rtl::StringReplace(AXML, "ns1:", "", vero::rtl::rfReplaceAll));
   for (int n = 1; Grupo(L, 1, "guia", n); ++n) LerGuia(L, Add()->GNRE());
   return true;
+}
+
+void TGuiasRetorno::CarregarResultadoLote(const TTResultLote_GNRE& ALote) {
+  Clear();
+  bool linhas = false;
+  for (int i = 0; i < ALote.guia.Count(); ++i) {
+    const TGuiaCollectionItem& guia = *ALote.guia.Items(i);
+    if (guia.GuiaXML)
+      LerXML(guia.XML);
+    else
+      linhas = true;
+  }
+  if (!linhas) return;
+  vero::rtl::TStringList texto;
+  texto.SetText(ALote.resultado);
+  LerTXT(texto);
 }
 
 }  // namespace vero::documents::gnre

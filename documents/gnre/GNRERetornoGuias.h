@@ -17,6 +17,7 @@ class TComponent;
 namespace vero::documents::gnre {
 
 class IComponenteGNREGuia;
+class TTResultLote_GNRE;
 
 class TGuiaRetorno {
  public:
@@ -51,6 +52,9 @@ class TGuiasRetorno {
   // fields; true when a header or guide line was read.
   bool LerTXT(const vero::rtl::TStringList& ALinhas);
   bool LerXML(const std::string& AXML);
+  // The guides of a batch result, in place of what the list held: 2.00
+  // guides from their XML, layout-1 lines from the result text.
+  void CarregarResultadoLote(const TTResultLote_GNRE& ALote);
 
  private:
   bool Carregar(const std::string& ATexto);

@@ -87,24 +87,13 @@ bool TVozuGNRE::Enviar(bool AImprimir) {
 }
 
 // The returned guides of the batch just sent replace what the list held, so
-// no earlier guide is printed with them: 2.00 guides from their XML, layout-1
-// guides from the result text, whose header line they all take.
+// no earlier guide is printed with them.
 void TVozuGNRE::CarregarGuiasRetorno() {
-  fGuiasRetorno->Clear();
   const TTResultLote_GNRE* lote = fWebServices->ResultadoLote();
-  if (lote == nullptr) return;
-  bool linhas = false;
-  for (int i = 0; i < lote->guia.Count(); ++i) {
-    const TGuiaCollectionItem& guia = *lote->guia.Items(i);
-    if (guia.GuiaXML)
-      fGuiasRetorno->LerXML(guia.XML);
-    else
-      linhas = true;
-  }
-  if (!linhas) return;
-  vero::rtl::TStringList texto;
-  texto.SetText(lote->resultado);
-  fGuiasRetorno->LerTXT(texto);
+  if (lote == nullptr)
+    fGuiasRetorno->Clear();
+  else
+    fGuiasRetorno->CarregarResultadoLote(*lote);
 }
 
 std::string TVozuGNRE::ObterVersaoServicoGNRE(TLayOutGNRE ALayout) {

@@ -308,20 +308,7 @@ void TGNRERetRecepcao::SalvarGuias() {
 }
 
 void TGNRERetRecepcao::PreencherGuiasRetorno(TGuiasRetorno& AGuias) const {
-  AGuias.Clear();
-  bool texto = false;
-  for (int i = 0; i < Retorno->guia.Count(); ++i) {
-    const TGuiaCollectionItem& guia = *Retorno->guia.Items(i);
-    if (guia.GuiaXML)
-      AGuias.LerXML(guia.XML);
-    else
-      texto = true;
-  }
-  if (texto) {
-    vero::rtl::TStringList linhas;
-    linhas.SetText(Retorno->resultado);
-    AGuias.LerTXT(linhas);
-  }
+  AGuias.CarregarResultadoLote(*Retorno);
 }
 
 // ---- TGNREConsultaUF ----

@@ -16,6 +16,7 @@
 #include "documents/gnre/GNREXmlWriter.h"
 #include "documents/gnre/VozuGNRE.h"
 #include "documents/gnre/VozuGNREException.h"
+#include "documents/tests/gnre/ImpressaoGNREDeTeste.h"
 #include "documents/tests/gnre/LinhasGNRE.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
@@ -77,20 +78,7 @@ class TServicosDeTeste : public IGNREServicos {
   TVozuGNRE& fGNRE;
 };
 
-// Keeps, for every print request, which guide was asked and the returned
-// guides' identifiers at that moment.
-class TImpressaoDeTeste : public TVozuGNREGuiaClass {
- public:
-  using TVozuGNREGuiaClass::TVozuGNREGuiaClass;
-  void Imprimir(const TGNRERetorno* AGNRE) override {
-    EXPECT_EQ(AGNRE, nullptr);
-    std::string ids;
-    TGuiasRetorno& lista = ComponenteGNRE()->GuiasRetorno();
-    for (int i = 0; i < lista.Count(); ++i) ids += lista.Items(i)->GNRE().NumeroControle + ";";
-    Impressoes.push_back(ids);
-  }
-  std::vector<std::string> Impressoes;
-};
+using TImpressaoDeTeste = teste::TImpressaoGuiasDeTeste;
 
 struct TComponente {
   TComponente() {

@@ -12,19 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "documents/core/dfe/TabelaIBGE.h"
 #include "documents/gnre/GNREGuiaClass.h"
 #include "documents/gnre/GNREGuias.h"
 #include "documents/gnre/GNRERetornoGuias.h"
 #include "documents/gnre/VozuGNRE.h"
 #include "documents/gnre/webservices/GNREServicosComponente.h"
+#include "documents/tests/gnre/ImpressaoGNREDeTeste.h"
+#include "documents/tests/gnre_ws/ServicosGNREDeTeste.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::gnre::teste {
 namespace {
-
-using TTipoAmbiente = VozuDFeConversao::TVozuTipoAmbiente;
 
 // The emitter is the client certificate's CNPJ, which the batch checks.
 std::string IniGuia(const std::string& AIdentificador) {
@@ -34,32 +33,7 @@ std::string IniGuia(const std::string& AIdentificador) {
          "ValorPrincipal=10,5\r\n";
 }
 
-class TabelaVazia : public ITabelaIBGE {
- public:
-  std::string CacheArquivo() const override { return ""; }
-  void SetCacheArquivo(const std::string&) override {}
-  int BuscarPorCodigo(int) override { return 0; }
-  int BuscarPorNome(const std::string&, const std::string&, bool) override { return 0; }
-  const std::vector<TCidadeIBGE>& Cidades() const override { return fCidades; }
-  int UFToCodUF(const std::string&) override { return -1; }
-
- private:
-  std::vector<TCidadeIBGE> fCidades;
-};
-
-// Keeps, for every print request, the returned guides' control numbers.
-class TImpressaoDeTeste : public TVozuGNREGuiaClass {
- public:
-  using TVozuGNREGuiaClass::TVozuGNREGuiaClass;
-  void Imprimir(const TGNRERetorno* AGNRE) override {
-    EXPECT_EQ(AGNRE, nullptr);
-    std::string ids;
-    TGuiasRetorno& lista = ComponenteGNRE()->GuiasRetorno();
-    for (int i = 0; i < lista.Count(); ++i) ids += lista.Items(i)->GNRE().NumeroControle + ";";
-    Impressoes.push_back(ids);
-  }
-  std::vector<std::string> Impressoes;
-};
+using TImpressaoDeTeste = TImpressaoGuiasDeTeste;
 
 class ComponenteGNRE : public ::testing::Test {
  protected:
@@ -67,22 +41,11 @@ class ComponenteGNRE : public ::testing::Test {
     servidor.Reiniciar();
     RegistrarFabricaTabelaIBGE([] { return std::make_unique<TabelaVazia>(); });
     auto& conf = gnre.Configuracoes();
-    conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
-    conf.Certificados().SetArquivoPFX(vero::testsupport::CertificadoClienteSefaz());
-    conf.Certificados().SetSenha(vero::testsupport::cSenhaClienteSefaz);
-    conf.WebServices().SetUF("SP");
-    conf.WebServices().SetAmbiente(TTipoAmbiente::taHomologacao);
-    conf.WebServices().SetTimeOut(60000);
-    conf.WebServices().SetSalvar(false);
+    ConfigurarParaStandIn(conf, pasta, servidor.Porta());
     conf.WebServices().SetAguardarConsultaRet(300);
     conf.WebServices().SetTentativas(3);
     conf.WebServices().SetIntervaloTentativas(1200);
-    conf.Geral().SetSalvar(true);
     TArquivosConfGNRE& a = conf.Arquivos();
-    a.SetSalvar(true);
-    a.SetPathSalvar(pasta.Path("salvos"));
-    a.SetPathGNRE(pasta.Path("guias"));
-    a.SetPathArqTXT(pasta.Path("txt"));
     a.SetSepararPorCNPJ(false);
     a.SetSepararPorIE(false);
     a.SetSepararPorModelo(false);
@@ -90,7 +53,6 @@ class ComponenteGNRE : public ::testing::Test {
     a.SetSepararPorMes(false);
     a.SetSepararPorDia(false);
     a.SetAdicionarLiteral(false);
-    a.SetIniServicos(pasta.Write("servicos.ini", Tabela()));
     // The service versions are looked up among the official schemas.
     a.SetPathSchemas(std::string(VERO_TESTDATA_DIR) + "/xsd-gnre/nfephp-org+sped-gnre/xsd/v1/");
     gnre.SSL().SetArquivoCA(servidor.ArquivoAC());
@@ -103,29 +65,9 @@ class ComponenteGNRE : public ::testing::Test {
     RegistrarFabricaTabelaIBGE(nullptr);
   }
 
-  std::string Tabela() const {
-    const std::string base = "https://127.0.0.1:" + std::to_string(servidor.Porta()) + "/gnreWS/services/";
-    std::string t = "[GNRE_PE_H]\n";
-    for (const char* v : {"1.00", "2.00"})
-      t += std::string("GnreRecepcao_") + v + "=" + base + "GnreLoteRecepcao\nGnreRetRecepcao_" + v + "=" + base +
-           "GnreResultadoLote\nGnreConsultaConfigUF_" + v + "=" + base + "GnreConfigUF\n";
-    return t;
-  }
-
-  std::vector<nlohmann::json> Pedidos(const std::string& AServico) const {
-    std::vector<nlohmann::json> r;
-    for (const auto& p : servidor.Pedidos())
-      if (p.value("servico", "") == AServico) r.push_back(p);
-    return r;
-  }
-
+  std::vector<nlohmann::json> Pedidos(const std::string& AServico) const { return PedidosDoServico(servidor, AServico); }
   std::vector<std::filesystem::path> Arquivos(const std::string& APasta, const std::string& ASufixo) const {
-    std::vector<std::filesystem::path> r;
-    std::error_code erro;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(pasta.Path(APasta), erro))
-      if (e.path().filename().string().ends_with(ASufixo)) r.push_back(e.path());
-    std::sort(r.begin(), r.end());
-    return r;
+    return ArquivosSalvos(pasta, APasta, ASufixo);
   }
 
   void CarregarGuias(int AQuantidade) {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "documents/core/dfe/TabelaIBGE.h"
 #include "documents/core/dfe/VozuDFe.h"
 #include "documents/gnre/webservices/VozuGNREWebServices.h"
 #include "documents/tests/gnre/ComponenteGNREDeTeste.h"
+#include "documents/tests/gnre_ws/ServicosGNREDeTeste.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -45,20 +45,6 @@ class TComponenteWSDeTeste : public TVozuDFe, public IComponenteGNREWS {
   }
 };
 
-// The returned guides look their cities up; the stand-in's guides name none.
-class TabelaVazia : public ITabelaIBGE {
- public:
-  std::string CacheArquivo() const override { return ""; }
-  void SetCacheArquivo(const std::string&) override {}
-  int BuscarPorCodigo(int) override { return 0; }
-  int BuscarPorNome(const std::string&, const std::string&, bool) override { return 0; }
-  const std::vector<TCidadeIBGE>& Cidades() const override { return fCidades; }
-  int UFToCodUF(const std::string&) override { return -1; }
-
- private:
-  std::vector<TCidadeIBGE> fCidades;
-};
-
 std::string Guia(const std::string& AUF = "SP") {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><TDadosGNRE><c01_UfFavorecida>" + AUF +
          "</c01_UfFavorecida><c02_receita>100099</c02_receita></TDadosGNRE>";
@@ -75,47 +61,14 @@ class ServicosGNRE : public ::testing::Test {
  protected:
   void SetUp() override {
     servidor.Reiniciar();
-    auto& conf = gnre.ConfiguracoesGNRE();
-    conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
-    conf.Certificados().SetArquivoPFX(vero::testsupport::CertificadoClienteSefaz());
-    conf.Certificados().SetSenha(vero::testsupport::cSenhaClienteSefaz);
-    // The services are Pernambuco's whatever State is configured.
-    conf.WebServices().SetUF("SP");
-    conf.WebServices().SetAmbiente(TTipoAmbiente::taHomologacao);
-    conf.WebServices().SetTimeOut(60000);
-    conf.WebServices().SetSalvar(false);
-    conf.Geral().SetSalvar(true);
-    conf.Arquivos().SetSalvar(true);
-    conf.Arquivos().SetPathSalvar(pasta.Path("salvos"));
-    conf.Arquivos().SetPathGNRE(pasta.Path("guias"));
-    conf.Arquivos().SetPathArqTXT(pasta.Path("txt"));
-    conf.Arquivos().SetIniServicos(pasta.Write("servicos.ini", Tabela()));
+    ConfigurarParaStandIn(gnre.ConfiguracoesGNRE(), pasta, servidor.Porta());
     gnre.SSL().SetArquivoCA(servidor.ArquivoAC());
     servicos.Retorno->Aguardar = [this](uint32_t AMs) { esperas.push_back(AMs); };
   }
 
-  std::string Tabela() const {
-    const std::string base = "https://127.0.0.1:" + std::to_string(servidor.Porta()) + "/gnreWS/services/";
-    std::string t = "[GNRE_PE_H]\n";
-    for (const char* v : {"1.00", "2.00"})
-      t += std::string("GnreRecepcao_") + v + "=" + base + "GnreLoteRecepcao\nGnreRetRecepcao_" + v + "=" + base +
-           "GnreResultadoLote\nGnreConsultaConfigUF_" + v + "=" + base + "GnreConfigUF\n";
-    return t;
-  }
-
-  std::vector<nlohmann::json> Pedidos(const std::string& AServico) const {
-    std::vector<nlohmann::json> r;
-    for (const auto& p : servidor.Pedidos())
-      if (p.value("servico", "") == AServico) r.push_back(p);
-    return r;
-  }
-
+  std::vector<nlohmann::json> Pedidos(const std::string& AServico) const { return PedidosDoServico(servidor, AServico); }
   std::vector<std::filesystem::path> Arquivos(const std::string& APasta, const std::string& ASufixo) const {
-    std::vector<std::filesystem::path> r;
-    std::error_code erro;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(pasta.Path(APasta), erro))
-      if (e.path().filename().string().ends_with(ASufixo)) r.push_back(e.path());
-    return r;
+    return ArquivosSalvos(pasta, APasta, ASufixo);
   }
 
   template <typename F>
