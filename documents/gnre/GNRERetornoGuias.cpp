@@ -1,5 +1,6 @@
 #include "documents/gnre/GNRERetornoGuias.h"
 
+#include <exception>
 #include <string_view>
 
 #include "documents/core/dfe/ChaveAcesso.h"
@@ -59,13 +60,17 @@ void DocumentoPorTipo(const TLinhaGNRE& linha, int tipo, int inicio, std::string
 }
 
 // The city name of the code the State's code and the city's code make,
-// else the city as given.
+// else the city as given. A table that cannot answer (none, no cache and no
+// network) does not know the city: the guide keeps the city as given.
 std::string NomeMunicipio(const std::string& uf, const std::string& municipio) {
-  const int codigo = vero::rtl::StrToIntDef(std::to_string(ObterCodigoUF(uf)) + municipio, 0);
-  if (codigo > 0) {
-    std::string ufCidade;
-    std::string nome = ObterNomeMunicipio(codigo, ufCidade);
-    if (!nome.empty()) return nome;
+  try {
+    const int codigo = vero::rtl::StrToIntDef(std::to_string(ObterCodigoUF(uf)) + municipio, 0);
+    if (codigo > 0) {
+      std::string ufCidade;
+      std::string nome = ObterNomeMunicipio(codigo, ufCidade);
+      if (!nome.empty()) return nome;
+    }
+  } catch (const std::exception&) {
   }
   return municipio;
 }

@@ -6,6 +6,7 @@
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/app/ConfiguracaoServicos.h"
 #include "monitor/app/FrmVeroRevaruz.h"
+#include "monitor/app/TabelaIBGEMonitor.h"
 #include "monitor/config/CopiaConfig.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "services/cep/ZaduZEV.h"
@@ -117,6 +118,7 @@ void AplicarConfiguracaoCEP(vero::services::TZaduZEV& cep, TFrmVeroRevaruz& jane
   if (auto* ibge = janela.Componente<vero::services::TVozuIBGE>("IBGE")) {
     AplicarProxy(*ibge, c);
     ibge->SetIgnorarCaixaEAcentos(c.IBGEAcentos);
+    RegistrarTabelaIBGE(AjustesTabelaIBGE(*ibge));
   }
 }
 

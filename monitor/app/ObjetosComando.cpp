@@ -61,6 +61,7 @@
 #include "monitor/gtin/VozuObjetoGTIN.h"
 #include "services/ibge/VozuIBGE.h"
 #include "monitor/ibge/VozuObjetoIBGE.h"
+#include "monitor/app/TabelaIBGEMonitor.h"
 #include "services/mail/VozuMail.h"
 #include "monitor/email/VozuObjetoEMail.h"
 #include "services/ncm/VozuNCMs.h"
@@ -284,6 +285,8 @@ TComponenteFamilia CriarIBGE(TFrmVeroRevaruz&) {
   auto ibge = std::make_shared<vero::services::TVozuIBGE>();
   ibge->SetProxyPort("8080");
   ibge->CacheArquivo = "VozuIBGE.txt";
+  // The document utilities' city look-ups get a table of their own.
+  RegistrarTabelaIBGE(AjustesTabelaIBGE(*ibge));
   return ibge;
 }
 

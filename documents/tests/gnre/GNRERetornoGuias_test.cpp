@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -281,6 +283,34 @@ TEST(GuiasRetorno, XmlDeUmaGuia) {
   EXPECT_EQ(Dinheiro(g.ValorPrincipal), "1025000");
   // "segunda" is already there: only "Pedido 77" is added.
   EXPECT_EQ(g.InfoComplementares, "primeira\r\nsegunda\r\n\r\nPedido 77");
+}
+
+// A table that cannot answer (its look-ups fail, or there is none) does not
+// know the cities: they stay as the guide gives them and the guide is read.
+class TabelaSemRede : public TabelaDeTeste {
+ public:
+  int BuscarPorCodigo(int) override { throw vero::rtl::Exception("Falha na conexão"); }
+  int UFToCodUF(const std::string&) override { throw vero::rtl::Exception("Falha na conexão"); }
+};
+
+TEST(GuiasRetorno, XmlComTabelaQueNaoResponde) {
+  const std::function<void()> registros[] = {
+      [] { RegistrarFabricaTabelaIBGE([] { return std::make_unique<TabelaSemRede>(); }); },
+      [] { RegistrarFabricaTabelaIBGE(nullptr); },
+  };
+  for (size_t i = 0; i < std::size(registros); ++i) {
+    SCOPED_TRACE(i);
+    registros[i]();
+    TGNREDeTeste gnre;
+    ASSERT_TRUE(gnre.GuiasRetorno().LoadFromString(kGuiaXml));
+    RegistrarFabricaTabelaIBGE(nullptr);
+    ASSERT_EQ(gnre.GuiasRetorno().Count(), 1);
+    const TGNRERetorno& g = gnre.GuiasRetorno().Items(0)->GNRE();
+    EXPECT_EQ(g.NomeMunicipioEmitente, "06902");
+    EXPECT_EQ(g.NomeMunicipioDestinatario, "09502");
+    EXPECT_EQ(g.IdentificadorGuia, "12345");
+    EXPECT_EQ(g.CEPEmitente, "80000000");
+  }
 }
 
 TEST(GuiasRetorno, XmlProdutoEmitentePorIEEValorTotal) {

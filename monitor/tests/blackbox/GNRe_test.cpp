@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Monitor.h"
+#include "testsupport/CacheIBGE.h"
 #include "testsupport/CupsdPrivado.h"
 #include "testsupport/Processo.h"
 #include "testsupport/ServidorSefaz.h"
@@ -30,6 +31,9 @@ class GNRe : public CaixaPreta {
       t += std::string("GnreRecepcao_") + v + "=" + base + "GnreLoteRecepcao\nGnreRetRecepcao_" + v + "=" + base +
            "GnreResultadoLote\nGnreConsultaConfigUF_" + v + "=" + base + "GnreConfigUF\n";
     GravarArquivo(Home() + "servicos-gnre.ini", t);
+    // The city table reads its cache in the program folder; no test here
+    // reaches the locality API.
+    GravarArquivo(Home() + "VozuIBGE.txt", vero::testsupport::TextoCacheIBGE());
     std::filesystem::create_directories(Home() + "esquemas");
     std::filesystem::create_directory_symlink(
         std::string(VERO_TESTDATA_DIR) + "/xsd-gnre/nfephp-org+sped-gnre/xsd/v1", Home() + "esquemas/GNRe");
@@ -130,7 +134,8 @@ const std::string kGuia200 =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><guia versao=\"2.00\" xmlns=\"http://www.gnre.pe.gov.br\">"
     "<situacaoGuia>0</situacaoGuia><ufFavorecida>SP</ufFavorecida><tipoGnre>0</tipoGnre>"
     "<contribuinteEmitente><identificacao><CNPJ>06157250000116</CNPJ></identificacao>"
-    "<razaoSocial>EMPRESA TESTE</razaoSocial></contribuinteEmitente><itensGNRE><item><receita>100099</receita>"
+    "<razaoSocial>EMPRESA TESTE</razaoSocial><endereco>Rua A</endereco><municipio>09502</municipio><uf>SP</uf>"
+    "</contribuinteEmitente><itensGNRE><item><receita>100099</receita>"
     "<dataVencimento>2024-07-15</dataVencimento><valor tipo=\"11\">250.00</valor></item></itensGNRE>"
     "<valorGNRE>250.00</valorGNRE><dataLimitePagamento>2024-07-15</dataLimitePagamento>"
     "<identificadorGuia>98765</identificadorGuia><nossoNumero>2024000077</nossoNumero>"
@@ -143,6 +148,7 @@ struct TCasoPDF {
   std::string conteudo;
   std::vector<std::string> pdfs;  // the first is the one answered
   std::string linhaDigitavel, valor, barras;
+  std::string cidade = "";  // the emitter's city as the form prints it
 };
 
 const std::string kTextoDuasGuias =
@@ -176,6 +182,9 @@ class GNRePDF : public GNRe {
       const std::string texto = box.Run("pdftotext '" + arquivo + "' -").output;
       EXPECT_NE(texto.find(caso.linhaDigitavel), std::string::npos) << texto;
       EXPECT_NE(texto.find(caso.valor), std::string::npos) << texto;
+      if (!caso.cidade.empty()) {
+        EXPECT_NE(texto.find(caso.cidade), std::string::npos) << texto;
+      }
       const std::string lidos =
           box.Run("rm -f pagina*.png && pdftoppm -r 150 -png '" + arquivo + "' pagina && zbarimg --nodbus -q pagina*.png")
               .output;
@@ -192,11 +201,11 @@ TEST_F(GNRePDF, Layout1TextGivesAFilePerGuide) {
             "85820000001234500001112345678901234567890124"});
 }
 
-// Reading a 2.00 guide looks its cities up in the program's city table,
-// which the monitor does not provide yet.
-TEST_F(GNRePDF, DISABLED_Guide200File) {
+// A 2.00 guide names the emitter's city from the program's city table: the
+// guide gives only the city's part of the code.
+TEST_F(GNRePDF, Guide200File) {
   Conferir({"98765-guia.xml", kGuia200, {"98765-guia.pdf"}, "85810000002 5 00000001119 8 76543210987 6 54321098765 4",
-            "R$ 250,00", "85810000002500000001119876543210987654321098"});
+            "R$ 250,00", "85810000002500000001119876543210987654321098", "Campinas"});
 }
 
 // The guide printed on a private scheduler's queue.
