@@ -7,18 +7,13 @@
 #include <string>
 
 #include "documents/blocox/BlocoXRespostas.h"
+#include "documents/tests/blocox/RespostasBlocoXDeTeste.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::documents::blocox {
 namespace {
 
 using vero::rtl::EncodeDate;
-
-template <typename TRet>
-bool Ler(TRet& ARet, const std::string& ATexto) {
-  ARet.Leitor().SetArquivo(ATexto);
-  return ARet.LerXml();
-}
 
 TEST(RespostasBlocoXBordas, TaxpayerAnswerWithoutItsGroups) {
   TRetConsPendContribuinteBlocoX r;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "documents/blocox/BlocoXRespostas.h"
+#include "documents/tests/blocox/RespostasBlocoXDeTeste.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::documents::blocox {
@@ -15,12 +16,6 @@ namespace {
 
 using vero::rtl::EncodeDate;
 using vero::rtl::EncodeDateTime;
-
-template <typename TRet>
-bool Ler(TRet& ARet, const std::string& ATexto) {
-  ARet.Leitor().SetArquivo(ATexto);
-  return ARet.LerXml();
-}
 
 TEST(RespostasBlocoX, TransmissaoLeReciboSituacaoEMensagem) {
   TRetTransmitirBlocoX r;

@@ -9,43 +9,21 @@
 #include "documents/blocox/BlocoXWebServices.h"
 #include "documents/core/dfe/VozuDFe.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
+#include "documents/tests/blocox/OperacoesBlocoXDeTeste.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::blocox {
 namespace {
 
-class TComponenteBlocoX : public TVozuDFe, public IComponenteBlocoXWS {
- public:
-  TVozuDFe& DFe() override { return *this; }
-  TEnderecosBlocoX EnderecosBlocoX() override { return enderecos; }
-  TEnderecosBlocoX enderecos;
-};
-
 class OperacoesBlocoXBordas : public ::testing::Test {
  protected:
   void SetUp() override {
     servidor.Reiniciar();
-    TConfiguracoes& conf = componente.Configuracoes();
-    conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
-    conf.Certificados().SetArquivoPFX(vero::testsupport::CertificadoClienteSefaz());
-    conf.Certificados().SetSenha(vero::testsupport::cSenhaClienteSefaz);
-    conf.WebServices().SetAmbiente(TVozuTipoAmbiente::taHomologacao);
-    conf.WebServices().SetTimeOut(60000);
-    conf.WebServices().SetSalvar(false);
-    conf.Geral().SetSalvar(false);
-    const std::string base = "https://127.0.0.1:" + std::to_string(servidor.Porta());
-    componente.enderecos = {base + "/producao/wsDfeSiv/BlocoX.asmx", base + "/homologacao/wsDfeSiv/BlocoX.asmx",
-                            "http://127.0.0.1/wsDfeSiv/"};
-    componente.SSL().SetArquivoCA(servidor.ArquivoAC());
+    ConfigurarParaStandIn(componente, servidor);
   }
 
-  nlohmann::json Ultimo() const {
-    nlohmann::json r;
-    for (const auto& p : servidor.Pedidos())
-      if (p.value("servico", "") == "blocox") r = p;
-    return r;
-  }
+  nlohmann::json Ultimo() const { return UltimoPedidoBlocoX(servidor); }
 
   void Responder(const std::string& ATexto) {
     servidor.DefinirFalhas({{"blocox", {{"modo", "resposta"}, {"texto", ATexto}}}});

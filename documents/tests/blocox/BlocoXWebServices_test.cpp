@@ -18,6 +18,7 @@
 #include "documents/core/dfe/VozuDFe.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/core/xml/VozuDFeException.h"
+#include "documents/tests/blocox/OperacoesBlocoXDeTeste.h"
 #include "foundation/runtime/Exceptions.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"
@@ -25,14 +26,7 @@
 namespace vero::documents::blocox {
 namespace {
 
-constexpr const char* cNameSpace = "http://127.0.0.1/wsDfeSiv/";
-
-class TComponenteBlocoX : public TVozuDFe, public IComponenteBlocoXWS {
- public:
-  TVozuDFe& DFe() override { return *this; }
-  TEnderecosBlocoX EnderecosBlocoX() override { return enderecos; }
-  TEnderecosBlocoX enderecos;
-};
+constexpr const char* cNameSpace = cNameSpaceDeTeste;
 
 // An unsigned processing query as the request files write it.
 std::string Consulta(const std::string& ARaiz, const std::string& AConteudo) {
@@ -43,28 +37,12 @@ class OperacoesBlocoX : public ::testing::Test {
  protected:
   void SetUp() override {
     servidor.Reiniciar();
-    TConfiguracoes& conf = componente.Configuracoes();
-    conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
-    conf.Certificados().SetArquivoPFX(vero::testsupport::CertificadoClienteSefaz());
-    conf.Certificados().SetSenha(vero::testsupport::cSenhaClienteSefaz);
-    conf.WebServices().SetAmbiente(TVozuTipoAmbiente::taHomologacao);
-    conf.WebServices().SetTimeOut(60000);
-    conf.WebServices().SetSalvar(false);
-    conf.Geral().SetSalvar(false);
-    conf.Arquivos().SetPathSalvar(pasta.Path("salvos"));
-    const std::string base = "https://127.0.0.1:" + std::to_string(servidor.Porta());
-    componente.enderecos = {base + "/producao/wsDfeSiv/BlocoX.asmx", base + "/homologacao/wsDfeSiv/BlocoX.asmx",
-                            cNameSpace};
-    componente.SSL().SetArquivoCA(servidor.ArquivoAC());
+    ConfigurarParaStandIn(componente, servidor);
+    componente.Configuracoes().Arquivos().SetPathSalvar(pasta.Path("salvos"));
   }
 
   // The stand-in's record of the last Bloco X request.
-  nlohmann::json Ultimo() const {
-    nlohmann::json r;
-    for (const auto& p : servidor.Pedidos())
-      if (p.value("servico", "") == "blocox") r = p;
-    return r;
-  }
+  nlohmann::json Ultimo() const { return UltimoPedidoBlocoX(servidor); }
 
   // A command line's exit status; its output in ASaida.
   static int Rodar(const std::string& AComando, std::string* ASaida = nullptr) {

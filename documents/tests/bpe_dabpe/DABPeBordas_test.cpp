@@ -14,6 +14,7 @@
 #include "devices/tests/posprinter/EnviosGravados.h"
 #include "documents/bpe/dabpe/ZazoZUzERUDaREZUVU.h"
 #include "documents/core/dfe/ChaveAcesso.h"
+#include "documents/tests/bpe_dabpe/ComponenteDABPeDeTeste.h"
 #include "documents/core/dfe/VozuDFe.h"
 #include "foundation/runtime/DateTime.h"
 
@@ -30,31 +31,12 @@ const char* kChave = "31240512345678000195630010000001231000012345";
 
 Currency C(double v) { return Currency::FromDouble(v); }
 
-class Componente : public TVozuDFe, public IComponenteBPeDABPE {
+class Componente : public ComponenteDABPeDeTeste {
  public:
-  int QuantidadeBilhetes() const override { return static_cast<int>(bilhetes.size()); }
-  const TBPe& BilheteBPe(int i) const override { return *bilhetes.at(i); }
-  const TEventoBPe* EventoBPeImpressao() const override { return evento.get(); }
   std::string ObterURLConsulta(int, TVozuTipoAmbiente) override { return "https://bpe.exemplo.test/consulta"; }
   std::string ObterURLQRCode(const TBPe& ABPe) override {
     return "https://bpe.exemplo.test/qrcode?chBPe=" + ExtrairChaveAcesso(ABPe.infBPe.Id);
   }
-  TConfiguracoesBPe& ConfiguracoesBPe() override { return static_cast<TConfiguracoesBPe&>(Configuracoes()); }
-  IBPeDABPE* DABPE() const override { return dabpe; }
-  void SetDABPE(IBPeDABPE* AValue) override {
-    if (AValue == dabpe) return;
-    IBPeDABPE* antigo = dabpe;
-    dabpe = AValue;
-    if (antigo != nullptr && antigo->DedoVAd() == this) antigo->SetDedoVAd(nullptr);
-    if (AValue != nullptr) AValue->SetDedoVAd(this);
-  }
-
-  std::vector<std::unique_ptr<TBPe>> bilhetes;
-  std::unique_ptr<TEventoBPe> evento;
-  IBPeDABPE* dabpe = nullptr;
-
- protected:
-  std::unique_ptr<TConfiguracoes> CreateConfiguracoes() override { return std::make_unique<TConfiguracoesBPe>(this); }
 };
 
 // An authorised road ticket of one leg, one component, a discount, change

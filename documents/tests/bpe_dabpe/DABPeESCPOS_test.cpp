@@ -10,6 +10,7 @@
 
 #include "devices/tests/posprinter/EnviosGravados.h"
 #include "documents/core/dfe/ChaveAcesso.h"
+#include "documents/tests/bpe_dabpe/ComponenteDABPeDeTeste.h"
 #include "documents/core/dfe/VozuDFe.h"
 #include "foundation/runtime/DateTime.h"
 
@@ -28,11 +29,8 @@ const char* kURLQR = "https://bpe.exemplo.test/qrcode?chBPe=31240512345678000195
 Currency C(double v) { return Currency::FromDouble(v); }
 
 // A BP-e component as the receipt sees it.
-class ComponenteTeste : public TVozuDFe, public IComponenteBPeDABPE {
+class ComponenteTeste : public ComponenteDABPeDeTeste {
  public:
-  int QuantidadeBilhetes() const override { return static_cast<int>(bilhetes.size()); }
-  const TBPe& BilheteBPe(int i) const override { return *bilhetes.at(i); }
-  const TEventoBPe* EventoBPeImpressao() const override { return evento.get(); }
   std::string ObterURLConsulta(int ACUF, TVozuTipoAmbiente AAmb) override {
     return "https://bpe.exemplo.test/consulta/" + std::to_string(ACUF) +
            (AAmb == TVozuTipoAmbiente::taProducao ? "/p" : "/h");
@@ -40,24 +38,6 @@ class ComponenteTeste : public TVozuDFe, public IComponenteBPeDABPE {
   std::string ObterURLQRCode(const TBPe& ABPe) override {
     return "https://bpe.exemplo.test/qrcode?chBPe=" + ExtrairChaveAcesso(ABPe.infBPe.Id) +
            (ABPe.ide.tpAmb == TVozuTipoAmbiente::taProducao ? "&tpAmb=1" : "&tpAmb=2");
-  }
-  TConfiguracoesBPe& ConfiguracoesBPe() override { return static_cast<TConfiguracoesBPe&>(Configuracoes()); }
-  IBPeDABPE* DABPE() const override { return dabpe; }
-  void SetDABPE(IBPeDABPE* AValue) override {
-    if (AValue == dabpe) return;
-    IBPeDABPE* antigo = dabpe;
-    dabpe = AValue;
-    if (antigo != nullptr && antigo->DedoVAd() == this) antigo->SetDedoVAd(nullptr);
-    if (AValue != nullptr) AValue->SetDedoVAd(this);
-  }
-
-  std::vector<std::unique_ptr<TBPe>> bilhetes;
-  std::unique_ptr<TEventoBPe> evento;
-  IBPeDABPE* dabpe = nullptr;
-
- protected:
-  std::unique_ptr<TConfiguracoes> CreateConfiguracoes() override {
-    return std::make_unique<TConfiguracoesBPe>(this);
   }
 };
 

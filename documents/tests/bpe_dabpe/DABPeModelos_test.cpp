@@ -5,6 +5,7 @@
 
 #include "documents/bpe/dabpe/ZazoZUzERUDaREZUVU.h"
 #include "documents/core/dfe/ChaveAcesso.h"
+#include "documents/tests/bpe_dabpe/ComponenteDABPeDeTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,8 @@ constexpr const char* kSenha = "nfephp";
 // Emission type 2 (35th digit): the QR text carries the signature.
 const char* kChaveOffLine = "31240512345678000195630010000001232000012340";
 
-class ComponenteModelos : public TVozuDFe, public IComponenteBPeDABPE {
+class ComponenteModelos : public ComponenteDABPeDeTeste {
  public:
-  int QuantidadeBilhetes() const override { return static_cast<int>(bilhetes.size()); }
-  const TBPe& BilheteBPe(int i) const override { return *bilhetes.at(i); }
-  const TEventoBPe* EventoBPeImpressao() const override { return evento.get(); }
   std::string ObterURLConsulta(int, TVozuTipoAmbiente) override { return "https://bpe.exemplo.test/consulta"; }
   // The key, the environment and, for a contingency key (35th digit not
   // 1), the signature of the key.
@@ -48,18 +46,7 @@ class ComponenteModelos : public TVozuDFe, public IComponenteBPeDABPE {
       url += "&sign=" + SSL().CalcularHash(chave, TSSLDgst::dgstSHA1, TSSLHashOutput::outBase64, true);
     return url;
   }
-  TConfiguracoesBPe& ConfiguracoesBPe() override { return static_cast<TConfiguracoesBPe&>(Configuracoes()); }
-  IBPeDABPE* DABPE() const override { return dabpe; }
   void SetDABPE(IBPeDABPE* AValue) override { dabpe = AValue; }
-
-  std::vector<std::unique_ptr<TBPe>> bilhetes;
-  std::unique_ptr<TEventoBPe> evento;
-  IBPeDABPE* dabpe = nullptr;
-
- protected:
-  std::unique_ptr<TConfiguracoes> CreateConfiguracoes() override {
-    return std::make_unique<TConfiguracoesBPe>(this);
-  }
 };
 
 void PreencherBilhete(TBPe& b, const std::string& AChave) {

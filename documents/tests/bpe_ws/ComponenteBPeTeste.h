@@ -10,6 +10,7 @@
 #include "documents/bpe/BPeClass.h"
 #include "documents/bpe/webservices/VozuBPeWebServices.h"
 #include "documents/core/dfe/VozuDFe.h"
+#include "testsupport/ServidorSefaz.h"
 
 namespace vero::documents::bpe {
 
@@ -42,6 +43,18 @@ class TComponenteBPe : public TVozuDFe, public IComponenteBPeWS {
     return std::make_unique<TConfiguracoesBPe>(this);
   }
 };
+
+// The stand-in's client certificate, SP in homologation, nothing saved.
+inline void ConfigurarParaStandIn(TConfiguracoesBPe& AConf) {
+  AConf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
+  AConf.Certificados().SetArquivoPFX(vero::testsupport::CertificadoClienteSefaz());
+  AConf.Certificados().SetSenha(vero::testsupport::cSenhaClienteSefaz);
+  AConf.WebServices().SetUF("SP");
+  AConf.WebServices().SetAmbiente(TVozuTipoAmbiente::taHomologacao);
+  AConf.WebServices().SetSalvar(false);
+  AConf.Geral().SetSalvar(false);
+  AConf.Arquivos().SetSalvar(false);
+}
 
 // A ticket held as its signed XML, standing in for the component's list.
 class TBilheteTeste : public IBilheteBPeWS {
@@ -83,10 +96,12 @@ inline std::string ComDigito(const std::string& A43) {
   return A43 + std::to_string(resto < 2 ? 0 : 11 - resto);
 }
 
-// A small ticket of SP in homologation, unsigned.
-inline std::string Bilhete(const std::string& AChave) {
+// A small ticket of SP, unsigned; homologation and series 1 unless told.
+inline std::string Bilhete(const std::string& AChave, const std::string& AAmbiente = "2",
+                           const std::string& ASerie = "1") {
   return "<BPe xmlns=\"http://www.portalfiscal.inf.br/bpe\"><infBPe versao=\"1.00\" Id=\"BPe" + AChave +
-         "\"><ide><cUF>35</cUF><tpAmb>2</tpAmb><mod>63</mod><serie>1</serie><nBP>1</nBP><cBP>12345678</cBP>"
+         "\"><ide><cUF>35</cUF><tpAmb>" + AAmbiente + "</tpAmb><mod>63</mod><serie>" + ASerie +
+         "</serie><nBP>1</nBP><cBP>12345678</cBP>"
          "<cDV>" + AChave.substr(43) + "</cDV><modal>1</modal><dhEmi>2026-07-06T08:00:00-03:00</dhEmi><tpEmis>1</tpEmis>"
          "<verProc>1.0</verProc><tpBPe>0</tpBPe><indPres>1</indPres><UFIni>SP</UFIni><cMunIni>3550308</cMunIni>"
          "<UFFim>RJ</UFFim><cMunFim>3304557</cMunFim></ide><emit><CNPJ>12345678000195</CNPJ><IE>123456789012</IE>"

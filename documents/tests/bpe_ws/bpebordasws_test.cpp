@@ -17,6 +17,7 @@
 #include "documents/bpe/webservices/VozuBPeWebServices.h"
 #include "documents/core/dfe/VozuDFe.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
+#include "documents/tests/bpe_ws/ComponenteBPeTeste.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
@@ -26,70 +27,11 @@
 namespace vero::documents::bpe {
 namespace {
 
-using DedoVAdConversao::LayOutBPeToServico;
-using DedoVAdConversao::ModeloBPeToNome;
-using DedoVAdConversao::VersaoBPeToDbl;
 using VozuDFeConversao::TVozuTipoEvento;
 
 constexpr const char* cNS = "http://www.portalfiscal.inf.br/bpe";
 constexpr const char* cSemResposta = "Erro ao obter resposta do webservice.";
 const std::string kXsd = std::string(VERO_TESTDATA_DIR) + "/xsd-bpe/nfephp-org+sped-bpe/schemes/PL_BPe_100b";
-
-class TComponenteBPe : public TVozuDFe, public IComponenteBPeWS {
- public:
-  TVozuDFe& DFe() override { return *this; }
-  TConfiguracoesBPe& ConfiguracoesBPe() override { return static_cast<TConfiguracoesBPe&>(Configuracoes()); }
-  std::string ObterNomeModeloDFe() override { return ModeloBPeToNome(ConfiguracoesBPe().Geral().ModeloDF()); }
-  std::string ObterNameSpaceURI() override { return cNS; }
-  void ObterServicoLayout(TLayOutBPe ALayout, double& AVersao, std::string& AURL) override {
-    auto& conf = ConfiguracoesBPe();
-    AVersao = VersaoBPeToDbl(conf.Geral().VersaoDF());
-    AURL.clear();
-    ObterParamsServico(ObterNomeModeloDFe(), conf.WebServices().UF(),
-                       conf.WebServices().Ambiente() == TVozuTipoAmbiente::taHomologacao, LayOutBPeToServico(ALayout),
-                       AVersao, AURL);
-  }
-  std::string ObterVersaoLayout(TLayOutBPe) override { return "1.00"; }
-  void SetStatus(uint8_t AStatus) override { Estados.push_back(AStatus); }
-
-  std::vector<uint8_t> Estados;
-
- protected:
-  std::unique_ptr<TConfiguracoes> CreateConfiguracoes() override { return std::make_unique<TConfiguracoesBPe>(this); }
-};
-
-class TBilheteTeste : public IBilheteBPeWS {
- public:
-  TBPe& BPe() override { return modelo; }
-  std::string XMLComAssinatura() override { return xml; }
-  std::string XMLBilhete() override { return xml; }
-  void SetXMLBilhete(const std::string& AXML) override { xml = AXML; }
-  std::string ChaveAcesso() override { return modelo.infBPe.Id.substr(3); }
-  std::string NomeArquivo() override { return ""; }
-  std::string NomeArquivoCompleto() override { return ""; }
-  bool Autorizado() override { return modelo.procBPe.cStat == 100; }
-  bool SalvarXML() override { return true; }
-
-  TBPe modelo;
-  std::string xml;
-};
-
-class TBilhetesTeste : public IBilhetesBPeWS {
- public:
-  int Count() override { return static_cast<int>(itens.size()); }
-  IBilheteBPeWS& Bilhete(int AIndice) override { return *itens.at(static_cast<size_t>(AIndice)); }
-  std::vector<std::unique_ptr<TBilheteTeste>> itens;
-};
-
-std::string ComDigito(const std::string& A43) {
-  int soma = 0, peso = 2;
-  for (auto it = A43.rbegin(); it != A43.rend(); ++it) {
-    soma += (*it - '0') * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int resto = soma % 11;
-  return A43 + std::to_string(resto < 2 ? 0 : 11 - resto);
-}
 
 // The stand-in remembers what it authorised for the whole run.
 std::string NovaChave() {
@@ -98,29 +40,6 @@ std::string NovaChave() {
   char texto[16];
   std::snprintf(texto, sizeof texto, "%09ld", numero % 1000000000L);
   return ComDigito(std::string("35260712345678000195630020") + texto + "12345678");
-}
-
-std::string Bilhete(const std::string& AChave, const char* AAmbiente) {
-  return std::string("<BPe xmlns=\"") + cNS + "\"><infBPe versao=\"1.00\" Id=\"BPe" + AChave +
-         "\"><ide><cUF>35</cUF><tpAmb>" + AAmbiente +
-         "</tpAmb><mod>63</mod><serie>2</serie><nBP>1</nBP><cBP>12345678</cBP>"
-         "<cDV>" + AChave.substr(43) + "</cDV><modal>1</modal><dhEmi>2026-07-06T08:00:00-03:00</dhEmi><tpEmis>1</tpEmis>"
-         "<verProc>1.0</verProc><tpBPe>0</tpBPe><indPres>1</indPres><UFIni>SP</UFIni><cMunIni>3550308</cMunIni>"
-         "<UFFim>RJ</UFFim><cMunFim>3304557</cMunFim></ide><emit><CNPJ>12345678000195</CNPJ><IE>123456789012</IE>"
-         "<xNome>EMPRESA BP-E</xNome><CRT>3</CRT><enderEmit><xLgr>RUA TESTE</xLgr><nro>100</nro>"
-         "<xBairro>CENTRO</xBairro><cMun>3550308</cMun><xMun>SAO PAULO</xMun><UF>SP</UF></enderEmit></emit>"
-         "<infPassagem><cLocOrig>3550308</cLocOrig><xLocOrig>SAO PAULO</xLocOrig><cLocDest>3304557</cLocDest>"
-         "<xLocDest>RIO DE JANEIRO</xLocDest><dhEmb>2026-07-06T10:00:00-03:00</dhEmb>"
-         "<dhValidade>2026-07-07T10:00:00-03:00</dhValidade><infPassageiro><xNome>PASSAGEIRO TESTE</xNome>"
-         "<CPF>12345678901</CPF><tpDoc>1</tpDoc><nDoc>12345678</nDoc></infPassageiro></infPassagem><infViagem>"
-         "<cPercurso>001</cPercurso><xPercurso>SAO PAULO - RIO DE JANEIRO</xPercurso><tpViagem>00</tpViagem>"
-         "<tpServ>1</tpServ><tpAcomodacao>1</tpAcomodacao><tpTrecho>1</tpTrecho>"
-         "<dhViagem>2026-07-06T10:00:00-03:00</dhViagem></infViagem><infValorBPe><vBP>100.00</vBP>"
-         "<vDesconto>0.00</vDesconto><vPgto>100.00</vPgto><vTroco>0.00</vTroco><Comp><tpComp>01</tpComp>"
-         "<vComp>100.00</vComp></Comp></infValorBPe><imp><ICMS><ICMS00><CST>00</CST><vBC>100.00</vBC>"
-         "<pICMS>18.00</pICMS><vICMS>18.00</vICMS></ICMS00></ICMS></imp><pag><tPag>01</tPag><vPag>100.00</vPag>"
-         "</pag></infBPe><infBPeSupl><qrCodBPe><![CDATA[https://homologacao.example/bpe/qrcode?chBPe=" + AChave +
-         "&tpAmb=2]]></qrCodBPe></infBPeSupl></BPe>";
 }
 
 // A reception answer of the given status holding a protocol for a key.
@@ -159,14 +78,7 @@ class BordasWSBPe : public ::testing::Test {
   void SetUp() override {
     servidor.Reiniciar();
     auto& conf = bpe.ConfiguracoesBPe();
-    conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
-    conf.Certificados().SetArquivoPFX(vero::testsupport::CertificadoClienteSefaz());
-    conf.Certificados().SetSenha(vero::testsupport::cSenhaClienteSefaz);
-    conf.WebServices().SetUF("SP");
-    conf.WebServices().SetAmbiente(TVozuTipoAmbiente::taHomologacao);
-    conf.WebServices().SetSalvar(false);
-    conf.Geral().SetSalvar(false);
-    conf.Arquivos().SetSalvar(false);
+    ConfigurarParaStandIn(conf);
     conf.Arquivos().SetSalvarEvento(true);
     conf.Arquivos().SetPathEvento(pasta.Path("eventos"));
     conf.Arquivos().SetPathSchemas(kXsd);
@@ -184,7 +96,7 @@ class BordasWSBPe : public ::testing::Test {
     b->modelo.infBPe.Id = "BPe" + AChave;
     b->modelo.ide.cUF = 35;
     b->modelo.ide.tpAmb = AAmbiente;
-    b->xml = bpe.SSL().Assinar(Bilhete(AChave, AAmbiente == TVozuTipoAmbiente::taProducao ? "1" : "2"), "BPe",
+    b->xml = bpe.SSL().Assinar(Bilhete(AChave, AAmbiente == TVozuTipoAmbiente::taProducao ? "1" : "2", "2"), "BPe",
                                "infBPe");
     bilhetes.itens.push_back(std::move(b));
     return *bilhetes.itens.back();

@@ -32,15 +32,8 @@ class StatusBPe : public ::testing::Test {
   void SetUp() override {
     servidor.Reiniciar();
     auto& conf = bpe.ConfiguracoesBPe();
-    conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
-    conf.Certificados().SetArquivoPFX(vero::testsupport::CertificadoClienteSefaz());
-    conf.Certificados().SetSenha(vero::testsupport::cSenhaClienteSefaz);
-    conf.WebServices().SetUF("SP");
-    conf.WebServices().SetAmbiente(TVozuTipoAmbiente::taHomologacao);
+    ConfigurarParaStandIn(conf);
     conf.WebServices().SetTimeOut(60000);
-    conf.WebServices().SetSalvar(false);
-    conf.Geral().SetSalvar(false);
-    conf.Arquivos().SetSalvar(false);
     Enderecos("/ws/BPeStatusServico.asmx");
     bpe.SSL().SetArquivoCA(servidor.ArquivoAC());
   }

@@ -5,18 +5,44 @@
 // name none).
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "documents/core/dfe/TabelaIBGE.h"
+#include "documents/core/dfe/VozuDFe.h"
 #include "documents/gnre/VozuGNREConfiguracoes.h"
+#include "documents/gnre/webservices/VozuGNREWebServices.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::gnre::teste {
+
+// The component as the calls see it: a base component with the GNRE
+// configuration, a guide list of ready XML texts and a status record.
+class TComponenteWSDeTeste : public TVozuDFe, public IComponenteGNREWS {
+ public:
+  TVozuDFe& DFe() override { return *this; }
+  TConfiguracoesGNRE& ConfiguracoesGNRE() override { return static_cast<TConfiguracoesGNRE&>(Configuracoes()); }
+  void SetStatus(TStatusGNRE AStatus) override { Estados.push_back(static_cast<uint8_t>(AStatus)); }
+  std::string ObterVersaoServicoGNRE(TLayOutGNRE) override { return "1.00"; }
+  int QuantidadeGuias() override { return static_cast<int>(Guias.size()); }
+  std::string XMLAssinadoGuia(int AIndice) override { return Guias[static_cast<size_t>(AIndice)]; }
+  std::string ObterNomeModeloDFe() override { return "GNRE"; }
+  std::string ObterNameSpaceURI() override { return "http://www.gnre.pe.gov.br"; }
+
+  std::vector<std::string> Guias;
+  std::vector<uint8_t> Estados;
+
+ protected:
+  std::unique_ptr<TConfiguracoes> CreateConfiguracoes() override {
+    return std::make_unique<TConfiguracoesGNRE>(this);
+  }
+};
 
 // Every State is sent to Pernambuco's services: one section holds them.
 inline std::string TabelaServicosGNRE(int APorta) {

@@ -10,33 +10,12 @@
 
 #include "documents/core/dfe/VozuDFe.h"
 #include "documents/gnre/webservices/VozuGNREWebServices.h"
+#include "documents/tests/gnre_ws/ServicosGNREDeTeste.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::gnre::teste {
 namespace {
-
-using TTipoAmbiente = VozuDFeConversao::TVozuTipoAmbiente;
-
-class TComponenteBordas : public TVozuDFe, public IComponenteGNREWS {
- public:
-  TVozuDFe& DFe() override { return *this; }
-  TConfiguracoesGNRE& ConfiguracoesGNRE() override { return static_cast<TConfiguracoesGNRE&>(Configuracoes()); }
-  void SetStatus(TStatusGNRE AStatus) override { Estados.push_back(static_cast<uint8_t>(AStatus)); }
-  std::string ObterVersaoServicoGNRE(TLayOutGNRE) override { return "1.00"; }
-  int QuantidadeGuias() override { return static_cast<int>(Guias.size()); }
-  std::string XMLAssinadoGuia(int AIndice) override { return Guias[static_cast<size_t>(AIndice)]; }
-  std::string ObterNomeModeloDFe() override { return "GNRE"; }
-  std::string ObterNameSpaceURI() override { return "http://www.gnre.pe.gov.br"; }
-
-  std::vector<std::string> Guias;
-  std::vector<uint8_t> Estados;
-
- protected:
-  std::unique_ptr<TConfiguracoes> CreateConfiguracoes() override {
-    return std::make_unique<TConfiguracoesGNRE>(this);
-  }
-};
 
 const std::string kGuia =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><TDadosGNRE><c01_UfFavorecida>SP</c01_UfFavorecida>"
@@ -46,21 +25,9 @@ class BordasGNRE : public ::testing::Test {
  protected:
   void SetUp() override {
     servidor.Reiniciar();
-    auto& conf = gnre.ConfiguracoesGNRE();
-    conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
-    conf.Certificados().SetArquivoPFX(vero::testsupport::CertificadoClienteSefaz());
-    conf.Certificados().SetSenha(vero::testsupport::cSenhaClienteSefaz);
-    conf.WebServices().SetUF("SP");
-    conf.WebServices().SetAmbiente(TTipoAmbiente::taHomologacao);
-    conf.WebServices().SetTimeOut(60000);
-    conf.WebServices().SetSalvar(false);
-    conf.WebServices().SetAguardarConsultaRet(0);
-    conf.Arquivos().SetSalvar(false);
-    conf.Arquivos().SetPathArqTXT(pasta.Path("txt"));
-    const std::string base = "https://127.0.0.1:" + std::to_string(servidor.Porta()) + "/gnreWS/services/";
-    conf.Arquivos().SetIniServicos(pasta.Write(
-        "servicos.ini", "[GNRE_PE_H]\nGnreRecepcao_1.00=" + base + "GnreLoteRecepcao\nGnreRetRecepcao_1.00=" + base +
-                            "GnreResultadoLote\nGnreConsultaConfigUF_1.00=" + base + "GnreConfigUF\n"));
+    ConfigurarParaStandIn(gnre.ConfiguracoesGNRE(), pasta, servidor.Porta());
+    gnre.ConfiguracoesGNRE().WebServices().SetAguardarConsultaRet(0);
+    gnre.ConfiguracoesGNRE().Arquivos().SetSalvar(false);
     gnre.SSL().SetArquivoCA(servidor.ArquivoAC());
     servicos.Retorno->Aguardar = [this](uint32_t AMs) { esperas.push_back(AMs); };
   }
@@ -83,7 +50,7 @@ class BordasGNRE : public ::testing::Test {
 
   vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
   vero::testsupport::TToolSandbox pasta{"vero-gnre-bordas"};
-  TComponenteBordas gnre;
+  TComponenteWSDeTeste gnre;
   TWebServices servicos{gnre};
   std::vector<uint32_t> esperas;
 };

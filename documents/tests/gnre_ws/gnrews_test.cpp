@@ -23,28 +23,6 @@ namespace {
 
 using TTipoAmbiente = VozuDFeConversao::TVozuTipoAmbiente;
 
-// The component as the calls see it: a base component with the GNRE
-// configuration, a guide list of ready XML texts and a status record.
-class TComponenteWSDeTeste : public TVozuDFe, public IComponenteGNREWS {
- public:
-  TVozuDFe& DFe() override { return *this; }
-  TConfiguracoesGNRE& ConfiguracoesGNRE() override { return static_cast<TConfiguracoesGNRE&>(Configuracoes()); }
-  void SetStatus(TStatusGNRE AStatus) override { Estados.push_back(static_cast<uint8_t>(AStatus)); }
-  std::string ObterVersaoServicoGNRE(TLayOutGNRE) override { return "1.00"; }
-  int QuantidadeGuias() override { return static_cast<int>(Guias.size()); }
-  std::string XMLAssinadoGuia(int AIndice) override { return Guias[static_cast<size_t>(AIndice)]; }
-  std::string ObterNomeModeloDFe() override { return "GNRE"; }
-  std::string ObterNameSpaceURI() override { return "http://www.gnre.pe.gov.br"; }
-
-  std::vector<std::string> Guias;
-  std::vector<uint8_t> Estados;
-
- protected:
-  std::unique_ptr<TConfiguracoes> CreateConfiguracoes() override {
-    return std::make_unique<TConfiguracoesGNRE>(this);
-  }
-};
-
 std::string Guia(const std::string& AUF = "SP") {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><TDadosGNRE><c01_UfFavorecida>" + AUF +
          "</c01_UfFavorecida><c02_receita>100099</c02_receita></TDadosGNRE>";
