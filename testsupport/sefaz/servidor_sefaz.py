@@ -638,44 +638,17 @@ def carregar_rotas_mdfe():
 MDFE = carregar_rotas_mdfe()
 
 
-def carregar_rotas_bancos():
-    """The banks' REST/OAuth and SOAP routes beside this file."""
-    modulo = carregar_modulo("bancos_ws.py")
+def carregar_rotas(nome):
+    """The routes of that file beside this file, started on this folder."""
+    modulo = carregar_modulo(nome)
     modulo.iniciar(PASTA)
     return modulo
 
 
-BANCOS = carregar_rotas_bancos()
-
-
-def carregar_rotas_bpe():
-    """The BP-e routes beside this file."""
-    modulo = carregar_modulo("sefaz_bpe.py")
-    modulo.iniciar(PASTA)
-    return modulo
-
-
-BPE = carregar_rotas_bpe()
-
-
-def carregar_rotas_blocox():
-    """The Bloco X routes beside this file."""
-    modulo = carregar_modulo("sefaz_blocox.py")
-    modulo.iniciar(PASTA)
-    return modulo
-
-
-BLOCOX = carregar_rotas_blocox()
-
-
-def carregar_rotas_gnre():
-    """The GNRE routes beside this file."""
-    modulo = carregar_modulo("sefaz_gnre.py")
-    modulo.iniciar(PASTA)
-    return modulo
-
-
-GNRE = carregar_rotas_gnre()
+BANCOS = carregar_rotas("bancos_ws.py")
+BPE = carregar_rotas("sefaz_bpe.py")
+BLOCOX = carregar_rotas("sefaz_blocox.py")
+GNRE = carregar_rotas("sefaz_gnre.py")
 
 
 def envelope(wsdl, elemento, conteudo, forma=""):
