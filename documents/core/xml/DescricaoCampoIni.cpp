@@ -209,4 +209,14 @@ std::string ChaveGravadaIni(std::string_view chaves, std::string_view gravada) {
   return std::string(chaves.substr(0, chaves.find('|')));
 }
 
+std::string SecaoNumeradaIni(std::string_view base, int64_t n, int digitos) {
+  return std::string(base) + vero::foundation::IntToStrZero(n, digitos);
+}
+
+int64_t MaiorContadorIni(int digitos) { return vero::foundation::MaiorContador(digitos); }
+
+bool SecaoIniPresente(const vero::rtl::TCustomIniFile& ini, std::string_view secao, std::string_view chaveTeste) {
+  return !ini.ReadString(secao, chaveTeste, "").empty();
+}
+
 }  // namespace vero::documents

@@ -74,6 +74,10 @@ bool ValorIniProprio(TTipoIni tipo, uint8_t marcas, double minimo, double maximo
 // A key's text as the kind reads it, and the text the kind writes.
 TVariant ValorIni(TTipoIni tipo, const std::string& texto, std::string_view padrao);
 std::string TextoIni(TTipoIni tipo, const TVariant& valor);
+// base and n as a counter `digitos` wide ("infoEntEduc", 3, 2:
+// "infoEntEduc03"), and the last number that width holds.
+std::string SecaoNumeradaIni(std::string_view base, int64_t n, int digitos);
+int64_t MaiorContadorIni(int digitos);
 // The key the writer writes: the row's Gravada, or else the first key.
 std::string ChaveGravadaIni(std::string_view chaves, std::string_view gravada);
 
@@ -139,5 +143,35 @@ void GravarCamposIni(vero::rtl::TCustomIniFile& ini, std::string_view secao, con
     ini.WriteString(secao, ChaveGravadaIni(k.Chaves, k.Gravada), TextoIni(k.Tipo, c.Membro.Valor(grupo)));
   }
 }
+
+// The stop value of a numbered list: the key's default, so a missing
+// section or key ends the list.
+inline constexpr std::string_view cFimListaIni = "FIM";
+
+// A list read from numbered sections: base followed by a counter of
+// `digitos` digits from 1 ("infoEntEduc01", "infoEntEduc02" ...); a nested
+// list's base carries its parent's counters already ("detVerbas01" and
+// then "001"). For each number the stop key is read with the default
+// "FIM": "FIM" or an empty value ends the list, and so does the last
+// number the width holds. Otherwise item(section, stop value) reads the
+// section (the stop value is the item's first field). Gives the count read.
+template <typename F>
+int LerSecoesNumeradasIni(const vero::rtl::TCustomIniFile& ini, std::string_view base, int digitos,
+                          std::string_view chaveParada, F&& item) {
+  const int64_t ultimo = MaiorContadorIni(digitos);
+  int lidos = 0;
+  for (int64_t n = 1; n <= ultimo; ++n) {
+    const std::string secao = SecaoNumeradaIni(base, n, digitos);
+    const std::string parada = ini.ReadString(secao, chaveParada, cFimListaIni);
+    if (parada == cFimListaIni || parada.empty()) break;
+    item(secao, parada);
+    ++lidos;
+  }
+  return lidos;
+}
+
+// The section of an optional group is read only when its test key holds
+// something.
+bool SecaoIniPresente(const vero::rtl::TCustomIniFile& ini, std::string_view secao, std::string_view chaveTeste);
 
 }  // namespace vero::documents
