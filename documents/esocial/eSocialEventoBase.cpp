@@ -62,7 +62,7 @@ bool TeSocialEvento::GerarXML() {
 
 bool TeSocialEvento::GerarEvento(std::string_view AElemento, std::string_view ANrInsc,
                                  const std::function<void()>& AGrupos, bool APrefixoId) {
-  GerarXML();
+  TeSocialEvento::GerarXML();
   try {
     Id = GerarIdEvento(vero::rtl::Now(), ANrInsc, Sequencial);
     GerarCabecalho(AElemento);
@@ -180,6 +180,7 @@ void TeSocialEvento::SetXML(const std::string& AValue) {
 void TeSocialEvento::ObterIdDoXML() {
   TLeitor leitor;
   leitor.SetArquivo(fXML);
+  leitor.SetGrupo(fXML);
   Id = leitor.LerAtributo("Id=").AsString();
 }
 
