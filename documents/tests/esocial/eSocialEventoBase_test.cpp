@@ -74,7 +74,7 @@ class TEventoTeste : public TeSocialEvento {
   }
 };
 
-struct Fixture : ::testing::Test {
+struct eSocialEventoBase : ::testing::Test {
   TDonoTeste dono;
   TEventoTeste evento{&dono};
 };
@@ -102,7 +102,7 @@ struct TCasoId {
   const char* esperado;
 };
 
-TEST_F(Fixture, IdFromEmployerDateAndSequence) {
+TEST_F(eSocialEventoBase, IdFromEmployerDateAndSequence) {
   const TCasoId casos[] = {
       {TEmpregador::tePessoaJuridica, "12345678000199", 1, "ID1123456780000002024030514070900001"},
       // Only the first eight characters count, dots included.
@@ -121,7 +121,7 @@ TEST_F(Fixture, IdFromEmployerDateAndSequence) {
   }
 }
 
-TEST_F(Fixture, IdOfThirtySixCharactersStaysOthersAreReplaced) {
+TEST_F(eSocialEventoBase, IdOfThirtySixCharactersStaysOthersAreReplaced) {
   const vero::rtl::TDateTime quando = vero::rtl::EncodeDateTime(2024, 3, 5, 14, 7, 9, 0);
   const std::string dado = "ID1999999990000002020010100000000042";
   evento.Id = dado;
@@ -136,7 +136,7 @@ TEST_F(Fixture, IdOfThirtySixCharactersStaysOthersAreReplaced) {
   EXPECT_TRUE(std::regex_match(sorteado, std::regex("ID11234567800000020240305140709[0-9]{5}"))) << sorteado;
 }
 
-TEST_F(Fixture, GenerationWritesRootWithNamespaceOfTheVersion) {
+TEST_F(eSocialEventoBase, GenerationWritesRootWithNamespaceOfTheVersion) {
   struct {
     TVersaoeSocial versao;
     const char* ns;
@@ -162,7 +162,7 @@ TEST_F(Fixture, GenerationWritesRootWithNamespaceOfTheVersion) {
   }
 }
 
-TEST_F(Fixture, SecondGenerationStartsEmptyAndKeepsTheId) {
+TEST_F(eSocialEventoBase, SecondGenerationStartsEmptyAndKeepsTheId) {
   ASSERT_TRUE(evento.GerarXML());
   const std::string id = evento.Id;
   const std::string primeira = evento.XML();
@@ -173,7 +173,7 @@ TEST_F(Fixture, SecondGenerationStartsEmptyAndKeepsTheId) {
   EXPECT_EQ(Ocorrencias(evento.XML(), "<?xml"), 1);
 }
 
-TEST_F(Fixture, FieldChecksBecomeAlertsInTheConfiguredFormat) {
+TEST_F(eSocialEventoBase, FieldChecksBecomeAlertsInTheConfiguredFormat) {
   dono.conf.FormatoAlerta = "[%TAG%|%DESCRICAO%|%MSG%]";
   struct {
     std::string codRubr;
@@ -192,7 +192,7 @@ TEST_F(Fixture, FieldChecksBecomeAlertsInTheConfiguredFormat) {
   }
 }
 
-TEST_F(Fixture, AnErrorWhileGeneratingCarriesTheId) {
+TEST_F(eSocialEventoBase, AnErrorWhileGeneratingCarriesTheId) {
   evento.falhar = true;
   evento.Sequencial = 3;
   try {
@@ -204,7 +204,7 @@ TEST_F(Fixture, AnErrorWhileGeneratingCarriesTheId) {
   }
 }
 
-TEST_F(Fixture, SignedEventVerifiesWithXmlsecAndPassesItsSchema) {
+TEST_F(eSocialEventoBase, SignedEventVerifiesWithXmlsecAndPassesItsSchema) {
   ASSERT_TRUE(evento.GerarXML());
   const std::string devolvido = evento.Assinar(evento.XML(), "evtTabRubrica");
   EXPECT_EQ(devolvido.find("<?xml version=\"1.0\"?>"), std::string::npos);
@@ -230,7 +230,7 @@ TEST_F(Fixture, SignedEventVerifiesWithXmlsecAndPassesItsSchema) {
   EXPECT_NO_THROW(evento.Validar(TeSocialSchema::schevtTabRubrica));
 }
 
-TEST_F(Fixture, SchemaFailureTextFollowsExibirErroSchema) {
+TEST_F(eSocialEventoBase, SchemaFailureTextFollowsExibirErroSchema) {
   evento.codRubr = std::string(31, 'X');
   ASSERT_TRUE(evento.GerarXML());
   evento.Assinar(evento.XML(), "evtTabRubrica");
@@ -248,7 +248,7 @@ TEST_F(Fixture, SchemaFailureTextFollowsExibirErroSchema) {
   }
 }
 
-TEST_F(Fixture, SigningNeedsOpenSslAndAnSha256Signer) {
+TEST_F(eSocialEventoBase, SigningNeedsOpenSslAndAnSha256Signer) {
   ASSERT_TRUE(evento.GerarXML());
   dono.ssl.SetSSLXmlSignLib(TSSLXmlSignLib::xsNone);
   try {
@@ -268,7 +268,7 @@ TEST_F(Fixture, SigningNeedsOpenSslAndAnSha256Signer) {
   }
 }
 
-TEST_F(Fixture, SetXmlSignsAnUnsignedTextAndKeepsASignedOne) {
+TEST_F(eSocialEventoBase, SetXmlSignsAnUnsignedTextAndKeepsASignedOne) {
   ASSERT_TRUE(evento.GerarXML());
   const std::string id = evento.Id;
   TEventoTeste carregado(&dono);
@@ -289,7 +289,7 @@ TEST_F(Fixture, SetXmlSignsAnUnsignedTextAndKeepsASignedOne) {
   EXPECT_EQ(semId.Id, id);
 }
 
-TEST_F(Fixture, SaveToFileReplacesTheExtension) {
+TEST_F(eSocialEventoBase, SaveToFileReplacesTheExtension) {
   ASSERT_TRUE(evento.GerarXML());
   vero::testsupport::TToolSandbox pasta("esocial-salvar");
   evento.SaveToFile(pasta / "evento.txt");
