@@ -18,7 +18,8 @@ class TContainerDeTeste : public IContainereSocial {
  public:
   TContainerDeTeste(std::string ANome, std::vector<std::string>& ADiario) : fNome(std::move(ANome)), fDiario(ADiario) {}
 
-  // The text marker this container takes in LoadFromString/LoadFromIni.
+  // The event element this container takes: "<" and it in XML, "[" and it
+  // in INI text.
   std::string Marca;
   std::vector<std::string> Eventos;
 
@@ -33,12 +34,12 @@ class TContainerDeTeste : public IContainereSocial {
   void SaveToFiles() override { Anotar("SaveToFiles"); }
   bool LoadFromString(const std::string& AXML) override {
     Anotar("LoadFromString");
-    if (!Marca.empty() && AXML.find(Marca) != std::string::npos) Eventos.push_back(AXML);
+    if (!Marca.empty() && AXML.find("<" + Marca) != std::string::npos) Eventos.push_back(AXML);
     return !Eventos.empty();
   }
   bool LoadFromIni(const std::string& AIni) override {
     Anotar("LoadFromIni");
-    if (!Marca.empty() && AIni.find(Marca) != std::string::npos) Eventos.push_back(AIni);
+    if (!Marca.empty() && AIni.find("[" + Marca + "]") != std::string::npos) Eventos.push_back(AIni);
     return !Eventos.empty();
   }
   void XMLsEventos(std::vector<std::string>& AXMLs) const override {
@@ -61,10 +62,10 @@ struct TContainersDeTeste {
   TContainerDeTeste* Periodicos = nullptr;
 
   explicit TContainersDeTeste(TZarpeSocial& AComponente) {
-    Iniciais = Colocar(AComponente, TGrupoContainereSocial::gcIniciais, "Iniciais", "<evtInfoEmpregador");
-    Tabelas = Colocar(AComponente, TGrupoContainereSocial::gcTabelas, "Tabelas", "<evtTabRubrica");
-    NaoPeriodicos = Colocar(AComponente, TGrupoContainereSocial::gcNaoPeriodicos, "NaoPeriodicos", "<evtAdmissao");
-    Periodicos = Colocar(AComponente, TGrupoContainereSocial::gcPeriodicos, "Periodicos", "<evtRemun");
+    Iniciais = Colocar(AComponente, TGrupoContainereSocial::gcIniciais, "Iniciais", "evtInfoEmpregador");
+    Tabelas = Colocar(AComponente, TGrupoContainereSocial::gcTabelas, "Tabelas", "evtTabRubrica");
+    NaoPeriodicos = Colocar(AComponente, TGrupoContainereSocial::gcNaoPeriodicos, "NaoPeriodicos", "evtAdmissao");
+    Periodicos = Colocar(AComponente, TGrupoContainereSocial::gcPeriodicos, "Periodicos", "evtRemun");
   }
 
  private:
