@@ -3,11 +3,11 @@
 
 #include "documents/core/xml/VozuDFeException.h"
 
-namespace vero::documents {
+namespace vero::documents::esocial {
 
 class EZarpeSocialException : public EVozuDFeException {
  public:
   using EVozuDFeException::EVozuDFeException;
 };
 
-}  // namespace vero::documents
+}  // namespace vero::documents::esocial
