@@ -116,8 +116,25 @@ void TEnvioLote::DefinirServicoEAction() {
 }
 
 void TEnvioLote::DefinirDadosMsg() {
-  DadosMsg = eSocial().GerarXMLLote(Grupo);
+  try {
+    DadosMsg = eSocial().GerarXMLLote(Grupo);
+  } catch (const std::exception& E) {
+    ComTextoDoServico(E);
+  }
   eSocial().TransmissaoEventos(DadosMsg, TeSocialEventos::eseEnvioLote);
+}
+
+void TEnvioLote::EnviarDados() {
+  try {
+    TeSocialWebService::EnviarDados();
+  } catch (const std::exception& E) {
+    ComTextoDoServico(E);
+  }
+}
+
+void TEnvioLote::ComTextoDoServico(const std::exception& E) {
+  const auto* v = dynamic_cast<const vero::rtl::Exception*>(&E);
+  throw EVozuDFeException(CreateTexto, GerarMsgErro(E) + "\r\n" + (v != nullptr ? v->Message() : E.what()));
 }
 
 void TEnvioLote::DefinirEnvelopeSoap() {

@@ -63,6 +63,7 @@ class TEnvioLote : public TeSocialWebService {
   void DefinirServicoEAction() override;
   void DefinirDadosMsg() override;
   void DefinirEnvelopeSoap() override;
+  void EnviarDados() override;
   bool TratarResposta() override;
   std::string GerarMsgLog() override;
   std::string GerarMsgErro(const std::exception& E) override;
@@ -71,6 +72,10 @@ class TEnvioLote : public TeSocialWebService {
 
   uint8_t Grupo = 0;
   std::unique_ptr<IRetornoLoteWS> RetEnvioLote;
+
+ private:
+  // A fault of the batch or of the exchange carries this call's text first.
+  [[noreturn]] void ComTextoDoServico(const std::exception& E);
 };
 
 class TConsultaLote : public TeSocialWebService {

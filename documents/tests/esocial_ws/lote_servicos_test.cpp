@@ -287,7 +287,9 @@ TEST_F(LoteServicos, FailuresRaiseWithTheirTextsAndTheStatusReturnsToIdle) {
     nlohmann::json Falha;
     std::string Inicio;
   } casos[] = {
-      {"wsenviarloteeventos.svc", {{"modo", "http500"}}, ""},
+      {"wsenviarloteeventos.svc", {{"modo", "http500"}},
+       "WebService:  http://www.esocial.gov.br/servicos/empregador/lote/eventos/envio/v1_1_0/ServicoEnviarLoteEventos/"
+       "EnviarLoteEventos\r\n- Inativo ou Inoperante tente novamente.\r\n"},
       {"wsenviarloteeventos.svc", {{"semRaiz", true}},
        "Resposta do webservice sem o elemento retornoEnvioLoteEventos: <eSocial><outraCoisa/></eSocial>"},
       {"wsenviarloteeventos.svc", {{"semResultado", true}},
@@ -301,12 +303,27 @@ TEST_F(LoteServicos, FailuresRaiseWithTheirTextsAndTheStatusReturnsToIdle) {
     const bool envio = std::string(c.Servico) == "wsenviarloteeventos.svc";
     const std::string erro =
         Erro([&] { envio ? servicos.Envia(1) : servicos.Consulta("1.2.201802.0000000000000061262"); });
-    if (c.Inicio.empty())
-      EXPECT_NE(erro.find("500"), std::string::npos) << erro;
-    else
-      EXPECT_EQ(erro.rfind(c.Inicio, 0), 0u) << erro;
+    EXPECT_EQ(erro.rfind(c.Inicio, 0), 0u) << erro;
     EXPECT_EQ(esocial.Estados.back(), 0) << c.Falha.dump();
   }
+}
+
+}  // namespace
+}  // namespace vero::documents::esocial::webservices
+
+namespace vero::documents::esocial::webservices {
+namespace {
+
+TEST_F(LoteServicos, EventChangedAfterSigningIsRefusedByTheStandIn) {
+  // One digit of the signed event changed: the digest no longer holds.
+  std::string& evento = esocial.Eventos[1];
+  evento.replace(evento.find("<verProc>1.0<"), 13, "<verProc>1.1<");
+  ASSERT_TRUE(servicos.Envia(1));
+  const auto envios = Pedidos("wsenviarloteeventos.svc");
+  ASSERT_EQ(envios.size(), 1u);
+  EXPECT_EQ(envios[0]["assinaturas"], nlohmann::json::parse("[true, false]"));
+  EXPECT_EQ(servicos.EnvioLote->RetEnvioLote->cdResposta(), 401);
+  EXPECT_EQ(Xmllint(pasta, servicos.EnvioLote->RetWS, "RetornoEnvioLoteEventos-v1_1_0.xsd"), "");
 }
 
 }  // namespace
