@@ -54,7 +54,8 @@ certificate, takes a client certificate only when offered; the ports line
 is then "PORTAS <certo> <errado> <opcional>". The server ends when its
 standard input closes. The query of a path is no part of its service name:
 ".../BlocoX.asmx?op=..." is the Bloco X service of sefaz_blocox.py. The
-GNRE services (".../gnreWS/services/Gnre...") are sefaz_gnre.py's.
+GNRE services (".../gnreWS/services/Gnre...") are sefaz_gnre.py's, the eSocial
+ones (".../Ws...LoteEventos.svc") sefaz_esocial.py's.
 """
 
 import base64
@@ -649,6 +650,7 @@ BANCOS = carregar_rotas("bancos_ws.py")
 BPE = carregar_rotas("sefaz_bpe.py")
 BLOCOX = carregar_rotas("sefaz_blocox.py")
 GNRE = carregar_rotas("sefaz_gnre.py")
+ESOCIAL = carregar_rotas("sefaz_esocial.py")
 
 
 def envelope(wsdl, elemento, conteudo, forma=""):
@@ -754,10 +756,11 @@ class Tratador(http.server.BaseHTTPRequestHandler):
         servico = SERVICOS.get(nome)
         resposta, codigo = None, 200
         if nome in CTE.SERVICOS or nome in MDFE.SERVICOS or nome in BPE.SERVICOS or nome in BLOCOX.SERVICOS \
-                or nome in GNRE.SERVICOS:
+                or nome in GNRE.SERVICOS or nome in ESOCIAL.SERVICOS:
             try:
                 rotas = CTE if nome in CTE.SERVICOS else MDFE if nome in MDFE.SERVICOS else \
-                    BPE if nome in BPE.SERVICOS else BLOCOX if nome in BLOCOX.SERVICOS else GNRE
+                    BPE if nome in BPE.SERVICOS else BLOCOX if nome in BLOCOX.SERVICOS else \
+                    ESOCIAL if nome in ESOCIAL.SERVICOS else GNRE
                 resposta = rotas.tratar(nome, corpo, registro, falha)
             except Exception as e:  # a request the stand-in cannot read
                 registro["falha"] = repr(e)
@@ -824,7 +827,8 @@ class Tratador(http.server.BaseHTTPRequestHandler):
                         f"<soap:Fault><soap:Code><soap:Value>soap:Receiver</soap:Value></soap:Code><soap:Reason>"
                         f'<soap:Text xml:lang="pt">Erro interno</soap:Text></soap:Reason></soap:Fault></soap:Body>'
                         f"</soap:Envelope>").encode("utf-8")
-        self.responder(codigo, resposta)
+        # SOAP 1.1 services answer in their own media type.
+        self.responder(codigo, resposta, *(["text/xml; charset=utf-8"] if nome in ESOCIAL.SERVICOS else []))
 
 
 class Servidor(socketserver.ThreadingMixIn, http.server.HTTPServer):

@@ -1,0 +1,117 @@
+#pragma once
+// The eSocial batch calls: the family's base of every SOAP 1.1 call, the
+// sending of a batch, the query of its processing result, and their holder.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "documents/core/dfe/VozuDFeWebService.h"
+#include "documents/esocial/webservices/ZarpeSocialComponenteWS.h"
+
+namespace vero::documents::esocial::webservices {
+
+// The name spaces the services' descriptions give their messages.
+inline constexpr const char* cNSSoap11 = "http://schemas.xmlsoap.org/soap/envelope/";
+inline constexpr const char* cNSServicoEnvioLote = "http://www.esocial.gov.br/servicos/empregador/lote/eventos/envio/v1_1_0";
+inline constexpr const char* cNSServicoConsultaLote =
+    "http://www.esocial.gov.br/servicos/empregador/lote/eventos/envio/consulta/retornoProcessamento/v1_1_0";
+inline constexpr const char* cNSConsultaLote =
+    "http://www.esocial.gov.br/schema/lote/eventos/envio/consulta/retornoProcessamento/v1_0_0";
+
+class TeSocialWebService : public TDFeWebService {
+ public:
+  explicit TeSocialWebService(IComponenteeSocialWS& AComponente);
+
+  std::string ClassName() const override { return "TeSocialWebService"; }
+
+  void InicializarServico() override;
+  void DefinirURL() override;
+  void FinalizarServico() override;
+  std::string GerarVersaoDadosSoap() override;
+  std::string GerarPrefixoArquivo() override;
+  void Clear() override;
+
+  TStatuseSocial Status = TStatuseSocial::stIdle;
+  TLayOuteSocial Layout = TLayOuteSocial::LayEnvioLoteEventos;
+  std::string NomeArquivo;
+
+ protected:
+  IComponenteeSocialWS& eSocial() { return fComponente; }
+  // The envelope around the body: SOAP 1.1, no header, the operation and
+  // its message element in the service's name space.
+  void MontarEnvelope(const std::string& AOperacao, const std::string& AElemento);
+  // The answer message of the result element, entities decoded.
+  std::string LerResultado(const std::string& AElemento);
+  // The reception lines of the log, from one batch answer.
+  std::string MsgLogRetorno(const IRetornoLoteWS& ARetorno);
+  // An answer the reader found no root in fails the call, so the caller
+  // keeps what it sent.
+  [[noreturn]] void RespostaSemRaiz(const std::string& ARaiz);
+
+ private:
+  IComponenteeSocialWS& fComponente;
+};
+
+class TEnvioLote : public TeSocialWebService {
+ public:
+  explicit TEnvioLote(IComponenteeSocialWS& AComponente);
+
+  std::string ClassName() const override { return "TEnvioLote"; }
+
+  void DefinirServicoEAction() override;
+  void DefinirDadosMsg() override;
+  void DefinirEnvelopeSoap() override;
+  void EnviarDados() override;
+  bool TratarResposta() override;
+  std::string GerarMsgLog() override;
+  std::string GerarMsgErro(const std::exception& E) override;
+  std::string GerarVersaoDadosSoap() override { return {}; }
+  void Clear() override;
+
+  uint8_t Grupo = 0;
+  std::unique_ptr<IRetornoLoteWS> RetEnvioLote;
+
+ private:
+  // A fault of the batch or of the exchange carries this call's text first.
+  [[noreturn]] void ComTextoDoServico(const std::exception& E);
+};
+
+class TConsultaLote : public TeSocialWebService {
+ public:
+  explicit TConsultaLote(IComponenteeSocialWS& AComponente);
+
+  std::string ClassName() const override { return "TConsultaLote"; }
+
+  void DefinirServicoEAction() override;
+  void DefinirDadosMsg() override;
+  void DefinirEnvelopeSoap() override;
+  bool TratarResposta() override;
+  std::string GerarMsgLog() override;
+  std::string GerarPrefixoArquivo() override;
+  void Clear() override;
+
+  std::string Protocolo;
+  std::unique_ptr<IRetConsultaLoteWS> RetConsultaLote;
+};
+
+// The wait between a batch send and the reading of its answer.
+inline constexpr uint32_t cEsperaRetornoEnvio = 3000;
+
+class TWebServices {
+ public:
+  explicit TWebServices(IComponenteeSocialWS& AComponente);
+
+  bool Envia(uint8_t AGrupo);
+  bool Consulta(const std::string& AProtocolo);
+  // The wait a sending command makes before it renders the answer.
+  void AguardarRetornoEnvio();
+
+  // Sleeps by default; tests record the waits instead.
+  std::function<void(uint32_t AMilissegundos)> Aguardar;
+  std::unique_ptr<TEnvioLote> EnvioLote;
+  std::unique_ptr<TConsultaLote> ConsultaLote;
+};
+
+}  // namespace vero::documents::esocial::webservices
