@@ -4,7 +4,6 @@
 #include "documents/esocial/eSocialGruposCampos.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/text/VozuUtilBase.h"
-#include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
 namespace vero::documents::esocial {
 
@@ -13,6 +12,22 @@ using namespace grupos;
 namespace {
 
 constexpr std::string_view cOcorrenciasMaior = "Número de ocorrências maior que o máximo permitido - Máximo ";
+
+// Attribute values are escaped like element texts, quotes included.
+std::string EscaparAtributo(std::string_view ATexto) {
+  std::string r;
+  for (char c : ATexto) {
+    switch (c) {
+      case '&': r += "&amp;"; break;
+      case '<': r += "&lt;"; break;
+      case '>': r += "&gt;"; break;
+      case '"': r += "&quot;"; break;
+      case '\'': r += "&#39;"; break;
+      default: r += c;
+    }
+  }
+  return r;
+}
 
 std::string Fecha(std::string_view AGrupo) { return "/" + std::string(AGrupo); }
 
@@ -338,8 +353,7 @@ void TGruposeSocial::GerarNfs(const TNfsColecao& AList) {
       else if (c.Formato == F::fcDecimal2)
         texto = vero::foundation::FloatToString(v.AsDouble(), '.', "0.00");
       else
-        // Attribute values are escaped like any other text (quotes included).
-        texto = vero::foundation::ParseText(v.AsString(), false);
+        texto = EscaparAtributo(v.AsString());
       grupo += " " + std::string(c.Tag) + "=\"" + texto + "\"";
     }
     fGerador.GerarGrupo(grupo);
