@@ -1,0 +1,285 @@
+#pragma once
+// The worker's registration groups and the employment contract groups as
+// field tables, shared by the admission, change and benefit events.
+
+#include "documents/esocial/eSocialGruposCampos.h"
+
+namespace vero::documents::esocial::grupos {
+
+// ======== worker ========
+
+// cpfTrab only under "trabalhador"; estCiv only from 1 to 5; paisNac only
+// under "dadosTrabalhador": the writer picks the rows.
+inline constexpr TDescricaoCampo<TTrabalhador> kTrabalhador[] = {
+    Linha<TTrabalhador>("cpfTrab", F::fcTexto, 11, 11, M, Membro<&TTrabalhador::cpfTrab>()),
+    Linha<TTrabalhador>("nmTrab", F::fcTexto, 1, 70, M, Membro<&TTrabalhador::nmTrab>()),
+    Linha<TTrabalhador>("sexo", F::fcTexto, 1, 1, M, Membro<&TTrabalhador::sexo>()),
+    Linha<TTrabalhador>("racaCor", F::fcInteiro, 1, 1, M, Membro<&TTrabalhador::racaCor>()),
+    Linha<TTrabalhador>("estCiv", F::fcInteiro, 1, 1, O, Membro<&TTrabalhador::estCiv>()),
+    Linha<TTrabalhador>("grauInstr", F::fcTexto, 2, 2, M, Membro<&TTrabalhador::grauInstr>()),
+    Linha<TTrabalhador>("nmSoc", F::fcTexto, 1, 70, O, Membro<&TTrabalhador::nmSoc>()),
+    Linha<TTrabalhador>("paisNac", F::fcTexto, 1, 3, M, Membro<&TTrabalhador::paisNac>()),
+};
+
+inline constexpr TDescricaoCampo<TNascimento> kNascimento[] = {
+    Linha<TNascimento>("dtNascto", F::fcData, 10, 10, M, Data<&TNascimento::dtNascto>()),
+    Linha<TNascimento>("paisNascto", F::fcTexto, 1, 3, M, Membro<&TNascimento::paisNascto>()),
+    Linha<TNascimento>("paisNac", F::fcTexto, 1, 3, M, Membro<&TNascimento::paisNac>()),
+};
+
+inline constexpr TDescricaoCampo<TBrasil> kEnderecoBrasil[] = {
+    Linha<TBrasil>("tpLograd", F::fcTexto, 1, 4, O, Membro<&TBrasil::tpLograd>()),
+    Linha<TBrasil>("dscLograd", F::fcTexto, 1, 80, M, Membro<&TBrasil::dscLograd>()),
+    Linha<TBrasil>("nrLograd", F::fcTexto, 1, 10, M, Membro<&TBrasil::nrLograd>()),
+    Linha<TBrasil>("complemento", F::fcTexto, 1, 30, O, Membro<&TBrasil::complemento>()),
+    Linha<TBrasil>("bairro", F::fcTexto, 1, 60, O, Membro<&TBrasil::bairro>()),
+    Linha<TBrasil>("cep", F::fcTexto, 1, 8, M, Membro<&TBrasil::cep>()),
+    Linha<TBrasil>("codMunic", F::fcInteiro, 7, 7, M, Membro<&TBrasil::codMunic>()),
+    Linha<TBrasil>("uf", F::fcTexto, 2, 2, M, Membro<&TBrasil::uf>()),
+};
+
+inline constexpr TDescricaoCampo<TExterior> kEnderecoExterior[] = {
+    Linha<TExterior>("paisResid", F::fcTexto, 1, 3, M, Membro<&TExterior::paisResid>()),
+    Linha<TExterior>("dscLograd", F::fcTexto, 1, 80, M, Membro<&TExterior::dscLograd>()),
+    Linha<TExterior>("nrLograd", F::fcTexto, 1, 10, M, Membro<&TExterior::nrLograd>()),
+    Linha<TExterior>("complemento", F::fcTexto, 1, 30, O, Membro<&TExterior::complemento>()),
+    Linha<TExterior>("bairro", F::fcTexto, 1, 60, O, Membro<&TExterior::bairro>()),
+    Linha<TExterior>("nmCid", F::fcTexto, 1, 50, M, Membro<&TExterior::nmCid>()),
+    Linha<TExterior>("codPostal", F::fcTexto, 1, 12, O, Membro<&TExterior::codPostal>()),
+};
+
+inline constexpr TDescricaoCampo<TtrabImig> kTrabImig[] = {
+    Linha<TtrabImig>("tmpResid", F::fcTexto, 1, 1, O, Cod<&TtrabImig::tmpResid, TmpResidToStr, StrToTmpResid>()),
+    Linha<TtrabImig>("condIng", F::fcTexto, 1, 1, M, Cod<&TtrabImig::condIng, CondIngToStr, StrToCondIng>()),
+};
+
+inline constexpr TDescricaoCampo<TInfoDeficiencia> kInfoDeficiencia[] = {
+    Linha<TInfoDeficiencia>("defFisica", F::fcTexto, 1, 1, M,
+                            Cod<&TInfoDeficiencia::defFisica, SimNaoToStr, StrToSimNao>()),
+    Linha<TInfoDeficiencia>("defVisual", F::fcTexto, 1, 1, M,
+                            Cod<&TInfoDeficiencia::defVisual, SimNaoToStr, StrToSimNao>()),
+    Linha<TInfoDeficiencia>("defAuditiva", F::fcTexto, 1, 1, M,
+                            Cod<&TInfoDeficiencia::defAuditiva, SimNaoToStr, StrToSimNao>()),
+    Linha<TInfoDeficiencia>("defMental", F::fcTexto, 1, 1, M,
+                            Cod<&TInfoDeficiencia::defMental, SimNaoToStr, StrToSimNao>()),
+    Linha<TInfoDeficiencia>("defIntelectual", F::fcTexto, 1, 1, M,
+                            Cod<&TInfoDeficiencia::defIntelectual, SimNaoToStr, StrToSimNao>()),
+    Linha<TInfoDeficiencia>("reabReadap", F::fcTexto, 1, 1, M,
+                            Cod<&TInfoDeficiencia::reabReadap, SimNaoToStr, StrToSimNao>()),
+    Linha<TInfoDeficiencia>("infoCota", F::fcTexto, 1, 1, M,
+                            Cod<&TInfoDeficiencia::infoCota, SimNaoFacultativoToStr, StrToSimNaoFacultativo>()),
+    Linha<TInfoDeficiencia>("observacao", F::fcTexto, 1, 255, O, Membro<&TInfoDeficiencia::observacao>()),
+};
+
+// incTrab is written as incFisMen by the benefit events: both are rows of
+// the one member.
+inline constexpr TDescricaoCampo<TDependenteCollectionItem> kDependente[] = {
+    Linha<TDependenteCollectionItem>("tpDep", F::fcTexto, 1, 2, M,
+                                     Cod<&TDependenteCollectionItem::tpDep, TpDepToStr, StrToTpDep>()),
+    Linha<TDependenteCollectionItem>("nmDep", F::fcTexto, 1, 70, M, Membro<&TDependenteCollectionItem::nmDep>()),
+    Linha<TDependenteCollectionItem>("dtNascto", F::fcData, 10, 10, M, Data<&TDependenteCollectionItem::dtNascto>()),
+    Linha<TDependenteCollectionItem>("cpfDep", F::fcTexto, 11, 11, O, Membro<&TDependenteCollectionItem::cpfDep>()),
+    Linha<TDependenteCollectionItem>("sexoDep", F::fcTexto, 1, 1, O, Membro<&TDependenteCollectionItem::sexoDep>(),
+                                     Desde(TVersaoeSocial::veS01_00_00)),
+    Linha<TDependenteCollectionItem>("depIRRF", F::fcTexto, 1, 1, M,
+                                     Cod<&TDependenteCollectionItem::depIRRF, SimNaoToStr, StrToSimNao>()),
+    Linha<TDependenteCollectionItem>("depSF", F::fcTexto, 1, 1, M,
+                                     Cod<&TDependenteCollectionItem::depSF, SimNaoToStr, StrToSimNao>()),
+    Linha<TDependenteCollectionItem>("incTrab", F::fcTexto, 1, 1, M,
+                                     Cod<&TDependenteCollectionItem::incTrab, SimNaoToStr, StrToSimNao>()),
+    Linha<TDependenteCollectionItem>("incFisMen", F::fcTexto, 1, 1, M,
+                                     Cod<&TDependenteCollectionItem::incTrab, SimNaoToStr, StrToSimNao>()),
+    Linha<TDependenteCollectionItem>("descrDep", F::fcTexto, 0, 100, O, Membro<&TDependenteCollectionItem::descrDep>(),
+                                     Desde(TVersaoeSocial::veS01_02_00)),
+};
+
+inline constexpr TDescricaoCampo<TContatoTrabalhador> kContato[] = {
+    Linha<TContatoTrabalhador>("fonePrinc", F::fcTexto, 0, 13, O, Membro<&TContatoTrabalhador::fonePrinc>()),
+    Linha<TContatoTrabalhador>("emailPrinc", F::fcTexto, 0, 60, O, Membro<&TContatoTrabalhador::emailPrinc>()),
+};
+
+// ======== contract ========
+
+inline constexpr TDescricaoCampo<TVinculo> kVinculo[] = {
+    Linha<TVinculo>("matricula", F::fcTexto, 1, 30, M, Membro<&TVinculo::matricula>()),
+    Linha<TVinculo>("tpRegTrab", F::fcTexto, 1, 1, M, Cod<&TVinculo::tpRegTrab, TpRegTrabToStr, StrToTpRegTrab>()),
+    Linha<TVinculo>("tpRegPrev", F::fcTexto, 1, 1, M, Cod<&TVinculo::tpRegPrev, TpRegPrevToStr, StrToTpRegPrev>()),
+    Linha<TVinculo>("cadIni", F::fcTexto, 1, 1, M, Cod<&TVinculo::cadIni, SimNaoToStr, StrToSimNao>()),
+};
+
+inline constexpr TDescricaoCampo<TInfoCeletista> kInfoCeletista[] = {
+    Linha<TInfoCeletista>("dtAdm", F::fcData, 10, 10, M, Data<&TInfoCeletista::dtAdm>()),
+    Linha<TInfoCeletista>("tpAdmissao", F::fcTexto, 1, 1, M,
+                          Cod<&TInfoCeletista::tpAdmissao, TpAdmissaoToStr, StrToTpAdmissao>()),
+    Linha<TInfoCeletista>("indAdmissao", F::fcTexto, 1, 1, M,
+                          Cod<&TInfoCeletista::indAdmissao, IndAdmissaoToStr, StrToIndAdmissao>()),
+    Linha<TInfoCeletista>("nrProcTrab", F::fcTexto, 1, 20, O, Membro<&TInfoCeletista::nrProcTrab>()),
+    Linha<TInfoCeletista>("tpRegJor", F::fcTexto, 1, 1, M, Cod<&TInfoCeletista::tpRegJor, TpRegJorToStr, StrToTpRegJor>()),
+    Linha<TInfoCeletista>("natAtividade", F::fcTexto, 1, 1, M,
+                          Cod<&TInfoCeletista::natAtividade, NatAtividadeToStr, StrToNatAtividade>()),
+    Linha<TInfoCeletista>("dtBase", F::fcInteiro, 1, 2, M, Membro<&TInfoCeletista::dtBase>()),
+    Linha<TInfoCeletista>("cnpjSindCategProf", F::fcTexto, 14, 14, M, Membro<&TInfoCeletista::cnpjSindCategProf>()),
+    Linha<TInfoCeletista>("matAnotJud", F::fcTexto, 1, 30, M, Membro<&TInfoCeletista::matAnotJud>(),
+                          Desde(TVersaoeSocial::veS01_02_00)),
+};
+
+inline constexpr TDescricaoCampo<TFGTS> kFGTS[] = {
+    Linha<TFGTS>("dtOpcFGTS", F::fcData, 0, 10, O, Data<&TFGTS::dtOpcFGTS>()),
+};
+
+inline constexpr TDescricaoCampo<TTrabTemporario> kTrabTemporario[] = {
+    Linha<TTrabTemporario>("hipLeg", F::fcInteiro, 1, 1, M, Membro<&TTrabTemporario::hipLeg>()),
+    Linha<TTrabTemporario>("justContr", F::fcTexto, 1, 999, M, Membro<&TTrabTemporario::justContr>()),
+};
+
+inline constexpr TDescricaoCampo<TIdeTrabSubstituidoCollectionItem> kIdeTrabSubstituido[] = {
+    Linha<TIdeTrabSubstituidoCollectionItem>("cpfTrabSubst", F::fcTexto, 11, 11, M,
+                                             Membro<&TIdeTrabSubstituidoCollectionItem::cpfTrabSubst>()),
+};
+
+inline constexpr TDescricaoCampo<TAprend> kAprend[] = {
+    Linha<TAprend>("indAprend", F::fcTexto, 1, 1, M, Cod<&TAprend::indAprend, IndAprendToStr, StrToIndAprend>(),
+                   Desde(TVersaoeSocial::veS01_02_00)),
+    Linha<TAprend>("cnpjEntQual", F::fcTexto, 0, 15, O, Membro<&TAprend::cnpjEntQual>(),
+                   Desde(TVersaoeSocial::veS01_02_00)),
+    Linha<TAprend>("tpInsc", F::fcTexto, 1, 1, M, CodDaBase<TAprend, &TInscricao::tpInsc, TpInscToStr, StrToTpInsc>()),
+    Linha<TAprend>("nrInsc", F::fcTexto, 1, 15, M, DaBase<TAprend, &TInscricao::nrInsc>()),
+    Linha<TAprend>("cnpjPrat", F::fcTexto, 0, 15, O, Membro<&TAprend::cnpjPrat>(), Desde(TVersaoeSocial::veS01_02_00)),
+};
+
+inline constexpr TDescricaoCampo<TInfoEstatutario> kInfoEstatutario[] = {
+    Linha<TInfoEstatutario>("tpProv", F::fcTexto, 1, 2, M, Cod<&TInfoEstatutario::tpProv, TpProvToStr, StrToTpProv>()),
+    Linha<TInfoEstatutario>("dtExercicio", F::fcData, 10, 10, M, Data<&TInfoEstatutario::dtExercicio>()),
+    Linha<TInfoEstatutario>("tpPlanRP", F::fcTexto, 0, 1, O,
+                            Cod<&TInfoEstatutario::tpPlanRP, TpPlanRPToStr, StrToTpPlanRP>()),
+    Linha<TInfoEstatutario>("indTetoRGPS", F::fcTexto, 0, 1, O,
+                            Cod<&TInfoEstatutario::indTetoRGPS, SimNaoFacultativoToStr, StrToSimNaoFacultativo>()),
+    Linha<TInfoEstatutario>("indAbonoPerm", F::fcTexto, 0, 1, O,
+                            Cod<&TInfoEstatutario::indAbonoPerm, SimNaoFacultativoToStr, StrToSimNaoFacultativo>()),
+    Linha<TInfoEstatutario>("dtIniAbono", F::fcData, 10, 10, M, Data<&TInfoEstatutario::dtIniAbono>()),
+};
+
+inline constexpr TDescricaoCampo<TInfoContrato> kInfoContrato[] = {
+    Linha<TInfoContrato>("nmCargo", F::fcTexto, 0, 100, O, Membro<&TInfoContrato::nmCargo>()),
+    Linha<TInfoContrato>("CBOCargo", F::fcTexto, 0, 6, O, Membro<&TInfoContrato::CBOCargo>()),
+    Linha<TInfoContrato>("dtIngrCargo", F::fcData, 0, 10, O, Data<&TInfoContrato::dtIngrCargo>()),
+    Linha<TInfoContrato>("nmFuncao", F::fcTexto, 0, 100, O, Membro<&TInfoContrato::nmFuncao>()),
+    Linha<TInfoContrato>("CBOFuncao", F::fcTexto, 0, 6, O, Membro<&TInfoContrato::CBOFuncao>()),
+    Linha<TInfoContrato>("acumCargo", F::fcTexto, 0, 1, O,
+                         Cod<&TInfoContrato::acumCargo, SimNaoFacultativoToStr, StrToSimNaoFacultativo>()),
+    Linha<TInfoContrato>("codCateg", F::fcInteiro, 1, 3, M, Membro<&TInfoContrato::codCateg>()),
+};
+
+inline constexpr TDescricaoCampo<TRemuneracao> kRemuneracao[] = {
+    Linha<TRemuneracao>("vrSalFx", F::fcDecimal2, 1, 14, M, Membro<&TRemuneracao::vrSalFx>()),
+    Linha<TRemuneracao>("undSalFixo", F::fcTexto, 1, 1, M,
+                        Cod<&TRemuneracao::undSalFixo, UndSalFixoToStr, StrToUndSalFixo>()),
+    Linha<TRemuneracao>("dscSalVar", F::fcTexto, 0, 255, O, Membro<&TRemuneracao::dscSalVar>()),
+};
+
+inline constexpr TDescricaoCampo<TDuracao> kDuracao[] = {
+    Linha<TDuracao>("tpContr", F::fcTexto, 1, 1, M, Cod<&TDuracao::tpContr, TpContrToStr, StrToTpContr>()),
+    Linha<TDuracao>("dtTerm", F::fcData, 10, 10, O, Data<&TDuracao::dtTerm>()),
+    Linha<TDuracao>("clauAssec", F::fcTexto, 1, 1, O, Cod<&TDuracao::clauAssec, SimNaoToStr, StrToSimNao>()),
+    Linha<TDuracao>("objDet", F::fcTexto, 1, 255, M, Membro<&TDuracao::objDet>()),
+};
+
+inline constexpr TDescricaoCampo<THorContratual> kHorContratual[] = {
+    Linha<THorContratual>("qtdHrsSem", F::fcDecimal2, 0, 4, O, Membro<&THorContratual::qtdHrsSem>()),
+    Linha<THorContratual>("tpJornada", F::fcTexto, 1, 1, M,
+                          Cod<&THorContratual::tpJornada, TpJornadaToStr, StrToTpJornada>()),
+    Linha<THorContratual>("tmpParc", F::fcTexto, 1, 1, M, Cod<&THorContratual::tmpParc, TmpParcToStr, StrToTmpParc>()),
+    Linha<THorContratual>("horNoturno", F::fcTexto, 0, 1, O,
+                          Cod<&THorContratual::horNoturno, SimNaoToStr, StrToSimNao>()),
+    Linha<THorContratual>("dscJorn", F::fcTexto, 0, 999, O, Membro<&THorContratual::dscJorn>()),
+};
+
+inline constexpr TDescricaoCampo<TLocalTrabGeral> kLocalTrabGeral[] = {
+    Linha<TLocalTrabGeral>("tpInsc", F::fcTexto, 1, 1, M, Cod<&TLocalTrabGeral::tpInsc, TpInscToStr, StrToTpInsc>()),
+    Linha<TLocalTrabGeral>("nrInsc", F::fcTexto, 1, 15, M, Membro<&TLocalTrabGeral::nrInsc>()),
+    Linha<TLocalTrabGeral>("descComp", F::fcTexto, 0, 80, O, Membro<&TLocalTrabGeral::descComp>()),
+};
+
+// The temporary domestic place; the intermittent place has the same rows
+// with the complement spelt "complem".
+inline constexpr TDescricaoCampo<TLocalTrabDom> kLocalTempDom[] = {
+    Linha<TLocalTrabDom>("tpLograd", F::fcTexto, 1, 4, M, Membro<&TLocalTrabDom::tpLograd>()),
+    Linha<TLocalTrabDom>("dscLograd", F::fcTexto, 1, 80, M, Membro<&TLocalTrabDom::dscLograd>()),
+    Linha<TLocalTrabDom>("nrLograd", F::fcTexto, 1, 10, M, Membro<&TLocalTrabDom::nrLograd>()),
+    Linha<TLocalTrabDom>("complemento", F::fcTexto, 0, 30, O, Membro<&TLocalTrabDom::complemento>()),
+    Linha<TLocalTrabDom>("bairro", F::fcTexto, 0, 60, O, Membro<&TLocalTrabDom::bairro>()),
+    Linha<TLocalTrabDom>("cep", F::fcTexto, 1, 8, M, Membro<&TLocalTrabDom::cep>()),
+    Linha<TLocalTrabDom>("codMunic", F::fcInteiro, 7, 7, M, Membro<&TLocalTrabDom::codMunic>()),
+    Linha<TLocalTrabDom>("uf", F::fcTexto, 2, 2, M, Membro<&TLocalTrabDom::uf>()),
+};
+inline constexpr TDescricaoCampo<TLocalTrabDom> kLocalTrabInterm[] = {
+    Linha<TLocalTrabDom>("tpLograd", F::fcTexto, 1, 4, M, Membro<&TLocalTrabDom::tpLograd>()),
+    Linha<TLocalTrabDom>("dscLograd", F::fcTexto, 1, 80, M, Membro<&TLocalTrabDom::dscLograd>()),
+    Linha<TLocalTrabDom>("nrLograd", F::fcTexto, 1, 10, M, Membro<&TLocalTrabDom::nrLograd>()),
+    Linha<TLocalTrabDom>("complem", F::fcTexto, 0, 30, O, Membro<&TLocalTrabDom::complemento>()),
+    Linha<TLocalTrabDom>("bairro", F::fcTexto, 0, 60, O, Membro<&TLocalTrabDom::bairro>()),
+    Linha<TLocalTrabDom>("cep", F::fcTexto, 1, 8, M, Membro<&TLocalTrabDom::cep>()),
+    Linha<TLocalTrabDom>("codMunic", F::fcInteiro, 7, 7, M, Membro<&TLocalTrabDom::codMunic>()),
+    Linha<TLocalTrabDom>("uf", F::fcTexto, 2, 2, M, Membro<&TLocalTrabDom::uf>()),
+};
+
+inline constexpr TDescricaoCampo<TAlvaraJudicial> kAlvaraJudicial[] = {
+    Linha<TAlvaraJudicial>("nrProcJud", F::fcTexto, 1, 20, M, Membro<&TAlvaraJudicial::nrProcJud>()),
+};
+
+inline constexpr TDescricaoCampo<TObservacoesCollectionItem> kObservacoes[] = {
+    Linha<TObservacoesCollectionItem>("observacao", F::fcTexto, 1, 255, M,
+                                      Membro<&TObservacoesCollectionItem::observacao>()),
+};
+
+inline constexpr TDescricaoCampo<TtreiCapCollectionItem> kTreiCap[] = {
+    Linha<TtreiCapCollectionItem>("codTreiCap", F::fcInteiro, 4, 4, M, Membro<&TtreiCapCollectionItem::codTreiCap>()),
+};
+
+inline constexpr TDescricaoCampo<TSucessaoVinc> kSucessaoVinc[] = {
+    Linha<TSucessaoVinc>("tpInsc", F::fcTexto, 1, 1, M, Cod<&TSucessaoVinc::tpInsc, TpInscToStr, StrToTpInsc>()),
+    Linha<TSucessaoVinc>("nrInsc", F::fcTexto, 14, 14, M, Membro<&TSucessaoVinc::nrInsc>()),
+    Linha<TSucessaoVinc>("matricAnt", F::fcTexto, 0, 30, O, Membro<&TSucessaoVinc::matricAnt>()),
+    Linha<TSucessaoVinc>("dtTransf", F::fcData, 10, 10, M, Data<&TSucessaoVinc::dtTransf>()),
+    Linha<TSucessaoVinc>("observacao", F::fcTexto, 0, 255, O, Membro<&TSucessaoVinc::observacao>()),
+};
+
+inline constexpr TDescricaoCampo<TMudancaCPF> kMudancaCPF[] = {
+    Linha<TMudancaCPF>("cpfAnt", F::fcTexto, 11, 11, M, Membro<&TMudancaCPF::cpfAnt>()),
+    Linha<TMudancaCPF>("matricAnt", F::fcTexto, 1, 11, M, Membro<&TMudancaCPF::matricAnt>()),
+    Linha<TMudancaCPF>("dtAltCPF", F::fcData, 10, 10, M, Data<&TMudancaCPF::dtAltCPF>()),
+    Linha<TMudancaCPF>("observacao", F::fcTexto, 1, 11, O, Membro<&TMudancaCPF::observacao>()),
+};
+
+inline constexpr TDescricaoCampo<TMudancaCPF2> kMudancaCPF2[] = {
+    Linha<TMudancaCPF2>("cpfAnt", F::fcTexto, 11, 11, M, Membro<&TMudancaCPF2::cpfAnt>()),
+    Linha<TMudancaCPF2>("matricAnt", F::fcTexto, 30, 30, O, Membro<&TMudancaCPF2::matricAnt>()),
+    Linha<TMudancaCPF2>("dtAltCPF", F::fcData, 10, 10, M, Data<&TMudancaCPF2::dtAltCPF>()),
+    Linha<TMudancaCPF2>("observacao", F::fcTexto, 1, 11, O, Membro<&TMudancaCPF2::observacao>()),
+};
+
+inline constexpr TDescricaoCampo<TMudancaCPF3> kMudancaCPF3[] = {
+    Linha<TMudancaCPF3>("novoCPF", F::fcTexto, 11, 11, M, Membro<&TMudancaCPF3::novoCPF>()),
+};
+
+inline constexpr TDescricaoCampo<TAfastamento> kAfastamento[] = {
+    Linha<TAfastamento>("dtIniAfast", F::fcData, 10, 10, M, Data<&TAfastamento::dtIniAfast>()),
+    Linha<TAfastamento>("codMotAfast", F::fcTexto, 1, 2, M,
+                        Cod<&TAfastamento::codMotAfast, CodMotAfastToStr, StrToCodMotAfast>()),
+};
+
+inline constexpr TDescricaoCampo<TDesligamento> kDesligamento[] = {
+    Linha<TDesligamento>("dtDeslig", F::fcData, 10, 10, M, Data<&TDesligamento::dtDeslig>()),
+};
+
+inline constexpr TDescricaoCampo<TtransfDom> kTransfDom[] = {
+    Linha<TtransfDom>("cpfSubstituido", F::fcTexto, 11, 11, M, Membro<&TtransfDom::cpfSubstituido>()),
+    Linha<TtransfDom>("matricAnt", F::fcTexto, 0, 30, O, Membro<&TtransfDom::matricAnt>()),
+    Linha<TtransfDom>("dtTransf", F::fcData, 10, 10, M, Data<&TtransfDom::dtTransf>()),
+};
+
+inline constexpr TDescricaoCampo<Tcessao> kCessao[] = {
+    Linha<Tcessao>("dtIniCessao", F::fcData, 10, 10, M, Data<&Tcessao::dtIniCessao>()),
+};
+
+}  // namespace vero::documents::esocial::grupos
