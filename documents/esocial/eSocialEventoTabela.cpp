@@ -1,0 +1,53 @@
+#include "documents/esocial/eSocialEventoTabela.h"
+
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "foundation/system/VozuUtilFilesIO.h"
+
+namespace vero::documents::esocial {
+
+bool TeSocialEventoTabela::GerarTabela() {
+  const TQuadroTabela q = Quadro();
+  return GerarEvento(q.Raiz, ideEmpregador.nrInsc, [this, &q] {
+    TGruposeSocial grupos(*this);
+    grupos.GerarIdeEvento(ideEvento);
+    grupos.GerarIdeEmpregador(ideEmpregador);
+    TGerador& g = Gerador();
+    g.GerarGrupo(q.Informacao);
+    grupos.GerarAberturaOperacao(ModoLancamento);
+    GerarIdentificacao(grupos);
+    if (ModoLancamento != tpModoLancamento::mlExclusao) {
+      GerarDados(grupos);
+      const TIdePeriodo* nova = NovaValidadeExistente();
+      if (ModoLancamento == tpModoLancamento::mlAlteracao && nova != nullptr &&
+          (!q.NovaValidadeExigeInicio || !nova->iniValid.empty()))
+        grupos.GerarIdePeriodo(*nova, "novaValidade");
+    }
+    grupos.GerarFechamentoOperacao(ModoLancamento);
+    g.GerarGrupo("/" + std::string(q.Informacao));
+  });
+}
+
+bool TeSocialEventoTabela::LerArqIni(const std::string& AIniString) {
+  vero::rtl::TMemIniFile ini;
+  vero::foundation::CarregarIniTextoOuArquivo(AIniString, ini);
+  const std::string raiz(Quadro().Raiz);
+  Id = ini.ReadString(raiz, "Id", "");
+  Sequencial = ini.ReadInteger(raiz, "Sequencial", 0);
+  bool ok = false;
+  ModoLancamento = StrToModoLancamento(ok, ini.ReadString(raiz, "ModoLancamento", "inclusao"));
+  LerCamposIni(ini, "ideEvento", ideEvento, kIdeEventoIni);
+  TInscricao& inscricao = ideEmpregador;
+  LerCamposIni(ini, "ideEmpregador", inscricao, kIdeEmpregadorIni);
+  LerIdentificacaoIni(ini);
+  if (ModoLancamento != tpModoLancamento::mlExclusao) {
+    LerDadosIni(ini);
+    // After an alteration the new validity exists even without its keys.
+    if (ModoLancamento == tpModoLancamento::mlAlteracao)
+      LerCamposIni(ini, "novaValidade", NovaValidadeCriada(), kIdePeriodoIni);
+  }
+  GerarXML();
+  SetXML(std::string(XML()));
+  return true;
+}
+
+}  // namespace vero::documents::esocial

@@ -1,0 +1,68 @@
+#pragma once
+// The frame the table events share: an operation (inclusion, alteration,
+// exclusion), the identification group with its validity, the data group
+// written except on exclusion, the new validity on alteration, and the INI
+// reading in the same order. Each table event gives only its own groups.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "documents/core/xml/DescricaoCampo.h"
+#include "documents/esocial/eSocialEventoBase.h"
+#include "documents/esocial/eSocialGrupos.h"
+#include "documents/esocial/eSocialModelo.h"
+#include "foundation/runtime/IniFile.h"
+
+namespace vero::documents::esocial {
+
+// The INI keys of the groups every table event reads.
+inline constexpr TDescricaoCampo<TIdeEvento> kIdeEventoIni[] = {
+    CampoIni<TIdeEvento>("procEmi", TTipoIni::Codigo,
+                         Codigo<&TIdeEvento::procEmi, ProcEmiESocialToStr, StrToProcEmiESocial>(), "1"),
+    CampoIni<TIdeEvento>("verProc", TTipoIni::Texto, Membro<&TIdeEvento::verProc>()),
+};
+inline constexpr TDescricaoCampo<TInscricao> kIdeEmpregadorIni[] = {
+    CampoIni<TInscricao>("tpInsc", TTipoIni::Codigo, Codigo<&TInscricao::tpInsc, TpInscToStr, StrToTpInsc>(), "1"),
+    CampoIni<TInscricao>("nrInsc", TTipoIni::Texto, Membro<&TInscricao::nrInsc>()),
+};
+// Validity months are taken as they stand ("yyyy-mm").
+inline constexpr TDescricaoCampo<TIdePeriodo> kIdePeriodoIni[] = {
+    CampoIni<TIdePeriodo>("iniValid", TTipoIni::Texto, Membro<&TIdePeriodo::iniValid>()),
+    CampoIni<TIdePeriodo>("fimValid", TTipoIni::Texto, Membro<&TIdePeriodo::fimValid>()),
+};
+
+class TeSocialEventoTabela : public TeSocialEvento {
+ public:
+  using TeSocialEvento::TeSocialEvento;
+
+  tpModoLancamento ModoLancamento = tpModoLancamento::mlInclusao;
+  TIdeEvento ideEvento;
+  TIdeEmpregador ideEmpregador;
+
+  // An INI text or the name of an INI file: fills the event, generates it
+  // and stores the XML signed and validated. Failures raise.
+  bool LerArqIni(const std::string& AIniString);
+
+ protected:
+  // What one table event puts into the frame.
+  struct TQuadroTabela {
+    std::string_view Raiz;
+    std::string_view Informacao;
+    // The new validity is written only with a start month.
+    bool NovaValidadeExigeInicio = true;
+  };
+  virtual TQuadroTabela Quadro() const = 0;
+  virtual void GerarIdentificacao(TGruposeSocial& AGrupos) = 0;
+  virtual void GerarDados(TGruposeSocial& AGrupos) = 0;
+  // Null while the event has no new validity.
+  virtual const TIdePeriodo* NovaValidadeExistente() const = 0;
+  virtual TIdePeriodo& NovaValidadeCriada() = 0;
+  virtual void LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) = 0;
+  virtual void LerDadosIni(const vero::rtl::TCustomIniFile& AIni) = 0;
+
+  // The whole generation of a table event; the result of GerarXML.
+  bool GerarTabela();
+};
+
+}  // namespace vero::documents::esocial
