@@ -1,6 +1,5 @@
 #include "documents/esocial/eSocialEventoTabela.h"
 
-#include "documents/core/xml/DescricaoCampoIni.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 
 namespace vero::documents::esocial {
@@ -30,24 +29,28 @@ bool TeSocialEventoTabela::GerarTabela() {
 bool TeSocialEventoTabela::LerArqIni(const std::string& AIniString) {
   vero::rtl::TMemIniFile ini;
   vero::foundation::CarregarIniTextoOuArquivo(AIniString, ini);
-  const std::string raiz(Quadro().Raiz);
-  Id = ini.ReadString(raiz, "Id", "");
-  Sequencial = ini.ReadInteger(raiz, "Sequencial", 0);
-  bool ok = false;
-  ModoLancamento = StrToModoLancamento(ok, ini.ReadString(raiz, "ModoLancamento", "inclusao"));
-  LerCamposIni(ini, "ideEvento", ideEvento, kIdeEventoIni);
-  TInscricao& inscricao = ideEmpregador;
-  LerCamposIni(ini, "ideEmpregador", inscricao, kIdeEmpregadorIni);
-  LerIdentificacaoIni(ini);
-  if (ModoLancamento != tpModoLancamento::mlExclusao) {
-    LerDadosIni(ini);
-    // After an alteration the new validity exists even without its keys.
-    if (ModoLancamento == tpModoLancamento::mlAlteracao)
-      LerCamposIni(ini, "novaValidade", NovaValidadeCriada(), kIdePeriodoIni);
-  }
+  LerIni(ini);
   GerarXML();
   SetXML(std::string(XML()));
   return true;
+}
+
+void TeSocialEventoTabela::LerIni(const vero::rtl::TCustomIniFile& AIni) {
+  const std::string raiz(Quadro().Raiz);
+  Id = AIni.ReadString(raiz, "Id", "");
+  Sequencial = AIni.ReadInteger(raiz, "Sequencial", 0);
+  bool ok = false;
+  ModoLancamento = StrToModoLancamento(ok, AIni.ReadString(raiz, "ModoLancamento", "inclusao"));
+  LerCamposIni(AIni, "ideEvento", ideEvento, kIdeEventoIni);
+  TInscricao& inscricao = ideEmpregador;
+  LerCamposIni(AIni, "ideEmpregador", inscricao, kIdeEmpregadorIni);
+  LerIdentificacaoIni(AIni);
+  if (ModoLancamento != tpModoLancamento::mlExclusao) {
+    LerDadosIni(AIni);
+    // After an alteration the new validity exists even without its keys.
+    if (ModoLancamento == tpModoLancamento::mlAlteracao)
+      LerCamposIni(AIni, "novaValidade", NovaValidadeCriada(), kIdePeriodoIni);
+  }
 }
 
 }  // namespace vero::documents::esocial

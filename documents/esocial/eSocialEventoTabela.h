@@ -7,8 +7,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "documents/core/xml/DescricaoCampo.h"
+#include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/esocial/eSocialEventoBase.h"
 #include "documents/esocial/eSocialGrupos.h"
 #include "documents/esocial/eSocialModelo.h"
@@ -63,6 +65,16 @@ class TeSocialEventoTabela : public TeSocialEvento {
 
   // The whole generation of a table event; the result of GerarXML.
   bool GerarTabela();
+  // The model filled from the INI sections, in the frame's order.
+  void LerIni(const vero::rtl::TCustomIniFile& AIni);
+
+  // A list of numbered sections, "base01" to "base99": item(section, stop
+  // value) reads one; gives the count read.
+  template <typename F>
+  static int LerListaIni(const vero::rtl::TCustomIniFile& AIni, std::string_view ABase, std::string_view AChaveParada,
+                         F&& AItem) {
+    return LerSecoesNumeradasIni(AIni, ABase, 2, AChaveParada, std::forward<F>(AItem));
+  }
 };
 
 }  // namespace vero::documents::esocial

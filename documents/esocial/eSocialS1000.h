@@ -26,6 +26,18 @@ struct TInfoOrgInternacional {
   tpIndAcordoIsenMulta indAcordoIsenMulta = tpIndAcordoIsenMulta::iaimSemAcordo;
 };
 
+// Parts of the registration the layout in use leaves empty: kept so the
+// model has them, never written or read.
+struct TContato {};
+struct TInfoEFR {};
+struct TInfoEnte {};
+struct TInfoOp {
+  TInfoEFR infoEFR;
+  TInfoEnte infoEnte;
+};
+struct TSoftwareHouse {};
+using TSoftwareHouseCollection = TListaeSocial<TSoftwareHouse>;
+
 class TInfoCadastro {
  public:
   tpClassTrib classTrib = tpClassTrib::ct00;
@@ -36,7 +48,10 @@ class TInfoCadastro {
   tpIndOpcCP indOpcCP = tpIndOpcCP::icpComercializacao;
   tpSimNao indPorte = tpSimNao::tpSim;
   VERO_ESOCIAL_PARTE(TDadosIsencao, dadosIsencao)
+  TContato contato;
+  TInfoOp infoOp;
   VERO_ESOCIAL_PARTE(TInfoOrgInternacional, infoOrgInternacional)
+  TSoftwareHouseCollection softwareHouse;
   std::string cnpjEFR;
   TDateTime dtTrans11096 = 0;
   tpSimNaoFacultativo indTribFolhaPisCofins = tpSimNaoFacultativo::snfNada;
