@@ -1,5 +1,7 @@
 #include "documents/esocial/eSocialS1000.h"
 
+#include <initializer_list>
+
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/DescricaoCampoTexto.h"
 #include "documents/esocial/eSocialGruposCampos.h"
@@ -97,8 +99,8 @@ void TevtInfoEmpregador::GerarIdentificacao(TGruposeSocial& AGrupos) {
 }
 
 void TevtInfoEmpregador::GerarDados(TGruposeSocial& AGrupos) {
-  // An employer registered by the government's own process may leave its
-  // registration out.
+  // Events sent by the courts' application carry no registration from
+  // layout S-1.2 on.
   const bool semCadastro = VersaoDF >= TVersaoeSocial::veS01_02_00 &&
                            infoEmpregador.infoCadastro().classTrib == tpClassTrib::ct00 &&
                            ProcEmiESocialToStr(ideEvento.procEmi) == "8";
