@@ -10,6 +10,6 @@ namespace vero::documents::esocial {
 // The component's container over its own events, configuration and answer
 // readers; made and handed to the component the first time, the same one
 // after. The component's status is the only one kept.
-webservices::TWebServices &WebServicesDoComponente(TZarpeSocial &AeSocial);
+webservices::TWebServices& WebServicesDoComponente(TZarpeSocial& AeSocial);
 
-} // namespace vero::documents::esocial
+}  // namespace vero::documents::esocial

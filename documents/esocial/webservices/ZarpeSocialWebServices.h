@@ -15,20 +15,16 @@
 namespace vero::documents::esocial::webservices {
 
 // The name spaces the services' descriptions give their messages.
-inline constexpr const char *cNSSoap11 =
-    "http://schemas.xmlsoap.org/soap/envelope/";
-inline constexpr const char *cNSServicoEnvioLote =
-    "http://www.esocial.gov.br/servicos/empregador/lote/eventos/envio/v1_1_0";
-inline constexpr const char *cNSServicoConsultaLote =
-    "http://www.esocial.gov.br/servicos/empregador/lote/eventos/envio/consulta/"
-    "retornoProcessamento/v1_1_0";
-inline constexpr const char *cNSConsultaLote =
-    "http://www.esocial.gov.br/schema/lote/eventos/envio/consulta/"
-    "retornoProcessamento/v1_0_0";
+inline constexpr const char* cNSSoap11 = "http://schemas.xmlsoap.org/soap/envelope/";
+inline constexpr const char* cNSServicoEnvioLote = "http://www.esocial.gov.br/servicos/empregador/lote/eventos/envio/v1_1_0";
+inline constexpr const char* cNSServicoConsultaLote =
+    "http://www.esocial.gov.br/servicos/empregador/lote/eventos/envio/consulta/retornoProcessamento/v1_1_0";
+inline constexpr const char* cNSConsultaLote =
+    "http://www.esocial.gov.br/schema/lote/eventos/envio/consulta/retornoProcessamento/v1_0_0";
 
 class TeSocialWebService : public TDFeWebService {
-public:
-  explicit TeSocialWebService(IComponenteeSocialWS &AComponente);
+ public:
+  explicit TeSocialWebService(IComponenteeSocialWS& AComponente);
 
   std::string ClassName() const override { return "TeSocialWebService"; }
 
@@ -43,27 +39,26 @@ public:
   TLayOuteSocial Layout = TLayOuteSocial::LayEnvioLoteEventos;
   std::string NomeArquivo;
 
-protected:
-  IComponenteeSocialWS &eSocial() { return fComponente; }
+ protected:
+  IComponenteeSocialWS& eSocial() { return fComponente; }
   // The envelope around the body: SOAP 1.1, no header, the operation and
   // its message element in the service's name space.
-  void MontarEnvelope(const std::string &AOperacao,
-                      const std::string &AElemento);
+  void MontarEnvelope(const std::string& AOperacao, const std::string& AElemento);
   // The answer message of the result element, entities decoded.
-  std::string LerResultado(const std::string &AElemento);
+  std::string LerResultado(const std::string& AElemento);
   // The reception lines of the log, from one batch answer.
-  std::string MsgLogRetorno(const IRetornoLoteWS &ARetorno);
+  std::string MsgLogRetorno(const IRetornoLoteWS& ARetorno);
   // An answer the reader found no root in fails the call, so the caller
   // keeps what it sent.
-  [[noreturn]] void RespostaSemRaiz(const std::string &ARaiz);
+  [[noreturn]] void RespostaSemRaiz(const std::string& ARaiz);
 
-private:
-  IComponenteeSocialWS &fComponente;
+ private:
+  IComponenteeSocialWS& fComponente;
 };
 
 class TEnvioLote : public TeSocialWebService {
-public:
-  explicit TEnvioLote(IComponenteeSocialWS &AComponente);
+ public:
+  explicit TEnvioLote(IComponenteeSocialWS& AComponente);
 
   std::string ClassName() const override { return "TEnvioLote"; }
 
@@ -73,21 +68,21 @@ public:
   void EnviarDados() override;
   bool TratarResposta() override;
   std::string GerarMsgLog() override;
-  std::string GerarMsgErro(const std::exception &E) override;
+  std::string GerarMsgErro(const std::exception& E) override;
   std::string GerarVersaoDadosSoap() override { return {}; }
   void Clear() override;
 
   uint8_t Grupo = 0;
   std::unique_ptr<IRetornoLoteWS> RetEnvioLote;
 
-private:
+ private:
   // A fault of the batch or of the exchange carries this call's text first.
-  [[noreturn]] void ComTextoDoServico(const std::exception &E);
+  [[noreturn]] void ComTextoDoServico(const std::exception& E);
 };
 
 class TConsultaLote : public TeSocialWebService {
-public:
-  explicit TConsultaLote(IComponenteeSocialWS &AComponente);
+ public:
+  explicit TConsultaLote(IComponenteeSocialWS& AComponente);
 
   std::string ClassName() const override { return "TConsultaLote"; }
 
@@ -107,8 +102,8 @@ public:
 // by table event and key, or by worker; the request is signed and
 // validated before it goes.
 class TConsultaIdentEventos : public TeSocialWebService {
-public:
-  explicit TConsultaIdentEventos(IComponenteeSocialWS &AComponente);
+ public:
+  explicit TConsultaIdentEventos(IComponenteeSocialWS& AComponente);
 
   std::string ClassName() const override { return "TConsultaIdentEventos"; }
 
@@ -134,8 +129,8 @@ public:
 
 // The documents of events, by event id or by receipt number.
 class TDownloadEventos : public TeSocialWebService {
-public:
-  explicit TDownloadEventos(IComponenteeSocialWS &AComponente);
+ public:
+  explicit TDownloadEventos(IComponenteeSocialWS& AComponente);
 
   std::string ClassName() const override { return "TDownloadEventos"; }
 
@@ -157,24 +152,20 @@ public:
 inline constexpr uint32_t cEsperaRetornoEnvio = 3000;
 
 class TWebServices {
-public:
-  explicit TWebServices(IComponenteeSocialWS &AComponente);
+ public:
+  explicit TWebServices(IComponenteeSocialWS& AComponente);
 
   bool Envia(uint8_t AGrupo);
-  bool Consulta(const std::string &AProtocolo);
-  bool ConsultaIdentificadoresEventosEmpregador(
-      const std::string &AIdEmpregador,
-      vkesConversaoeSocial::TTipoEvento ATipoEvento,
-      vero::rtl::TDateTime APeriodoApuracao);
-  bool ConsultaIdentificadoresEventosTabela(
-      const std::string &AIdEmpregador,
-      vkesConversaoeSocial::TTipoEvento ATipoEvento, const std::string &AChave,
-      vero::rtl::TDateTime ADataInicial, vero::rtl::TDateTime ADataFinal);
-  bool ConsultaIdentificadoresEventosTrabalhador(
-      const std::string &AIdEmpregador, const std::string &ACPFTrabalhador,
-      vero::rtl::TDateTime ADataInicial, vero::rtl::TDateTime ADataFinal);
-  bool DownloadEventos(const std::string &AIdEmpregador, const std::string &AId,
-                       const std::string &ANrRecibo);
+  bool Consulta(const std::string& AProtocolo);
+  bool ConsultaIdentificadoresEventosEmpregador(const std::string& AIdEmpregador,
+                                                vkesConversaoeSocial::TTipoEvento ATipoEvento,
+                                                vero::rtl::TDateTime APeriodoApuracao);
+  bool ConsultaIdentificadoresEventosTabela(const std::string& AIdEmpregador,
+                                            vkesConversaoeSocial::TTipoEvento ATipoEvento, const std::string& AChave,
+                                            vero::rtl::TDateTime ADataInicial, vero::rtl::TDateTime ADataFinal);
+  bool ConsultaIdentificadoresEventosTrabalhador(const std::string& AIdEmpregador, const std::string& ACPFTrabalhador,
+                                                 vero::rtl::TDateTime ADataInicial, vero::rtl::TDateTime ADataFinal);
+  bool DownloadEventos(const std::string& AIdEmpregador, const std::string& AId, const std::string& ANrRecibo);
   // The wait a sending command makes before it renders the answer.
   void AguardarRetornoEnvio();
 
@@ -186,4 +177,4 @@ public:
   std::unique_ptr<TDownloadEventos> DownloadEvt;
 };
 
-} // namespace vero::documents::esocial::webservices
+}  // namespace vero::documents::esocial::webservices

@@ -12,13 +12,13 @@
 namespace vero::documents::esocial::consultaident {
 
 class TConsultaIdentEvt {
-public:
-  TGerador &Gerador() { return fGerador; }
+ public:
+  TGerador& Gerador() { return fGerador; }
   // True when the generator recorded no alert.
   bool GerarXML();
 
   std::string NameSpace;
-  uint8_t TipoConsulta = 0; // 0 employer, 1 table, 2 worker
+  uint8_t TipoConsulta = 0;  // 0 employer, 1 table, 2 worker
   std::string TpInsc;
   std::string NrInsc;
   vkesConversaoeSocial::TTipoEvento TipoEvento{};
@@ -28,8 +28,8 @@ public:
   vero::rtl::TDateTime dtFim = 0;
   std::string cpfTrab;
 
-private:
+ private:
   TGerador fGerador;
 };
 
-} // namespace vero::documents::esocial::consultaident
+}  // namespace vero::documents::esocial::consultaident
