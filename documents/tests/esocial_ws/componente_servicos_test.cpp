@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,6 +68,20 @@ std::string Evento(const std::string& ASeq) {
 std::string Campo(const std::string& AXml, const std::string& ATag) {
   std::smatch m;
   return std::regex_search(AXml, m, std::regex("<" + ATag + ">([^<]*)</" + ATag + ">")) ? m[1].str() : "";
+}
+
+// xmllint's verdict on an answer the stand-in built ("" when valid).
+std::string Xmllint(const vero::testsupport::TToolSandbox& APasta, const std::string& AXml,
+                    const std::string& AEsquema) {
+  const std::string arquivo = APasta.Write("julgado.xml", AXml);
+  const std::string saida = APasta.Path("julgado.txt");
+  if (std::system(("xmllint --nonet --noout --schema '" + cSchemas + AEsquema + "' '" + arquivo + "' 2>'" + saida + "'")
+                      .c_str()) == 0)
+    return "";
+  std::ifstream f(saida);
+  std::stringstream t;
+  t << f.rdbuf();
+  return "xmllint: " + t.str();
 }
 
 class ComponenteServicos : public ::testing::Test {
@@ -237,6 +254,7 @@ TEST_F(ComponenteServicos, IdentifierQueriesAreSignedValidAndTheirAnswersRead) {
     EXPECT_EQ(Campo(xml, "nrInsc"), c.nrInsc);
     for (const auto& [tag, valor] : c.campos) EXPECT_EQ(Campo(xml, tag), valor) << tag;
 
+    EXPECT_EQ(Xmllint(pasta, p.value("resposta", ""), "RetornoConsultaIdentificadoresEventos-v1_0_0.xsd"), "");
     const auto& ret = *servicos->ConsultaIdentEventos->RetConsultaIdentEvt;
     EXPECT_EQ(ret.Status.cdResposta, 200);
     EXPECT_EQ(ret.RetIdentEvts.qtdeTotEvtsConsulta, 3);
@@ -292,6 +310,7 @@ TEST_F(ComponenteServicos, DownloadAsksByTrimmedIdOrReceiptAndSavesTheFile) {
     EXPECT_EQ(Campo(xml, "nrInsc"), c.nrInsc);
     EXPECT_NE(xml.find(c.pedido), std::string::npos) << xml;
 
+    EXPECT_EQ(Xmllint(pasta, p.value("resposta", ""), "RetornoSolicitacaoDownloadEventos-v1_0_0.xsd"), "");
     const auto& d = *servicos->DownloadEvt;
     EXPECT_EQ(d.TipoDownload, c.tipo);
     EXPECT_EQ(d.IdEmpregador, c.nrInsc);
