@@ -31,6 +31,18 @@ message without the answer's root), "semResultado" (no result element).
 The generic faults of servidor_sefaz.py (http500, vazio, reset, atraso)
 also apply.
 
+Identifier queries and download, ".../WsConsultarIdentificadoresEventos.svc"
+and ".../WsSolicitarDownloadEventos.svc": the operation is the one whose
+soapAction the header carries, its message element ("consultaEventos" plus
+the operation's suffix, or "solicitacao") in the description's name space;
+the request is validated against the schema of its name space and its
+signature verified. An identifier query gets 200 with "identificadores"
+identifiers (default 3, ids "ID1" and 33 digits counting up); a download
+gets 200 with one file per request: the event asked by id ("evt", a small
+eSocial event), or the receipt asked by number ("rec", a processed
+retornoEvento). An invalid or unsigned request gets 401 (identifiers) or
+402 (download). Faults: "semRaiz" as above.
+
 Record: "acao", "acaoEsperada", "operacao", "namespace", "mensagem" (the
 root), "xml", "valido", "erro", "assinaturas" (one result per event),
 "protocolo", "eventos" (their Ids), "resposta" (the answer message sent).
@@ -67,6 +79,27 @@ SERVICOS = {
     "wsconsultarloteeventos.svc": ("WsConsultarLoteEventos-v1_1_0.wsdl", "consulta",
                                    "ConsultaLoteEventos-v1_0_0.xsd"),
 }
+
+# service -> (WSDL file, message element or None for "consultaEventos" + suffix)
+CONSULTAS = {
+    "wsconsultaridentificadoreseventos.svc": ("WsConsultarIdentificadoresEventos-v1_0_0.wsdl", None),
+    "wssolicitardownloadeventos.svc": ("WsSolicitarDownloadEventos-v1_0_0.wsdl", "solicitacao"),
+}
+SERVICOS.update({nome: (wsdl, elemento, None) for nome, (wsdl, elemento) in CONSULTAS.items()})
+NS_SCHEMA = "http://www.esocial.gov.br/schema"
+# request name space -> its schema
+ESQUEMAS_PEDIDO = {
+    NS_SCHEMA + "/consulta/identificadores-eventos/empregador/v1_0_0":
+        "ConsultaIdentificadoresEventosEmpregador-v1_0_0.xsd",
+    NS_SCHEMA + "/consulta/identificadores-eventos/tabela/v1_0_0": "ConsultaIdentificadoresEventosTabela-v1_0_0.xsd",
+    NS_SCHEMA + "/consulta/identificadores-eventos/trabalhador/v1_0_0":
+        "ConsultaIdentificadoresEventosTrabalhador-v1_0_0.xsd",
+    NS_SCHEMA + "/download/solicitacao/id/v1_0_0": "SolicitacaoDownloadEventosPorId-v1_0_0.xsd",
+    NS_SCHEMA + "/download/solicitacao/nrRecibo/v1_0_0": "SolicitacaoDownloadEventosPorNrRecibo-v1_0_0.xsd",
+}
+NS_RET_IDENT = NS_SCHEMA + "/consulta/identificadores-eventos/retorno/v1_0_0"
+NS_RET_DOWNLOAD = NS_SCHEMA + "/download/solicitacao/retorno/v1_0_0"
+IDENTIFICADORES = itertools.count(1)
 
 PASTA = ""
 TRAVA = threading.Lock()
@@ -241,8 +274,103 @@ def remover_declaracao(texto):
     return re.sub(r"^\s*<\?xml[^>]*\?>\s*", "", texto)
 
 
+def operacoes(wsdl):
+    """soapAction -> operation name, and the target name space, of a WSDL."""
+    raiz = ET.parse(os.path.join(XSD, wsdl)).getroot()
+    acoes = {}
+    for op in raiz.find(f"{{{NS_WSDL}}}binding").findall(f"{{{NS_WSDL}}}operation"):
+        acoes[op.find(f"{{{NS_WSDL_SOAP}}}operation").get("soapAction")] = op.get("name")
+    return acoes, raiz.get("targetNamespace")
+
+
+def pedido_consulta(nome, corpo, registro):
+    wsdl, elemento = CONSULTAS[nome]
+    acoes, ns = operacoes(wsdl)
+    acao = next((h.split(":", 1)[1].strip() for h in registro["cabecalhos"]
+                 if h.lower().startswith("soapaction:")), "").strip('"')
+    registro["acao"] = acao
+    operacao = acoes.get(acao)
+    if operacao is None:
+        raise ValueError(f"SOAPAction {acao} fora da descricao {wsdl}")
+    env = ET.fromstring(corpo)
+    if env.tag != f"{{{NS_SOAP11}}}Envelope":
+        raise ValueError("envelope SOAP 1.1 esperado: " + env.tag)
+    op = list(env.find(f"{{{NS_SOAP11}}}Body"))[0]
+    registro["operacao"] = local(op.tag)
+    registro["namespace"] = op.tag[1:].split("}", 1)[0] if op.tag.startswith("{") else ""
+    if op.tag != f"{{{ns}}}{operacao}":
+        raise ValueError(f"operacao {op.tag} em vez de {{{ns}}}{operacao}")
+    elemento = elemento or "consultaEventos" + operacao[len("ConsultarIdentificadoresEventos"):]
+    msg = op.find(f"{{{ns}}}{elemento}")
+    if msg is None or not len(msg):
+        raise ValueError(f"elemento {elemento} ausente")
+    texto = corpo.decode("utf-8")
+    abre = re.search(r"<(?:\w+:)?%s(?:\s[^>]*)?>" % elemento, texto)
+    fecha = list(re.finditer(r"</(?:\w+:)?%s\s*>" % elemento, texto))
+    interno = texto[abre.end():fecha[-1].start()] if abre and fecha else ""
+    documento = msg[0]
+    ns_pedido = documento.tag[1:].split("}", 1)[0] if documento.tag.startswith("{") else ""
+    registro.update({"mensagem": local(documento.tag), "xml": interno, "nsPedido": ns_pedido})
+    esquema = ESQUEMAS_PEDIDO.get(ns_pedido)
+    valido, erro = validar(interno, esquema) if esquema else (False, "name space sem schema: " + ns_pedido)
+    assinado, erro_ass = conferir_assinaturas(interno, os.path.join(PASTA, "clientes.pem"), [])
+    registro.update({"valido": valido, "erro": erro + (erro_ass or ""), "assinaturas": [assinado is True]})
+    return operacao, ns, documento, valido and assinado is True
+
+
+def texto_de(documento, tag):
+    return next((e.text or "" for e in documento.iter() if local(e.tag) == tag), "")
+
+
+def identificadores(documento, falha):
+    quantos = int(falha.get("identificadores", 3))
+    itens = ""
+    for _ in range(quantos):
+        n = next(IDENTIFICADORES)
+        itens += f"<identificadorEvt><id>ID1{n:033d}</id><nrRec>1.1.{n:019d}</nrRec></identificadorEvt>"
+    return (f'<eSocial xmlns="{NS_RET_IDENT}"><retornoConsultaIdentificadoresEvts><status><cdResposta>200'
+            f"</cdResposta><descResposta>Solicitação processada com sucesso.</descResposta></status>"
+            f"<retornoIdentificadoresEvts><qtdeTotEvtsConsulta>{quantos}</qtdeTotEvtsConsulta>"
+            f"<dhUltimoEvtRetornado>{agora()}</dhUltimoEvtRetornado><identificadoresEvts>{itens}"
+            f"</identificadoresEvts></retornoIdentificadoresEvts></retornoConsultaIdentificadoresEvts></eSocial>")
+
+
+def download(documento):
+    id_evt, nr_rec = texto_de(documento, "id"), texto_de(documento, "nrRec")
+    ok = "<status><cdResposta>200</cdResposta><descResposta>Solicitação processada com sucesso.</descResposta></status>"
+    if id_evt:
+        arquivo = (f'{ok}<evt Id="{id_evt}"><eSocial xmlns="http://www.esocial.gov.br/schema/evt/evtInfoEmpregador/'
+                   f'v_S_01_03_00"><evtInfoEmpregador Id="{id_evt}"><ideEvento><tpAmb>2</tpAmb></ideEvento>'
+                   f"</evtInfoEmpregador></eSocial></evt>")
+    else:
+        arquivo = f'{ok}<rec nrRec="{nr_rec}">{retorno_evento("ID1" + "0" * 33, 7)}</rec>'
+    return (f'<eSocial xmlns="{NS_RET_DOWNLOAD}"><download>{ok}<retornoSolicDownloadEvts><arquivos><arquivo>'
+            f"{arquivo}</arquivo></arquivos></retornoSolicDownloadEvts></download></eSocial>")
+
+
+def tratar_consulta(nome, corpo, registro, falha):
+    operacao, ns, documento, aceito = pedido_consulta(nome, corpo, registro)
+    if nome == "wsconsultaridentificadoreseventos.svc":
+        conteudo = identificadores(documento, falha) if aceito else (
+            f'<eSocial xmlns="{NS_RET_IDENT}"><retornoConsultaIdentificadoresEvts><status><cdResposta>401'
+            f"</cdResposta><descResposta>Solicitação inválida.</descResposta></status>"
+            f"</retornoConsultaIdentificadoresEvts></eSocial>")
+    else:
+        conteudo = download(documento) if aceito else (
+            f'<eSocial xmlns="{NS_RET_DOWNLOAD}"><download><status><cdResposta>402</cdResposta>'
+            f"<descResposta>Solicitação inválida.</descResposta></status></download></eSocial>")
+    if falha.get("semRaiz"):
+        conteudo = "<eSocial><outraCoisa/></eSocial>"
+    registro["resposta"] = conteudo
+    return (f'<?xml version="1.0" encoding="utf-8"?><s:Envelope xmlns:s="{NS_SOAP11}"><s:Body>'
+            f'<{operacao}Response xmlns="{ns}"><{operacao}Result>{conteudo}</{operacao}Result>'
+            f"</{operacao}Response></s:Body></s:Envelope>").encode("utf-8")
+
+
 def tratar(nome, corpo, registro, falha):
     """The answer envelope (bytes) of an eSocial request; ValueError names a failed check."""
+    if nome in CONSULTAS:
+        return tratar_consulta(nome, corpo, registro, falha)
     msg, texto = ler_pedido(nome, corpo, registro)
     _, _, ns = descricao(SERVICOS[nome][0])
     operacao = "EnviarLoteEventos" if nome == "wsenviarloteeventos.svc" else "ConsultarLoteEventos"

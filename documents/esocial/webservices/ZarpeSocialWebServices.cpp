@@ -8,6 +8,8 @@
 #include "documents/core/dfe/VozuDFeConfiguracoes.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/core/xml/VozuDFeException.h"
+#include "documents/esocial/ZarpeSocialException.h"
+#include "documents/esocial/webservices/vkesConsultaIdentEvt.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
@@ -209,12 +211,205 @@ std::string TConsultaLote::GerarPrefixoArquivo() {
   return prefixo;
 }
 
+// ---- identifier queries ----
+
+namespace {
+
+constexpr const char* cSchemaGoverno = "http://www.esocial.gov.br/schema";
+constexpr const char* cServicosGoverno = "http://www.esocial.gov.br/servicos/empregador";
+
+// Shared by both signed requests: a text outside its schema never leaves.
+void ValidarPedido(TVozuDFe& ADFe, const std::string& AXML, const std::string& AEsquema) {
+  std::string erro;
+  if (!ADFe.SSL().Validar(AXML, ADFe.Configuracoes().Arquivos().PathSchemas() + AEsquema, erro))
+    throw EZarpeSocialException(erro);
+}
+
+std::string LinhasStatus(IComponenteeSocialWS& AComponente, const retorno::TStatus& AStatus) {
+  return Linha("Versão Layout: ", vkesConversaoeSocial::VersaoeSocialToStr(AComponente.VersaoDF())) +
+         Linha("Ambiente: ",
+               VozuDFeConversao::TipoAmbienteToStr(AComponente.DFe().Configuracoes().WebServices().Ambiente())) +
+         Linha("Status Código: ", std::to_string(AStatus.cdResposta)) +
+         Linha("Status Descrição: ", AStatus.descResposta);
+}
+
+}  // namespace
+
+TConsultaIdentEventos::TConsultaIdentEventos(IComponenteeSocialWS& AComponente) : TeSocialWebService(AComponente) {
+  TConsultaIdentEventos::Clear();
+}
+
+void TConsultaIdentEventos::Clear() {
+  TeSocialWebService::Clear();
+  Layout = TLayOuteSocial::LayConsultaIdentEventos;
+  Status = TStatuseSocial::stConsultaIdentEventos;
+  ArqEnv = "ped-con";
+  ArqResp = "con";
+  RetConsultaIdentEvt = std::make_unique<retorno::TRetConsultaIdentEvt>();
+}
+
+void TConsultaIdentEventos::DefinirServicoEAction() {
+  Servico = std::string(cServicosGoverno) +
+            "/consulta/identificadores-eventos/v1_0_0/"
+            "ServicoConsultarIdentificadoresEventos/"
+            "ConsultarIdentificadoresEventos" +
+            NomeConsulta;
+  SoapAction = vero::rtl::Trim(Servico);
+}
+
+void TConsultaIdentEventos::DefinirDadosMsg() {
+  static const char* const kCaminhos[] = {"/consulta/identificadores-eventos/empregador/v1_0_0",
+                                          "/consulta/identificadores-eventos/tabela/v1_0_0",
+                                          "/consulta/identificadores-eventos/trabalhador/v1_0_0"};
+  static const char* const kEsquemas[] = {"ConsultaIdentificadoresEventosEmpregador-v1_0_0.xsd",
+                                          "ConsultaIdentificadoresEventosTabela-v1_0_0.xsd",
+                                          "ConsultaIdentificadoresEventosTrabalhador-v1_0_0.xsd"};
+  const size_t tipo = TipoConsulta < 3 ? TipoConsulta : 0;
+  const bool cnpj = IdEmpregador.size() == 14;
+  {
+    consultaident::TConsultaIdentEvt pedido;
+    pedido.NameSpace = std::string(cSchemaGoverno) + kCaminhos[tipo];
+    pedido.TipoConsulta = TipoConsulta;
+    pedido.TpInsc = cnpj ? "1" : "2";
+    pedido.NrInsc = cnpj ? IdEmpregador.substr(0, 8) : IdEmpregador;
+    pedido.TipoEvento = TipoEvento;
+    pedido.PerApur = PeriodoApuracao == 0 ? std::string() : vero::rtl::FormatDateTime("yyyy-mm", PeriodoApuracao);
+    pedido.chEvt = Chave;
+    pedido.dtIni = DataInicial;
+    pedido.dtFim = DataFinal;
+    pedido.cpfTrab = CPFTrabalhador;
+    TGeradorOpcoes& o = pedido.Gerador().Opcoes();
+    const auto& geral = Conf().Geral();
+    o.FormatoAlerta = geral.FormatoAlerta();
+    o.RetirarAcentos = geral.RetirarAcentos();
+    o.RetirarEspacos = geral.RetirarEspacos();
+    o.IdentarXML = geral.IdentarXML();
+    pedido.GerarXML();
+    DadosMsg = pedido.Gerador().ArquivoFormatoXML();
+  }
+  DadosMsg = DFe().SSL().Assinar(DadosMsg, "eSocial", "consultaIdentificadoresEvts", "", "", "", "ID");
+  ValidarPedido(DFe(), DadosMsg, kEsquemas[tipo]);
+  eSocial().TransmissaoEventos(DadosMsg, TeSocialEventos::eseEnvioConsultaIdentEvt);
+}
+
+void TConsultaIdentEventos::DefinirEnvelopeSoap() {
+  SoapEnvelopeAttributes = std::string(" xmlns:soap=\"") + cNSSoap11 + "\"  xmlns:v1=\"" + cServicosGoverno +
+                           "/consulta/identificadores-eventos/v1_0_0\"";
+  MontarEnvelope("ConsultarIdentificadoresEventos" + NomeConsulta, "consultaEventos" + NomeConsulta);
+}
+
+bool TConsultaIdentEventos::TratarResposta() {
+  retorno::TRetConsultaIdentEvt& ret = *RetConsultaIdentEvt;
+  ret.Leitor().SetArquivo(LerResultado("ConsultarIdentificadoresEventos" + NomeConsulta + "Result"));
+  const bool lido = ret.LerXml();
+  if (lido && !RetWS.empty() && Conf().Arquivos().Salvar()) {
+    const std::string sufixo =
+        "-" + vkesConversaoeSocial::TipoEventoESocialToStr(TipoEvento) + IdEmpregador +
+        (PeriodoApuracao == 0 ? std::string() : vero::rtl::FormatDateTime("mm-yyyy", PeriodoApuracao)) + ".xml";
+    for (int i = 0; i < ret.RetIdentEvts.Count(); ++i)
+      DFe().GravarArquivo(ret.RetIdentEvts.GetItem(i)->Id + sufixo, RetWS, "", true);
+  }
+  eSocial().TransmissaoEventos(RetWS, TeSocialEventos::eseRetornoConsultaIdentEvt);
+  if (!lido) RespostaSemRaiz("retornoConsultaIdentificadoresEvts");
+  return true;
+}
+
+std::string TConsultaIdentEventos::GerarMsgLog() { return LinhasStatus(eSocial(), RetConsultaIdentEvt->Status); }
+
+std::string TConsultaIdentEventos::GerarPrefixoArquivo() {
+  std::string prefixo;
+  if (!NomeArquivo.empty()) {
+    prefixo = NomeArquivo;
+    if (prefixo.back() == '-') prefixo.pop_back();
+    prefixo += ArqResp + ".xml";
+  } else {
+    prefixo = vkesConversaoeSocial::TipoEventoESocialToStr(TipoEvento) + "-" + IdEmpregador + "-" +
+              (PeriodoApuracao == 0 ? std::string() : vero::rtl::FormatDateTime("mm-yyyy", PeriodoApuracao)) + "-" +
+              vero::rtl::FormatDateTime("yyyymmddhhnnss", vero::rtl::Now());
+  }
+  NomeArquivo = prefixo + "-" + ArqResp + ".xml";
+  return prefixo;
+}
+
+// ---- event download ----
+
+TDownloadEventos::TDownloadEventos(IComponenteeSocialWS& AComponente) : TeSocialWebService(AComponente) {
+  TDownloadEventos::Clear();
+}
+
+void TDownloadEventos::Clear() {
+  TeSocialWebService::Clear();
+  Layout = TLayOuteSocial::LayDownloadEventos;
+  Status = TStatuseSocial::stDownloadEventos;
+  ArqEnv = "ped-dow";
+  ArqResp = "dow";
+  RetDownloadEvt = std::make_unique<retorno::TRetDownloadEvt>();
+}
+
+void TDownloadEventos::DefinirServicoEAction() {
+  Servico = std::string(cServicosGoverno) +
+            "/download/solicitacao/v1_0_0/ServicoSolicitarDownloadEventos/"
+            "SolicitarDownloadEventos" +
+            TipoDownload;
+  SoapAction = vero::rtl::Trim(Servico);
+}
+
+void TDownloadEventos::DefinirDadosMsg() {
+  std::string tpInsc = "2";
+  if (IdEmpregador.size() == 14) {
+    tpInsc = "1";
+    IdEmpregador = IdEmpregador.substr(0, 8);
+  }
+  const bool porId = !Id.empty();
+  const std::string ns = std::string(cSchemaGoverno) +
+                         (porId ? "/download/solicitacao/id/v1_0_0" : "/download/solicitacao/nrRecibo/v1_0_0");
+  const std::string esquema =
+      porId ? "SolicitacaoDownloadEventosPorId-v1_0_0.xsd" : "SolicitacaoDownloadEventosPorNrRecibo-v1_0_0.xsd";
+  // The caller's texts are escaped: they cannot add elements.
+  DadosMsg = "<eSocial xmlns=\"" + ns + "\"><download><ideEmpregador><tpInsc>" + tpInsc + "</tpInsc><nrInsc>" +
+             vero::foundation::ParseText(IdEmpregador, false) + "</nrInsc></ideEmpregador>" +
+             (porId ? "<solicDownloadEvtsPorId><id>" + vero::foundation::ParseText(Id, false) +
+                          "</id></solicDownloadEvtsPorId>"
+                    : "<solicDownloadEventosPorNrRecibo><nrRec>" + vero::foundation::ParseText(NrRecibo, false) +
+                          "</nrRec></solicDownloadEventosPorNrRecibo>") +
+             "</download></eSocial>";
+  DadosMsg = DFe().SSL().Assinar(DadosMsg, "eSocial", "eSocial", "", "", "", "ID");
+  ValidarPedido(DFe(), DadosMsg, esquema);
+  eSocial().TransmissaoEventos(DadosMsg, TeSocialEventos::eseEnvioDownloadEvt);
+}
+
+void TDownloadEventos::DefinirEnvelopeSoap() {
+  SoapEnvelopeAttributes = std::string(" xmlns:soap=\"") + cNSSoap11 + "\"  xmlns:v1=\"" + cServicosGoverno +
+                           "/download/solicitacao/v1_0_0\"";
+  MontarEnvelope("SolicitarDownloadEventos" + TipoDownload, "solicitacao");
+}
+
+bool TDownloadEventos::TratarResposta() {
+  retorno::TRetDownloadEvt& ret = *RetDownloadEvt;
+  ret.Leitor().SetArquivo(LerResultado("SolicitarDownloadEventos" + TipoDownload + "Result"));
+  const bool lido = ret.LerXml();
+  if (lido && Conf().Arquivos().Salvar())
+    for (int i = 0; i < ret.Arquivos.Count(); ++i) {
+      const retorno::TArquivoCollectionItem& a = *ret.Arquivos.GetItem(i);
+      if (a.XML.empty()) continue;
+      const std::string nome = !a.nrRec.empty() ? a.nrRec + "-down.xml" : !a.Id.empty() ? a.Id + "-down.xml" : "";
+      if (!nome.empty()) DFe().GravarArquivo(nome, a.XML, "", true);
+    }
+  eSocial().TransmissaoEventos(RetWS, TeSocialEventos::eseRetornoDownloadEvt);
+  if (!lido) RespostaSemRaiz("download");
+  return true;
+}
+
+std::string TDownloadEventos::GerarMsgLog() { return LinhasStatus(eSocial(), RetDownloadEvt->Status); }
+
 // ---- the holder ----
 
 TWebServices::TWebServices(IComponenteeSocialWS& AComponente)
     : Aguardar([](uint32_t AMs) { std::this_thread::sleep_for(std::chrono::milliseconds(AMs)); }),
       EnvioLote(std::make_unique<TEnvioLote>(AComponente)),
-      ConsultaLote(std::make_unique<TConsultaLote>(AComponente)) {}
+      ConsultaLote(std::make_unique<TConsultaLote>(AComponente)),
+      ConsultaIdentEventos(std::make_unique<TConsultaIdentEventos>(AComponente)),
+      DownloadEvt(std::make_unique<TDownloadEventos>(AComponente)) {}
 
 bool TWebServices::Envia(uint8_t AGrupo) {
   EnvioLote->Clear();
@@ -227,6 +422,66 @@ bool TWebServices::Consulta(const std::string& AProtocolo) {
   ConsultaLote->Clear();
   ConsultaLote->Protocolo = AProtocolo;
   if (!ConsultaLote->Executar()) ConsultaLote->GerarErro(ConsultaLote->Msg);
+  return true;
+}
+
+bool TWebServices::ConsultaIdentificadoresEventosEmpregador(const std::string& AIdEmpregador,
+                                                            vkesConversaoeSocial::TTipoEvento ATipoEvento,
+                                                            vero::rtl::TDateTime APeriodoApuracao) {
+  TConsultaIdentEventos& c = *ConsultaIdentEventos;
+  c.Clear();
+  c.TipoConsulta = 0;
+  c.IdEmpregador = AIdEmpregador;
+  c.TipoEvento = ATipoEvento;
+  c.PeriodoApuracao = APeriodoApuracao;
+  c.NomeConsulta = "Empregador";
+  if (!c.Executar()) c.GerarErro(c.Msg);
+  return true;
+}
+
+bool TWebServices::ConsultaIdentificadoresEventosTabela(const std::string& AIdEmpregador,
+                                                        vkesConversaoeSocial::TTipoEvento ATipoEvento,
+                                                        const std::string& AChave, vero::rtl::TDateTime ADataInicial,
+                                                        vero::rtl::TDateTime ADataFinal) {
+  TConsultaIdentEventos& c = *ConsultaIdentEventos;
+  c.Clear();
+  c.TipoConsulta = 1;
+  c.IdEmpregador = AIdEmpregador;
+  c.TipoEvento = ATipoEvento;
+  c.Chave = AChave;
+  c.DataInicial = ADataInicial;
+  c.DataFinal = ADataFinal;
+  c.NomeConsulta = "Tabela";
+  if (!c.Executar()) c.GerarErro(c.Msg);
+  return true;
+}
+
+bool TWebServices::ConsultaIdentificadoresEventosTrabalhador(const std::string& AIdEmpregador,
+                                                             const std::string& ACPFTrabalhador,
+                                                             vero::rtl::TDateTime ADataInicial,
+                                                             vero::rtl::TDateTime ADataFinal) {
+  TConsultaIdentEventos& c = *ConsultaIdentEventos;
+  c.Clear();
+  c.TipoConsulta = 2;
+  c.IdEmpregador = AIdEmpregador;
+  c.CPFTrabalhador = ACPFTrabalhador;
+  c.DataInicial = ADataInicial;
+  c.DataFinal = ADataFinal;
+  c.NomeConsulta = "Trabalhador";
+  if (!c.Executar()) c.GerarErro(c.Msg);
+  return true;
+}
+
+bool TWebServices::DownloadEventos(const std::string& AIdEmpregador, const std::string& AId,
+                                   const std::string& ANrRecibo) {
+  TDownloadEventos& d = *DownloadEvt;
+  d.Clear();
+  // Decided on the trimmed id, so the operation asks what the body asks.
+  d.Id = vero::rtl::Trim(AId);
+  d.NrRecibo = vero::rtl::Trim(ANrRecibo);
+  d.TipoDownload = d.Id.empty() ? "PorNrRecibo" : "PorId";
+  d.IdEmpregador = AIdEmpregador;
+  if (!d.Executar()) d.GerarErro(d.Msg);
   return true;
 }
 

@@ -9,6 +9,8 @@
 
 #include "documents/core/dfe/VozuDFeWebService.h"
 #include "documents/esocial/webservices/ZarpeSocialComponenteWS.h"
+#include "documents/esocial/webservices/vkesRetConsultaIdentEvt.h"
+#include "documents/esocial/webservices/vkesRetDownloadEvt.h"
 
 namespace vero::documents::esocial::webservices {
 
@@ -96,6 +98,56 @@ class TConsultaLote : public TeSocialWebService {
   std::unique_ptr<IRetConsultaLoteWS> RetConsultaLote;
 };
 
+// The identifiers of events the authority holds, by employer and period,
+// by table event and key, or by worker; the request is signed and
+// validated before it goes.
+class TConsultaIdentEventos : public TeSocialWebService {
+ public:
+  explicit TConsultaIdentEventos(IComponenteeSocialWS& AComponente);
+
+  std::string ClassName() const override { return "TConsultaIdentEventos"; }
+
+  void DefinirServicoEAction() override;
+  void DefinirDadosMsg() override;
+  void DefinirEnvelopeSoap() override;
+  bool TratarResposta() override;
+  std::string GerarMsgLog() override;
+  std::string GerarPrefixoArquivo() override;
+  void Clear() override;
+
+  uint8_t TipoConsulta = 0;
+  std::string IdEmpregador;
+  vkesConversaoeSocial::TTipoEvento TipoEvento{};
+  vero::rtl::TDateTime PeriodoApuracao = 0;
+  std::string Chave;
+  vero::rtl::TDateTime DataInicial = 0;
+  vero::rtl::TDateTime DataFinal = 0;
+  std::string CPFTrabalhador;
+  std::string NomeConsulta;
+  std::unique_ptr<retorno::TRetConsultaIdentEvt> RetConsultaIdentEvt;
+};
+
+// The documents of events, by event id or by receipt number.
+class TDownloadEventos : public TeSocialWebService {
+ public:
+  explicit TDownloadEventos(IComponenteeSocialWS& AComponente);
+
+  std::string ClassName() const override { return "TDownloadEventos"; }
+
+  void DefinirServicoEAction() override;
+  void DefinirDadosMsg() override;
+  void DefinirEnvelopeSoap() override;
+  bool TratarResposta() override;
+  std::string GerarMsgLog() override;
+  void Clear() override;
+
+  std::string TipoDownload;
+  std::string IdEmpregador;
+  std::string Id;
+  std::string NrRecibo;
+  std::unique_ptr<retorno::TRetDownloadEvt> RetDownloadEvt;
+};
+
 // The wait between a batch send and the reading of its answer.
 inline constexpr uint32_t cEsperaRetornoEnvio = 3000;
 
@@ -105,6 +157,15 @@ class TWebServices {
 
   bool Envia(uint8_t AGrupo);
   bool Consulta(const std::string& AProtocolo);
+  bool ConsultaIdentificadoresEventosEmpregador(const std::string& AIdEmpregador,
+                                                vkesConversaoeSocial::TTipoEvento ATipoEvento,
+                                                vero::rtl::TDateTime APeriodoApuracao);
+  bool ConsultaIdentificadoresEventosTabela(const std::string& AIdEmpregador,
+                                            vkesConversaoeSocial::TTipoEvento ATipoEvento, const std::string& AChave,
+                                            vero::rtl::TDateTime ADataInicial, vero::rtl::TDateTime ADataFinal);
+  bool ConsultaIdentificadoresEventosTrabalhador(const std::string& AIdEmpregador, const std::string& ACPFTrabalhador,
+                                                 vero::rtl::TDateTime ADataInicial, vero::rtl::TDateTime ADataFinal);
+  bool DownloadEventos(const std::string& AIdEmpregador, const std::string& AId, const std::string& ANrRecibo);
   // The wait a sending command makes before it renders the answer.
   void AguardarRetornoEnvio();
 
@@ -112,6 +173,8 @@ class TWebServices {
   std::function<void(uint32_t AMilissegundos)> Aguardar;
   std::unique_ptr<TEnvioLote> EnvioLote;
   std::unique_ptr<TConsultaLote> ConsultaLote;
+  std::unique_ptr<TConsultaIdentEventos> ConsultaIdentEventos;
+  std::unique_ptr<TDownloadEventos> DownloadEvt;
 };
 
 }  // namespace vero::documents::esocial::webservices
