@@ -227,6 +227,12 @@ std::string IdParaNomeArquivo(std::string_view texto, size_t digitos) {
   return std::string(texto);
 }
 
+bool NomeDeArquivoSeguro(std::string_view ANome) {
+  if (ANome.empty()) return false;
+  if (ANome.find("..") != std::string_view::npos) return false;
+  return ANome.find_first_of("/\\?#%") == std::string_view::npos;
+}
+
 int ExtrairUFChaveAcesso(std::string_view AChave) {
   return InteiroDecimal(CampoChave(ExtrairChaveAcesso(AChave), 1, 2), 0);
 }

@@ -58,6 +58,9 @@ std::string ExtrairChaveAcesso(std::string_view AChave);
 // as when the field is not given. No text of a document may lead a name
 // out of its folder.
 std::string IdParaNomeArquivo(std::string_view texto, size_t digitos);
+// A name taken from a document or an answer that stays a plain file name:
+// not empty, no folder separator, no "..", nothing a URL would read.
+bool NomeDeArquivoSeguro(std::string_view ANome);
 int ExtrairUFChaveAcesso(std::string_view AChave);
 std::string ExtrairModeloChaveAcesso(std::string_view AChave);
 int ExtrairSerieChaveAcesso(std::string_view AChave);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/VozuDFeConversao.h"
 #include "documents/core/dfe/VozuDFe.h"
 #include "documents/core/dfe/VozuDFeConfiguracoes.h"
@@ -195,7 +196,9 @@ bool TConsultaLote::TratarResposta() {
   if (lido && Conf().Arquivos().Salvar())
     for (const TTotalizadorWS& t : RetConsultaLote->Totalizadores()) {
       if (t.XML.empty()) continue;
-      DFe().GravarArquivo(t.IdEvento + "-" + t.tipo + ".xml", t.XML, "", true);
+      const std::string nome = t.IdEvento + "-" + t.tipo + ".xml";
+      // Id and type come from the answer: no name may lead out of the folder.
+      if (NomeDeArquivoSeguro(nome)) DFe().GravarArquivo(nome, t.XML, "", true);
     }
   eSocial().TransmissaoEventos(RetWS, TeSocialEventos::eseRetornoConsulta);
   if (!lido) RespostaSemRaiz("retornoProcessamentoLoteEventos");
@@ -393,7 +396,7 @@ bool TDownloadEventos::TratarResposta() {
       const retorno::TArquivoCollectionItem& a = *ret.Arquivos.GetItem(i);
       if (a.XML.empty()) continue;
       const std::string nome = !a.nrRec.empty() ? a.nrRec + "-down.xml" : !a.Id.empty() ? a.Id + "-down.xml" : "";
-      if (!nome.empty()) DFe().GravarArquivo(nome, a.XML, "", true);
+      if (NomeDeArquivoSeguro(nome)) DFe().GravarArquivo(nome, a.XML, "", true);
     }
   eSocial().TransmissaoEventos(RetWS, TeSocialEventos::eseRetornoDownloadEvt);
   if (!lido) RespostaSemRaiz("download");

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/dfe/VozuDFe.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/core/xml/VozuDFeException.h"
@@ -283,18 +284,19 @@ void TGNRERetRecepcao::SalvarGuias() {
       const std::string& linha = guia.TXT;
       if (linha.size() < 6 || linha[0] != '1' || vero::rtl::Trim(linha.substr(5, 1)) != "0") continue;
       if (!arquivos.SalvarTXT()) continue;
+      // The name comes from the answer: it may not lead out of the folder.
+      const std::string linhaDigitavel = vero::rtl::Trim(linha.size() > 978 ? linha.substr(978, 48) : std::string());
+      if (!NomeDeArquivoSeguro(linhaDigitavel)) continue;
       std::filesystem::create_directories(arquivos.PathArqTXT());
-      const std::string nome = (std::filesystem::path(arquivos.PathArqTXT()) /
-                                (vero::rtl::Trim(linha.size() > 978 ? linha.substr(978, 48) : std::string()) +
-                                 "-guia.txt"))
-                                   .string();
+      const std::string nome =
+          (std::filesystem::path(arquivos.PathArqTXT()) / (linhaDigitavel + "-guia.txt")).string();
       GravarBinario(nome, linha);
       guia.Arquivo = nome;
       continue;
     }
     vero::rtl::TDateTime data = vero::rtl::Date();
     if (arquivos.EmissaoPathGNRE()) data = DataVencimento(guia.DataVencimento);
-    if (!arquivos.Salvar()) continue;
+    if (!arquivos.Salvar() || !NomeDeArquivoSeguro(guia.NumeroControle)) continue;
     const std::string pasta = arquivos.GetPathGNRE(data, guia.DocEmitente, "");
     const std::string nome = guia.NumeroControle + "-guia.xml";
     GNRE().DFe().GravarArquivo(nome, guia.XML, pasta);

@@ -3,6 +3,7 @@
 #include <array>
 #include <fstream>
 
+#include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/xml/VozuDFeException.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "foundation/dates/TimeZoneConf.h"
@@ -877,9 +878,7 @@ const std::string& TVozuNFSeXProvider::InscMunEmitente() const {
 // ======== notes and files ========
 
 bool TVozuNFSeXProvider::NomeDeArquivoSeguro(const std::string& ANome) {
-  if (ANome.empty()) return false;
-  if (ANome.find("..") != std::string::npos) return false;
-  return ANome.find_first_of("/\\?#%") == std::string::npos;
+  return vero::documents::NomeDeArquivoSeguro(ANome);
 }
 
 void TVozuNFSeXProvider::SalvarXmlNfse(const std::string& ANome, const std::string& AXml) {

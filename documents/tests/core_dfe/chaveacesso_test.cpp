@@ -364,3 +364,23 @@ TEST(ChaveAcesso, SmallChecks) {
 
 }  // namespace
 }  // namespace vero::documents
+
+namespace vero::documents {
+namespace {
+
+// Names that come from answers (control numbers, typeable lines, event Ids)
+// are saved only when they stay plain file names.
+TEST(NomeDeArquivoSeguroTest, OnlyPlainFileNames) {
+  struct TCaso {
+    const char* nome;
+    bool seguro;
+  };
+  for (const TCaso& c : {TCaso{"2025000177-guia.xml", true}, TCaso{"ID1123456780000002025-S-5011.xml", true},
+                         TCaso{"", false}, TCaso{"../fora.xml", false}, TCaso{"a/b.xml", false},
+                         TCaso{"a\\b.xml", false}, TCaso{"..", false}, TCaso{"x?.xml", false},
+                         TCaso{"x#.xml", false}, TCaso{"x%2f.xml", false}})
+    EXPECT_EQ(NomeDeArquivoSeguro(c.nome), c.seguro) << c.nome;
+}
+
+}  // namespace
+}  // namespace vero::documents
