@@ -32,13 +32,6 @@ Currency DoubleParaCurrency(double valor) {
 }
 
 // Blanks and control characters off both ends.
-std::string Aparar(const std::string& s) {
-  std::size_t i = 0, j = s.size();
-  while (i < j && static_cast<unsigned char>(s[i]) <= 32) ++i;
-  while (j > i && static_cast<unsigned char>(s[j - 1]) <= 32) --j;
-  return s.substr(i, j - i);
-}
-
 std::string TrocarTudo(const std::string& texto, const std::string& de, const std::string& para, bool semCaixa) {
   if (de.empty()) return texto;
   std::string origem = texto, alvo = de;
@@ -229,9 +222,9 @@ std::string TVozuDFeDANFeReport::QuebraDeLinha() const {
 std::string TVozuDFeDANFeReport::SeparadorDetalhamentos() { return QuebraLinhaEmDetalhamentos ? "\r\n" : " - "; }
 
 std::string TVozuDFeDANFeReport::ManterCodigo(const std::string& scEAN, const std::string& scProd) {
-  const std::string ean = Aparar(scEAN);
+  const std::string ean = vero::rtl::Trim(scEAN);
   if (ImprimeCodigoEan && !ean.empty() && ean != "SEM GTIN") return ean;
-  return Aparar(scProd);
+  return vero::rtl::Trim(scProd);
 }
 
 std::string TVozuDFeDANFeReport::ManterNomeImpresso(const std::string& sXNome, const std::string& sXFant) {
@@ -240,8 +233,8 @@ std::string TVozuDFeDANFeReport::ManterNomeImpresso(const std::string& sXNome, c
 }
 
 std::string TVozuDFeDANFeReport::ManterUnidades(const std::string& sUCom, const std::string& sUTrib) {
-  std::string result = Aparar(sUCom);
-  const std::string trib = Aparar(sUTrib);
+  std::string result = vero::rtl::Trim(sUCom);
+  const std::string trib = vero::rtl::Trim(sUTrib);
   if (!trib.empty()) result += "\r\n" + trib;
   return result;
 }
@@ -281,7 +274,7 @@ std::string TVozuDFeDANFeReport::ManterInfAdProduto(const TNFe& ANFe, int AIndex
       !IndiceValido(ANFe, AIndex))
     return "";
   const std::string separador = SeparadorDetalhamentos();
-  std::string result = TrocarTudo(Aparar(ANFe.det.Items(AIndex)->infAdProd), QuebraDeLinha(), separador, true);
+  std::string result = TrocarTudo(vero::rtl::Trim(ANFe.det.Items(AIndex)->infAdProd), QuebraDeLinha(), separador, true);
   if (!result.empty()) result = separador + result;
   return result;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "documents/core/dfe/ChaveAcesso.h"
+#include "foundation/runtime/SysUtils.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/text/VozuUtilBase.h"
@@ -22,13 +23,6 @@ namespace {
 
 const std::string CRLF = "\r\n";
 constexpr TVozuPosDirecao cDirecao = TVozuPosDirecao::dirEsquerdaParaDireita;
-
-std::string Aparar(const std::string& s) {
-  std::size_t i = 0, j = s.size();
-  while (i < j && static_cast<unsigned char>(s[i]) <= 32) ++i;
-  while (j > i && static_cast<unsigned char>(s[j - 1]) <= 32) --j;
-  return s.substr(i, j - i);
-}
 
 std::string TrocarTudo(const std::string& texto, const std::string& de, const std::string& para) {
   if (de.empty()) return texto;
@@ -153,11 +147,11 @@ void TZazoZUzERUDaREZUVU::Avisos(char AFill) {
 
 void TZazoZUzERUDaREZUVU::GerarAgencia() {
   const TAgencia& ag = fBPe->agencia;
-  if (Aparar(ag.xNome).empty()) return;
+  if (vero::rtl::Trim(ag.xNome).empty()) return;
   const TenderComp& e = ag.enderAgencia;
   Add("</ce><c>" + vero::foundation::FormatarCNPJ(ag.CNPJ) + " <n>" + ag.xNome + "</n>");
-  Add("<c>" + QuebraLinhas(Aparar(e.xLgr) + ", " + Aparar(e.nro) + "  " + Aparar(e.xCpl) + "  " + Aparar(e.xBairro) +
-                               " " + Aparar(e.xMun) + "-" + Aparar(e.UF),
+  Add("<c>" + QuebraLinhas(vero::rtl::Trim(e.xLgr) + ", " + vero::rtl::Trim(e.nro) + "  " + vero::rtl::Trim(e.xCpl) + "  " + vero::rtl::Trim(e.xBairro) +
+                               " " + vero::rtl::Trim(e.xMun) + "-" + vero::rtl::Trim(e.UF),
                            C()));
   Add("</linha_simples>");
 }
@@ -165,7 +159,7 @@ void TZazoZUzERUDaREZUVU::GerarAgencia() {
 void TZazoZUzERUDaREZUVU::GerarEmitente() {
   const TEmit& emit = fBPe->emit;
   const TenderEmit& e = emit.enderEmit;
-  const bool fantasia = !Aparar(emit.xFant).empty() && ImprimeNomeFantasia;
+  const bool fantasia = !vero::rtl::Trim(emit.xFant).empty() && ImprimeNomeFantasia;
   const std::string ie = vero::foundation::FormatarIE(emit.IE, e.UF);
   if (ImprimeLogoLateral && fPosPrinter->TagsNaoSuportadas().IndexOf("<mp>") < 0) {
     const int h = static_cast<int>(C() * 0.5);
@@ -174,14 +168,14 @@ void TZazoZUzERUDaREZUVU::GerarEmitente() {
     t += QuebraLinhas("<n>" + emit.xNome + "</n>" + " CNPJ:" + vero::foundation::FormatarCNPJ(emit.CNPJ) + " IE:" + ie,
                       h) +
          CRLF;
-    std::string b = Aparar(e.xLgr);
-    if (!Aparar(e.nro).empty()) b += ", " + Aparar(e.nro);
+    std::string b = vero::rtl::Trim(e.xLgr);
+    if (!vero::rtl::Trim(e.nro).empty()) b += ", " + vero::rtl::Trim(e.nro);
     b += " ";
-    if (!Aparar(e.xCpl).empty()) b += Aparar(e.xCpl) + " ";
-    if (!Aparar(e.xBairro).empty()) b += Aparar(e.xBairro) + " ";
-    b += Aparar(e.xMun) + "-" + Aparar(e.UF) + " ";
-    if (!Aparar(e.fone).empty()) b += "<n>" + vero::foundation::FormatarFone(Aparar(e.fone)) + "</n>";
-    t += QuebraLinhas(Aparar(b), h);
+    if (!vero::rtl::Trim(e.xCpl).empty()) b += vero::rtl::Trim(e.xCpl) + " ";
+    if (!vero::rtl::Trim(e.xBairro).empty()) b += vero::rtl::Trim(e.xBairro) + " ";
+    b += vero::rtl::Trim(e.xMun) + "-" + vero::rtl::Trim(e.UF) + " ";
+    if (!vero::rtl::Trim(e.fone).empty()) b += "<n>" + vero::foundation::FormatarFone(vero::rtl::Trim(e.fone)) + "</n>";
+    t += QuebraLinhas(vero::rtl::Trim(b), h);
     const int a = std::max(fPosPrinter->AlturaDeLinhas(ContarLinhas(t)), 250);
     Add("</zera><mp>" + fPosPrinter->ConfigurarRegiaoModoPagina(0, 0, a, 270, cDirecao) + "</logo>");
     Add(fPosPrinter->ConfigurarRegiaoModoPagina(270, 0, a, 325, cDirecao) + t + "</mp>");
@@ -191,8 +185,8 @@ void TZazoZUzERUDaREZUVU::GerarEmitente() {
   if (fantasia) Add("</ce><c><n>" + emit.xFant + "</n>");
   Add("</ce><c>" + emit.xNome);
   Add("</ce><c>" + vero::foundation::FormatarCNPJ(emit.CNPJ) + " I.E.: " + ie);
-  Add("<c>" + QuebraLinhas(Aparar(e.xLgr) + ", " + Aparar(e.nro) + "  " + Aparar(e.xCpl) + "  " + Aparar(e.xBairro) +
-                               " " + Aparar(e.xMun) + "-" + Aparar(e.UF),
+  Add("<c>" + QuebraLinhas(vero::rtl::Trim(e.xLgr) + ", " + vero::rtl::Trim(e.nro) + "  " + vero::rtl::Trim(e.xCpl) + "  " + vero::rtl::Trim(e.xBairro) +
+                               " " + vero::rtl::Trim(e.xMun) + "-" + vero::rtl::Trim(e.UF),
                            C()));
   if (!e.fone.empty()) Add("</ce></fn><c>Fone: <n>" + vero::foundation::FormatarFone(e.fone) + "</n>");
 }
@@ -266,14 +260,14 @@ void TZazoZUzERUDaREZUVU::GerarPassageiro() {
     return;
   }
   Add(QuebraLinhas("</ce><c><n>PASSAGEIRO - " + TipoDocumentoBPeToDescStr(p.tpDoc) + " " + p.nDoc + " - " + p.xNome +
-                       "</n> " + Aparar(fBPe->comp.xNome),
+                       "</n> " + vero::rtl::Trim(fBPe->comp.xNome),
                    C()));
   if (fBPe->infValorBPe.tpDesconto != TTipoDesconto::tdNenhum)
     Add("</ce><c>TIPO DE DESCONTO: " + TipoDescontoBPeToDescStr(fBPe->infValorBPe.tpDesconto));
 }
 
 void TZazoZUzERUDaREZUVU::GerarIdentificacao() {
-  const std::string nProt = Aparar(fBPe->procBPe.nProt);
+  const std::string nProt = vero::rtl::Trim(fBPe->procBPe.nProt);
   Add(" ");
   std::string via;
   if (nProt.empty()) via = ViaConsumidor ? "|Via Passageiro" : "|Via Empresa";
@@ -296,13 +290,13 @@ void TZazoZUzERUDaREZUVU::GerarQRCode(bool AEvento) {
     Add("</fn></linha_simples>");
     Add("</ce>Consulta via leitor de QR Code");
   }
-  const std::string q = Aparar(fBPe->infBPeSupl.qrCodBPe).empty() ? Componente()->ObterURLQRCode(*fBPe)
+  const std::string q = vero::rtl::Trim(fBPe->infBPeSupl.qrCodBPe).empty() ? Componente()->ObterURLQRCode(*fBPe)
                                                                    : fBPe->infBPeSupl.qrCodBPe;
   Add("<qrcode_error>0</qrcode_error><qrcode>" + q + "</qrcode><qrcode_error>" +
       std::to_string(fPosPrinter->ConfigQRCode().ErrorLevel()) + "</qrcode_error>");
   if (AEvento) {
     Add("<c>Protocolo de Autorização");
-    Add("<c>" + Aparar(fBPe->procBPe.nProt) + " " +
+    Add("<c>" + vero::rtl::Trim(fBPe->procBPe.nProt) + " " +
         (fBPe->procBPe.dhRecbto != 0 ? DataHora(fBPe->procBPe.dhRecbto) : std::string()) + "</fn>");
     Add("</linha_simples>");
   }
@@ -316,7 +310,7 @@ void TZazoZUzERUDaREZUVU::GerarTributos() {
 void TZazoZUzERUDaREZUVU::GerarInformacoes() {
   const std::string quebra = ObterQuebraDeLinha();
   for (const std::string* texto : {&fBPe->infAdic.infAdFisco, &fBPe->infAdic.infCpl})
-    if (!Aparar(*texto).empty()) Add("<c>" + TrocarTudo(*texto, quebra, CRLF));
+    if (!vero::rtl::Trim(*texto).empty()) Add("<c>" + TrocarTudo(*texto, quebra, CRLF));
 }
 
 void TZazoZUzERUDaREZUVU::GerarRodape() {

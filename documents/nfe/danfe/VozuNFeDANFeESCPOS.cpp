@@ -7,6 +7,7 @@
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/eventos/EventoNFe.h"
+#include "foundation/runtime/SysUtils.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/Exceptions.h"
@@ -27,14 +28,7 @@ namespace {
 const std::string CRLF = "\r\n";
 constexpr TVozuPosDirecao cDirecao = TVozuPosDirecao::dirEsquerdaParaDireita;
 
-std::string Aparar(const std::string& s) {
-  std::size_t i = 0, j = s.size();
-  while (i < j && static_cast<unsigned char>(s[i]) <= 32) ++i;
-  while (j > i && static_cast<unsigned char>(s[j - 1]) <= 32) --j;
-  return s.substr(i, j - i);
-}
-
-bool EmBranco(const std::string& s) { return Aparar(s).empty(); }
+bool EmBranco(const std::string& s) { return vero::rtl::Trim(s).empty(); }
 
 std::string TrocarTudo(const std::string& texto, const std::string& de, const std::string& para) {
   if (de.empty()) return texto;
@@ -139,9 +133,9 @@ std::string TVozuNFeDANFeESCPOS::NumeroNota() const {
 // The note's own text, else the component's; the code carries the address
 // alone, so blanks and a byte-order mark around it are left out.
 std::string TVozuNFeDANFeESCPOS::TextoQRCode() {
-  std::string texto = Aparar(fpNFe->infNFeSupl.qrCode);
-  if (texto.empty() && VozuNFe() != nullptr) texto = Aparar(VozuNFe()->ObterURLQRCode(*fpNFe));
-  if (texto.rfind("\xEF\xBB\xBF", 0) == 0) texto = Aparar(texto.substr(3));
+  std::string texto = vero::rtl::Trim(fpNFe->infNFeSupl.qrCode);
+  if (texto.empty() && VozuNFe() != nullptr) texto = vero::rtl::Trim(VozuNFe()->ObterURLQRCode(*fpNFe));
+  if (texto.rfind("\xEF\xBB\xBF", 0) == 0) texto = vero::rtl::Trim(texto.substr(3));
   return texto;
 }
 
@@ -342,8 +336,8 @@ void TVozuNFeDANFeESCPOS::GerarCabecalho() {
   Buffer().Add("</ce>" + c +
                QuebraLinhas("CNPJ: " + vero::foundation::FormatarCNPJ(emit.CNPJCPF) + " <n>" + emit.xNome + "</n>",
                             Colunas()));
-  const std::string endereco = Aparar(e.xLgr) + ", " + Aparar(e.nro) + " " + Aparar(e.xCpl) + " " +
-                               Aparar(e.xBairro) + " " + Aparar(e.xMun) + "-" + Aparar(e.UF) + " " +
+  const std::string endereco = vero::rtl::Trim(e.xLgr) + ", " + vero::rtl::Trim(e.nro) + " " + vero::rtl::Trim(e.xCpl) + " " +
+                               vero::rtl::Trim(e.xBairro) + " " + vero::rtl::Trim(e.xMun) + "-" + vero::rtl::Trim(e.UF) + " " +
                                vero::foundation::FormatarCEP(e.CEP);
   Buffer().Add(c + QuebraLinhas(endereco, Colunas()));
   const std::string ie = vero::foundation::FormatarIE(emit.IE, e.UF);
@@ -364,14 +358,14 @@ void TVozuNFeDANFeESCPOS::GerarCabecalhoLateral() {
                             " IE:" + vero::foundation::FormatarIE(emit.IE, e.UF),
                         meia);
   texto += CRLF;
-  std::string endereco = Aparar(e.xLgr);
-  if (!EmBranco(e.nro)) endereco += ", " + Aparar(e.nro);
+  std::string endereco = vero::rtl::Trim(e.xLgr);
+  if (!EmBranco(e.nro)) endereco += ", " + vero::rtl::Trim(e.nro);
   endereco += " ";
-  if (!EmBranco(e.xCpl)) endereco += Aparar(e.xCpl) + " ";
-  if (!EmBranco(e.xBairro)) endereco += Aparar(e.xBairro) + " ";
-  endereco += Aparar(e.xMun) + "-" + Aparar(e.UF) + " ";
+  if (!EmBranco(e.xCpl)) endereco += vero::rtl::Trim(e.xCpl) + " ";
+  if (!EmBranco(e.xBairro)) endereco += vero::rtl::Trim(e.xBairro) + " ";
+  endereco += vero::rtl::Trim(e.xMun) + "-" + vero::rtl::Trim(e.UF) + " ";
   if (!EmBranco(e.fone)) endereco += "<n>" + vero::foundation::FormatarFone(e.fone) + "</n>";
-  texto += QuebraLinhas(Aparar(endereco), meia);
+  texto += QuebraLinhas(vero::rtl::Trim(endereco), meia);
 
   const int linhas = static_cast<int>(SepararLinhas(texto).size());
   const int altura = std::max(linhas * fPosPrinter->AlturaDeLinhas(1), 250);
@@ -427,7 +421,7 @@ void TVozuNFeDANFeESCPOS::GerarItens() {
     const std::string codigo = ManterCodigo(prod.cEAN, prod.cProd);
     std::string descricao = ManterXProd(*fpNFe, i);
     const std::string qtde = FormatarQuantidade(prod.qCom.ToDouble(), false);
-    const std::string unidade = Aparar(prod.uCom);
+    const std::string unidade = vero::rtl::Trim(prod.uCom);
     const std::string vUnit = FormatarValorUnitario(prod.vUnCom);
     const std::string total = Valor(prod.vProd);
 
@@ -531,7 +525,7 @@ void TVozuNFeDANFeESCPOS::GerarPagamentos() {
 void TVozuNFeDANFeESCPOS::GerarConsultaChave() {
   const std::string c = TagCondensado();
   Buffer().Add("</ce>" + c + "<n>Consulte pela Chave de Acesso em</n>");
-  std::string url = Aparar(fpNFe->infNFeSupl.urlChave);
+  std::string url = vero::rtl::Trim(fpNFe->infNFeSupl.urlChave);
   if (url.empty() && VozuNFe() != nullptr)
     url = VozuNFe()->ObterURLConsultaNFCe(fpNFe->ide.cUF, fpNFe->ide.tpAmb, fpNFe->infNFe.versao);
   Buffer().Add("</ce>" + c + QuebraLinhas(url, Colunas()));
@@ -543,7 +537,7 @@ std::string TVozuNFeDANFeESCPOS::GerarDadosFisco() {
   std::vector<std::string> linhas;
   if (!EmBranco(fpNFe->infAdic.infAdFisco))
     linhas.push_back(c + TrocarTudo(fpNFe->infAdic.infAdFisco, QuebraDeLinha(), CRLF));
-  if (!EmBranco(fpNFe->procNFe.xMsg)) linhas.push_back(c + Aparar(fpNFe->procNFe.xMsg));
+  if (!EmBranco(fpNFe->procNFe.xMsg)) linhas.push_back(c + vero::rtl::Trim(fpNFe->procNFe.xMsg));
   return Juntar(linhas, false);
 }
 
@@ -586,17 +580,17 @@ std::string TVozuNFeDANFeESCPOS::GerarConsumidor(bool ALateral) {
   std::string documento;
   if (!dest.idEstrangeiro.empty())
     documento = "CONSUMIDOR - Id. Estrangeiro " + dest.idEstrangeiro;
-  else if (Aparar(dest.CNPJCPF).size() < 12)
+  else if (vero::rtl::Trim(dest.CNPJCPF).size() < 12)
     documento = "CONSUMIDOR - CPF " + vero::foundation::FormatarCPF(dest.CNPJCPF);
   else
     documento = "CONSUMIDOR - CNPJ " + vero::foundation::FormatarCNPJ(dest.CNPJCPF);
   std::vector<std::string> linhas;
   linhas.push_back("</ce>" + c + "<n>" + QuebraLinhas(documento, colunas) + "</n> ");
-  linhas.push_back(QuebraLinhas(Aparar(dest.xNome), colunas));
+  linhas.push_back(QuebraLinhas(vero::rtl::Trim(dest.xNome), colunas));
   const TEnderDest& e = dest.enderDest;
-  const std::string endereco = Aparar(Aparar(e.xLgr) + " " + (EmBranco(e.xLgr) ? "" : Aparar(e.nro)) + " " +
-                                      Aparar(e.xCpl) + " " + Aparar(e.xBairro) + " " + Aparar(e.xMun) + " " +
-                                      Aparar(e.UF));
+  const std::string endereco = vero::rtl::Trim(vero::rtl::Trim(e.xLgr) + " " + (EmBranco(e.xLgr) ? "" : vero::rtl::Trim(e.nro)) + " " +
+                                      vero::rtl::Trim(e.xCpl) + " " + vero::rtl::Trim(e.xBairro) + " " + vero::rtl::Trim(e.xMun) + " " +
+                                      vero::rtl::Trim(e.UF));
   if (!endereco.empty()) linhas.push_back(c + QuebraLinhas(endereco, colunas));
   return Juntar(linhas, true);
 }
@@ -611,7 +605,7 @@ std::string TVozuNFeDANFeESCPOS::GerarIdentificacao(bool ALateral) {
   if (semProtocolo) primeira += ViaConsumidor ? "|Via Consumidor" : "|Via Empresa";
   linhas.push_back(primeira);
   if (!(fpNFe->ide.tpEmis == TVozuTipoEmissao::teOffLine && semProtocolo)) {
-    linhas.push_back(c + "<n>Protocolo de Autorização:</n>|" + Aparar(fpNFe->procNFe.nProt));
+    linhas.push_back(c + "<n>Protocolo de Autorização:</n>|" + vero::rtl::Trim(fpNFe->procNFe.nProt));
     if (fpNFe->procNFe.dhRecbto != 0)
       linhas.push_back(c + "<n>Data de Autorização</n>|" + DataHora(fpNFe->procNFe.dhRecbto));
   }
@@ -633,7 +627,7 @@ std::string TVozuNFeDANFeESCPOS::GerarQRCode(const std::string& ATexto, bool APr
                    ATexto + "</qrcode>");
   if (AProtocolo) {
     linhas.push_back(c + "Protocolo de Autorização");
-    std::string protocolo = c + Aparar(fpNFe->procNFe.nProt) + " ";
+    std::string protocolo = c + vero::rtl::Trim(fpNFe->procNFe.nProt) + " ";
     if (fpNFe->procNFe.dhRecbto != 0) protocolo += DataHora(fpNFe->procNFe.dhRecbto);
     linhas.push_back(protocolo + "</fn>");
     linhas.push_back("</linha_simples>");
@@ -647,7 +641,7 @@ void TVozuNFeDANFeESCPOS::GerarObservacoes() {
   if (ImprimeInfContr)
     for (int i = 0; i < fpNFe->infAdic.obsCont.Count(); ++i) {
       const TobsContCollectionItem& o = *fpNFe->infAdic.obsCont.Items(i);
-      Buffer().Add(c + TrocarTudo(Aparar(o.xCampo) + ": " + Aparar(o.xTexto), marcador, CRLF));
+      Buffer().Add(c + TrocarTudo(vero::rtl::Trim(o.xCampo) + ": " + vero::rtl::Trim(o.xTexto), marcador, CRLF));
     }
   if (!EmBranco(fpNFe->infAdic.infCpl)) Buffer().Add(c + TrocarTudo(fpNFe->infAdic.infCpl, marcador, CRLF));
 
@@ -655,10 +649,10 @@ void TVozuNFeDANFeESCPOS::GerarObservacoes() {
   if (e.xLgr.empty()) return;
   std::vector<std::string> linhas;
   linhas.push_back(c + "INFORMAÇÕES SOBRE A ENTREGA");
-  if (!EmBranco(e.xNome)) linhas.push_back(QuebraLinhas(Aparar(e.xNome), Colunas()));
-  const std::string endereco = Aparar(Aparar(e.xLgr) + " " + (EmBranco(e.xLgr) ? "" : Aparar(e.nro)) + " " +
-                                      Aparar(e.xCpl) + " " + Aparar(e.xBairro) + " " + Aparar(e.xMun) + " " +
-                                      Aparar(e.UF));
+  if (!EmBranco(e.xNome)) linhas.push_back(QuebraLinhas(vero::rtl::Trim(e.xNome), Colunas()));
+  const std::string endereco = vero::rtl::Trim(vero::rtl::Trim(e.xLgr) + " " + (EmBranco(e.xLgr) ? "" : vero::rtl::Trim(e.nro)) + " " +
+                                      vero::rtl::Trim(e.xCpl) + " " + vero::rtl::Trim(e.xBairro) + " " + vero::rtl::Trim(e.xMun) + " " +
+                                      vero::rtl::Trim(e.UF));
   if (!endereco.empty()) linhas.push_back(c + QuebraLinhas(endereco, Colunas()));
   Buffer().Add(Juntar(linhas, false));
 }
