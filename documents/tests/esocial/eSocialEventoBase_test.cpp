@@ -8,7 +8,7 @@
 #include <regex>
 #include <string>
 
-#include "documents/core/ssl/VozuDFeSSL.h"
+#include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/core/xml/FormatoCampo.h"
 #include "documents/esocial/eSocialEventoBase.h"
 #include "foundation/runtime/DateTime.h"
@@ -19,26 +19,8 @@ namespace {
 using namespace vero::documents;
 using namespace vero::documents::esocial;
 
-const std::string kPfx = std::string(VERO_TESTDATA_DIR) +
-                         "/test-certs/nfephp-org+sped-nfe/tests/fixtures/certs/"
-                         "novo_cert_cnpj_06157250000116_senha_minhasenha.pfx";
-const std::string kSchemas = std::string(VERO_TESTDATA_DIR) + "/xsd-esocial/";
-
-class TDonoTeste : public vero::rtl::TComponent, public TDonoEventoeSocial {
- public:
-  TDonoTeste() {
-    conf.FormatoAlerta = "TAG:%TAGNIVEL% ID:%ID%/%TAG%(%DESCRICAO%) - %MSG%.";
-    conf.PathSchemas = kSchemas;
-    ssl.SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
-    ssl.SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
-    ssl.SetSSLDgst(TSSLDgst::dgstSHA256);
-    ssl.SetArquivoPFX(kPfx);
-    ssl.SetSenha("minhasenha");
-  }
-  TConfEventoeSocial ConfEvento() override { return conf; }
-  TDFeSSL& SSLEvento() override { return ssl; }
-  TConfEventoeSocial conf;
-  TDFeSSL ssl;
+struct TDonoTeste : teste::TDonoEventoDeTeste {
+  TDonoTeste() : TDonoEventoDeTeste("TAG:%TAGNIVEL% ID:%ID%/%TAG%(%DESCRICAO%) - %MSG%.") {}
 };
 
 // A pay-item exclusion: the smallest table event.
@@ -212,19 +194,8 @@ TEST_F(eSocialEventoBase, SignedEventVerifiesWithXmlsecAndPassesItsSchema) {
   ASSERT_NE(evento.XMLAssinado.find("<Signature"), std::string::npos);
   EXPECT_NE(evento.XMLAssinado.find("http://www.w3.org/2001/04/xmlenc#sha256"), std::string::npos);
 
-  vero::testsupport::TToolSandbox pasta("esocial-assinatura");
-  pasta.Write("evento.xml", evento.XMLAssinado);
-  const auto cert = pasta.Run("openssl pkcs12 -in '" + kPfx +
-                              "' -passin pass:minhasenha -nokeys -clcerts -out cert.pem 2>&1 || "
-                              "openssl pkcs12 -legacy -in '" + kPfx +
-                              "' -passin pass:minhasenha -nokeys -clcerts -out cert.pem 2>&1");
-  ASSERT_EQ(cert.exitCode, 0) << cert.output;
-  const auto verificado =
-      pasta.Run("xmlsec1 --verify --id-attr:Id evtTabRubrica --trusted-pem cert.pem evento.xml 2>&1");
-  EXPECT_EQ(verificado.exitCode, 0) << verificado.output;
-  const auto esquema = pasta.Run("xmllint --noout --schema '" + kSchemas +
-                                 "v_S_01_03_00/evtTabRubrica-v_S_01_03_00.xsd' evento.xml 2>&1");
-  EXPECT_EQ(esquema.exitCode, 0) << esquema.output;
+  EXPECT_EQ(teste::JulgarEvento(evento.XMLAssinado, "evtTabRubrica", "v_S_01_03_00/evtTabRubrica-v_S_01_03_00.xsd"),
+            "");
 
   // Our own check agrees.
   EXPECT_NO_THROW(evento.Validar(TeSocialSchema::schevtTabRubrica));

@@ -7,10 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/esocial/eSocialS1000.h"
 #include "foundation/runtime/DateTime.h"
-#include "testsupport/ToolSandbox.h"
+#include "documents/tests/esocial/eSocialTesteEvento.h"
 
 namespace {
 
@@ -18,27 +17,9 @@ using namespace vero::documents;
 using namespace vero::documents::esocial;
 using namespace vero::documents::esocial::s1000;
 
-const std::string kPfx = std::string(VERO_TESTDATA_DIR) +
-                         "/test-certs/nfephp-org+sped-nfe/tests/fixtures/certs/"
-                         "novo_cert_cnpj_06157250000116_senha_minhasenha.pfx";
-const std::string kSchemas = std::string(VERO_TESTDATA_DIR) + "/xsd-esocial/";
+using teste::Entre;
 
-class TDonoS1000 : public vero::rtl::TComponent, public TDonoEventoeSocial {
- public:
-  TDonoS1000() {
-    conf.FormatoAlerta = "%TAG%: %MSG%";
-    conf.PathSchemas = kSchemas;
-    ssl.SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
-    ssl.SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
-    ssl.SetSSLDgst(TSSLDgst::dgstSHA256);
-    ssl.SetArquivoPFX(kPfx);
-    ssl.SetSenha("minhasenha");
-  }
-  TConfEventoeSocial ConfEvento() override { return conf; }
-  TDFeSSL& SSLEvento() override { return ssl; }
-  TConfEventoeSocial conf;
-  TDFeSSL ssl;
-};
+struct TDonoS1000 : teste::TDonoEventoDeTeste {};
 
 const char* const kIniCompleto = R"([evtInfoEmpregador]
 Id=ID1061572500000002024010112000000001
@@ -94,31 +75,9 @@ nrInsc=06157250000116
 iniValid=2024-01
 )";
 
-std::string Entre(const std::string& texto, const std::string& de, const std::string& ate) {
-  const size_t i = texto.find(de);
-  if (i == std::string::npos) return "(sem " + de + ")";
-  const size_t f = texto.find(ate, i);
-  if (f == std::string::npos) return "(sem " + ate + ")";
-  return texto.substr(i, f + ate.size() - i);
-}
-
 // The signed event against the schema and its signature; empty when both pass.
 std::string Julgar(const std::string& assinado) {
-  vero::testsupport::TToolSandbox pasta("esocial-s1000");
-  pasta.Write("evento.xml", assinado);
-  const auto cert = pasta.Run("openssl pkcs12 -in '" + kPfx +
-                              "' -passin pass:minhasenha -nokeys -clcerts -out cert.pem 2>&1 || "
-                              "openssl pkcs12 -legacy -in '" + kPfx +
-                              "' -passin pass:minhasenha -nokeys -clcerts -out cert.pem 2>&1");
-  if (cert.exitCode != 0) return cert.output;
-  std::string falhas;
-  const auto esquema = pasta.Run("xmllint --noout --schema '" + kSchemas +
-                                 "v_S_01_03_00/evtInfoEmpregador-v_S_01_03_00.xsd' evento.xml 2>&1");
-  if (esquema.exitCode != 0) falhas += esquema.output;
-  const auto assinatura =
-      pasta.Run("xmlsec1 --verify --id-attr:Id evtInfoEmpregador --trusted-pem cert.pem evento.xml 2>&1");
-  if (assinatura.exitCode != 0) falhas += assinatura.output;
-  return falhas;
+  return teste::JulgarEvento(assinado, "evtInfoEmpregador", "v_S_01_03_00/evtInfoEmpregador-v_S_01_03_00.xsd");
 }
 
 struct eSocialS1000 : ::testing::Test {
