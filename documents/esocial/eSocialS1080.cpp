@@ -1,0 +1,70 @@
+#include "documents/esocial/eSocialS1080.h"
+
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/core/xml/DescricaoCampoTexto.h"
+#include "documents/esocial/eSocialGruposCampos.h"
+
+namespace vero::documents::esocial::s1080 {
+
+using namespace grupos;
+
+namespace {
+
+// A row that is also an INI key of the group's section, named like its tag.
+template <typename G>
+constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::string_view padrao = {}) {
+  c.Ini.Chaves = c.Tag;
+  c.Ini.Tipo = tipo;
+  c.Ini.Padrao = padrao;
+  return c;
+}
+
+constexpr TTipoIni kTxt = TTipoIni::Texto;
+
+using IO = TIdeOperPortuario;
+inline constexpr TDescricaoCampo<IO> kIdeOperPortuario[] = {
+    ComIni(Linha<IO>("cnpjOpPortuario", F::fcTexto, 14, 14, M, Membro<&IO::cnpjOpPortuario>()), kTxt),
+    ComIni(Linha<IO>("iniValid", F::fcTexto, 7, 7, M, Membro<&IO::iniValid>()), kTxt),
+    ComIni(Linha<IO>("fimValid", F::fcTexto, 7, 7, O, Membro<&IO::fimValid>()), kTxt),
+};
+
+using DO = TDadosOperPortuario;
+inline constexpr TDescricaoCampo<DO> kDadosOperPortuario[] = {
+    ComIni(Linha<DO>("aliqRat", F::fcTexto, 1, 1, M, Cod<&DO::aliqRat, AliqRatToStr, StrToAliqRat>()),
+           TTipoIni::Codigo, "1"),
+    ComIni(Linha<DO>("fap", F::fcDecimal4, 1, 5, M, Membro<&DO::fap>()), TTipoIni::Numero, "0"),
+    ComIni(Linha<DO>("aliqRatAjust", F::fcDecimal4, 1, 5, M, Membro<&DO::aliqRatAjust>()), TTipoIni::Numero, "0"),
+};
+
+}  // namespace
+
+bool TEvtTabOperPort::GerarXML() { return GerarTabela(); }
+
+void TEvtTabOperPort::GerarIdeOperPortuario(TGruposeSocial& AGrupos) {
+  TGerador& g = AGrupos.Gerador();
+  g.GerarGrupo("ideOperPortuario");
+  GerarCampos(g, infoOperPortuario.ideOperPortuario, kIdeOperPortuario);
+  g.GerarGrupo("/ideOperPortuario");
+}
+
+void TEvtTabOperPort::GerarDadosOperPortuario(TGruposeSocial& AGrupos) {
+  // Through the getter: an event with no data still writes the group.
+  TGerador& g = AGrupos.Gerador();
+  g.GerarGrupo("dadosOperPortuario");
+  GerarCampos(g, infoOperPortuario.dadosOperPortuario(), kDadosOperPortuario);
+  g.GerarGrupo("/dadosOperPortuario");
+}
+
+const TIdePeriodo* TEvtTabOperPort::NovaValidadeExistente() const {
+  return infoOperPortuario.novaValidadeInst() ? &infoOperPortuario.novaValidade() : nullptr;
+}
+
+void TEvtTabOperPort::LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) {
+  LerCamposIni(AIni, "ideOperPortuario", infoOperPortuario.ideOperPortuario, kIdeOperPortuario);
+}
+
+void TEvtTabOperPort::LerDadosIni(const vero::rtl::TCustomIniFile& AIni) {
+  LerCamposIni(AIni, "dadosOperPortuario", infoOperPortuario.dadosOperPortuario(), kDadosOperPortuario);
+}
+
+}  // namespace vero::documents::esocial::s1080
