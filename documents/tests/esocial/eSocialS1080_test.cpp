@@ -1,0 +1,236 @@
+// The port-operator table event: INI text in, signed XML out, its groups
+// compared with the layout's texts and its signature judged by xmlsec1;
+// the operations and the defaults of the data group as case tables.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "documents/esocial/eSocialS1080.h"
+#include "documents/tests/esocial/eSocialTesteEvento.h"
+
+namespace {
+
+using namespace vero::documents;
+using namespace vero::documents::esocial;
+using namespace vero::documents::esocial::s1080;
+
+using teste::Entre;
+
+const char* const kIniCompleto = R"([evtTabOperPort]
+Id=ID1061572500000002024010112000000007
+Sequencial=7
+ModoLancamento=inclusao
+
+[ideEvento]
+procEmi=1
+verProc=Vero 1.0
+
+[ideEmpregador]
+tpInsc=1
+nrInsc=06157250000116
+
+[ideOperPortuario]
+cnpjOpPortuario=11222333000181
+iniValid=2024-01
+fimValid=2024-12
+
+[dadosOperPortuario]
+aliqRat=3
+fap=1,2345
+aliqRatAjust=3.7035
+)";
+
+const char* const kIniMinimo = R"([ideEvento]
+verProc=1
+
+[ideEmpregador]
+nrInsc=06157250000116
+
+[ideOperPortuario]
+cnpjOpPortuario=11222333000181
+iniValid=2024-01
+)";
+
+// The layout has no schema of this event: LerArqIni signs it and then
+// fails on the schema lookup. The signed text stays with the event.
+void LerSemSchema(TEvtTabOperPort& e, const std::string& ini) {
+  try {
+    e.LerArqIni(ini);
+    ADD_FAILURE() << "validado sem schema";
+  } catch (const std::exception& x) {
+    const std::string msg = x.what();
+    EXPECT_NE(msg.find("Erro-v_S_01_03_00.xsd"), std::string::npos) << msg;
+    EXPECT_NE(msg.find("Não encontrado"), std::string::npos) << msg;
+  }
+}
+
+std::string Julgar(const std::string& assinado) { return teste::JulgarEvento(assinado, "evtTabOperPort"); }
+
+struct eSocialS1080 : ::testing::Test {
+  teste::TDonoEventoDeTeste dono;
+  TS1080Collection lista{&dono};
+};
+
+TEST_F(eSocialS1080, FullIniGivesSignedEvent) {
+  TS1080CollectionItem& item = lista.New();
+  EXPECT_EQ(item.TipoEvento, TTipoEvento::teS1080);
+  TEvtTabOperPort& e = item.EvtTabOperPort();
+  EXPECT_EQ(&item.Evento(), static_cast<TeSocialEvento*>(&e));
+  EXPECT_EQ(&lista.GetItem(0), &item);
+  LerSemSchema(e, kIniCompleto);
+
+  EXPECT_EQ(e.Id, "ID1061572500000002024010112000000007");
+  EXPECT_EQ(e.Sequencial, 7);
+  EXPECT_EQ(Entre(e.XML(), "<eSocial ", ">"),
+            "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtTabOperPort/v_S_01_03_00\">");
+  EXPECT_EQ(Entre(e.XML(), "<evtTabOperPort ", "</ideEmpregador>"),
+            "<evtTabOperPort Id=\"ID1061572500000002024010112000000007\"><ideEvento><tpAmb>2</tpAmb>"
+            "<procEmi>1</procEmi><verProc>Vero 1.0</verProc></ideEvento>"
+            "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>06157250</nrInsc></ideEmpregador>");
+  EXPECT_EQ(Entre(e.XML(), "<infoOperPortuario>", "</evtTabOperPort>"),
+            "<infoOperPortuario><inclusao><ideOperPortuario><cnpjOpPortuario>11222333000181</cnpjOpPortuario>"
+            "<iniValid>2024-01</iniValid><fimValid>2024-12</fimValid></ideOperPortuario><dadosOperPortuario>"
+            "<aliqRat>3</aliqRat><fap>1.2345</fap><aliqRatAjust>3.7035</aliqRatAjust></dadosOperPortuario>"
+            "</inclusao></infoOperPortuario></evtTabOperPort>");
+  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
+  EXPECT_EQ(e.infoOperPortuario.dadosOperPortuario().aliqRat, tpAliqRat::arat3);
+  EXPECT_DOUBLE_EQ(e.infoOperPortuario.dadosOperPortuario().fap, 1.2345);
+  EXPECT_DOUBLE_EQ(e.infoOperPortuario.dadosOperPortuario().aliqRatAjust, 3.7035);
+  ASSERT_NE(e.XMLAssinado.find("<Signature"), std::string::npos);
+  EXPECT_EQ(Julgar(e.XMLAssinado), "");
+}
+
+TEST_F(eSocialS1080, MinimalIniFileWritesTheDataGroupWithItsDefaults) {
+  vero::testsupport::TToolSandbox pasta("esocial-s1080-ini");
+  const std::string arquivo = pasta.Write("s1080.ini", kIniMinimo);
+  TEvtTabOperPort& e = lista.New().EvtTabOperPort();
+  EXPECT_FALSE(e.infoOperPortuario.dadosOperPortuarioInst());
+  EXPECT_FALSE(e.infoOperPortuario.novaValidadeInst());
+  LerSemSchema(e, arquivo);
+  EXPECT_EQ(e.ModoLancamento, tpModoLancamento::mlInclusao);
+  EXPECT_EQ(e.Id.size(), 36u);
+  EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
+  EXPECT_EQ(Entre(e.XML(), "<infoOperPortuario>", "</infoOperPortuario>"),
+            "<infoOperPortuario><inclusao><ideOperPortuario><cnpjOpPortuario>11222333000181</cnpjOpPortuario>"
+            "<iniValid>2024-01</iniValid></ideOperPortuario><dadosOperPortuario><aliqRat>1</aliqRat>"
+            "<fap>0.0000</fap><aliqRatAjust>0.0000</aliqRatAjust></dadosOperPortuario></inclusao>"
+            "</infoOperPortuario>");
+  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
+  EXPECT_EQ(Julgar(e.XMLAssinado), "");
+}
+
+TEST_F(eSocialS1080, OperationsShapeTheInformationGroup) {
+  const std::string comum =
+      "[ideEvento]\nverProc=1\n[ideEmpregador]\nnrInsc=06157250000116\n"
+      "[ideOperPortuario]\ncnpjOpPortuario=11222333000181\niniValid=2024-01\nfimValid=2024-12\n"
+      "[dadosOperPortuario]\naliqRat=2\nfap=0,5\naliqRatAjust=1\n";
+  const std::string ide =
+      "<ideOperPortuario><cnpjOpPortuario>11222333000181</cnpjOpPortuario><iniValid>2024-01</iniValid>"
+      "<fimValid>2024-12</fimValid></ideOperPortuario>";
+  const std::string dados =
+      "<dadosOperPortuario><aliqRat>2</aliqRat><fap>0.5000</fap><aliqRatAjust>1.0000</aliqRatAjust>"
+      "</dadosOperPortuario>";
+  struct {
+    const char* modo;
+    const char* extra;
+    std::string esperado;
+    const char* alerta;  // empty: none
+  } casos[] = {
+      {"inclusao", "[novaValidade]\niniValid=2025-01\n",
+       "<infoOperPortuario><inclusao>" + ide + dados + "</inclusao></infoOperPortuario>", ""},
+      // An unknown operation is an inclusion.
+      {"reinclusao", "", "<infoOperPortuario><inclusao>" + ide + dados + "</inclusao></infoOperPortuario>", ""},
+      {"alteracao", "[NOVAVALIDADE]\niniValid=2025-01\nfimValid=2025-06\n",
+       "<infoOperPortuario><alteracao>" + ide + dados +
+           "<novaValidade><iniValid>2025-01</iniValid><fimValid>2025-06</fimValid></novaValidade></alteracao>"
+           "</infoOperPortuario>",
+       ""},
+      // Without the section the new validity still exists and is written,
+      // its required start empty.
+      {"alteracao", "",
+       "<infoOperPortuario><alteracao>" + ide + dados +
+           "<novaValidade><iniValid></iniValid></novaValidade></alteracao></infoOperPortuario>",
+       "iniValid: Nenhum valor informado"},
+      {"alteracao", "[novaValidade]\nfimValid=2025-06\n",
+       "<infoOperPortuario><alteracao>" + ide + dados +
+           "<novaValidade><iniValid></iniValid><fimValid>2025-06</fimValid></novaValidade></alteracao>"
+           "</infoOperPortuario>",
+       "iniValid: Nenhum valor informado"},
+      // An exclusion holds the identification alone and reads no other section.
+      {"exclusao", "[novaValidade]\niniValid=2025-01\n",
+       "<infoOperPortuario><exclusao>" + ide + "</exclusao></infoOperPortuario>", ""},
+  };
+  for (const auto& c : casos) {
+    TEvtTabOperPort& e = lista.New().EvtTabOperPort();
+    LerSemSchema(e, "[evtTabOperPort]\nModoLancamento=" + std::string(c.modo) + "\n" + comum + c.extra);
+    EXPECT_EQ(Entre(e.XML(), "<infoOperPortuario>", "</infoOperPortuario>"), c.esperado) << c.modo << c.extra;
+    const std::string alertas = e.Gerador().ListaDeAlertas().Text();
+    if (*c.alerta == '\0')
+      EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << c.modo << alertas;
+    else
+      EXPECT_NE(alertas.find(c.alerta), std::string::npos) << c.modo << alertas;
+    EXPECT_EQ(Julgar(e.XMLAssinado), "") << c.modo;
+    const std::string modo = c.modo;
+    EXPECT_EQ(e.infoOperPortuario.dadosOperPortuarioInst(), modo != "exclusao") << c.modo;
+    EXPECT_EQ(e.infoOperPortuario.novaValidadeInst(), modo == "alteracao") << c.modo;
+  }
+}
+
+TEST_F(eSocialS1080, DataKeysConvertAndOverflowsBecomeAlerts) {
+  struct {
+    const char* chaves;
+    const char* esperado;
+    const char* alerta;  // empty: none
+  } casos[] = {
+      // A code outside the table takes the first value.
+      {"aliqRat=9\n", "<aliqRat>1</aliqRat><fap>0.0000</fap><aliqRatAjust>0.0000</aliqRatAjust>", ""},
+      {"aliqRat=\nfap=\naliqRatAjust=\n", "<aliqRat>1</aliqRat><fap>0.0000</fap><aliqRatAjust>0.0000</aliqRatAjust>",
+       ""},
+      {"aliqRat=2\nfap=0.75\naliqRatAjust=1,5\n",
+       "<aliqRat>2</aliqRat><fap>0.7500</fap><aliqRatAjust>1.5000</aliqRatAjust>", ""},
+      // Six digits pass the five allowed: written whole, with an alert.
+      {"fap=12,5\n", "<aliqRat>1</aliqRat><fap>12.5000</fap><aliqRatAjust>0.0000</aliqRatAjust>",
+       "fap: Tamanho maior que o máximo permitido"},
+  };
+  for (const auto& c : casos) {
+    TEvtTabOperPort& e = lista.New().EvtTabOperPort();
+    LerSemSchema(e, std::string(kIniMinimo) + "[dadosOperPortuario]\n" + c.chaves);
+    EXPECT_EQ(Entre(e.XML(), "<aliqRat>", "</aliqRatAjust>"), c.esperado) << c.chaves;
+    const std::string alertas = e.Gerador().ListaDeAlertas().Text();
+    if (*c.alerta == '\0')
+      EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << c.chaves << alertas;
+    else
+      EXPECT_NE(alertas.find(c.alerta), std::string::npos) << c.chaves << alertas;
+  }
+}
+
+TEST_F(eSocialS1080, IdentificationLimitsAreAlertsOnly) {
+  TEvtTabOperPort& e = lista.New().EvtTabOperPort();
+  e.ideEvento.verProc = "1";
+  e.ideEmpregador.nrInsc = "06157250000116";
+  e.infoOperPortuario.ideOperPortuario.cnpjOpPortuario = "1122233300018";
+  e.infoOperPortuario.ideOperPortuario.iniValid = "2024-1";
+  ASSERT_TRUE(e.GerarXML());
+  EXPECT_EQ(Entre(e.XML(), "<ideOperPortuario>", "</ideOperPortuario>"),
+            "<ideOperPortuario><cnpjOpPortuario>1122233300018</cnpjOpPortuario><iniValid>2024-1</iniValid>"
+            "</ideOperPortuario>");
+  const std::string alertas = e.Gerador().ListaDeAlertas().Text();
+  EXPECT_NE(alertas.find("cnpjOpPortuario: Tamanho menor que o mínimo permitido"), std::string::npos) << alertas;
+  EXPECT_NE(alertas.find("iniValid: Tamanho menor que o mínimo permitido"), std::string::npos) << alertas;
+  // Generated only: nothing signed yet.
+  EXPECT_EQ(e.XMLAssinado, "");
+}
+
+TEST_F(eSocialS1080, IniErrorsPassThrough) {
+  TEvtTabOperPort& e = lista.New().EvtTabOperPort();
+  try {
+    e.LerArqIni("/nao/existe/s1080.ini");
+    FAIL() << "lido";
+  } catch (const std::exception& x) {
+    EXPECT_EQ(std::string(x.what()), "Arquivo: /nao/existe/s1080.ini não encontrado.");
+  }
+  EXPECT_EQ(e.XML(), "");
+}
+
+}  // namespace
