@@ -8,6 +8,7 @@
 
 #include "documents/esocial/eSocialS1080.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "foundation/runtime/Exceptions.h"
 
 namespace {
 
@@ -229,6 +230,14 @@ TEST_F(eSocialS1080, IniErrorsPassThrough) {
     FAIL() << "lido";
   } catch (const std::exception& x) {
     EXPECT_EQ(std::string(x.what()), "Arquivo: /nao/existe/s1080.ini não encontrado.");
+  }
+  EXPECT_EQ(e.XML(), "");
+  // A factor that is not a number fails its conversion; nothing is generated.
+  try {
+    e.LerArqIni(std::string(kIniMinimo) + "[dadosOperPortuario]\nfap=abc\n");
+    FAIL() << "lido";
+  } catch (const vero::rtl::EConvertError& x) {
+    EXPECT_EQ(std::string(x.what()), "\"abc\" is an invalid float");
   }
   EXPECT_EQ(e.XML(), "");
 }
