@@ -143,8 +143,8 @@ TEST_F(eSocialS1030, OperationsShapeTheInformationGroup) {
        "<alteracao>" + ide + dados + "<novaValidade><iniValid></iniValid></novaValidade></alteracao>",
        "iniValid: Nenhum valor informado"},
       // An exclusion holds the identification alone and reads no data.
-      {"exclusao", "[novaValidade]\niniValid=2025-01\n[cargoPublico]\nacumCargo=2\n", "<exclusao>" + ide + "</exclusao>",
-       ""},
+      {"exclusao", "[novaValidade]\niniValid=2025-01\n[cargoPublico]\nacumCargo=2\n",
+       "<exclusao>" + ide + "</exclusao>", ""},
   };
   for (const auto& c : casos) {
     TEvtTabCargo& e = lista.New().EvtTabCargo();
