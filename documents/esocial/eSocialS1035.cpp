@@ -1,0 +1,72 @@
+#include "documents/esocial/eSocialS1035.h"
+
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/core/xml/DescricaoCampoTexto.h"
+#include "documents/esocial/eSocialGruposCampos.h"
+
+namespace vero::documents::esocial::s1035 {
+
+using namespace grupos;
+
+namespace {
+
+// A row that is also an INI key of the group's section; the key is the tag
+// unless given.
+template <typename G>
+constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::string_view padrao = {},
+                                    std::string_view chave = {}) {
+  c.Ini.Chaves = chave.empty() ? c.Tag : chave;
+  c.Ini.Tipo = tipo;
+  c.Ini.Padrao = padrao;
+  return c;
+}
+
+constexpr TTipoIni kTxt = TTipoIni::Texto;
+
+inline constexpr TDescricaoCampo<TIdeCarreira> kIdeCarreira[] = {
+    ComIni(Linha<TIdeCarreira>("codCarreira", F::fcTexto, 1, 30, M, Membro<&TIdeCarreira::codCarreira>()), kTxt),
+};
+
+using DC = TDadosCarreira;
+// The date's key is spelt "dtleiCarr"; keys match without regard to case.
+inline constexpr TDescricaoCampo<DC> kDadosCarreira[] = {
+    ComIni(Linha<DC>("dscCarreira", F::fcTexto, 1, 100, M, Membro<&DC::dscCarreira>()), kTxt),
+    ComIni(Linha<DC>("leiCarr", F::fcTexto, 1, 12, O, Membro<&DC::leiCarr>()), kTxt),
+    ComIni(Linha<DC>("dtLeiCarr", F::fcData, 10, 10, M, Data<&DC::dtLeiCarr>()), TTipoIni::Data, "0", "dtleiCarr"),
+};
+
+}  // namespace
+
+bool TEvtTabCarreira::GerarXML() { return GerarTabela(); }
+
+const TIdePeriodo* TEvtTabCarreira::NovaValidadeExistente() const {
+  return infoCarreira.novaValidadeInst() ? &infoCarreira.novaValidade() : nullptr;
+}
+
+void TEvtTabCarreira::GerarIdeCarreira(TGruposeSocial& AGrupos) {
+  TGerador& g = AGrupos.Gerador();
+  const TIdeCarreira& ide = infoCarreira.ideCarreira;
+  g.GerarGrupo("ideCarreira");
+  GerarCampos(g, ide, kIdeCarreira);
+  GerarCampos(g, static_cast<const TIdePeriodo&>(ide), kIdePeriodo);
+  g.GerarGrupo("/ideCarreira");
+}
+
+void TEvtTabCarreira::GerarDadosCarreira(TGruposeSocial& AGrupos) {
+  TGerador& g = AGrupos.Gerador();
+  g.GerarGrupo("dadosCarreira");
+  GerarCampos(g, infoCarreira.dadosCarreira, kDadosCarreira);
+  g.GerarGrupo("/dadosCarreira");
+}
+
+void TEvtTabCarreira::LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) {
+  TIdeCarreira& ide = infoCarreira.ideCarreira;
+  LerCamposIni(AIni, "ideCarreira", ide, kIdeCarreira);
+  LerCamposIni(AIni, "ideCarreira", static_cast<TIdePeriodo&>(ide), kIdePeriodoIni);
+}
+
+void TEvtTabCarreira::LerDadosIni(const vero::rtl::TCustomIniFile& AIni) {
+  LerCamposIni(AIni, "dadosCarreira", infoCarreira.dadosCarreira, kDadosCarreira);
+}
+
+}  // namespace vero::documents::esocial::s1035

@@ -1,0 +1,75 @@
+#include "documents/esocial/eSocialS1050.h"
+
+#include <utility>
+
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/core/xml/DescricaoCampoTexto.h"
+#include "documents/esocial/eSocialGruposCampos.h"
+
+namespace vero::documents::esocial::s1050 {
+
+using namespace grupos;
+
+namespace {
+
+// A row that is also an INI key of the group's section, named like its tag.
+template <typename G>
+constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::string_view padrao = {}) {
+  c.Ini.Chaves = c.Tag;
+  c.Ini.Tipo = tipo;
+  c.Ini.Padrao = padrao;
+  return c;
+}
+
+constexpr TTipoIni kTxt = TTipoIni::Texto;
+
+inline constexpr TDescricaoCampo<TideHorContratual> kIdeHorContratual[] = {
+    ComIni(Linha<TideHorContratual>("codHorContrat", F::fcTexto, 1, 30, M,
+                                    Membro<&TideHorContratual::codHorContrat>()),
+           kTxt),
+};
+
+using DH = TDadosHorContratual;
+inline constexpr TDescricaoCampo<DH> kDadosHorContratual[] = {
+    ComIni(Linha<DH>("hrEntr", F::fcTexto, 4, 4, M, Membro<&DH::hrEntr>()), kTxt),
+    ComIni(Linha<DH>("hrSaida", F::fcTexto, 4, 4, M, Membro<&DH::hrSaida>()), kTxt),
+    ComIni(Linha<DH>("durJornada", F::fcInteiro, 1, 4, M, Membro<&DH::durJornada>()), TTipoIni::Inteiro, "0"),
+    ComIni(Linha<DH>("perHorFlexivel", F::fcTexto, 1, 1, M, Cod<&DH::perHorFlexivel, SimNaoToStr, StrToSimNao>()),
+           TTipoIni::Codigo, "S"),
+};
+
+}  // namespace
+
+bool TEvtTabHorTur::GerarXML() { return GerarTabela(); }
+
+const TIdePeriodo* TEvtTabHorTur::NovaValidadeExistente() const {
+  return infoHorContratual.novaValidadeInst() ? &infoHorContratual.novaValidade() : nullptr;
+}
+
+void TEvtTabHorTur::GerarIdeHorContratual(TGruposeSocial& AGrupos) {
+  TGerador& g = AGrupos.Gerador();
+  const TideHorContratual& ide = infoHorContratual.ideHorContratual;
+  g.GerarGrupo("ideHorContratual");
+  GerarCampos(g, ide, kIdeHorContratual);
+  GerarCampos(g, static_cast<const TIdePeriodo&>(ide), kIdePeriodo);
+  g.GerarGrupo("/ideHorContratual");
+}
+
+void TEvtTabHorTur::GerarDadosHorContratual(TGruposeSocial& AGrupos) {
+  TGerador& g = AGrupos.Gerador();
+  g.GerarGrupo("dadosHorContratual");
+  GerarCampos(g, std::as_const(infoHorContratual.dadosHorContratual()), kDadosHorContratual);
+  g.GerarGrupo("/dadosHorContratual");
+}
+
+void TEvtTabHorTur::LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) {
+  TideHorContratual& ide = infoHorContratual.ideHorContratual;
+  LerCamposIni(AIni, "ideHorContratual", ide, kIdeHorContratual);
+  LerCamposIni(AIni, "ideHorContratual", static_cast<TIdePeriodo&>(ide), kIdePeriodoIni);
+}
+
+void TEvtTabHorTur::LerDadosIni(const vero::rtl::TCustomIniFile& AIni) {
+  LerCamposIni(AIni, "dadosHorContratual", infoHorContratual.dadosHorContratual(), kDadosHorContratual);
+}
+
+}  // namespace vero::documents::esocial::s1050
