@@ -1,0 +1,195 @@
+#include "documents/esocial/eSocialS1005.h"
+
+#include <string>
+
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/core/xml/DescricaoCampoTexto.h"
+#include "documents/esocial/eSocialGruposCampos.h"
+
+namespace vero::documents::esocial::s1005 {
+
+using namespace grupos;
+
+namespace {
+
+// A row that is also an INI key of the group's section, named like its tag.
+template <typename G>
+constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::string_view padrao = {}) {
+  c.Ini.Chaves = c.Tag;
+  c.Ini.Tipo = tipo;
+  c.Ini.Padrao = padrao;
+  return c;
+}
+
+constexpr TTipoIni kCod = TTipoIni::Codigo;
+constexpr TTipoIni kTxt = TTipoIni::Texto;
+constexpr std::string_view kOcorrenciasMaior = "Número de ocorrências maior que o máximo permitido - Máximo ";
+
+using IE = TIdeEstab;
+inline constexpr TDescricaoCampo<IE> kIdeEstab[] = {
+    ComIni(Linha<IE>("tpInsc", F::fcTexto, 1, 1, M, Cod<&IE::tpInsc, TpInscToStr, StrToTpInsc>()), kCod, "1"),
+    ComIni(Linha<IE>("nrInsc", F::fcTexto, 1, 15, M, Membro<&IE::nrInsc>()), kTxt),
+    ComIni(Linha<IE>("iniValid", F::fcTexto, 7, 7, M, Membro<&IE::iniValid>()), kTxt),
+    ComIni(Linha<IE>("fimValid", F::fcTexto, 7, 7, O, Membro<&IE::fimValid>()), kTxt),
+};
+
+using DE = TDadosEstab;
+inline constexpr TDescricaoCampo<DE> kDadosEstab[] = {
+    ComIni(Linha<DE>("cnaePrep", F::fcTexto, 1, 7, M, Membro<&DE::cnaePrep>()), kTxt),
+    ComIni(Linha<DE>("cnpjResp", F::fcTexto, 1, 14, M, Membro<&DE::cnpjResp>()), kTxt),
+};
+
+// The rates' keys; their writer is the shared one.
+inline constexpr TDescricaoCampo<TAliqGilRat> kAliqGilRatIni[] = {
+    CampoIni<TAliqGilRat>("aliqRat", kCod, Codigo<&TAliqGilRat::aliqRat, AliqRatToStr, StrToAliqRat>(), "1"),
+    CampoIni<TAliqGilRat>("fap", TTipoIni::Numero, Membro<&TAliqGilRat::fap>(), "0"),
+};
+
+template <typename P>
+inline constexpr TDescricaoCampo<P> kProcAdmJudIni[] = {
+    CampoIni<P>("tpProc", kCod, Codigo<&P::tpProc, TpProcToStr, StrToTpProc>(), "1"),
+    CampoIni<P>("nrProc", kTxt, DaBase<P, &TProcesso::nrProc>()),
+    CampoIni<P>("codSusp", kTxt, DaBase<P, &TProcesso::codSusp>()),
+};
+
+inline constexpr TDescricaoCampo<TinfoCaepf> kInfoCaepf[] = {
+    ComIni(Linha<TinfoCaepf>("tpCaepf", F::fcTexto, 1, 1, M, Cod<&TinfoCaepf::tpCaepf, TpCaepfToStr, StrToTpCaepf>()),
+           kCod, "1"),
+};
+
+inline constexpr TDescricaoCampo<TInfoObra> kInfoObra[] = {
+    ComIni(Linha<TInfoObra>("indSubstPatrObra", F::fcTexto, 1, 1, M,
+                            Cod<&TInfoObra::indSubstPatrObra, IndSubstPatrObraToStr, StrToIndSubstPatrObra>()),
+           kCod, "1"),
+};
+
+inline constexpr TDescricaoCampo<TInfoApr> kInfoApr[] = {
+    ComIni(Linha<TInfoApr>("nrProcJud", F::fcTexto, 1, 20, O, Membro<&TInfoApr::nrProcJud>()), kTxt),
+};
+
+inline constexpr TDescricaoCampo<TInfoEntEducCollectionItem> kInfoEntEduc[] = {
+    ComIni(Linha<TInfoEntEducCollectionItem>("nrInsc", F::fcTexto, 1, 15, M,
+                                             Membro<&TInfoEntEducCollectionItem::nrInsc>()),
+           kTxt),
+};
+
+inline constexpr TDescricaoCampo<TInfoPCD> kInfoPCD[] = {
+    ComIni(Linha<TInfoPCD>("nrProcJud", F::fcTexto, 0, 20, O, Membro<&TInfoPCD::nrProcJud>()), kTxt),
+};
+
+}  // namespace
+
+bool TEvtTabEstab::GerarXML() { return GerarTabela(); }
+
+const TIdePeriodo* TEvtTabEstab::NovaValidadeExistente() const {
+  return infoEstab.novaValidadeInst() ? &infoEstab.novaValidade() : nullptr;
+}
+
+void TEvtTabEstab::GerarIdeEstab(TGruposeSocial& AGrupos) {
+  TGerador& g = AGrupos.Gerador();
+  g.GerarGrupo("ideEstab");
+  GerarCampos(g, infoEstab.ideEstab, kIdeEstab);
+  g.GerarGrupo("/ideEstab");
+}
+
+void TEvtTabEstab::GerarDadosEstab(TGruposeSocial& AGrupos) {
+  TGerador& g = AGrupos.Gerador();
+  const TDadosEstab& d = infoEstab.dadosEstab();
+  g.GerarGrupo("dadosEstab");
+  GerarCampos(g, d, kDadosEstab, {}, [&](const TDescricaoCampo<DE>& c) {
+    return c.Tag != "cnpjResp" || !d.cnpjResp.empty();
+  });
+  AGrupos.GerarAliqGilRat(ideEmpregador, infoEstab.ideEstab.tpInsc, d.aliqGilrat, "aliqGilrat");
+  GerarInfoCaepf(AGrupos);
+  GerarInfoObra(AGrupos);
+  GerarInfoTrab(AGrupos);
+  g.GerarGrupo("/dadosEstab");
+}
+
+void TEvtTabEstab::GerarInfoCaepf(TGruposeSocial& AGrupos) {
+  const TDadosEstab& d = infoEstab.dadosEstab();
+  if (!d.infoCaepfInst() || d.infoCaepf().tpCaepf == tpTpCaepf::tcNenhum) return;
+  TGerador& g = AGrupos.Gerador();
+  g.GerarGrupo("infoCaepf");
+  GerarCampos(g, d.infoCaepf(), kInfoCaepf);
+  g.GerarGrupo("/infoCaepf");
+}
+
+void TEvtTabEstab::GerarInfoObra(TGruposeSocial& AGrupos) {
+  const TDadosEstab& d = infoEstab.dadosEstab();
+  if (!d.infoObraInst() || d.infoObra().indSubstPatrObra == tpIndSubstPatrObra::ispoNenhum) return;
+  TGerador& g = AGrupos.Gerador();
+  g.GerarGrupo("infoObra");
+  GerarCampos(g, d.infoObra(), kInfoObra);
+  g.GerarGrupo("/infoObra");
+}
+
+void TEvtTabEstab::GerarInfoTrab(TGruposeSocial& AGrupos) {
+  const TInfoTrab& t = infoEstab.dadosEstab().infoTrab;
+  // A disability group without its process number has nothing to say.
+  const bool comPCD = t.infoPCDInst() && !t.infoPCD().nrProcJud.empty();
+  if (!t.infoAprInst() && !comPCD) return;
+  TGerador& g = AGrupos.Gerador();
+  g.GerarGrupo("infoTrab");
+  GerarInfoApr(AGrupos);
+  GerarInfoPCD(AGrupos);
+  g.GerarGrupo("/infoTrab");
+}
+
+void TEvtTabEstab::GerarInfoApr(TGruposeSocial& AGrupos) {
+  const TInfoTrab& t = infoEstab.dadosEstab().infoTrab;
+  if (!t.infoAprInst()) return;
+  TGerador& g = AGrupos.Gerador();
+  g.GerarGrupo("infoApr");
+  GerarCampos(g, t.infoApr(), kInfoApr);
+  GerarInfoEntEduc(AGrupos);
+  g.GerarGrupo("/infoApr");
+}
+
+void TEvtTabEstab::GerarInfoEntEduc(TGruposeSocial& AGrupos) {
+  const TInfoEntEducCollection& lista = infoEstab.dadosEstab().infoTrab.infoApr().infoEntEduc;
+  TGerador& g = AGrupos.Gerador();
+  for (const TInfoEntEducCollectionItem& item : lista) {
+    g.GerarGrupo("infoEntEduc");
+    GerarCampos(g, item, kInfoEntEduc);
+    g.GerarGrupo("/infoEntEduc");
+  }
+  if (lista.Count() > 99)
+    g.AdicionarAlerta("", "infoEntEduc", "Lista de Informações das Entidades Educativas",
+                      std::string(kOcorrenciasMaior) + "99");
+}
+
+void TEvtTabEstab::GerarInfoPCD(TGruposeSocial& AGrupos) {
+  const TInfoTrab& t = infoEstab.dadosEstab().infoTrab;
+  if (!t.infoPCDInst() || t.infoPCD().nrProcJud.empty()) return;
+  TGerador& g = AGrupos.Gerador();
+  g.GerarGrupo("infoPCD");
+  GerarCampos(g, t.infoPCD(), kInfoPCD);
+  g.GerarGrupo("/infoPCD");
+}
+
+void TEvtTabEstab::LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) {
+  LerCamposIni(AIni, "ideEstab", infoEstab.ideEstab, kIdeEstab);
+}
+
+void TEvtTabEstab::LerDadosIni(const vero::rtl::TCustomIniFile& AIni) {
+  TDadosEstab& d = infoEstab.dadosEstab();
+  LerCamposIni(AIni, "dadosEstab", d, kDadosEstab);
+  LerCamposIni(AIni, "aliqGilrat", d.aliqGilrat, kAliqGilRatIni);
+  if (SecaoIniPresente(AIni, "procAdmJudRat", "tpProc"))
+    LerCamposIni(AIni, "procAdmJudRat", d.aliqGilrat.procAdmJudRat(), kProcAdmJudIni<TProcAdmJudRat>);
+  if (SecaoIniPresente(AIni, "procAdmJudFap", "tpProc"))
+    LerCamposIni(AIni, "procAdmJudFap", d.aliqGilrat.procAdmJudFap(), kProcAdmJudIni<TProcAdmJudFap>);
+  if (SecaoIniPresente(AIni, "infoCaepf", "tpCaepf")) LerCamposIni(AIni, "infoCaepf", d.infoCaepf(), kInfoCaepf);
+  if (SecaoIniPresente(AIni, "infoObra", "indSubstPatrObra"))
+    LerCamposIni(AIni, "infoObra", d.infoObra(), kInfoObra);
+  // Both worker groups exist after reading, with or without their sections.
+  TInfoApr& apr = d.infoTrab.infoApr();
+  LerCamposIni(AIni, "infoApr", apr, kInfoApr);
+  LerListaIni(AIni, "infoEntEduc", "nrInsc", [&](const std::string& secao, const std::string&) {
+    LerCamposIni(AIni, secao, apr.infoEntEduc.New(), kInfoEntEduc);
+  });
+  LerCamposIni(AIni, "infoPCD", d.infoTrab.infoPCD(), kInfoPCD);
+}
+
+}  // namespace vero::documents::esocial::s1005

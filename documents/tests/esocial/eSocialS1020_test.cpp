@@ -1,0 +1,305 @@
+// The tax-unit event: INI text in, signed XML out, judged by xmllint
+// against the layout's schema and by xmlsec1; the operations, the unit
+// type's registration and the optional groups as case tables; a unit type
+// or suspension code that is no number stops the generation.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "documents/esocial/eSocialS1020.h"
+#include "documents/tests/esocial/eSocialTesteEvento.h"
+
+namespace {
+
+using namespace vero::documents;
+using namespace vero::documents::esocial;
+using namespace vero::documents::esocial::s1020;
+
+using teste::Entre;
+
+const char* const kIniCompleto = R"([evtTabLotacao]
+Id=ID1061572500000002024010112000000001
+Sequencial=1
+ModoLancamento=inclusao
+
+[ideEvento]
+procEmi=1
+verProc=Vero 1.0
+
+[ideEmpregador]
+tpInsc=1
+nrInsc=06157250000116
+
+[ideLotacao]
+codLotacao=LOT-01
+iniValid=2024-01
+fimValid=2024-12
+
+[dadosLotacao]
+tpLotacao=03
+tpInsc=1
+nrInsc=06157250000116
+
+[fpasLotacao]
+fpas=507
+codTercs=0079
+codTercsSusp=0064
+
+[procJudTerceiro01]
+codTerc=0064
+nrProcJud=12345678901234567890
+codSusp=00000000012345
+
+[procJudTerceiro02]
+codTerc=0002
+nrProcJud=09876543210987654321
+codSusp=98765432109876
+
+[infoEmprParcial]
+tpInscContrat=2
+nrInscContrat=12345678909
+tpInscProp=1
+nrInscProp=11222333000181
+
+[dadosOpPort]
+aliqRat=3
+fap=1.5
+)";
+
+// The smallest INI text with the given keys of "dadosLotacao".
+std::string IniMinimo(const std::string& ADadosLotacao = "tpLotacao=01\n") {
+  return "[ideEvento]\nverProc=1\n\n[ideEmpregador]\nnrInsc=06157250000116\n\n[ideLotacao]\ncodLotacao=L1\n"
+         "iniValid=2024-01\n\n[dadosLotacao]\n" +
+         ADadosLotacao + "\n[fpasLotacao]\nfpas=507\ncodTercs=0079\n";
+}
+
+const char* const kFpasMinimo = "<fpasLotacao><fpas>507</fpas><codTercs>0079</codTercs></fpasLotacao>";
+
+std::string Julgar(const std::string& assinado) {
+  return teste::JulgarEvento(assinado, "evtTabLotacao", "v_S_01_03_00/evtTabLotacao-v_S_01_03_00.xsd");
+}
+
+struct eSocialS1020 : ::testing::Test {
+  teste::TDonoEventoDeTeste dono;
+  TS1020Collection lista{&dono};
+};
+
+TEST_F(eSocialS1020, FullIniGivesSignedEventValidAgainstItsSchema) {
+  TS1020CollectionItem& item = lista.New();
+  EXPECT_EQ(item.TipoEvento, TTipoEvento::teS1020);
+  EXPECT_EQ(&item.Evento(), static_cast<TeSocialEvento*>(&item.EvtTabLotacao()));
+  TevtTabLotacao& e = item.EvtTabLotacao();
+  ASSERT_TRUE(e.LerArqIni(kIniCompleto));
+  EXPECT_EQ(&lista.GetItem(0), &item);
+
+  EXPECT_EQ(e.Id, "ID1061572500000002024010112000000001");
+  EXPECT_NE(e.XML().find("<evtTabLotacao Id=\"ID1061572500000002024010112000000001\"><ideEvento><tpAmb>2</tpAmb>"
+                         "<procEmi>1</procEmi><verProc>Vero 1.0</verProc></ideEvento><ideEmpregador><tpInsc>1"
+                         "</tpInsc><nrInsc>06157250</nrInsc></ideEmpregador><infoLotacao>"),
+            std::string::npos)
+      << e.XML();
+  // The suspension codes are numbers: leading zeros go, 14 digits stay.
+  EXPECT_EQ(Entre(e.XML(), "<infoLotacao>", "</infoLotacao>"),
+            "<infoLotacao><inclusao><ideLotacao><codLotacao>LOT-01</codLotacao><iniValid>2024-01</iniValid>"
+            "<fimValid>2024-12</fimValid></ideLotacao><dadosLotacao><tpLotacao>03</tpLotacao><tpInsc>1</tpInsc>"
+            "<nrInsc>06157250000116</nrInsc><fpasLotacao><fpas>507</fpas><codTercs>0079</codTercs>"
+            "<codTercsSusp>0064</codTercsSusp><infoProcJudTerceiros><procJudTerceiro><codTerc>0064</codTerc>"
+            "<nrProcJud>12345678901234567890</nrProcJud><codSusp>12345</codSusp></procJudTerceiro>"
+            "<procJudTerceiro><codTerc>0002</codTerc><nrProcJud>09876543210987654321</nrProcJud>"
+            "<codSusp>98765432109876</codSusp></procJudTerceiro></infoProcJudTerceiros></fpasLotacao>"
+            "<infoEmprParcial><tpInscContrat>2</tpInscContrat><nrInscContrat>12345678909</nrInscContrat>"
+            "<tpInscProp>1</tpInscProp><nrInscProp>11222333000181</nrInscProp></infoEmprParcial><dadosOpPort>"
+            "<aliqRat>3</aliqRat><fap>1.5000</fap></dadosOpPort></dadosLotacao></inclusao></infoLotacao>");
+  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
+  ASSERT_NE(e.XMLAssinado.find("<Signature"), std::string::npos);
+  EXPECT_EQ(Julgar(e.XMLAssinado), "");
+}
+
+TEST_F(eSocialS1020, MinimalIniFileTakesTheDefaults) {
+  vero::testsupport::TToolSandbox pasta("esocial-s1020-ini");
+  const std::string arquivo = pasta.Write("s1020.ini", IniMinimo());
+  TevtTabLotacao& e = lista.New().EvtTabLotacao();
+  ASSERT_TRUE(e.LerArqIni(arquivo));
+  EXPECT_EQ(e.ModoLancamento, tpModoLancamento::mlInclusao);
+  EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
+  EXPECT_EQ(Entre(e.XML(), "<infoLotacao>", "</infoLotacao>"),
+            std::string("<infoLotacao><inclusao><ideLotacao><codLotacao>L1</codLotacao><iniValid>2024-01</iniValid>"
+                        "</ideLotacao><dadosLotacao><tpLotacao>01</tpLotacao>") +
+                kFpasMinimo + "</dadosLotacao></inclusao></infoLotacao>");
+  // The writer reaches the processes through their getter, so they exist
+  // afterwards, empty.
+  EXPECT_TRUE(e.infoLotacao.dadosLotacao().fpasLotacao.infoProcJudTerceirosInst());
+  EXPECT_EQ(e.infoLotacao.dadosLotacao().fpasLotacao.infoProcJudTerceiros().procJudTerceiro.Count(), 0);
+  EXPECT_EQ(Julgar(e.XMLAssinado), "");
+}
+
+TEST_F(eSocialS1020, OperationsShapeTheInformationGroup) {
+  const std::string ide =
+      "<ideLotacao><codLotacao>L1</codLotacao><iniValid>2024-01</iniValid><fimValid>2024-12</fimValid>"
+      "</ideLotacao>";
+  const std::string dados = std::string("<dadosLotacao><tpLotacao>01</tpLotacao>") + kFpasMinimo + "</dadosLotacao>";
+  const std::string comum =
+      "[ideEvento]\nverProc=1\n[ideEmpregador]\nnrInsc=06157250000116\n"
+      "[ideLotacao]\ncodLotacao=L1\niniValid=2024-01\nfimValid=2024-12\n"
+      "[fpasLotacao]\nfpas=507\ncodTercs=0079\n";
+  struct {
+    const char* modo;
+    std::string extra;
+    std::string esperado;
+  } casos[] = {
+      {"inclusao", "[dadosLotacao]\ntpLotacao=01\n", "<inclusao>" + ide + dados + "</inclusao>"},
+      {"alteracao", "[dadosLotacao]\ntpLotacao=01\n[novaValidade]\niniValid=2025-01\nfimValid=2025-06\n",
+       "<alteracao>" + ide + dados +
+           "<novaValidade><iniValid>2025-01</iniValid><fimValid>2025-06</fimValid></novaValidade></alteracao>"},
+      {"alteracao", "[dadosLotacao]\ntpLotacao=01\n[novaValidade]\nfimValid=2025-06\n",
+       "<alteracao>" + ide + dados + "</alteracao>"},
+      // An exclusion reads no data, so not even a unit type that is no number.
+      {"exclusao", "[novaValidade]\niniValid=2025-01\n[dadosLotacao]\ntpLotacao=XX\n",
+       "<exclusao>" + ide + "</exclusao>"},
+  };
+  for (const auto& c : casos) {
+    TevtTabLotacao& e = lista.New().EvtTabLotacao();
+    ASSERT_TRUE(e.LerArqIni("[evtTabLotacao]\nModoLancamento=" + std::string(c.modo) + "\n" + comum + c.extra))
+        << c.modo;
+    EXPECT_EQ(Entre(e.XML(), "<infoLotacao>", "</infoLotacao>"), "<infoLotacao>" + c.esperado + "</infoLotacao>")
+        << c.modo << c.extra;
+    EXPECT_EQ(Julgar(e.XMLAssinado), "") << c.modo << c.extra;
+    const bool exclusao = std::string(c.modo) == "exclusao";
+    EXPECT_EQ(e.infoLotacao.dadosLotacaoInst(), !exclusao) << c.modo;
+    EXPECT_EQ(e.infoLotacao.novaValidadeInst(), std::string(c.modo) == "alteracao") << c.modo;
+  }
+}
+
+TEST_F(eSocialS1020, UnitTypeDecidesTheRegistrationType) {
+  struct {
+    const char* dados;
+    const char* esperado;
+  } casos[] = {
+      {"tpLotacao=01\ntpInsc=4\n", "<dadosLotacao><tpLotacao>01</tpLotacao><fpasLotacao>"},
+      {"tpLotacao=02\n", "<dadosLotacao><tpLotacao>02</tpLotacao><tpInsc>1</tpInsc><fpasLotacao>"},
+      {"tpLotacao=05\ntpInsc=4\nnrInsc=12345678901234\n",
+       "<dadosLotacao><tpLotacao>05</tpLotacao><tpInsc>4</tpInsc><nrInsc>12345678901234</nrInsc><fpasLotacao>"},
+      {"tpLotacao=09\ntpInsc=2\nnrInsc=12345678909\n",
+       "<dadosLotacao><tpLotacao>09</tpLotacao><tpInsc>2</tpInsc><nrInsc>12345678909</nrInsc><fpasLotacao>"},
+      {"tpLotacao=10\ntpInsc=2\nnrInsc=12345678909\n",
+       "<dadosLotacao><tpLotacao>10</tpLotacao><nrInsc>12345678909</nrInsc><fpasLotacao>"},
+  };
+  for (const auto& c : casos) {
+    TevtTabLotacao& e = lista.New().EvtTabLotacao();
+    ASSERT_TRUE(e.LerArqIni(IniMinimo(c.dados))) << c.dados;
+    EXPECT_EQ(Entre(e.XML(), "<dadosLotacao>", "<fpasLotacao>"), c.esperado) << c.dados;
+    EXPECT_EQ(Julgar(e.XMLAssinado), "") << c.dados;
+  }
+}
+
+TEST_F(eSocialS1020, IniSectionsDecideTheOptionalGroups) {
+  struct {
+    const char* caso;
+    const char* extra;
+    std::string esperado;
+  } casos[] = {
+      {"port rates without FAP", "[dadosOpPort]\naliqRat=2\nfap=0\n", ""},
+      {"port rates without their key", "[dadosOpPort]\nfap=1.1\n", ""},
+      {"port rates, default rate", "[dadosOpPort]\naliqRat=9\nfap=0,75\n",
+       "<dadosOpPort><aliqRat>1</aliqRat><fap>0.7500</fap></dadosOpPort>"},
+      {"partial works without contractor", "[infoEmprParcial]\ntpInscContrat=2\ntpInscProp=2\nnrInscProp=12345678909\n",
+       ""},
+      {"partial works without owner", "[infoEmprParcial]\ntpInscContrat=2\nnrInscContrat=12345678909\n",
+       "<infoEmprParcial><tpInscContrat>2</tpInscContrat><nrInscContrat>12345678909</nrInscContrat>"
+       "</infoEmprParcial>"},
+      {"partial works, default owner type",
+       "[infoEmprParcial]\ntpInscContrat=1\nnrInscContrat=11222333000181\nnrInscProp=44555666000172\n",
+       "<infoEmprParcial><tpInscContrat>1</tpInscContrat><nrInscContrat>11222333000181</nrInscContrat>"
+       "<tpInscProp>1</tpInscProp><nrInscProp>44555666000172</nrInscProp></infoEmprParcial>"},
+  };
+  for (const auto& c : casos) {
+    TevtTabLotacao& e = lista.New().EvtTabLotacao();
+    ASSERT_TRUE(e.LerArqIni(IniMinimo() + c.extra)) << c.caso;
+    EXPECT_EQ(Entre(e.XML(), "<dadosLotacao>", "</dadosLotacao>"),
+              std::string("<dadosLotacao><tpLotacao>01</tpLotacao>") + kFpasMinimo + c.esperado + "</dadosLotacao>")
+        << c.caso;
+    EXPECT_EQ(Julgar(e.XMLAssinado), "") << c.caso;
+  }
+}
+
+TEST_F(eSocialS1020, ThirdPartyProcessesList) {
+  // The list stops at the first missing number; an empty code leaves the
+  // code out (the layout then refuses the event, so only the text is read).
+  TevtTabLotacao& e = lista.New().EvtTabLotacao();
+  const std::string ini = IniMinimo() +
+                          "[procJudTerceiro01]\ncodTerc=0064\nnrProcJud=12345678901234567890\n"
+                          "[procJudTerceiro03]\ncodTerc=0002\nnrProcJud=09876543210987654321\ncodSusp=1\n";
+  EXPECT_THROW(e.LerArqIni(ini), std::exception);
+  EXPECT_EQ(Entre(e.XML(), "<fpasLotacao>", "</fpasLotacao>"),
+            "<fpasLotacao><fpas>507</fpas><codTercs>0079</codTercs><infoProcJudTerceiros><procJudTerceiro>"
+            "<codTerc>0064</codTerc><nrProcJud>12345678901234567890</nrProcJud></procJudTerceiro>"
+            "</infoProcJudTerceiros></fpasLotacao>");
+
+  // Past the bound every item is written and the alert names the list.
+  TevtTabLotacao& m = lista.New().EvtTabLotacao();
+  m.ideEvento.verProc = "1";
+  m.ideEmpregador.nrInsc = "06157250000116";
+  m.infoLotacao.ideLotacao.codLotacao = "L1";
+  m.infoLotacao.ideLotacao.iniValid = "2024-01";
+  TDadosLotacao& d = m.infoLotacao.dadosLotacao();
+  d.tpLotacao = "01";
+  d.fpasLotacao.fpas = "507";
+  d.fpasLotacao.codTercs = "0079";
+  TProcJudTerceiroCollection& processos = d.fpasLotacao.infoProcJudTerceiros().procJudTerceiro;
+  for (int i = 0; i < 100; ++i) {
+    TProcJudTerceiroCollectionItem& p = processos.New();
+    p.codTerc = "0064";
+    p.nrProc = "12345678901234567890";
+    p.codSusp = "7";
+  }
+  EXPECT_EQ(&processos.GetItem(99), &processos.Items(99));
+  ASSERT_TRUE(m.GerarXML());
+  size_t grupos = 0;
+  for (size_t p = m.XML().find("<procJudTerceiro>"); p != std::string::npos;
+       p = m.XML().find("<procJudTerceiro>", p + 1))
+    ++grupos;
+  EXPECT_EQ(grupos, 100u);
+  EXPECT_EQ(m.Gerador().ListaDeAlertas().Text(),
+            "infoProcJudTerceiros: Número de ocorrências maior que o máximo permitido - Máximo 99\r\n");
+}
+
+TEST_F(eSocialS1020, NonNumericUnitTypeOrSuspensionCodeRaises) {
+  const std::string id = "[evtTabLotacao]\nId=ID1061572500000002024010112000000001\n";
+  struct {
+    const char* caso;
+    std::string ini;
+    const char* valor;
+  } casos[] = {
+      {"letters", IniMinimo("tpLotacao=AB\n"), "AB"},
+      {"empty", IniMinimo("tpLotacao=\n"), ""},
+      {"absent", IniMinimo(""), ""},
+      {"suspension code",
+       IniMinimo() + "[procJudTerceiro01]\ncodTerc=0064\nnrProcJud=12345678901234567890\ncodSusp=12A\n", "12A"},
+  };
+  for (const auto& c : casos) {
+    TevtTabLotacao& e = lista.New().EvtTabLotacao();
+    try {
+      e.LerArqIni(id + c.ini);
+      FAIL() << c.caso;
+    } catch (const std::exception& x) {
+      const std::string texto = x.what();
+      EXPECT_EQ(texto.substr(0, 43), "ID: ID1061572500000002024010112000000001\r\n ") << c.caso;
+      EXPECT_NE(texto.find("\"" + std::string(c.valor) + "\""), std::string::npos) << texto;
+    }
+    EXPECT_EQ(e.XML(), "") << c.caso;
+    EXPECT_EQ(e.XMLAssinado, "") << c.caso;
+  }
+}
+
+TEST_F(eSocialS1020, IniErrorsPassThrough) {
+  TevtTabLotacao& e = lista.New().EvtTabLotacao();
+  try {
+    e.LerArqIni("/nao/existe/s1020.ini");
+    FAIL() << "lido";
+  } catch (const std::exception& x) {
+    EXPECT_EQ(std::string(x.what()), "Arquivo: /nao/existe/s1020.ini não encontrado.");
+  }
+}
+
+}  // namespace
