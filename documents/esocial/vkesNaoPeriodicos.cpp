@@ -2,6 +2,7 @@
 
 namespace vero::documents::esocial {
 
-TNaoPeriodicos::TNaoPeriodicos(TZarpeSocial& AOwner) : TContainereSocial(AOwner, TGrupoContainereSocial::gcNaoPeriodicos) {}
+TNaoPeriodicos::TNaoPeriodicos(TZarpeSocial& AOwner)
+    : TContainereSocial(AOwner, TGrupoContainereSocial::gcNaoPeriodicos) {}
 
 }  // namespace vero::documents::esocial
