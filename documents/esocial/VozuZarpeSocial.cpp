@@ -20,6 +20,21 @@ TZarpeSocial::~TZarpeSocial() {
   fWebServices.reset();
 }
 
+TConfEventoeSocial TZarpeSocial::ConfEvento() {
+  TConfiguracoeseSocial& conf = Configuracoes();
+  TConfEventoeSocial r;
+  r.VersaoDF = conf.Geral().VersaoDF();
+  r.TipoEmpregador = conf.Geral().TipoEmpregador();
+  r.FormatoAlerta = conf.Geral().FormatoAlerta();
+  r.RetirarAcentos = conf.Geral().RetirarAcentos();
+  r.RetirarEspacos = conf.Geral().RetirarEspacos();
+  r.IdentarXML = conf.Geral().IdentarXML();
+  r.ExibirErroSchema = conf.Geral().ExibirErroSchema();
+  r.PathSchemas = conf.Arquivos().PathSchemas();
+  r.Ambiente = conf.WebServices().Ambiente();
+  return r;
+}
+
 std::unique_ptr<TConfiguracoes> TZarpeSocial::CreateConfiguracoes() {
   return std::make_unique<TConfiguracoeseSocial>(this);
 }

@@ -14,6 +14,7 @@
 #include "documents/esocial/ZarpeSocialConfiguracoes.h"
 #include "documents/esocial/ZarpeSocialEventos.h"
 #include "documents/esocial/ZarpeSocialServicos.h"
+#include "documents/esocial/eSocialEventoBase.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::documents::esocial {
@@ -29,10 +30,15 @@ using TNotifyEventoseSocial = std::function<void(const std::string& AXML, TeSoci
 inline constexpr const char* cNameSpaceEnvioLoteeSocial =
     " http://www.esocial.gov.br/servicos/empregador/lote/eventos/envio/v1_1_0";
 
-class TZarpeSocial : public TVozuDFe {
+class TZarpeSocial : public TVozuDFe, public TDonoEventoeSocial {
  public:
   explicit TZarpeSocial(vero::rtl::TComponent* AOwner = nullptr);
   ~TZarpeSocial() override;
+
+  // What its events read: the settings at the moment of asking, and the
+  // component's signer.
+  TConfEventoeSocial ConfEvento() override;
+  TDFeSSL& SSLEvento() override { return SSL(); }
 
   TConfiguracoeseSocial& Configuracoes() {
     return static_cast<TConfiguracoeseSocial&>(TVozuDFe::Configuracoes());

@@ -3,6 +3,10 @@
 #include <map>
 
 #include "documents/esocial/VozuZarpeSocial.h"
+#include "documents/esocial/vkesIniciais.h"
+#include "documents/esocial/vkesNaoPeriodicos.h"
+#include "documents/esocial/vkesPeriodicos.h"
+#include "documents/esocial/vkesTabelas.h"
 #include "foundation/runtime/ArquivoComum.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -11,11 +15,6 @@
 namespace vero::documents::esocial {
 
 namespace {
-
-std::array<TFabricaContainereSocial, cQuantidadeContainereSocial>& Fabricas() {
-  static std::array<TFabricaContainereSocial, cQuantidadeContainereSocial> fabricas;
-  return fabricas;
-}
 
 // Cuts the piece up to and including the first AFim off AResto; empty when
 // AFim is absent.
@@ -44,10 +43,6 @@ bool UTF8Valido(std::string_view ATexto) {
 
 }  // namespace
 
-void RegistrarContainereSocial(TGrupoContainereSocial AGrupo, TFabricaContainereSocial AFabrica) {
-  Fabricas()[static_cast<size_t>(AGrupo)] = std::move(AFabrica);
-}
-
 TGeradosCollectionItem* TGeradosCollection::New() {
   auto item = std::make_unique<TGeradosCollectionItem>();
   TGeradosCollectionItem* p = item.get();
@@ -56,14 +51,28 @@ TGeradosCollectionItem* TGeradosCollection::New() {
 }
 
 TEventos::TEventos(TZarpeSocial& AOwner) : fOwner(AOwner) {
-  for (size_t i = 0; i < fContainers.size(); ++i)
-    if (Fabricas()[i]) fContainers[i] = Fabricas()[i](AOwner);
+  fContainers[static_cast<size_t>(TGrupoContainereSocial::gcIniciais)] = std::make_unique<TIniciais>(AOwner);
+  fContainers[static_cast<size_t>(TGrupoContainereSocial::gcTabelas)] = std::make_unique<TTabelas>(AOwner);
+  fContainers[static_cast<size_t>(TGrupoContainereSocial::gcNaoPeriodicos)] =
+      std::make_unique<TNaoPeriodicos>(AOwner);
+  fContainers[static_cast<size_t>(TGrupoContainereSocial::gcPeriodicos)] = std::make_unique<TPeriodicos>(AOwner);
 }
 
 TEventos::~TEventos() = default;
 
 IContainereSocial* TEventos::Container(TGrupoContainereSocial AGrupo) const {
   return fContainers[static_cast<size_t>(AGrupo)].get();
+}
+
+TIniciais* TEventos::Iniciais() const {
+  return dynamic_cast<TIniciais*>(Container(TGrupoContainereSocial::gcIniciais));
+}
+TTabelas* TEventos::Tabelas() const { return dynamic_cast<TTabelas*>(Container(TGrupoContainereSocial::gcTabelas)); }
+TNaoPeriodicos* TEventos::NaoPeriodicos() const {
+  return dynamic_cast<TNaoPeriodicos*>(Container(TGrupoContainereSocial::gcNaoPeriodicos));
+}
+TPeriodicos* TEventos::Periodicos() const {
+  return dynamic_cast<TPeriodicos*>(Container(TGrupoContainereSocial::gcPeriodicos));
 }
 
 void TEventos::SetContainer(TGrupoContainereSocial AGrupo, std::unique_ptr<IContainereSocial> AContainer) {

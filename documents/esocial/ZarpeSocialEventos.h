@@ -4,7 +4,6 @@
 // files, and the record of the event files the last save wrote.
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,14 +14,18 @@
 namespace vero::documents::esocial {
 
 class TZarpeSocial;
+class TIniciais;
+class TTabelas;
+class TNaoPeriodicos;
+class TPeriodicos;
 
 // The containers in the order every pass visits them.
 enum class TGrupoContainereSocial : uint8_t { gcIniciais, gcTabelas, gcNaoPeriodicos, gcPeriodicos };
 inline constexpr int cQuantidadeContainereSocial = 4;
 
 // What the list and the batch ask of an event-group container. The
-// containers hold the event objects; they are built by their own units and
-// registered below.
+// containers hold the event objects; the list makes its four itself, and
+// tests may put stand-ins in their place.
 class IContainereSocial {
  public:
   virtual ~IContainereSocial() = default;
@@ -40,11 +43,6 @@ class IContainereSocial {
   // events in list order.
   virtual void XMLsEventos(std::vector<std::string>& AXMLs) const = 0;
 };
-
-using TFabricaContainereSocial = std::function<std::unique_ptr<IContainereSocial>(TZarpeSocial& AOwner)>;
-// The container units register their factory; a list made later creates
-// one container of each registered group.
-void RegistrarContainereSocial(TGrupoContainereSocial AGrupo, TFabricaContainereSocial AFabrica);
 
 class TGeradosCollectionItem {
  public:
@@ -70,9 +68,13 @@ class TEventos {
   TEventos(const TEventos&) = delete;
   TEventos& operator=(const TEventos&) = delete;
 
-  // nullptr where no container of the group was registered.
   IContainereSocial* Container(TGrupoContainereSocial AGrupo) const;
   void SetContainer(TGrupoContainereSocial AGrupo, std::unique_ptr<IContainereSocial> AContainer);
+  // The list's own containers; null where a stand-in took the place.
+  TIniciais* Iniciais() const;
+  TTabelas* Tabelas() const;
+  TNaoPeriodicos* NaoPeriodicos() const;
+  TPeriodicos* Periodicos() const;
 
   vkesConversaoeSocial::TEmpregador TipoEmpregador() const { return fTipoEmpregador; }
   TGeradosCollection& Gerados() { return fGerados; }

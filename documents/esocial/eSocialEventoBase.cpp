@@ -60,6 +60,10 @@ bool TeSocialEvento::GerarXML() {
   return false;
 }
 
+bool TeSocialEvento::LerArqIni(const std::string&) { return false; }
+
+bool TeSocialEvento::LerXML() { return false; }
+
 bool TeSocialEvento::GerarEvento(std::string_view AElemento, std::string_view ANrInsc,
                                  const std::function<void()>& AGrupos, bool APrefixoId) {
   TeSocialEvento::GerarXML();

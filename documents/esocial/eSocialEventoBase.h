@@ -56,6 +56,11 @@ class TeSocialEvento : public TeSocial {
 
   // The base step: settings into the generator; false (the event decides).
   virtual bool GerarXML();
+  // An INI text or file name read into the event, which is then generated
+  // and stored signed; false for an event without an INI reader.
+  virtual bool LerArqIni(const std::string& AIniString);
+  // The model filled from XML; false for an event that cannot read one.
+  virtual bool LerXML();
 
   std::string GerarIdEvento(TDateTime ADataHora, std::string_view ANrInsc, int ASequencial);
   void GerarCabecalho(std::string_view AEvento);
@@ -76,6 +81,9 @@ class TeSocialEvento : public TeSocial {
   // ("evtTabRubrica-v_S_01_03_00").
   static std::string NomeSchema(TeSocialSchema ASchema, TVersaoeSocial AVersao);
 
+  // Set when the event arrived as ready XML: its text is kept as loaded
+  // instead of being generated and signed again from the model.
+  bool XMLCarregado = false;
   std::string XMLAssinado;
   std::string XMLOriginal;
   std::string ErroValidacao;

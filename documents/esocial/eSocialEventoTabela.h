@@ -44,7 +44,7 @@ class TeSocialEventoTabela : public TeSocialEvento {
 
   // An INI text or the name of an INI file: fills the event, generates it
   // and stores the XML signed and validated. Failures raise.
-  bool LerArqIni(const std::string& AIniString);
+  bool LerArqIni(const std::string& AIniString) override;
 
  protected:
   // What one table event puts into the frame.

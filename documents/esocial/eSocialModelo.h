@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -103,8 +104,10 @@ class TeSocial {
   int Sequencial = 0;
 };
 
+class TeSocialEvento;
+
 // The base of every event list: it keeps the component its events are
-// made against.
+// made against, and lets the containers drive any kind of list alike.
 class TeSocialCollection {
  public:
   explicit TeSocialCollection(vero::rtl::TComponent* AOwner) : owner_(AOwner) {}
@@ -113,6 +116,13 @@ class TeSocialCollection {
   virtual ~TeSocialCollection() = default;
   vero::rtl::TComponent* Owner() const { return owner_; }
   virtual int Count() const = 0;
+  virtual void Clear() = 0;
+  // Appends a new item; its event.
+  virtual TeSocialEvento& NovoEvento() = 0;
+  virtual TeSocialEvento& Evento(int AIndex) = 0;
+  // Empties this list and moves the other list's items into it, so no
+  // event ends up owned twice. Lists of other kinds are refused.
+  virtual void TomarItens(TeSocialCollection& AOutra) = 0;
 
  private:
   vero::rtl::TComponent* owner_;
@@ -130,7 +140,16 @@ class TeSocialLista : public TeSocialCollection {
   int Count() const override { return static_cast<int>(itens_.size()); }
   TItem& Items(int i) { return *itens_.at(static_cast<size_t>(i)); }
   const TItem& Items(int i) const { return *itens_.at(static_cast<size_t>(i)); }
-  void Clear() { itens_.clear(); }
+  void Clear() override { itens_.clear(); }
+  TeSocialEvento& NovoEvento() override { return New().Evento(); }
+  TeSocialEvento& Evento(int AIndex) override { return Items(AIndex).Evento(); }
+  void TomarItens(TeSocialCollection& AOutra) override {
+    if (&AOutra == this) return;
+    auto* outra = dynamic_cast<TeSocialLista*>(&AOutra);
+    if (outra == nullptr) throw std::invalid_argument("Lista de eventos de outro tipo.");
+    itens_ = std::move(outra->itens_);
+    outra->itens_.clear();
+  }
 
  private:
   std::vector<std::unique_ptr<TItem>> itens_;

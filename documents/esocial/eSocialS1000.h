@@ -92,6 +92,7 @@ class TS1000CollectionItem {
   explicit TS1000CollectionItem(vero::rtl::TComponent* AOwner) : fEvento(AOwner) {}
   TTipoEvento TipoEvento = TTipoEvento::teS1000;
   TevtInfoEmpregador& EvtInfoEmpregador() { return fEvento; }
+  TeSocialEvento& Evento() { return fEvento; }
 
  private:
   TevtInfoEmpregador fEvento;

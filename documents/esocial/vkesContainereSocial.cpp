@@ -1,0 +1,180 @@
+#include "documents/esocial/vkesContainereSocial.h"
+
+#include "documents/esocial/VozuZarpeSocial.h"
+#include "documents/esocial/eSocialEventoBase.h"
+#include "documents/esocial/eSocialS1000.h"
+#include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/FileUtils.h"
+#include "foundation/text/VozuUtilStrings.h"
+
+namespace vero::documents::esocial {
+
+namespace {
+using G = TGrupoContainereSocial;
+using T = vkesConversaoeSocial::TTipoEvento;
+using S = vkesConversaoeSocial::TeSocialSchema;
+}  // namespace
+
+// Each event unit fills its row's factory (nullptr until it is built) with
+// FabricaColecaoeSocial<its collection>, and adds the one-line typed
+// property to its container.
+const std::array<TLinhaContainereSocial, cQuantidadeLinhasContainereSocial> cLinhasContainereSocial = {{
+    {G::gcIniciais, "S1000", "S-1000", T::teS1000, "evtInfoEmpregador", S::schevtInfoEmpregador, false,
+     FabricaColecaoeSocial<s1000::TS1000Collection>},
+    {G::gcIniciais, "S1005", "S-1005", T::teS1005, "evtTabEstab", S::schevtTabEstab, false, nullptr},
+    {G::gcTabelas, "S1010", "S-1010", T::teS1010, "evtTabRubrica", S::schevtTabRubrica, true, nullptr},
+    {G::gcTabelas, "S1020", "S-1020", T::teS1020, "evtTabLotacao", S::schevtTabLotacao, false, nullptr},
+    {G::gcTabelas, "S1030", "S-1030", T::teS1030, "evtTabCargo", S::schevtTabCargo, false, nullptr},
+    {G::gcTabelas, "S1035", "S-1035", T::teS1035, "evtTabCarreira", S::schevtTabCarreira, false, nullptr},
+    {G::gcTabelas, "S1040", "S-1040", T::teS1040, "evtTabFuncao", S::schevtTabFuncao, false, nullptr},
+    {G::gcTabelas, "S1050", "S-1050", T::teS1050, "evtTabHorTur", S::schevtTabHorTur, false, nullptr},
+    {G::gcTabelas, "S1060", "S-1060", T::teS1060, "evtTabAmbiente", S::schevtTabAmbiente, true, nullptr},
+    {G::gcTabelas, "S1070", "S-1070", T::teS1070, "evtTabProcesso", S::schevtTabProcesso, false, nullptr},
+    {G::gcTabelas, "S1080", "S-1080", T::teS1080, "evtTabOperPort", S::schevtTabOperPort, false, nullptr},
+    {G::gcNaoPeriodicos, "S2190", "S-2190", T::teS2190, "evtAdmPrelim", S::schevtAdmPrelim, false, nullptr},
+    {G::gcNaoPeriodicos, "S2200", "S-2200", T::teS2200, "evtAdmissao", S::schevtAdmissao, true, nullptr},
+    {G::gcNaoPeriodicos, "S2205", "S-2205", T::teS2205, "evtAltCadastral", S::schevtAltCadastral, false, nullptr},
+    {G::gcNaoPeriodicos, "S2206", "S-2206", T::teS2206, "evtAltContratual", S::schevtAltContratual, false, nullptr},
+    {G::gcNaoPeriodicos, "S2210", "S-2210", T::teS2210, "evtCAT", S::schevtCAT, true, nullptr},
+    {G::gcNaoPeriodicos, "S2220", "S-2220", T::teS2220, "evtMonit", S::schevtMonit, true, nullptr},
+    {G::gcNaoPeriodicos, "S2221", "S-2221", T::teS2221, "evtToxic", S::schEvtToxic, false, nullptr},
+    {G::gcNaoPeriodicos, "S2230", "S-2230", T::teS2230, "evtAfastTemp", S::schevtAfastTemp, false, nullptr},
+    {G::gcNaoPeriodicos, "S2231", "S-2231", T::teS2231, "evtCessao", S::schevtCessao, false, nullptr},
+    {G::gcNaoPeriodicos, "S2240", "S-2240", T::teS2240, "evtExpRisco", S::schevtExpRisco, true, nullptr},
+    {G::gcNaoPeriodicos, "S2245", "S-2245", T::teS2245, "evtTreiCap", S::schEvtTreiCap, false, nullptr},
+    {G::gcNaoPeriodicos, "S2250", "S-2250", T::teS2250, "evtAvPrevio", S::schevtAvPrevio, false, nullptr},
+    {G::gcNaoPeriodicos, "S2260", "S-2260", T::teS2260, "evtConvInterm", S::schevtConvInterm, false, nullptr},
+    {G::gcNaoPeriodicos, "S2298", "S-2298", T::teS2298, "evtReintegr", S::schevtReintegr, false, nullptr},
+    {G::gcNaoPeriodicos, "S2299", "S-2299", T::teS2299, "evtDeslig", S::schevtDeslig, false, nullptr},
+    {G::gcNaoPeriodicos, "S2300", "S-2300", T::teS2300, "evtTSVInicio", S::schevtTSVInicio, false, nullptr},
+    {G::gcNaoPeriodicos, "S2306", "S-2306", T::teS2306, "evtTSVAltContr", S::schevtTSVAltContr, false, nullptr},
+    {G::gcNaoPeriodicos, "S2399", "S-2399", T::teS2399, "evtTSVTermino", S::schevtTSVTermino, false, nullptr},
+    {G::gcNaoPeriodicos, "S2400", "S-2400", T::teS2400, "evtCdBenefIn", S::schevtCdBenefIn, false, nullptr},
+    {G::gcNaoPeriodicos, "S2405", "S-2405", T::teS2405, "evtCdBenefAlt", S::schevtCdBenefAlt, false, nullptr},
+    {G::gcNaoPeriodicos, "S2410", "S-2410", T::teS2410, "evtCdBenIn", S::schevtCdBenIn, false, nullptr},
+    {G::gcNaoPeriodicos, "S2416", "S-2416", T::teS2416, "evtCdBenAlt", S::schevtCdBenAlt, false, nullptr},
+    {G::gcNaoPeriodicos, "S2418", "S-2418", T::teS2418, "evtReativBen", S::schevtReativBen, false, nullptr},
+    {G::gcNaoPeriodicos, "S2420", "S-2420", T::teS2420, "evtCdBenTerm", S::schevtCdBenTerm, false, nullptr},
+    {G::gcNaoPeriodicos, "S2500", "S-2500", T::teS2500, "evtProcTrab", S::schevtProcTrab, false, nullptr},
+    {G::gcNaoPeriodicos, "S2501", "S-2501", T::teS2501, "evtContProc", S::schevtContProc, false, nullptr},
+    {G::gcNaoPeriodicos, "S2555", "S-2555", T::teS2555, "evtConsolidContProc", S::schEvtConsolidContProc, false,
+     nullptr},
+    {G::gcNaoPeriodicos, "S3000", "S-3000", T::teS3000, "evtExclusao", S::schevtExclusao, false, nullptr},
+    {G::gcNaoPeriodicos, "S3500", "S-3500", T::teS3500, "evtExcProcTrab", S::schevtExcProcTrab, false, nullptr},
+    {G::gcPeriodicos, "S1200", "S-1200", T::teS1200, "evtRemun", S::schevtRemun, false, nullptr},
+    {G::gcPeriodicos, "S1202", "S-1202", T::teS1202, "evtRmnRPPS", S::schevtRmnRPPS, false, nullptr},
+    {G::gcPeriodicos, "S1207", "S-1207", T::teS1207, "evtBenPrRP", S::schevtBenPrRP, false, nullptr},
+    {G::gcPeriodicos, "S1210", "S-1210", T::teS1210, "evtPgtos", S::schevtPgtos, false, nullptr},
+    {G::gcPeriodicos, "S1220", "S-1220", T::teS1220, "evtInfoIR", S::schevtInfoIR, false, nullptr},
+    {G::gcPeriodicos, "S1250", "S-1250", T::teS1250, "evtAqProd", S::schevtAqProd, false, nullptr},
+    {G::gcPeriodicos, "S1260", "S-1260", T::teS1260, "evtComProd", S::schevtComProd, false, nullptr},
+    {G::gcPeriodicos, "S1270", "S-1270", T::teS1270, "evtContratAvNP", S::schevtContratAvNP, false, nullptr},
+    {G::gcPeriodicos, "S1280", "S-1280", T::teS1280, "evtInfoComplPer", S::schevtInfoComplPer, false, nullptr},
+    {G::gcPeriodicos, "S1295", "S-1295", T::teS1295, "evtTotConting", S::schevtTotConting, false, nullptr},
+    {G::gcPeriodicos, "S1298", "S-1298", T::teS1298, "evtReabreEvPer", S::schevtReabreEvper, false, nullptr},
+    {G::gcPeriodicos, "S1299", "S-1299", T::teS1299, "evtFechaEvPer", S::schevtFechaEvPer, false, nullptr},
+    {G::gcPeriodicos, "S1300", "S-1300", T::teS1300, "evtContrSindPatr", S::schevtContrSindPatr, false, nullptr},
+}};
+
+TContainereSocial::TContainereSocial(TZarpeSocial& AOwner, TGrupoContainereSocial AGrupo) : fOwner(AOwner) {
+  for (const TLinhaContainereSocial& linha : cLinhasContainereSocial)
+    if (linha.Grupo == AGrupo && linha.Fabrica != nullptr) fEntradas.push_back({&linha, linha.Fabrica(&AOwner)});
+}
+
+TContainereSocial::~TContainereSocial() = default;
+
+const TContainereSocial::TEntrada* TContainereSocial::Entrada(vkesConversaoeSocial::TTipoEvento ATipo) const {
+  for (const TEntrada& e : fEntradas)
+    if (e.Linha->TipoEvento == ATipo) return &e;
+  return nullptr;
+}
+
+TeSocialCollection* TContainereSocial::Colecao(vkesConversaoeSocial::TTipoEvento ATipo) const {
+  const TEntrada* e = Entrada(ATipo);
+  return e != nullptr ? e->Colecao.get() : nullptr;
+}
+
+void TContainereSocial::Clear() {
+  for (TEntrada& e : fEntradas) e.Colecao->Clear();
+}
+
+int TContainereSocial::Count() const {
+  int total = 0;
+  for (const TEntrada& e : fEntradas) total += e.Colecao->Count();
+  return total;
+}
+
+// An event that came in as XML keeps that text: its model may be empty or
+// partial.
+void TContainereSocial::Gerar() {
+  for (TEntrada& e : fEntradas)
+    for (int i = 0; i < e.Colecao->Count(); ++i) {
+      TeSocialEvento& evento = e.Colecao->Evento(i);
+      if (!evento.XMLCarregado) evento.GerarXML();
+    }
+}
+
+// A loaded event was signed when it came in (or came signed).
+void TContainereSocial::Assinar() {
+  for (TEntrada& e : fEntradas)
+    for (int i = 0; i < e.Colecao->Count(); ++i) {
+      TeSocialEvento& evento = e.Colecao->Evento(i);
+      if (evento.XMLCarregado) continue;
+      const std::string assinado = evento.Assinar(evento.XML(), std::string(e.Linha->Elemento));
+      evento.SetXML(assinado);
+    }
+}
+
+void TContainereSocial::Validar() {
+  for (TEntrada& e : fEntradas)
+    for (int i = 0; i < e.Colecao->Count(); ++i) e.Colecao->Evento(i).Validar(e.Linha->Schema);
+}
+
+void TContainereSocial::SaveToFiles() {
+  TConfiguracoeseSocial& conf = fOwner.Configuracoes();
+  const std::string pasta = vero::rtl::IncludeTrailingPathDelimiter(
+      conf.Arquivos().GetPatheSocial(vero::rtl::Now(), conf.Geral().IdEmpregador()));
+  TGeradosCollection& gerados = fOwner.Eventos().Gerados();
+  for (TEntrada& e : fEntradas)
+    for (int i = 0; i < e.Colecao->Count(); ++i) {
+      TeSocialEvento& evento = e.Colecao->Evento(i);
+      // An event its reader left without XML is no document: no file, no record.
+      if (evento.XML().empty()) continue;
+      const std::string digitos = vero::foundation::OnlyNumber(evento.Id);
+      const std::string nome = pasta + digitos + "-" + std::string(e.Linha->Codigo) + "-" + std::to_string(i);
+      evento.SaveToFile(nome);
+      TGeradosCollectionItem* item = gerados.New();
+      item->TipoEvento = e.Linha->TipoEvento;
+      item->PathNome = nome;
+      item->idEvento = digitos;
+      item->XML = evento.XML();
+    }
+}
+
+bool TContainereSocial::LoadFromString(const std::string& AXML) {
+  bool ok = false;
+  const T tipo = vkesConversaoeSocial::StringXMLToTipoEvento(ok, AXML, fOwner.Configuracoes().Geral().VersaoDF());
+  if (const TEntrada* e = Entrada(tipo)) {
+    TeSocialEvento& evento = e->Colecao->NovoEvento();
+    // Marked first: should signing fail, the text it holds stays its own.
+    evento.XMLCarregado = true;
+    evento.SetXML(AXML);
+    if (e->Linha->LerXML) evento.LerXML();
+  }
+  return Count() > 0;
+}
+
+bool TContainereSocial::LoadFromIni(const std::string& AIniString) {
+  bool ok = false;
+  const T tipo =
+      vkesConversaoeSocial::StringINIToTipoEvento(ok, AIniString, fOwner.Configuracoes().Geral().VersaoDF());
+  if (const TEntrada* e = Entrada(tipo)) e->Colecao->NovoEvento().LerArqIni(AIniString);
+  return Count() > 0;
+}
+
+void TContainereSocial::XMLsEventos(std::vector<std::string>& AXMLs) const {
+  for (const TEntrada& e : fEntradas)
+    for (int i = 0; i < e.Colecao->Count(); ++i) AXMLs.push_back(e.Colecao->Evento(i).XML());
+}
+
+}  // namespace vero::documents::esocial
