@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "documents/core/vkesConversaoeSocial.h"
+#include "documents/esocial/ZarpeSocialServicos.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::documents {
@@ -21,11 +22,8 @@ using vkesConversaoeSocial::TEmpregador;
 using vkesConversaoeSocial::TeSocialEventos;
 using vkesConversaoeSocial::TLayOuteSocial;
 using vkesConversaoeSocial::TVersaoeSocial;
-
-// Which service the component is running.
-enum class TStatuseSocial : uint8_t {
-  stIdle, stEnvLoteEventos, stConsultaLote, stConsultaIdentEventos, stDownloadEventos
-};
+// The calls report the component's own status values.
+using vero::documents::esocial::TStatuseSocial;
 
 // The reception data both batch answers carry.
 class IRetornoLoteWS {

@@ -52,10 +52,7 @@ class TComponenteeSocialWS : public ws::IComponenteeSocialWS {
   explicit TComponenteeSocialWS(TZarpeSocial& AeSocial) : feSocial(AeSocial), fLote(AeSocial) {}
 
   TVozuDFe& DFe() override { return feSocial; }
-  // Both enumerations list the services in one order.
-  void SetStatus(ws::TStatuseSocial AStatus) override {
-    feSocial.SetStatus(static_cast<TStatuseSocial>(static_cast<uint8_t>(AStatus)));
-  }
+  void SetStatus(TStatuseSocial AStatus) override { feSocial.SetStatus(AStatus); }
   double LerServicoeSocial(TLayOuteSocial ALayout, std::string& AURL) override {
     double versao = 0;
     feSocial.LerServicoeSocial(ALayout, versao, AURL);

@@ -20,19 +20,79 @@ namespace vero::documents::esocial::webservices {
 
 namespace {
 
+constexpr const char* cSchemaGoverno = "http://www.esocial.gov.br/schema";
+constexpr const char* cNSServicoConsultaIdent =
+    "http://www.esocial.gov.br/servicos/empregador/consulta/identificadores-eventos/v1_0_0";
+constexpr const char* cNSServicoDownload = "http://www.esocial.gov.br/servicos/empregador/download/solicitacao/v1_0_0";
+
+const TChamadaeSocial cChamadaEnvioLote{TLayOuteSocial::LayEnvioLoteEventos,
+                                        TStatuseSocial::stEnvLoteEventos,
+                                        "env-lot",
+                                        "rec",
+                                        cNSServicoEnvioLote,
+                                        "EnviarLoteEventos",
+                                        "loteEventos",
+                                        false,
+                                        "retornoEnvioLoteEventos",
+                                        TeSocialEventos::eseEnvioLote,
+                                        TeSocialEventos::eseRetornoLote};
+const TChamadaeSocial cChamadaConsultaLote{TLayOuteSocial::LayConsultaLoteEventos,
+                                           TStatuseSocial::stConsultaLote,
+                                           "ped-sit",
+                                           "sit",
+                                           cNSServicoConsultaLote,
+                                           "ConsultarLoteEventos",
+                                           "consulta",
+                                           false,
+                                           "retornoProcessamentoLoteEventos",
+                                           TeSocialEventos::eseEnvioConsulta,
+                                           TeSocialEventos::eseRetornoConsulta};
+const TChamadaeSocial cChamadaConsultaIdent{TLayOuteSocial::LayConsultaIdentEventos,
+                                            TStatuseSocial::stConsultaIdentEventos,
+                                            "ped-con",
+                                            "con",
+                                            cNSServicoConsultaIdent,
+                                            "ConsultarIdentificadoresEventos",
+                                            "consultaEventos",
+                                            true,
+                                            "retornoConsultaIdentificadoresEvts",
+                                            TeSocialEventos::eseEnvioConsultaIdentEvt,
+                                            TeSocialEventos::eseRetornoConsultaIdentEvt};
+const TChamadaeSocial cChamadaDownload{TLayOuteSocial::LayDownloadEventos,
+                                       TStatuseSocial::stDownloadEventos,
+                                       "ped-dow",
+                                       "dow",
+                                       cNSServicoDownload,
+                                       "SolicitarDownloadEventos",
+                                       "solicitacao",
+                                       false,
+                                       "download",
+                                       TeSocialEventos::eseEnvioDownloadEvt,
+                                       TeSocialEventos::eseRetornoDownloadEvt};
+
 // One line of the call log: the label's text, then CR LF.
 std::string Linha(const std::string& ARotulo, const std::string& AValor) { return ARotulo + AValor + " \r\n"; }
+
+std::string AtributosEnvelope(const char* ANameSpace) {
+  return std::string(" xmlns:soap=\"") + cNSSoap11 + "\"  xmlns:v1=\"" + ANameSpace + "\"";
+}
+
+// A call that fails raises with the call's message.
+bool ExecutarOuErro(TeSocialWebService& AServico) {
+  if (!AServico.Executar()) AServico.GerarErro(AServico.Msg);
+  return true;
+}
 
 }  // namespace
 
 // ---- the family's base ----
 
-TeSocialWebService::TeSocialWebService(IComponenteeSocialWS& AComponente)
-    : TDFeWebService(&AComponente.DFe()), fComponente(AComponente) {
+TeSocialWebService::TeSocialWebService(IComponenteeSocialWS& AComponente, const TChamadaeSocial& AChamada)
+    : TDFeWebService(&AComponente.DFe()), fComponente(AComponente), fChamada(AChamada) {
   SoapVersion = "soap";
   HeaderElement = "Header";
   BodyElement = "Body";
-  SoapEnvelopeAttributes = std::string(" xmlns:soap=\"") + cNSSoap11 + "\"  xmlns:v1=\"" + cNSServicoEnvioLote + "\"";
+  SoapEnvelopeAttributes = AtributosEnvelope(cNSServicoEnvioLote);
   MimeType = "text/xml";
   // The base constructor cannot reach this class's Clear.
   TeSocialWebService::Clear();
@@ -41,13 +101,21 @@ TeSocialWebService::TeSocialWebService(IComponenteeSocialWS& AComponente)
 void TeSocialWebService::Clear() {
   TDFeWebService::Clear();
   NomeArquivo.clear();
-  Status = TStatuseSocial::stIdle;
+  Layout = fChamada.Layout;
+  Status = fChamada.Status;
+  ArqEnv = fChamada.ArqEnv;
+  ArqResp = fChamada.ArqResp;
   if (FPDFeOwner != nullptr) FPDFeOwner->SSL().SetUseCertificateHTTP(true);
 }
 
 void TeSocialWebService::InicializarServico() {
   TDFeWebService::InicializarServico();
   fComponente.SetStatus(Status);
+}
+
+void TeSocialWebService::DefinirServicoEAction() {
+  Servico = std::string(fChamada.NameSpace) + "/Servico" + fChamada.Operacao + "/" + Operacao();
+  SoapAction = vero::rtl::Trim(Servico);
 }
 
 void TeSocialWebService::DefinirURL() {
@@ -72,47 +140,66 @@ std::string TeSocialWebService::GerarPrefixoArquivo() {
   return prefixo;
 }
 
-void TeSocialWebService::MontarEnvelope(const std::string& AOperacao, const std::string& AElemento) {
+// SOAP 1.1, no header, the operation and its message element in the
+// service's name space.
+void TeSocialWebService::DefinirEnvelopeSoap() {
+  SoapEnvelopeAttributes = AtributosEnvelope(fChamada.NameSpace);
+  const std::string operacao = Operacao();
+  const std::string elemento = fChamada.Elemento + (fChamada.ElementoComVariante ? Variante() : std::string());
   const std::string& p = SoapVersion;
   EnvelopeSoap = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><" + p + ":Envelope " + SoapEnvelopeAttributes + "><" +
-                 p + ":Body><v1:" + AOperacao + "><v1:" + AElemento + ">" + DadosMsg + "</v1:" + AElemento +
-                 "></v1:" + AOperacao + "></" + p + ":Body></" + p + ":Envelope>";
+                 p + ":Body><v1:" + operacao + "><v1:" + elemento + ">" + DadosMsg + "</v1:" + elemento +
+                 "></v1:" + operacao + "></" + p + ":Body></" + p + ":Envelope>";
 }
 
-std::string TeSocialWebService::LerResultado(const std::string& AElemento) {
-  RetWS = ConteudoResposta({AElemento});
+std::string TeSocialWebService::LerResultado() {
+  RetWS = ConteudoResposta({Operacao() + "Result"});
   return vero::foundation::ParseText(RetWS, true, true);
+}
+
+void TeSocialWebService::PedidoPronto() { fComponente.TransmissaoEventos(DadosMsg, fChamada.EventoEnvio); }
+
+void TeSocialWebService::PedidoAssinado(const std::string& AElemento, const std::string& AEsquema) {
+  DadosMsg = DFe().SSL().Assinar(DadosMsg, "eSocial", AElemento, "", "", "", "ID");
+  std::string erro;
+  if (!DFe().SSL().Validar(DadosMsg, Conf().Arquivos().PathSchemas() + AEsquema, erro))
+    throw EZarpeSocialException(erro);
+  PedidoPronto();
+}
+
+void TeSocialWebService::RespostaRecebida(bool ALido) {
+  fComponente.TransmissaoEventos(RetWS, fChamada.EventoRetorno);
+  if (!ALido)
+    throw EVozuDFeException(CreateTexto, std::string("Resposta do webservice sem o elemento ") + fChamada.Raiz + ": " +
+                                             (RetWS.empty() ? RetornoWS : RetWS));
+}
+
+std::string TeSocialWebService::LinhasAmbiente() {
+  return Linha("Versão Layout: ", vkesConversaoeSocial::VersaoeSocialToStr(fComponente.VersaoDF())) +
+         Linha("Ambiente: ", VozuDFeConversao::TipoAmbienteToStr(Conf().WebServices().Ambiente()));
 }
 
 std::string TeSocialWebService::MsgLogRetorno(const IRetornoLoteWS& ARetorno) {
   const vero::rtl::TDateTime recepcao = ARetorno.dhRecepcao();
-  return Linha("Versão Layout: ", vkesConversaoeSocial::VersaoeSocialToStr(fComponente.VersaoDF())) +
-         Linha("Ambiente: ", VozuDFeConversao::TipoAmbienteToStr(Conf().WebServices().Ambiente())) +
-         Linha("Versão Aplicativo: ", ARetorno.versaoAplicativoRecepcao()) +
+  return LinhasAmbiente() + Linha("Versão Aplicativo: ", ARetorno.versaoAplicativoRecepcao()) +
          Linha("Status Código: ", std::to_string(ARetorno.cdResposta())) +
          Linha("Status Descrição: ", ARetorno.descResposta()) +
          Linha("Recebimento: ",
                recepcao == 0 ? std::string() : vero::rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", recepcao));
 }
 
-void TeSocialWebService::RespostaSemRaiz(const std::string& ARaiz) {
-  throw EVozuDFeException(CreateTexto, "Resposta do webservice sem o elemento " + ARaiz + ": " +
-                                           (RetWS.empty() ? RetornoWS : RetWS));
-}
-
 // ---- batch sending ----
 
-TEnvioLote::TEnvioLote(IComponenteeSocialWS& AComponente) : TeSocialWebService(AComponente) { TEnvioLote::Clear(); }
+TEnvioLote::TEnvioLote(IComponenteeSocialWS& AComponente) : TeSocialWebService(AComponente, cChamadaEnvioLote) {
+  TEnvioLote::Clear();
+}
 
 void TEnvioLote::Clear() {
   TeSocialWebService::Clear();
-  Layout = TLayOuteSocial::LayEnvioLoteEventos;
-  Status = TStatuseSocial::stEnvLoteEventos;
-  ArqEnv = "env-lot";
-  ArqResp = "rec";
   RetEnvioLote = eSocial().NovoRetEnvioLote();
 }
 
+// The component names the batch service's name space.
 void TEnvioLote::DefinirServicoEAction() {
   Servico = DFe().ObterNameSpaceURI() + "/ServicoEnviarLoteEventos/EnviarLoteEventos";
   SoapAction = vero::rtl::Trim(Servico);
@@ -124,7 +211,7 @@ void TEnvioLote::DefinirDadosMsg() {
   } catch (const std::exception& E) {
     ComTextoDoServico(E);
   }
-  eSocial().TransmissaoEventos(DadosMsg, TeSocialEventos::eseEnvioLote);
+  PedidoPronto();
 }
 
 void TEnvioLote::EnviarDados() {
@@ -140,15 +227,8 @@ void TEnvioLote::ComTextoDoServico(const std::exception& E) {
   throw EVozuDFeException(CreateTexto, GerarMsgErro(E) + "\r\n" + (v != nullptr ? v->Message() : E.what()));
 }
 
-void TEnvioLote::DefinirEnvelopeSoap() {
-  SoapEnvelopeAttributes = std::string(" xmlns:soap=\"") + cNSSoap11 + "\"  xmlns:v1=\"" + cNSServicoEnvioLote + "\"";
-  MontarEnvelope("EnviarLoteEventos", "loteEventos");
-}
-
 bool TEnvioLote::TratarResposta() {
-  const bool lido = RetEnvioLote->LerXml(LerResultado("EnviarLoteEventosResult"));
-  eSocial().TransmissaoEventos(RetWS, TeSocialEventos::eseRetornoLote);
-  if (!lido) RespostaSemRaiz("retornoEnvioLoteEventos");
+  RespostaRecebida(RetEnvioLote->LerXml(LerResultado()));
   return true;
 }
 
@@ -160,39 +240,25 @@ std::string TEnvioLote::GerarMsgErro(const std::exception&) {
 
 // ---- batch query ----
 
-TConsultaLote::TConsultaLote(IComponenteeSocialWS& AComponente) : TeSocialWebService(AComponente) {
+TConsultaLote::TConsultaLote(IComponenteeSocialWS& AComponente)
+    : TeSocialWebService(AComponente, cChamadaConsultaLote) {
   TConsultaLote::Clear();
 }
 
 void TConsultaLote::Clear() {
   TeSocialWebService::Clear();
-  Layout = TLayOuteSocial::LayConsultaLoteEventos;
-  Status = TStatuseSocial::stConsultaLote;
-  ArqEnv = "ped-sit";
-  ArqResp = "sit";
   RetConsultaLote = eSocial().NovoRetConsultaLote();
-}
-
-void TConsultaLote::DefinirServicoEAction() {
-  Servico = std::string(cNSServicoConsultaLote) + "/ServicoConsultarLoteEventos/ConsultarLoteEventos";
-  SoapAction = vero::rtl::Trim(Servico);
 }
 
 void TConsultaLote::DefinirDadosMsg() {
   // The protocol is the caller's text: escaped, it cannot add elements.
   DadosMsg = std::string("<eSocial xmlns=\"") + cNSConsultaLote + "\"><consultaLoteEventos><protocoloEnvio>" +
              vero::foundation::ParseText(Protocolo, false) + "</protocoloEnvio></consultaLoteEventos></eSocial>";
-  eSocial().TransmissaoEventos(DadosMsg, TeSocialEventos::eseEnvioConsulta);
-}
-
-void TConsultaLote::DefinirEnvelopeSoap() {
-  SoapEnvelopeAttributes =
-      std::string(" xmlns:soap=\"") + cNSSoap11 + "\"  xmlns:v1=\"" + cNSServicoConsultaLote + "\"";
-  MontarEnvelope("ConsultarLoteEventos", "consulta");
+  PedidoPronto();
 }
 
 bool TConsultaLote::TratarResposta() {
-  const bool lido = RetConsultaLote->LerXml(LerResultado("ConsultarLoteEventosResult"));
+  const bool lido = RetConsultaLote->LerXml(LerResultado());
   if (lido && Conf().Arquivos().Salvar())
     for (const TTotalizadorWS& t : RetConsultaLote->Totalizadores()) {
       if (t.XML.empty()) continue;
@@ -200,8 +266,7 @@ bool TConsultaLote::TratarResposta() {
       // Id and type come from the answer: no name may lead out of the folder.
       if (NomeDeArquivoSeguro(nome)) DFe().GravarArquivo(nome, t.XML, "", true);
     }
-  eSocial().TransmissaoEventos(RetWS, TeSocialEventos::eseRetornoConsulta);
-  if (!lido) RespostaSemRaiz("retornoProcessamentoLoteEventos");
+  RespostaRecebida(lido);
   return true;
 }
 
@@ -218,46 +283,21 @@ std::string TConsultaLote::GerarPrefixoArquivo() {
 
 namespace {
 
-constexpr const char* cSchemaGoverno = "http://www.esocial.gov.br/schema";
-constexpr const char* cServicosGoverno = "http://www.esocial.gov.br/servicos/empregador";
-
-// Shared by both signed requests: a text outside its schema never leaves.
-void ValidarPedido(TVozuDFe& ADFe, const std::string& AXML, const std::string& AEsquema) {
-  std::string erro;
-  if (!ADFe.SSL().Validar(AXML, ADFe.Configuracoes().Arquivos().PathSchemas() + AEsquema, erro))
-    throw EZarpeSocialException(erro);
-}
-
-std::string LinhasStatus(IComponenteeSocialWS& AComponente, const retorno::TStatus& AStatus) {
-  return Linha("Versão Layout: ", vkesConversaoeSocial::VersaoeSocialToStr(AComponente.VersaoDF())) +
-         Linha("Ambiente: ",
-               VozuDFeConversao::TipoAmbienteToStr(AComponente.DFe().Configuracoes().WebServices().Ambiente())) +
-         Linha("Status Código: ", std::to_string(AStatus.cdResposta)) +
+std::string LinhasStatus(const retorno::TStatus& AStatus) {
+  return Linha("Status Código: ", std::to_string(AStatus.cdResposta)) +
          Linha("Status Descrição: ", AStatus.descResposta);
 }
 
 }  // namespace
 
-TConsultaIdentEventos::TConsultaIdentEventos(IComponenteeSocialWS& AComponente) : TeSocialWebService(AComponente) {
+TConsultaIdentEventos::TConsultaIdentEventos(IComponenteeSocialWS& AComponente)
+    : TeSocialWebService(AComponente, cChamadaConsultaIdent) {
   TConsultaIdentEventos::Clear();
 }
 
 void TConsultaIdentEventos::Clear() {
   TeSocialWebService::Clear();
-  Layout = TLayOuteSocial::LayConsultaIdentEventos;
-  Status = TStatuseSocial::stConsultaIdentEventos;
-  ArqEnv = "ped-con";
-  ArqResp = "con";
   RetConsultaIdentEvt = std::make_unique<retorno::TRetConsultaIdentEvt>();
-}
-
-void TConsultaIdentEventos::DefinirServicoEAction() {
-  Servico = std::string(cServicosGoverno) +
-            "/consulta/identificadores-eventos/v1_0_0/"
-            "ServicoConsultarIdentificadoresEventos/"
-            "ConsultarIdentificadoresEventos" +
-            NomeConsulta;
-  SoapAction = vero::rtl::Trim(Servico);
 }
 
 void TConsultaIdentEventos::DefinirDadosMsg() {
@@ -290,20 +330,12 @@ void TConsultaIdentEventos::DefinirDadosMsg() {
     pedido.GerarXML();
     DadosMsg = pedido.Gerador().ArquivoFormatoXML();
   }
-  DadosMsg = DFe().SSL().Assinar(DadosMsg, "eSocial", "consultaIdentificadoresEvts", "", "", "", "ID");
-  ValidarPedido(DFe(), DadosMsg, kEsquemas[tipo]);
-  eSocial().TransmissaoEventos(DadosMsg, TeSocialEventos::eseEnvioConsultaIdentEvt);
-}
-
-void TConsultaIdentEventos::DefinirEnvelopeSoap() {
-  SoapEnvelopeAttributes = std::string(" xmlns:soap=\"") + cNSSoap11 + "\"  xmlns:v1=\"" + cServicosGoverno +
-                           "/consulta/identificadores-eventos/v1_0_0\"";
-  MontarEnvelope("ConsultarIdentificadoresEventos" + NomeConsulta, "consultaEventos" + NomeConsulta);
+  PedidoAssinado("consultaIdentificadoresEvts", kEsquemas[tipo]);
 }
 
 bool TConsultaIdentEventos::TratarResposta() {
   retorno::TRetConsultaIdentEvt& ret = *RetConsultaIdentEvt;
-  ret.Leitor().SetArquivo(LerResultado("ConsultarIdentificadoresEventos" + NomeConsulta + "Result"));
+  ret.Leitor().SetArquivo(LerResultado());
   const bool lido = ret.LerXml();
   if (lido && !RetWS.empty() && Conf().Arquivos().Salvar()) {
     const std::string sufixo =
@@ -312,12 +344,13 @@ bool TConsultaIdentEventos::TratarResposta() {
     for (int i = 0; i < ret.RetIdentEvts.Count(); ++i)
       DFe().GravarArquivo(ret.RetIdentEvts.GetItem(i)->Id + sufixo, RetWS, "", true);
   }
-  eSocial().TransmissaoEventos(RetWS, TeSocialEventos::eseRetornoConsultaIdentEvt);
-  if (!lido) RespostaSemRaiz("retornoConsultaIdentificadoresEvts");
+  RespostaRecebida(lido);
   return true;
 }
 
-std::string TConsultaIdentEventos::GerarMsgLog() { return LinhasStatus(eSocial(), RetConsultaIdentEvt->Status); }
+std::string TConsultaIdentEventos::GerarMsgLog() {
+  return LinhasAmbiente() + LinhasStatus(RetConsultaIdentEvt->Status);
+}
 
 std::string TConsultaIdentEventos::GerarPrefixoArquivo() {
   std::string prefixo;
@@ -336,25 +369,14 @@ std::string TConsultaIdentEventos::GerarPrefixoArquivo() {
 
 // ---- event download ----
 
-TDownloadEventos::TDownloadEventos(IComponenteeSocialWS& AComponente) : TeSocialWebService(AComponente) {
+TDownloadEventos::TDownloadEventos(IComponenteeSocialWS& AComponente)
+    : TeSocialWebService(AComponente, cChamadaDownload) {
   TDownloadEventos::Clear();
 }
 
 void TDownloadEventos::Clear() {
   TeSocialWebService::Clear();
-  Layout = TLayOuteSocial::LayDownloadEventos;
-  Status = TStatuseSocial::stDownloadEventos;
-  ArqEnv = "ped-dow";
-  ArqResp = "dow";
   RetDownloadEvt = std::make_unique<retorno::TRetDownloadEvt>();
-}
-
-void TDownloadEventos::DefinirServicoEAction() {
-  Servico = std::string(cServicosGoverno) +
-            "/download/solicitacao/v1_0_0/ServicoSolicitarDownloadEventos/"
-            "SolicitarDownloadEventos" +
-            TipoDownload;
-  SoapAction = vero::rtl::Trim(Servico);
 }
 
 void TDownloadEventos::DefinirDadosMsg() {
@@ -376,20 +398,12 @@ void TDownloadEventos::DefinirDadosMsg() {
                     : "<solicDownloadEventosPorNrRecibo><nrRec>" + vero::foundation::ParseText(NrRecibo, false) +
                           "</nrRec></solicDownloadEventosPorNrRecibo>") +
              "</download></eSocial>";
-  DadosMsg = DFe().SSL().Assinar(DadosMsg, "eSocial", "eSocial", "", "", "", "ID");
-  ValidarPedido(DFe(), DadosMsg, esquema);
-  eSocial().TransmissaoEventos(DadosMsg, TeSocialEventos::eseEnvioDownloadEvt);
-}
-
-void TDownloadEventos::DefinirEnvelopeSoap() {
-  SoapEnvelopeAttributes = std::string(" xmlns:soap=\"") + cNSSoap11 + "\"  xmlns:v1=\"" + cServicosGoverno +
-                           "/download/solicitacao/v1_0_0\"";
-  MontarEnvelope("SolicitarDownloadEventos" + TipoDownload, "solicitacao");
+  PedidoAssinado("eSocial", esquema);
 }
 
 bool TDownloadEventos::TratarResposta() {
   retorno::TRetDownloadEvt& ret = *RetDownloadEvt;
-  ret.Leitor().SetArquivo(LerResultado("SolicitarDownloadEventos" + TipoDownload + "Result"));
+  ret.Leitor().SetArquivo(LerResultado());
   const bool lido = ret.LerXml();
   if (lido && Conf().Arquivos().Salvar())
     for (int i = 0; i < ret.Arquivos.Count(); ++i) {
@@ -398,14 +412,27 @@ bool TDownloadEventos::TratarResposta() {
       const std::string nome = !a.nrRec.empty() ? a.nrRec + "-down.xml" : !a.Id.empty() ? a.Id + "-down.xml" : "";
       if (NomeDeArquivoSeguro(nome)) DFe().GravarArquivo(nome, a.XML, "", true);
     }
-  eSocial().TransmissaoEventos(RetWS, TeSocialEventos::eseRetornoDownloadEvt);
-  if (!lido) RespostaSemRaiz("download");
+  RespostaRecebida(lido);
   return true;
 }
 
-std::string TDownloadEventos::GerarMsgLog() { return LinhasStatus(eSocial(), RetDownloadEvt->Status); }
+std::string TDownloadEventos::GerarMsgLog() { return LinhasAmbiente() + LinhasStatus(RetDownloadEvt->Status); }
 
 // ---- the holder ----
+
+namespace {
+
+// The query emptied of the last one's keys, of its kind and employer.
+TConsultaIdentEventos& NovaConsultaIdent(TConsultaIdentEventos& AConsulta, uint8_t ATipo, const char* ANome,
+                                         const std::string& AIdEmpregador) {
+  AConsulta.Clear();
+  AConsulta.TipoConsulta = ATipo;
+  AConsulta.NomeConsulta = ANome;
+  AConsulta.IdEmpregador = AIdEmpregador;
+  return AConsulta;
+}
+
+}  // namespace
 
 TWebServices::TWebServices(IComponenteeSocialWS& AComponente)
     : Aguardar([](uint32_t AMs) { std::this_thread::sleep_for(std::chrono::milliseconds(AMs)); }),
@@ -417,62 +444,45 @@ TWebServices::TWebServices(IComponenteeSocialWS& AComponente)
 bool TWebServices::Envia(uint8_t AGrupo) {
   EnvioLote->Clear();
   EnvioLote->Grupo = AGrupo;
-  if (!EnvioLote->Executar()) EnvioLote->GerarErro(EnvioLote->Msg);
-  return true;
+  return ExecutarOuErro(*EnvioLote);
 }
 
 bool TWebServices::Consulta(const std::string& AProtocolo) {
   ConsultaLote->Clear();
   ConsultaLote->Protocolo = AProtocolo;
-  if (!ConsultaLote->Executar()) ConsultaLote->GerarErro(ConsultaLote->Msg);
-  return true;
+  return ExecutarOuErro(*ConsultaLote);
 }
 
 bool TWebServices::ConsultaIdentificadoresEventosEmpregador(const std::string& AIdEmpregador,
                                                             vkesConversaoeSocial::TTipoEvento ATipoEvento,
                                                             vero::rtl::TDateTime APeriodoApuracao) {
-  TConsultaIdentEventos& c = *ConsultaIdentEventos;
-  c.Clear();
-  c.TipoConsulta = 0;
-  c.IdEmpregador = AIdEmpregador;
+  TConsultaIdentEventos& c = NovaConsultaIdent(*ConsultaIdentEventos, 0, "Empregador", AIdEmpregador);
   c.TipoEvento = ATipoEvento;
   c.PeriodoApuracao = APeriodoApuracao;
-  c.NomeConsulta = "Empregador";
-  if (!c.Executar()) c.GerarErro(c.Msg);
-  return true;
+  return ExecutarOuErro(c);
 }
 
 bool TWebServices::ConsultaIdentificadoresEventosTabela(const std::string& AIdEmpregador,
                                                         vkesConversaoeSocial::TTipoEvento ATipoEvento,
                                                         const std::string& AChave, vero::rtl::TDateTime ADataInicial,
                                                         vero::rtl::TDateTime ADataFinal) {
-  TConsultaIdentEventos& c = *ConsultaIdentEventos;
-  c.Clear();
-  c.TipoConsulta = 1;
-  c.IdEmpregador = AIdEmpregador;
+  TConsultaIdentEventos& c = NovaConsultaIdent(*ConsultaIdentEventos, 1, "Tabela", AIdEmpregador);
   c.TipoEvento = ATipoEvento;
   c.Chave = AChave;
   c.DataInicial = ADataInicial;
   c.DataFinal = ADataFinal;
-  c.NomeConsulta = "Tabela";
-  if (!c.Executar()) c.GerarErro(c.Msg);
-  return true;
+  return ExecutarOuErro(c);
 }
 
 bool TWebServices::ConsultaIdentificadoresEventosTrabalhador(const std::string& AIdEmpregador,
                                                              const std::string& ACPFTrabalhador,
                                                              vero::rtl::TDateTime ADataInicial,
                                                              vero::rtl::TDateTime ADataFinal) {
-  TConsultaIdentEventos& c = *ConsultaIdentEventos;
-  c.Clear();
-  c.TipoConsulta = 2;
-  c.IdEmpregador = AIdEmpregador;
+  TConsultaIdentEventos& c = NovaConsultaIdent(*ConsultaIdentEventos, 2, "Trabalhador", AIdEmpregador);
   c.CPFTrabalhador = ACPFTrabalhador;
   c.DataInicial = ADataInicial;
   c.DataFinal = ADataFinal;
-  c.NomeConsulta = "Trabalhador";
-  if (!c.Executar()) c.GerarErro(c.Msg);
-  return true;
+  return ExecutarOuErro(c);
 }
 
 bool TWebServices::DownloadEventos(const std::string& AIdEmpregador, const std::string& AId,
@@ -484,8 +494,7 @@ bool TWebServices::DownloadEventos(const std::string& AIdEmpregador, const std::
   d.NrRecibo = vero::rtl::Trim(ANrRecibo);
   d.TipoDownload = d.Id.empty() ? "PorNrRecibo" : "PorId";
   d.IdEmpregador = AIdEmpregador;
-  if (!d.Executar()) d.GerarErro(d.Msg);
-  return true;
+  return ExecutarOuErro(d);
 }
 
 void TWebServices::AguardarRetornoEnvio() {

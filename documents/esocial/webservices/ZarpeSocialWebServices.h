@@ -22,14 +22,34 @@ inline constexpr const char* cNSServicoConsultaLote =
 inline constexpr const char* cNSConsultaLote =
     "http://www.esocial.gov.br/schema/lote/eventos/envio/consulta/retornoProcessamento/v1_0_0";
 
+// What sets one call apart: its layout, status, file suffixes, SOAP
+// operation, answer root and what the listener is told. The operation
+// and, where it varies, the message element end with the call's variant
+// (the identifier query's kind, the download's key).
+struct TChamadaeSocial {
+  TLayOuteSocial Layout;
+  TStatuseSocial Status;
+  const char* ArqEnv;
+  const char* ArqResp;
+  const char* NameSpace;
+  const char* Operacao;
+  const char* Elemento;
+  bool ElementoComVariante;
+  const char* Raiz;
+  TeSocialEventos EventoEnvio;
+  TeSocialEventos EventoRetorno;
+};
+
 class TeSocialWebService : public TDFeWebService {
  public:
-  explicit TeSocialWebService(IComponenteeSocialWS& AComponente);
+  TeSocialWebService(IComponenteeSocialWS& AComponente, const TChamadaeSocial& AChamada);
 
   std::string ClassName() const override { return "TeSocialWebService"; }
 
   void InicializarServico() override;
+  void DefinirServicoEAction() override;
   void DefinirURL() override;
+  void DefinirEnvelopeSoap() override;
   void FinalizarServico() override;
   std::string GerarVersaoDadosSoap() override;
   std::string GerarPrefixoArquivo() override;
@@ -41,19 +61,26 @@ class TeSocialWebService : public TDFeWebService {
 
  protected:
   IComponenteeSocialWS& eSocial() { return fComponente; }
-  // The envelope around the body: SOAP 1.1, no header, the operation and
-  // its message element in the service's name space.
-  void MontarEnvelope(const std::string& AOperacao, const std::string& AElemento);
-  // The answer message of the result element, entities decoded.
-  std::string LerResultado(const std::string& AElemento);
+  virtual std::string Variante() const { return {}; }
+  std::string Operacao() const { return fChamada.Operacao + Variante(); }
+  // The answer message of the operation's result element, entities decoded.
+  std::string LerResultado();
+  // The request goes to the listener as it leaves.
+  void PedidoPronto();
+  // A request with a signature: signed on the element, checked against its
+  // schema (a text outside it never leaves), then handed to the listener.
+  void PedidoAssinado(const std::string& AElemento, const std::string& AEsquema);
+  // The answer goes to the listener; one the reader found no root in fails
+  // the call, so the caller keeps what it sent.
+  void RespostaRecebida(bool ALido);
+  // The layout and environment lines every call's log opens with.
+  std::string LinhasAmbiente();
   // The reception lines of the log, from one batch answer.
   std::string MsgLogRetorno(const IRetornoLoteWS& ARetorno);
-  // An answer the reader found no root in fails the call, so the caller
-  // keeps what it sent.
-  [[noreturn]] void RespostaSemRaiz(const std::string& ARaiz);
 
  private:
   IComponenteeSocialWS& fComponente;
+  const TChamadaeSocial& fChamada;
 };
 
 class TEnvioLote : public TeSocialWebService {
@@ -64,7 +91,6 @@ class TEnvioLote : public TeSocialWebService {
 
   void DefinirServicoEAction() override;
   void DefinirDadosMsg() override;
-  void DefinirEnvelopeSoap() override;
   void EnviarDados() override;
   bool TratarResposta() override;
   std::string GerarMsgLog() override;
@@ -86,9 +112,7 @@ class TConsultaLote : public TeSocialWebService {
 
   std::string ClassName() const override { return "TConsultaLote"; }
 
-  void DefinirServicoEAction() override;
   void DefinirDadosMsg() override;
-  void DefinirEnvelopeSoap() override;
   bool TratarResposta() override;
   std::string GerarMsgLog() override;
   std::string GerarPrefixoArquivo() override;
@@ -107,9 +131,7 @@ class TConsultaIdentEventos : public TeSocialWebService {
 
   std::string ClassName() const override { return "TConsultaIdentEventos"; }
 
-  void DefinirServicoEAction() override;
   void DefinirDadosMsg() override;
-  void DefinirEnvelopeSoap() override;
   bool TratarResposta() override;
   std::string GerarMsgLog() override;
   std::string GerarPrefixoArquivo() override;
@@ -125,6 +147,9 @@ class TConsultaIdentEventos : public TeSocialWebService {
   std::string CPFTrabalhador;
   std::string NomeConsulta;
   std::unique_ptr<retorno::TRetConsultaIdentEvt> RetConsultaIdentEvt;
+
+ protected:
+  std::string Variante() const override { return NomeConsulta; }
 };
 
 // The documents of events, by event id or by receipt number.
@@ -134,9 +159,7 @@ class TDownloadEventos : public TeSocialWebService {
 
   std::string ClassName() const override { return "TDownloadEventos"; }
 
-  void DefinirServicoEAction() override;
   void DefinirDadosMsg() override;
-  void DefinirEnvelopeSoap() override;
   bool TratarResposta() override;
   std::string GerarMsgLog() override;
   void Clear() override;
@@ -146,6 +169,9 @@ class TDownloadEventos : public TeSocialWebService {
   std::string Id;
   std::string NrRecibo;
   std::unique_ptr<retorno::TRetDownloadEvt> RetDownloadEvt;
+
+ protected:
+  std::string Variante() const override { return TipoDownload; }
 };
 
 // The wait between a batch send and the reading of its answer.

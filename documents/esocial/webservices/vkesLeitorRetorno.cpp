@@ -27,25 +27,21 @@ constexpr TDescricaoCampo<TDadosRecepcaoLote> kDadosRecepcaoLote[] = {
     Campo<TDadosRecepcaoLote>("protocoloEnvio", F::fcTexto, Membro<&TDadosRecepcaoLote::protocoloEnvio>()),
 };
 
-template <typename T>
-constexpr TDescricaoCampo<T> kOcorrencia[] = {
-    Campo<T>("codigo", F::fcInteiro, Membro<&T::codigo>()),
-    Campo<T>("descricao", F::fcTexto, Membro<&T::descricao>()),
-    Campo<T>("tipo", F::fcInteiro, Membro<&T::tipo>()),
-    Campo<T>("localizacao", F::fcTexto, Membro<&T::localizacao>()),
+using TOcorrencia = TOcorrenciasCollectionItem;
+
+constexpr TDescricaoCampo<TOcorrencia> kOcorrencia[] = {
+    Campo<TOcorrencia>("codigo", F::fcInteiro, Membro<&TOcorrencia::codigo>()),
+    Campo<TOcorrencia>("descricao", F::fcTexto, Membro<&TOcorrencia::descricao>()),
+    Campo<TOcorrencia>("tipo", F::fcInteiro, Membro<&TOcorrencia::tipo>()),
+    Campo<TOcorrencia>("localizacao", F::fcTexto, Membro<&TOcorrencia::localizacao>()),
 };
 
 }  // namespace
 
-template <typename TLista>
-void LerOcorrencias(TLeitor& L, int nivelOcorrencias, TLista& lista) {
-  using G = std::remove_pointer_t<decltype(lista.New())>;
+void LerOcorrencias(TLeitor& L, int nivelOcorrencias, TOcorrenciasCollection& lista) {
   if (L.LerGrupo(nivelOcorrencias, "ocorrencias").empty()) return;
-  LerListaLeitor(L, nivelOcorrencias + 1, "ocorrencia", lista, Tabela<G>(kOcorrencia<G>));
+  LerListaLeitor(L, nivelOcorrencias + 1, "ocorrencia", lista, Tabela<TOcorrencia>(kOcorrencia));
 }
-
-template void LerOcorrencias(TLeitor&, int, TOcorrenciasCollection&);
-template void LerOcorrencias(TLeitor&, int, TOcorrenciasProcCollection&);
 
 std::string AtributoDaAbertura(TLeitor& L, std::string_view nome) {
   const std::string grupo = L.Grupo();
@@ -62,6 +58,11 @@ std::string ConteudoDoGrupo(const std::string& grupo, std::string_view fecho) {
   auto fim = grupo.rfind(fecho);
   if (fim == std::string::npos || fim < inicio) fim = grupo.size();
   return grupo.substr(inicio + 1, fim - inicio - 1);
+}
+
+bool AbrirRaiz(TLeitor& L, std::string_view raiz) {
+  L.SetGrupo(L.Arquivo());
+  return !L.LerGrupo(1, raiz).empty();
 }
 
 void LerInscricao(TLeitor& L, int nivel, std::string_view tag, TInscricao& inscricao) {

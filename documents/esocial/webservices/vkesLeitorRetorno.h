@@ -73,13 +73,15 @@ std::string AtributoDaAbertura(TLeitor& L, std::string_view nome);
 // (the last one: an inner "</evtAdmissao>" or "</recibo>" does not end it).
 std::string ConteudoDoGrupo(const std::string& grupo, std::string_view fecho);
 
+// The whole answer, then its root at level 1 as the current group; false
+// when the root is missing.
+bool AbrirRaiz(TLeitor& L, std::string_view raiz);
 void LerInscricao(TLeitor& L, int nivel, std::string_view tag, TInscricao& inscricao);
 // `status` at the level: its code and text, the estimated time when asked
 // for, and its occurrences a level below.
 void LerStatus(TLeitor& L, int nivel, TStatus& status, bool comTempoEstimado);
 void LerDadosRecepcaoLote(TLeitor& L, int nivel, TDadosRecepcaoLote& dados);
 // The group is current: `ocorrencias` one level down, `ocorrencia` two.
-template <typename TLista>
-void LerOcorrencias(TLeitor& L, int nivelOcorrencias, TLista& lista);
+void LerOcorrencias(TLeitor& L, int nivelOcorrencias, TOcorrenciasCollection& lista);
 
 }  // namespace vero::documents::esocial::retorno

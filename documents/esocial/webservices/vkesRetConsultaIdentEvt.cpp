@@ -25,8 +25,7 @@ constexpr TDescricaoCampo<TRetIdentEvtsCollectionItem> kIdentificador[] = {
 
 bool TRetConsultaIdentEvt::LerXml() {
   TLeitor& L = leitor_;
-  L.SetGrupo(L.Arquivo());
-  if (L.LerGrupo(1, "retornoConsultaIdentificadoresEvts").empty()) return false;
+  if (!AbrirRaiz(L, "retornoConsultaIdentificadoresEvts")) return false;
   LerStatus(L, 2, Status, false);
   if (!LerGrupoLeitor(L, 2, "retornoIdentificadoresEvts", RetIdentEvts,
                       Tabela<TRetIdentEvtsCollection>(kRetornoIdentificadores)))

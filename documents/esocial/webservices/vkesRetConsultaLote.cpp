@@ -199,13 +199,8 @@ void LerRetornoEvento(TLeitor& L, int nivel, TInscricao& ideEmpregador, TRecepca
 }
 
 bool TRetConsultaLote::LerXml() {
+  if (!LerCabecalho("retornoProcessamentoLoteEventos", true)) return false;
   TLeitor& L = leitor_;
-  L.SetGrupo(L.Arquivo());
-  if (L.LerGrupo(1, "retornoProcessamentoLoteEventos").empty()) return false;
-  LerInscricao(L, 2, "ideEmpregador", IdeEmpregador);
-  LerInscricao(L, 2, "ideTransmissor", IdeTransmissor);
-  LerStatus(L, 2, Status, true);
-  LerDadosRecepcaoLote(L, 2, dadosRecLote);
   if (!L.LerGrupo(2, "dadosProcessamentoLote").empty())
     dadosProcLote.versaoAplicativoProcessamentoLote =
         L.LerCampo(TFormatoCampo::fcTexto, "versaoAplicativoProcessamentoLote").AsString();

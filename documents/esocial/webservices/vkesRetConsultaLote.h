@@ -8,6 +8,7 @@
 #include "documents/core/xml/Leitor.h"
 #include "documents/esocial/eSocialTotalizadores.h"
 #include "documents/esocial/webservices/vkesRetornoClass.h"
+#include "documents/esocial/webservices/vkesRetornoLote.h"
 
 namespace vero::documents::esocial::retorno {
 
@@ -31,21 +32,13 @@ struct TRetEventosCollectionItem {
 };
 using TRetEventosCollection = TListaRetorno<TRetEventosCollectionItem>;
 
-class TRetConsultaLote {
+class TRetConsultaLote : public TRetornoLote {
  public:
-  TLeitor& Leitor() { return leitor_; }
   // False when the answer has no root element; nothing is read then.
   bool LerXml();
 
-  TInscricao IdeEmpregador;
-  TInscricao IdeTransmissor;
-  TStatus Status;
-  TDadosRecepcaoLote dadosRecLote;
   TdadosProcLote dadosProcLote;
   TRetEventosCollection RetEventos;
-
- private:
-  TLeitor leitor_;
 };
 
 // The `rubrica` elements of a `rubricas` text, scanned rather than parsed:

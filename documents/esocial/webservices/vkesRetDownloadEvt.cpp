@@ -7,8 +7,7 @@ namespace vero::documents::esocial::retorno {
 
 bool TRetDownloadEvt::LerXml() {
   TLeitor& L = leitor_;
-  L.SetGrupo(L.Arquivo());
-  if (L.LerGrupo(1, "download").empty()) return false;
+  if (!AbrirRaiz(L, "download")) return false;
   LerStatus(L, 2, Status, false);
   if (L.LerGrupo(2, "retornoSolicDownloadEvts").empty() || L.LerGrupo(3, "arquivos").empty()) return true;
   for (int n = 1; !L.LerGrupo(4, "arquivo", "", n).empty(); ++n) {

@@ -67,13 +67,9 @@ struct TOcorrenciasCollectionItem {
 };
 using TOcorrenciasCollection = TListaRetorno<TOcorrenciasCollectionItem>;
 
-struct TOcorrenciasProcCollectionItem {
-  int codigo = 0;
-  std::string descricao;
-  uint8_t tipo = 0;
-  std::string localizacao;
-};
-using TOcorrenciasProcCollection = TListaRetorno<TOcorrenciasProcCollectionItem>;
+// A processing result's occurrences are those of a status.
+using TOcorrenciasProcCollectionItem = TOcorrenciasCollectionItem;
+using TOcorrenciasProcCollection = TOcorrenciasCollection;
 
 struct TStatus {
   int cdResposta = 0;

@@ -6,13 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,18 +18,17 @@
 #include "documents/esocial/VozuZarpeSocial.h"
 #include "documents/esocial/ZarpeSocialEventos.h"
 #include "documents/esocial/webservices/ZarpeSocialServicosComponente.h"
+#include "documents/tests/esocial_ws/ServicosComStandIn.h"
 #include "foundation/runtime/DateTime.h"
-#include "testsupport/ServidorSefaz.h"
-#include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::esocial {
 namespace {
 
 namespace fs = std::filesystem;
 using vkesConversaoeSocial::TTipoEvento;
-
-const std::string cSchemas =
-    std::string(VERO_TESTDATA_DIR) + "/xsd-esocial/nfephp-org+sped-esocial/schemes/comunicacao/v1_5_0/";
+using testes::Campo;
+using testes::Evento;
+using testes::Xmllint;
 
 // The events a container holds as they were signed.
 class TContainerDeTeste : public IContainereSocial {
@@ -54,55 +50,17 @@ class TContainerDeTeste : public IContainereSocial {
   std::vector<std::string> fXMLs;
 };
 
-std::string Evento(const std::string& ASeq) {
-  return "<eSocial "
-         "xmlns=\"http://www.esocial.gov.br/schema/evt/evtInfoEmpregador/"
-         "v_S_01_03_00\">"
-         "<evtInfoEmpregador Id=\"ID10615725000000020250131102030" +
-         ASeq +
-         "\"><ideEvento><tpAmb>2</tpAmb>"
-         "<procEmi>1</procEmi><verProc>1.0</verProc></ideEvento></"
-         "evtInfoEmpregador></eSocial>";
-}
-
-std::string Campo(const std::string& AXml, const std::string& ATag) {
-  std::smatch m;
-  return std::regex_search(AXml, m, std::regex("<" + ATag + ">([^<]*)</" + ATag + ">")) ? m[1].str() : "";
-}
-
-// xmllint's verdict on an answer the stand-in built ("" when valid).
-std::string Xmllint(const vero::testsupport::TToolSandbox& APasta, const std::string& AXml,
-                    const std::string& AEsquema) {
-  const std::string arquivo = APasta.Write("julgado.xml", AXml);
-  const std::string saida = APasta.Path("julgado.txt");
-  if (std::system(("xmllint --nonet --noout --schema '" + cSchemas + AEsquema + "' '" + arquivo + "' 2>'" + saida + "'")
-                      .c_str()) == 0)
-    return "";
-  std::ifstream f(saida);
-  std::stringstream t;
-  t << f.rdbuf();
-  return "xmllint: " + t.str();
-}
-
-class ComponenteServicos : public ::testing::Test {
+class ComponenteServicos : public testes::TServicosComStandIn {
  protected:
+  ComponenteServicos() : TServicosComStandIn("vero-esocial-comp") {}
+
   void SetUp() override {
-    servidor.Reiniciar();
+    PrepararComponente(esocial);
     auto& conf = esocial.Configuracoes();
-    conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
     conf.Geral().SetIdEmpregador("06157250000116");
     conf.Geral().SetIdTransmissor("06157250000116");
-    conf.Certificados().SetArquivoPFX(vero::testsupport::CertificadoClienteSefaz());
-    conf.Certificados().SetSenha(vero::testsupport::cSenhaClienteSefaz);
-    conf.WebServices().SetAmbiente(VozuDFeConversao::TVozuTipoAmbiente::taHomologacao);
-    conf.WebServices().SetTimeOut(60000);
-    conf.WebServices().SetSalvar(false);
-    conf.Geral().SetSalvar(false);
-    conf.Arquivos().SetSalvar(true);
-    conf.Arquivos().SetPathSalvar(pasta.Path("salvos"));
-    conf.Arquivos().SetPathSchemas(cSchemas);
-    esocial.SSL().SetArquivoCA(servidor.ArquivoAC());
-    const std::string base = "https://127.0.0.1:" + std::to_string(servidor.Porta()) + "/servicos/empregador/";
+    conf.Arquivos().SetPathSchemas(testes::cSchemasComunicacao);
+    const std::string base = URLBase();
     conf.Arquivos().SetIniServicos(pasta.Write(
         "ZarpeSocialServicos.ini",
         "[eSocial_H]\r\nEnviarLoteEventos=" + base + "enviarloteeventos/WsEnviarLoteEventos.svc\r\n" +
@@ -117,13 +75,6 @@ class ComponenteServicos : public ::testing::Test {
     servicos->Aguardar = [](uint32_t) {};
   }
 
-  std::vector<nlohmann::json> Pedidos(const std::string& AServico) const {
-    std::vector<nlohmann::json> r;
-    for (const auto& p : servidor.Pedidos())
-      if (p.value("servico", "") == AServico) r.push_back(p);
-    return r;
-  }
-
   bool Salvo(const std::string& ANome) const {
     if (!fs::exists(pasta.Path("salvos"))) return false;
     for (const auto& e : fs::recursive_directory_iterator(pasta.Path("salvos")))
@@ -131,18 +82,6 @@ class ComponenteServicos : public ::testing::Test {
     return false;
   }
 
-  template <typename F>
-  static std::string Erro(F f) {
-    try {
-      f();
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-    return "(nothing raised)";
-  }
-
-  vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
-  vero::testsupport::TToolSandbox pasta{"vero-esocial-comp"};
   TZarpeSocial esocial;
   webservices::TWebServices* servicos = nullptr;
   std::vector<int> transmitidos;

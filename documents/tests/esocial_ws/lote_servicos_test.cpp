@@ -8,12 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,9 +18,8 @@
 #include "documents/core/dfe/VozuDFeConfiguracoes.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/esocial/webservices/ZarpeSocialWebServices.h"
+#include "documents/tests/esocial_ws/ServicosComStandIn.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
-#include "testsupport/ServidorSefaz.h"
-#include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::esocial::webservices {
 namespace {
@@ -34,28 +30,9 @@ const std::string cAcaoConsulta =
     "http://www.esocial.gov.br/servicos/empregador/lote/eventos/envio/consulta/retornoProcessamento/v1_1_0/"
     "ServicoConsultarLoteEventos/ConsultarLoteEventos";
 
-std::string Esquema(const std::string& ANome) {
-  return std::string(VERO_TESTDATA_DIR) + "/xsd-esocial/nfephp-org+sped-esocial/schemes/comunicacao/v1_5_0/" + ANome;
-}
-
-// xmllint's verdict ("" when valid, else its message).
-std::string Xmllint(const vero::testsupport::TToolSandbox& APasta, const std::string& AXml,
-                    const std::string& AEsquema) {
-  const std::string arquivo = APasta.Write("julgado.xml", AXml);
-  const std::string saida = APasta.Path("julgado.txt");
-  const int r = std::system(("xmllint --nonet --noout --schema '" + Esquema(AEsquema) + "' '" + arquivo + "' 2>'" +
-                             saida + "'").c_str());
-  if (r == 0) return "";
-  std::ifstream f(saida);
-  std::stringstream s;
-  s << f.rdbuf();
-  return "xmllint: " + s.str();
-}
-
-std::string Campo(const std::string& AXml, const std::string& ATag) {
-  std::smatch m;
-  return std::regex_search(AXml, m, std::regex("<" + ATag + ">([^<]*)</" + ATag + ">")) ? m[1].str() : "";
-}
+using testes::Campo;
+using testes::Evento;
+using testes::Xmllint;
 
 size_t Ocorrencias(const std::string& ATexto, const std::string& AParte) {
   size_t n = 0;
@@ -143,28 +120,13 @@ class TComponenteDeTeste : public TVozuDFe, public IComponenteeSocialWS {
   std::vector<std::pair<int, std::string>> Transmitidos;
 };
 
-std::string Evento(const std::string& ASeq) {
-  return "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtInfoEmpregador/v_S_01_03_00\">"
-         "<evtInfoEmpregador Id=\"ID10615725000000020250131102030" + ASeq + "\"><ideEvento><tpAmb>2</tpAmb>"
-         "<procEmi>1</procEmi><verProc>1.0</verProc></ideEvento></evtInfoEmpregador></eSocial>";
-}
-
-class LoteServicos : public ::testing::Test {
+class LoteServicos : public testes::TServicosComStandIn {
  protected:
+  LoteServicos() : TServicosComStandIn("vero-esocial-ws") {}
+
   void SetUp() override {
-    servidor.Reiniciar();
-    auto& conf = esocial.Configuracoes();
-    conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
-    conf.Certificados().SetArquivoPFX(vero::testsupport::CertificadoClienteSefaz());
-    conf.Certificados().SetSenha(vero::testsupport::cSenhaClienteSefaz);
-    conf.WebServices().SetAmbiente(VozuDFeConversao::TVozuTipoAmbiente::taHomologacao);
-    conf.WebServices().SetTimeOut(60000);
-    conf.WebServices().SetSalvar(false);
-    conf.Geral().SetSalvar(false);
-    conf.Arquivos().SetSalvar(true);
-    conf.Arquivos().SetPathSalvar(pasta.Path("salvos"));
-    esocial.SSL().SetArquivoCA(servidor.ArquivoAC());
-    const std::string base = "https://127.0.0.1:" + std::to_string(servidor.Porta()) + "/servicos/empregador/";
+    PrepararComponente(esocial);
+    const std::string base = URLBase();
     esocial.URLEnvio = base + "enviarloteeventos/WsEnviarLoteEventos.svc";
     esocial.URLConsulta = base + "consultarloteeventos/WsConsultarLoteEventos.svc";
     for (const char* seq : {"00001", "00002"})
@@ -172,25 +134,6 @@ class LoteServicos : public ::testing::Test {
     servicos.Aguardar = [this](uint32_t AMs) { esperas.push_back(AMs); };
   }
 
-  std::vector<nlohmann::json> Pedidos(const std::string& AServico) const {
-    std::vector<nlohmann::json> r;
-    for (const auto& p : servidor.Pedidos())
-      if (p.value("servico", "") == AServico) r.push_back(p);
-    return r;
-  }
-
-  template <typename F>
-  static std::string Erro(F f) {
-    try {
-      f();
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-    return "(nothing raised)";
-  }
-
-  vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
-  vero::testsupport::TToolSandbox pasta{"vero-esocial-ws"};
   TComponenteDeTeste esocial;
   TWebServices servicos{esocial};
   std::vector<uint32_t> esperas;
