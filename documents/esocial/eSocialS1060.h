@@ -41,7 +41,7 @@ class TEvtTabAmbiente : public TeSocialEventoTabela {
   bool GerarXML() override;
   // The event's own XML read back into the model; groups the text lacks
   // leave their fields as they were.
-  bool LerXML();
+  bool LerXML() override;
   void GerarIdeAmbiente(TGruposeSocial& AGrupos);
   void GerarDadosAmbiente(TGruposeSocial& AGrupos);
 

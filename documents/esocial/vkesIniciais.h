@@ -3,6 +3,7 @@
 
 #include "documents/esocial/vkesContainereSocial.h"
 #include "documents/esocial/eSocialS1000.h"
+#include "documents/esocial/eSocialS1005.h"
 
 namespace vero::documents::esocial {
 
@@ -14,6 +15,8 @@ class TIniciais : public TContainereSocial {
   // items into the container's own.
   s1000::TS1000Collection& S1000() const { return ColecaoTipada<s1000::TS1000Collection>(TTipoEvento::teS1000); }
   void SetS1000(s1000::TS1000Collection& AValue) { S1000().TomarItens(AValue); }
+  s1005::TS1005Collection& S1005() const { return ColecaoTipada<s1005::TS1005Collection>(TTipoEvento::teS1005); }
+  void SetS1005(s1005::TS1005Collection& AValue) { S1005().TomarItens(AValue); }
 };
 
 }  // namespace vero::documents::esocial
