@@ -128,8 +128,8 @@ void TEvtTabRubrica::GerarDadosRubrica(TGruposeSocial& AGrupos) {
     return true;
   });
   GerarIdeProcessoCP(AGrupos);
-  GerarListaProcessos(AGrupos, "ideProcessoIRRF", infoRubrica.dadosRubrica().ideProcessoIRRF());
-  GerarListaProcessos(AGrupos, "ideProcessoFGTS", infoRubrica.dadosRubrica().ideProcessoFGTS());
+  GerarListaProcessos(AGrupos, "ideProcessoIRRF", d.ideProcessoIRRF());
+  GerarListaProcessos(AGrupos, "ideProcessoFGTS", d.ideProcessoFGTS());
   if (VersaoDF >= TVersaoeSocial::veS01_03_00) GerarIdeProcessoPisPasep(AGrupos);
   g.GerarGrupo("/dadosRubrica");
 }
