@@ -52,9 +52,11 @@ inline constexpr TDescricaoCampo<IP> kIdeProcesso[] = {
 // observacao has no INI key.
 using DP = TDadosProc;
 inline constexpr TDescricaoCampo<DP> kDadosProc[] = {
-    ComIni(Linha<DP>("indAutoria", F::fcInteiro, 1, 1, M, CodNumero<&DP::indAutoria, IndAutoriaToStr, StrToIndAutoria>()),
+    ComIni(Linha<DP>("indAutoria", F::fcInteiro, 1, 1, M,
+                     CodNumero<&DP::indAutoria, IndAutoriaToStr, StrToIndAutoria>()),
            kCod, "1"),
-    ComIni(Linha<DP>("indMatProc", F::fcInteiro, 1, 2, M, CodNumero<&DP::indMatProc, IndMatProcToStr, StrToIndMatProc>()),
+    ComIni(Linha<DP>("indMatProc", F::fcInteiro, 1, 2, M,
+                     CodNumero<&DP::indMatProc, IndMatProcToStr, StrToIndMatProc>()),
            kCod, "1"),
     Linha<DP>("observacao", F::fcTexto, 1, 255, O, Membro<&DP::observacao>()),
 };
