@@ -60,6 +60,8 @@ class TDonoBench : public vero::rtl::TComponent, public TDonoEventoeSocial {
     r.RetirarEspacos = conf.Geral().RetirarEspacos();
     r.IdentarXML = conf.Geral().IdentarXML();
     r.ExibirErroSchema = conf.Geral().ExibirErroSchema();
+    // The events' schemas sit apart from the batch's, which the
+    // component's own folder names.
     r.PathSchemas = kEsquemas;
     r.Ambiente = conf.WebServices().Ambiente();
     return r;
@@ -73,7 +75,7 @@ class TDonoBench : public vero::rtl::TComponent, public TDonoEventoeSocial {
 // Hands the batch the signed events of the collection.
 class TContainerBench : public IContainereSocial {
  public:
-  explicit TContainerBench(const s1000::TS1000Collection*& ALista) : fLista(ALista) {}
+  explicit TContainerBench(s1000::TS1000Collection*& ALista) : fLista(ALista) {}
   void Clear() override {}
   int Count() const override { return fLista ? fLista->Count() : 0; }
   void Gerar() override {}
@@ -85,11 +87,11 @@ class TContainerBench : public IContainereSocial {
   void XMLsEventos(std::vector<std::string>& AXMLs) const override {
     if (!fLista) return;
     for (int i = 0; i < fLista->Count(); ++i)
-      AXMLs.push_back(const_cast<s1000::TS1000Collection*>(fLista)->GetItem(i).EvtInfoEmpregador().XML());
+      AXMLs.push_back(fLista->GetItem(i).EvtInfoEmpregador().XML());
   }
 
  private:
-  const s1000::TS1000Collection*& fLista;
+  s1000::TS1000Collection*& fLista;
 };
 
 std::string IniDoEvento(int i) {
@@ -125,13 +127,20 @@ struct TCenario {
   fs::path pasta = fs::temp_directory_path() / ("vero-bench-esocial-" + std::to_string(::getpid()));
   TZarpeSocial componente;
   TDonoBench dono{componente};
-  const s1000::TS1000Collection* atual = nullptr;
+  s1000::TS1000Collection* atual = nullptr;
   std::unique_ptr<s1000::TS1000Collection> lista;
   std::vector<std::string> inis, assinados, semAssinatura;
   std::string lote;
   std::string erro;
+  // Verifying loads the document's certificate in place of the signer's,
+  // which the next signing would read again from the PFX: a signer of its
+  // own keeps the component's key loaded.
+  TDFeSSL verificador;
 
   TCenario() {
+    verificador.SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
+    verificador.SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
+    verificador.SetSSLDgst(TSSLDgst::dgstSHA256);
     fs::create_directories(pasta);
     auto& conf = componente.Configuracoes();
     conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
@@ -178,7 +187,7 @@ struct TCenario {
       auto& e = lista->New().EvtInfoEmpregador();
       if (!e.LerArqIni(inis[i])) throw std::runtime_error("event not read");
       std::string msg;
-      if (!componente.SSL().ValidarAssinatura(e.XMLAssinado, msg, "evtInfoEmpregador"))
+      if (!verificador.ValidarAssinatura(e.XMLAssinado, msg, "evtInfoEmpregador"))
         throw std::runtime_error("signature refused: " + msg);
     }
     atual = lista.get();
@@ -192,10 +201,6 @@ struct TCenario {
     lote = l.XML();
   }
 };
-
-}  // namespace
-
-namespace {
 
 TCenario& Cenario() {
   static TCenario c;
@@ -278,7 +283,7 @@ void BM_eSocial_EventosAssinadosValidados(benchmark::State& state) {
   Anotar(state, "ours-events", total);
   state.SetItemsProcessed(state.iterations() * kEventos);
 }
-BENCHMARK(BM_eSocial_EventosAssinadosValidados)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_eSocial_EventosAssinadosValidados)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_eSocial_Lote(benchmark::State& state) {
   TCenario& c = Cenario();
@@ -401,7 +406,7 @@ void BM_eSocial_AssinaturaXmlCrypto(benchmark::State& state) {
   }
   const std::string cmd = std::string(VERO_NODE) + " '" + dir + "/bench_esocial_assinatura.js' '" +
                           (c.pasta / "eventos.txt").string() + "' '" + (c.pasta / "chave.pem").string() + "' '" +
-                          (c.pasta / "cert.pem").string() + "' 3";
+                          (c.pasta / "cert.pem").string() + "' 3 '" + (c.pasta / "xml-crypto.xml").string() + "'";
   double total = 0;
   for (auto _ : state) {
     std::string texto;
@@ -416,6 +421,12 @@ void BM_eSocial_AssinaturaXmlCrypto(benchmark::State& state) {
     }
     total += std::stod(texto);
     state.SetIterationTime(std::stod(texto));
+  }
+  // Its signature must hold as ours do, or the figure would not compare.
+  if (Executar("xmlsec1 --verify --trusted-pem '" + (c.pasta / "cert.pem").string() +
+               "' --id-attr:Id evtInfoEmpregador '" + (c.pasta / "xml-crypto.xml").string() + "' >/dev/null 2>&1") != 0) {
+    state.SkipWithError("xmlsec1 refused xml-crypto's signature");
+    return;
   }
   Anotar(state, "xml-crypto-signing", total);
   state.SetItemsProcessed(state.iterations() * kEventos);
