@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <regex>
@@ -345,7 +346,12 @@ void BM_eSocial_Xmlsec1Assinatura(benchmark::State& state) {
                "xmlsec1 --sign --pkcs12 '" + kPfx + "' --pwd " + kSenha + " --id-attr:Id evtInfoEmpregador" +
                    arquivos + " > '" + saida + "' 2>/dev/null",
                "xmlsec1 could not sign the events");
-  if (fs::file_size(saida) < modelos.size() * 1000) state.SkipWithError("xmlsec1 wrote fewer signatures");
+  // One filled signature value per event, or the figure is of less work.
+  std::ifstream lido(saida, std::ios::binary);
+  const std::string texto((std::istreambuf_iterator<char>(lido)), std::istreambuf_iterator<char>());
+  const std::regex cheio("<SignatureValue>[^<]+</SignatureValue>");
+  if (std::distance(std::sregex_iterator(texto.begin(), texto.end(), cheio), std::sregex_iterator()) != kEventos)
+    state.SkipWithError("xmlsec1 did not sign every event");
 }
 BENCHMARK(BM_eSocial_Xmlsec1Assinatura)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
