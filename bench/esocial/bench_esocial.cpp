@@ -1,0 +1,468 @@
+// 50 employer-information events read from INI text (generated, signed,
+// checked against their schema and their signature verified) and their
+// batch built and checked against the batch schema, beside the same work
+// done by the command-line tools on the same files: xmlsec1 signing and
+// verifying the 50, xmllint --schema over the 50 and over the batch (ours is
+// meant to take at most a fifth of their time). Signing alone beside
+// xml-crypto signing the same unsigned texts in one node process (at most
+// its time). Every figure is printed, and the ratios last.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "documents/core/ssl/VozuDFeSSL.h"
+#include "documents/esocial/VozuZarpeSocial.h"
+#include "documents/esocial/ZarpeSocialLote.h"
+#include "documents/esocial/eSocialS1000.h"
+#include "foundation/runtime/Component.h"
+#include "foundation/xmlhtml/VozuUtilXMLHTML.h"
+
+namespace {
+
+using namespace vero::documents;
+using namespace vero::documents::esocial;
+namespace fs = std::filesystem;
+
+constexpr int kEventos = 50;
+const std::string kPfx = std::string(VERO_TESTDATA_DIR) +
+                         "/test-certs/nfephp-org+sped-nfe/tests/fixtures/certs/"
+                         "novo_cert_cnpj_06157250000116_senha_minhasenha.pfx";
+constexpr const char* kSenha = "minhasenha";
+const std::string kEsquemas = std::string(VERO_TESTDATA_DIR) + "/xsd-esocial/";
+const std::string kEsquemaEvento = kEsquemas + "v_S_01_03_00/evtInfoEmpregador-v_S_01_03_00.xsd";
+const std::string kEsquemasLote = kEsquemas + "nfephp-org+sped-esocial/schemes/comunicacao/v1_5_0/";
+
+// The event collection asks its owner for settings and the signer; the
+// component's container for table events is not at hand here, so this
+// owner hands the events what the component holds.
+class TDonoBench : public vero::rtl::TComponent, public TDonoEventoeSocial {
+ public:
+  explicit TDonoBench(TZarpeSocial& AComponente) : fComponente(AComponente) {}
+  TConfEventoeSocial ConfEvento() override {
+    auto& conf = fComponente.Configuracoes();
+    TConfEventoeSocial r;
+    r.VersaoDF = conf.Geral().VersaoDF();
+    r.TipoEmpregador = conf.Geral().TipoEmpregador();
+    r.FormatoAlerta = conf.Geral().FormatoAlerta();
+    r.RetirarAcentos = conf.Geral().RetirarAcentos();
+    r.RetirarEspacos = conf.Geral().RetirarEspacos();
+    r.IdentarXML = conf.Geral().IdentarXML();
+    r.ExibirErroSchema = conf.Geral().ExibirErroSchema();
+    // The events' schemas sit apart from the batch's, which the
+    // component's own folder names.
+    r.PathSchemas = kEsquemas;
+    r.Ambiente = conf.WebServices().Ambiente();
+    return r;
+  }
+  TDFeSSL& SSLEvento() override { return fComponente.SSL(); }
+
+ private:
+  TZarpeSocial& fComponente;
+};
+
+// Hands the batch the signed events of the collection.
+class TContainerBench : public IContainereSocial {
+ public:
+  explicit TContainerBench(s1000::TS1000Collection*& ALista) : fLista(ALista) {}
+  void Clear() override {}
+  int Count() const override { return fLista ? fLista->Count() : 0; }
+  void Gerar() override {}
+  void Assinar() override {}
+  void Validar() override {}
+  void SaveToFiles() override {}
+  bool LoadFromString(const std::string&) override { return false; }
+  bool LoadFromIni(const std::string&) override { return false; }
+  void XMLsEventos(std::vector<std::string>& AXMLs) const override {
+    if (!fLista) return;
+    for (int i = 0; i < fLista->Count(); ++i)
+      AXMLs.push_back(fLista->GetItem(i).EvtInfoEmpregador().XML());
+  }
+
+ private:
+  s1000::TS1000Collection*& fLista;
+};
+
+std::string IniDoEvento(int i) {
+  char id[64];
+  std::snprintf(id, sizeof id, "ID10615725000000020240101120000%05d", i + 1);
+  return std::string("[evtInfoEmpregador]\nId=") + id +
+         "\nModoLancamento=inclusao\n"
+         "[ideEvento]\nprocEmi=1\nverProc=Vero 1.0\n"
+         "[ideEmpregador]\ntpInsc=1\nnrInsc=06157250000116\n"
+         "[idePeriodo]\niniValid=2024-01\nfimValid=2024-12\n"
+         "[infoCadastro]\nclassTrib=07\nindCoop=1\nindConstr=1\nindDesFolha=1\nindOpcCP=2\nindPorte=S\n"
+         "indOptRegEletron=1\ncnpjEFR=11222333000181\nindTribFolhaPisPasep=S\nindPertIRRF=S\n"
+         "[dadosIsencao]\nideMinLei=Ministerio da Saude\nnrCertif=CERT-" +
+         std::to_string(1000 + i) +
+         "\ndtEmisCertif=10/02/2023\ndtVencCertif=09/02/2026\nnrProtRenov=PR-991\ndtProtRenov=05/01/2026\n"
+         "dtDou=15/02/2023\npagDou=42\n"
+         "[infoOrgInternacional]\nindAcordoIsenMulta=1\n";
+}
+
+// Seconds of one pass, averaged over the benchmark's iterations, by name.
+std::map<std::string, double>& Tempos() {
+  static std::map<std::string, double> t;
+  return t;
+}
+
+void Anotar(benchmark::State& state, const std::string& ANome, double ATotal) {
+  if (state.iterations() > 0) Tempos()[ANome] = ATotal / static_cast<double>(state.iterations());
+}
+
+int Executar(const std::string& cmd) { return std::system(cmd.c_str()); }
+
+struct TCenario {
+  fs::path pasta = fs::temp_directory_path() / ("vero-bench-esocial-" + std::to_string(::getpid()));
+  TZarpeSocial componente;
+  TDonoBench dono{componente};
+  s1000::TS1000Collection* atual = nullptr;
+  std::unique_ptr<s1000::TS1000Collection> lista;
+  std::vector<std::string> inis, assinados, semAssinatura;
+  std::string lote;
+  std::string erro;
+  // Verifying loads the document's certificate in place of the signer's,
+  // which the next signing would read again from the PFX: a signer of its
+  // own keeps the component's key loaded.
+  TDFeSSL verificador;
+
+  TCenario() {
+    verificador.SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
+    verificador.SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
+    verificador.SetSSLDgst(TSSLDgst::dgstSHA256);
+    fs::create_directories(pasta);
+    auto& conf = componente.Configuracoes();
+    conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
+    // The layout whose schemas the tests keep.
+    conf.Geral().SetVersaoDF(TVersaoeSocial::veS01_03_00);
+    conf.Geral().SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
+    conf.Geral().SetIdEmpregador("06157250000116");
+    conf.Geral().SetIdTransmissor("06157250000116");
+    conf.Geral().SetSalvar(false);
+    conf.Arquivos().SetSalvar(false);
+    conf.Arquivos().SetPathSchemas(kEsquemasLote);
+    conf.Certificados().SetArquivoPFX(kPfx);
+    conf.Certificados().SetSenha(kSenha);
+    componente.Eventos().SetContainer(TGrupoContainereSocial::gcTabelas, std::make_unique<TContainerBench>(atual));
+    for (int i = 0; i < kEventos; ++i) inis.push_back(IniDoEvento(i));
+    try {
+      Eventos();
+      for (int i = 0; i < kEventos; ++i) assinados.push_back(lista->GetItem(i).EvtInfoEmpregador().XMLAssinado);
+      Lote();
+      // The unsigned texts the references sign: the same events generated
+      // again, without the signing step.
+      s1000::TS1000Collection previa(&dono);
+      for (int i = 0; i < kEventos; ++i) {
+        auto& e = previa.New().EvtInfoEmpregador();
+        e.LerArqIni(inis[i]);
+        e.GerarXML();
+        semAssinatura.push_back(vero::foundation::RemoverDeclaracaoXML(e.XML()));
+      }
+    } catch (const std::exception& ex) {
+      erro = ex.what();
+    }
+  }
+  ~TCenario() {
+    std::error_code e;
+    fs::remove_all(pasta, e);
+  }
+
+  // The 50 events read, generated, signed, checked against their schema and
+  // their signatures verified; throws on the first failure.
+  void Eventos() {
+    atual = nullptr;
+    lista = std::make_unique<s1000::TS1000Collection>(&dono);
+    for (int i = 0; i < kEventos; ++i) {
+      auto& e = lista->New().EvtInfoEmpregador();
+      if (!e.LerArqIni(inis[i])) throw std::runtime_error("event not read");
+      std::string msg;
+      if (!verificador.ValidarAssinatura(e.XMLAssinado, msg, "evtInfoEmpregador"))
+        throw std::runtime_error("signature refused: " + msg);
+    }
+    atual = lista.get();
+  }
+  // The batch of the 50, built and checked against its schema.
+  void Lote() {
+    loteeventos::TLoteEventos l(componente);
+    l.PreencherIdentificacao(componente.Configuracoes().Geral());
+    l.GerarXML(1);
+    if (l.Count() != kEventos) throw std::runtime_error("batch without every event");
+    lote = l.XML();
+  }
+};
+
+TCenario& Cenario() {
+  static TCenario c;
+  return c;
+}
+
+bool Pronto(benchmark::State& state, TCenario& c) {
+  if (!c.erro.empty()) {
+    state.SkipWithError(("the events could not be prepared: " + c.erro).c_str());
+    return false;
+  }
+  return true;
+}
+
+double Segundos(std::chrono::steady_clock::time_point AInicio) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - AInicio).count();
+}
+
+// A command timed from outside, one run an iteration.
+void MedirComando(benchmark::State& state, const std::string& ANome, const std::string& cmd, const char* AErro) {
+  double total = 0;
+  for (auto _ : state) {
+    const auto inicio = std::chrono::steady_clock::now();
+    if (Executar(cmd) != 0) {
+      state.SkipWithError(AErro);
+      return;
+    }
+    const double s = Segundos(inicio);
+    total += s;
+    state.SetIterationTime(s);
+  }
+  Anotar(state, ANome, total);
+}
+
+void Gravar(const fs::path& AArquivo, const std::string& ATexto) {
+  std::ofstream(AArquivo, std::ios::binary) << ATexto;
+}
+
+// The files of the 50 events in a folder of their own, by one pattern.
+std::string Arquivos(const fs::path& ADir, const std::vector<std::string>& ATextos) {
+  fs::create_directories(ADir);
+  std::string lista;
+  for (size_t i = 0; i < ATextos.size(); ++i) {
+    const fs::path f = ADir / ("e" + std::to_string(100 + i) + ".xml");
+    Gravar(f, ATextos[i]);
+    lista += " '" + f.string() + "'";
+  }
+  return lista;
+}
+
+// The key and certificate as PEM for the references that cannot read the
+// PFX; empty when openssl cannot read it either.
+bool Pem(TCenario& c) {
+  static const bool ok = [&c] {
+    const std::string base = " -in '" + kPfx + "' -passin pass:" + kSenha;
+    const std::string chave = "'" + (c.pasta / "chave.pem").string() + "'";
+    const std::string cert = "'" + (c.pasta / "cert.pem").string() + "'";
+    return Executar("openssl pkcs12" + base + " -nocerts -nodes -out " + chave + " 2>/dev/null && openssl pkcs12" +
+                    base + " -nokeys -clcerts -out " + cert + " 2>/dev/null") == 0;
+  }();
+  return ok;
+}
+
+void BM_eSocial_EventosAssinadosValidados(benchmark::State& state) {
+  TCenario& c = Cenario();
+  if (!Pronto(state, c)) return;
+  double total = 0;
+  for (auto _ : state) {
+    const auto inicio = std::chrono::steady_clock::now();
+    try {
+      c.Eventos();
+    } catch (const std::exception& e) {
+      state.SkipWithError(e.what());
+      return;
+    }
+    const double s = Segundos(inicio);
+    total += s;
+    state.SetIterationTime(s);
+  }
+  Anotar(state, "ours-events", total);
+  state.SetItemsProcessed(state.iterations() * kEventos);
+}
+BENCHMARK(BM_eSocial_EventosAssinadosValidados)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_eSocial_Lote(benchmark::State& state) {
+  TCenario& c = Cenario();
+  if (!Pronto(state, c)) return;
+  double total = 0;
+  for (auto _ : state) {
+    const auto inicio = std::chrono::steady_clock::now();
+    try {
+      c.Lote();
+    } catch (const std::exception& e) {
+      state.SkipWithError(e.what());
+      return;
+    }
+    const double s = Segundos(inicio);
+    total += s;
+    state.SetIterationTime(s);
+  }
+  Anotar(state, "ours-batch", total);
+}
+BENCHMARK(BM_eSocial_Lote)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Signing alone: the unsigned texts the references sign.
+void BM_eSocial_Assinatura(benchmark::State& state) {
+  TCenario& c = Cenario();
+  if (!Pronto(state, c)) return;
+  double total = 0;
+  for (auto _ : state) {
+    const auto inicio = std::chrono::steady_clock::now();
+    for (int i = 0; i < kEventos; ++i)
+      if (c.lista->GetItem(i).EvtInfoEmpregador().Assinar(c.semAssinatura[i], "evtInfoEmpregador").size() < 100) {
+        state.SkipWithError("nothing signed");
+        return;
+      }
+    const double s = Segundos(inicio);
+    total += s;
+    state.SetIterationTime(s);
+  }
+  Anotar(state, "ours-signing", total);
+  state.SetItemsProcessed(state.iterations() * kEventos);
+}
+BENCHMARK(BM_eSocial_Assinatura)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// xmlsec1 fills the same signature frame (values emptied) for the 50 files
+// in one run.
+void BM_eSocial_Xmlsec1Assinatura(benchmark::State& state) {
+  TCenario& c = Cenario();
+  if (!Pronto(state, c)) return;
+  std::vector<std::string> modelos;
+  const std::regex digest("<DigestValue>[^<]*</DigestValue>"), valor("<SignatureValue>[^<]*</SignatureValue>"),
+      x509("<X509Data>.*</X509Data>");
+  for (const auto& a : c.assinados)
+    modelos.push_back(std::regex_replace(
+        std::regex_replace(std::regex_replace(a, digest, "<DigestValue></DigestValue>"), valor,
+                           "<SignatureValue></SignatureValue>"),
+        x509, "<X509Data></X509Data>"));
+  const std::string arquivos = Arquivos(c.pasta / "modelos", modelos);
+  const std::string saida = (c.pasta / "xmlsec1-assinados.xml").string();
+  MedirComando(state, "xmlsec1-sign",
+               "xmlsec1 --sign --pkcs12 '" + kPfx + "' --pwd " + kSenha + " --id-attr:Id evtInfoEmpregador" +
+                   arquivos + " > '" + saida + "' 2>/dev/null",
+               "xmlsec1 could not sign the events");
+  // One filled signature value per event, or the figure is of less work.
+  std::ifstream lido(saida, std::ios::binary);
+  const std::string texto((std::istreambuf_iterator<char>(lido)), std::istreambuf_iterator<char>());
+  const std::regex cheio("<SignatureValue>[^<]+</SignatureValue>");
+  if (std::distance(std::sregex_iterator(texto.begin(), texto.end(), cheio), std::sregex_iterator()) != kEventos)
+    state.SkipWithError("xmlsec1 did not sign every event");
+}
+BENCHMARK(BM_eSocial_Xmlsec1Assinatura)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_eSocial_Xmlsec1Verificacao(benchmark::State& state) {
+  TCenario& c = Cenario();
+  if (!Pronto(state, c)) return;
+  if (!Pem(c)) {
+    state.SkipWithError("openssl could not read the certificate");
+    return;
+  }
+  const std::string arquivos = Arquivos(c.pasta / "assinados", c.assinados);
+  MedirComando(state, "xmlsec1-verify",
+               "xmlsec1 --verify --trusted-pem '" + (c.pasta / "cert.pem").string() +
+                   "' --id-attr:Id evtInfoEmpregador" + arquivos + " >/dev/null 2>&1",
+               "xmlsec1 refused the signatures");
+}
+BENCHMARK(BM_eSocial_Xmlsec1Verificacao)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_eSocial_XmllintEventos(benchmark::State& state) {
+  TCenario& c = Cenario();
+  if (!Pronto(state, c)) return;
+  const std::string arquivos = Arquivos(c.pasta / "assinados", c.assinados);
+  MedirComando(state, "xmllint-events",
+               "xmllint --nonet --noout --schema '" + kEsquemaEvento + "'" + arquivos + " 2>/dev/null",
+               "xmllint refused the events");
+}
+BENCHMARK(BM_eSocial_XmllintEventos)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_eSocial_XmllintLote(benchmark::State& state) {
+  TCenario& c = Cenario();
+  if (!Pronto(state, c)) return;
+  const fs::path lote = c.pasta / "lote.xml";
+  Gravar(lote, c.lote);
+  MedirComando(state, "xmllint-batch",
+               "xmllint --nonet --noout --schema '" + kEsquemasLote + loteeventos::cSchemaLoteEventos + "' '" +
+                   lote.string() + "' 2>/dev/null",
+               "xmllint refused the batch");
+}
+BENCHMARK(BM_eSocial_XmllintLote)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// xml-crypto prints the seconds of one pass over the 50 (module loading and
+// a warm-up pass left out).
+void BM_eSocial_AssinaturaXmlCrypto(benchmark::State& state) {
+  const std::string dir = VERO_BENCH_SOURCE_DIR;
+  if (std::string(VERO_NODE).empty() || !fs::exists(dir + "/node_modules/xml-crypto")) {
+    state.SkipWithError("xml-crypto not installed: run npm ci in bench/esocial");
+    return;
+  }
+  TCenario& c = Cenario();
+  if (!Pronto(state, c)) return;
+  if (!Pem(c)) {
+    state.SkipWithError("openssl could not read the certificate");
+    return;
+  }
+  {
+    std::ofstream saida(c.pasta / "eventos.txt", std::ios::binary);
+    for (const auto& t : c.semAssinatura) saida << t << '\n';
+  }
+  const std::string cmd = std::string(VERO_NODE) + " '" + dir + "/bench_esocial_assinatura.js' '" +
+                          (c.pasta / "eventos.txt").string() + "' '" + (c.pasta / "chave.pem").string() + "' '" +
+                          (c.pasta / "cert.pem").string() + "' 3 '" + (c.pasta / "xml-crypto.xml").string() + "'";
+  double total = 0;
+  for (auto _ : state) {
+    std::string texto;
+    if (FILE* p = ::popen(cmd.c_str(), "r")) {
+      char buf[128];
+      while (std::fgets(buf, sizeof buf, p)) texto += buf;
+      if (::pclose(p) != 0) texto.clear();
+    }
+    if (texto.empty()) {
+      state.SkipWithError("node failed");
+      return;
+    }
+    total += std::stod(texto);
+    state.SetIterationTime(std::stod(texto));
+  }
+  // Its signature must hold as ours do, or the figure would not compare.
+  if (Executar("xmlsec1 --verify --trusted-pem '" + (c.pasta / "cert.pem").string() +
+               "' --id-attr:Id evtInfoEmpregador '" + (c.pasta / "xml-crypto.xml").string() + "' >/dev/null 2>&1") != 0) {
+    state.SkipWithError("xmlsec1 refused xml-crypto's signature");
+    return;
+  }
+  Anotar(state, "xml-crypto-signing", total);
+  state.SetItemsProcessed(state.iterations() * kEventos);
+}
+BENCHMARK(BM_eSocial_AssinaturaXmlCrypto)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The two reaches, from the passes above (run them all, unfiltered).
+void BM_eSocial_Razoes(benchmark::State& state) {
+  auto& t = Tempos();
+  for (auto _ : state) {
+  }
+  const char* nomes[] = {"ours-events", "ours-batch", "ours-signing", "xmlsec1-sign", "xmlsec1-verify",
+                         "xmllint-events", "xmllint-batch", "xml-crypto-signing"};
+  for (const char* n : nomes)
+    if (!t.count(n)) {
+      state.SkipWithError((std::string("no figure for ") + n).c_str());
+      return;
+    }
+  const double nosso = t["ours-events"] + t["ours-batch"];
+  const double ferramentas = t["xmlsec1-sign"] + t["xmlsec1-verify"] + t["xmllint-events"] + t["xmllint-batch"];
+  std::fprintf(stderr,
+               "\n50 events + batch: ours %.1f ms, xmlsec1 + xmllint %.1f ms (sign %.1f, verify %.1f, "
+               "schema %.1f, batch %.1f): ratio %.3f (reach 0.2)\n"
+               "signing the 50: ours %.1f ms, xml-crypto %.1f ms: ratio %.3f (reach 1)\n",
+               nosso * 1e3, ferramentas * 1e3, t["xmlsec1-sign"] * 1e3, t["xmlsec1-verify"] * 1e3,
+               t["xmllint-events"] * 1e3, t["xmllint-batch"] * 1e3, nosso / ferramentas, t["ours-signing"] * 1e3,
+               t["xml-crypto-signing"] * 1e3, t["ours-signing"] / t["xml-crypto-signing"]);
+  state.counters["tools_ratio"] = nosso / ferramentas;
+  state.counters["xml_crypto_ratio"] = t["ours-signing"] / t["xml-crypto-signing"];
+}
+BENCHMARK(BM_eSocial_Razoes)->Iterations(1);
+
+}  // namespace
