@@ -69,7 +69,7 @@ class TEvtTabRubrica : public TeSocialEventoTabela {
   bool GerarXML() override;
   // The model from the event's XML: identification, the item and its data;
   // the process lists are not read.
-  bool LerXML();
+  bool LerXML() override;
 
   void GerarIdeRubrica(TGruposeSocial& AGrupos);
   void GerarDadosRubrica(TGruposeSocial& AGrupos);

@@ -4,12 +4,14 @@
 #include "documents/esocial/eSocialEventoBase.h"
 #include "documents/esocial/eSocialS1000.h"
 #include "documents/esocial/eSocialS1005.h"
+#include "documents/esocial/eSocialS1010.h"
 #include "documents/esocial/eSocialS1020.h"
 #include "documents/esocial/eSocialS1030.h"
 #include "documents/esocial/eSocialS1035.h"
 #include "documents/esocial/eSocialS1040.h"
 #include "documents/esocial/eSocialS1050.h"
 #include "documents/esocial/eSocialS1060.h"
+#include "documents/esocial/eSocialS1070.h"
 #include "documents/esocial/eSocialS1080.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
@@ -30,14 +32,14 @@ const std::array<TLinhaContainereSocial, cQuantidadeLinhasContainereSocial> cLin
     {G::gcIniciais, "S1000", "S-1000", T::teS1000, "evtInfoEmpregador", S::schevtInfoEmpregador, false,
      FabricaColecaoeSocial<s1000::TS1000Collection>},
     {G::gcIniciais, "S1005", "S-1005", T::teS1005, "evtTabEstab", S::schevtTabEstab, false, FabricaColecaoeSocial<s1005::TS1005Collection>},
-    {G::gcTabelas, "S1010", "S-1010", T::teS1010, "evtTabRubrica", S::schevtTabRubrica, true, nullptr},
+    {G::gcTabelas, "S1010", "S-1010", T::teS1010, "evtTabRubrica", S::schevtTabRubrica, true, FabricaColecaoeSocial<s1010::TS1010Collection>},
     {G::gcTabelas, "S1020", "S-1020", T::teS1020, "evtTabLotacao", S::schevtTabLotacao, false, FabricaColecaoeSocial<s1020::TS1020Collection>},
     {G::gcTabelas, "S1030", "S-1030", T::teS1030, "evtTabCargo", S::schevtTabCargo, false, FabricaColecaoeSocial<s1030::TS1030Collection>},
     {G::gcTabelas, "S1035", "S-1035", T::teS1035, "evtTabCarreira", S::schevtTabCarreira, false, FabricaColecaoeSocial<s1035::TS1035Collection>},
     {G::gcTabelas, "S1040", "S-1040", T::teS1040, "evtTabFuncao", S::schevtTabFuncao, false, FabricaColecaoeSocial<s1040::TS1040Collection>},
     {G::gcTabelas, "S1050", "S-1050", T::teS1050, "evtTabHorTur", S::schevtTabHorTur, false, FabricaColecaoeSocial<s1050::TS1050Collection>},
     {G::gcTabelas, "S1060", "S-1060", T::teS1060, "evtTabAmbiente", S::schevtTabAmbiente, true, FabricaColecaoeSocial<s1060::TS1060Collection>},
-    {G::gcTabelas, "S1070", "S-1070", T::teS1070, "evtTabProcesso", S::schevtTabProcesso, false, nullptr},
+    {G::gcTabelas, "S1070", "S-1070", T::teS1070, "evtTabProcesso", S::schevtTabProcesso, false, FabricaColecaoeSocial<s1070::TS1070Collection>},
     {G::gcTabelas, "S1080", "S-1080", T::teS1080, "evtTabOperPort", S::schevtTabOperPort, false, FabricaColecaoeSocial<s1080::TS1080Collection>},
     {G::gcNaoPeriodicos, "S2190", "S-2190", T::teS2190, "evtAdmPrelim", S::schevtAdmPrelim, false, nullptr},
     {G::gcNaoPeriodicos, "S2200", "S-2200", T::teS2200, "evtAdmissao", S::schevtAdmissao, true, nullptr},

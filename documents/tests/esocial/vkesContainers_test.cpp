@@ -215,7 +215,7 @@ struct TCasoIni {
 TEST_F(ContainersReais, IniDeOutroTipoNaoEntra) {
   const TCasoIni casos[] = {
       // Rows whose event unit is not built.
-      {"S-1010", "[evtTabRubrica]\nId=" + kId1 + "\n"},
+      {"S-2299", "[evtDeslig]\nId=" + kId1 + "\n"},
       {"S-1200", "[evtRemun]\nId=" + kId1 + "\n"},
       // Recognised, yet no container has a row.
       {"S-5001", "[evtBasesTrab]\nId=" + kId1 + "\n"},
@@ -257,7 +257,7 @@ struct TCasoXML {
 
 TEST_F(ContainersReais, XMLSemLinhaOuSemFabricaIgnorado) {
   const TCasoXML casos[] = {
-      {"S-1010 sem fábrica", EventoSemAssinatura("evtTabRubrica")},
+      {"S-2299 sem fábrica", EventoSemAssinatura("evtDeslig")},
       {"S-2200 sem fábrica", EventoSemAssinatura("evtAdmissao")},
       {"S-1200 sem fábrica", EventoSemAssinatura("evtRemun")},
       {"S-5001 sem linha", EventoSemAssinatura("evtBasesTrab")},
@@ -275,6 +275,60 @@ TEST_F(ContainersReais, XMLSemLinhaOuSemFabricaIgnorado) {
   // An S-1000 text offered to the table container alone is not taken.
   EXPECT_FALSE(c.Eventos().Tabelas()->LoadFromString(S1000Assinado(kId2)));
   EXPECT_EQ(c.Eventos().Count(), 1);
+}
+
+const char* const kIniS1010 = R"([evtTabRubrica]
+Id=ID1061572500000002024010112000000003
+
+[ideEvento]
+verProc=1
+
+[ideEmpregador]
+nrInsc=06157250000116
+
+[ideRubrica]
+codRubr=R1
+ideTabRubr=T1
+iniValid=2024-01
+
+[dadosRubrica]
+dscRubr=Horas extras
+natRubr=1003
+)";
+
+// S-1010 is one of the kinds whose loaded text also fills the model;
+// S-1000 is not (see XMLAssinadoGuardadoComoVeio).
+TEST_F(ContainersReais, XMLDoS1010CarregadoEncheOModelo) {
+  ASSERT_TRUE(c.Eventos().LoadFromIni(kIniS1010));
+  TTabelas& tabelas = *c.Eventos().Tabelas();
+  ASSERT_EQ(tabelas.S1010().Count(), 1);
+  const std::string assinado = tabelas.S1010().GetItem(0).EvtTabRubrica().XML();
+  ASSERT_NE(assinado.find("<Signature"), std::string::npos);
+  c.Eventos().Clear();
+
+  EXPECT_TRUE(c.Eventos().LoadFromString(assinado));
+  ASSERT_EQ(tabelas.S1010().Count(), 1);
+  const auto& e = tabelas.S1010().GetItem(0).EvtTabRubrica();
+  EXPECT_EQ(e.XML(), assinado);
+  EXPECT_EQ(e.Id, "ID1061572500000002024010112000000003");
+  EXPECT_EQ(e.infoRubrica.ideRubrica.codRubr, "R1");
+  EXPECT_EQ(e.infoRubrica.ideRubrica.ideTabRubr, "T1");
+  EXPECT_EQ(e.infoRubrica.ideRubrica.iniValid, "2024-01");
+  EXPECT_EQ(e.ideEmpregador.nrInsc, "06157250");
+  // A pass over the list keeps the loaded text.
+  c.Eventos().GerarAssinarValidar();
+  EXPECT_EQ(tabelas.S1010().GetItem(0).EvtTabRubrica().XML(), assinado);
+}
+
+// The kinds the S-1.x layouts dropped are unknown to the recognition in
+// those layouts: their INI is taken by no container, without an error.
+TEST_F(ContainersReais, IniDeEventoForaDoLayoutIgnorado) {
+  const std::string ini = "[evtTabCargo]\nId=" + kId1 +
+                          "\n\n[ideEvento]\nverProc=1\n\n[ideEmpregador]\nnrInsc=06157250000116\n\n"
+                          "[ideCargo]\ncodCargo=C1\niniValid=2024-01\n\n[dadosCargo]\nnmCargo=Caixa\ncodCBO=421125\n";
+  EXPECT_FALSE(c.Eventos().LoadFromIni(ini));
+  EXPECT_EQ(c.Eventos().Tabelas()->S1030().Count(), 0);
+  EXPECT_EQ(c.Eventos().Count(), 0);
 }
 
 TEST_F(ContainersReais, LayoutAntigoNaoReconheceEvento) {
