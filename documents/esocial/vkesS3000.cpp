@@ -16,25 +16,20 @@ namespace {
 using IE = TInfoExclusao;
 inline constexpr TDescricaoCampo<IE> kInfoExclusao[] = {
     ComIni(Linha<IE>("tpEvento", F::fcTexto, 1, 6, M,
-                     Cod<&IE::tpEvento, TipoEventoESocialToStr,
-                         StrToTipoEventoESocial>()),
+                     Cod<&IE::tpEvento, TipoEventoESocialToStr, StrToTipoEventoESocial>()),
            TTipoIni::Codigo),
-    ComIni(Linha<IE>("nrRecEvt", F::fcTexto, 1, 40, M, Membro<&IE::nrRecEvt>()),
-           TTipoIni::Texto),
+    ComIni(Linha<IE>("nrRecEvt", F::fcTexto, 1, 40, M, Membro<&IE::nrRecEvt>()), TTipoIni::Texto),
 };
 
 using TT = TideTrabalhador2;
 inline constexpr TDescricaoCampo<TT> kIdeTrabalhadorIni[] = {
-    CampoIni<TT>("cpfTrab", TTipoIni::Texto,
-                 DaBase<TT, &TideTrabalhador::cpfTrab>()),
+    CampoIni<TT>("cpfTrab", TTipoIni::Texto, DaBase<TT, &TideTrabalhador::cpfTrab>()),
     CampoIni<TT>("nisTrab", TTipoIni::Texto, Membro<&TT::nisTrab>()),
 };
 
 using FP = TIdeFolhaPagto;
 inline constexpr TDescricaoCampo<FP> kIdeFolhaPagtoIni[] = {
-    CampoIni<FP>("indApuracao", TTipoIni::Codigo,
-                 Codigo<&FP::indApuracao, IndApuracaoToStr, StrToIndApuracao>(),
-                 "1"),
+    CampoIni<FP>("indApuracao", TTipoIni::Codigo, Codigo<&FP::indApuracao, IndApuracaoToStr, StrToIndApuracao>(), "1"),
     CampoIni<FP>("perApur", TTipoIni::Texto, Membro<&FP::perApur>()),
 };
 constexpr const TDescricaoCampo<FP> &kPerApurIni = kIdeFolhaPagtoIni[1];
@@ -49,19 +44,17 @@ bool Em(TTipoEvento AValor, std::initializer_list<TTipoEvento> ALista) {
 // from S-2190 to S-2420 in the enumeration's order.
 bool IdentificaTrabalhador(TTipoEvento ATipo) {
   return Em(ATipo, {teS1200, teS1202, teS1207, teS1210, teS8299}) ||
-         (static_cast<int>(ATipo) >= static_cast<int>(teS2190) &&
-          static_cast<int>(ATipo) <= static_cast<int>(teS2420));
+         (static_cast<int>(ATipo) >= static_cast<int>(teS2190) && static_cast<int>(ATipo) <= static_cast<int>(teS2420));
 }
 
-} // namespace
+}  // namespace
 
 void TEvtExclusao::GerarInfoExclusao(TGruposeSocial &AGrupos) {
   TGerador &g = AGrupos.Gerador();
   const TInfoExclusao &ie = infoExclusao;
   g.GerarGrupo("infoExclusao");
   GerarCampos(g, ie, kInfoExclusao);
-  if (IdentificaTrabalhador(ie.tpEvento))
-    AGrupos.GerarIdeTrabalhador(ie.ideTrabalhador);
+  if (IdentificaTrabalhador(ie.tpEvento)) AGrupos.GerarIdeTrabalhador(ie.ideTrabalhador);
   // The periods with their kind come first: a type in both sets takes it.
   if (Em(ie.tpEvento, {teS1200, teS1202, teS1207, teS1280, teS1300}))
     AGrupos.GerarIdeFolhaPagto(ie.ideFolhaPagto);
@@ -82,4 +75,4 @@ void TEvtExclusao::LerDadosIni(const vero::rtl::TCustomIniFile &AIni) {
     LerCampoIni(AIni, "ideFolhaPagto", ie.ideFolhaPagto, kPerApurIni);
 }
 
-} // namespace vero::documents::esocial::s3000
+}  // namespace vero::documents::esocial::s3000

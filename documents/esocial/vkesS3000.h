@@ -10,7 +10,7 @@
 namespace vero::documents::esocial::s3000 {
 
 class TInfoExclusao {
-public:
+ public:
   TTipoEvento tpEvento = TTipoEvento::teS1000;
   std::string nrRecEvt;
   TideTrabalhador2 ideTrabalhador;
@@ -18,31 +18,28 @@ public:
 };
 
 class TEvtExclusao : public TeSocialEventoUnidade<TIdeEvento> {
-public:
+ public:
   using TeSocialEventoUnidade::TeSocialEventoUnidade;
 
   TInfoExclusao infoExclusao;
 
   void GerarInfoExclusao(TGruposeSocial &AGrupos);
 
-protected:
+ protected:
   TQuadroUnidade Quadro() const override { return {.Raiz = "evtExclusao"}; }
-  void GerarDados(TGruposeSocial &AGrupos) override {
-    GerarInfoExclusao(AGrupos);
-  }
+  void GerarDados(TGruposeSocial &AGrupos) override { GerarInfoExclusao(AGrupos); }
   void LerDadosIni(const vero::rtl::TCustomIniFile &AIni) override;
 };
 
-class TS3000CollectionItem
-    : public TeSocialItemUnidade<TEvtExclusao, TTipoEvento::teS3000> {
-public:
+class TS3000CollectionItem : public TeSocialItemUnidade<TEvtExclusao, TTipoEvento::teS3000> {
+ public:
   using TeSocialItemUnidade::TeSocialItemUnidade;
   TEvtExclusao &EvtExclusao() { return EventoTipado(); }
 };
 
 class TS3000Collection : public TeSocialColecaoUnidade<TS3000CollectionItem> {
-public:
+ public:
   using TeSocialColecaoUnidade::TeSocialColecaoUnidade;
 };
 
-} // namespace vero::documents::esocial::s3000
+}  // namespace vero::documents::esocial::s3000
