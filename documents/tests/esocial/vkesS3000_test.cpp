@@ -92,6 +92,27 @@ TEST_F(eSocialS3000, FullIniGivesSignedEventValidAgainstItsSchema) {
   EXPECT_EQ(Julgar(e.XMLAssinado), "");
 }
 
+TEST_F(eSocialS3000, EachVersionWritesItsOwnNamespaceAndPassesItsSchema) {
+  struct {
+    TVersaoeSocial versao;
+    const char* ns;
+    const char* schema;
+  } casos[] = {
+      {TVersaoeSocial::veS01_02_00, "http://www.esocial.gov.br/schema/evt/evtExclusao/v_S_01_02_00",
+       "v_S_01_02_00/evtExclusao-v_S_01_02_00.xsd"},
+      {TVersaoeSocial::veS01_03_00, "http://www.esocial.gov.br/schema/evt/evtExclusao/v_S_01_03_00",
+       "v_S_01_03_00/evtExclusao-v_S_01_03_00.xsd"},
+  };
+  for (const auto& c : casos) {
+    dono.conf.VersaoDF = c.versao;
+    TEvtExclusao& e = lista.New().EvtExclusao();
+    ASSERT_TRUE(e.LerArqIni(kIniCompleto)) << c.schema;
+    EXPECT_EQ(e.VersaoDF, c.versao);
+    EXPECT_NE(e.XMLAssinado.find(std::string("<eSocial xmlns=\"") + c.ns + "\""), std::string::npos) << c.schema;
+    EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtExclusao", c.schema), "") << c.schema;
+  }
+}
+
 TEST_F(eSocialS3000, MinimalIniFileTakesTheDefaults) {
   vero::testsupport::TToolSandbox pasta("esocial-s3000-ini");
   const std::string arquivo = pasta.Write("s3000.ini", kIniMinimo);
