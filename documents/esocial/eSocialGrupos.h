@@ -104,11 +104,12 @@ class TGruposeSocial {
 
   TGerador& Gerador() { return fGerador; }
   TVersaoeSocial VersaoDF() const { return fVersaoDF; }
+  // The list's alert when it holds more than the layout allows; every
+  // item stays written.
+  void AlertaLimite(int AQuantidade, int ALimite, std::string_view ATag, std::string_view ADescricao);
 
  private:
   bool AoMenos(TVersaoeSocial AVersao) const { return fVersaoDF >= AVersao; }
-  // The list's alert when it holds more than the layout allows.
-  void AlertaLimite(int AQuantidade, int ALimite, std::string_view ATag, std::string_view ADescricao);
 
   TGerador& fGerador;
   TVersaoeSocial fVersaoDF;

@@ -55,6 +55,15 @@ constexpr TMembroCampo<G> CodDaBase() {
           [](G& g, const TVariant& v) { Codigo<Campo, ParaTexto, DeTexto>().Atribuir(g, v); }};
 }
 
+// A row that is also an INI key of the group's section, named like its tag.
+template <typename G>
+constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::string_view padrao = {}) {
+  c.Ini.Chaves = c.Tag;
+  c.Ini.Tipo = tipo;
+  c.Ini.Padrao = padrao;
+  return c;
+}
+
 // The CNPJ root of an employer's number.
 inline std::string RaizInscricao(const std::string& nr) { return nr.substr(0, 8); }
 

@@ -191,7 +191,10 @@ struct TInscricao {
   std::string nrInsc;
 };
 
-struct TIdeEmpregador : TInscricao {};
+struct TIdeEmpregador : TInscricao {
+  // Set from the component's employer type by the readers that ask for it.
+  bool OrgaoPublico = false;
+};
 // The transmitter of a batch.
 struct TIdeTransmissor : TIdeEmpregador {};
 

@@ -12,15 +12,6 @@ using namespace grupos;
 
 namespace {
 
-// A row that is also an INI key of the group's section, named like its tag.
-template <typename G>
-constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::string_view padrao = {}) {
-  c.Ini.Chaves = c.Tag;
-  c.Ini.Tipo = tipo;
-  c.Ini.Padrao = padrao;
-  return c;
-}
-
 // A row the layout dropped from the given version on.
 template <typename G>
 constexpr TDescricaoCampo<G> Ate(TDescricaoCampo<G> c, TVersaoeSocial limite) {
