@@ -96,7 +96,7 @@ class TeSocialEventoUnidade : public TeSocialEvento {
   // An INI text or the name of an INI file: fills the event, generates it
   // and stores the XML signed and validated. True when it returns; every
   // failure raises.
-  bool LerArqIni(const std::string &AIniString) {
+  bool LerArqIni(const std::string& AIniString) override {
     const std::unique_ptr<vero::rtl::TMemIniFile> ini = CarregarIniEvento(AIniString);
     LerIni(*ini);
     GerarXML();

@@ -13,6 +13,7 @@
 #include "documents/esocial/eSocialS1060.h"
 #include "documents/esocial/eSocialS1070.h"
 #include "documents/esocial/eSocialS1080.h"
+#include "documents/esocial/vkesS3000.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -69,7 +70,8 @@ const std::array<TLinhaContainereSocial, cQuantidadeLinhasContainereSocial> cLin
     {G::gcNaoPeriodicos, "S2501", "S-2501", T::teS2501, "evtContProc", S::schevtContProc, false, nullptr},
     {G::gcNaoPeriodicos, "S2555", "S-2555", T::teS2555, "evtConsolidContProc", S::schEvtConsolidContProc, false,
      nullptr},
-    {G::gcNaoPeriodicos, "S3000", "S-3000", T::teS3000, "evtExclusao", S::schevtExclusao, false, nullptr},
+    {G::gcNaoPeriodicos, "S3000", "S-3000", T::teS3000, "evtExclusao", S::schevtExclusao, false,
+     FabricaColecaoeSocial<s3000::TS3000Collection>},
     {G::gcNaoPeriodicos, "S3500", "S-3500", T::teS3500, "evtExcProcTrab", S::schevtExcProcTrab, false, nullptr},
     {G::gcPeriodicos, "S1200", "S-1200", T::teS1200, "evtRemun", S::schevtRemun, false, nullptr},
     {G::gcPeriodicos, "S1202", "S-1202", T::teS1202, "evtRmnRPPS", S::schevtRmnRPPS, false, nullptr},

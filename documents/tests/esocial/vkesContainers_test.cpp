@@ -379,6 +379,27 @@ TEST_F(ContainersReais, ArquivosENomesDosGerados) {
   EXPECT_EQ(c.Eventos().Gerados().Count(), 2);
 }
 
+// An event of another container in the same save: each collection counts
+// its own index, the containers save in their order.
+TEST_F(ContainersReais, S3000VaiAosNaoPeriodicosESalvaDepois) {
+  const std::string ini3000 = "[evtExclusao]\nId=" + kId2 +
+                              "\n\n[ideEvento]\nverProc=1\n\n[ideEmpregador]\nnrInsc=06157250000116\n\n"
+                              "[infoExclusao]\ntpEvento=S-1000\nnrRecEvt=1.2.0000000000000000002\n";
+  ASSERT_TRUE(c.Eventos().LoadFromIni(ini3000));
+  ASSERT_TRUE(c.Eventos().LoadFromIni(IniS1000(kId1)));
+  ASSERT_EQ(c.Eventos().NaoPeriodicos()->S3000().Count(), 1);
+  EXPECT_EQ(c.Eventos().Iniciais()->Count(), 1);
+  c.Eventos().SaveToFiles();
+  const TGeradosCollection& g = c.Eventos().Gerados();
+  ASSERT_EQ(g.Count(), 2);
+  const std::string pasta = caixa.Path("eventos") + "/";
+  EXPECT_EQ(g.GetItem(0)->PathNome, pasta + "1061572500000002024010112000000001-S-1000-0");
+  EXPECT_EQ(g.GetItem(1)->TipoEvento, T::teS3000);
+  EXPECT_EQ(g.GetItem(1)->PathNome, pasta + "1061572500000002024010112000000002-S-3000-0");
+  const std::string arquivo = vero::testsupport::ReadWholeFile(g.GetItem(1)->PathNome + ".xml");
+  EXPECT_EQ(teste::JulgarEvento(arquivo, "evtExclusao", "v_S_01_03_00/evtExclusao-v_S_01_03_00.xsd"), "");
+}
+
 // An event its reader left without XML is no document: it is neither
 // written nor recorded, and the others keep their positions as indexes.
 TEST_F(ContainersReais, EventoSemXMLNaoSalvoNemRegistrado) {
