@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "documents/esocial/VozuZarpeSocial.h"
+#include "documents/esocial/webservices/ZarpeSocialServicosComponente.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
@@ -45,7 +46,10 @@ bool EhXML(const std::string& texto) {
 }  // namespace
 
 TVozuObjetoeSocial::TVozuObjetoeSocial(TMonitorConfig* config, de::TZarpeSocial& eSocial)
-    : TVozuObjetoDFe(config, kMetodos, kGenericos), feSocial(&eSocial) {}
+    : TVozuObjetoDFe(config, kMetodos, kGenericos), feSocial(&eSocial) {
+  // The component sends through calls it cannot build itself.
+  de::WebServicesDoComponente(eSocial);
+}
 
 void TVozuObjetoeSocial::Executar(TVozuCmd& cmd) {
   const int indice = LocalizarMetodo(cmd);
