@@ -74,10 +74,13 @@ TVozuCarregareSocial::TVozuCarregareSocial(de::TZarpeSocial& eSocial, const std:
       erros += "Arquivo " + nome + " nao encontrado.";
     }
   };
+  // Events loaded before do not count as this text's: a name not found
+  // would otherwise answer as loaded.
+  const int antes = eventos.Count();
   tentar(texto);
-  if (eventos.Count() > 0) return;
+  if (eventos.Count() > antes) return;
   tentar(vero::rtl::IncludeTrailingPathDelimiter(eSocial.Configuracoes().Arquivos().PathSalvar()) + texto);
-  if (eventos.Count() == 0) throw Exception(erros);
+  if (eventos.Count() <= antes) throw Exception(erros);
 }
 
 }  // namespace vero::monitor::esocial
