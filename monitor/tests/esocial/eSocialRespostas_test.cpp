@@ -272,5 +272,57 @@ TEST(eSocialRespostas, NumbersPastTheirWidthAreWrittenWhole) {
   EXPECT_EQ(td.find("[Ocorrencia00]"), std::string::npos);
 }
 
+// Each top record names its root and writes its code the same way in the
+// three formats.
+TEST(eSocialRespostas, EachRecordHasItsRootInTheThreeFormats) {
+  const char* cDeclaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  for (const auto tipo : {INI, XML, JSON}) {
+    SCOPED_TRACE(static_cast<int>(tipo));
+    ret::TRetEnvioLote envioLido;
+    Recepcao(envioLido, 201, "x");
+    ret::TRetConsultaLote consultaLida;
+    Recepcao(consultaLida, 501, "x");
+    ret::TRetConsultaIdentEvt identLido;
+    identLido.Status.cdResposta = 200;
+    ret::TRetDownloadEvt downloadLido;
+    downloadLido.Status.cdResposta = 200;
+    TEnvioResposta envio(tipo, cod);
+    envio.Processar(envioLido, "");
+    TConsulta consulta(tipo, cod);
+    consulta.Processar(consultaLida, "");
+    TConsultaTotEventos ident(tipo, cod);
+    ident.Processar(identLido, "");
+    TConsultaEventos download(tipo, cod);
+    download.Processar(downloadLido, "");
+    const struct {
+      std::string texto;
+      const char* raiz;
+      const char* chave;
+      const char* valor;
+    } casos[] = {
+        {envio.GerarTexto(), "Envio", "Codigo", "201"},
+        {consulta.GerarTexto(), "Envio", "Codigo", "501"},
+        {ident.GerarTexto(), "ConsultaIdentEventos", "Codigo", "200"},
+        {download.GerarTexto(), "Consulta", "cdResposta", "200"},
+    };
+    for (const auto& c : casos) {
+      const std::string raiz = c.raiz, chave = c.chave, valor = c.valor;
+      std::string inicio, campo;
+      if (tipo == INI) {
+        inicio = "[" + raiz + "]\r\n";
+        campo = "\n" + chave + "=" + valor + "\r\n";
+      } else if (tipo == XML) {
+        inicio = cDeclaracao + ("<" + raiz + ">");
+        campo = "<" + chave + ">" + valor + "</" + chave + ">";
+      } else {
+        inicio = "{ \"" + raiz + "\" : { ";
+        campo = "\"" + chave + "\" : " + valor;
+      }
+      EXPECT_EQ(c.texto.rfind(inicio, 0), 0u) << c.texto;
+      EXPECT_NE(c.texto.find(campo), std::string::npos) << c.texto;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vero::monitor::esocial
