@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <regex>
@@ -207,6 +209,22 @@ TEST_F(ComandoseSocial, EventsFromAnIniAnswerTheirFileAndCode) {
       << enviado;
   EXPECT_EQ(eSocial.Eventos().Count(), 0);
   EXPECT_EQ(esperas, std::vector<uint32_t>{3000});
+}
+
+// With the general saving off the component saves into "Logs" under the
+// program's folder.
+TEST_F(ComandoseSocial, WithoutGeneralSavingTheSavingFolderIsLogsUnderTheProgram) {
+  const char* antigo = std::getenv("VERO_HOME");
+  const std::string homeAntigo = antigo ? antigo : "";
+  ::setenv("VERO_HOME", pasta.Path("home").c_str(), 1);
+  eSocial.Configuracoes().Geral().SetSalvar(false);
+  const std::string ini = pasta.Write("eventos.ini", "[evtInfoEmpregador]\r\n");
+  const std::string r = Rodar("ESOCIAL.CriarEventoeSocial(" + ini + ")");
+  const std::string pathSalvar = eSocial.Configuracoes().Arquivos().PathSalvar();
+  if (antigo) ::setenv("VERO_HOME", homeAntigo.c_str(), 1); else ::unsetenv("VERO_HOME");
+  EXPECT_EQ(r, pasta.Path("") + "/evento-1.xml\r\nEvento Adicionado: S-1000");
+  EXPECT_TRUE(std::filesystem::is_directory(pasta.Path("home") + "/Logs"));
+  EXPECT_EQ(pathSalvar.rfind(pasta.Path("home") + "/Logs", 0), 0u) << pathSalvar;
 }
 
 TEST_F(ComandoseSocial, ValidationAndQueriesDiscardTheEventsLoadedBefore) {
