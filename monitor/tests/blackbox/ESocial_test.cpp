@@ -47,8 +47,9 @@ class ESocial : public CaixaPreta {
   }
 
   std::unique_ptr<Cliente> Iniciar(const std::string& eSocial = std::string("IdEmpregador=") + kEmpregador +
-                                                                 "\r\nIdTransmissor=" + kEmpregador + "\r\n") {
-    const int porta = IniTCP("[VozuNFeMonitor]\r\nArquivoWebServiceseSocial=" + Home() +
+                                                                 "\r\nIdTransmissor=" + kEmpregador + "\r\n",
+                                   const std::string& geral = "") {
+    const int porta = IniTCP(geral + "[VozuNFeMonitor]\r\nArquivoWebServiceseSocial=" + Home() +
                              "servicos-esocial.ini\r\n[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\nHttpLib=3\r\n"
                              "XmlSignLib=4\r\n[WebService]\r\nAmbiente=1\r\n[Geral]\r\nPathSalvar=" +
                              Home() + "salvos\r\n[Arquivos]\r\nPathSchemasDFe=" + Home() + "esquemas\r\n[eSocial]\r\n" +
@@ -230,6 +231,25 @@ TEST_F(ESocial, IdentifierQueriesSendTheDatesAndListTheIdentifiers) {
   }
   EXPECT_EQ(Pedidos("wsconsultaridentificadoreseventos.svc").size(), feitos);
   EXPECT_EQ(Pedir(*c, "ESOCIAL.LimpareSocial"), Ok("Lista de Eventos Limpas com Sucesso"));
+}
+
+// The records take the monitor's answer format.
+TEST_F(ESocial, RecordsTakeTheMonitorsAnswerFormat) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"1", "OK: <?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Envio><Codigo>101</Codigo>"},
+      {"2", "OK: { \"Envio\" : { \"Codigo\" : 101, "},
+  };
+  for (const auto& [tipo, inicio] : casos) {
+    SCOPED_TRACE(tipo);
+    auto c = Iniciar(std::string("IdEmpregador=") + kEmpregador + "\r\nIdTransmissor=" + kEmpregador + "\r\n",
+                     std::string("TipoResposta=") + tipo + "\r\n");
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(Certificado(*c));
+    const std::string r = Pedir(*c, "ESOCIAL.ConsultareSocial(1.2.201802.0000000000000061262)");
+    EXPECT_EQ(r.rfind(inicio, 0), 0u) << r;
+    c->Comando("VOZU.EncerrarMonitor");
+    ASSERT_EQ(Programa().Aguardar(), std::optional<int>(0));
+  }
 }
 
 TEST_F(ESocial, DownloadByIdentifierOrByReceiptStartsWithALineBreak) {
