@@ -18,6 +18,7 @@
 #include "documents/blocox/VozuBlocoX.h"
 #include "documents/core/vkgnreConversaoGNRE.h"
 #include "documents/gnre/VozuGNRE.h"
+#include "documents/esocial/VozuZarpeSocial.h"
 #include "documents/core/DedoVAdConversao.h"
 #include "documents/mdfe/VozuMDFeConfiguracoes.h"
 #include "documents/nfe/VozuNFe.h"
@@ -332,6 +333,42 @@ void AplicarConfiguracaoGNRe(vero::documents::gnre::TVozuGNRE& gnre, TFrmVeroRev
 void AplicarConfiguracaoGTIN(vero::services::TVozuGTIN& gtin, TFrmVeroRevaruz& janela) {
   AplicarComum(gtin.Configuracoes(), janela);
   AplicarSchemas(gtin.Configuracoes(), janela, "GTIN");
+}
+
+// The services file and the folders go before the general settings.
+void AplicarConfiguracaoeSocial(vero::documents::esocial::TZarpeSocial& eSocial, TFrmVeroRevaruz& janela) {
+  namespace conv = vero::documents::vkesConversaoeSocial;
+  const TDFeConfig& d = janela.Config().DFe;
+  auto& conf = eSocial.Configuracoes();
+  AplicarComum(conf, janela);
+
+  conf.Arquivos().SetIniServicos(d.VozuNFeMonitor.ArquivoWebServiceseSocial);
+  conf.Arquivos().SetPatheSocial(d.Arquivos.PathNFe);
+  conf.Arquivos().SetEmissaoPatheSocial(d.Arquivos.EmissaoPathNFe);
+
+  // A version outside the list leaves the one the component has.
+  try {
+    conf.Geral().SetVersaoDF(conv::TextoToVersaoeSocial(d.WebService.VersaoeSocial));
+  } catch (const std::exception&) {
+  }
+  // The stored name of the type; one that names none is the first type.
+  static constexpr const char* kTipos[] = {
+      "tePessoaJuridica",
+      "teOrgaoPublico",
+      "tePessoaFisica",
+      "teOrgaoPublicoExecutivoFederal",
+      "teOrgaoPublicoLegislativoFederal",
+      "teOrgaoPublicoJudiciarioFederal",
+      "teOrgaoPublicoAutonomoFederal",
+      "teUniao",
+  };
+  auto tipo = conv::TEmpregador::tePessoaJuridica;
+  for (size_t i = 0; i < std::size(kTipos); ++i)
+    if (d.eSocial.TipoEmpregador == kTipos[i]) tipo = static_cast<conv::TEmpregador>(i);
+  conf.Geral().SetTipoEmpregador(tipo);
+  conf.Geral().SetIdEmpregador(d.eSocial.IdEmpregador);
+  conf.Geral().SetIdTransmissor(d.eSocial.IdTransmissor);
+  AplicarSchemas(conf, janela, "eSocial");
 }
 
 }  // namespace vero::monitor

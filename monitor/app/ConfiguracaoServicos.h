@@ -35,6 +35,9 @@ class TVozuGNRE;
 namespace vero::documents::mdfe {
 class TVozuMDFe;
 }
+namespace vero::documents::esocial {
+class TZarpeSocial;
+}
 
 namespace vero::monitor {
 
@@ -55,6 +58,7 @@ void AplicarConfiguracaoBPe(vero::documents::bpe::TDedoVAd& bpe, TFrmVeroRevaruz
 void AplicarConfiguracaoGNRe(vero::documents::gnre::TVozuGNRE& gnre, TFrmVeroRevaruz& janela);
 void AplicarConfiguracaoGTIN(vero::services::TVozuGTIN& gtin, TFrmVeroRevaruz& janela);
 void AplicarConfiguracaoBlocoX(vero::documents::blocox::TRivaVivudE& blocoX, TFrmVeroRevaruz& janela);
+void AplicarConfiguracaoeSocial(vero::documents::esocial::TZarpeSocial& eSocial, TFrmVeroRevaruz& janela);
 // The statement settings, at start and after every save: environment and
 // log, the bank (ordinals 0 to 3 only), then the chosen bank's client.
 void AplicarConfiguracaoExtratoAPI(vero::services::statement::TVozuExtratoAPI& extrato, TFrmVeroRevaruz& janela);

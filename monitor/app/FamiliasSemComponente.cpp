@@ -31,37 +31,29 @@ VERO_SEM_EXECUTE(TMetodoCancelarBPe)
 VERO_SEM_EXECUTE(TMetodoCancelarCTe)
 VERO_SEM_EXECUTE(TMetodoCancelarMDFe)
 VERO_SEM_EXECUTE(TMetodoCarregarXMLEventoReinf)
-VERO_SEM_EXECUTE(TMetodoCarregarXMLEventoeSocial)
 VERO_SEM_EXECUTE(TMetodoCartaCorrecao)
 VERO_SEM_EXECUTE(TMetodoCertificadoDataVencimento)
 VERO_SEM_EXECUTE(TMetodoConsultaCadastro)
 VERO_SEM_EXECUTE(TMetodoConsultaConfig)
-VERO_SEM_EXECUTE(TMetodoConsultaIdentificadoresEventosEmpregador)
-VERO_SEM_EXECUTE(TMetodoConsultaIdentificadoresEventosTabela)
-VERO_SEM_EXECUTE(TMetodoConsultaIdentificadoresEventosTrabalhador)
 VERO_SEM_EXECUTE(TMetodoConsultaMDFeNaoEnc)
 VERO_SEM_EXECUTE(TMetodoConsultarBPe)
 VERO_SEM_EXECUTE(TMetodoConsultarCTe)
 VERO_SEM_EXECUTE(TMetodoConsultarMDFe)
 VERO_SEM_EXECUTE(TMetodoConsultarReciboReinf)
 VERO_SEM_EXECUTE(TMetodoConsultarReinf)
-VERO_SEM_EXECUTE(TMetodoConsultareSocial)
 VERO_SEM_EXECUTE(TMetodoCriarBPe)
 VERO_SEM_EXECUTE(TMetodoCriarCTe)
 VERO_SEM_EXECUTE(TMetodoCriarEnviarBPe)
 VERO_SEM_EXECUTE(TMetodoCriarEnviarCTe)
 VERO_SEM_EXECUTE(TMetodoCriarEnviarMDFe)
 VERO_SEM_EXECUTE(TMetodoCriarEnviarReinf)
-VERO_SEM_EXECUTE(TMetodoCriarEnviareSocial)
 VERO_SEM_EXECUTE(TMetodoCriarEventoReinf)
-VERO_SEM_EXECUTE(TMetodoCriarEventoeSocial)
 VERO_SEM_EXECUTE(TMetodoCriarMDFe)
 VERO_SEM_EXECUTE(TMetodoDistribuicaoDFe)
 VERO_SEM_EXECUTE(TMetodoDistribuicaoDFePorChaveCTe)
 VERO_SEM_EXECUTE(TMetodoDistribuicaoDFePorChaveMDFe)
 VERO_SEM_EXECUTE(TMetodoDistribuicaoDFePorNSU)
 VERO_SEM_EXECUTE(TMetodoDistribuicaoDFePorUltNSU)
-VERO_SEM_EXECUTE(TMetodoDownloadEventos)
 VERO_SEM_EXECUTE(TMetodoEncerrarMDFe)
 VERO_SEM_EXECUTE(TMetodoEnviarBPe)
 VERO_SEM_EXECUTE(TMetodoEnviarCTe)
@@ -71,7 +63,6 @@ VERO_SEM_EXECUTE(TMetodoEnviarLoteCTe)
 VERO_SEM_EXECUTE(TMetodoEnviarLoteMDFe)
 VERO_SEM_EXECUTE(TMetodoEnviarMDFe)
 VERO_SEM_EXECUTE(TMetodoEnviarReinf)
-VERO_SEM_EXECUTE(TMetodoEnviareSocial)
 VERO_SEM_EXECUTE(TMetodoEnviaremailEvento)
 VERO_SEM_EXECUTE(TMetodoEnviaremailInutilizacao)
 VERO_SEM_EXECUTE(TMetodoGeraChave)
@@ -101,19 +92,16 @@ VERO_SEM_EXECUTE(TMetodoLerBPe)
 VERO_SEM_EXECUTE(TMetodoLerCTe)
 VERO_SEM_EXECUTE(TMetodoLerMDFe)
 VERO_SEM_EXECUTE(TMetodoLimparReinf)
-VERO_SEM_EXECUTE(TMetodoLimpareSocial)
 VERO_SEM_EXECUTE(TMetodoMDFeToTxt)
 VERO_SEM_EXECUTE(TMetodoReciboCTe)
 VERO_SEM_EXECUTE(TMetodoReciboMDFe)
 VERO_SEM_EXECUTE(TMetodoSetAmbiente)
 VERO_SEM_EXECUTE(TMetodoSetFormaEmissao)
 VERO_SEM_EXECUTE(TMetodoSetIDContribuinte)
-VERO_SEM_EXECUTE(TMetodoSetIDEmpregador)
 VERO_SEM_EXECUTE(TMetodoSetIDTransmissor)
 VERO_SEM_EXECUTE(TMetodoSetLogoMarca)
 VERO_SEM_EXECUTE(TMetodoSetModeloDF)
 VERO_SEM_EXECUTE(TMetodoSetTipoContribuinte)
-VERO_SEM_EXECUTE(TMetodoSetTipoEmpregador)
 VERO_SEM_EXECUTE(TMetodoSetTipoImpressao)
 VERO_SEM_EXECUTE(TMetodoSetVersaoDF)
 VERO_SEM_EXECUTE(TMetodoSetformaEmissao)
@@ -123,7 +111,6 @@ VERO_SEM_EXECUTE(TMetodoValidarCTe)
 VERO_SEM_EXECUTE(TMetodoValidarMDFe)
 VERO_SEM_EXECUTE(TMetodoValidarRegrasNegocios)
 VERO_SEM_EXECUTE(TMetodoValidarReinf)
-VERO_SEM_EXECUTE(TMetodoValidareSocial)
 VERO_SEM_EXECUTE(TMetodoXMLEnviarEvento)
 
 #undef VERO_SEM_EXECUTE
@@ -197,24 +184,6 @@ constexpr TVozuMetodoDef kGNRE[] = {
     {"setformaemissao", CriarMetodo<TMetodoSetFormaEmissao>},
     {"gerarxml", CriarMetodo<TMetodoGerarXML>},
 };
-// ESOCIAL
-constexpr TVozuMetodoDef kESOCIAL[] = {
-    {"criareventoesocial", CriarMetodo<TMetodoCriarEventoeSocial>},
-    {"enviaresocial", CriarMetodo<TMetodoEnviareSocial>},
-    {"criarenviaresocial", CriarMetodo<TMetodoCriarEnviareSocial>},
-    {"consultaresocial", CriarMetodo<TMetodoConsultareSocial>},
-    {"limparesocial", CriarMetodo<TMetodoLimpareSocial>},
-    {"carregarxmleventoesocial", CriarMetodo<TMetodoCarregarXMLEventoeSocial>},
-    {"setidempregador", CriarMetodo<TMetodoSetIDEmpregador>},
-    {"setidtransmissor", CriarMetodo<TMetodoSetIDTransmissor>},
-    {"ConsultaIdentificadoresEventosEmpregador", CriarMetodo<TMetodoConsultaIdentificadoresEventosEmpregador>},
-    {"ConsultaIdentificadoresEventosTabela", CriarMetodo<TMetodoConsultaIdentificadoresEventosTabela>},
-    {"ConsultaIdentificadoresEventosTrabalhador", CriarMetodo<TMetodoConsultaIdentificadoresEventosTrabalhador>},
-    {"DownloadEventos", CriarMetodo<TMetodoDownloadEventos>},
-    {"settipoempregador", CriarMetodo<TMetodoSetTipoEmpregador>},
-    {"setversaodf", CriarMetodo<TMetodoSetVersaoDF>},
-    {"validaresocial", CriarMetodo<TMetodoValidareSocial>},
-};
 // REINF
 constexpr TVozuMetodoDef kREINF[] = {
     {"criareventoreinf", CriarMetodo<TMetodoCriarEventoReinf>},
@@ -245,11 +214,6 @@ constexpr std::string_view kSoCertificados[] = {"obtercertificados"};
 // Whether the settings a family's component would hold let a command run;
 // raises when they do not.
 using TConferencia = void (*)(const TMonitorConfig* config);
-
-void IdsDoEmpregador(const TMonitorConfig* config) {
-  if (config == nullptr || config->DFe.eSocial.IdEmpregador.empty() || config->DFe.eSocial.IdTransmissor.empty())
-    throw vero::rtl::Exception("ID do Empregador/Transmissor Inválido.");
-}
 
 void IdsDoContribuinte(const TMonitorConfig* config) {
   if (config == nullptr || config->DFe.Reinf.IdContribuinte.empty() || config->DFe.Reinf.IdTransmissor.empty())
@@ -283,7 +247,6 @@ class TVozuObjetoSemComponente : public TVozuObjetoDFe {
 
 VERO_FAMILIA_SEM_COMPONENTE(ObjetoBPe, kBPE, kGenericosBPe, nullptr)
 VERO_FAMILIA_SEM_COMPONENTE(ObjetoGNRe, kGNRE, std::span<const std::string_view>(), nullptr)
-VERO_FAMILIA_SEM_COMPONENTE(ObjetoeSocial, kESOCIAL, kSoCertificados, IdsDoEmpregador)
 VERO_FAMILIA_SEM_COMPONENTE(ObjetoReinf, kREINF, kSoCertificados, IdsDoContribuinte)
 
 #undef VERO_FAMILIA_SEM_COMPONENTE

@@ -3,9 +3,9 @@
 // built yet. Each knows the names its family's table lists, in order: the
 // generic names run on the generic object, as for every family; the
 // family's own commands answer that their class has no Execute of its own,
-// except the few that need no component. The eSocial and EFD-Reinf objects
-// refuse every command while the identifiers their component would hold
-// are empty in the configuration.
+// except the few that need no component. The EFD-Reinf object refuses
+// every command while the identifiers its component would hold are empty
+// in the configuration.
 
 #include <memory>
 
@@ -17,7 +17,6 @@ class TMonitorConfig;
 
 std::unique_ptr<TVozuObjeto> ObjetoBPe(TMonitorConfig* config, void* componente);
 std::unique_ptr<TVozuObjeto> ObjetoGNRe(TMonitorConfig* config, void* componente);
-std::unique_ptr<TVozuObjeto> ObjetoeSocial(TMonitorConfig* config, void* componente);
 std::unique_ptr<TVozuObjeto> ObjetoReinf(TMonitorConfig* config, void* componente);
 
 }  // namespace vero::monitor

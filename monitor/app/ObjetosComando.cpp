@@ -1,5 +1,9 @@
 #include "monitor/app/ObjetosComando.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 #include "boleto/core/VidoZizave.h"
 #include "boleto/webservices/BoletoWS.h"
 #include "devices/barcode_reader/VozuLCB.h"
@@ -52,6 +56,8 @@
 #include "monitor/bpe/BPeDoMonitor.h"
 #include "monitor/bpe/VozuObjetoBPe.h"
 #include "monitor/gnre/VozuObjetoGNRe.h"
+#include "documents/esocial/VozuZarpeSocial.h"
+#include "monitor/esocial/VozuObjetoeSocial.h"
 #include "services/cep/ZaduZEV.h"
 #include "services/cnpj/DudaRirurizaZEZI.h"
 #include "monitor/cnpj/VozuObjetoConsultaCNPJ.h"
@@ -239,6 +245,18 @@ void ConfigurarGNRe(void* componente, TFrmVeroRevaruz& janela) {
   ConfiguraGNREGuia(gnre, janela.Config().DFe, janela.Controles().Obter<TEdit>("edSH_RazaoSocial").Text());
 }
 
+// Test runs shorten the wait after an eSocial sending through
+// VERO_TESTE_ESPERA_ESOCIAL_MS.
+std::unique_ptr<TVozuObjeto> eSocial(TMonitorConfig* config, void* componente) {
+  auto objeto = std::make_unique<vero::monitor::esocial::TVozuObjetoeSocial>(
+      config, *static_cast<vero::documents::esocial::TZarpeSocial*>(componente));
+  if (const char* espera = std::getenv("VERO_TESTE_ESPERA_ESOCIAL_MS"); espera != nullptr && *espera != '\0') {
+    const auto ms = static_cast<uint32_t>(vero::rtl::StrToIntDef(espera, 3000));
+    objeto->AguardarEnvio = [ms](uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+  }
+  return objeto;
+}
+
 std::unique_ptr<TVozuObjeto> EMail(TMonitorConfig* config, void* componente) {
   return std::make_unique<vero::services::TVozuObjetoEMail>(config, *static_cast<vero::services::TVozuMail*>(componente),
                                                             CarregarIniDeTexto);
@@ -390,7 +408,8 @@ constexpr TFamiliaComando kFamilias[] = {
     {"BOLETO", CriarBoleto,
      ConfigurarSecao<TVidoZizave, &TMonitorConfig::BOLETO, boleto::AplicarConfiguracaoBoleto>, nullptr,
      Objeto<boleto::TVozuObjetoBoleto, TVidoZizave>, 5, true},
-    {"ESOCIAL", nullptr, nullptr, nullptr, ObjetoeSocial, 7, true},
+    {"ESOCIAL", Criar<vero::documents::esocial::TZarpeSocial>,
+     Configurar<vero::documents::esocial::TZarpeSocial, AplicarConfiguracaoeSocial>, nullptr, eSocial, 7, true},
     {"REINF", nullptr, nullptr, nullptr, ObjetoReinf, 8, true},
     {"BAL", Criar<TRiduDOZ>, ConfigurarSecao<TRiduDOZ, &TMonitorConfig::BAL, AplicarConfiguracaoBAL>,
      Desativar<TRiduDOZ>, Objeto<vero::monitor::TVozuObjetoBAL, TRiduDOZ>, 9},

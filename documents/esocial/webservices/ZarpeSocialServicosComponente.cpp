@@ -26,6 +26,7 @@ class TLeitorLote : public TBase {
   std::string versaoAplicativoRecepcao() const override { return fRet.dadosRecLote.versaoAplicativoRecepcao; }
   vero::rtl::TDateTime dhRecepcao() const override { return fRet.dadosRecLote.dhRecepcao; }
   std::string protocoloEnvio() const override { return fRet.dadosRecLote.protocoloEnvio; }
+  const TRet& Lido() const { return fRet; }
 
  protected:
   TRet fRet;
@@ -127,6 +128,17 @@ webservices::TWebServices& WebServicesDoComponente(TZarpeSocial& AeSocial) {
   webservices::TWebServices& ref = novo->Container();
   AeSocial.SetWebServices(std::move(novo));
   return ref;
+}
+
+const retorno::TRetEnvioLote* RetEnvioLoteLido(TZarpeSocial& AeSocial) {
+  const auto* leitor = dynamic_cast<const TLeitorEnvioLote*>(WebServicesDoComponente(AeSocial).EnvioLote->RetEnvioLote.get());
+  return leitor == nullptr ? nullptr : &leitor->Lido();
+}
+
+const retorno::TRetConsultaLote* RetConsultaLoteLido(TZarpeSocial& AeSocial) {
+  const auto* leitor =
+      dynamic_cast<const TLeitorConsultaLote*>(WebServicesDoComponente(AeSocial).ConsultaLote->RetConsultaLote.get());
+  return leitor == nullptr ? nullptr : &leitor->Lido();
 }
 
 }  // namespace vero::documents::esocial

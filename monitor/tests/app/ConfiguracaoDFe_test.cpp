@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "documents/gnre/VozuGNRE.h"
+#include "documents/esocial/VozuZarpeSocial.h"
 
 #include <cstdio>
 #include <string>
@@ -85,8 +86,10 @@ TEST_F(ConfiguracaoDFe, LibraryKeysAtZeroKeepTheOnesSSLLibChose) {
     ASSERT_NE(bpe, nullptr);
     auto* gnre = Janela().Componente<vero::documents::gnre::TVozuGNRE>("GNRE");
     ASSERT_NE(gnre, nullptr);
-    for (vero::documents::TDFeSSL* ssl :
-         {&nfe->SSL(), &cte->SSL(), &mdfe->SSL(), &gtin->SSL(), &nfse->SSL(), &bpe->SSL(), &gnre->SSL()}) {
+    auto* eSocial = Janela().Componente<vero::documents::esocial::TZarpeSocial>("ESOCIAL");
+    ASSERT_NE(eSocial, nullptr);
+    for (vero::documents::TDFeSSL* ssl : {&nfe->SSL(), &cte->SSL(), &mdfe->SSL(), &gtin->SSL(), &nfse->SSL(),
+                                          &bpe->SSL(), &gnre->SSL(), &eSocial->SSL()}) {
       EXPECT_EQ(ssl->SSLCryptLib(), c.crypt);
       EXPECT_EQ(ssl->SSLHttpLib(), c.http);
       EXPECT_EQ(ssl->SSLXmlSignLib(), c.xmlSign);
@@ -97,9 +100,9 @@ TEST_F(ConfiguracaoDFe, LibraryKeysAtZeroKeepTheOnesSSLLibChose) {
           l.find("Capicom") != std::string::npos)
         log.push_back(l);
     // Each component tells its fallback: NF-e, CT-e, MDF-e, GNRE, GTIN, NFS-e,
-    // BP-e and the fiscal printer's Bloco X.
+    // BP-e, eSocial and the fiscal printer's Bloco X.
     std::vector<std::string> esperado;
-    for (int i = 0; i < 8; ++i) esperado.insert(esperado.end(), c.log.begin(), c.log.end());
+    for (int i = 0; i < 9; ++i) esperado.insert(esperado.end(), c.log.begin(), c.log.end());
     EXPECT_EQ(log, esperado);
   }
 }
@@ -141,6 +144,53 @@ TEST_F(ConfiguracaoDFe, MDFeTakesItsOwnKeysAndTheSharedFolders) {
   EXPECT_TRUE(conf.Arquivos().SalvarApenasMDFeProcessados());
   EXPECT_EQ(conf.Arquivos().IniServicos(), Pasta() + "servicos-mdfe.ini");
   EXPECT_EQ(conf.Arquivos().PathSchemas(), Pasta() + "esquemas/MDFe/");
+}
+
+// The eSocial component takes its services file and folders, its layout,
+// the employer type by its stored name (a name of no type is the first)
+// and both identifiers.
+TEST_F(ConfiguracaoDFe, ESocialTakesItsVersionTypeIdentifiersAndFolders) {
+  using vero::documents::vkesConversaoeSocial::TEmpregador;
+  using vero::documents::vkesConversaoeSocial::TVersaoeSocial;
+  const struct {
+    const char* tipo;
+    TEmpregador esperado;
+  } casos[] = {
+      {"teOrgaoPublico", TEmpregador::teOrgaoPublico},
+      {"teUniao", TEmpregador::teUniao},
+      {"teOrgaoPublicoJudiciarioFederal", TEmpregador::teOrgaoPublicoJudiciarioFederal},
+      {"-1", TEmpregador::tePessoaJuridica},
+      {"tepessoafisica", TEmpregador::tePessoaJuridica},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.tipo);
+    fJanela.reset();
+    EscreverIni(std::string("[WebService]\r\nVersaoeSocial=S01_03_00\r\nAmbiente=0\r\n[eSocial]\r\nIdEmpregador=06157250\r\n"
+                            "IdTransmissor=06157250000116\r\nTipoEmpregador=") +
+                caso.tipo + "\r\n[Arquivos]\r\nPathNFe=" + Pasta() + "docs\r\nEmissaoPathNFe=1\r\nPathSchemasDFe=" +
+                Pasta() + "esquemas\r\n[VozuNFeMonitor]\r\nArquivoWebServiceseSocial=" + Pasta() +
+                "servicos-esocial.ini\r\n");
+    Janela().CarregarConfiguracao(true);
+    auto* eSocial = Janela().Componente<vero::documents::esocial::TZarpeSocial>("ESOCIAL");
+    ASSERT_NE(eSocial, nullptr);
+    auto& conf = eSocial->Configuracoes();
+    EXPECT_EQ(conf.Geral().TipoEmpregador(), caso.esperado);
+    EXPECT_EQ(conf.Geral().VersaoDF(), TVersaoeSocial::veS01_03_00);
+    EXPECT_EQ(conf.Geral().IdEmpregador(), "06157250");
+    EXPECT_EQ(conf.Geral().IdTransmissor(), "06157250000116");
+    EXPECT_EQ(conf.WebServices().Ambiente(), vero::documents::VozuDFeConversao::TVozuTipoAmbiente::taProducao);
+    EXPECT_EQ(conf.Arquivos().IniServicos(), Pasta() + "servicos-esocial.ini");
+    EXPECT_EQ(conf.Arquivos().PatheSocial(), Pasta() + "docs");
+    EXPECT_TRUE(conf.Arquivos().EmissaoPatheSocial());
+    EXPECT_EQ(conf.Arquivos().PathSchemas(), Pasta() + "esquemas/eSocial/");
+  }
+  // A version outside the list leaves the component's own.
+  fJanela.reset();
+  EscreverIni("[WebService]\r\nVersaoeSocial=s01_03_00\r\n");
+  Janela().CarregarConfiguracao(true);
+  auto* eSocial = Janela().Componente<vero::documents::esocial::TZarpeSocial>("ESOCIAL");
+  ASSERT_NE(eSocial, nullptr);
+  EXPECT_EQ(eSocial->Configuracoes().Geral().VersaoDF(), TVersaoeSocial::veS01_02_00);
 }
 
 }  // namespace

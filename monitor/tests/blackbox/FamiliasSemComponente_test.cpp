@@ -123,10 +123,12 @@ const std::vector<Familia> kFamilias = {
       {"ESOCIAL.LimpareSocial", Erro("ID do Empregador/Transmissor Inválido.")},
       {"ESOCIAL.Ativo", Erro("Comando inválido (ativo)")}},
      false},
+    // The eSocial family has its component now (its own black-box tests):
+    // its commands run once the identifiers reach the component.
     {"ESOCIAL", "[eSocial]\r\nIdEmpregador=12345678\r\nIdTransmissor=12345678000195\r\n",
      {{"ESOCIAL.ObterCertificados", kCertificados},
-      {"ESOCIAL.LimpareSocial", Erro("TMetodoLimpareSocial.Execute, não implementado")},
-      {"ESOCIAL.DownloadEventos(1)", Erro("TMetodoDownloadEventos.Execute, não implementado")},
+      {"ESOCIAL.LimpareSocial", Ok("Lista de Eventos Limpas com Sucesso")},
+      {"ESOCIAL.DownloadEventos", Erro("Erro ao Consultar Evento - Parâmetro não Preenchido")},
       {"ESOCIAL.Hora", Erro("Comando inválido (hora)")}},
      false},
     {"REINF", "",
