@@ -288,8 +288,9 @@ TEST_F(ESocial, DownloadByIdentifierOrByReceiptStartsWithALineBreak) {
 TEST_F(ESocial, FailuresAnswerTheirTextsAndTheMonitorKeepsServing) {
   auto c = Iniciar();
   ASSERT_TRUE(c);
+  // A kind the S-1.x layouts dropped: no container takes it.
   const std::string ini = Home() + "eventos.ini";
-  GravarArquivo(ini, "[evtInfoEmpregador]\r\nId=ID1\r\n");
+  GravarArquivo(ini, "[evtTabCargo]\r\nId=ID1\r\n");
   const std::string salvos = Home() + "salvos/";
   const std::pair<std::string, std::string> casos[] = {
       {"ESOCIAL.EnviareSocial", Erro("Erro: Nenhum evento na lista")},

@@ -1,6 +1,6 @@
 // The eSocial commands on the eSocial component, its calls against the
-// authority's stand-in, with a container that stands for the event
-// containers: it takes one signed event from any INI or XML text and
+// authority's stand-in, with a container that stands for the initial
+// events' one: it takes one signed S-1000 from any INI or XML text and
 // records its file when the list saves.
 
 #include <gtest/gtest.h>
@@ -107,7 +107,7 @@ class ComandoseSocial : public ::testing::Test {
                                        "consultarloteeventos/WsConsultarLoteEventos.svc\r\n"));
     auto c = std::make_unique<TContainerDeTeste>(eSocial, pasta.Path("") + "/");
     container = c.get();
-    eSocial.Eventos().SetContainer(de::TGrupoContainereSocial::gcTabelas, std::move(c));
+    eSocial.Eventos().SetContainer(de::TGrupoContainereSocial::gcIniciais, std::move(c));
     objeto.AguardarEnvio = [this](uint32_t ms) { esperas.push_back(ms); };
   }
 
