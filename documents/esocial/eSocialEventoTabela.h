@@ -18,6 +18,27 @@
 
 namespace vero::documents::esocial {
 
+// Row helpers of the table events' own tables. A namespace of their own keeps
+// them out of argument-dependent lookup, so an event's local helper of the
+// same name still wins.
+namespace tabela {
+
+// A row that is also an INI key of the group's section: the tag, unless
+// another key is given.
+template <typename G>
+constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::string_view padrao = {},
+                                    std::string_view chave = {}) {
+  c.Ini.Chaves = chave.empty() ? c.Tag : chave;
+  c.Ini.Tipo = tipo;
+  c.Ini.Padrao = padrao;
+  return c;
+}
+
+inline constexpr TTipoIni kCod = TTipoIni::Codigo;
+inline constexpr TTipoIni kTxt = TTipoIni::Texto;
+
+}  // namespace tabela
+
 // The INI keys of the groups every table event reads.
 inline constexpr TDescricaoCampo<TIdeEvento> kIdeEventoIni[] = {
     CampoIni<TIdeEvento>("procEmi", TTipoIni::Codigo,

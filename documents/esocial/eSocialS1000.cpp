@@ -9,17 +9,9 @@
 namespace vero::documents::esocial::s1000 {
 
 using namespace grupos;
+using namespace tabela;
 
 namespace {
-
-// A row that is also an INI key of the group's section, named like its tag.
-template <typename G>
-constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::string_view padrao = {}) {
-  c.Ini.Chaves = c.Tag;
-  c.Ini.Tipo = tipo;
-  c.Ini.Padrao = padrao;
-  return c;
-}
 
 // A row the layout dropped from the given version on.
 template <typename G>
@@ -29,7 +21,6 @@ constexpr TDescricaoCampo<G> Ate(TDescricaoCampo<G> c, TVersaoeSocial limite) {
 }
 
 using C = TInfoCadastro;
-constexpr TTipoIni kCod = TTipoIni::Codigo;
 
 inline constexpr TDescricaoCampo<C> kInfoCadastro[] = {
     ComIni(Linha<C>("classTrib", F::fcTexto, 2, 2, M, Cod<&C::classTrib, ClassTribToStr, StrToClassTrib>()), kCod,
@@ -63,7 +54,6 @@ inline constexpr TDescricaoCampo<C> kInfoCadastro[] = {
 };
 
 using DI = TDadosIsencao;
-constexpr TTipoIni kTxt = TTipoIni::Texto;
 constexpr TTipoIni kDat = TTipoIni::Data;
 
 inline constexpr TDescricaoCampo<DI> kDadosIsencao[] = {

@@ -10,19 +10,11 @@
 namespace vero::documents::esocial::s1010 {
 
 using namespace grupos;
+using namespace tabela;
 
 namespace {
 
 constexpr std::string_view cOcorrenciasMaior = "Número de ocorrências maior que o máximo permitido - Máximo ";
-
-// A row that is also an INI key of the group's section, named like its tag.
-template <typename G>
-constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::string_view padrao = {}) {
-  c.Ini.Chaves = c.Tag;
-  c.Ini.Tipo = tipo;
-  c.Ini.Padrao = padrao;
-  return c;
-}
 
 // A coded member written as the whole number its code makes ("09" as 9).
 template <auto Campo, auto ParaTexto, auto DeTexto>
@@ -31,9 +23,6 @@ constexpr auto CodNumero() {
   return TMembroCampo<G>{[](const G& g) { return TVariant(std::stoi(ParaTexto(g.*Campo))); },
                          Codigo<Campo, ParaTexto, DeTexto>().Atribuir};
 }
-
-constexpr TTipoIni kTxt = TTipoIni::Texto;
-constexpr TTipoIni kCod = TTipoIni::Codigo;
 
 using IR = TIdeRubrica;
 inline constexpr TDescricaoCampo<IR> kIdeRubrica[] = {

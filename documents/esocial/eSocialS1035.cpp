@@ -7,21 +7,9 @@
 namespace vero::documents::esocial::s1035 {
 
 using namespace grupos;
+using namespace tabela;
 
 namespace {
-
-// A row that is also an INI key of the group's section; the key is the tag
-// unless given.
-template <typename G>
-constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::string_view padrao = {},
-                                    std::string_view chave = {}) {
-  c.Ini.Chaves = chave.empty() ? c.Tag : chave;
-  c.Ini.Tipo = tipo;
-  c.Ini.Padrao = padrao;
-  return c;
-}
-
-constexpr TTipoIni kTxt = TTipoIni::Texto;
 
 inline constexpr TDescricaoCampo<TIdeCarreira> kIdeCarreira[] = {
     ComIni(Linha<TIdeCarreira>("codCarreira", F::fcTexto, 1, 30, M, Membro<&TIdeCarreira::codCarreira>()), kTxt),

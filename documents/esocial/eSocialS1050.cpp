@@ -9,19 +9,9 @@
 namespace vero::documents::esocial::s1050 {
 
 using namespace grupos;
+using namespace tabela;
 
 namespace {
-
-// A row that is also an INI key of the group's section, named like its tag.
-template <typename G>
-constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::string_view padrao = {}) {
-  c.Ini.Chaves = c.Tag;
-  c.Ini.Tipo = tipo;
-  c.Ini.Padrao = padrao;
-  return c;
-}
-
-constexpr TTipoIni kTxt = TTipoIni::Texto;
 
 inline constexpr TDescricaoCampo<TideHorContratual> kIdeHorContratual[] = {
     ComIni(Linha<TideHorContratual>("codHorContrat", F::fcTexto, 1, 30, M,

@@ -9,20 +9,11 @@
 namespace vero::documents::esocial::s1070 {
 
 using namespace grupos;
+using namespace tabela;
 
 namespace {
 
 constexpr std::string_view cOcorrenciasMaior = "Número de ocorrências maior que o máximo permitido - Máximo ";
-
-// A row that is also an INI key, `chave` when not the tag itself.
-template <typename G>
-constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::string_view padrao = {},
-                                    std::string_view chave = {}) {
-  c.Ini.Chaves = chave.empty() ? c.Tag : chave;
-  c.Ini.Tipo = tipo;
-  c.Ini.Padrao = padrao;
-  return c;
-}
 
 // A coded member written as the whole number its code makes ("99" as 99).
 template <auto Campo, auto ParaTexto, auto DeTexto>
@@ -37,9 +28,6 @@ constexpr TMembroCampo<TDadosProcJud> CodMunicTexto() {
   return {[](const TDadosProcJud& g) { return TVariant(std::to_string(g.codMunic)); },
           [](TDadosProcJud& g, const TVariant& v) { g.codMunic = v.AsInteger(); }};
 }
-
-constexpr TTipoIni kTxt = TTipoIni::Texto;
-constexpr TTipoIni kCod = TTipoIni::Codigo;
 
 using IP = TIdeProcesso;
 inline constexpr TDescricaoCampo<IP> kIdeProcesso[] = {
