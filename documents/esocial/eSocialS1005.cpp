@@ -13,8 +13,6 @@ using namespace tabela;
 
 namespace {
 
-constexpr std::string_view kOcorrenciasMaior = "Número de ocorrências maior que o máximo permitido - Máximo ";
-
 using IE = TIdeEstab;
 inline constexpr TDescricaoCampo<IE> kIdeEstab[] = {
     ComIni(Linha<IE>("tpInsc", F::fcTexto, 1, 1, M, Cod<&IE::tpInsc, TpInscToStr, StrToTpInsc>()), kCod, "1"),
@@ -144,9 +142,7 @@ void TEvtTabEstab::GerarInfoEntEduc(TGruposeSocial& AGrupos) {
     GerarCampos(g, item, kInfoEntEduc);
     g.GerarGrupo("/infoEntEduc");
   }
-  if (lista.Count() > 99)
-    g.AdicionarAlerta("", "infoEntEduc", "Lista de Informações das Entidades Educativas",
-                      std::string(kOcorrenciasMaior) + "99");
+  AGrupos.AlertaLimite(lista.Count(), 99, "infoEntEduc", "Lista de Informações das Entidades Educativas");
 }
 
 void TEvtTabEstab::GerarInfoPCD(TGruposeSocial& AGrupos) {

@@ -14,8 +14,6 @@ using namespace tabela;
 
 namespace {
 
-constexpr std::string_view cOcorrenciasMaior = "Número de ocorrências maior que o máximo permitido - Máximo ";
-
 // A coded member written as the whole number its code makes ("09" as 9).
 template <auto Campo, auto ParaTexto, auto DeTexto>
 constexpr auto CodNumero() {
@@ -83,12 +81,6 @@ inline constexpr TDescricaoCampo<PPP> kIdeProcessoPisPasep[] = {
     ComIni(Linha<PPP>("codSusp", F::fcTexto, 1, 14, M, Membro<&PPP::codSusp>()), kTxt),
 };
 
-void AlertaLimite(TGerador& g, int AQuantidade, std::string_view ATag, std::string_view ADescricao) {
-  constexpr int cLimite = 99;
-  if (AQuantidade > cLimite)
-    g.AdicionarAlerta("", ATag, ADescricao, std::string(cOcorrenciasMaior) + std::to_string(cLimite));
-}
-
 }  // namespace
 
 bool TEvtTabRubrica::GerarXML() { return GerarTabela(); }
@@ -132,13 +124,13 @@ void TEvtTabRubrica::GerarIdeProcessoCP(TGruposeSocial& AGrupos) {
     GerarCampos(g, item, kIdeProcessoCP);
     g.GerarGrupo("/ideProcessoCP");
   }
-  AlertaLimite(g, d.ideProcessoCP().Count(), "ideProcessoCP", "Lista de Processos");
+  AGrupos.AlertaLimite(d.ideProcessoCP().Count(), 99, "ideProcessoCP", "Lista de Processos");
 }
 
 void TEvtTabRubrica::GerarListaProcessos(TGruposeSocial& AGrupos, std::string_view AGrupo,
                                          const TProcessoCollection& ALista) {
   for (const TProcesso& item : ALista) AGrupos.GerarProcessoSuspensao(AGrupo, item);
-  AlertaLimite(AGrupos.Gerador(), ALista.Count(), AGrupo, "Lista de Processos: " + std::string(AGrupo));
+  AGrupos.AlertaLimite(ALista.Count(), 99, AGrupo, "Lista de Processos: " + std::string(AGrupo));
 }
 
 void TEvtTabRubrica::GerarIdeProcessoPisPasep(TGruposeSocial& AGrupos) {
@@ -150,7 +142,7 @@ void TEvtTabRubrica::GerarIdeProcessoPisPasep(TGruposeSocial& AGrupos) {
     GerarCampos(g, item, kIdeProcessoPisPasep);
     g.GerarGrupo("/ideProcessoPisPasep");
   }
-  AlertaLimite(g, d.ideProcessoPisPasep().Count(), "ideProcessoPisPasep", "Lista de Processos");
+  AGrupos.AlertaLimite(d.ideProcessoPisPasep().Count(), 99, "ideProcessoPisPasep", "Lista de Processos");
 }
 
 void TEvtTabRubrica::LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) {

@@ -14,8 +14,6 @@ using namespace tabela;
 
 namespace {
 
-constexpr std::string_view kOcorrenciasMaior = "Número de ocorrências maior que o máximo permitido - Máximo ";
-
 using IL = TIdeLotacao;
 inline constexpr TDescricaoCampo<IL> kIdeLotacao[] = {
     ComIni(Linha<IL>("codLotacao", F::fcTexto, 1, 30, M, Membro<&IL::codLotacao>()), kTxt),
@@ -122,9 +120,7 @@ void TevtTabLotacao::GerarInfoProcJudTerceiros(TGruposeSocial& AGrupos) {
                 [&](const TDescricaoCampo<PT>& c) { return c.Tag != "codSusp" || !item.codSusp.empty(); });
     g.GerarGrupo("/procJudTerceiro");
   }
-  if (lista.Count() > 99)
-    g.AdicionarAlerta("", "infoProcJudTerceiros", "Lista de Processos Judic. Terceiros",
-                      std::string(kOcorrenciasMaior) + "99");
+  AGrupos.AlertaLimite(lista.Count(), 99, "infoProcJudTerceiros", "Lista de Processos Judic. Terceiros");
   g.GerarGrupo("/infoProcJudTerceiros");
 }
 

@@ -13,8 +13,6 @@ using namespace tabela;
 
 namespace {
 
-constexpr std::string_view cOcorrenciasMaior = "Número de ocorrências maior que o máximo permitido - Máximo ";
-
 // A coded member written as the whole number its code makes ("99" as 99).
 template <auto Campo, auto ParaTexto, auto DeTexto>
 constexpr auto CodNumero() {
@@ -107,10 +105,7 @@ void TEvtTabProcesso::GerarInfoSusp(TGruposeSocial& AGrupos) {
     GerarCampos(g, item, kInfoSusp);
     g.GerarGrupo("/infoSusp");
   }
-  constexpr int cLimite = 99;
-  if (d.infoSusp().Count() > cLimite)
-    g.AdicionarAlerta("", "infoSusp", "Lista de Informações de Suspensão",
-                      std::string(cOcorrenciasMaior) + std::to_string(cLimite));
+  AGrupos.AlertaLimite(d.infoSusp().Count(), 99, "infoSusp", "Lista de Informações de Suspensão");
 }
 
 void TEvtTabProcesso::LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) {
