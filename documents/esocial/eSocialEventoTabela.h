@@ -11,8 +11,10 @@
 
 #include "documents/core/xml/DescricaoCampo.h"
 #include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/core/xml/DescricaoCampoTexto.h"
 #include "documents/esocial/eSocialEventoBase.h"
 #include "documents/esocial/eSocialGrupos.h"
+#include "documents/esocial/eSocialGruposCampos.h"
 #include "documents/esocial/eSocialModelo.h"
 #include "foundation/runtime/IniFile.h"
 
@@ -88,6 +90,32 @@ class TeSocialEventoTabela : public TeSocialEvento {
   bool GerarTabela();
   // The model filled from the INI sections, in the frame's order.
   void LerIni(const vero::rtl::TCustomIniFile& AIni);
+
+  // A group of the event's own rows: open, rows, the groups it holds, close.
+  template <typename G>
+  static void GerarGrupoCampos(TGruposeSocial& AGrupos, std::string_view ATag, const G& AValor, Tabela<G> ALinhas,
+                               const std::function<void()>& AFilhos = nullptr) {
+    TGerador& g = AGrupos.Gerador();
+    g.GerarGrupo(ATag);
+    GerarCampos(g, AValor, ALinhas);
+    if (AFilhos) AFilhos();
+    g.GerarGrupo("/" + std::string(ATag));
+  }
+  // An identification group whose validity follows its own rows, written
+  // and read with the shared period rows.
+  template <typename G>
+  static void GerarIdentificacaoPeriodo(TGruposeSocial& AGrupos, std::string_view ATag, const G& AIde,
+                                        Tabela<G> ALinhas) {
+    GerarGrupoCampos(AGrupos, ATag, AIde, ALinhas, [&] {
+      GerarCampos(AGrupos.Gerador(), static_cast<const TIdePeriodo&>(AIde), grupos::kIdePeriodo);
+    });
+  }
+  template <typename G>
+  static void LerIdentificacaoPeriodoIni(const vero::rtl::TCustomIniFile& AIni, std::string_view ASecao, G& AIde,
+                                         Tabela<G> ALinhas) {
+    LerCamposIni(AIni, ASecao, AIde, ALinhas);
+    LerCamposIni(AIni, ASecao, static_cast<TIdePeriodo&>(AIde), kIdePeriodoIni);
+  }
 
   // A list of numbered sections, "base01" to "base99": item(section, stop
   // value) reads one; gives the count read.

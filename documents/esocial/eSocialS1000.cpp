@@ -127,19 +127,13 @@ void TevtInfoEmpregador::GerarInfoCadastro(TGruposeSocial& AGrupos) {
 void TevtInfoEmpregador::GerarDadosIsencao(TGruposeSocial& AGrupos) {
   const TInfoCadastro& ic = infoEmpregador.infoCadastro();
   if (!ic.dadosIsencaoInst()) return;
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("dadosIsencao");
-  GerarCampos(g, ic.dadosIsencao(), kDadosIsencao);
-  g.GerarGrupo("/dadosIsencao");
+  GerarGrupoCampos(AGrupos, "dadosIsencao", ic.dadosIsencao(), kDadosIsencao);
 }
 
 void TevtInfoEmpregador::GerarInfoOrgInternacional(TGruposeSocial& AGrupos) {
   const TInfoCadastro& ic = infoEmpregador.infoCadastro();
   if (!ic.infoOrgInternacionalInst()) return;
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("infoOrgInternacional");
-  GerarCampos(g, ic.infoOrgInternacional(), kInfoOrgInternacional);
-  g.GerarGrupo("/infoOrgInternacional");
+  GerarGrupoCampos(AGrupos, "infoOrgInternacional", ic.infoOrgInternacional(), kInfoOrgInternacional);
 }
 
 void TevtInfoEmpregador::LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) {

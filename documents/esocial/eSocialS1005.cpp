@@ -74,10 +74,7 @@ const TIdePeriodo* TEvtTabEstab::NovaValidadeExistente() const {
 }
 
 void TEvtTabEstab::GerarIdeEstab(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("ideEstab");
-  GerarCampos(g, infoEstab.ideEstab, kIdeEstab);
-  g.GerarGrupo("/ideEstab");
+  GerarGrupoCampos(AGrupos, "ideEstab", infoEstab.ideEstab, kIdeEstab);
 }
 
 void TEvtTabEstab::GerarDadosEstab(TGruposeSocial& AGrupos) {
@@ -97,19 +94,13 @@ void TEvtTabEstab::GerarDadosEstab(TGruposeSocial& AGrupos) {
 void TEvtTabEstab::GerarInfoCaepf(TGruposeSocial& AGrupos) {
   const TDadosEstab& d = infoEstab.dadosEstab();
   if (!d.infoCaepfInst() || d.infoCaepf().tpCaepf == tpTpCaepf::tcNenhum) return;
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("infoCaepf");
-  GerarCampos(g, d.infoCaepf(), kInfoCaepf);
-  g.GerarGrupo("/infoCaepf");
+  GerarGrupoCampos(AGrupos, "infoCaepf", d.infoCaepf(), kInfoCaepf);
 }
 
 void TEvtTabEstab::GerarInfoObra(TGruposeSocial& AGrupos) {
   const TDadosEstab& d = infoEstab.dadosEstab();
   if (!d.infoObraInst() || d.infoObra().indSubstPatrObra == tpIndSubstPatrObra::ispoNenhum) return;
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("infoObra");
-  GerarCampos(g, d.infoObra(), kInfoObra);
-  g.GerarGrupo("/infoObra");
+  GerarGrupoCampos(AGrupos, "infoObra", d.infoObra(), kInfoObra);
 }
 
 void TEvtTabEstab::GerarInfoTrab(TGruposeSocial& AGrupos) {
@@ -127,31 +118,19 @@ void TEvtTabEstab::GerarInfoTrab(TGruposeSocial& AGrupos) {
 void TEvtTabEstab::GerarInfoApr(TGruposeSocial& AGrupos) {
   const TInfoTrab& t = infoEstab.dadosEstab().infoTrab;
   if (!t.infoAprInst()) return;
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("infoApr");
-  GerarCampos(g, t.infoApr(), kInfoApr);
-  GerarInfoEntEduc(AGrupos);
-  g.GerarGrupo("/infoApr");
+  GerarGrupoCampos(AGrupos, "infoApr", t.infoApr(), kInfoApr, [&] { GerarInfoEntEduc(AGrupos); });
 }
 
 void TEvtTabEstab::GerarInfoEntEduc(TGruposeSocial& AGrupos) {
   const TInfoEntEducCollection& lista = infoEstab.dadosEstab().infoTrab.infoApr().infoEntEduc;
-  TGerador& g = AGrupos.Gerador();
-  for (const TInfoEntEducCollectionItem& item : lista) {
-    g.GerarGrupo("infoEntEduc");
-    GerarCampos(g, item, kInfoEntEduc);
-    g.GerarGrupo("/infoEntEduc");
-  }
+  for (const TInfoEntEducCollectionItem& item : lista) GerarGrupoCampos(AGrupos, "infoEntEduc", item, kInfoEntEduc);
   AGrupos.AlertaLimite(lista.Count(), 99, "infoEntEduc", "Lista de Informações das Entidades Educativas");
 }
 
 void TEvtTabEstab::GerarInfoPCD(TGruposeSocial& AGrupos) {
   const TInfoTrab& t = infoEstab.dadosEstab().infoTrab;
   if (!t.infoPCDInst() || t.infoPCD().nrProcJud.empty()) return;
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("infoPCD");
-  GerarCampos(g, t.infoPCD(), kInfoPCD);
-  g.GerarGrupo("/infoPCD");
+  GerarGrupoCampos(AGrupos, "infoPCD", t.infoPCD(), kInfoPCD);
 }
 
 void TEvtTabEstab::LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) {

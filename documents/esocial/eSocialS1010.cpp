@@ -90,10 +90,7 @@ const TIdePeriodo* TEvtTabRubrica::NovaValidadeExistente() const {
 }
 
 void TEvtTabRubrica::GerarIdeRubrica(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("ideRubrica");
-  GerarCampos(g, infoRubrica.ideRubrica, kIdeRubrica);
-  g.GerarGrupo("/ideRubrica");
+  GerarGrupoCampos(AGrupos, "ideRubrica", infoRubrica.ideRubrica, kIdeRubrica);
 }
 
 void TEvtTabRubrica::GerarDadosRubrica(TGruposeSocial& AGrupos) {
@@ -118,12 +115,7 @@ void TEvtTabRubrica::GerarDadosRubrica(TGruposeSocial& AGrupos) {
 void TEvtTabRubrica::GerarIdeProcessoCP(TGruposeSocial& AGrupos) {
   const TDadosRubrica& d = infoRubrica.dadosRubrica();
   if (!d.ideProcessoCPInst()) return;
-  TGerador& g = AGrupos.Gerador();
-  for (const PCP& item : d.ideProcessoCP()) {
-    g.GerarGrupo("ideProcessoCP");
-    GerarCampos(g, item, kIdeProcessoCP);
-    g.GerarGrupo("/ideProcessoCP");
-  }
+  for (const PCP& item : d.ideProcessoCP()) GerarGrupoCampos(AGrupos, "ideProcessoCP", item, kIdeProcessoCP);
   AGrupos.AlertaLimite(d.ideProcessoCP().Count(), 99, "ideProcessoCP", "Lista de Processos");
 }
 
@@ -136,12 +128,8 @@ void TEvtTabRubrica::GerarListaProcessos(TGruposeSocial& AGrupos, std::string_vi
 void TEvtTabRubrica::GerarIdeProcessoPisPasep(TGruposeSocial& AGrupos) {
   const TDadosRubrica& d = infoRubrica.dadosRubrica();
   if (!d.ideProcessoPisPasepInst()) return;
-  TGerador& g = AGrupos.Gerador();
-  for (const PPP& item : d.ideProcessoPisPasep()) {
-    g.GerarGrupo("ideProcessoPisPasep");
-    GerarCampos(g, item, kIdeProcessoPisPasep);
-    g.GerarGrupo("/ideProcessoPisPasep");
-  }
+  for (const PPP& item : d.ideProcessoPisPasep())
+    GerarGrupoCampos(AGrupos, "ideProcessoPisPasep", item, kIdeProcessoPisPasep);
   AGrupos.AlertaLimite(d.ideProcessoPisPasep().Count(), 99, "ideProcessoPisPasep", "Lista de Processos");
 }
 

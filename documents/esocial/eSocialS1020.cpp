@@ -78,10 +78,7 @@ const TIdePeriodo* TevtTabLotacao::NovaValidadeExistente() const {
 }
 
 void TevtTabLotacao::GerarIdeLotacao(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("ideLotacao");
-  GerarCampos(g, infoLotacao.ideLotacao, kIdeLotacao);
-  g.GerarGrupo("/ideLotacao");
+  GerarGrupoCampos(AGrupos, "ideLotacao", infoLotacao.ideLotacao, kIdeLotacao);
 }
 
 void TevtTabLotacao::GerarDadosLotacao(TGruposeSocial& AGrupos) {
@@ -101,11 +98,8 @@ void TevtTabLotacao::GerarDadosLotacao(TGruposeSocial& AGrupos) {
 }
 
 void TevtTabLotacao::GerarFPasLotacao(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("fpasLotacao");
-  GerarCampos(g, infoLotacao.dadosLotacao().fpasLotacao, kFPasLotacao);
-  GerarInfoProcJudTerceiros(AGrupos);
-  g.GerarGrupo("/fpasLotacao");
+  GerarGrupoCampos(AGrupos, "fpasLotacao", infoLotacao.dadosLotacao().fpasLotacao, kFPasLotacao,
+                   [&] { GerarInfoProcJudTerceiros(AGrupos); });
 }
 
 void TevtTabLotacao::GerarInfoProcJudTerceiros(TGruposeSocial& AGrupos) {
@@ -139,10 +133,7 @@ void TevtTabLotacao::GerarInfoEmprParcial(TGruposeSocial& AGrupos) {
 void TevtTabLotacao::GerarDadosOpPort(TGruposeSocial& AGrupos) {
   const TdadosOpPort& o = infoLotacao.dadosLotacao().dadosOpPort;
   if (!(o.fap > 0)) return;
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("dadosOpPort");
-  GerarCampos(g, o, kDadosOpPort);
-  g.GerarGrupo("/dadosOpPort");
+  GerarGrupoCampos(AGrupos, "dadosOpPort", o, kDadosOpPort);
 }
 
 void TevtTabLotacao::LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) {

@@ -32,25 +32,15 @@ const TIdePeriodo* TEvtTabCarreira::NovaValidadeExistente() const {
 }
 
 void TEvtTabCarreira::GerarIdeCarreira(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  const TIdeCarreira& ide = infoCarreira.ideCarreira;
-  g.GerarGrupo("ideCarreira");
-  GerarCampos(g, ide, kIdeCarreira);
-  GerarCampos(g, static_cast<const TIdePeriodo&>(ide), kIdePeriodo);
-  g.GerarGrupo("/ideCarreira");
+  GerarIdentificacaoPeriodo(AGrupos, "ideCarreira", infoCarreira.ideCarreira, kIdeCarreira);
 }
 
 void TEvtTabCarreira::GerarDadosCarreira(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("dadosCarreira");
-  GerarCampos(g, infoCarreira.dadosCarreira, kDadosCarreira);
-  g.GerarGrupo("/dadosCarreira");
+  GerarGrupoCampos(AGrupos, "dadosCarreira", infoCarreira.dadosCarreira, kDadosCarreira);
 }
 
 void TEvtTabCarreira::LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) {
-  TIdeCarreira& ide = infoCarreira.ideCarreira;
-  LerCamposIni(AIni, "ideCarreira", ide, kIdeCarreira);
-  LerCamposIni(AIni, "ideCarreira", static_cast<TIdePeriodo&>(ide), kIdePeriodoIni);
+  LerIdentificacaoPeriodoIni(AIni, "ideCarreira", infoCarreira.ideCarreira, kIdeCarreira);
 }
 
 void TEvtTabCarreira::LerDadosIni(const vero::rtl::TCustomIniFile& AIni) {

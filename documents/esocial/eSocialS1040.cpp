@@ -44,25 +44,15 @@ const TIdePeriodo* TEvtTabFuncao::NovaValidadeExistente() const {
 }
 
 void TEvtTabFuncao::GerarIdeFuncao(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  const TIdeFuncao& ide = infoFuncao.ideFuncao;
-  g.GerarGrupo("ideFuncao");
-  GerarCampos(g, ide, kIdeFuncao);
-  GerarCampos(g, static_cast<const TIdePeriodo&>(ide), kIdePeriodo);
-  g.GerarGrupo("/ideFuncao");
+  GerarIdentificacaoPeriodo(AGrupos, "ideFuncao", infoFuncao.ideFuncao, kIdeFuncao);
 }
 
 void TEvtTabFuncao::GerarDadosFuncao(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("dadosFuncao");
-  GerarCampos(g, std::as_const(infoFuncao.dadosFuncao()), kDadosFuncao);
-  g.GerarGrupo("/dadosFuncao");
+  GerarGrupoCampos(AGrupos, "dadosFuncao", std::as_const(infoFuncao.dadosFuncao()), kDadosFuncao);
 }
 
 void TEvtTabFuncao::LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) {
-  TIdeFuncao& ide = infoFuncao.ideFuncao;
-  LerCamposIni(AIni, "ideFuncao", ide, kIdeFuncao);
-  LerCamposIni(AIni, "ideFuncao", static_cast<TIdePeriodo&>(ide), kIdePeriodoIni);
+  LerIdentificacaoPeriodoIni(AIni, "ideFuncao", infoFuncao.ideFuncao, kIdeFuncao);
 }
 
 void TEvtTabFuncao::LerDadosIni(const vero::rtl::TCustomIniFile& AIni) {

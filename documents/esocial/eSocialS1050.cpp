@@ -37,25 +37,16 @@ const TIdePeriodo* TEvtTabHorTur::NovaValidadeExistente() const {
 }
 
 void TEvtTabHorTur::GerarIdeHorContratual(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  const TideHorContratual& ide = infoHorContratual.ideHorContratual;
-  g.GerarGrupo("ideHorContratual");
-  GerarCampos(g, ide, kIdeHorContratual);
-  GerarCampos(g, static_cast<const TIdePeriodo&>(ide), kIdePeriodo);
-  g.GerarGrupo("/ideHorContratual");
+  GerarIdentificacaoPeriodo(AGrupos, "ideHorContratual", infoHorContratual.ideHorContratual, kIdeHorContratual);
 }
 
 void TEvtTabHorTur::GerarDadosHorContratual(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("dadosHorContratual");
-  GerarCampos(g, std::as_const(infoHorContratual.dadosHorContratual()), kDadosHorContratual);
-  g.GerarGrupo("/dadosHorContratual");
+  GerarGrupoCampos(AGrupos, "dadosHorContratual", std::as_const(infoHorContratual.dadosHorContratual()),
+                   kDadosHorContratual);
 }
 
 void TEvtTabHorTur::LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) {
-  TideHorContratual& ide = infoHorContratual.ideHorContratual;
-  LerCamposIni(AIni, "ideHorContratual", ide, kIdeHorContratual);
-  LerCamposIni(AIni, "ideHorContratual", static_cast<TIdePeriodo&>(ide), kIdePeriodoIni);
+  LerIdentificacaoPeriodoIni(AIni, "ideHorContratual", infoHorContratual.ideHorContratual, kIdeHorContratual);
 }
 
 void TEvtTabHorTur::LerDadosIni(const vero::rtl::TCustomIniFile& AIni) {

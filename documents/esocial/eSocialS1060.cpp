@@ -36,18 +36,12 @@ inline constexpr TDescricaoCampo<DA> kDadosAmbiente[] = {
 bool TEvtTabAmbiente::GerarXML() { return GerarTabela(); }
 
 void TEvtTabAmbiente::GerarIdeAmbiente(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("ideAmbiente");
-  GerarCampos(g, infoAmbiente.ideAmbiente, kIdeAmbiente);
-  g.GerarGrupo("/ideAmbiente");
+  GerarGrupoCampos(AGrupos, "ideAmbiente", infoAmbiente.ideAmbiente, kIdeAmbiente);
 }
 
 void TEvtTabAmbiente::GerarDadosAmbiente(TGruposeSocial& AGrupos) {
   // Through the getter: an event with no data still writes the group.
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("dadosAmbiente");
-  GerarCampos(g, infoAmbiente.dadosAmbiente(), kDadosAmbiente);
-  g.GerarGrupo("/dadosAmbiente");
+  GerarGrupoCampos(AGrupos, "dadosAmbiente", infoAmbiente.dadosAmbiente(), kDadosAmbiente);
 }
 
 const TIdePeriodo* TEvtTabAmbiente::NovaValidadeExistente() const {

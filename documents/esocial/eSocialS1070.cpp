@@ -72,39 +72,26 @@ const TIdePeriodo* TEvtTabProcesso::NovaValidadeExistente() const {
 }
 
 void TEvtTabProcesso::GerarIdeProcesso(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("ideProcesso");
-  GerarCampos(g, infoProcesso.ideProcesso, kIdeProcesso);
-  g.GerarGrupo("/ideProcesso");
+  GerarGrupoCampos(AGrupos, "ideProcesso", infoProcesso.ideProcesso, kIdeProcesso);
 }
 
 void TEvtTabProcesso::GerarDadosProc(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("dadosProc");
-  GerarCampos(g, infoProcesso.dadosProc(), kDadosProc);
-  GerarDadosProcJud(AGrupos);
-  GerarInfoSusp(AGrupos);
-  g.GerarGrupo("/dadosProc");
+  GerarGrupoCampos(AGrupos, "dadosProc", infoProcesso.dadosProc(), kDadosProc, [&] {
+    GerarDadosProcJud(AGrupos);
+    GerarInfoSusp(AGrupos);
+  });
 }
 
 void TEvtTabProcesso::GerarDadosProcJud(TGruposeSocial& AGrupos) {
   const TDadosProc& d = infoProcesso.dadosProc();
   if (!d.dadosProcJudInst()) return;
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("dadosProcJud");
-  GerarCampos(g, d.dadosProcJud(), kDadosProcJud);
-  g.GerarGrupo("/dadosProcJud");
+  GerarGrupoCampos(AGrupos, "dadosProcJud", d.dadosProcJud(), kDadosProcJud);
 }
 
 void TEvtTabProcesso::GerarInfoSusp(TGruposeSocial& AGrupos) {
   const TDadosProc& d = infoProcesso.dadosProc();
   if (!d.infoSuspInst()) return;
-  TGerador& g = AGrupos.Gerador();
-  for (const IS& item : d.infoSusp()) {
-    g.GerarGrupo("infoSusp");
-    GerarCampos(g, item, kInfoSusp);
-    g.GerarGrupo("/infoSusp");
-  }
+  for (const IS& item : d.infoSusp()) GerarGrupoCampos(AGrupos, "infoSusp", item, kInfoSusp);
   AGrupos.AlertaLimite(d.infoSusp().Count(), 99, "infoSusp", "Lista de Informações de Suspensão");
 }
 

@@ -31,18 +31,12 @@ inline constexpr TDescricaoCampo<DO> kDadosOperPortuario[] = {
 bool TEvtTabOperPort::GerarXML() { return GerarTabela(); }
 
 void TEvtTabOperPort::GerarIdeOperPortuario(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("ideOperPortuario");
-  GerarCampos(g, infoOperPortuario.ideOperPortuario, kIdeOperPortuario);
-  g.GerarGrupo("/ideOperPortuario");
+  GerarGrupoCampos(AGrupos, "ideOperPortuario", infoOperPortuario.ideOperPortuario, kIdeOperPortuario);
 }
 
 void TEvtTabOperPort::GerarDadosOperPortuario(TGruposeSocial& AGrupos) {
   // Through the getter: an event with no data still writes the group.
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("dadosOperPortuario");
-  GerarCampos(g, infoOperPortuario.dadosOperPortuario(), kDadosOperPortuario);
-  g.GerarGrupo("/dadosOperPortuario");
+  GerarGrupoCampos(AGrupos, "dadosOperPortuario", infoOperPortuario.dadosOperPortuario(), kDadosOperPortuario);
 }
 
 const TIdePeriodo* TEvtTabOperPort::NovaValidadeExistente() const {
