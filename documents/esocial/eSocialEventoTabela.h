@@ -83,6 +83,12 @@ class TeSocialEventoTabela : public TeSocialEvento {
   // Null while the event has no new validity.
   virtual const TIdePeriodo* NovaValidadeExistente() const = 0;
   virtual TIdePeriodo& NovaValidadeCriada() = 0;
+  // NovaValidadeExistente of an info group that holds its new validity on
+  // demand, as every table event's does.
+  template <typename I>
+  static const TIdePeriodo* NovaValidadeDe(const I& AInfo) {
+    return AInfo.novaValidadeInst() ? &AInfo.novaValidade() : nullptr;
+  }
   virtual void LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) = 0;
   virtual void LerDadosIni(const vero::rtl::TCustomIniFile& AIni) = 0;
 

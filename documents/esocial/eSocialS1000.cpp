@@ -97,10 +97,6 @@ void TevtInfoEmpregador::GerarDados(TGruposeSocial& AGrupos) {
   if (!semCadastro) GerarInfoCadastro(AGrupos);
 }
 
-const TIdePeriodo* TevtInfoEmpregador::NovaValidadeExistente() const {
-  return infoEmpregador.novaValidadeInst() ? &infoEmpregador.novaValidade() : nullptr;
-}
-
 void TevtInfoEmpregador::GerarInfoCadastro(TGruposeSocial& AGrupos) {
   TGerador& g = AGrupos.Gerador();
   const TInfoCadastro& ic = infoEmpregador.infoCadastro();

@@ -69,10 +69,6 @@ inline constexpr TDescricaoCampo<TInfoPCD> kInfoPCD[] = {
 
 bool TEvtTabEstab::GerarXML() { return GerarTabela(); }
 
-const TIdePeriodo* TEvtTabEstab::NovaValidadeExistente() const {
-  return infoEstab.novaValidadeInst() ? &infoEstab.novaValidade() : nullptr;
-}
-
 void TEvtTabEstab::GerarIdeEstab(TGruposeSocial& AGrupos) {
   GerarGrupoCampos(AGrupos, "ideEstab", infoEstab.ideEstab, kIdeEstab);
 }

@@ -85,10 +85,6 @@ inline constexpr TDescricaoCampo<PPP> kIdeProcessoPisPasep[] = {
 
 bool TEvtTabRubrica::GerarXML() { return GerarTabela(); }
 
-const TIdePeriodo* TEvtTabRubrica::NovaValidadeExistente() const {
-  return infoRubrica.novaValidadeInst() ? &infoRubrica.novaValidade() : nullptr;
-}
-
 void TEvtTabRubrica::GerarIdeRubrica(TGruposeSocial& AGrupos) {
   GerarGrupoCampos(AGrupos, "ideRubrica", infoRubrica.ideRubrica, kIdeRubrica);
 }

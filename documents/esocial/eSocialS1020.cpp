@@ -73,10 +73,6 @@ inline constexpr TDescricaoCampo<OP> kDadosOpPort[] = {
 
 bool TevtTabLotacao::GerarXML() { return GerarTabela(); }
 
-const TIdePeriodo* TevtTabLotacao::NovaValidadeExistente() const {
-  return infoLotacao.novaValidadeInst() ? &infoLotacao.novaValidade() : nullptr;
-}
-
 void TevtTabLotacao::GerarIdeLotacao(TGruposeSocial& AGrupos) {
   GerarGrupoCampos(AGrupos, "ideLotacao", infoLotacao.ideLotacao, kIdeLotacao);
 }

@@ -44,10 +44,6 @@ inline constexpr TDescricaoCampo<LC> kLeiCargo[] = {
 
 bool TEvtTabCargo::GerarXML() { return GerarTabela(); }
 
-const TIdePeriodo* TEvtTabCargo::NovaValidadeExistente() const {
-  return infoCargo.novaValidadeInst() ? &infoCargo.novaValidade() : nullptr;
-}
-
 void TEvtTabCargo::GerarIdeCargo(TGruposeSocial& AGrupos) {
   GerarIdentificacaoPeriodo(AGrupos, "ideCargo", infoCargo.ideCargo, kIdeCargo);
 }

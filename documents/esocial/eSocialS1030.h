@@ -56,7 +56,7 @@ class TEvtTabCargo : public TeSocialEventoTabela {
   TQuadroTabela Quadro() const override { return {"evtTabCargo", "infoCargo", false}; }
   void GerarIdentificacao(TGruposeSocial& AGrupos) override { GerarIdeCargo(AGrupos); }
   void GerarDados(TGruposeSocial& AGrupos) override { GerarDadosCargo(AGrupos); }
-  const TIdePeriodo* NovaValidadeExistente() const override;
+  const TIdePeriodo* NovaValidadeExistente() const override { return NovaValidadeDe(infoCargo); }
   TIdePeriodo& NovaValidadeCriada() override { return infoCargo.novaValidade(); }
   void LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) override;
   void LerDadosIni(const vero::rtl::TCustomIniFile& AIni) override;

@@ -27,10 +27,6 @@ inline constexpr TDescricaoCampo<DC> kDadosCarreira[] = {
 
 bool TEvtTabCarreira::GerarXML() { return GerarTabela(); }
 
-const TIdePeriodo* TEvtTabCarreira::NovaValidadeExistente() const {
-  return infoCarreira.novaValidadeInst() ? &infoCarreira.novaValidade() : nullptr;
-}
-
 void TEvtTabCarreira::GerarIdeCarreira(TGruposeSocial& AGrupos) {
   GerarIdentificacaoPeriodo(AGrupos, "ideCarreira", infoCarreira.ideCarreira, kIdeCarreira);
 }

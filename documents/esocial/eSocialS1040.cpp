@@ -39,10 +39,6 @@ bool TEvtTabFuncao::GerarXML() {
   }
 }
 
-const TIdePeriodo* TEvtTabFuncao::NovaValidadeExistente() const {
-  return infoFuncao.novaValidadeInst() ? &infoFuncao.novaValidade() : nullptr;
-}
-
 void TEvtTabFuncao::GerarIdeFuncao(TGruposeSocial& AGrupos) {
   GerarIdentificacaoPeriodo(AGrupos, "ideFuncao", infoFuncao.ideFuncao, kIdeFuncao);
 }

@@ -41,7 +41,7 @@ class TEvtTabFuncao : public TeSocialEventoTabela {
   TQuadroTabela Quadro() const override { return {"evtTabFuncao", "infoFuncao", false}; }
   void GerarIdentificacao(TGruposeSocial& AGrupos) override { GerarIdeFuncao(AGrupos); }
   void GerarDados(TGruposeSocial& AGrupos) override { GerarDadosFuncao(AGrupos); }
-  const TIdePeriodo* NovaValidadeExistente() const override;
+  const TIdePeriodo* NovaValidadeExistente() const override { return NovaValidadeDe(infoFuncao); }
   TIdePeriodo& NovaValidadeCriada() override { return infoFuncao.novaValidade(); }
   void LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) override;
   void LerDadosIni(const vero::rtl::TCustomIniFile& AIni) override;

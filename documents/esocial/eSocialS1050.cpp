@@ -32,10 +32,6 @@ inline constexpr TDescricaoCampo<DH> kDadosHorContratual[] = {
 
 bool TEvtTabHorTur::GerarXML() { return GerarTabela(); }
 
-const TIdePeriodo* TEvtTabHorTur::NovaValidadeExistente() const {
-  return infoHorContratual.novaValidadeInst() ? &infoHorContratual.novaValidade() : nullptr;
-}
-
 void TEvtTabHorTur::GerarIdeHorContratual(TGruposeSocial& AGrupos) {
   GerarIdentificacaoPeriodo(AGrupos, "ideHorContratual", infoHorContratual.ideHorContratual, kIdeHorContratual);
 }

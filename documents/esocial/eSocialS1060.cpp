@@ -44,10 +44,6 @@ void TEvtTabAmbiente::GerarDadosAmbiente(TGruposeSocial& AGrupos) {
   GerarGrupoCampos(AGrupos, "dadosAmbiente", infoAmbiente.dadosAmbiente(), kDadosAmbiente);
 }
 
-const TIdePeriodo* TEvtTabAmbiente::NovaValidadeExistente() const {
-  return infoAmbiente.novaValidadeInst() ? &infoAmbiente.novaValidade() : nullptr;
-}
-
 void TEvtTabAmbiente::LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) {
   LerCamposIni(AIni, "ideAmbiente", infoAmbiente.ideAmbiente, kIdeAmbiente);
 }

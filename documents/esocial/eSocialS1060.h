@@ -50,7 +50,7 @@ class TEvtTabAmbiente : public TeSocialEventoTabela {
   TQuadroTabela Quadro() const override { return {"evtTabAmbiente", "infoAmbiente", false}; }
   void GerarIdentificacao(TGruposeSocial& AGrupos) override { GerarIdeAmbiente(AGrupos); }
   void GerarDados(TGruposeSocial& AGrupos) override { GerarDadosAmbiente(AGrupos); }
-  const TIdePeriodo* NovaValidadeExistente() const override;
+  const TIdePeriodo* NovaValidadeExistente() const override { return NovaValidadeDe(infoAmbiente); }
   TIdePeriodo& NovaValidadeCriada() override { return infoAmbiente.novaValidade(); }
   void LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) override;
   void LerDadosIni(const vero::rtl::TCustomIniFile& AIni) override;

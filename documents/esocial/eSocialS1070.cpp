@@ -67,10 +67,6 @@ inline constexpr TDescricaoCampo<IS> kInfoSusp[] = {
 
 bool TEvtTabProcesso::GerarXML() { return GerarTabela(); }
 
-const TIdePeriodo* TEvtTabProcesso::NovaValidadeExistente() const {
-  return infoProcesso.novaValidadeInst() ? &infoProcesso.novaValidade() : nullptr;
-}
-
 void TEvtTabProcesso::GerarIdeProcesso(TGruposeSocial& AGrupos) {
   GerarGrupoCampos(AGrupos, "ideProcesso", infoProcesso.ideProcesso, kIdeProcesso);
 }

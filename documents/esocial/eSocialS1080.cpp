@@ -39,10 +39,6 @@ void TEvtTabOperPort::GerarDadosOperPortuario(TGruposeSocial& AGrupos) {
   GerarGrupoCampos(AGrupos, "dadosOperPortuario", infoOperPortuario.dadosOperPortuario(), kDadosOperPortuario);
 }
 
-const TIdePeriodo* TEvtTabOperPort::NovaValidadeExistente() const {
-  return infoOperPortuario.novaValidadeInst() ? &infoOperPortuario.novaValidade() : nullptr;
-}
-
 void TEvtTabOperPort::LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) {
   LerCamposIni(AIni, "ideOperPortuario", infoOperPortuario.ideOperPortuario, kIdeOperPortuario);
 }
