@@ -76,6 +76,8 @@ class TeSocialEventoTabela : public TeSocialEvento {
     std::string_view Informacao;
     // The new validity is written only with a start month.
     bool NovaValidadeExigeInicio = true;
+    // A failure's text starts "ID: " before the event's Id.
+    bool PrefixoId = true;
   };
   virtual TQuadroTabela Quadro() const = 0;
   virtual void GerarIdentificacao(TGruposeSocial& AGrupos) = 0;

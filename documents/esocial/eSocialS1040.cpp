@@ -1,12 +1,10 @@
 #include "documents/esocial/eSocialS1040.h"
 
-#include <string_view>
 #include <utility>
 
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/DescricaoCampoTexto.h"
 #include "documents/esocial/eSocialGruposCampos.h"
-#include "foundation/runtime/Exceptions.h"
 
 namespace vero::documents::esocial::s1040 {
 
@@ -25,19 +23,9 @@ inline constexpr TDescricaoCampo<DF> kDadosFuncao[] = {
     ComIni(Linha<DF>("codCBO", F::fcTexto, 1, 6, M, Membro<&DF::codCBO>()), kTxt, "1"),
 };
 
-constexpr std::string_view kPrefixoId = "ID: ";
-
 }  // namespace
 
-bool TEvtTabFuncao::GerarXML() {
-  try {
-    return GerarTabela();
-  } catch (const vero::rtl::Exception& e) {
-    const std::string& texto = e.Message();
-    if (texto.compare(0, kPrefixoId.size(), kPrefixoId) != 0) throw;
-    throw vero::rtl::Exception(texto.substr(kPrefixoId.size()));
-  }
-}
+bool TEvtTabFuncao::GerarXML() { return GerarTabela(); }
 
 void TEvtTabFuncao::GerarIdeFuncao(TGruposeSocial& AGrupos) {
   GerarIdentificacaoPeriodo(AGrupos, "ideFuncao", infoFuncao.ideFuncao, kIdeFuncao);

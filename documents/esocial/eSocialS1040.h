@@ -38,7 +38,7 @@ class TEvtTabFuncao : public TeSocialEventoTabela {
   void GerarDadosFuncao(TGruposeSocial& AGrupos);
 
  protected:
-  TQuadroTabela Quadro() const override { return {"evtTabFuncao", "infoFuncao", false}; }
+  TQuadroTabela Quadro() const override { return {"evtTabFuncao", "infoFuncao", false, false}; }
   void GerarIdentificacao(TGruposeSocial& AGrupos) override { GerarIdeFuncao(AGrupos); }
   void GerarDados(TGruposeSocial& AGrupos) override { GerarDadosFuncao(AGrupos); }
   const TIdePeriodo* NovaValidadeExistente() const override { return NovaValidadeDe(infoFuncao); }
