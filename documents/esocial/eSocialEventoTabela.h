@@ -36,6 +36,15 @@ constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::st
   return c;
 }
 
+// A coded member written as the whole number its code makes ("09" as 9,
+// "99" as 99).
+template <auto Campo, auto ParaTexto, auto DeTexto>
+constexpr auto CodNumero() {
+  using G = descricao::GrupoDe<Campo>;
+  return TMembroCampo<G>{[](const G& g) { return TVariant(std::stoi(ParaTexto(g.*Campo))); },
+                         Codigo<Campo, ParaTexto, DeTexto>().Atribuir};
+}
+
 inline constexpr TTipoIni kCod = TTipoIni::Codigo;
 inline constexpr TTipoIni kTxt = TTipoIni::Texto;
 

@@ -14,14 +14,6 @@ using namespace tabela;
 
 namespace {
 
-// A coded member written as the whole number its code makes ("09" as 9).
-template <auto Campo, auto ParaTexto, auto DeTexto>
-constexpr auto CodNumero() {
-  using G = descricao::GrupoDe<Campo>;
-  return TMembroCampo<G>{[](const G& g) { return TVariant(std::stoi(ParaTexto(g.*Campo))); },
-                         Codigo<Campo, ParaTexto, DeTexto>().Atribuir};
-}
-
 using IR = TIdeRubrica;
 inline constexpr TDescricaoCampo<IR> kIdeRubrica[] = {
     ComIni(Linha<IR>("codRubr", F::fcTexto, 1, 30, M, Membro<&IR::codRubr>()), kTxt),

@@ -13,14 +13,6 @@ using namespace tabela;
 
 namespace {
 
-// A coded member written as the whole number its code makes ("99" as 99).
-template <auto Campo, auto ParaTexto, auto DeTexto>
-constexpr auto CodNumero() {
-  using G = descricao::GrupoDe<Campo>;
-  return TMembroCampo<G>{[](const G& g) { return TVariant(std::stoi(ParaTexto(g.*Campo))); },
-                         Codigo<Campo, ParaTexto, DeTexto>().Atribuir};
-}
-
 // The city code written as the text of its digits, so a zero still shows.
 constexpr TMembroCampo<TDadosProcJud> CodMunicTexto() {
   return {[](const TDadosProcJud& g) { return TVariant(std::to_string(g.codMunic)); },
