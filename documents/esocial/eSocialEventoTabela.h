@@ -74,6 +74,8 @@ class TeSocialEventoTabela : public TeSocialEvento {
   TIdeEvento ideEvento;
   TIdeEmpregador ideEmpregador;
 
+  // The event from its model, through the frame.
+  bool GerarXML() override { return GerarTabela(); }
   // An INI text or the name of an INI file: fills the event, generates it
   // and stores the XML signed and validated. Failures raise.
   bool LerArqIni(const std::string& AIniString) override;

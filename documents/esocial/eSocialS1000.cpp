@@ -82,8 +82,6 @@ bool ClassTribEm(tpClassTrib AValor, std::initializer_list<tpClassTrib> ALista) 
 
 }  // namespace
 
-bool TevtInfoEmpregador::GerarXML() { return GerarTabela(); }
-
 void TevtInfoEmpregador::GerarIdentificacao(TGruposeSocial& AGrupos) {
   AGrupos.GerarIdePeriodo(infoEmpregador.idePeriodo, "idePeriodo");
 }

@@ -72,7 +72,6 @@ class TevtInfoEmpregador : public TeSocialEventoTabela {
 
   TInfoEmpregador infoEmpregador;
 
-  bool GerarXML() override;
   void GerarInfoCadastro(TGruposeSocial& AGrupos);
   void GerarDadosIsencao(TGruposeSocial& AGrupos);
   void GerarInfoOrgInternacional(TGruposeSocial& AGrupos);

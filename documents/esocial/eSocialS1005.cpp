@@ -67,8 +67,6 @@ inline constexpr TDescricaoCampo<TInfoPCD> kInfoPCD[] = {
 
 }  // namespace
 
-bool TEvtTabEstab::GerarXML() { return GerarTabela(); }
-
 void TEvtTabEstab::GerarIdeEstab(TGruposeSocial& AGrupos) {
   GerarGrupoCampos(AGrupos, "ideEstab", infoEstab.ideEstab, kIdeEstab);
 }

@@ -73,7 +73,6 @@ class TEvtTabEstab : public TeSocialEventoTabela {
 
   TInfoEstab infoEstab;
 
-  bool GerarXML() override;
   void GerarIdeEstab(TGruposeSocial& AGrupos);
   void GerarDadosEstab(TGruposeSocial& AGrupos);
   void GerarInfoCaepf(TGruposeSocial& AGrupos);

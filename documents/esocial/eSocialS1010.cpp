@@ -75,8 +75,6 @@ inline constexpr TDescricaoCampo<PPP> kIdeProcessoPisPasep[] = {
 
 }  // namespace
 
-bool TEvtTabRubrica::GerarXML() { return GerarTabela(); }
-
 void TEvtTabRubrica::GerarIdeRubrica(TGruposeSocial& AGrupos) {
   GerarGrupoCampos(AGrupos, "ideRubrica", infoRubrica.ideRubrica, kIdeRubrica);
 }

@@ -66,7 +66,6 @@ class TEvtTabRubrica : public TeSocialEventoTabela {
 
   TInfoRubrica infoRubrica;
 
-  bool GerarXML() override;
   // The model from the event's XML: identification, the item and its data;
   // the process lists are not read.
   bool LerXML() override;

@@ -71,8 +71,6 @@ inline constexpr TDescricaoCampo<OP> kDadosOpPort[] = {
 
 }  // namespace
 
-bool TevtTabLotacao::GerarXML() { return GerarTabela(); }
-
 void TevtTabLotacao::GerarIdeLotacao(TGruposeSocial& AGrupos) {
   GerarGrupoCampos(AGrupos, "ideLotacao", infoLotacao.ideLotacao, kIdeLotacao);
 }

@@ -75,7 +75,6 @@ class TevtTabLotacao : public TeSocialEventoTabela {
 
   TInfoLotacao infoLotacao;
 
-  bool GerarXML() override;
   void GerarIdeLotacao(TGruposeSocial& AGrupos);
   void GerarDadosLotacao(TGruposeSocial& AGrupos);
   void GerarFPasLotacao(TGruposeSocial& AGrupos);

@@ -42,8 +42,6 @@ inline constexpr TDescricaoCampo<LC> kLeiCargo[] = {
 
 }  // namespace
 
-bool TEvtTabCargo::GerarXML() { return GerarTabela(); }
-
 void TEvtTabCargo::GerarIdeCargo(TGruposeSocial& AGrupos) {
   GerarIdentificacaoPeriodo(AGrupos, "ideCargo", infoCargo.ideCargo, kIdeCargo);
 }

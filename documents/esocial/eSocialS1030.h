@@ -46,7 +46,6 @@ class TEvtTabCargo : public TeSocialEventoTabela {
 
   TInfoCargo infoCargo;
 
-  bool GerarXML() override;
   void GerarIdeCargo(TGruposeSocial& AGrupos);
   void GerarDadosCargo(TGruposeSocial& AGrupos);
   void GerarCargoPublico(TGruposeSocial& AGrupos);

@@ -25,8 +25,6 @@ inline constexpr TDescricaoCampo<DC> kDadosCarreira[] = {
 
 }  // namespace
 
-bool TEvtTabCarreira::GerarXML() { return GerarTabela(); }
-
 void TEvtTabCarreira::GerarIdeCarreira(TGruposeSocial& AGrupos) {
   GerarIdentificacaoPeriodo(AGrupos, "ideCarreira", infoCarreira.ideCarreira, kIdeCarreira);
 }

@@ -33,7 +33,6 @@ class TEvtTabCarreira : public TeSocialEventoTabela {
 
   TInfoCarreira infoCarreira;
 
-  bool GerarXML() override;
   void GerarIdeCarreira(TGruposeSocial& AGrupos);
   void GerarDadosCarreira(TGruposeSocial& AGrupos);
 

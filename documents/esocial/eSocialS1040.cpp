@@ -25,8 +25,6 @@ inline constexpr TDescricaoCampo<DF> kDadosFuncao[] = {
 
 }  // namespace
 
-bool TEvtTabFuncao::GerarXML() { return GerarTabela(); }
-
 void TEvtTabFuncao::GerarIdeFuncao(TGruposeSocial& AGrupos) {
   GerarIdentificacaoPeriodo(AGrupos, "ideFuncao", infoFuncao.ideFuncao, kIdeFuncao);
 }

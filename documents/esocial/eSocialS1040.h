@@ -31,13 +31,12 @@ class TEvtTabFuncao : public TeSocialEventoTabela {
 
   TInfoFuncao infoFuncao;
 
-  // A failure is raised with the Id in front but without the "ID: " the
-  // other events put before it.
-  bool GerarXML() override;
   void GerarIdeFuncao(TGruposeSocial& AGrupos);
   void GerarDadosFuncao(TGruposeSocial& AGrupos);
 
  protected:
+  // A failure is raised with the Id in front but without the "ID: " the
+  // other events put before it.
   TQuadroTabela Quadro() const override { return {"evtTabFuncao", "infoFuncao", false, false}; }
   void GerarIdentificacao(TGruposeSocial& AGrupos) override { GerarIdeFuncao(AGrupos); }
   void GerarDados(TGruposeSocial& AGrupos) override { GerarDadosFuncao(AGrupos); }

@@ -30,8 +30,6 @@ inline constexpr TDescricaoCampo<DH> kDadosHorContratual[] = {
 
 }  // namespace
 
-bool TEvtTabHorTur::GerarXML() { return GerarTabela(); }
-
 void TEvtTabHorTur::GerarIdeHorContratual(TGruposeSocial& AGrupos) {
   GerarIdentificacaoPeriodo(AGrupos, "ideHorContratual", infoHorContratual.ideHorContratual, kIdeHorContratual);
 }

@@ -36,7 +36,6 @@ class TEvtTabHorTur : public TeSocialEventoTabela {
 
   TInfoHorContratual infoHorContratual;
 
-  bool GerarXML() override;
   void GerarIdeHorContratual(TGruposeSocial& AGrupos);
   void GerarDadosHorContratual(TGruposeSocial& AGrupos);
 

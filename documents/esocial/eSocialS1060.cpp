@@ -33,8 +33,6 @@ inline constexpr TDescricaoCampo<DA> kDadosAmbiente[] = {
 
 }  // namespace
 
-bool TEvtTabAmbiente::GerarXML() { return GerarTabela(); }
-
 void TEvtTabAmbiente::GerarIdeAmbiente(TGruposeSocial& AGrupos) {
   GerarGrupoCampos(AGrupos, "ideAmbiente", infoAmbiente.ideAmbiente, kIdeAmbiente);
 }

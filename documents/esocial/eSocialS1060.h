@@ -38,7 +38,6 @@ class TEvtTabAmbiente : public TeSocialEventoTabela {
 
   TInfoAmbiente infoAmbiente;
 
-  bool GerarXML() override;
   // The event's own XML read back into the model; groups the text lacks
   // leave their fields as they were.
   bool LerXML() override;

@@ -57,8 +57,6 @@ inline constexpr TDescricaoCampo<IS> kInfoSusp[] = {
 
 }  // namespace
 
-bool TEvtTabProcesso::GerarXML() { return GerarTabela(); }
-
 void TEvtTabProcesso::GerarIdeProcesso(TGruposeSocial& AGrupos) {
   GerarGrupoCampos(AGrupos, "ideProcesso", infoProcesso.ideProcesso, kIdeProcesso);
 }

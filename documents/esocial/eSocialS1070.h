@@ -53,7 +53,6 @@ class TEvtTabProcesso : public TeSocialEventoTabela {
 
   TInfoProcesso infoProcesso;
 
-  bool GerarXML() override;
   void GerarIdeProcesso(TGruposeSocial& AGrupos);
   void GerarDadosProc(TGruposeSocial& AGrupos);
   void GerarDadosProcJud(TGruposeSocial& AGrupos);

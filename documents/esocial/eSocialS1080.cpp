@@ -28,8 +28,6 @@ inline constexpr TDescricaoCampo<DO> kDadosOperPortuario[] = {
 
 }  // namespace
 
-bool TEvtTabOperPort::GerarXML() { return GerarTabela(); }
-
 void TEvtTabOperPort::GerarIdeOperPortuario(TGruposeSocial& AGrupos) {
   GerarGrupoCampos(AGrupos, "ideOperPortuario", infoOperPortuario.ideOperPortuario, kIdeOperPortuario);
 }

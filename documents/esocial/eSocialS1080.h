@@ -35,7 +35,6 @@ class TEvtTabOperPort : public TeSocialEventoTabela {
 
   TInfoOperPortuario infoOperPortuario;
 
-  bool GerarXML() override;
   void GerarIdeOperPortuario(TGruposeSocial& AGrupos);
   void GerarDadosOperPortuario(TGruposeSocial& AGrupos);
 
