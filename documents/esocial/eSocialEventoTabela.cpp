@@ -36,6 +36,14 @@ bool TeSocialEventoTabela::LerArqIni(const std::string& AIniString) {
   return true;
 }
 
+void TeSocialEventoTabela::LerCabecalhoXML(TLeitor& L, int ANivel) {
+  if (!L.LerGrupo(ANivel, "ideEvento").empty()) LerCampos(L, ideEvento, grupos::kIdeEvento);
+  if (!L.LerGrupo(ANivel, "ideEmpregador").empty()) {
+    TInscricao& inscricao = ideEmpregador;
+    LerCampos(L, inscricao, grupos::kIdeEmpregador);
+  }
+}
+
 void TeSocialEventoTabela::LerIni(const vero::rtl::TCustomIniFile& AIni) {
   const std::string raiz(Quadro().Raiz);
   Id = AIni.ReadString(raiz, "Id", "");

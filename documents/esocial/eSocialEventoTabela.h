@@ -12,6 +12,7 @@
 #include "documents/core/xml/DescricaoCampo.h"
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/DescricaoCampoTexto.h"
+#include "documents/core/xml/Leitor.h"
 #include "documents/esocial/eSocialEventoBase.h"
 #include "documents/esocial/eSocialGrupos.h"
 #include "documents/esocial/eSocialGruposCampos.h"
@@ -109,6 +110,9 @@ class TeSocialEventoTabela : public TeSocialEvento {
   bool GerarTabela();
   // The model filled from the INI sections, in the frame's order.
   void LerIni(const vero::rtl::TCustomIniFile& AIni);
+  // The event and employer groups of a loaded XML, where present at that
+  // level; tpAmb has no member, so only procEmi and verProc are taken.
+  void LerCabecalhoXML(TLeitor& L, int ANivel);
 
   // A group of the event's own rows: open, rows, the groups it holds, close.
   template <typename G>

@@ -148,12 +148,7 @@ bool TEvtTabRubrica::LerXML() {
   if (Id.empty()) Id = L.LerAtributo("Id=").AsString();
   Sequencial = 0;
 
-  // tpAmb has no member: only procEmi and verProc are taken.
-  if (!L.LerGrupo(2, "ideEvento").empty()) LerCampos(L, ideEvento, kIdeEvento);
-  if (!L.LerGrupo(2, "ideEmpregador").empty()) {
-    TInscricao& inscricao = ideEmpregador;
-    LerCampos(L, inscricao, kIdeEmpregador);
-  }
+  LerCabecalhoXML(L, 2);
   if (L.LerGrupo(2, "infoRubrica").empty()) return true;
 
   // The operation found decides what is read; ModoLancamento is left alone.

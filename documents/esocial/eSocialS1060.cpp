@@ -54,11 +54,7 @@ bool TEvtTabAmbiente::LerXML() {
   // Each group is the first of its tag anywhere in the text.
   TLeitor L;
   L.SetArquivo(XML());
-  if (!L.LerGrupo(1, "ideEvento").empty()) LerCampos(L, ideEvento, kIdeEvento);
-  if (!L.LerGrupo(1, "ideEmpregador").empty()) {
-    TInscricao& inscricao = ideEmpregador;
-    LerCampos(L, inscricao, kIdeEmpregador);
-  }
+  LerCabecalhoXML(L, 1);
   if (!L.LerGrupo(1, "dadosAmbiente").empty()) LerCampos(L, infoAmbiente.dadosAmbiente(), kDadosAmbiente);
   if (!L.LerGrupo(1, "ideAmbiente").empty()) LerCampos(L, infoAmbiente.ideAmbiente, kIdeAmbiente);
   ModoLancamento = tpModoLancamento::mlInclusao;
