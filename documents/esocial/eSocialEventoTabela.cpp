@@ -6,7 +6,7 @@ namespace vero::documents::esocial {
 
 bool TeSocialEventoTabela::GerarTabela() {
   const TQuadroTabela q = Quadro();
-  return GerarEvento(q.Raiz, ideEmpregador.nrInsc, [this, &q] {
+  const auto corpo = [this, &q] {
     TGruposeSocial grupos(*this);
     grupos.GerarIdeEvento(ideEvento);
     grupos.GerarIdeEmpregador(ideEmpregador);
@@ -23,7 +23,8 @@ bool TeSocialEventoTabela::GerarTabela() {
     }
     grupos.GerarFechamentoOperacao(ModoLancamento);
     g.GerarGrupo("/" + std::string(q.Informacao));
-  });
+  };
+  return GerarEvento(q.Raiz, ideEmpregador.nrInsc, corpo, q.PrefixoId);
 }
 
 bool TeSocialEventoTabela::LerArqIni(const std::string& AIniString) {
@@ -33,6 +34,14 @@ bool TeSocialEventoTabela::LerArqIni(const std::string& AIniString) {
   GerarXML();
   SetXML(std::string(XML()));
   return true;
+}
+
+void TeSocialEventoTabela::LerCabecalhoXML(TLeitor& L, int ANivel) {
+  if (!L.LerGrupo(ANivel, "ideEvento").empty()) LerCampos(L, ideEvento, grupos::kIdeEvento);
+  if (!L.LerGrupo(ANivel, "ideEmpregador").empty()) {
+    TInscricao& inscricao = ideEmpregador;
+    LerCampos(L, inscricao, grupos::kIdeEmpregador);
+  }
 }
 
 void TeSocialEventoTabela::LerIni(const vero::rtl::TCustomIniFile& AIni) {

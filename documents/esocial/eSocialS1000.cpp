@@ -9,6 +9,7 @@
 namespace vero::documents::esocial::s1000 {
 
 using namespace grupos;
+using namespace tabela;
 
 namespace {
 
@@ -20,7 +21,6 @@ constexpr TDescricaoCampo<G> Ate(TDescricaoCampo<G> c, TVersaoeSocial limite) {
 }
 
 using C = TInfoCadastro;
-constexpr TTipoIni kCod = TTipoIni::Codigo;
 
 inline constexpr TDescricaoCampo<C> kInfoCadastro[] = {
     ComIni(Linha<C>("classTrib", F::fcTexto, 2, 2, M, Cod<&C::classTrib, ClassTribToStr, StrToClassTrib>()), kCod,
@@ -54,7 +54,6 @@ inline constexpr TDescricaoCampo<C> kInfoCadastro[] = {
 };
 
 using DI = TDadosIsencao;
-constexpr TTipoIni kTxt = TTipoIni::Texto;
 constexpr TTipoIni kDat = TTipoIni::Data;
 
 inline constexpr TDescricaoCampo<DI> kDadosIsencao[] = {
@@ -83,8 +82,6 @@ bool ClassTribEm(tpClassTrib AValor, std::initializer_list<tpClassTrib> ALista) 
 
 }  // namespace
 
-bool TevtInfoEmpregador::GerarXML() { return GerarTabela(); }
-
 void TevtInfoEmpregador::GerarIdentificacao(TGruposeSocial& AGrupos) {
   AGrupos.GerarIdePeriodo(infoEmpregador.idePeriodo, "idePeriodo");
 }
@@ -96,10 +93,6 @@ void TevtInfoEmpregador::GerarDados(TGruposeSocial& AGrupos) {
                            infoEmpregador.infoCadastro().classTrib == tpClassTrib::ct00 &&
                            ProcEmiESocialToStr(ideEvento.procEmi) == "8";
   if (!semCadastro) GerarInfoCadastro(AGrupos);
-}
-
-const TIdePeriodo* TevtInfoEmpregador::NovaValidadeExistente() const {
-  return infoEmpregador.novaValidadeInst() ? &infoEmpregador.novaValidade() : nullptr;
 }
 
 void TevtInfoEmpregador::GerarInfoCadastro(TGruposeSocial& AGrupos) {
@@ -128,19 +121,13 @@ void TevtInfoEmpregador::GerarInfoCadastro(TGruposeSocial& AGrupos) {
 void TevtInfoEmpregador::GerarDadosIsencao(TGruposeSocial& AGrupos) {
   const TInfoCadastro& ic = infoEmpregador.infoCadastro();
   if (!ic.dadosIsencaoInst()) return;
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("dadosIsencao");
-  GerarCampos(g, ic.dadosIsencao(), kDadosIsencao);
-  g.GerarGrupo("/dadosIsencao");
+  GerarGrupoCampos(AGrupos, "dadosIsencao", ic.dadosIsencao(), kDadosIsencao);
 }
 
 void TevtInfoEmpregador::GerarInfoOrgInternacional(TGruposeSocial& AGrupos) {
   const TInfoCadastro& ic = infoEmpregador.infoCadastro();
   if (!ic.infoOrgInternacionalInst()) return;
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("infoOrgInternacional");
-  GerarCampos(g, ic.infoOrgInternacional(), kInfoOrgInternacional);
-  g.GerarGrupo("/infoOrgInternacional");
+  GerarGrupoCampos(AGrupos, "infoOrgInternacional", ic.infoOrgInternacional(), kInfoOrgInternacional);
 }
 
 void TevtInfoEmpregador::LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) {

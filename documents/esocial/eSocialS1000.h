@@ -72,7 +72,6 @@ class TevtInfoEmpregador : public TeSocialEventoTabela {
 
   TInfoEmpregador infoEmpregador;
 
-  bool GerarXML() override;
   void GerarInfoCadastro(TGruposeSocial& AGrupos);
   void GerarDadosIsencao(TGruposeSocial& AGrupos);
   void GerarInfoOrgInternacional(TGruposeSocial& AGrupos);
@@ -81,7 +80,7 @@ class TevtInfoEmpregador : public TeSocialEventoTabela {
   TQuadroTabela Quadro() const override { return {"evtInfoEmpregador", "infoEmpregador", true}; }
   void GerarIdentificacao(TGruposeSocial& AGrupos) override;
   void GerarDados(TGruposeSocial& AGrupos) override;
-  const TIdePeriodo* NovaValidadeExistente() const override;
+  const TIdePeriodo* NovaValidadeExistente() const override { return NovaValidadeDe(infoEmpregador); }
   TIdePeriodo& NovaValidadeCriada() override { return infoEmpregador.novaValidade(); }
   void LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) override;
   void LerDadosIni(const vero::rtl::TCustomIniFile& AIni) override;

@@ -9,21 +9,9 @@
 namespace vero::documents::esocial::s1005 {
 
 using namespace grupos;
+using namespace tabela;
 
 namespace {
-
-// A row that is also an INI key of the group's section, named like its tag.
-template <typename G>
-constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::string_view padrao = {}) {
-  c.Ini.Chaves = c.Tag;
-  c.Ini.Tipo = tipo;
-  c.Ini.Padrao = padrao;
-  return c;
-}
-
-constexpr TTipoIni kCod = TTipoIni::Codigo;
-constexpr TTipoIni kTxt = TTipoIni::Texto;
-constexpr std::string_view kOcorrenciasMaior = "Número de ocorrências maior que o máximo permitido - Máximo ";
 
 using IE = TIdeEstab;
 inline constexpr TDescricaoCampo<IE> kIdeEstab[] = {
@@ -79,17 +67,8 @@ inline constexpr TDescricaoCampo<TInfoPCD> kInfoPCD[] = {
 
 }  // namespace
 
-bool TEvtTabEstab::GerarXML() { return GerarTabela(); }
-
-const TIdePeriodo* TEvtTabEstab::NovaValidadeExistente() const {
-  return infoEstab.novaValidadeInst() ? &infoEstab.novaValidade() : nullptr;
-}
-
 void TEvtTabEstab::GerarIdeEstab(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("ideEstab");
-  GerarCampos(g, infoEstab.ideEstab, kIdeEstab);
-  g.GerarGrupo("/ideEstab");
+  GerarGrupoCampos(AGrupos, "ideEstab", infoEstab.ideEstab, kIdeEstab);
 }
 
 void TEvtTabEstab::GerarDadosEstab(TGruposeSocial& AGrupos) {
@@ -109,19 +88,13 @@ void TEvtTabEstab::GerarDadosEstab(TGruposeSocial& AGrupos) {
 void TEvtTabEstab::GerarInfoCaepf(TGruposeSocial& AGrupos) {
   const TDadosEstab& d = infoEstab.dadosEstab();
   if (!d.infoCaepfInst() || d.infoCaepf().tpCaepf == tpTpCaepf::tcNenhum) return;
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("infoCaepf");
-  GerarCampos(g, d.infoCaepf(), kInfoCaepf);
-  g.GerarGrupo("/infoCaepf");
+  GerarGrupoCampos(AGrupos, "infoCaepf", d.infoCaepf(), kInfoCaepf);
 }
 
 void TEvtTabEstab::GerarInfoObra(TGruposeSocial& AGrupos) {
   const TDadosEstab& d = infoEstab.dadosEstab();
   if (!d.infoObraInst() || d.infoObra().indSubstPatrObra == tpIndSubstPatrObra::ispoNenhum) return;
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("infoObra");
-  GerarCampos(g, d.infoObra(), kInfoObra);
-  g.GerarGrupo("/infoObra");
+  GerarGrupoCampos(AGrupos, "infoObra", d.infoObra(), kInfoObra);
 }
 
 void TEvtTabEstab::GerarInfoTrab(TGruposeSocial& AGrupos) {
@@ -139,33 +112,19 @@ void TEvtTabEstab::GerarInfoTrab(TGruposeSocial& AGrupos) {
 void TEvtTabEstab::GerarInfoApr(TGruposeSocial& AGrupos) {
   const TInfoTrab& t = infoEstab.dadosEstab().infoTrab;
   if (!t.infoAprInst()) return;
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("infoApr");
-  GerarCampos(g, t.infoApr(), kInfoApr);
-  GerarInfoEntEduc(AGrupos);
-  g.GerarGrupo("/infoApr");
+  GerarGrupoCampos(AGrupos, "infoApr", t.infoApr(), kInfoApr, [&] { GerarInfoEntEduc(AGrupos); });
 }
 
 void TEvtTabEstab::GerarInfoEntEduc(TGruposeSocial& AGrupos) {
   const TInfoEntEducCollection& lista = infoEstab.dadosEstab().infoTrab.infoApr().infoEntEduc;
-  TGerador& g = AGrupos.Gerador();
-  for (const TInfoEntEducCollectionItem& item : lista) {
-    g.GerarGrupo("infoEntEduc");
-    GerarCampos(g, item, kInfoEntEduc);
-    g.GerarGrupo("/infoEntEduc");
-  }
-  if (lista.Count() > 99)
-    g.AdicionarAlerta("", "infoEntEduc", "Lista de Informações das Entidades Educativas",
-                      std::string(kOcorrenciasMaior) + "99");
+  for (const TInfoEntEducCollectionItem& item : lista) GerarGrupoCampos(AGrupos, "infoEntEduc", item, kInfoEntEduc);
+  AGrupos.AlertaLimite(lista.Count(), 99, "infoEntEduc", "Lista de Informações das Entidades Educativas");
 }
 
 void TEvtTabEstab::GerarInfoPCD(TGruposeSocial& AGrupos) {
   const TInfoTrab& t = infoEstab.dadosEstab().infoTrab;
   if (!t.infoPCDInst() || t.infoPCD().nrProcJud.empty()) return;
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("infoPCD");
-  GerarCampos(g, t.infoPCD(), kInfoPCD);
-  g.GerarGrupo("/infoPCD");
+  GerarGrupoCampos(AGrupos, "infoPCD", t.infoPCD(), kInfoPCD);
 }
 
 void TEvtTabEstab::LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) {

@@ -73,7 +73,6 @@ class TEvtTabEstab : public TeSocialEventoTabela {
 
   TInfoEstab infoEstab;
 
-  bool GerarXML() override;
   void GerarIdeEstab(TGruposeSocial& AGrupos);
   void GerarDadosEstab(TGruposeSocial& AGrupos);
   void GerarInfoCaepf(TGruposeSocial& AGrupos);
@@ -87,7 +86,7 @@ class TEvtTabEstab : public TeSocialEventoTabela {
   TQuadroTabela Quadro() const override { return {"evtTabEstab", "infoEstab", true}; }
   void GerarIdentificacao(TGruposeSocial& AGrupos) override { GerarIdeEstab(AGrupos); }
   void GerarDados(TGruposeSocial& AGrupos) override { GerarDadosEstab(AGrupos); }
-  const TIdePeriodo* NovaValidadeExistente() const override;
+  const TIdePeriodo* NovaValidadeExistente() const override { return NovaValidadeDe(infoEstab); }
   TIdePeriodo& NovaValidadeCriada() override { return infoEstab.novaValidade(); }
   void LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) override;
   void LerDadosIni(const vero::rtl::TCustomIniFile& AIni) override;

@@ -10,30 +10,9 @@
 namespace vero::documents::esocial::s1010 {
 
 using namespace grupos;
+using namespace tabela;
 
 namespace {
-
-constexpr std::string_view cOcorrenciasMaior = "Número de ocorrências maior que o máximo permitido - Máximo ";
-
-// A row that is also an INI key of the group's section, named like its tag.
-template <typename G>
-constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::string_view padrao = {}) {
-  c.Ini.Chaves = c.Tag;
-  c.Ini.Tipo = tipo;
-  c.Ini.Padrao = padrao;
-  return c;
-}
-
-// A coded member written as the whole number its code makes ("09" as 9).
-template <auto Campo, auto ParaTexto, auto DeTexto>
-constexpr auto CodNumero() {
-  using G = descricao::GrupoDe<Campo>;
-  return TMembroCampo<G>{[](const G& g) { return TVariant(std::stoi(ParaTexto(g.*Campo))); },
-                         Codigo<Campo, ParaTexto, DeTexto>().Atribuir};
-}
-
-constexpr TTipoIni kTxt = TTipoIni::Texto;
-constexpr TTipoIni kCod = TTipoIni::Codigo;
 
 using IR = TIdeRubrica;
 inline constexpr TDescricaoCampo<IR> kIdeRubrica[] = {
@@ -94,25 +73,10 @@ inline constexpr TDescricaoCampo<PPP> kIdeProcessoPisPasep[] = {
     ComIni(Linha<PPP>("codSusp", F::fcTexto, 1, 14, M, Membro<&PPP::codSusp>()), kTxt),
 };
 
-void AlertaLimite(TGerador& g, int AQuantidade, std::string_view ATag, std::string_view ADescricao) {
-  constexpr int cLimite = 99;
-  if (AQuantidade > cLimite)
-    g.AdicionarAlerta("", ATag, ADescricao, std::string(cOcorrenciasMaior) + std::to_string(cLimite));
-}
-
 }  // namespace
 
-bool TEvtTabRubrica::GerarXML() { return GerarTabela(); }
-
-const TIdePeriodo* TEvtTabRubrica::NovaValidadeExistente() const {
-  return infoRubrica.novaValidadeInst() ? &infoRubrica.novaValidade() : nullptr;
-}
-
 void TEvtTabRubrica::GerarIdeRubrica(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("ideRubrica");
-  GerarCampos(g, infoRubrica.ideRubrica, kIdeRubrica);
-  g.GerarGrupo("/ideRubrica");
+  GerarGrupoCampos(AGrupos, "ideRubrica", infoRubrica.ideRubrica, kIdeRubrica);
 }
 
 void TEvtTabRubrica::GerarDadosRubrica(TGruposeSocial& AGrupos) {
@@ -137,31 +101,22 @@ void TEvtTabRubrica::GerarDadosRubrica(TGruposeSocial& AGrupos) {
 void TEvtTabRubrica::GerarIdeProcessoCP(TGruposeSocial& AGrupos) {
   const TDadosRubrica& d = infoRubrica.dadosRubrica();
   if (!d.ideProcessoCPInst()) return;
-  TGerador& g = AGrupos.Gerador();
-  for (const PCP& item : d.ideProcessoCP()) {
-    g.GerarGrupo("ideProcessoCP");
-    GerarCampos(g, item, kIdeProcessoCP);
-    g.GerarGrupo("/ideProcessoCP");
-  }
-  AlertaLimite(g, d.ideProcessoCP().Count(), "ideProcessoCP", "Lista de Processos");
+  for (const PCP& item : d.ideProcessoCP()) GerarGrupoCampos(AGrupos, "ideProcessoCP", item, kIdeProcessoCP);
+  AGrupos.AlertaLimite(d.ideProcessoCP().Count(), 99, "ideProcessoCP", "Lista de Processos");
 }
 
 void TEvtTabRubrica::GerarListaProcessos(TGruposeSocial& AGrupos, std::string_view AGrupo,
                                          const TProcessoCollection& ALista) {
   for (const TProcesso& item : ALista) AGrupos.GerarProcessoSuspensao(AGrupo, item);
-  AlertaLimite(AGrupos.Gerador(), ALista.Count(), AGrupo, "Lista de Processos: " + std::string(AGrupo));
+  AGrupos.AlertaLimite(ALista.Count(), 99, AGrupo, "Lista de Processos: " + std::string(AGrupo));
 }
 
 void TEvtTabRubrica::GerarIdeProcessoPisPasep(TGruposeSocial& AGrupos) {
   const TDadosRubrica& d = infoRubrica.dadosRubrica();
   if (!d.ideProcessoPisPasepInst()) return;
-  TGerador& g = AGrupos.Gerador();
-  for (const PPP& item : d.ideProcessoPisPasep()) {
-    g.GerarGrupo("ideProcessoPisPasep");
-    GerarCampos(g, item, kIdeProcessoPisPasep);
-    g.GerarGrupo("/ideProcessoPisPasep");
-  }
-  AlertaLimite(g, d.ideProcessoPisPasep().Count(), "ideProcessoPisPasep", "Lista de Processos");
+  for (const PPP& item : d.ideProcessoPisPasep())
+    GerarGrupoCampos(AGrupos, "ideProcessoPisPasep", item, kIdeProcessoPisPasep);
+  AGrupos.AlertaLimite(d.ideProcessoPisPasep().Count(), 99, "ideProcessoPisPasep", "Lista de Processos");
 }
 
 void TEvtTabRubrica::LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) {
@@ -193,12 +148,7 @@ bool TEvtTabRubrica::LerXML() {
   if (Id.empty()) Id = L.LerAtributo("Id=").AsString();
   Sequencial = 0;
 
-  // tpAmb has no member: only procEmi and verProc are taken.
-  if (!L.LerGrupo(2, "ideEvento").empty()) LerCampos(L, ideEvento, kIdeEvento);
-  if (!L.LerGrupo(2, "ideEmpregador").empty()) {
-    TInscricao& inscricao = ideEmpregador;
-    LerCampos(L, inscricao, kIdeEmpregador);
-  }
+  LerCabecalhoXML(L, 2);
   if (L.LerGrupo(2, "infoRubrica").empty()) return true;
 
   // The operation found decides what is read; ModoLancamento is left alone.

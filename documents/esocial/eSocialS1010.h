@@ -66,7 +66,6 @@ class TEvtTabRubrica : public TeSocialEventoTabela {
 
   TInfoRubrica infoRubrica;
 
-  bool GerarXML() override;
   // The model from the event's XML: identification, the item and its data;
   // the process lists are not read.
   bool LerXML() override;
@@ -81,7 +80,7 @@ class TEvtTabRubrica : public TeSocialEventoTabela {
   TQuadroTabela Quadro() const override { return {"evtTabRubrica", "infoRubrica", true}; }
   void GerarIdentificacao(TGruposeSocial& AGrupos) override { GerarIdeRubrica(AGrupos); }
   void GerarDados(TGruposeSocial& AGrupos) override { GerarDadosRubrica(AGrupos); }
-  const TIdePeriodo* NovaValidadeExistente() const override;
+  const TIdePeriodo* NovaValidadeExistente() const override { return NovaValidadeDe(infoRubrica); }
   TIdePeriodo& NovaValidadeCriada() override { return infoRubrica.novaValidade(); }
   void LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) override;
   void LerDadosIni(const vero::rtl::TCustomIniFile& AIni) override;

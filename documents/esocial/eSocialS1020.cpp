@@ -10,21 +10,9 @@
 namespace vero::documents::esocial::s1020 {
 
 using namespace grupos;
+using namespace tabela;
 
 namespace {
-
-// A row that is also an INI key of the group's section, named like its tag.
-template <typename G>
-constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::string_view padrao = {}) {
-  c.Ini.Chaves = c.Tag;
-  c.Ini.Tipo = tipo;
-  c.Ini.Padrao = padrao;
-  return c;
-}
-
-constexpr TTipoIni kCod = TTipoIni::Codigo;
-constexpr TTipoIni kTxt = TTipoIni::Texto;
-constexpr std::string_view kOcorrenciasMaior = "Número de ocorrências maior que o máximo permitido - Máximo ";
 
 using IL = TIdeLotacao;
 inline constexpr TDescricaoCampo<IL> kIdeLotacao[] = {
@@ -83,17 +71,8 @@ inline constexpr TDescricaoCampo<OP> kDadosOpPort[] = {
 
 }  // namespace
 
-bool TevtTabLotacao::GerarXML() { return GerarTabela(); }
-
-const TIdePeriodo* TevtTabLotacao::NovaValidadeExistente() const {
-  return infoLotacao.novaValidadeInst() ? &infoLotacao.novaValidade() : nullptr;
-}
-
 void TevtTabLotacao::GerarIdeLotacao(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("ideLotacao");
-  GerarCampos(g, infoLotacao.ideLotacao, kIdeLotacao);
-  g.GerarGrupo("/ideLotacao");
+  GerarGrupoCampos(AGrupos, "ideLotacao", infoLotacao.ideLotacao, kIdeLotacao);
 }
 
 void TevtTabLotacao::GerarDadosLotacao(TGruposeSocial& AGrupos) {
@@ -113,11 +92,8 @@ void TevtTabLotacao::GerarDadosLotacao(TGruposeSocial& AGrupos) {
 }
 
 void TevtTabLotacao::GerarFPasLotacao(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("fpasLotacao");
-  GerarCampos(g, infoLotacao.dadosLotacao().fpasLotacao, kFPasLotacao);
-  GerarInfoProcJudTerceiros(AGrupos);
-  g.GerarGrupo("/fpasLotacao");
+  GerarGrupoCampos(AGrupos, "fpasLotacao", infoLotacao.dadosLotacao().fpasLotacao, kFPasLotacao,
+                   [&] { GerarInfoProcJudTerceiros(AGrupos); });
 }
 
 void TevtTabLotacao::GerarInfoProcJudTerceiros(TGruposeSocial& AGrupos) {
@@ -132,9 +108,7 @@ void TevtTabLotacao::GerarInfoProcJudTerceiros(TGruposeSocial& AGrupos) {
                 [&](const TDescricaoCampo<PT>& c) { return c.Tag != "codSusp" || !item.codSusp.empty(); });
     g.GerarGrupo("/procJudTerceiro");
   }
-  if (lista.Count() > 99)
-    g.AdicionarAlerta("", "infoProcJudTerceiros", "Lista de Processos Judic. Terceiros",
-                      std::string(kOcorrenciasMaior) + "99");
+  AGrupos.AlertaLimite(lista.Count(), 99, "infoProcJudTerceiros", "Lista de Processos Judic. Terceiros");
   g.GerarGrupo("/infoProcJudTerceiros");
 }
 
@@ -153,10 +127,7 @@ void TevtTabLotacao::GerarInfoEmprParcial(TGruposeSocial& AGrupos) {
 void TevtTabLotacao::GerarDadosOpPort(TGruposeSocial& AGrupos) {
   const TdadosOpPort& o = infoLotacao.dadosLotacao().dadosOpPort;
   if (!(o.fap > 0)) return;
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("dadosOpPort");
-  GerarCampos(g, o, kDadosOpPort);
-  g.GerarGrupo("/dadosOpPort");
+  GerarGrupoCampos(AGrupos, "dadosOpPort", o, kDadosOpPort);
 }
 
 void TevtTabLotacao::LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) {

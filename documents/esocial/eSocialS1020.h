@@ -75,7 +75,6 @@ class TevtTabLotacao : public TeSocialEventoTabela {
 
   TInfoLotacao infoLotacao;
 
-  bool GerarXML() override;
   void GerarIdeLotacao(TGruposeSocial& AGrupos);
   void GerarDadosLotacao(TGruposeSocial& AGrupos);
   void GerarFPasLotacao(TGruposeSocial& AGrupos);
@@ -87,7 +86,7 @@ class TevtTabLotacao : public TeSocialEventoTabela {
   TQuadroTabela Quadro() const override { return {"evtTabLotacao", "infoLotacao", true}; }
   void GerarIdentificacao(TGruposeSocial& AGrupos) override { GerarIdeLotacao(AGrupos); }
   void GerarDados(TGruposeSocial& AGrupos) override { GerarDadosLotacao(AGrupos); }
-  const TIdePeriodo* NovaValidadeExistente() const override;
+  const TIdePeriodo* NovaValidadeExistente() const override { return NovaValidadeDe(infoLotacao); }
   TIdePeriodo& NovaValidadeCriada() override { return infoLotacao.novaValidade(); }
   void LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) override;
   void LerDadosIni(const vero::rtl::TCustomIniFile& AIni) override;

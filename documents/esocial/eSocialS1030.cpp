@@ -9,20 +9,9 @@
 namespace vero::documents::esocial::s1030 {
 
 using namespace grupos;
+using namespace tabela;
 
 namespace {
-
-// A row that is also an INI key of the group's section, named like its tag.
-template <typename G>
-constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::string_view padrao = {}) {
-  c.Ini.Chaves = c.Tag;
-  c.Ini.Tipo = tipo;
-  c.Ini.Padrao = padrao;
-  return c;
-}
-
-constexpr TTipoIni kTxt = TTipoIni::Texto;
-constexpr TTipoIni kCod = TTipoIni::Codigo;
 
 // The validity follows the code, from the shared period rows.
 inline constexpr TDescricaoCampo<TIdeCargo> kIdeCargo[] = {
@@ -53,50 +42,27 @@ inline constexpr TDescricaoCampo<LC> kLeiCargo[] = {
 
 }  // namespace
 
-bool TEvtTabCargo::GerarXML() { return GerarTabela(); }
-
-const TIdePeriodo* TEvtTabCargo::NovaValidadeExistente() const {
-  return infoCargo.novaValidadeInst() ? &infoCargo.novaValidade() : nullptr;
-}
-
 void TEvtTabCargo::GerarIdeCargo(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  const TIdeCargo& ide = infoCargo.ideCargo;
-  g.GerarGrupo("ideCargo");
-  GerarCampos(g, ide, kIdeCargo);
-  GerarCampos(g, static_cast<const TIdePeriodo&>(ide), kIdePeriodo);
-  g.GerarGrupo("/ideCargo");
+  GerarIdentificacaoPeriodo(AGrupos, "ideCargo", infoCargo.ideCargo, kIdeCargo);
 }
 
 void TEvtTabCargo::GerarDadosCargo(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("dadosCargo");
-  GerarCampos(g, std::as_const(infoCargo.dadosCargo()), kDadosCargo);
-  GerarCargoPublico(AGrupos);
-  g.GerarGrupo("/dadosCargo");
+  GerarGrupoCampos(AGrupos, "dadosCargo", std::as_const(infoCargo.dadosCargo()), kDadosCargo,
+                   [&] { GerarCargoPublico(AGrupos); });
 }
 
 void TEvtTabCargo::GerarCargoPublico(TGruposeSocial& AGrupos) {
   const TDadosCargo& dados = infoCargo.dadosCargo();
   if (!dados.cargoPublicoInst()) return;
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("cargoPublico");
-  GerarCampos(g, dados.cargoPublico(), kCargoPublico);
-  GerarLeiCargo(AGrupos);
-  g.GerarGrupo("/cargoPublico");
+  GerarGrupoCampos(AGrupos, "cargoPublico", dados.cargoPublico(), kCargoPublico, [&] { GerarLeiCargo(AGrupos); });
 }
 
 void TEvtTabCargo::GerarLeiCargo(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("leiCargo");
-  GerarCampos(g, std::as_const(infoCargo.dadosCargo()).cargoPublico().leiCargo, kLeiCargo);
-  g.GerarGrupo("/leiCargo");
+  GerarGrupoCampos(AGrupos, "leiCargo", std::as_const(infoCargo.dadosCargo()).cargoPublico().leiCargo, kLeiCargo);
 }
 
 void TEvtTabCargo::LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) {
-  TIdeCargo& ide = infoCargo.ideCargo;
-  LerCamposIni(AIni, "ideCargo", ide, kIdeCargo);
-  LerCamposIni(AIni, "ideCargo", static_cast<TIdePeriodo&>(ide), kIdePeriodoIni);
+  LerIdentificacaoPeriodoIni(AIni, "ideCargo", infoCargo.ideCargo, kIdeCargo);
 }
 
 void TEvtTabCargo::LerDadosIni(const vero::rtl::TCustomIniFile& AIni) {

@@ -46,7 +46,6 @@ class TEvtTabCargo : public TeSocialEventoTabela {
 
   TInfoCargo infoCargo;
 
-  bool GerarXML() override;
   void GerarIdeCargo(TGruposeSocial& AGrupos);
   void GerarDadosCargo(TGruposeSocial& AGrupos);
   void GerarCargoPublico(TGruposeSocial& AGrupos);
@@ -56,7 +55,7 @@ class TEvtTabCargo : public TeSocialEventoTabela {
   TQuadroTabela Quadro() const override { return {"evtTabCargo", "infoCargo", false}; }
   void GerarIdentificacao(TGruposeSocial& AGrupos) override { GerarIdeCargo(AGrupos); }
   void GerarDados(TGruposeSocial& AGrupos) override { GerarDadosCargo(AGrupos); }
-  const TIdePeriodo* NovaValidadeExistente() const override;
+  const TIdePeriodo* NovaValidadeExistente() const override { return NovaValidadeDe(infoCargo); }
   TIdePeriodo& NovaValidadeCriada() override { return infoCargo.novaValidade(); }
   void LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) override;
   void LerDadosIni(const vero::rtl::TCustomIniFile& AIni) override;

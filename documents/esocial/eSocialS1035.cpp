@@ -7,21 +7,9 @@
 namespace vero::documents::esocial::s1035 {
 
 using namespace grupos;
+using namespace tabela;
 
 namespace {
-
-// A row that is also an INI key of the group's section; the key is the tag
-// unless given.
-template <typename G>
-constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::string_view padrao = {},
-                                    std::string_view chave = {}) {
-  c.Ini.Chaves = chave.empty() ? c.Tag : chave;
-  c.Ini.Tipo = tipo;
-  c.Ini.Padrao = padrao;
-  return c;
-}
-
-constexpr TTipoIni kTxt = TTipoIni::Texto;
 
 inline constexpr TDescricaoCampo<TIdeCarreira> kIdeCarreira[] = {
     ComIni(Linha<TIdeCarreira>("codCarreira", F::fcTexto, 1, 30, M, Membro<&TIdeCarreira::codCarreira>()), kTxt),
@@ -37,32 +25,16 @@ inline constexpr TDescricaoCampo<DC> kDadosCarreira[] = {
 
 }  // namespace
 
-bool TEvtTabCarreira::GerarXML() { return GerarTabela(); }
-
-const TIdePeriodo* TEvtTabCarreira::NovaValidadeExistente() const {
-  return infoCarreira.novaValidadeInst() ? &infoCarreira.novaValidade() : nullptr;
-}
-
 void TEvtTabCarreira::GerarIdeCarreira(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  const TIdeCarreira& ide = infoCarreira.ideCarreira;
-  g.GerarGrupo("ideCarreira");
-  GerarCampos(g, ide, kIdeCarreira);
-  GerarCampos(g, static_cast<const TIdePeriodo&>(ide), kIdePeriodo);
-  g.GerarGrupo("/ideCarreira");
+  GerarIdentificacaoPeriodo(AGrupos, "ideCarreira", infoCarreira.ideCarreira, kIdeCarreira);
 }
 
 void TEvtTabCarreira::GerarDadosCarreira(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("dadosCarreira");
-  GerarCampos(g, infoCarreira.dadosCarreira, kDadosCarreira);
-  g.GerarGrupo("/dadosCarreira");
+  GerarGrupoCampos(AGrupos, "dadosCarreira", infoCarreira.dadosCarreira, kDadosCarreira);
 }
 
 void TEvtTabCarreira::LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) {
-  TIdeCarreira& ide = infoCarreira.ideCarreira;
-  LerCamposIni(AIni, "ideCarreira", ide, kIdeCarreira);
-  LerCamposIni(AIni, "ideCarreira", static_cast<TIdePeriodo&>(ide), kIdePeriodoIni);
+  LerIdentificacaoPeriodoIni(AIni, "ideCarreira", infoCarreira.ideCarreira, kIdeCarreira);
 }
 
 void TEvtTabCarreira::LerDadosIni(const vero::rtl::TCustomIniFile& AIni) {

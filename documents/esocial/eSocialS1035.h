@@ -33,7 +33,6 @@ class TEvtTabCarreira : public TeSocialEventoTabela {
 
   TInfoCarreira infoCarreira;
 
-  bool GerarXML() override;
   void GerarIdeCarreira(TGruposeSocial& AGrupos);
   void GerarDadosCarreira(TGruposeSocial& AGrupos);
 
@@ -41,7 +40,7 @@ class TEvtTabCarreira : public TeSocialEventoTabela {
   TQuadroTabela Quadro() const override { return {"evtTabCarreira", "infoCarreira", false}; }
   void GerarIdentificacao(TGruposeSocial& AGrupos) override { GerarIdeCarreira(AGrupos); }
   void GerarDados(TGruposeSocial& AGrupos) override { GerarDadosCarreira(AGrupos); }
-  const TIdePeriodo* NovaValidadeExistente() const override;
+  const TIdePeriodo* NovaValidadeExistente() const override { return NovaValidadeDe(infoCarreira); }
   TIdePeriodo& NovaValidadeCriada() override { return infoCarreira.novaValidade(); }
   void LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) override;
   void LerDadosIni(const vero::rtl::TCustomIniFile& AIni) override;

@@ -1,29 +1,17 @@
 #include "documents/esocial/eSocialS1040.h"
 
-#include <string_view>
 #include <utility>
 
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/DescricaoCampoTexto.h"
 #include "documents/esocial/eSocialGruposCampos.h"
-#include "foundation/runtime/Exceptions.h"
 
 namespace vero::documents::esocial::s1040 {
 
 using namespace grupos;
+using namespace tabela;
 
 namespace {
-
-// A row that is also an INI key of the group's section, named like its tag.
-template <typename G>
-constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::string_view padrao = {}) {
-  c.Ini.Chaves = c.Tag;
-  c.Ini.Tipo = tipo;
-  c.Ini.Padrao = padrao;
-  return c;
-}
-
-constexpr TTipoIni kTxt = TTipoIni::Texto;
 
 inline constexpr TDescricaoCampo<TIdeFuncao> kIdeFuncao[] = {
     ComIni(Linha<TIdeFuncao>("codFuncao", F::fcTexto, 1, 30, M, Membro<&TIdeFuncao::codFuncao>()), kTxt),
@@ -35,44 +23,18 @@ inline constexpr TDescricaoCampo<DF> kDadosFuncao[] = {
     ComIni(Linha<DF>("codCBO", F::fcTexto, 1, 6, M, Membro<&DF::codCBO>()), kTxt, "1"),
 };
 
-constexpr std::string_view kPrefixoId = "ID: ";
-
 }  // namespace
 
-bool TEvtTabFuncao::GerarXML() {
-  try {
-    return GerarTabela();
-  } catch (const vero::rtl::Exception& e) {
-    const std::string& texto = e.Message();
-    if (texto.compare(0, kPrefixoId.size(), kPrefixoId) != 0) throw;
-    throw vero::rtl::Exception(texto.substr(kPrefixoId.size()));
-  }
-}
-
-const TIdePeriodo* TEvtTabFuncao::NovaValidadeExistente() const {
-  return infoFuncao.novaValidadeInst() ? &infoFuncao.novaValidade() : nullptr;
-}
-
 void TEvtTabFuncao::GerarIdeFuncao(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  const TIdeFuncao& ide = infoFuncao.ideFuncao;
-  g.GerarGrupo("ideFuncao");
-  GerarCampos(g, ide, kIdeFuncao);
-  GerarCampos(g, static_cast<const TIdePeriodo&>(ide), kIdePeriodo);
-  g.GerarGrupo("/ideFuncao");
+  GerarIdentificacaoPeriodo(AGrupos, "ideFuncao", infoFuncao.ideFuncao, kIdeFuncao);
 }
 
 void TEvtTabFuncao::GerarDadosFuncao(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("dadosFuncao");
-  GerarCampos(g, std::as_const(infoFuncao.dadosFuncao()), kDadosFuncao);
-  g.GerarGrupo("/dadosFuncao");
+  GerarGrupoCampos(AGrupos, "dadosFuncao", std::as_const(infoFuncao.dadosFuncao()), kDadosFuncao);
 }
 
 void TEvtTabFuncao::LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) {
-  TIdeFuncao& ide = infoFuncao.ideFuncao;
-  LerCamposIni(AIni, "ideFuncao", ide, kIdeFuncao);
-  LerCamposIni(AIni, "ideFuncao", static_cast<TIdePeriodo&>(ide), kIdePeriodoIni);
+  LerIdentificacaoPeriodoIni(AIni, "ideFuncao", infoFuncao.ideFuncao, kIdeFuncao);
 }
 
 void TEvtTabFuncao::LerDadosIni(const vero::rtl::TCustomIniFile& AIni) {

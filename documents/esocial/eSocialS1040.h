@@ -31,17 +31,16 @@ class TEvtTabFuncao : public TeSocialEventoTabela {
 
   TInfoFuncao infoFuncao;
 
-  // A failure is raised with the Id in front but without the "ID: " the
-  // other events put before it.
-  bool GerarXML() override;
   void GerarIdeFuncao(TGruposeSocial& AGrupos);
   void GerarDadosFuncao(TGruposeSocial& AGrupos);
 
  protected:
-  TQuadroTabela Quadro() const override { return {"evtTabFuncao", "infoFuncao", false}; }
+  // A failure is raised with the Id in front but without the "ID: " the
+  // other events put before it.
+  TQuadroTabela Quadro() const override { return {"evtTabFuncao", "infoFuncao", false, false}; }
   void GerarIdentificacao(TGruposeSocial& AGrupos) override { GerarIdeFuncao(AGrupos); }
   void GerarDados(TGruposeSocial& AGrupos) override { GerarDadosFuncao(AGrupos); }
-  const TIdePeriodo* NovaValidadeExistente() const override;
+  const TIdePeriodo* NovaValidadeExistente() const override { return NovaValidadeDe(infoFuncao); }
   TIdePeriodo& NovaValidadeCriada() override { return infoFuncao.novaValidade(); }
   void LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) override;
   void LerDadosIni(const vero::rtl::TCustomIniFile& AIni) override;

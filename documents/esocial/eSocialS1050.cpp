@@ -9,19 +9,9 @@
 namespace vero::documents::esocial::s1050 {
 
 using namespace grupos;
+using namespace tabela;
 
 namespace {
-
-// A row that is also an INI key of the group's section, named like its tag.
-template <typename G>
-constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::string_view padrao = {}) {
-  c.Ini.Chaves = c.Tag;
-  c.Ini.Tipo = tipo;
-  c.Ini.Padrao = padrao;
-  return c;
-}
-
-constexpr TTipoIni kTxt = TTipoIni::Texto;
 
 inline constexpr TDescricaoCampo<TideHorContratual> kIdeHorContratual[] = {
     ComIni(Linha<TideHorContratual>("codHorContrat", F::fcTexto, 1, 30, M,
@@ -40,32 +30,17 @@ inline constexpr TDescricaoCampo<DH> kDadosHorContratual[] = {
 
 }  // namespace
 
-bool TEvtTabHorTur::GerarXML() { return GerarTabela(); }
-
-const TIdePeriodo* TEvtTabHorTur::NovaValidadeExistente() const {
-  return infoHorContratual.novaValidadeInst() ? &infoHorContratual.novaValidade() : nullptr;
-}
-
 void TEvtTabHorTur::GerarIdeHorContratual(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  const TideHorContratual& ide = infoHorContratual.ideHorContratual;
-  g.GerarGrupo("ideHorContratual");
-  GerarCampos(g, ide, kIdeHorContratual);
-  GerarCampos(g, static_cast<const TIdePeriodo&>(ide), kIdePeriodo);
-  g.GerarGrupo("/ideHorContratual");
+  GerarIdentificacaoPeriodo(AGrupos, "ideHorContratual", infoHorContratual.ideHorContratual, kIdeHorContratual);
 }
 
 void TEvtTabHorTur::GerarDadosHorContratual(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("dadosHorContratual");
-  GerarCampos(g, std::as_const(infoHorContratual.dadosHorContratual()), kDadosHorContratual);
-  g.GerarGrupo("/dadosHorContratual");
+  GerarGrupoCampos(AGrupos, "dadosHorContratual", std::as_const(infoHorContratual.dadosHorContratual()),
+                   kDadosHorContratual);
 }
 
 void TEvtTabHorTur::LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) {
-  TideHorContratual& ide = infoHorContratual.ideHorContratual;
-  LerCamposIni(AIni, "ideHorContratual", ide, kIdeHorContratual);
-  LerCamposIni(AIni, "ideHorContratual", static_cast<TIdePeriodo&>(ide), kIdePeriodoIni);
+  LerIdentificacaoPeriodoIni(AIni, "ideHorContratual", infoHorContratual.ideHorContratual, kIdeHorContratual);
 }
 
 void TEvtTabHorTur::LerDadosIni(const vero::rtl::TCustomIniFile& AIni) {

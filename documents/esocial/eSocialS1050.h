@@ -36,7 +36,6 @@ class TEvtTabHorTur : public TeSocialEventoTabela {
 
   TInfoHorContratual infoHorContratual;
 
-  bool GerarXML() override;
   void GerarIdeHorContratual(TGruposeSocial& AGrupos);
   void GerarDadosHorContratual(TGruposeSocial& AGrupos);
 
@@ -44,7 +43,7 @@ class TEvtTabHorTur : public TeSocialEventoTabela {
   TQuadroTabela Quadro() const override { return {"evtTabHorTur", "infoHorContratual", false}; }
   void GerarIdentificacao(TGruposeSocial& AGrupos) override { GerarIdeHorContratual(AGrupos); }
   void GerarDados(TGruposeSocial& AGrupos) override { GerarDadosHorContratual(AGrupos); }
-  const TIdePeriodo* NovaValidadeExistente() const override;
+  const TIdePeriodo* NovaValidadeExistente() const override { return NovaValidadeDe(infoHorContratual); }
   TIdePeriodo& NovaValidadeCriada() override { return infoHorContratual.novaValidade(); }
   void LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) override;
   void LerDadosIni(const vero::rtl::TCustomIniFile& AIni) override;

@@ -8,20 +8,9 @@
 namespace vero::documents::esocial::s1060 {
 
 using namespace grupos;
+using namespace tabela;
 
 namespace {
-
-// A row that is also an INI key of the group's section, named like its tag.
-template <typename G>
-constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::string_view padrao = {}) {
-  c.Ini.Chaves = c.Tag;
-  c.Ini.Tipo = tipo;
-  c.Ini.Padrao = padrao;
-  return c;
-}
-
-constexpr TTipoIni kTxt = TTipoIni::Texto;
-constexpr TTipoIni kCod = TTipoIni::Codigo;
 
 using IA = TIdeAmbiente;
 inline constexpr TDescricaoCampo<IA> kIdeAmbiente[] = {
@@ -44,25 +33,13 @@ inline constexpr TDescricaoCampo<DA> kDadosAmbiente[] = {
 
 }  // namespace
 
-bool TEvtTabAmbiente::GerarXML() { return GerarTabela(); }
-
 void TEvtTabAmbiente::GerarIdeAmbiente(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("ideAmbiente");
-  GerarCampos(g, infoAmbiente.ideAmbiente, kIdeAmbiente);
-  g.GerarGrupo("/ideAmbiente");
+  GerarGrupoCampos(AGrupos, "ideAmbiente", infoAmbiente.ideAmbiente, kIdeAmbiente);
 }
 
 void TEvtTabAmbiente::GerarDadosAmbiente(TGruposeSocial& AGrupos) {
   // Through the getter: an event with no data still writes the group.
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("dadosAmbiente");
-  GerarCampos(g, infoAmbiente.dadosAmbiente(), kDadosAmbiente);
-  g.GerarGrupo("/dadosAmbiente");
-}
-
-const TIdePeriodo* TEvtTabAmbiente::NovaValidadeExistente() const {
-  return infoAmbiente.novaValidadeInst() ? &infoAmbiente.novaValidade() : nullptr;
+  GerarGrupoCampos(AGrupos, "dadosAmbiente", infoAmbiente.dadosAmbiente(), kDadosAmbiente);
 }
 
 void TEvtTabAmbiente::LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) {
@@ -77,11 +54,7 @@ bool TEvtTabAmbiente::LerXML() {
   // Each group is the first of its tag anywhere in the text.
   TLeitor L;
   L.SetArquivo(XML());
-  if (!L.LerGrupo(1, "ideEvento").empty()) LerCampos(L, ideEvento, kIdeEvento);
-  if (!L.LerGrupo(1, "ideEmpregador").empty()) {
-    TInscricao& inscricao = ideEmpregador;
-    LerCampos(L, inscricao, kIdeEmpregador);
-  }
+  LerCabecalhoXML(L, 1);
   if (!L.LerGrupo(1, "dadosAmbiente").empty()) LerCampos(L, infoAmbiente.dadosAmbiente(), kDadosAmbiente);
   if (!L.LerGrupo(1, "ideAmbiente").empty()) LerCampos(L, infoAmbiente.ideAmbiente, kIdeAmbiente);
   ModoLancamento = tpModoLancamento::mlInclusao;

@@ -38,7 +38,6 @@ class TEvtTabAmbiente : public TeSocialEventoTabela {
 
   TInfoAmbiente infoAmbiente;
 
-  bool GerarXML() override;
   // The event's own XML read back into the model; groups the text lacks
   // leave their fields as they were.
   bool LerXML() override;
@@ -50,7 +49,7 @@ class TEvtTabAmbiente : public TeSocialEventoTabela {
   TQuadroTabela Quadro() const override { return {"evtTabAmbiente", "infoAmbiente", false}; }
   void GerarIdentificacao(TGruposeSocial& AGrupos) override { GerarIdeAmbiente(AGrupos); }
   void GerarDados(TGruposeSocial& AGrupos) override { GerarDadosAmbiente(AGrupos); }
-  const TIdePeriodo* NovaValidadeExistente() const override;
+  const TIdePeriodo* NovaValidadeExistente() const override { return NovaValidadeDe(infoAmbiente); }
   TIdePeriodo& NovaValidadeCriada() override { return infoAmbiente.novaValidade(); }
   void LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) override;
   void LerDadosIni(const vero::rtl::TCustomIniFile& AIni) override;

@@ -9,37 +9,15 @@
 namespace vero::documents::esocial::s1070 {
 
 using namespace grupos;
+using namespace tabela;
 
 namespace {
-
-constexpr std::string_view cOcorrenciasMaior = "Número de ocorrências maior que o máximo permitido - Máximo ";
-
-// A row that is also an INI key, `chave` when not the tag itself.
-template <typename G>
-constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::string_view padrao = {},
-                                    std::string_view chave = {}) {
-  c.Ini.Chaves = chave.empty() ? c.Tag : chave;
-  c.Ini.Tipo = tipo;
-  c.Ini.Padrao = padrao;
-  return c;
-}
-
-// A coded member written as the whole number its code makes ("99" as 99).
-template <auto Campo, auto ParaTexto, auto DeTexto>
-constexpr auto CodNumero() {
-  using G = descricao::GrupoDe<Campo>;
-  return TMembroCampo<G>{[](const G& g) { return TVariant(std::stoi(ParaTexto(g.*Campo))); },
-                         Codigo<Campo, ParaTexto, DeTexto>().Atribuir};
-}
 
 // The city code written as the text of its digits, so a zero still shows.
 constexpr TMembroCampo<TDadosProcJud> CodMunicTexto() {
   return {[](const TDadosProcJud& g) { return TVariant(std::to_string(g.codMunic)); },
           [](TDadosProcJud& g, const TVariant& v) { g.codMunic = v.AsInteger(); }};
 }
-
-constexpr TTipoIni kTxt = TTipoIni::Texto;
-constexpr TTipoIni kCod = TTipoIni::Codigo;
 
 using IP = TIdeProcesso;
 inline constexpr TDescricaoCampo<IP> kIdeProcesso[] = {
@@ -79,50 +57,28 @@ inline constexpr TDescricaoCampo<IS> kInfoSusp[] = {
 
 }  // namespace
 
-bool TEvtTabProcesso::GerarXML() { return GerarTabela(); }
-
-const TIdePeriodo* TEvtTabProcesso::NovaValidadeExistente() const {
-  return infoProcesso.novaValidadeInst() ? &infoProcesso.novaValidade() : nullptr;
-}
-
 void TEvtTabProcesso::GerarIdeProcesso(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("ideProcesso");
-  GerarCampos(g, infoProcesso.ideProcesso, kIdeProcesso);
-  g.GerarGrupo("/ideProcesso");
+  GerarGrupoCampos(AGrupos, "ideProcesso", infoProcesso.ideProcesso, kIdeProcesso);
 }
 
 void TEvtTabProcesso::GerarDadosProc(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("dadosProc");
-  GerarCampos(g, infoProcesso.dadosProc(), kDadosProc);
-  GerarDadosProcJud(AGrupos);
-  GerarInfoSusp(AGrupos);
-  g.GerarGrupo("/dadosProc");
+  GerarGrupoCampos(AGrupos, "dadosProc", infoProcesso.dadosProc(), kDadosProc, [&] {
+    GerarDadosProcJud(AGrupos);
+    GerarInfoSusp(AGrupos);
+  });
 }
 
 void TEvtTabProcesso::GerarDadosProcJud(TGruposeSocial& AGrupos) {
   const TDadosProc& d = infoProcesso.dadosProc();
   if (!d.dadosProcJudInst()) return;
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("dadosProcJud");
-  GerarCampos(g, d.dadosProcJud(), kDadosProcJud);
-  g.GerarGrupo("/dadosProcJud");
+  GerarGrupoCampos(AGrupos, "dadosProcJud", d.dadosProcJud(), kDadosProcJud);
 }
 
 void TEvtTabProcesso::GerarInfoSusp(TGruposeSocial& AGrupos) {
   const TDadosProc& d = infoProcesso.dadosProc();
   if (!d.infoSuspInst()) return;
-  TGerador& g = AGrupos.Gerador();
-  for (const IS& item : d.infoSusp()) {
-    g.GerarGrupo("infoSusp");
-    GerarCampos(g, item, kInfoSusp);
-    g.GerarGrupo("/infoSusp");
-  }
-  constexpr int cLimite = 99;
-  if (d.infoSusp().Count() > cLimite)
-    g.AdicionarAlerta("", "infoSusp", "Lista de Informações de Suspensão",
-                      std::string(cOcorrenciasMaior) + std::to_string(cLimite));
+  for (const IS& item : d.infoSusp()) GerarGrupoCampos(AGrupos, "infoSusp", item, kInfoSusp);
+  AGrupos.AlertaLimite(d.infoSusp().Count(), 99, "infoSusp", "Lista de Informações de Suspensão");
 }
 
 void TEvtTabProcesso::LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) {

@@ -53,7 +53,6 @@ class TEvtTabProcesso : public TeSocialEventoTabela {
 
   TInfoProcesso infoProcesso;
 
-  bool GerarXML() override;
   void GerarIdeProcesso(TGruposeSocial& AGrupos);
   void GerarDadosProc(TGruposeSocial& AGrupos);
   void GerarDadosProcJud(TGruposeSocial& AGrupos);
@@ -63,7 +62,7 @@ class TEvtTabProcesso : public TeSocialEventoTabela {
   TQuadroTabela Quadro() const override { return {"evtTabProcesso", "infoProcesso", true}; }
   void GerarIdentificacao(TGruposeSocial& AGrupos) override { GerarIdeProcesso(AGrupos); }
   void GerarDados(TGruposeSocial& AGrupos) override { GerarDadosProc(AGrupos); }
-  const TIdePeriodo* NovaValidadeExistente() const override;
+  const TIdePeriodo* NovaValidadeExistente() const override { return NovaValidadeDe(infoProcesso); }
   TIdePeriodo& NovaValidadeCriada() override { return infoProcesso.novaValidade(); }
   void LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) override;
   void LerDadosIni(const vero::rtl::TCustomIniFile& AIni) override;

@@ -7,19 +7,9 @@
 namespace vero::documents::esocial::s1080 {
 
 using namespace grupos;
+using namespace tabela;
 
 namespace {
-
-// A row that is also an INI key of the group's section, named like its tag.
-template <typename G>
-constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::string_view padrao = {}) {
-  c.Ini.Chaves = c.Tag;
-  c.Ini.Tipo = tipo;
-  c.Ini.Padrao = padrao;
-  return c;
-}
-
-constexpr TTipoIni kTxt = TTipoIni::Texto;
 
 using IO = TIdeOperPortuario;
 inline constexpr TDescricaoCampo<IO> kIdeOperPortuario[] = {
@@ -38,25 +28,13 @@ inline constexpr TDescricaoCampo<DO> kDadosOperPortuario[] = {
 
 }  // namespace
 
-bool TEvtTabOperPort::GerarXML() { return GerarTabela(); }
-
 void TEvtTabOperPort::GerarIdeOperPortuario(TGruposeSocial& AGrupos) {
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("ideOperPortuario");
-  GerarCampos(g, infoOperPortuario.ideOperPortuario, kIdeOperPortuario);
-  g.GerarGrupo("/ideOperPortuario");
+  GerarGrupoCampos(AGrupos, "ideOperPortuario", infoOperPortuario.ideOperPortuario, kIdeOperPortuario);
 }
 
 void TEvtTabOperPort::GerarDadosOperPortuario(TGruposeSocial& AGrupos) {
   // Through the getter: an event with no data still writes the group.
-  TGerador& g = AGrupos.Gerador();
-  g.GerarGrupo("dadosOperPortuario");
-  GerarCampos(g, infoOperPortuario.dadosOperPortuario(), kDadosOperPortuario);
-  g.GerarGrupo("/dadosOperPortuario");
-}
-
-const TIdePeriodo* TEvtTabOperPort::NovaValidadeExistente() const {
-  return infoOperPortuario.novaValidadeInst() ? &infoOperPortuario.novaValidade() : nullptr;
+  GerarGrupoCampos(AGrupos, "dadosOperPortuario", infoOperPortuario.dadosOperPortuario(), kDadosOperPortuario);
 }
 
 void TEvtTabOperPort::LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) {

@@ -35,7 +35,6 @@ class TEvtTabOperPort : public TeSocialEventoTabela {
 
   TInfoOperPortuario infoOperPortuario;
 
-  bool GerarXML() override;
   void GerarIdeOperPortuario(TGruposeSocial& AGrupos);
   void GerarDadosOperPortuario(TGruposeSocial& AGrupos);
 
@@ -44,7 +43,7 @@ class TEvtTabOperPort : public TeSocialEventoTabela {
   TQuadroTabela Quadro() const override { return {"evtTabOperPort", "infoOperPortuario", false}; }
   void GerarIdentificacao(TGruposeSocial& AGrupos) override { GerarIdeOperPortuario(AGrupos); }
   void GerarDados(TGruposeSocial& AGrupos) override { GerarDadosOperPortuario(AGrupos); }
-  const TIdePeriodo* NovaValidadeExistente() const override;
+  const TIdePeriodo* NovaValidadeExistente() const override { return NovaValidadeDe(infoOperPortuario); }
   TIdePeriodo& NovaValidadeCriada() override { return infoOperPortuario.novaValidade(); }
   void LerIdentificacaoIni(const vero::rtl::TCustomIniFile& AIni) override;
   void LerDadosIni(const vero::rtl::TCustomIniFile& AIni) override;
