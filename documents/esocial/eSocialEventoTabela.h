@@ -16,6 +16,7 @@
 #include "documents/esocial/eSocialEventoBase.h"
 #include "documents/esocial/eSocialGrupos.h"
 #include "documents/esocial/eSocialGruposCampos.h"
+#include "documents/esocial/eSocialGruposCampos.h"
 #include "documents/esocial/eSocialModelo.h"
 #include "foundation/runtime/IniFile.h"
 
@@ -26,16 +27,7 @@ namespace vero::documents::esocial {
 // same name still wins.
 namespace tabela {
 
-// A row that is also an INI key of the group's section: the tag, unless
-// another key is given.
-template <typename G>
-constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::string_view padrao = {},
-                                    std::string_view chave = {}) {
-  c.Ini.Chaves = chave.empty() ? c.Tag : chave;
-  c.Ini.Tipo = tipo;
-  c.Ini.Padrao = padrao;
-  return c;
-}
+using grupos::ComIni;
 
 // A coded member written as the whole number its code makes ("09" as 9,
 // "99" as 99).

@@ -102,9 +102,6 @@ class TGruposeSocial {
   void GerarTransfDom(const TtransfDom& ATransf);
   void GerarCessao(const Tcessao& ACessao);
 
-  // The list's alert when it holds more than the layout allows.
-  void AlertaLimite(int AQuantidade, int ALimite, std::string_view ATag, std::string_view ADescricao);
-
   TGerador& Gerador() { return fGerador; }
   TVersaoeSocial VersaoDF() const { return fVersaoDF; }
   // The list's alert when it holds more than the layout allows; every

@@ -55,10 +55,12 @@ constexpr TMembroCampo<G> CodDaBase() {
           [](G& g, const TVariant& v) { Codigo<Campo, ParaTexto, DeTexto>().Atribuir(g, v); }};
 }
 
-// A row that is also an INI key of the group's section, named like its tag.
+// A row that is also an INI key of the group's section: the tag, unless
+// another key is given.
 template <typename G>
-constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::string_view padrao = {}) {
-  c.Ini.Chaves = c.Tag;
+constexpr TDescricaoCampo<G> ComIni(TDescricaoCampo<G> c, TTipoIni tipo, std::string_view padrao = {},
+                                    std::string_view chave = {}) {
+  c.Ini.Chaves = chave.empty() ? c.Tag : chave;
   c.Ini.Tipo = tipo;
   c.Ini.Padrao = padrao;
   return c;
