@@ -10,6 +10,7 @@
 
 #include "documents/esocial/eSocialS1010.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteTabela.h"
 
 namespace {
 
@@ -90,13 +91,9 @@ dscRubr=Horas extras
 natRubr=1003
 )";
 
-std::string Julgar(const std::string& assinado) {
-  return teste::JulgarEvento(assinado, "evtTabRubrica", "v_S_01_03_00/evtTabRubrica-v_S_01_03_00.xsd");
-}
+const teste::TJuiz Julgar{"evtTabRubrica", "v_S_01_03_00/evtTabRubrica-v_S_01_03_00.xsd"};
 
-struct eSocialS1010 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono{"%TAG%|%DESCRICAO%|%MSG%"};
-  TS1010Collection lista{&dono};
+struct eSocialS1010 : teste::TTesteTabela<TS1010Collection, teste::TDonoComDescricao> {
 
   // An event with the required fields of an inclusion, filled through the model.
   TEvtTabRubrica& NovoEvento() {
@@ -111,12 +108,9 @@ struct eSocialS1010 : ::testing::Test {
 };
 
 TEST_F(eSocialS1010, FullIniGivesSignedEventValidAgainstItsSchema) {
-  TS1010CollectionItem& item = lista.New();
-  EXPECT_EQ(item.TipoEvento, TTipoEvento::teS1010);
-  EXPECT_EQ(&item.Evento(), &item.EvtTabRubrica());
-  TEvtTabRubrica& e = item.EvtTabRubrica();
+  TEvtTabRubrica& e =
+      teste::PrimeiroItem(lista, TTipoEvento::teS1010, [](auto& i) -> auto& { return i.EvtTabRubrica(); });
   ASSERT_TRUE(e.LerArqIni(kIniCompleto));
-  EXPECT_EQ(&lista.GetItem(0), &item);
 
   EXPECT_EQ(e.Id, "ID1061572500000002024010112000000001");
   EXPECT_EQ(Entre(e.XML(), "<ideEvento>", "</ideEmpregador>"),
@@ -191,17 +185,13 @@ TEST_F(eSocialS1010, OperationsShapeTheInformationGroup) {
       {"alteracao", "[novaValidade]\nfimValid=2025-06\n", "<alteracao>" + ide + dados + "</alteracao>"},
       {"exclusao", "[novaValidade]\niniValid=2025-01\n", "<exclusao>" + ide + "</exclusao>"},
   };
-  for (const auto& c : casos) {
-    TEvtTabRubrica& e = lista.New().EvtTabRubrica();
-    const std::string ini = "[evtTabRubrica]\nModoLancamento=" + std::string(c.modo) + "\n" + comum + c.extra;
-    ASSERT_TRUE(e.LerArqIni(ini)) << c.modo;
-    EXPECT_EQ(Entre(e.XML(), "<infoRubrica>", "</infoRubrica>"), "<infoRubrica>" + c.esperado + "</infoRubrica>")
-        << c.modo << c.extra;
-    EXPECT_EQ(Julgar(e.XMLAssinado), "") << c.modo << c.extra;
-    // An exclusion reads nothing past the item's identification.
-    EXPECT_EQ(e.infoRubrica.dadosRubricaInst(), std::string(c.modo) != "exclusao") << c.modo;
-    EXPECT_EQ(e.infoRubrica.novaValidadeInst(), std::string(c.modo) == "alteracao") << c.modo;
-  }
+  teste::ConferirOperacoes(
+      casos, {"evtTabRubrica", comum, "infoRubrica"}, [&]() -> auto& { return lista.New().EvtTabRubrica(); },
+      teste::LerIni, Julgar, [](const TEvtTabRubrica& e, const auto& c) {
+        // An exclusion reads nothing past the item's identification.
+        EXPECT_EQ(e.infoRubrica.dadosRubricaInst(), std::string(c.modo) != "exclusao") << c.modo;
+        EXPECT_EQ(e.infoRubrica.novaValidadeInst(), std::string(c.modo) == "alteracao") << c.modo;
+      });
 }
 
 TEST_F(eSocialS1010, IncidenceCodesFollowVersionAndNone) {

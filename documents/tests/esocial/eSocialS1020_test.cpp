@@ -9,6 +9,7 @@
 
 #include "documents/esocial/eSocialS1020.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteTabela.h"
 
 namespace {
 
@@ -76,22 +77,14 @@ std::string IniMinimo(const std::string& ADadosLotacao = "tpLotacao=01\n") {
 
 const char* const kFpasMinimo = "<fpasLotacao><fpas>507</fpas><codTercs>0079</codTercs></fpasLotacao>";
 
-std::string Julgar(const std::string& assinado) {
-  return teste::JulgarEvento(assinado, "evtTabLotacao", "v_S_01_03_00/evtTabLotacao-v_S_01_03_00.xsd");
-}
+const teste::TJuiz Julgar{"evtTabLotacao", "v_S_01_03_00/evtTabLotacao-v_S_01_03_00.xsd"};
 
-struct eSocialS1020 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS1020Collection lista{&dono};
-};
+using eSocialS1020 = teste::TTesteTabela<TS1020Collection>;
 
 TEST_F(eSocialS1020, FullIniGivesSignedEventValidAgainstItsSchema) {
-  TS1020CollectionItem& item = lista.New();
-  EXPECT_EQ(item.TipoEvento, TTipoEvento::teS1020);
-  EXPECT_EQ(&item.Evento(), static_cast<TeSocialEvento*>(&item.EvtTabLotacao()));
-  TevtTabLotacao& e = item.EvtTabLotacao();
+  TevtTabLotacao& e =
+      teste::PrimeiroItem(lista, TTipoEvento::teS1020, [](auto& i) -> auto& { return i.EvtTabLotacao(); });
   ASSERT_TRUE(e.LerArqIni(kIniCompleto));
-  EXPECT_EQ(&lista.GetItem(0), &item);
 
   EXPECT_EQ(e.Id, "ID1061572500000002024010112000000001");
   EXPECT_NE(e.XML().find("<evtTabLotacao Id=\"ID1061572500000002024010112000000001\"><ideEvento><tpAmb>2</tpAmb>"
@@ -111,9 +104,7 @@ TEST_F(eSocialS1020, FullIniGivesSignedEventValidAgainstItsSchema) {
             "<infoEmprParcial><tpInscContrat>2</tpInscContrat><nrInscContrat>12345678909</nrInscContrat>"
             "<tpInscProp>1</tpInscProp><nrInscProp>11222333000181</nrInscProp></infoEmprParcial><dadosOpPort>"
             "<aliqRat>3</aliqRat><fap>1.5000</fap></dadosOpPort></dadosLotacao></inclusao></infoLotacao>");
-  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
-  ASSERT_NE(e.XMLAssinado.find("<Signature"), std::string::npos);
-  EXPECT_EQ(Julgar(e.XMLAssinado), "");
+  teste::ConferirAssinado(e, Julgar);
 }
 
 TEST_F(eSocialS1020, MinimalIniFileTakesTheDefaults) {
@@ -158,17 +149,13 @@ TEST_F(eSocialS1020, OperationsShapeTheInformationGroup) {
       {"exclusao", "[novaValidade]\niniValid=2025-01\n[dadosLotacao]\ntpLotacao=XX\n",
        "<exclusao>" + ide + "</exclusao>"},
   };
-  for (const auto& c : casos) {
-    TevtTabLotacao& e = lista.New().EvtTabLotacao();
-    ASSERT_TRUE(e.LerArqIni("[evtTabLotacao]\nModoLancamento=" + std::string(c.modo) + "\n" + comum + c.extra))
-        << c.modo;
-    EXPECT_EQ(Entre(e.XML(), "<infoLotacao>", "</infoLotacao>"), "<infoLotacao>" + c.esperado + "</infoLotacao>")
-        << c.modo << c.extra;
-    EXPECT_EQ(Julgar(e.XMLAssinado), "") << c.modo << c.extra;
-    const bool exclusao = std::string(c.modo) == "exclusao";
-    EXPECT_EQ(e.infoLotacao.dadosLotacaoInst(), !exclusao) << c.modo;
-    EXPECT_EQ(e.infoLotacao.novaValidadeInst(), std::string(c.modo) == "alteracao") << c.modo;
-  }
+  teste::ConferirOperacoes(
+      casos, {"evtTabLotacao", comum, "infoLotacao"}, [&]() -> auto& { return lista.New().EvtTabLotacao(); },
+      teste::LerIni, Julgar, [](const TevtTabLotacao& e, const auto& c) {
+        const bool exclusao = std::string(c.modo) == "exclusao";
+        EXPECT_EQ(e.infoLotacao.dadosLotacaoInst(), !exclusao) << c.modo;
+        EXPECT_EQ(e.infoLotacao.novaValidadeInst(), std::string(c.modo) == "alteracao") << c.modo;
+      });
 }
 
 TEST_F(eSocialS1020, UnitTypeDecidesTheRegistrationType) {
@@ -294,12 +281,7 @@ TEST_F(eSocialS1020, NonNumericUnitTypeOrSuspensionCodeRaises) {
 
 TEST_F(eSocialS1020, IniErrorsPassThrough) {
   TevtTabLotacao& e = lista.New().EvtTabLotacao();
-  try {
-    e.LerArqIni("/nao/existe/s1020.ini");
-    FAIL() << "lido";
-  } catch (const std::exception& x) {
-    EXPECT_EQ(std::string(x.what()), "Arquivo: /nao/existe/s1020.ini não encontrado.");
-  }
+  teste::ConferirIniAusente(e, "/nao/existe/s1020.ini", "Arquivo: /nao/existe/s1020.ini não encontrado.");
 }
 
 }  // namespace

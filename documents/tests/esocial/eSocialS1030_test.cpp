@@ -9,6 +9,7 @@
 #include "documents/esocial/eSocialS1030.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteSemSchema.h"
+#include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "foundation/runtime/SysUtils.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -66,19 +67,15 @@ iniValid=2024-03
 nmCargo=Auxiliar
 )";
 
+const teste::TJuiz Julgar{"evtTabCargo"};
+
 void Ler(TEvtTabCargo& e, const std::string& ini) { teste::LerIniSemSchema(e, ini); }
 
-struct eSocialS1030 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS1030Collection lista{&dono};
-};
+using eSocialS1030 = teste::TTesteTabela<TS1030Collection>;
 
 TEST_F(eSocialS1030, FullIniGivesTheSignedEvent) {
-  TS1030CollectionItem& item = lista.New();
-  EXPECT_EQ(item.TipoEvento, TTipoEvento::teS1030);
-  TEvtTabCargo& e = item.EvtTabCargo();
-  EXPECT_EQ(&item.Evento(), static_cast<TeSocialEvento*>(&e));
-  EXPECT_EQ(&lista.GetItem(0), &item);
+  TEvtTabCargo& e =
+      teste::PrimeiroItem(lista, TTipoEvento::teS1030, [](auto& i) -> auto& { return i.EvtTabCargo(); });
   Ler(e, kIniCompleto);
 
   EXPECT_EQ(e.Id, "ID1061572500000002024030110000000007");
@@ -95,10 +92,8 @@ TEST_F(eSocialS1030, FullIniGivesTheSignedEvent) {
             "<codCBO>234105</codCBO><cargoPublico><acumCargo>3</acumCargo><contagemEsp>2</contagemEsp>"
             "<dedicExcl>N</dedicExcl><leiCargo><nrLei>LEI-8112/90</nrLei><dtLei>1990-12-11</dtLei></leiCargo>"
             "</cargoPublico></dadosCargo></inclusao></infoCargo>");
-  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
   EXPECT_EQ(e.XML(), e.XMLAssinado);
-  ASSERT_NE(e.XMLAssinado.find("<Signature"), std::string::npos);
-  EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtTabCargo"), "");
+  teste::ConferirAssinado(e, Julgar);
 }
 
 TEST_F(eSocialS1030, MinimalIniFileTakesTheDefaults) {
@@ -113,7 +108,7 @@ TEST_F(eSocialS1030, MinimalIniFileTakesTheDefaults) {
             "<dadosCargo><nmCargo>Auxiliar</nmCargo><codCBO>1</codCBO></dadosCargo></inclusao></infoCargo>");
   EXPECT_FALSE(e.infoCargo.dadosCargo().cargoPublicoInst());
   EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
-  EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtTabCargo"), "");
+  EXPECT_EQ(Julgar(e.XMLAssinado), "");
 }
 
 TEST_F(eSocialS1030, OperationsShapeTheInformationGroup) {
@@ -146,15 +141,11 @@ TEST_F(eSocialS1030, OperationsShapeTheInformationGroup) {
       {"exclusao", "[novaValidade]\niniValid=2025-01\n[cargoPublico]\nacumCargo=2\n",
        "<exclusao>" + ide + "</exclusao>", ""},
   };
-  for (const auto& c : casos) {
-    TEvtTabCargo& e = lista.New().EvtTabCargo();
-    Ler(e, "[evtTabCargo]\nModoLancamento=" + std::string(c.modo) + "\n" + comum + c.extra);
-    EXPECT_EQ(Entre(e.XML(), "<infoCargo>", "</infoCargo>"), "<infoCargo>" + c.esperado + "</infoCargo>")
-        << c.modo << c.extra;
-    EXPECT_EQ(vero::rtl::Trim(e.Gerador().ListaDeAlertas().Text()), c.alertas) << c.modo << c.extra;
-    EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtTabCargo"), "") << c.modo;
-    EXPECT_EQ(e.infoCargo.dadosCargoInst(), std::string(c.modo) != "exclusao") << c.modo;
-  }
+  teste::ConferirOperacoes(casos, {"evtTabCargo", comum, "infoCargo"},
+                           [&]() -> auto& { return lista.New().EvtTabCargo(); }, Ler, Julgar,
+                           [](const TEvtTabCargo& e, const auto& c) {
+                             EXPECT_EQ(e.infoCargo.dadosCargoInst(), std::string(c.modo) != "exclusao") << c.modo;
+                           });
 }
 
 TEST_F(eSocialS1030, PublicServiceGroupNeedsItsAccumulationKey) {
@@ -190,7 +181,7 @@ TEST_F(eSocialS1030, PublicServiceGroupNeedsItsAccumulationKey) {
     Ler(e, comum + c.secoes);
     EXPECT_EQ(Entre(e.XML(), "<dadosCargo>", "</dadosCargo>"), c.esperado) << c.caso;
     EXPECT_EQ(vero::rtl::Trim(e.Gerador().ListaDeAlertas().Text()), c.alertas) << c.caso;
-    EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtTabCargo"), "") << c.caso;
+    EXPECT_EQ(Julgar(e.XMLAssinado), "") << c.caso;
   }
 }
 

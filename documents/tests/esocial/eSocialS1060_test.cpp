@@ -8,6 +8,7 @@
 
 #include "documents/esocial/eSocialS1060.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteTabela.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void LerSemSchema(TEvtTabAmbiente& e, const std::string& ini) {
   }
 }
 
-std::string Julgar(const std::string& assinado) { return teste::JulgarEvento(assinado, "evtTabAmbiente"); }
+const teste::TJuiz Julgar{"evtTabAmbiente"};
 
 // A hand-written event: the ideEvento group (may be empty) and the content
 // of infoAmbiente.
@@ -88,10 +89,7 @@ std::string EventoEscrito(const std::string& ideEvento, const std::string& info)
          info + "</infoAmbiente></evtTabAmbiente></eSocial>";
 }
 
-struct eSocialS1060 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS1060Collection lista{&dono};
-
+struct eSocialS1060 : teste::TTesteTabela<TS1060Collection> {
   // Signed the way a loaded event arrives, then read back.
   TEvtTabAmbiente& Carregado(const std::string& xml) {
     TEvtTabAmbiente& e = lista.New().EvtTabAmbiente();
@@ -103,11 +101,8 @@ struct eSocialS1060 : ::testing::Test {
 };
 
 TEST_F(eSocialS1060, FullIniGivesSignedEvent) {
-  TS1060CollectionItem& item = lista.New();
-  EXPECT_EQ(item.TipoEvento, TTipoEvento::teS1060);
-  TEvtTabAmbiente& e = item.EvtTabAmbiente();
-  EXPECT_EQ(&item.Evento(), static_cast<TeSocialEvento*>(&e));
-  EXPECT_EQ(&lista.GetItem(0), &item);
+  TEvtTabAmbiente& e =
+      teste::PrimeiroItem(lista, TTipoEvento::teS1060, [](auto& i) -> auto& { return i.EvtTabAmbiente(); });
   LerSemSchema(e, kIniCompleto);
 
   EXPECT_EQ(e.Id, "ID1061572500000002024010112000000003");
@@ -124,9 +119,7 @@ TEST_F(eSocialS1060, FullIniGivesSignedEvent) {
             "<nrInsc>123456789012</nrInsc><codLotacao>LOT-7</codLotacao></dadosAmbiente><novaValidade>"
             "<iniValid>2025-01</iniValid><fimValid>2025-06</fimValid></novaValidade></alteracao></infoAmbiente>"
             "</evtTabAmbiente>");
-  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
-  ASSERT_NE(e.XMLAssinado.find("<Signature"), std::string::npos);
-  EXPECT_EQ(Julgar(e.XMLAssinado), "");
+  teste::ConferirAssinado(e, Julgar);
 }
 
 TEST_F(eSocialS1060, MinimalIniFileTakesTheDefaults) {
@@ -180,20 +173,13 @@ TEST_F(eSocialS1060, OperationsShapeTheInformationGroup) {
        "<infoAmbiente><exclusao>" + ide + "</exclusao></infoAmbiente>", ""},
       {"qualquer", "", "<infoAmbiente><inclusao>" + ide + dados + "</inclusao></infoAmbiente>", ""},
   };
-  for (const auto& c : casos) {
-    TEvtTabAmbiente& e = lista.New().EvtTabAmbiente();
-    LerSemSchema(e, "[EvtTabAmbiente]\nModoLancamento=" + std::string(c.modo) + "\n" + comum + c.extra);
-    EXPECT_EQ(Entre(e.XML(), "<infoAmbiente>", "</infoAmbiente>"), c.esperado) << c.modo << c.extra;
-    const std::string alertas = e.Gerador().ListaDeAlertas().Text();
-    if (*c.alerta == '\0')
-      EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << c.modo << alertas;
-    else
-      EXPECT_NE(alertas.find(c.alerta), std::string::npos) << c.modo << alertas;
-    EXPECT_EQ(Julgar(e.XMLAssinado), "") << c.modo;
-    const std::string modo = c.modo;
-    EXPECT_EQ(e.infoAmbiente.dadosAmbienteInst(), modo != "exclusao") << c.modo;
-    EXPECT_EQ(e.infoAmbiente.novaValidadeInst(), modo == "alteracao") << c.modo;
-  }
+  teste::ConferirOperacoes(casos, {"EvtTabAmbiente", comum, "infoAmbiente", true},
+                           [&]() -> auto& { return lista.New().EvtTabAmbiente(); }, LerSemSchema, Julgar,
+                           [](const TEvtTabAmbiente& e, const auto& c) {
+                             const std::string modo = c.modo;
+                             EXPECT_EQ(e.infoAmbiente.dadosAmbienteInst(), modo != "exclusao") << c.modo;
+                             EXPECT_EQ(e.infoAmbiente.novaValidadeInst(), modo == "alteracao") << c.modo;
+                           });
 }
 
 TEST_F(eSocialS1060, LongDescriptionIsWrittenWholeWithAnAlert) {
@@ -316,12 +302,7 @@ TEST_F(eSocialS1060, MissingGroupsKeepTheModelAndUnknownCodesTakeTheFirst) {
 
 TEST_F(eSocialS1060, IniErrorsPassThrough) {
   TEvtTabAmbiente& e = lista.New().EvtTabAmbiente();
-  try {
-    e.LerArqIni("/nao/existe/s1060.ini");
-    FAIL() << "lido";
-  } catch (const std::exception& x) {
-    EXPECT_EQ(std::string(x.what()), "Arquivo: /nao/existe/s1060.ini não encontrado.");
-  }
+  teste::ConferirIniAusente(e, "/nao/existe/s1060.ini", "Arquivo: /nao/existe/s1060.ini não encontrado.");
   EXPECT_EQ(e.XML(), "");
 }
 

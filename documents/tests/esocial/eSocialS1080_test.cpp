@@ -8,6 +8,7 @@
 
 #include "documents/esocial/eSocialS1080.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "foundation/runtime/Exceptions.h"
 
 namespace {
@@ -66,19 +67,13 @@ void LerSemSchema(TEvtTabOperPort& e, const std::string& ini) {
   }
 }
 
-std::string Julgar(const std::string& assinado) { return teste::JulgarEvento(assinado, "evtTabOperPort"); }
+const teste::TJuiz Julgar{"evtTabOperPort"};
 
-struct eSocialS1080 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS1080Collection lista{&dono};
-};
+using eSocialS1080 = teste::TTesteTabela<TS1080Collection>;
 
 TEST_F(eSocialS1080, FullIniGivesSignedEvent) {
-  TS1080CollectionItem& item = lista.New();
-  EXPECT_EQ(item.TipoEvento, TTipoEvento::teS1080);
-  TEvtTabOperPort& e = item.EvtTabOperPort();
-  EXPECT_EQ(&item.Evento(), static_cast<TeSocialEvento*>(&e));
-  EXPECT_EQ(&lista.GetItem(0), &item);
+  TEvtTabOperPort& e =
+      teste::PrimeiroItem(lista, TTipoEvento::teS1080, [](auto& i) -> auto& { return i.EvtTabOperPort(); });
   LerSemSchema(e, kIniCompleto);
 
   EXPECT_EQ(e.Id, "ID1061572500000002024010112000000007");
@@ -162,20 +157,14 @@ TEST_F(eSocialS1080, OperationsShapeTheInformationGroup) {
       {"exclusao", "[novaValidade]\niniValid=2025-01\n",
        "<infoOperPortuario><exclusao>" + ide + "</exclusao></infoOperPortuario>", ""},
   };
-  for (const auto& c : casos) {
-    TEvtTabOperPort& e = lista.New().EvtTabOperPort();
-    LerSemSchema(e, "[evtTabOperPort]\nModoLancamento=" + std::string(c.modo) + "\n" + comum + c.extra);
-    EXPECT_EQ(Entre(e.XML(), "<infoOperPortuario>", "</infoOperPortuario>"), c.esperado) << c.modo << c.extra;
-    const std::string alertas = e.Gerador().ListaDeAlertas().Text();
-    if (*c.alerta == '\0')
-      EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << c.modo << alertas;
-    else
-      EXPECT_NE(alertas.find(c.alerta), std::string::npos) << c.modo << alertas;
-    EXPECT_EQ(Julgar(e.XMLAssinado), "") << c.modo;
-    const std::string modo = c.modo;
-    EXPECT_EQ(e.infoOperPortuario.dadosOperPortuarioInst(), modo != "exclusao") << c.modo;
-    EXPECT_EQ(e.infoOperPortuario.novaValidadeInst(), modo == "alteracao") << c.modo;
-  }
+  teste::ConferirOperacoes(
+      casos, {"evtTabOperPort", comum, "infoOperPortuario", true},
+      [&]() -> auto& { return lista.New().EvtTabOperPort(); }, LerSemSchema, Julgar,
+      [](const TEvtTabOperPort& e, const auto& c) {
+        const std::string modo = c.modo;
+        EXPECT_EQ(e.infoOperPortuario.dadosOperPortuarioInst(), modo != "exclusao") << c.modo;
+        EXPECT_EQ(e.infoOperPortuario.novaValidadeInst(), modo == "alteracao") << c.modo;
+      });
 }
 
 TEST_F(eSocialS1080, DataKeysConvertAndOverflowsBecomeAlerts) {
@@ -225,12 +214,7 @@ TEST_F(eSocialS1080, IdentificationLimitsAreAlertsOnly) {
 
 TEST_F(eSocialS1080, IniErrorsPassThrough) {
   TEvtTabOperPort& e = lista.New().EvtTabOperPort();
-  try {
-    e.LerArqIni("/nao/existe/s1080.ini");
-    FAIL() << "lido";
-  } catch (const std::exception& x) {
-    EXPECT_EQ(std::string(x.what()), "Arquivo: /nao/existe/s1080.ini não encontrado.");
-  }
+  teste::ConferirIniAusente(e, "/nao/existe/s1080.ini", "Arquivo: /nao/existe/s1080.ini não encontrado.");
   EXPECT_EQ(e.XML(), "");
   // A factor that is not a number fails its conversion; nothing is generated.
   try {
