@@ -256,10 +256,7 @@ TEST_F(eSocialS1005, ModelGroupsAndListBound) {
   for (int i = 0; i < 100; ++i) entidades.New().nrInsc = "11222333000181";
   EXPECT_EQ(&entidades.GetItem(99), &entidades.Items(99));
   ASSERT_TRUE(e.GerarXML());
-  size_t grupos = 0;
-  for (size_t p = e.XML().find("<infoEntEduc>"); p != std::string::npos; p = e.XML().find("<infoEntEduc>", p + 1))
-    ++grupos;
-  EXPECT_EQ(grupos, 100u);
+  EXPECT_EQ(teste::Ocorrencias(e.XML(), "<infoEntEduc>"), 100u);
   EXPECT_EQ(e.Gerador().ListaDeAlertas().Text(),
             "infoEntEduc: Número de ocorrências maior que o máximo permitido - Máximo 99\r\n");
 }

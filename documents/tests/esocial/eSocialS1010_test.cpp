@@ -265,11 +265,8 @@ TEST_F(eSocialS1010, ListsPastTheirBoundAreWrittenWholeWithAnAlert) {
     d.ideProcessoPisPasep().New().nrProc = "33333333333333333333";
   }
   ASSERT_TRUE(e.GerarXML());
-  for (const char* tag : {"<ideProcessoCP>", "<ideProcessoIRRF>", "<ideProcessoFGTS>", "<ideProcessoPisPasep>"}) {
-    int n = 0;
-    for (size_t p = e.XML().find(tag); p != std::string::npos; p = e.XML().find(tag, p + 1)) ++n;
-    EXPECT_EQ(n, 100) << tag;
-  }
+  for (const char* tag : {"<ideProcessoCP>", "<ideProcessoIRRF>", "<ideProcessoFGTS>", "<ideProcessoPisPasep>"})
+    EXPECT_EQ(teste::Ocorrencias(e.XML(), tag), 100u) << tag;
   const std::string alertas = e.Gerador().ListaDeAlertas().Text();
   for (const char* alerta :
        {"ideProcessoCP|Lista de Processos|Número de ocorrências maior que o máximo permitido - Máximo 99",

@@ -242,11 +242,7 @@ TEST_F(eSocialS1020, ThirdPartyProcessesList) {
   }
   EXPECT_EQ(&processos.GetItem(99), &processos.Items(99));
   ASSERT_TRUE(m.GerarXML());
-  size_t grupos = 0;
-  for (size_t p = m.XML().find("<procJudTerceiro>"); p != std::string::npos;
-       p = m.XML().find("<procJudTerceiro>", p + 1))
-    ++grupos;
-  EXPECT_EQ(grupos, 100u);
+  EXPECT_EQ(teste::Ocorrencias(m.XML(), "<procJudTerceiro>"), 100u);
   EXPECT_EQ(m.Gerador().ListaDeAlertas().Text(),
             "infoProcJudTerceiros: Número de ocorrências maior que o máximo permitido - Máximo 99\r\n");
 }

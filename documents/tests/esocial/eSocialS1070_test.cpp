@@ -227,9 +227,7 @@ TEST_F(eSocialS1070, ModelFillsWhatTheIniCannot) {
   EXPECT_EQ(Entre(e.XML(), "<codSusp>100</codSusp>", "</infoSusp>"),
             "<codSusp>100</codSusp><indSusp>14</indSusp><dtDecisao>2024-05-31</dtDecisao>"
             "<indDeposito>N</indDeposito></infoSusp>");
-  int grupos = 0;
-  for (size_t p = e.XML().find("<infoSusp>"); p != std::string::npos; p = e.XML().find("<infoSusp>", p + 1)) ++grupos;
-  EXPECT_EQ(grupos, 100);
+  EXPECT_EQ(teste::Ocorrencias(e.XML(), "<infoSusp>"), 100u);
   EXPECT_EQ(e.Gerador().ListaDeAlertas().Text(),
             "infoSusp|Lista de Informações de Suspensão|Número de ocorrências maior que o máximo permitido - "
             "Máximo 99\r\n");
