@@ -106,10 +106,9 @@ TEST_F(eSocialS1000, FullIniGivesSignedEventValidAgainstItsSchema) {
 }
 
 TEST_F(eSocialS1000, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s1000-ini");
-  const std::string arquivo = pasta.Write("s1000.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s1000", kIniMinimo);
   TevtInfoEmpregador& e = lista.New().EvtInfoEmpregador();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(e.ModoLancamento, tpModoLancamento::mlInclusao);
   EXPECT_EQ(e.Id.size(), 36u);
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");

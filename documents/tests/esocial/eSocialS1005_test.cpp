@@ -124,10 +124,9 @@ TEST_F(eSocialS1005, FullIniGivesSignedEventValidAgainstItsSchema) {
 }
 
 TEST_F(eSocialS1005, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s1005-ini");
-  const std::string arquivo = pasta.Write("s1005.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s1005", kIniMinimo);
   TEvtTabEstab& e = lista.New().EvtTabEstab();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(e.ModoLancamento, tpModoLancamento::mlInclusao);
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
   EXPECT_EQ(Entre(e.XML(), "<infoEstab>", "</infoEstab>"),

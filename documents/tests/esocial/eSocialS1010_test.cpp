@@ -139,10 +139,9 @@ TEST_F(eSocialS1010, FullIniGivesSignedEventValidAgainstItsSchema) {
 }
 
 TEST_F(eSocialS1010, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s1010-ini");
-  const std::string arquivo = pasta.Write("s1010.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s1010", kIniMinimo);
   TEvtTabRubrica& e = lista.New().EvtTabRubrica();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(e.ModoLancamento, tpModoLancamento::mlInclusao);
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
   // codIncIRRF "09" is written as the number 9; no own-regime code; the

@@ -108,10 +108,9 @@ TEST_F(eSocialS1020, FullIniGivesSignedEventValidAgainstItsSchema) {
 }
 
 TEST_F(eSocialS1020, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s1020-ini");
-  const std::string arquivo = pasta.Write("s1020.ini", IniMinimo());
+  const teste::TArquivoIni arquivo("s1020", IniMinimo());
   TevtTabLotacao& e = lista.New().EvtTabLotacao();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(e.ModoLancamento, tpModoLancamento::mlInclusao);
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
   EXPECT_EQ(Entre(e.XML(), "<infoLotacao>", "</infoLotacao>"),

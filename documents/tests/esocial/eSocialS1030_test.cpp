@@ -11,7 +11,6 @@
 #include "documents/tests/esocial/eSocialTesteSemSchema.h"
 #include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "foundation/runtime/SysUtils.h"
-#include "testsupport/ToolSandbox.h"
 
 namespace {
 
@@ -97,18 +96,16 @@ TEST_F(eSocialS1030, FullIniGivesTheSignedEvent) {
 }
 
 TEST_F(eSocialS1030, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s1030-ini");
-  const std::string arquivo = pasta.Write("s1030.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s1030", kIniMinimo);
   TEvtTabCargo& e = lista.New().EvtTabCargo();
-  Ler(e, arquivo);
+  Ler(e, arquivo.caminho);
   EXPECT_EQ(e.ModoLancamento, tpModoLancamento::mlInclusao);
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
   EXPECT_EQ(Entre(e.XML(), "<infoCargo>", "</infoCargo>"),
             "<infoCargo><inclusao><ideCargo><codCargo>C1</codCargo><iniValid>2024-03</iniValid></ideCargo>"
             "<dadosCargo><nmCargo>Auxiliar</nmCargo><codCBO>1</codCBO></dadosCargo></inclusao></infoCargo>");
   EXPECT_FALSE(e.infoCargo.dadosCargo().cargoPublicoInst());
-  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
-  EXPECT_EQ(Julgar(e.XMLAssinado), "");
+  teste::ConferirAssinado(e, Julgar);
 }
 
 TEST_F(eSocialS1030, OperationsShapeTheInformationGroup) {

@@ -10,7 +10,6 @@
 #include "documents/tests/esocial/eSocialTesteSemSchema.h"
 #include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "foundation/runtime/SysUtils.h"
-#include "testsupport/ToolSandbox.h"
 
 namespace {
 
@@ -87,10 +86,9 @@ TEST_F(eSocialS1035, FullIniGivesTheSignedEvent) {
 }
 
 TEST_F(eSocialS1035, MinimalIniFileLeavesTheLawOut) {
-  vero::testsupport::TToolSandbox pasta("esocial-s1035-ini");
-  const std::string arquivo = pasta.Write("s1035.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s1035", kIniMinimo);
   TEvtTabCarreira& e = lista.New().EvtTabCarreira();
-  Ler(e, arquivo);
+  Ler(e, arquivo.caminho);
   EXPECT_EQ(e.ModoLancamento, tpModoLancamento::mlInclusao);
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
   // The date key read in another case.
@@ -98,8 +96,7 @@ TEST_F(eSocialS1035, MinimalIniFileLeavesTheLawOut) {
             "<infoCarreira><inclusao><ideCarreira><codCarreira>K1</codCarreira><iniValid>2024-03</iniValid>"
             "</ideCarreira><dadosCarreira><dscCarreira>Fiscal</dscCarreira><dtLeiCarr>2020-01-02</dtLeiCarr>"
             "</dadosCarreira></inclusao></infoCarreira>");
-  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
-  EXPECT_EQ(Julgar(e.XMLAssinado), "");
+  teste::ConferirAssinado(e, Julgar);
 }
 
 TEST_F(eSocialS1035, OperationsShapeTheInformationGroup) {

@@ -13,7 +13,6 @@
 #include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
-#include "testsupport/ToolSandbox.h"
 
 namespace {
 
@@ -87,18 +86,16 @@ TEST_F(eSocialS1040, FullIniGivesTheSignedEvent) {
 }
 
 TEST_F(eSocialS1040, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s1040-ini");
-  const std::string arquivo = pasta.Write("s1040.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s1040", kIniMinimo);
   TEvtTabFuncao& e = lista.New().EvtTabFuncao();
-  Ler(e, arquivo);
+  Ler(e, arquivo.caminho);
   EXPECT_EQ(e.ModoLancamento, tpModoLancamento::mlInclusao);
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
   EXPECT_EQ(Entre(e.XML(), "<infoFuncao>", "</infoFuncao>"),
             "<infoFuncao><inclusao><ideFuncao><codFuncao>F1</codFuncao><iniValid>2024-03</iniValid></ideFuncao>"
             "<dadosFuncao><dscFuncao>Coordenador</dscFuncao><codCBO>1</codCBO></dadosFuncao></inclusao>"
             "</infoFuncao>");
-  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
-  EXPECT_EQ(Julgar(e.XMLAssinado), "");
+  teste::ConferirAssinado(e, Julgar);
 }
 
 TEST_F(eSocialS1040, OperationsShapeTheInformationGroup) {

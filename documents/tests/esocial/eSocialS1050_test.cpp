@@ -11,7 +11,6 @@
 #include "documents/tests/esocial/eSocialTesteSemSchema.h"
 #include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "foundation/runtime/SysUtils.h"
-#include "testsupport/ToolSandbox.h"
 
 namespace {
 
@@ -89,10 +88,9 @@ TEST_F(eSocialS1050, FullIniGivesTheSignedEvent) {
 }
 
 TEST_F(eSocialS1050, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s1050-ini");
-  const std::string arquivo = pasta.Write("s1050.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s1050", kIniMinimo);
   TEvtTabHorTur& e = lista.New().EvtTabHorTur();
-  Ler(e, arquivo);
+  Ler(e, arquivo.caminho);
   EXPECT_EQ(e.ModoLancamento, tpModoLancamento::mlInclusao);
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
   EXPECT_EQ(Entre(e.XML(), "<infoHorContratual>", "</infoHorContratual>"),
@@ -100,8 +98,7 @@ TEST_F(eSocialS1050, MinimalIniFileTakesTheDefaults) {
             "<iniValid>2024-03</iniValid></ideHorContratual><dadosHorContratual><hrEntr>2200</hrEntr>"
             "<hrSaida>0500</hrSaida><durJornada>0</durJornada><perHorFlexivel>S</perHorFlexivel>"
             "</dadosHorContratual></inclusao></infoHorContratual>");
-  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
-  EXPECT_EQ(Julgar(e.XMLAssinado), "");
+  teste::ConferirAssinado(e, Julgar);
 }
 
 TEST_F(eSocialS1050, DataFieldsReadAsTheirKinds) {

@@ -123,11 +123,10 @@ TEST_F(eSocialS1060, FullIniGivesSignedEvent) {
 }
 
 TEST_F(eSocialS1060, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s1060-ini");
-  const std::string arquivo = pasta.Write("s1060.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s1060", kIniMinimo);
   TEvtTabAmbiente& e = lista.New().EvtTabAmbiente();
   EXPECT_FALSE(e.infoAmbiente.dadosAmbienteInst());
-  LerSemSchema(e, arquivo);
+  LerSemSchema(e, arquivo.caminho);
   EXPECT_EQ(e.ModoLancamento, tpModoLancamento::mlInclusao);
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
   // Without their keys the location and the registration type are "1";
@@ -136,8 +135,7 @@ TEST_F(eSocialS1060, MinimalIniFileTakesTheDefaults) {
             "<infoAmbiente><inclusao><ideAmbiente><codAmb>A1</codAmb><iniValid>2024-01</iniValid></ideAmbiente>"
             "<dadosAmbiente><nmAmb>Escritorio</nmAmb><dscAmb>Sala administrativa</dscAmb><localAmb>1</localAmb>"
             "<tpInsc>1</tpInsc></dadosAmbiente></inclusao></infoAmbiente>");
-  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
-  EXPECT_EQ(Julgar(e.XMLAssinado), "");
+  teste::ConferirAssinado(e, Julgar);
 }
 
 TEST_F(eSocialS1060, OperationsShapeTheInformationGroup) {

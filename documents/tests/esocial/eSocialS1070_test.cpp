@@ -100,10 +100,9 @@ TEST_F(eSocialS1070, FullIniGivesSignedEventValidAgainstItsSchema) {
 }
 
 TEST_F(eSocialS1070, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s1070-ini");
-  const std::string arquivo = pasta.Write("s1070.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s1070", kIniMinimo);
   TEvtTabProcesso& e = lista.New().EvtTabProcesso();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(e.ModoLancamento, tpModoLancamento::mlInclusao);
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
   EXPECT_EQ(Entre(e.XML(), "<infoProcesso>", "</infoProcesso>"),

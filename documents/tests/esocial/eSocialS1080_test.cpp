@@ -98,12 +98,11 @@ TEST_F(eSocialS1080, FullIniGivesSignedEvent) {
 }
 
 TEST_F(eSocialS1080, MinimalIniFileWritesTheDataGroupWithItsDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s1080-ini");
-  const std::string arquivo = pasta.Write("s1080.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s1080", kIniMinimo);
   TEvtTabOperPort& e = lista.New().EvtTabOperPort();
   EXPECT_FALSE(e.infoOperPortuario.dadosOperPortuarioInst());
   EXPECT_FALSE(e.infoOperPortuario.novaValidadeInst());
-  LerSemSchema(e, arquivo);
+  LerSemSchema(e, arquivo.caminho);
   EXPECT_EQ(e.ModoLancamento, tpModoLancamento::mlInclusao);
   EXPECT_EQ(e.Id.size(), 36u);
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
@@ -112,8 +111,7 @@ TEST_F(eSocialS1080, MinimalIniFileWritesTheDataGroupWithItsDefaults) {
             "<iniValid>2024-01</iniValid></ideOperPortuario><dadosOperPortuario><aliqRat>1</aliqRat>"
             "<fap>0.0000</fap><aliqRatAjust>0.0000</aliqRatAjust></dadosOperPortuario></inclusao>"
             "</infoOperPortuario>");
-  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
-  EXPECT_EQ(Julgar(e.XMLAssinado), "");
+  teste::ConferirAssinado(e, Julgar);
 }
 
 TEST_F(eSocialS1080, OperationsShapeTheInformationGroup) {

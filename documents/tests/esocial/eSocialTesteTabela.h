@@ -12,6 +12,7 @@
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "foundation/runtime/SysUtils.h"
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::esocial::teste {
 
@@ -113,6 +114,14 @@ void ConferirIniAusente(Evento& e, const std::string& arquivo, const std::string
     EXPECT_EQ(std::string(x.what()), esperado);
   }
 }
+
+// The INI text as a file in a folder of its own, read by its path.
+struct TArquivoIni {
+  TArquivoIni(const std::string& nome, const std::string& texto)
+      : pasta("esocial-" + nome + "-ini"), caminho(pasta.Write(nome + ".ini", texto)) {}
+  vero::testsupport::TToolSandbox pasta;
+  std::string caminho;
+};
 
 // How many times `tag` opens in the text.
 inline std::size_t Ocorrencias(const std::string& texto, const std::string& tag) {
