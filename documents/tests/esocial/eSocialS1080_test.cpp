@@ -8,6 +8,7 @@
 
 #include "documents/esocial/eSocialS1080.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteSemSchema.h"
 #include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "foundation/runtime/Exceptions.h"
 
@@ -56,16 +57,7 @@ iniValid=2024-01
 
 // The layout has no schema of this event: LerArqIni signs it and then
 // fails on the schema lookup. The signed text stays with the event.
-void LerSemSchema(TEvtTabOperPort& e, const std::string& ini) {
-  try {
-    e.LerArqIni(ini);
-    ADD_FAILURE() << "validado sem schema";
-  } catch (const std::exception& x) {
-    const std::string msg = x.what();
-    EXPECT_NE(msg.find("Erro-v_S_01_03_00.xsd"), std::string::npos) << msg;
-    EXPECT_NE(msg.find("Não encontrado"), std::string::npos) << msg;
-  }
-}
+void LerSemSchema(TEvtTabOperPort& e, const std::string& ini) { teste::LerIniSemSchema(e, ini); }
 
 const teste::TJuiz Julgar{"evtTabOperPort"};
 
