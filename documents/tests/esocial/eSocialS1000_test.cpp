@@ -129,11 +129,7 @@ TEST_F(eSocialS1000, OperationsShapeTheInformationGroup) {
   const std::string comum =
       "[ideEvento]\nverProc=1\n[ideEmpregador]\nnrInsc=06157250000116\n"
       "[idePeriodo]\niniValid=2024-01\nfimValid=2024-12\n[infoCadastro]\nclassTrib=99\nindPorte=N\n";
-  struct {
-    const char* modo;
-    const char* extra;
-    const char* esperado;
-  } casos[] = {
+  const teste::TCasoOperacao casos[] = {
       {"inclusao", "",
        "<infoEmpregador><inclusao><idePeriodo><iniValid>2024-01</iniValid><fimValid>2024-12</fimValid></idePeriodo>"
        "<infoCadastro><classTrib>99</classTrib><indCoop>0</indCoop><indConstr>0</indConstr>"

@@ -150,11 +150,7 @@ TEST_F(eSocialS1005, OperationsShapeTheInformationGroup) {
       "[ideEvento]\nverProc=1\n[ideEmpregador]\nnrInsc=06157250000116\n"
       "[ideEstab]\ntpInsc=3\nnrInsc=061572500001\niniValid=2024-01\nfimValid=2024-12\n"
       "[dadosEstab]\ncnaePrep=4751201\n";
-  struct {
-    const char* modo;
-    const char* extra;
-    std::string esperado;
-  } casos[] = {
+  const teste::TCasoOperacao casos[] = {
       {"inclusao", "", "<inclusao>" + ide + kDadosMinimos + "</inclusao>"},
       {"alteracao", "[novaValidade]\niniValid=2025-01\nfimValid=2025-06\n",
        "<alteracao>" + ide + kDadosMinimos +

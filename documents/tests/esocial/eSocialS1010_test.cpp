@@ -171,11 +171,7 @@ TEST_F(eSocialS1010, OperationsShapeTheInformationGroup) {
       "<codSusp>7</codSusp></ideProcessoIRRF></dadosRubrica>";
   const std::string ide =
       "<ideRubrica><codRubr>R1</codRubr><ideTabRubr>T1</ideTabRubr><iniValid>2024-01</iniValid></ideRubrica>";
-  struct {
-    const char* modo;
-    const char* extra;
-    std::string esperado;
-  } casos[] = {
+  const teste::TCasoOperacao casos[] = {
       {"inclusao", "[novaValidade]\niniValid=2025-01\n", "<inclusao>" + ide + dados + "</inclusao>"},
       {"alteracao", "[novaValidade]\niniValid=2025-01\nfimValid=2025-06\n",
        "<alteracao>" + ide + dados +

@@ -133,11 +133,7 @@ TEST_F(eSocialS1020, OperationsShapeTheInformationGroup) {
       "[ideEvento]\nverProc=1\n[ideEmpregador]\nnrInsc=06157250000116\n"
       "[ideLotacao]\ncodLotacao=L1\niniValid=2024-01\nfimValid=2024-12\n"
       "[fpasLotacao]\nfpas=507\ncodTercs=0079\n";
-  struct {
-    const char* modo;
-    std::string extra;
-    std::string esperado;
-  } casos[] = {
+  const teste::TCasoOperacao casos[] = {
       {"inclusao", "[dadosLotacao]\ntpLotacao=01\n", "<inclusao>" + ide + dados + "</inclusao>"},
       {"alteracao", "[dadosLotacao]\ntpLotacao=01\n[novaValidade]\niniValid=2025-01\nfimValid=2025-06\n",
        "<alteracao>" + ide + dados +

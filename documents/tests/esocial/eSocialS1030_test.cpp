@@ -114,12 +114,7 @@ TEST_F(eSocialS1030, OperationsShapeTheInformationGroup) {
       "[ideCargo]\ncodCargo=C9\niniValid=2024-03\n[dadosCargo]\nnmCargo=Vigia\ncodCBO=517420\n";
   const std::string dados = "<dadosCargo><nmCargo>Vigia</nmCargo><codCBO>517420</codCBO></dadosCargo>";
   const std::string ide = "<ideCargo><codCargo>C9</codCargo><iniValid>2024-03</iniValid></ideCargo>";
-  struct {
-    const char* modo;
-    const char* extra;
-    std::string esperado;
-    const char* alertas;
-  } casos[] = {
+  const teste::TCasoOperacaoAlertas casos[] = {
       // A new validity outside an alteration is not read.
       {"inclusao", "[novaValidade]\niniValid=2025-01\n", "<inclusao>" + ide + dados + "</inclusao>", ""},
       {"alteracao", "[novaValidade]\niniValid=2025-01\nfimValid=2025-06\n",

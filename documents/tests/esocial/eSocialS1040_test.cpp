@@ -104,12 +104,7 @@ TEST_F(eSocialS1040, OperationsShapeTheInformationGroup) {
       "[ideFuncao]\ncodFuncao=F2\niniValid=2024-03\n[dadosFuncao]\ndscFuncao=Assessor\ncodCBO=252105\n";
   const std::string ide = "<ideFuncao><codFuncao>F2</codFuncao><iniValid>2024-03</iniValid></ideFuncao>";
   const std::string dados = "<dadosFuncao><dscFuncao>Assessor</dscFuncao><codCBO>252105</codCBO></dadosFuncao>";
-  struct {
-    const char* modo;
-    const char* extra;
-    std::string esperado;
-    const char* alertas;
-  } casos[] = {
+  const teste::TCasoOperacaoAlertas casos[] = {
       {"inclusao", "[novaValidade]\niniValid=2025-01\n", "<inclusao>" + ide + dados + "</inclusao>", ""},
       {"alteracao", "[novaValidade]\niniValid=2025-01\nfimValid=2025-06\n",
        "<alteracao>" + ide + dados +

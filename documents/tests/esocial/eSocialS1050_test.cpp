@@ -135,12 +135,7 @@ TEST_F(eSocialS1050, OperationsShapeTheInformationGroup) {
   const std::string dados =
       "<dadosHorContratual><hrEntr>0900</hrEntr><hrSaida>1800</hrSaida><durJornada>540</durJornada>"
       "<perHorFlexivel>S</perHorFlexivel></dadosHorContratual>";
-  struct {
-    const char* modo;
-    const char* extra;
-    std::string esperado;
-    const char* alertas;
-  } casos[] = {
+  const teste::TCasoOperacaoAlertas casos[] = {
       {"inclusao", "[novaValidade]\niniValid=2025-01\n", "<inclusao>" + ide + dados + "</inclusao>", ""},
       {"alteracao", "[novaValidade]\niniValid=2025-01\nfimValid=2025-06\n",
        "<alteracao>" + ide + dados +

@@ -141,12 +141,7 @@ TEST_F(eSocialS1060, OperationsShapeTheInformationGroup) {
   const std::string dados =
       "<dadosAmbiente><nmAmb>N</nmAmb><dscAmb>D</dscAmb><localAmb>3</localAmb><tpInsc>1</tpInsc>"
       "<codLotacao>L1</codLotacao></dadosAmbiente>";
-  struct {
-    const char* modo;
-    const char* extra;
-    std::string esperado;
-    const char* alerta;  // empty: none
-  } casos[] = {
+  const teste::TCasoOperacaoAlerta casos[] = {
       {"inclusao", "[novaValidade]\niniValid=2025-01\n",
        "<infoAmbiente><inclusao>" + ide + dados + "</inclusao></infoAmbiente>", ""},
       {"alteracao", "[novaValidade]\niniValid=2025-01\n",

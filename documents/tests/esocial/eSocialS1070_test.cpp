@@ -120,11 +120,7 @@ TEST_F(eSocialS1070, OperationsShapeTheInformationGroup) {
       "<ideProcesso><tpProc>1</tpProc><nrProc>12345678901234567</nrProc><iniValid>2024-01</iniValid>"
       "</ideProcesso>";
   const std::string dados = "<dadosProc><indAutoria>1</indAutoria><indMatProc>7</indMatProc></dadosProc>";
-  struct {
-    const char* modo;
-    const char* extra;
-    std::string esperado;
-  } casos[] = {
+  const teste::TCasoOperacao casos[] = {
       {"inclusao", "[novaValidade]\niniValid=2025-01\n", "<inclusao>" + ide + dados + "</inclusao>"},
       {"alteracao", "[novaValidade]\niniValid=2025-01\nfimValid=2025-06\n",
        "<alteracao>" + ide + dados +

@@ -117,12 +117,7 @@ TEST_F(eSocialS1080, OperationsShapeTheInformationGroup) {
   const std::string dados =
       "<dadosOperPortuario><aliqRat>2</aliqRat><fap>0.5000</fap><aliqRatAjust>1.0000</aliqRatAjust>"
       "</dadosOperPortuario>";
-  struct {
-    const char* modo;
-    const char* extra;
-    std::string esperado;
-    const char* alerta;  // empty: none
-  } casos[] = {
+  const teste::TCasoOperacaoAlerta casos[] = {
       {"inclusao", "[novaValidade]\niniValid=2025-01\n",
        "<infoOperPortuario><inclusao>" + ide + dados + "</inclusao></infoOperPortuario>", ""},
       // An unknown operation is an inclusion.

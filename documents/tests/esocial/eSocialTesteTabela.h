@@ -67,6 +67,30 @@ struct TOperacoes {
   std::string depois = {};        // sections after the case's own
 };
 
+// One operation case: the operation, the case's own INI sections and the
+// information group's expected text.
+struct TCasoOperacao {
+  const char* modo;
+  std::string extra;
+  std::string esperado;
+};
+
+// The same with the trimmed alert text expected.
+struct TCasoOperacaoAlertas {
+  const char* modo;
+  std::string extra;
+  std::string esperado;
+  const char* alertas;
+};
+
+// The same with a text the alerts hold, empty for none.
+struct TCasoOperacaoAlerta {
+  const char* modo;
+  std::string extra;
+  std::string esperado;
+  const char* alerta;
+};
+
 // Each case (modo, extra, esperado; `alertas`: the trimmed alert text,
 // or `alerta`: a text the alerts hold, empty for none) read into the item
 // `novo` gives; `ler` reads the INI text and says whether it went through;
