@@ -10,6 +10,7 @@
 #include "documents/esocial/eSocialS1000.h"
 #include "foundation/runtime/DateTime.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteTabela.h"
 
 namespace {
 
@@ -76,21 +77,14 @@ iniValid=2024-01
 )";
 
 // The signed event against the schema and its signature; empty when both pass.
-std::string Julgar(const std::string& assinado) {
-  return teste::JulgarEvento(assinado, "evtInfoEmpregador", "v_S_01_03_00/evtInfoEmpregador-v_S_01_03_00.xsd");
-}
+const teste::TJuiz Julgar{"evtInfoEmpregador", "v_S_01_03_00/evtInfoEmpregador-v_S_01_03_00.xsd"};
 
-struct eSocialS1000 : ::testing::Test {
-  TDonoS1000 dono;
-  TS1000Collection lista{&dono};
-};
+using eSocialS1000 = teste::TTesteTabela<TS1000Collection, TDonoS1000>;
 
 TEST_F(eSocialS1000, FullIniGivesSignedEventValidAgainstItsSchema) {
-  TS1000CollectionItem& item = lista.New();
-  EXPECT_EQ(item.TipoEvento, TTipoEvento::teS1000);
-  TevtInfoEmpregador& e = item.EvtInfoEmpregador();
+  TevtInfoEmpregador& e =
+      teste::PrimeiroItem(lista, TTipoEvento::teS1000, [](auto& i) -> auto& { return i.EvtInfoEmpregador(); });
   ASSERT_TRUE(e.LerArqIni(kIniCompleto));
-  EXPECT_EQ(&lista.GetItem(0), &item);
 
   EXPECT_EQ(e.Id, "ID1061572500000002024010112000000001");
   EXPECT_EQ(Entre(e.XML(), "<ideEvento>", "</ideEmpregador>"),
@@ -108,16 +102,13 @@ TEST_F(eSocialS1000, FullIniGivesSignedEventValidAgainstItsSchema) {
             "<nrProtRenov>PR-991</nrProtRenov><dtProtRenov>2026-01-05</dtProtRenov><dtDou>2023-02-15</dtDou>"
             "<pagDou>42</pagDou></dadosIsencao><infoOrgInternacional><indAcordoIsenMulta>1</indAcordoIsenMulta>"
             "</infoOrgInternacional></infoCadastro></inclusao></infoEmpregador>");
-  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
-  ASSERT_NE(e.XMLAssinado.find("<Signature"), std::string::npos);
-  EXPECT_EQ(Julgar(e.XMLAssinado), "");
+  teste::ConferirAssinado(e, Julgar);
 }
 
 TEST_F(eSocialS1000, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s1000-ini");
-  const std::string arquivo = pasta.Write("s1000.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s1000", kIniMinimo);
   TevtInfoEmpregador& e = lista.New().EvtInfoEmpregador();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(e.ModoLancamento, tpModoLancamento::mlInclusao);
   EXPECT_EQ(e.Id.size(), 36u);
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
@@ -138,11 +129,7 @@ TEST_F(eSocialS1000, OperationsShapeTheInformationGroup) {
   const std::string comum =
       "[ideEvento]\nverProc=1\n[ideEmpregador]\nnrInsc=06157250000116\n"
       "[idePeriodo]\niniValid=2024-01\nfimValid=2024-12\n[infoCadastro]\nclassTrib=99\nindPorte=N\n";
-  struct {
-    const char* modo;
-    const char* extra;
-    const char* esperado;
-  } casos[] = {
+  const teste::TCasoOperacao casos[] = {
       {"inclusao", "",
        "<infoEmpregador><inclusao><idePeriodo><iniValid>2024-01</iniValid><fimValid>2024-12</fimValid></idePeriodo>"
        "<infoCadastro><classTrib>99</classTrib><indCoop>0</indCoop><indConstr>0</indConstr>"
@@ -171,17 +158,14 @@ TEST_F(eSocialS1000, OperationsShapeTheInformationGroup) {
        "<infoEmpregador><exclusao><idePeriodo><iniValid>2024-01</iniValid><fimValid>2024-12</fimValid></idePeriodo>"
        "</exclusao></infoEmpregador>"},
   };
-  for (const auto& c : casos) {
-    TevtInfoEmpregador& e = lista.New().EvtInfoEmpregador();
-    const std::string ini =
-        "[EVTINFOEMPREGADOR]\nModoLancamento=" + std::string(c.modo) + "\n" + comum + c.extra;
-    ASSERT_TRUE(e.LerArqIni(ini)) << c.modo;
-    EXPECT_EQ(Entre(e.XML(), "<infoEmpregador>", "</infoEmpregador>"), c.esperado) << c.modo << c.extra;
-    EXPECT_EQ(Julgar(e.XMLAssinado), "") << c.modo;
-    const bool exclusao = std::string(c.modo) == "EXCLUSAO";
-    EXPECT_EQ(e.infoEmpregador.infoCadastroInst(), !exclusao) << c.modo;
-    EXPECT_EQ(e.infoEmpregador.novaValidadeInst(), std::string(c.modo) == "alteracao") << c.modo;
-  }
+  teste::ConferirOperacoes(casos, {"EVTINFOEMPREGADOR", comum, "infoEmpregador", true},
+                           [&]() -> auto& { return lista.New().EvtInfoEmpregador(); }, teste::LerIni, Julgar,
+                           [](const TevtInfoEmpregador& e, const auto& c) {
+                             const bool exclusao = std::string(c.modo) == "EXCLUSAO";
+                             EXPECT_EQ(e.infoEmpregador.infoCadastroInst(), !exclusao) << c.modo;
+                             EXPECT_EQ(e.infoEmpregador.novaValidadeInst(), std::string(c.modo) == "alteracao")
+                                 << c.modo;
+                           });
 }
 
 TEST_F(eSocialS1000, RegistrationFieldsFollowTheirConditions) {
@@ -277,12 +261,7 @@ TEST_F(eSocialS1000, ExemptionWithoutItsDatesIsWrittenWithAlerts) {
 
 TEST_F(eSocialS1000, IniErrorsPassThrough) {
   TevtInfoEmpregador& e = lista.New().EvtInfoEmpregador();
-  try {
-    e.LerArqIni("/nao/existe/s1000.ini");
-    FAIL() << "lido";
-  } catch (const std::exception& x) {
-    EXPECT_EQ(std::string(x.what()), "Arquivo: /nao/existe/s1000.ini não encontrado.");
-  }
+  teste::ConferirIniAusente(e, "/nao/existe/s1000.ini", "Arquivo: /nao/existe/s1000.ini não encontrado.");
 }
 
 }  // namespace

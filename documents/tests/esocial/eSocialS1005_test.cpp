@@ -9,6 +9,7 @@
 
 #include "documents/esocial/eSocialS1005.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteTabela.h"
 
 namespace {
 
@@ -92,22 +93,14 @@ cnaePrep=4751201
 const char* const kDadosMinimos =
     "<dadosEstab><cnaePrep>4751201</cnaePrep><infoTrab><infoApr></infoApr></infoTrab></dadosEstab>";
 
-std::string Julgar(const std::string& assinado) {
-  return teste::JulgarEvento(assinado, "evtTabEstab", "v_S_01_03_00/evtTabEstab-v_S_01_03_00.xsd");
-}
+const teste::TJuiz Julgar{"evtTabEstab", "v_S_01_03_00/evtTabEstab-v_S_01_03_00.xsd"};
 
-struct eSocialS1005 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS1005Collection lista{&dono};
-};
+using eSocialS1005 = teste::TTesteTabela<TS1005Collection>;
 
 TEST_F(eSocialS1005, FullIniGivesSignedEventValidAgainstItsSchema) {
-  TS1005CollectionItem& item = lista.New();
-  EXPECT_EQ(item.TipoEvento, TTipoEvento::teS1005);
-  EXPECT_EQ(&item.Evento(), static_cast<TeSocialEvento*>(&item.EvtTabEstab()));
-  TEvtTabEstab& e = item.EvtTabEstab();
+  TEvtTabEstab& e =
+      teste::PrimeiroItem(lista, TTipoEvento::teS1005, [](auto& i) -> auto& { return i.EvtTabEstab(); });
   ASSERT_TRUE(e.LerArqIni(kIniCompleto));
-  EXPECT_EQ(&lista.GetItem(0), &item);
 
   EXPECT_EQ(e.Id, "ID1061572500000002024010112000000001");
   EXPECT_NE(e.XML().find("<evtTabEstab Id=\"ID1061572500000002024010112000000001\"><ideEvento><tpAmb>2</tpAmb>"
@@ -127,16 +120,13 @@ TEST_F(eSocialS1005, FullIniGivesSignedEventValidAgainstItsSchema) {
             "</infoEntEduc><infoEntEduc><nrInsc>44555666000172</nrInsc></infoEntEduc></infoApr><infoPCD>"
             "<nrProcJud>09876543210987654321</nrProcJud></infoPCD></infoTrab></dadosEstab></inclusao>"
             "</infoEstab>");
-  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
-  ASSERT_NE(e.XMLAssinado.find("<Signature"), std::string::npos);
-  EXPECT_EQ(Julgar(e.XMLAssinado), "");
+  teste::ConferirAssinado(e, Julgar);
 }
 
 TEST_F(eSocialS1005, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s1005-ini");
-  const std::string arquivo = pasta.Write("s1005.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s1005", kIniMinimo);
   TEvtTabEstab& e = lista.New().EvtTabEstab();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(e.ModoLancamento, tpModoLancamento::mlInclusao);
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
   EXPECT_EQ(Entre(e.XML(), "<infoEstab>", "</infoEstab>"),
@@ -160,11 +150,7 @@ TEST_F(eSocialS1005, OperationsShapeTheInformationGroup) {
       "[ideEvento]\nverProc=1\n[ideEmpregador]\nnrInsc=06157250000116\n"
       "[ideEstab]\ntpInsc=3\nnrInsc=061572500001\niniValid=2024-01\nfimValid=2024-12\n"
       "[dadosEstab]\ncnaePrep=4751201\n";
-  struct {
-    const char* modo;
-    const char* extra;
-    std::string esperado;
-  } casos[] = {
+  const teste::TCasoOperacao casos[] = {
       {"inclusao", "", "<inclusao>" + ide + kDadosMinimos + "</inclusao>"},
       {"alteracao", "[novaValidade]\niniValid=2025-01\nfimValid=2025-06\n",
        "<alteracao>" + ide + kDadosMinimos +
@@ -175,17 +161,13 @@ TEST_F(eSocialS1005, OperationsShapeTheInformationGroup) {
       {"exclusao", "[novaValidade]\niniValid=2025-01\n[infoCaepf]\ntpCaepf=1\n",
        "<exclusao>" + ide + "</exclusao>"},
   };
-  for (const auto& c : casos) {
-    TEvtTabEstab& e = lista.New().EvtTabEstab();
-    ASSERT_TRUE(e.LerArqIni("[evtTabEstab]\nModoLancamento=" + std::string(c.modo) + "\n" + comum + c.extra))
-        << c.modo;
-    EXPECT_EQ(Entre(e.XML(), "<infoEstab>", "</infoEstab>"), "<infoEstab>" + c.esperado + "</infoEstab>")
-        << c.modo << c.extra;
-    EXPECT_EQ(Julgar(e.XMLAssinado), "") << c.modo << c.extra;
-    const bool exclusao = std::string(c.modo) == "exclusao";
-    EXPECT_EQ(e.infoEstab.dadosEstabInst(), !exclusao) << c.modo;
-    EXPECT_EQ(e.infoEstab.novaValidadeInst(), std::string(c.modo) == "alteracao") << c.modo;
-  }
+  teste::ConferirOperacoes(casos, {"evtTabEstab", comum, "infoEstab"},
+                           [&]() -> auto& { return lista.New().EvtTabEstab(); }, teste::LerIni, Julgar,
+                           [](const TEvtTabEstab& e, const auto& c) {
+                             const bool exclusao = std::string(c.modo) == "exclusao";
+                             EXPECT_EQ(e.infoEstab.dadosEstabInst(), !exclusao) << c.modo;
+                             EXPECT_EQ(e.infoEstab.novaValidadeInst(), std::string(c.modo) == "alteracao") << c.modo;
+                           });
 }
 
 TEST_F(eSocialS1005, IniSectionsDecideTheOptionalGroups) {
@@ -269,22 +251,14 @@ TEST_F(eSocialS1005, ModelGroupsAndListBound) {
   for (int i = 0; i < 100; ++i) entidades.New().nrInsc = "11222333000181";
   EXPECT_EQ(&entidades.GetItem(99), &entidades.Items(99));
   ASSERT_TRUE(e.GerarXML());
-  size_t grupos = 0;
-  for (size_t p = e.XML().find("<infoEntEduc>"); p != std::string::npos; p = e.XML().find("<infoEntEduc>", p + 1))
-    ++grupos;
-  EXPECT_EQ(grupos, 100u);
+  EXPECT_EQ(teste::Ocorrencias(e.XML(), "<infoEntEduc>"), 100u);
   EXPECT_EQ(e.Gerador().ListaDeAlertas().Text(),
             "infoEntEduc: Número de ocorrências maior que o máximo permitido - Máximo 99\r\n");
 }
 
 TEST_F(eSocialS1005, IniErrorsPassThrough) {
   TEvtTabEstab& e = lista.New().EvtTabEstab();
-  try {
-    e.LerArqIni("/nao/existe/s1005.ini");
-    FAIL() << "lido";
-  } catch (const std::exception& x) {
-    EXPECT_EQ(std::string(x.what()), "Arquivo: /nao/existe/s1005.ini não encontrado.");
-  }
+  teste::ConferirIniAusente(e, "/nao/existe/s1005.ini", "Arquivo: /nao/existe/s1005.ini não encontrado.");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "documents/esocial/eSocialS1010.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteTabela.h"
 
 namespace {
 
@@ -90,13 +91,9 @@ dscRubr=Horas extras
 natRubr=1003
 )";
 
-std::string Julgar(const std::string& assinado) {
-  return teste::JulgarEvento(assinado, "evtTabRubrica", "v_S_01_03_00/evtTabRubrica-v_S_01_03_00.xsd");
-}
+const teste::TJuiz Julgar{"evtTabRubrica", "v_S_01_03_00/evtTabRubrica-v_S_01_03_00.xsd"};
 
-struct eSocialS1010 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono{"%TAG%|%DESCRICAO%|%MSG%"};
-  TS1010Collection lista{&dono};
+struct eSocialS1010 : teste::TTesteTabela<TS1010Collection, teste::TDonoComDescricao> {
 
   // An event with the required fields of an inclusion, filled through the model.
   TEvtTabRubrica& NovoEvento() {
@@ -111,12 +108,9 @@ struct eSocialS1010 : ::testing::Test {
 };
 
 TEST_F(eSocialS1010, FullIniGivesSignedEventValidAgainstItsSchema) {
-  TS1010CollectionItem& item = lista.New();
-  EXPECT_EQ(item.TipoEvento, TTipoEvento::teS1010);
-  EXPECT_EQ(&item.Evento(), &item.EvtTabRubrica());
-  TEvtTabRubrica& e = item.EvtTabRubrica();
+  TEvtTabRubrica& e =
+      teste::PrimeiroItem(lista, TTipoEvento::teS1010, [](auto& i) -> auto& { return i.EvtTabRubrica(); });
   ASSERT_TRUE(e.LerArqIni(kIniCompleto));
-  EXPECT_EQ(&lista.GetItem(0), &item);
 
   EXPECT_EQ(e.Id, "ID1061572500000002024010112000000001");
   EXPECT_EQ(Entre(e.XML(), "<ideEvento>", "</ideEmpregador>"),
@@ -145,10 +139,9 @@ TEST_F(eSocialS1010, FullIniGivesSignedEventValidAgainstItsSchema) {
 }
 
 TEST_F(eSocialS1010, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s1010-ini");
-  const std::string arquivo = pasta.Write("s1010.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s1010", kIniMinimo);
   TEvtTabRubrica& e = lista.New().EvtTabRubrica();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(e.ModoLancamento, tpModoLancamento::mlInclusao);
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
   // codIncIRRF "09" is written as the number 9; no own-regime code; the
@@ -178,11 +171,7 @@ TEST_F(eSocialS1010, OperationsShapeTheInformationGroup) {
       "<codSusp>7</codSusp></ideProcessoIRRF></dadosRubrica>";
   const std::string ide =
       "<ideRubrica><codRubr>R1</codRubr><ideTabRubr>T1</ideTabRubr><iniValid>2024-01</iniValid></ideRubrica>";
-  struct {
-    const char* modo;
-    const char* extra;
-    std::string esperado;
-  } casos[] = {
+  const teste::TCasoOperacao casos[] = {
       {"inclusao", "[novaValidade]\niniValid=2025-01\n", "<inclusao>" + ide + dados + "</inclusao>"},
       {"alteracao", "[novaValidade]\niniValid=2025-01\nfimValid=2025-06\n",
        "<alteracao>" + ide + dados +
@@ -191,17 +180,13 @@ TEST_F(eSocialS1010, OperationsShapeTheInformationGroup) {
       {"alteracao", "[novaValidade]\nfimValid=2025-06\n", "<alteracao>" + ide + dados + "</alteracao>"},
       {"exclusao", "[novaValidade]\niniValid=2025-01\n", "<exclusao>" + ide + "</exclusao>"},
   };
-  for (const auto& c : casos) {
-    TEvtTabRubrica& e = lista.New().EvtTabRubrica();
-    const std::string ini = "[evtTabRubrica]\nModoLancamento=" + std::string(c.modo) + "\n" + comum + c.extra;
-    ASSERT_TRUE(e.LerArqIni(ini)) << c.modo;
-    EXPECT_EQ(Entre(e.XML(), "<infoRubrica>", "</infoRubrica>"), "<infoRubrica>" + c.esperado + "</infoRubrica>")
-        << c.modo << c.extra;
-    EXPECT_EQ(Julgar(e.XMLAssinado), "") << c.modo << c.extra;
-    // An exclusion reads nothing past the item's identification.
-    EXPECT_EQ(e.infoRubrica.dadosRubricaInst(), std::string(c.modo) != "exclusao") << c.modo;
-    EXPECT_EQ(e.infoRubrica.novaValidadeInst(), std::string(c.modo) == "alteracao") << c.modo;
-  }
+  teste::ConferirOperacoes(
+      casos, {"evtTabRubrica", comum, "infoRubrica"}, [&]() -> auto& { return lista.New().EvtTabRubrica(); },
+      teste::LerIni, Julgar, [](const TEvtTabRubrica& e, const auto& c) {
+        // An exclusion reads nothing past the item's identification.
+        EXPECT_EQ(e.infoRubrica.dadosRubricaInst(), std::string(c.modo) != "exclusao") << c.modo;
+        EXPECT_EQ(e.infoRubrica.novaValidadeInst(), std::string(c.modo) == "alteracao") << c.modo;
+      });
 }
 
 TEST_F(eSocialS1010, IncidenceCodesFollowVersionAndNone) {
@@ -275,11 +260,8 @@ TEST_F(eSocialS1010, ListsPastTheirBoundAreWrittenWholeWithAnAlert) {
     d.ideProcessoPisPasep().New().nrProc = "33333333333333333333";
   }
   ASSERT_TRUE(e.GerarXML());
-  for (const char* tag : {"<ideProcessoCP>", "<ideProcessoIRRF>", "<ideProcessoFGTS>", "<ideProcessoPisPasep>"}) {
-    int n = 0;
-    for (size_t p = e.XML().find(tag); p != std::string::npos; p = e.XML().find(tag, p + 1)) ++n;
-    EXPECT_EQ(n, 100) << tag;
-  }
+  for (const char* tag : {"<ideProcessoCP>", "<ideProcessoIRRF>", "<ideProcessoFGTS>", "<ideProcessoPisPasep>"})
+    EXPECT_EQ(teste::Ocorrencias(e.XML(), tag), 100u) << tag;
   const std::string alertas = e.Gerador().ListaDeAlertas().Text();
   for (const char* alerta :
        {"ideProcessoCP|Lista de Processos|Número de ocorrências maior que o máximo permitido - Máximo 99",

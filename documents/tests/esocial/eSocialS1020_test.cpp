@@ -9,6 +9,7 @@
 
 #include "documents/esocial/eSocialS1020.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteTabela.h"
 
 namespace {
 
@@ -76,22 +77,14 @@ std::string IniMinimo(const std::string& ADadosLotacao = "tpLotacao=01\n") {
 
 const char* const kFpasMinimo = "<fpasLotacao><fpas>507</fpas><codTercs>0079</codTercs></fpasLotacao>";
 
-std::string Julgar(const std::string& assinado) {
-  return teste::JulgarEvento(assinado, "evtTabLotacao", "v_S_01_03_00/evtTabLotacao-v_S_01_03_00.xsd");
-}
+const teste::TJuiz Julgar{"evtTabLotacao", "v_S_01_03_00/evtTabLotacao-v_S_01_03_00.xsd"};
 
-struct eSocialS1020 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS1020Collection lista{&dono};
-};
+using eSocialS1020 = teste::TTesteTabela<TS1020Collection>;
 
 TEST_F(eSocialS1020, FullIniGivesSignedEventValidAgainstItsSchema) {
-  TS1020CollectionItem& item = lista.New();
-  EXPECT_EQ(item.TipoEvento, TTipoEvento::teS1020);
-  EXPECT_EQ(&item.Evento(), static_cast<TeSocialEvento*>(&item.EvtTabLotacao()));
-  TevtTabLotacao& e = item.EvtTabLotacao();
+  TevtTabLotacao& e =
+      teste::PrimeiroItem(lista, TTipoEvento::teS1020, [](auto& i) -> auto& { return i.EvtTabLotacao(); });
   ASSERT_TRUE(e.LerArqIni(kIniCompleto));
-  EXPECT_EQ(&lista.GetItem(0), &item);
 
   EXPECT_EQ(e.Id, "ID1061572500000002024010112000000001");
   EXPECT_NE(e.XML().find("<evtTabLotacao Id=\"ID1061572500000002024010112000000001\"><ideEvento><tpAmb>2</tpAmb>"
@@ -111,16 +104,13 @@ TEST_F(eSocialS1020, FullIniGivesSignedEventValidAgainstItsSchema) {
             "<infoEmprParcial><tpInscContrat>2</tpInscContrat><nrInscContrat>12345678909</nrInscContrat>"
             "<tpInscProp>1</tpInscProp><nrInscProp>11222333000181</nrInscProp></infoEmprParcial><dadosOpPort>"
             "<aliqRat>3</aliqRat><fap>1.5000</fap></dadosOpPort></dadosLotacao></inclusao></infoLotacao>");
-  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
-  ASSERT_NE(e.XMLAssinado.find("<Signature"), std::string::npos);
-  EXPECT_EQ(Julgar(e.XMLAssinado), "");
+  teste::ConferirAssinado(e, Julgar);
 }
 
 TEST_F(eSocialS1020, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s1020-ini");
-  const std::string arquivo = pasta.Write("s1020.ini", IniMinimo());
+  const teste::TArquivoIni arquivo("s1020", IniMinimo());
   TevtTabLotacao& e = lista.New().EvtTabLotacao();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(e.ModoLancamento, tpModoLancamento::mlInclusao);
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
   EXPECT_EQ(Entre(e.XML(), "<infoLotacao>", "</infoLotacao>"),
@@ -143,11 +133,7 @@ TEST_F(eSocialS1020, OperationsShapeTheInformationGroup) {
       "[ideEvento]\nverProc=1\n[ideEmpregador]\nnrInsc=06157250000116\n"
       "[ideLotacao]\ncodLotacao=L1\niniValid=2024-01\nfimValid=2024-12\n"
       "[fpasLotacao]\nfpas=507\ncodTercs=0079\n";
-  struct {
-    const char* modo;
-    std::string extra;
-    std::string esperado;
-  } casos[] = {
+  const teste::TCasoOperacao casos[] = {
       {"inclusao", "[dadosLotacao]\ntpLotacao=01\n", "<inclusao>" + ide + dados + "</inclusao>"},
       {"alteracao", "[dadosLotacao]\ntpLotacao=01\n[novaValidade]\niniValid=2025-01\nfimValid=2025-06\n",
        "<alteracao>" + ide + dados +
@@ -158,17 +144,13 @@ TEST_F(eSocialS1020, OperationsShapeTheInformationGroup) {
       {"exclusao", "[novaValidade]\niniValid=2025-01\n[dadosLotacao]\ntpLotacao=XX\n",
        "<exclusao>" + ide + "</exclusao>"},
   };
-  for (const auto& c : casos) {
-    TevtTabLotacao& e = lista.New().EvtTabLotacao();
-    ASSERT_TRUE(e.LerArqIni("[evtTabLotacao]\nModoLancamento=" + std::string(c.modo) + "\n" + comum + c.extra))
-        << c.modo;
-    EXPECT_EQ(Entre(e.XML(), "<infoLotacao>", "</infoLotacao>"), "<infoLotacao>" + c.esperado + "</infoLotacao>")
-        << c.modo << c.extra;
-    EXPECT_EQ(Julgar(e.XMLAssinado), "") << c.modo << c.extra;
-    const bool exclusao = std::string(c.modo) == "exclusao";
-    EXPECT_EQ(e.infoLotacao.dadosLotacaoInst(), !exclusao) << c.modo;
-    EXPECT_EQ(e.infoLotacao.novaValidadeInst(), std::string(c.modo) == "alteracao") << c.modo;
-  }
+  teste::ConferirOperacoes(
+      casos, {"evtTabLotacao", comum, "infoLotacao"}, [&]() -> auto& { return lista.New().EvtTabLotacao(); },
+      teste::LerIni, Julgar, [](const TevtTabLotacao& e, const auto& c) {
+        const bool exclusao = std::string(c.modo) == "exclusao";
+        EXPECT_EQ(e.infoLotacao.dadosLotacaoInst(), !exclusao) << c.modo;
+        EXPECT_EQ(e.infoLotacao.novaValidadeInst(), std::string(c.modo) == "alteracao") << c.modo;
+      });
 }
 
 TEST_F(eSocialS1020, UnitTypeDecidesTheRegistrationType) {
@@ -255,11 +237,7 @@ TEST_F(eSocialS1020, ThirdPartyProcessesList) {
   }
   EXPECT_EQ(&processos.GetItem(99), &processos.Items(99));
   ASSERT_TRUE(m.GerarXML());
-  size_t grupos = 0;
-  for (size_t p = m.XML().find("<procJudTerceiro>"); p != std::string::npos;
-       p = m.XML().find("<procJudTerceiro>", p + 1))
-    ++grupos;
-  EXPECT_EQ(grupos, 100u);
+  EXPECT_EQ(teste::Ocorrencias(m.XML(), "<procJudTerceiro>"), 100u);
   EXPECT_EQ(m.Gerador().ListaDeAlertas().Text(),
             "infoProcJudTerceiros: Número de ocorrências maior que o máximo permitido - Máximo 99\r\n");
 }
@@ -294,12 +272,7 @@ TEST_F(eSocialS1020, NonNumericUnitTypeOrSuspensionCodeRaises) {
 
 TEST_F(eSocialS1020, IniErrorsPassThrough) {
   TevtTabLotacao& e = lista.New().EvtTabLotacao();
-  try {
-    e.LerArqIni("/nao/existe/s1020.ini");
-    FAIL() << "lido";
-  } catch (const std::exception& x) {
-    EXPECT_EQ(std::string(x.what()), "Arquivo: /nao/existe/s1020.ini não encontrado.");
-  }
+  teste::ConferirIniAusente(e, "/nao/existe/s1020.ini", "Arquivo: /nao/existe/s1020.ini não encontrado.");
 }
 
 }  // namespace

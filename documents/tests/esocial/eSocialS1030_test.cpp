@@ -9,8 +9,8 @@
 #include "documents/esocial/eSocialS1030.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteSemSchema.h"
+#include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "foundation/runtime/SysUtils.h"
-#include "testsupport/ToolSandbox.h"
 
 namespace {
 
@@ -66,19 +66,15 @@ iniValid=2024-03
 nmCargo=Auxiliar
 )";
 
+const teste::TJuiz Julgar{"evtTabCargo"};
+
 void Ler(TEvtTabCargo& e, const std::string& ini) { teste::LerIniSemSchema(e, ini); }
 
-struct eSocialS1030 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS1030Collection lista{&dono};
-};
+using eSocialS1030 = teste::TTesteTabela<TS1030Collection>;
 
 TEST_F(eSocialS1030, FullIniGivesTheSignedEvent) {
-  TS1030CollectionItem& item = lista.New();
-  EXPECT_EQ(item.TipoEvento, TTipoEvento::teS1030);
-  TEvtTabCargo& e = item.EvtTabCargo();
-  EXPECT_EQ(&item.Evento(), static_cast<TeSocialEvento*>(&e));
-  EXPECT_EQ(&lista.GetItem(0), &item);
+  TEvtTabCargo& e =
+      teste::PrimeiroItem(lista, TTipoEvento::teS1030, [](auto& i) -> auto& { return i.EvtTabCargo(); });
   Ler(e, kIniCompleto);
 
   EXPECT_EQ(e.Id, "ID1061572500000002024030110000000007");
@@ -95,25 +91,21 @@ TEST_F(eSocialS1030, FullIniGivesTheSignedEvent) {
             "<codCBO>234105</codCBO><cargoPublico><acumCargo>3</acumCargo><contagemEsp>2</contagemEsp>"
             "<dedicExcl>N</dedicExcl><leiCargo><nrLei>LEI-8112/90</nrLei><dtLei>1990-12-11</dtLei></leiCargo>"
             "</cargoPublico></dadosCargo></inclusao></infoCargo>");
-  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
   EXPECT_EQ(e.XML(), e.XMLAssinado);
-  ASSERT_NE(e.XMLAssinado.find("<Signature"), std::string::npos);
-  EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtTabCargo"), "");
+  teste::ConferirAssinado(e, Julgar);
 }
 
 TEST_F(eSocialS1030, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s1030-ini");
-  const std::string arquivo = pasta.Write("s1030.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s1030", kIniMinimo);
   TEvtTabCargo& e = lista.New().EvtTabCargo();
-  Ler(e, arquivo);
+  Ler(e, arquivo.caminho);
   EXPECT_EQ(e.ModoLancamento, tpModoLancamento::mlInclusao);
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
   EXPECT_EQ(Entre(e.XML(), "<infoCargo>", "</infoCargo>"),
             "<infoCargo><inclusao><ideCargo><codCargo>C1</codCargo><iniValid>2024-03</iniValid></ideCargo>"
             "<dadosCargo><nmCargo>Auxiliar</nmCargo><codCBO>1</codCBO></dadosCargo></inclusao></infoCargo>");
   EXPECT_FALSE(e.infoCargo.dadosCargo().cargoPublicoInst());
-  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
-  EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtTabCargo"), "");
+  teste::ConferirAssinado(e, Julgar);
 }
 
 TEST_F(eSocialS1030, OperationsShapeTheInformationGroup) {
@@ -122,12 +114,7 @@ TEST_F(eSocialS1030, OperationsShapeTheInformationGroup) {
       "[ideCargo]\ncodCargo=C9\niniValid=2024-03\n[dadosCargo]\nnmCargo=Vigia\ncodCBO=517420\n";
   const std::string dados = "<dadosCargo><nmCargo>Vigia</nmCargo><codCBO>517420</codCBO></dadosCargo>";
   const std::string ide = "<ideCargo><codCargo>C9</codCargo><iniValid>2024-03</iniValid></ideCargo>";
-  struct {
-    const char* modo;
-    const char* extra;
-    std::string esperado;
-    const char* alertas;
-  } casos[] = {
+  const teste::TCasoOperacaoAlertas casos[] = {
       // A new validity outside an alteration is not read.
       {"inclusao", "[novaValidade]\niniValid=2025-01\n", "<inclusao>" + ide + dados + "</inclusao>", ""},
       {"alteracao", "[novaValidade]\niniValid=2025-01\nfimValid=2025-06\n",
@@ -146,15 +133,11 @@ TEST_F(eSocialS1030, OperationsShapeTheInformationGroup) {
       {"exclusao", "[novaValidade]\niniValid=2025-01\n[cargoPublico]\nacumCargo=2\n",
        "<exclusao>" + ide + "</exclusao>", ""},
   };
-  for (const auto& c : casos) {
-    TEvtTabCargo& e = lista.New().EvtTabCargo();
-    Ler(e, "[evtTabCargo]\nModoLancamento=" + std::string(c.modo) + "\n" + comum + c.extra);
-    EXPECT_EQ(Entre(e.XML(), "<infoCargo>", "</infoCargo>"), "<infoCargo>" + c.esperado + "</infoCargo>")
-        << c.modo << c.extra;
-    EXPECT_EQ(vero::rtl::Trim(e.Gerador().ListaDeAlertas().Text()), c.alertas) << c.modo << c.extra;
-    EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtTabCargo"), "") << c.modo;
-    EXPECT_EQ(e.infoCargo.dadosCargoInst(), std::string(c.modo) != "exclusao") << c.modo;
-  }
+  teste::ConferirOperacoes(casos, {"evtTabCargo", comum, "infoCargo"},
+                           [&]() -> auto& { return lista.New().EvtTabCargo(); }, Ler, Julgar,
+                           [](const TEvtTabCargo& e, const auto& c) {
+                             EXPECT_EQ(e.infoCargo.dadosCargoInst(), std::string(c.modo) != "exclusao") << c.modo;
+                           });
 }
 
 TEST_F(eSocialS1030, PublicServiceGroupNeedsItsAccumulationKey) {
@@ -190,7 +173,7 @@ TEST_F(eSocialS1030, PublicServiceGroupNeedsItsAccumulationKey) {
     Ler(e, comum + c.secoes);
     EXPECT_EQ(Entre(e.XML(), "<dadosCargo>", "</dadosCargo>"), c.esperado) << c.caso;
     EXPECT_EQ(vero::rtl::Trim(e.Gerador().ListaDeAlertas().Text()), c.alertas) << c.caso;
-    EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtTabCargo"), "") << c.caso;
+    EXPECT_EQ(Julgar(e.XMLAssinado), "") << c.caso;
   }
 }
 

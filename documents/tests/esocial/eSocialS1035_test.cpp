@@ -8,8 +8,8 @@
 #include "documents/esocial/eSocialS1035.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteSemSchema.h"
+#include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "foundation/runtime/SysUtils.h"
-#include "testsupport/ToolSandbox.h"
 
 namespace {
 
@@ -58,19 +58,15 @@ dscCarreira=Fiscal
 dtLeiCarr=02/01/2020
 )";
 
+const teste::TJuiz Julgar{"evtTabCarreira"};
+
 void Ler(TEvtTabCarreira& e, const std::string& ini) { teste::LerIniSemSchema(e, ini); }
 
-struct eSocialS1035 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS1035Collection lista{&dono};
-};
+using eSocialS1035 = teste::TTesteTabela<TS1035Collection>;
 
 TEST_F(eSocialS1035, FullIniGivesTheSignedEvent) {
-  TS1035CollectionItem& item = lista.New();
-  EXPECT_EQ(item.TipoEvento, TTipoEvento::teS1035);
-  TEvtTabCarreira& e = item.EvtTabCarreira();
-  EXPECT_EQ(&item.Evento(), static_cast<TeSocialEvento*>(&e));
-  EXPECT_EQ(&lista.GetItem(0), &item);
+  TEvtTabCarreira& e =
+      teste::PrimeiroItem(lista, TTipoEvento::teS1035, [](auto& i) -> auto& { return i.EvtTabCarreira(); });
   Ler(e, kIniCompleto);
 
   EXPECT_EQ(e.Id, "ID1061572500000002024030110000000008");
@@ -86,16 +82,13 @@ TEST_F(eSocialS1035, FullIniGivesTheSignedEvent) {
             "<fimValid>2026-12</fimValid></ideCarreira><dadosCarreira><dscCarreira>Magisterio Superior"
             "</dscCarreira><leiCarr>LEI-12772/12</leiCarr><dtLeiCarr>2012-12-28</dtLeiCarr></dadosCarreira>"
             "</inclusao></infoCarreira>");
-  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
-  ASSERT_NE(e.XMLAssinado.find("<Signature"), std::string::npos);
-  EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtTabCarreira"), "");
+  teste::ConferirAssinado(e, Julgar);
 }
 
 TEST_F(eSocialS1035, MinimalIniFileLeavesTheLawOut) {
-  vero::testsupport::TToolSandbox pasta("esocial-s1035-ini");
-  const std::string arquivo = pasta.Write("s1035.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s1035", kIniMinimo);
   TEvtTabCarreira& e = lista.New().EvtTabCarreira();
-  Ler(e, arquivo);
+  Ler(e, arquivo.caminho);
   EXPECT_EQ(e.ModoLancamento, tpModoLancamento::mlInclusao);
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
   // The date key read in another case.
@@ -103,8 +96,7 @@ TEST_F(eSocialS1035, MinimalIniFileLeavesTheLawOut) {
             "<infoCarreira><inclusao><ideCarreira><codCarreira>K1</codCarreira><iniValid>2024-03</iniValid>"
             "</ideCarreira><dadosCarreira><dscCarreira>Fiscal</dscCarreira><dtLeiCarr>2020-01-02</dtLeiCarr>"
             "</dadosCarreira></inclusao></infoCarreira>");
-  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
-  EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtTabCarreira"), "");
+  teste::ConferirAssinado(e, Julgar);
 }
 
 TEST_F(eSocialS1035, OperationsShapeTheInformationGroup) {
@@ -141,15 +133,11 @@ TEST_F(eSocialS1035, OperationsShapeTheInformationGroup) {
       // An exclusion holds the identification alone and reads no data.
       {"exclusao", secaoDados + "[novaValidade]\niniValid=2025-01\n", "<exclusao>" + ide + "</exclusao>", "", ""},
   };
-  for (const auto& c : casos) {
-    TEvtTabCarreira& e = lista.New().EvtTabCarreira();
-    Ler(e, "[evtTabCarreira]\nModoLancamento=" + std::string(c.modo) + "\n" + comum + c.extra);
-    EXPECT_EQ(Entre(e.XML(), "<infoCarreira>", "</infoCarreira>"), "<infoCarreira>" + c.esperado + "</infoCarreira>")
-        << c.modo << c.extra;
-    EXPECT_EQ(vero::rtl::Trim(e.Gerador().ListaDeAlertas().Text()), c.alertas) << c.modo << c.extra;
-    EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtTabCarreira"), "") << c.modo;
-    EXPECT_EQ(e.infoCarreira.dadosCarreira.dscCarreira, c.dscLido) << c.modo;
-  }
+  teste::ConferirOperacoes(
+      casos, {"evtTabCarreira", comum, "infoCarreira"}, [&]() -> auto& { return lista.New().EvtTabCarreira(); }, Ler,
+      Julgar, [](const TEvtTabCarreira& e, const auto& c) {
+        EXPECT_EQ(e.infoCarreira.dadosCarreira.dscCarreira, c.dscLido) << c.modo;
+      });
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include "documents/esocial/eSocialS1040.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteSemSchema.h"
+#include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
-#include "testsupport/ToolSandbox.h"
 
 namespace {
 
@@ -59,19 +59,15 @@ iniValid=2024-03
 dscFuncao=Coordenador
 )";
 
+const teste::TJuiz Julgar{"evtTabFuncao"};
+
 void Ler(TEvtTabFuncao& e, const std::string& ini) { teste::LerIniSemSchema(e, ini); }
 
-struct eSocialS1040 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS1040Collection lista{&dono};
-};
+using eSocialS1040 = teste::TTesteTabela<TS1040Collection>;
 
 TEST_F(eSocialS1040, FullIniGivesTheSignedEvent) {
-  TS1040CollectionItem& item = lista.New();
-  EXPECT_EQ(item.TipoEvento, TTipoEvento::teS1040);
-  TEvtTabFuncao& e = item.EvtTabFuncao();
-  EXPECT_EQ(&item.Evento(), static_cast<TeSocialEvento*>(&e));
-  EXPECT_EQ(&lista.GetItem(0), &item);
+  TEvtTabFuncao& e =
+      teste::PrimeiroItem(lista, TTipoEvento::teS1040, [](auto& i) -> auto& { return i.EvtTabFuncao(); });
   Ler(e, kIniCompleto);
 
   EXPECT_EQ(e.Id, "ID1061572500000002024030110000000009");
@@ -86,24 +82,20 @@ TEST_F(eSocialS1040, FullIniGivesTheSignedEvent) {
             "<infoFuncao><inclusao><ideFuncao><codFuncao>FG-03</codFuncao><iniValid>2024-03</iniValid>"
             "<fimValid>2024-09</fimValid></ideFuncao><dadosFuncao><dscFuncao>Chefe de Secao &lt;Compras&gt;"
             "</dscFuncao><codCBO>141205</codCBO></dadosFuncao></inclusao></infoFuncao>");
-  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
-  ASSERT_NE(e.XMLAssinado.find("<Signature"), std::string::npos);
-  EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtTabFuncao"), "");
+  teste::ConferirAssinado(e, Julgar);
 }
 
 TEST_F(eSocialS1040, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s1040-ini");
-  const std::string arquivo = pasta.Write("s1040.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s1040", kIniMinimo);
   TEvtTabFuncao& e = lista.New().EvtTabFuncao();
-  Ler(e, arquivo);
+  Ler(e, arquivo.caminho);
   EXPECT_EQ(e.ModoLancamento, tpModoLancamento::mlInclusao);
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
   EXPECT_EQ(Entre(e.XML(), "<infoFuncao>", "</infoFuncao>"),
             "<infoFuncao><inclusao><ideFuncao><codFuncao>F1</codFuncao><iniValid>2024-03</iniValid></ideFuncao>"
             "<dadosFuncao><dscFuncao>Coordenador</dscFuncao><codCBO>1</codCBO></dadosFuncao></inclusao>"
             "</infoFuncao>");
-  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
-  EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtTabFuncao"), "");
+  teste::ConferirAssinado(e, Julgar);
 }
 
 TEST_F(eSocialS1040, OperationsShapeTheInformationGroup) {
@@ -112,12 +104,7 @@ TEST_F(eSocialS1040, OperationsShapeTheInformationGroup) {
       "[ideFuncao]\ncodFuncao=F2\niniValid=2024-03\n[dadosFuncao]\ndscFuncao=Assessor\ncodCBO=252105\n";
   const std::string ide = "<ideFuncao><codFuncao>F2</codFuncao><iniValid>2024-03</iniValid></ideFuncao>";
   const std::string dados = "<dadosFuncao><dscFuncao>Assessor</dscFuncao><codCBO>252105</codCBO></dadosFuncao>";
-  struct {
-    const char* modo;
-    const char* extra;
-    std::string esperado;
-    const char* alertas;
-  } casos[] = {
+  const teste::TCasoOperacaoAlertas casos[] = {
       {"inclusao", "[novaValidade]\niniValid=2025-01\n", "<inclusao>" + ide + dados + "</inclusao>", ""},
       {"alteracao", "[novaValidade]\niniValid=2025-01\nfimValid=2025-06\n",
        "<alteracao>" + ide + dados +
@@ -131,15 +118,11 @@ TEST_F(eSocialS1040, OperationsShapeTheInformationGroup) {
       // An exclusion holds the identification alone and reads no data.
       {"exclusao", "[novaValidade]\niniValid=2025-01\n", "<exclusao>" + ide + "</exclusao>", ""},
   };
-  for (const auto& c : casos) {
-    TEvtTabFuncao& e = lista.New().EvtTabFuncao();
-    Ler(e, "[evtTabFuncao]\nModoLancamento=" + std::string(c.modo) + "\n" + comum + c.extra);
-    EXPECT_EQ(Entre(e.XML(), "<infoFuncao>", "</infoFuncao>"), "<infoFuncao>" + c.esperado + "</infoFuncao>")
-        << c.modo << c.extra;
-    EXPECT_EQ(vero::rtl::Trim(e.Gerador().ListaDeAlertas().Text()), c.alertas) << c.modo << c.extra;
-    EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtTabFuncao"), "") << c.modo;
-    EXPECT_EQ(e.infoFuncao.dadosFuncaoInst(), std::string(c.modo) != "exclusao") << c.modo;
-  }
+  teste::ConferirOperacoes(casos, {"evtTabFuncao", comum, "infoFuncao"},
+                           [&]() -> auto& { return lista.New().EvtTabFuncao(); }, Ler, Julgar,
+                           [](const TEvtTabFuncao& e, const auto& c) {
+                             EXPECT_EQ(e.infoFuncao.dadosFuncaoInst(), std::string(c.modo) != "exclusao") << c.modo;
+                           });
 }
 
 // A fault inside the groups, as any writer may raise one.

@@ -9,8 +9,8 @@
 #include "documents/esocial/eSocialS1050.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteSemSchema.h"
+#include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "foundation/runtime/SysUtils.h"
-#include "testsupport/ToolSandbox.h"
 
 namespace {
 
@@ -60,19 +60,15 @@ hrEntr=2200
 hrSaida=0500
 )";
 
+const teste::TJuiz Julgar{"evtTabHorTur"};
+
 void Ler(TEvtTabHorTur& e, const std::string& ini) { teste::LerIniSemSchema(e, ini); }
 
-struct eSocialS1050 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS1050Collection lista{&dono};
-};
+using eSocialS1050 = teste::TTesteTabela<TS1050Collection>;
 
 TEST_F(eSocialS1050, FullIniGivesTheSignedEvent) {
-  TS1050CollectionItem& item = lista.New();
-  EXPECT_EQ(item.TipoEvento, TTipoEvento::teS1050);
-  TEvtTabHorTur& e = item.EvtTabHorTur();
-  EXPECT_EQ(&item.Evento(), static_cast<TeSocialEvento*>(&e));
-  EXPECT_EQ(&lista.GetItem(0), &item);
+  TEvtTabHorTur& e =
+      teste::PrimeiroItem(lista, TTipoEvento::teS1050, [](auto& i) -> auto& { return i.EvtTabHorTur(); });
   Ler(e, kIniCompleto);
 
   EXPECT_EQ(e.Id, "ID1061572500000002024030110000000010");
@@ -88,16 +84,13 @@ TEST_F(eSocialS1050, FullIniGivesTheSignedEvent) {
             "<iniValid>2024-03</iniValid><fimValid>2024-08</fimValid></ideHorContratual><dadosHorContratual>"
             "<hrEntr>0800</hrEntr><hrSaida>1712</hrSaida><durJornada>480</durJornada>"
             "<perHorFlexivel>N</perHorFlexivel></dadosHorContratual></inclusao></infoHorContratual>");
-  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
-  ASSERT_NE(e.XMLAssinado.find("<Signature"), std::string::npos);
-  EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtTabHorTur"), "");
+  teste::ConferirAssinado(e, Julgar);
 }
 
 TEST_F(eSocialS1050, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s1050-ini");
-  const std::string arquivo = pasta.Write("s1050.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s1050", kIniMinimo);
   TEvtTabHorTur& e = lista.New().EvtTabHorTur();
-  Ler(e, arquivo);
+  Ler(e, arquivo.caminho);
   EXPECT_EQ(e.ModoLancamento, tpModoLancamento::mlInclusao);
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
   EXPECT_EQ(Entre(e.XML(), "<infoHorContratual>", "</infoHorContratual>"),
@@ -105,8 +98,7 @@ TEST_F(eSocialS1050, MinimalIniFileTakesTheDefaults) {
             "<iniValid>2024-03</iniValid></ideHorContratual><dadosHorContratual><hrEntr>2200</hrEntr>"
             "<hrSaida>0500</hrSaida><durJornada>0</durJornada><perHorFlexivel>S</perHorFlexivel>"
             "</dadosHorContratual></inclusao></infoHorContratual>");
-  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
-  EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtTabHorTur"), "");
+  teste::ConferirAssinado(e, Julgar);
 }
 
 TEST_F(eSocialS1050, DataFieldsReadAsTheirKinds) {
@@ -143,12 +135,7 @@ TEST_F(eSocialS1050, OperationsShapeTheInformationGroup) {
   const std::string dados =
       "<dadosHorContratual><hrEntr>0900</hrEntr><hrSaida>1800</hrSaida><durJornada>540</durJornada>"
       "<perHorFlexivel>S</perHorFlexivel></dadosHorContratual>";
-  struct {
-    const char* modo;
-    const char* extra;
-    std::string esperado;
-    const char* alertas;
-  } casos[] = {
+  const teste::TCasoOperacaoAlertas casos[] = {
       {"inclusao", "[novaValidade]\niniValid=2025-01\n", "<inclusao>" + ide + dados + "</inclusao>", ""},
       {"alteracao", "[novaValidade]\niniValid=2025-01\nfimValid=2025-06\n",
        "<alteracao>" + ide + dados +
@@ -161,19 +148,18 @@ TEST_F(eSocialS1050, OperationsShapeTheInformationGroup) {
       // An exclusion holds the identification alone and reads no data.
       {"exclusao", "[novaValidade]\niniValid=2025-01\n", "<exclusao>" + ide + "</exclusao>", ""},
   };
-  for (const auto& c : casos) {
-    TEvtTabHorTur& e = lista.New().EvtTabHorTur();
-    // Interval items in the model are never written.
-    e.infoHorContratual.dadosHorContratual().horarioIntervalo.New();
-    Ler(e, "[evtTabHorTur]\nModoLancamento=" + std::string(c.modo) + "\n" + comum + c.extra +
-               "[horarioIntervalo01]\ntpInterv=1\ndurInterv=60\n");
-    EXPECT_EQ(Entre(e.XML(), "<infoHorContratual>", "</infoHorContratual>"),
-              "<infoHorContratual>" + c.esperado + "</infoHorContratual>")
-        << c.modo << c.extra;
-    EXPECT_EQ(vero::rtl::Trim(e.Gerador().ListaDeAlertas().Text()), c.alertas) << c.modo << c.extra;
-    EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtTabHorTur"), "") << c.modo;
-    EXPECT_EQ(e.infoHorContratual.dadosHorContratual().horarioIntervalo.Count(), 1) << c.modo;
-  }
+  teste::ConferirOperacoes(
+      casos,
+      {"evtTabHorTur", comum, "infoHorContratual", false, "[horarioIntervalo01]\ntpInterv=1\ndurInterv=60\n"},
+      [&]() -> auto& {
+        TEvtTabHorTur& e = lista.New().EvtTabHorTur();
+        // Interval items in the model are never written.
+        e.infoHorContratual.dadosHorContratual().horarioIntervalo.New();
+        return e;
+      },
+      Ler, Julgar, [](TEvtTabHorTur& e, const auto& c) {
+        EXPECT_EQ(e.infoHorContratual.dadosHorContratual().horarioIntervalo.Count(), 1) << c.modo;
+      });
 }
 
 }  // namespace

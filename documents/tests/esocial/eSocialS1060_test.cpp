@@ -8,6 +8,8 @@
 
 #include "documents/esocial/eSocialS1060.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteSemSchema.h"
+#include "documents/tests/esocial/eSocialTesteTabela.h"
 
 namespace {
 
@@ -65,18 +67,9 @@ dscAmb=Sala administrativa
 
 // The layout has no schema of this event: LerArqIni signs it and then
 // fails on the schema lookup. The signed text stays with the event.
-void LerSemSchema(TEvtTabAmbiente& e, const std::string& ini) {
-  try {
-    e.LerArqIni(ini);
-    ADD_FAILURE() << "validado sem schema";
-  } catch (const std::exception& x) {
-    const std::string msg = x.what();
-    EXPECT_NE(msg.find("Erro-v_S_01_03_00.xsd"), std::string::npos) << msg;
-    EXPECT_NE(msg.find("Não encontrado"), std::string::npos) << msg;
-  }
-}
+void LerSemSchema(TEvtTabAmbiente& e, const std::string& ini) { teste::LerIniSemSchema(e, ini); }
 
-std::string Julgar(const std::string& assinado) { return teste::JulgarEvento(assinado, "evtTabAmbiente"); }
+const teste::TJuiz Julgar{"evtTabAmbiente"};
 
 // A hand-written event: the ideEvento group (may be empty) and the content
 // of infoAmbiente.
@@ -88,10 +81,7 @@ std::string EventoEscrito(const std::string& ideEvento, const std::string& info)
          info + "</infoAmbiente></evtTabAmbiente></eSocial>";
 }
 
-struct eSocialS1060 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS1060Collection lista{&dono};
-
+struct eSocialS1060 : teste::TTesteTabela<TS1060Collection> {
   // Signed the way a loaded event arrives, then read back.
   TEvtTabAmbiente& Carregado(const std::string& xml) {
     TEvtTabAmbiente& e = lista.New().EvtTabAmbiente();
@@ -103,11 +93,8 @@ struct eSocialS1060 : ::testing::Test {
 };
 
 TEST_F(eSocialS1060, FullIniGivesSignedEvent) {
-  TS1060CollectionItem& item = lista.New();
-  EXPECT_EQ(item.TipoEvento, TTipoEvento::teS1060);
-  TEvtTabAmbiente& e = item.EvtTabAmbiente();
-  EXPECT_EQ(&item.Evento(), static_cast<TeSocialEvento*>(&e));
-  EXPECT_EQ(&lista.GetItem(0), &item);
+  TEvtTabAmbiente& e =
+      teste::PrimeiroItem(lista, TTipoEvento::teS1060, [](auto& i) -> auto& { return i.EvtTabAmbiente(); });
   LerSemSchema(e, kIniCompleto);
 
   EXPECT_EQ(e.Id, "ID1061572500000002024010112000000003");
@@ -124,17 +111,14 @@ TEST_F(eSocialS1060, FullIniGivesSignedEvent) {
             "<nrInsc>123456789012</nrInsc><codLotacao>LOT-7</codLotacao></dadosAmbiente><novaValidade>"
             "<iniValid>2025-01</iniValid><fimValid>2025-06</fimValid></novaValidade></alteracao></infoAmbiente>"
             "</evtTabAmbiente>");
-  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
-  ASSERT_NE(e.XMLAssinado.find("<Signature"), std::string::npos);
-  EXPECT_EQ(Julgar(e.XMLAssinado), "");
+  teste::ConferirAssinado(e, Julgar);
 }
 
 TEST_F(eSocialS1060, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s1060-ini");
-  const std::string arquivo = pasta.Write("s1060.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s1060", kIniMinimo);
   TEvtTabAmbiente& e = lista.New().EvtTabAmbiente();
   EXPECT_FALSE(e.infoAmbiente.dadosAmbienteInst());
-  LerSemSchema(e, arquivo);
+  LerSemSchema(e, arquivo.caminho);
   EXPECT_EQ(e.ModoLancamento, tpModoLancamento::mlInclusao);
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
   // Without their keys the location and the registration type are "1";
@@ -143,8 +127,7 @@ TEST_F(eSocialS1060, MinimalIniFileTakesTheDefaults) {
             "<infoAmbiente><inclusao><ideAmbiente><codAmb>A1</codAmb><iniValid>2024-01</iniValid></ideAmbiente>"
             "<dadosAmbiente><nmAmb>Escritorio</nmAmb><dscAmb>Sala administrativa</dscAmb><localAmb>1</localAmb>"
             "<tpInsc>1</tpInsc></dadosAmbiente></inclusao></infoAmbiente>");
-  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
-  EXPECT_EQ(Julgar(e.XMLAssinado), "");
+  teste::ConferirAssinado(e, Julgar);
 }
 
 TEST_F(eSocialS1060, OperationsShapeTheInformationGroup) {
@@ -158,12 +141,7 @@ TEST_F(eSocialS1060, OperationsShapeTheInformationGroup) {
   const std::string dados =
       "<dadosAmbiente><nmAmb>N</nmAmb><dscAmb>D</dscAmb><localAmb>3</localAmb><tpInsc>1</tpInsc>"
       "<codLotacao>L1</codLotacao></dadosAmbiente>";
-  struct {
-    const char* modo;
-    const char* extra;
-    std::string esperado;
-    const char* alerta;  // empty: none
-  } casos[] = {
+  const teste::TCasoOperacaoAlerta casos[] = {
       {"inclusao", "[novaValidade]\niniValid=2025-01\n",
        "<infoAmbiente><inclusao>" + ide + dados + "</inclusao></infoAmbiente>", ""},
       {"alteracao", "[novaValidade]\niniValid=2025-01\n",
@@ -180,20 +158,13 @@ TEST_F(eSocialS1060, OperationsShapeTheInformationGroup) {
        "<infoAmbiente><exclusao>" + ide + "</exclusao></infoAmbiente>", ""},
       {"qualquer", "", "<infoAmbiente><inclusao>" + ide + dados + "</inclusao></infoAmbiente>", ""},
   };
-  for (const auto& c : casos) {
-    TEvtTabAmbiente& e = lista.New().EvtTabAmbiente();
-    LerSemSchema(e, "[EvtTabAmbiente]\nModoLancamento=" + std::string(c.modo) + "\n" + comum + c.extra);
-    EXPECT_EQ(Entre(e.XML(), "<infoAmbiente>", "</infoAmbiente>"), c.esperado) << c.modo << c.extra;
-    const std::string alertas = e.Gerador().ListaDeAlertas().Text();
-    if (*c.alerta == '\0')
-      EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << c.modo << alertas;
-    else
-      EXPECT_NE(alertas.find(c.alerta), std::string::npos) << c.modo << alertas;
-    EXPECT_EQ(Julgar(e.XMLAssinado), "") << c.modo;
-    const std::string modo = c.modo;
-    EXPECT_EQ(e.infoAmbiente.dadosAmbienteInst(), modo != "exclusao") << c.modo;
-    EXPECT_EQ(e.infoAmbiente.novaValidadeInst(), modo == "alteracao") << c.modo;
-  }
+  teste::ConferirOperacoes(casos, {"EvtTabAmbiente", comum, "infoAmbiente", true},
+                           [&]() -> auto& { return lista.New().EvtTabAmbiente(); }, LerSemSchema, Julgar,
+                           [](const TEvtTabAmbiente& e, const auto& c) {
+                             const std::string modo = c.modo;
+                             EXPECT_EQ(e.infoAmbiente.dadosAmbienteInst(), modo != "exclusao") << c.modo;
+                             EXPECT_EQ(e.infoAmbiente.novaValidadeInst(), modo == "alteracao") << c.modo;
+                           });
 }
 
 TEST_F(eSocialS1060, LongDescriptionIsWrittenWholeWithAnAlert) {
@@ -316,12 +287,7 @@ TEST_F(eSocialS1060, MissingGroupsKeepTheModelAndUnknownCodesTakeTheFirst) {
 
 TEST_F(eSocialS1060, IniErrorsPassThrough) {
   TEvtTabAmbiente& e = lista.New().EvtTabAmbiente();
-  try {
-    e.LerArqIni("/nao/existe/s1060.ini");
-    FAIL() << "lido";
-  } catch (const std::exception& x) {
-    EXPECT_EQ(std::string(x.what()), "Arquivo: /nao/existe/s1060.ini não encontrado.");
-  }
+  teste::ConferirIniAusente(e, "/nao/existe/s1060.ini", "Arquivo: /nao/existe/s1060.ini não encontrado.");
   EXPECT_EQ(e.XML(), "");
 }
 

@@ -8,6 +8,7 @@
 
 #include "documents/esocial/eSocialS1070.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace {
@@ -68,22 +69,14 @@ nrProc=12345678901234567
 iniValid=2024-01
 )";
 
-std::string Julgar(const std::string& assinado) {
-  return teste::JulgarEvento(assinado, "evtTabProcesso", "v_S_01_03_00/evtTabProcesso-v_S_01_03_00.xsd");
-}
+const teste::TJuiz Julgar{"evtTabProcesso", "v_S_01_03_00/evtTabProcesso-v_S_01_03_00.xsd"};
 
-struct eSocialS1070 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono{"%TAG%|%DESCRICAO%|%MSG%"};
-  TS1070Collection lista{&dono};
-};
+using eSocialS1070 = teste::TTesteTabela<TS1070Collection, teste::TDonoComDescricao>;
 
 TEST_F(eSocialS1070, FullIniGivesSignedEventValidAgainstItsSchema) {
-  TS1070CollectionItem& item = lista.New();
-  EXPECT_EQ(item.TipoEvento, TTipoEvento::teS1070);
-  EXPECT_EQ(&item.Evento(), &item.EvtTabProcesso());
-  TEvtTabProcesso& e = item.EvtTabProcesso();
+  TEvtTabProcesso& e =
+      teste::PrimeiroItem(lista, TTipoEvento::teS1070, [](auto& i) -> auto& { return i.EvtTabProcesso(); });
   ASSERT_TRUE(e.LerArqIni(kIniCompleto));
-  EXPECT_EQ(&lista.GetItem(0), &item);
 
   EXPECT_EQ(e.Id, "ID1061572500000002024010112000000002");
   EXPECT_EQ(Entre(e.XML(), "<ideEvento>", "</ideEmpregador>"),
@@ -107,10 +100,9 @@ TEST_F(eSocialS1070, FullIniGivesSignedEventValidAgainstItsSchema) {
 }
 
 TEST_F(eSocialS1070, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s1070-ini");
-  const std::string arquivo = pasta.Write("s1070.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s1070", kIniMinimo);
   TEvtTabProcesso& e = lista.New().EvtTabProcesso();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(e.ModoLancamento, tpModoLancamento::mlInclusao);
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
   EXPECT_EQ(Entre(e.XML(), "<infoProcesso>", "</infoProcesso>"),
@@ -128,11 +120,7 @@ TEST_F(eSocialS1070, OperationsShapeTheInformationGroup) {
       "<ideProcesso><tpProc>1</tpProc><nrProc>12345678901234567</nrProc><iniValid>2024-01</iniValid>"
       "</ideProcesso>";
   const std::string dados = "<dadosProc><indAutoria>1</indAutoria><indMatProc>7</indMatProc></dadosProc>";
-  struct {
-    const char* modo;
-    const char* extra;
-    std::string esperado;
-  } casos[] = {
+  const teste::TCasoOperacao casos[] = {
       {"inclusao", "[novaValidade]\niniValid=2025-01\n", "<inclusao>" + ide + dados + "</inclusao>"},
       {"alteracao", "[novaValidade]\niniValid=2025-01\nfimValid=2025-06\n",
        "<alteracao>" + ide + dados +
@@ -142,16 +130,12 @@ TEST_F(eSocialS1070, OperationsShapeTheInformationGroup) {
       {"exclusao", "[dadosProcJud]\nUfVara=SP\ncodMunic=3550308\nidVara=1\n[infoSusp01]\ncodSusp=1\n",
        "<exclusao>" + ide + "</exclusao>"},
   };
-  for (const auto& c : casos) {
-    TEvtTabProcesso& e = lista.New().EvtTabProcesso();
-    const std::string ini = "[evtTabProcesso]\nModoLancamento=" + std::string(c.modo) + "\n" + comum + c.extra;
-    ASSERT_TRUE(e.LerArqIni(ini)) << c.modo;
-    EXPECT_EQ(Entre(e.XML(), "<infoProcesso>", "</infoProcesso>"), "<infoProcesso>" + c.esperado + "</infoProcesso>")
-        << c.modo << c.extra;
-    EXPECT_EQ(Julgar(e.XMLAssinado), "") << c.modo << c.extra;
-    EXPECT_EQ(e.infoProcesso.dadosProcInst(), std::string(c.modo) != "exclusao") << c.modo;
-    EXPECT_EQ(e.infoProcesso.novaValidadeInst(), std::string(c.modo) == "alteracao") << c.modo;
-  }
+  teste::ConferirOperacoes(
+      casos, {"evtTabProcesso", comum, "infoProcesso"}, [&]() -> auto& { return lista.New().EvtTabProcesso(); },
+      teste::LerIni, Julgar, [](const TEvtTabProcesso& e, const auto& c) {
+        EXPECT_EQ(e.infoProcesso.dadosProcInst(), std::string(c.modo) != "exclusao") << c.modo;
+        EXPECT_EQ(e.infoProcesso.novaValidadeInst(), std::string(c.modo) == "alteracao") << c.modo;
+      });
 }
 
 TEST_F(eSocialS1070, ProcessDataFollowItsSectionsAndCodes) {
@@ -238,9 +222,7 @@ TEST_F(eSocialS1070, ModelFillsWhatTheIniCannot) {
   EXPECT_EQ(Entre(e.XML(), "<codSusp>100</codSusp>", "</infoSusp>"),
             "<codSusp>100</codSusp><indSusp>14</indSusp><dtDecisao>2024-05-31</dtDecisao>"
             "<indDeposito>N</indDeposito></infoSusp>");
-  int grupos = 0;
-  for (size_t p = e.XML().find("<infoSusp>"); p != std::string::npos; p = e.XML().find("<infoSusp>", p + 1)) ++grupos;
-  EXPECT_EQ(grupos, 100);
+  EXPECT_EQ(teste::Ocorrencias(e.XML(), "<infoSusp>"), 100u);
   EXPECT_EQ(e.Gerador().ListaDeAlertas().Text(),
             "infoSusp|Lista de Informações de Suspensão|Número de ocorrências maior que o máximo permitido - "
             "Máximo 99\r\n");

@@ -8,6 +8,8 @@
 
 #include "documents/esocial/eSocialS1080.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteSemSchema.h"
+#include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "foundation/runtime/Exceptions.h"
 
 namespace {
@@ -55,30 +57,15 @@ iniValid=2024-01
 
 // The layout has no schema of this event: LerArqIni signs it and then
 // fails on the schema lookup. The signed text stays with the event.
-void LerSemSchema(TEvtTabOperPort& e, const std::string& ini) {
-  try {
-    e.LerArqIni(ini);
-    ADD_FAILURE() << "validado sem schema";
-  } catch (const std::exception& x) {
-    const std::string msg = x.what();
-    EXPECT_NE(msg.find("Erro-v_S_01_03_00.xsd"), std::string::npos) << msg;
-    EXPECT_NE(msg.find("Não encontrado"), std::string::npos) << msg;
-  }
-}
+void LerSemSchema(TEvtTabOperPort& e, const std::string& ini) { teste::LerIniSemSchema(e, ini); }
 
-std::string Julgar(const std::string& assinado) { return teste::JulgarEvento(assinado, "evtTabOperPort"); }
+const teste::TJuiz Julgar{"evtTabOperPort"};
 
-struct eSocialS1080 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS1080Collection lista{&dono};
-};
+using eSocialS1080 = teste::TTesteTabela<TS1080Collection>;
 
 TEST_F(eSocialS1080, FullIniGivesSignedEvent) {
-  TS1080CollectionItem& item = lista.New();
-  EXPECT_EQ(item.TipoEvento, TTipoEvento::teS1080);
-  TEvtTabOperPort& e = item.EvtTabOperPort();
-  EXPECT_EQ(&item.Evento(), static_cast<TeSocialEvento*>(&e));
-  EXPECT_EQ(&lista.GetItem(0), &item);
+  TEvtTabOperPort& e =
+      teste::PrimeiroItem(lista, TTipoEvento::teS1080, [](auto& i) -> auto& { return i.EvtTabOperPort(); });
   LerSemSchema(e, kIniCompleto);
 
   EXPECT_EQ(e.Id, "ID1061572500000002024010112000000007");
@@ -103,12 +90,11 @@ TEST_F(eSocialS1080, FullIniGivesSignedEvent) {
 }
 
 TEST_F(eSocialS1080, MinimalIniFileWritesTheDataGroupWithItsDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s1080-ini");
-  const std::string arquivo = pasta.Write("s1080.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s1080", kIniMinimo);
   TEvtTabOperPort& e = lista.New().EvtTabOperPort();
   EXPECT_FALSE(e.infoOperPortuario.dadosOperPortuarioInst());
   EXPECT_FALSE(e.infoOperPortuario.novaValidadeInst());
-  LerSemSchema(e, arquivo);
+  LerSemSchema(e, arquivo.caminho);
   EXPECT_EQ(e.ModoLancamento, tpModoLancamento::mlInclusao);
   EXPECT_EQ(e.Id.size(), 36u);
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
@@ -117,8 +103,7 @@ TEST_F(eSocialS1080, MinimalIniFileWritesTheDataGroupWithItsDefaults) {
             "<iniValid>2024-01</iniValid></ideOperPortuario><dadosOperPortuario><aliqRat>1</aliqRat>"
             "<fap>0.0000</fap><aliqRatAjust>0.0000</aliqRatAjust></dadosOperPortuario></inclusao>"
             "</infoOperPortuario>");
-  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
-  EXPECT_EQ(Julgar(e.XMLAssinado), "");
+  teste::ConferirAssinado(e, Julgar);
 }
 
 TEST_F(eSocialS1080, OperationsShapeTheInformationGroup) {
@@ -132,12 +117,7 @@ TEST_F(eSocialS1080, OperationsShapeTheInformationGroup) {
   const std::string dados =
       "<dadosOperPortuario><aliqRat>2</aliqRat><fap>0.5000</fap><aliqRatAjust>1.0000</aliqRatAjust>"
       "</dadosOperPortuario>";
-  struct {
-    const char* modo;
-    const char* extra;
-    std::string esperado;
-    const char* alerta;  // empty: none
-  } casos[] = {
+  const teste::TCasoOperacaoAlerta casos[] = {
       {"inclusao", "[novaValidade]\niniValid=2025-01\n",
        "<infoOperPortuario><inclusao>" + ide + dados + "</inclusao></infoOperPortuario>", ""},
       // An unknown operation is an inclusion.
@@ -162,20 +142,14 @@ TEST_F(eSocialS1080, OperationsShapeTheInformationGroup) {
       {"exclusao", "[novaValidade]\niniValid=2025-01\n",
        "<infoOperPortuario><exclusao>" + ide + "</exclusao></infoOperPortuario>", ""},
   };
-  for (const auto& c : casos) {
-    TEvtTabOperPort& e = lista.New().EvtTabOperPort();
-    LerSemSchema(e, "[evtTabOperPort]\nModoLancamento=" + std::string(c.modo) + "\n" + comum + c.extra);
-    EXPECT_EQ(Entre(e.XML(), "<infoOperPortuario>", "</infoOperPortuario>"), c.esperado) << c.modo << c.extra;
-    const std::string alertas = e.Gerador().ListaDeAlertas().Text();
-    if (*c.alerta == '\0')
-      EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << c.modo << alertas;
-    else
-      EXPECT_NE(alertas.find(c.alerta), std::string::npos) << c.modo << alertas;
-    EXPECT_EQ(Julgar(e.XMLAssinado), "") << c.modo;
-    const std::string modo = c.modo;
-    EXPECT_EQ(e.infoOperPortuario.dadosOperPortuarioInst(), modo != "exclusao") << c.modo;
-    EXPECT_EQ(e.infoOperPortuario.novaValidadeInst(), modo == "alteracao") << c.modo;
-  }
+  teste::ConferirOperacoes(
+      casos, {"evtTabOperPort", comum, "infoOperPortuario", true},
+      [&]() -> auto& { return lista.New().EvtTabOperPort(); }, LerSemSchema, Julgar,
+      [](const TEvtTabOperPort& e, const auto& c) {
+        const std::string modo = c.modo;
+        EXPECT_EQ(e.infoOperPortuario.dadosOperPortuarioInst(), modo != "exclusao") << c.modo;
+        EXPECT_EQ(e.infoOperPortuario.novaValidadeInst(), modo == "alteracao") << c.modo;
+      });
 }
 
 TEST_F(eSocialS1080, DataKeysConvertAndOverflowsBecomeAlerts) {
@@ -225,12 +199,7 @@ TEST_F(eSocialS1080, IdentificationLimitsAreAlertsOnly) {
 
 TEST_F(eSocialS1080, IniErrorsPassThrough) {
   TEvtTabOperPort& e = lista.New().EvtTabOperPort();
-  try {
-    e.LerArqIni("/nao/existe/s1080.ini");
-    FAIL() << "lido";
-  } catch (const std::exception& x) {
-    EXPECT_EQ(std::string(x.what()), "Arquivo: /nao/existe/s1080.ini não encontrado.");
-  }
+  teste::ConferirIniAusente(e, "/nao/existe/s1080.ini", "Arquivo: /nao/existe/s1080.ini não encontrado.");
   EXPECT_EQ(e.XML(), "");
   // A factor that is not a number fails its conversion; nothing is generated.
   try {
