@@ -595,9 +595,11 @@ TEST(eSocialSchemaTabelas, MaximalEventsWriteTheSchemaPathsInOrder) {
           else
             ++it;
         }
-        EXPECT_EQ(Listar(nuncaEscritos), Listar(Esperadas(ev.raiz, versao, operacao, TLado::NuncaEscrito, chavesDoRamo)))
+        EXPECT_EQ(Listar(nuncaEscritos),
+                  Listar(Esperadas(ev.raiz, versao, operacao, TLado::NuncaEscrito, chavesDoRamo)))
             << onde << ": schema paths never written";
-        EXPECT_EQ(Listar(foraDoSchema), Listar(Esperadas(ev.raiz, versao, operacao, TLado::ForaDoSchema, chavesDoRamo)))
+        EXPECT_EQ(Listar(foraDoSchema),
+                  Listar(Esperadas(ev.raiz, versao, operacao, TLado::ForaDoSchema, chavesDoRamo)))
             << onde << ": paths the schema lacks";
 
         // The written paths the schema knows, in the schema's order.
@@ -649,22 +651,33 @@ TEST(eSocialSchemaTabelas, MinimalEventsWriteTheRequiredPaths) {
           if (escrito && !obrigatorio) opcionais.insert(Chave(l.caminho));
           if (!escrito && obrigatorio) ausentes.insert(Chave(l.caminho));
         }
-        EXPECT_EQ(Listar(opcionais), Listar(Esperadas(ev.raiz, versao, operacao, TLado::OpcionalEscrito, chavesDoRamo)))
+        EXPECT_EQ(Listar(opcionais),
+                  Listar(Esperadas(ev.raiz, versao, operacao, TLado::OpcionalEscrito, chavesDoRamo)))
             << onde << ": optional paths written";
-        EXPECT_EQ(Listar(ausentes), Listar(Esperadas(ev.raiz, versao, operacao, TLado::ObrigatorioAusente, chavesDoRamo)))
+        EXPECT_EQ(Listar(ausentes),
+                  Listar(Esperadas(ev.raiz, versao, operacao, TLado::ObrigatorioAusente, chavesDoRamo)))
             << onde << ": required paths left out";
       }
 }
 
 // The largest length a schema's facets allow: maxLength or length, else
-// the widest digit count of its patterns ("\\d{17}|\\d{20}|\\d{21}" gives 21).
+// the longest alternative of its patterns, counting the repeats of "\d" and
+// of bracket classes ("\d{17}|\d{20}|\d{21}" gives 21, "[A-Z0-9]{12}\d{2}" 14).
 int LimiteDoSchema(const std::string& facetas) {
   std::smatch m;
   if (std::regex_search(facetas, m, std::regex(R"((?:maxLength|length)=(\d+))"))) return std::stoi(m[1]);
   int limite = 0;
-  const std::regex digitos(R"(\\d\{(\d+)(?:,(\d+))?\})");
-  for (auto it = std::sregex_iterator(facetas.begin(), facetas.end(), digitos); it != std::sregex_iterator(); ++it)
-    limite = std::max(limite, std::stoi((*it)[2].matched ? (*it)[2].str() : (*it)[1].str()));
+  const std::regex repeticao(R"((?:\\d|\[[^\]]*\])\{(\d+)(?:,(\d+))?\})");
+  for (const std::string& parte : Separar(facetas, ' ')) {
+    if (parte.rfind("pattern=", 0) != 0) continue;
+    for (const std::string& alternativa : Separar(parte.substr(8), '|')) {
+      int n = 0;
+      for (auto it = std::sregex_iterator(alternativa.begin(), alternativa.end(), repeticao);
+           it != std::sregex_iterator(); ++it)
+        n += std::stoi((*it)[2].matched ? (*it)[2].str() : (*it)[1].str());
+      limite = std::max(limite, n);
+    }
+  }
   return limite;
 }
 
@@ -673,7 +686,7 @@ TEST(eSocialSchemaTabelas, LengthAlertsAgreeWithTheSchema) {
   // tables; where they differ the generator follows its own table.
   struct {
     const char* raiz;
-    const char* linha;   // the line of the maximal fixture that gets the value
+    const char* linha;    // the line of the maximal fixture that gets the value
     const char* caminho;  // below the operation, or from the root
     int schema, tabela;
     bool digitos;
@@ -683,17 +696,27 @@ TEST(eSocialSchemaTabelas, LengthAlertsAgreeWithTheSchema) {
       {"evtInfoEmpregador", "nrCertif=CERT-2023/77", "infoCadastro/dadosIsencao/nrCertif", 40, 40, false},
       {"evtInfoEmpregador", "nrProtRenov=PR-991", "infoCadastro/dadosIsencao/nrProtRenov", 40, 40, false},
       {"evtInfoEmpregador", "pagDou=42", "infoCadastro/dadosIsencao/pagDou", 5, 5, true},
+      {"evtInfoEmpregador", "cnpjEFR=11222333000181", "infoCadastro/cnpjEFR", 14, 14, true},
       {"evtTabEstab", "cnaePrep=4751201", "dadosEstab/cnaePrep", 7, 7, true},
       {"evtTabEstab", "nrProcJud=12345678901234567890", "dadosEstab/infoTrab/infoApr/nrProcJud", 20, 20, true},
       // The RAT process number: 21 digits in the schema, 20 in the writer's table.
       {"evtTabEstab", "nrProc=12345678901234567", "dadosEstab/aliqGilrat/procAdmJudRat/nrProc", 21, 20, true},
+      {"evtTabEstab", "nrProc=1234567890123456\n", "dadosEstab/aliqGilrat/procAdmJudFap/nrProc", 21, 20, true},
+      // Registration numbers: 14 characters in the schema, 15 in the tables.
+      {"evtTabEstab", "nrInsc=06157250000116\niniValid", "ideEstab/nrInsc", 14, 15, true},
+      {"evtTabEstab", "nrInsc=44555666000172", "dadosEstab/infoTrab/infoApr/infoEntEduc/nrInsc", 14, 15, true},
       {"evtTabRubrica", "codRubr=SAL-BASE", "ideRubrica/codRubr", 30, 30, false},
       {"evtTabRubrica", "ideTabRubr=TAB01", "ideRubrica/ideTabRubr", 8, 8, false},
       {"evtTabRubrica", "dscRubr=Salario base", "dadosRubrica/dscRubr", 100, 100, false},
       {"evtTabRubrica", "natRubr=1000", "dadosRubrica/natRubr", 4, 4, true},
       {"evtTabRubrica", "observacao=Conforme convencao", "dadosRubrica/observacao", 255, 255, false},
       {"evtTabRubrica", "codSusp=101", "dadosRubrica/ideProcessoCP/codSusp", 14, 14, true},
+      {"evtTabRubrica", "nrProc=12345678901234567\n", "dadosRubrica/ideProcessoCP/nrProc", 21, 21, true},
+      // The suspension writer allows 21; the IRRF and FGTS lists take exactly 20.
+      {"evtTabRubrica", "nrProc=11111111111111111111", "dadosRubrica/ideProcessoIRRF/nrProc", 20, 21, true},
+      {"evtTabRubrica", "nrProc=22222222222222222221", "dadosRubrica/ideProcessoFGTS/nrProc", 20, 21, true},
       {"evtTabLotacao", "codLotacao=LOT-01", "ideLotacao/codLotacao", 30, 30, false},
+      {"evtTabLotacao", "nrInsc=06157250000116\n[fpas", "dadosLotacao/nrInsc", 14, 15, true},
       {"evtTabLotacao", "fpas=507", "dadosLotacao/fpasLotacao/fpas", 3, 3, true},
       {"evtTabLotacao", "codTercs=0079", "dadosLotacao/fpasLotacao/codTercs", 4, 4, true},
       {"evtTabLotacao", "nrProcJud=09876543210987654321",
@@ -706,10 +729,9 @@ TEST(eSocialSchemaTabelas, LengthAlertsAgreeWithTheSchema) {
   };
   for (const TVersaoeSocial versao : kVersoes)
     for (const auto& c : casos) {
-      const TEventoJulgado& ev =
-          *std::find_if(Eventos().begin(), Eventos().end(), [&](const auto& e) { return std::string(e.raiz) == c.raiz; });
-      const std::string caminho = std::string(c.caminho).find('/') != std::string::npos &&
-                                          std::string(c.caminho).rfind(c.raiz, 0) == 0
+      const TEventoJulgado& ev = *std::find_if(Eventos().begin(), Eventos().end(),
+                                               [&](const auto& e) { return std::string(e.raiz) == c.raiz; });
+      const std::string caminho = std::string(c.caminho).rfind(std::string(c.raiz) + "/", 0) == 0
                                       ? c.caminho
                                       : std::string(ev.raiz) + "/" + ev.informacao + "/inclusao/" + c.caminho;
       const std::string onde = std::string(c.raiz) + " " + NomeVersao(versao) + " " + caminho;
@@ -725,11 +747,13 @@ TEST(eSocialSchemaTabelas, LengthAlertsAgreeWithTheSchema) {
       ASSERT_EQ(corpo.find(c.linha, p + 1), std::string::npos) << onde << ": line not unique";
       const std::string chave = std::string(c.linha).substr(0, std::string(c.linha).find('=') + 1);
       const std::string tag = caminho.substr(caminho.rfind('/') + 1);
-      const bool fimDeLinha = std::string(c.linha).back() == '\n';
+      // What follows the value in the line picks it among equal lines and stays.
+      const size_t quebra = std::string(c.linha).find('\n');
+      const std::string resto = quebra == std::string::npos ? "" : std::string(c.linha).substr(quebra);
       for (const int n : std::set<int>{c.tabela, c.tabela + 1, c.schema, c.schema + 1}) {
         const std::string valor(static_cast<size_t>(n), c.digitos ? '1' : 'A');
         std::string ini = corpo;
-        ini.replace(p, std::string(c.linha).size(), chave + valor + (fimDeLinha ? "\n" : ""));
+        ini.replace(p, std::string(c.linha).size(), chave + valor + resto);
         teste::TDonoEventoDeTeste dono;
         dono.conf.VersaoDF = versao;
         const TLido lido = ev.ler(dono, IniDaOperacao(ev, "inclusao", ini));
