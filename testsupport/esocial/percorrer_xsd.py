@@ -137,6 +137,8 @@ class Percurso:
                     complexo = t
                 else:
                     simples = t
+        if complexo is None and simples is None:
+            raise SystemExit("elemento sem tipo: %s" % "/".join(caminho))
         descr = "grupo" if complexo is not None else texto_facetas(self.esquema.facetas(simples))
         self.linhas.append("\t".join(["/".join(caminho), minimo, maximo, escolha, descr]))
         if complexo is not None:

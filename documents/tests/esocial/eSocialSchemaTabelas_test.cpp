@@ -420,7 +420,8 @@ const std::vector<TEventoJulgado>& Eventos() {
 std::string IniDaOperacao(const TEventoJulgado& ev, const std::string& operacao, const std::string& corpo) {
   std::string ini = "[" + std::string(ev.raiz) + "]\nId=ID1061572500000002024010112000000001\nSequencial=1\n" +
                     "ModoLancamento=" + operacao + "\n" + corpo;
-  if (operacao == "alteracao" && corpo == ev.corpoMaximo) ini += "[novaValidade]\niniValid=2025-01\nfimValid=2025-12\n";
+  if (operacao == "alteracao" && corpo == ev.corpoMaximo)
+    ini += "[novaValidade]\niniValid=2025-01\nfimValid=2025-12\n";
   return ini;
 }
 
