@@ -296,9 +296,11 @@ inline constexpr TDescricaoCampo<LD> kLocalDomLido[] = {
     L<LD>("uf", T, Membro<&LD::uf>(), I::Texto, "SP"),
 };
 
+// The weekly hours are a whole number to the INI; the XML holds them with
+// two places, so the reader takes them as the decimal they were written.
 using HC = THorContratual;
 inline constexpr TDescricaoCampo<HC> kHorContratualLido[] = {
-    L<HC>("qtdHrsSem", N, Membro<&HC::qtdHrsSem>(), I::Inteiro, "0"),
+    L<HC>("qtdHrsSem", F::fcDecimal2, Membro<&HC::qtdHrsSem>(), I::Inteiro, "0"),
     L<HC>("tpJornada", T, Cod<&HC::tpJornada, TpJornadaToStr, StrToTpJornada>(), I::Codigo, "1"),
     L<HC>("dscTpJorn", T, Membro<&HC::dscTpJorn>(), I::Texto),
     L<HC>("dscJorn", T, Membro<&HC::dscJorn>(), I::Texto),
