@@ -427,6 +427,8 @@ TEST_F(eSocialS2200, NumberedSections) {
   for (int i = 1; i <= 12; ++i) doze += "[ideTrabSubstituido" + std::to_string(i) + "]\ncpfTrabSubst=" + std::to_string(10000000000 + i) + "\n";
   std::string todos;
   for (int i = 1; i <= 10; ++i) todos += "[filiacaoSindical" + std::to_string(i) + "]\ncnpjSindTrab=" + std::to_string(i) + "\n";
+  std::string cem;
+  for (int i = 1; i <= 100; ++i) cem += "[dependente" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "]\nnmDep=D\n";
   struct {
     const char* nome;
     std::string ini;
@@ -434,7 +436,9 @@ TEST_F(eSocialS2200, NumberedSections) {
     int esperado;
   } casos[] = {
       {"ideTrabSubstituido1 to 12 are all read", doze,
-       [](const TEvtAdmissaoLida& e) { return e.vinculo.infoRegimeTrab.infoCeletista.trabTemporario.ideTrabSubstituido.Count(); }, 9},
+       [](const TEvtAdmissaoLida& e) { return e.vinculo.infoRegimeTrab.infoCeletista.trabTemporario.ideTrabSubstituido.Count(); }, 12},
+      {"dependente01 to 99 and then dependente100", cem,
+       [](const TEvtAdmissaoLida& e) { return e.trabalhador.dependente.Count(); }, 100},
       {"ideTrabSubstituido01 is no name of the list", "[ideTrabSubstituido01]\ncpfTrabSubst=1\n",
        [](const TEvtAdmissaoLida& e) { return e.vinculo.infoRegimeTrab.infoCeletista.trabTemporario.ideTrabSubstituido.Count(); }, 0},
       {"dependente01 and 03: a gap ends the list", "[dependente01]\nnmDep=A\n[dependente03]\nnmDep=C\n",
@@ -448,7 +452,7 @@ TEST_F(eSocialS2200, NumberedSections) {
       {"horario01 and 02", "[horario01]\ndia=2\ncodHorContrat=H1\n[horario02]\ndia=8\ncodHorContrat=H2\n",
        [](const TEvtAdmissaoLida& e) { return e.vinculo.infoContrato.horContratual.horario.Count(); }, 2},
       {"filiacaoSindical1 to 10", todos,
-       [](const TEvtAdmissaoLida& e) { return e.vinculo.infoContrato.filiacaoSindical.Count(); }, 9},
+       [](const TEvtAdmissaoLida& e) { return e.vinculo.infoContrato.filiacaoSindical.Count(); }, 10},
       {"treiCap01 and 02", "[treiCap01]\ncodTreiCap=1006\n[treiCap02]\ncodTreiCap=3701\n",
        [](const TEvtAdmissaoLida& e) { return e.vinculo.infoContrato.treiCap().Count(); }, 2},
   };
