@@ -340,6 +340,57 @@ TEST_F(eSocialS2200, MinimalIniFileTakesTheDefaults) {
   EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtAdmissao", kSchema13), "");
 }
 
+TEST_F(eSocialS2200, StatutoryBondFromIniIsValid) {
+  const char* const ini = R"([ideEvento]
+verProc=1
+[ideEmpregador]
+nrInsc=06157250000116
+[trabalhador]
+cpfTrab=12345678909
+nmTrab=Jose
+sexo=M
+[nascimento]
+dtNascto=15/03/1990
+paisNascto=105
+paisNac=105
+[enderecoBrasil]
+tpLograd=R
+dscLograd=Rua A
+nrLograd=1
+cep=01001000
+codMunic=3550308
+[vinculo]
+matricula=E-1
+tpRegTrab=2
+tpRegPrev=2
+[infoEstatutario]
+tpProv=2
+dtExercicio=03/02/2024
+tpPlanRP=1
+indTetoRGPS=N
+indAbonoPerm=S
+dtIniAbono=01/03/2024
+nrProcJud=12345678901234567890
+[infoContrato]
+nmCargo=Professor
+CBOCargo=231105
+codCateg=301
+acumCargo=N
+[remuneracao]
+vrSalFx=5000
+undSalFixo=5
+)";
+  TEvtAdmissao& e = lista.New().EvtAdmissao();
+  ASSERT_TRUE(e.LerArqIni(ini));
+  EXPECT_EQ(Entre(e.XML(), "<infoRegimeTrab>", "</infoRegimeTrab>"),
+            "<infoRegimeTrab><infoEstatutario><tpProv>2</tpProv><dtExercicio>2024-02-03</dtExercicio>"
+            "<tpPlanRP>1</tpPlanRP><indTetoRGPS>N</indTetoRGPS><indAbonoPerm>S</indAbonoPerm>"
+            "<dtIniAbono>2024-03-01</dtIniAbono></infoEstatutario></infoRegimeTrab>");
+  // Read, not written by the shared writer.
+  EXPECT_EQ(e.vinculo.infoRegimeTrab.infoEstatutario.infoDecJud.nrProcJud, "12345678901234567890");
+  EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtAdmissao", kSchema13), "");
+}
+
 // Each snippet is added to a base that has every required group; the
 // result is the model after LerIni.
 TEST_F(eSocialS2200, IniGuardsAndDefaults) {
