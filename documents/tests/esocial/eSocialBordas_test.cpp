@@ -169,3 +169,46 @@ TEST_F(ContainersBordas, OfferOfAnotherKindAnswersForWhatIsHeld) {
 
 }  // namespace
 }  // namespace vero::documents::esocial
+
+namespace vero::documents::esocial {
+namespace {
+
+// Signing removes only the two declarations some signers add; the text's
+// own UTF-8 declaration stays, and XMLAssinado holds what the signer gave.
+TEST_F(ContainersBordas, SigningStripsOnlyTheSignersDeclarations) {
+  s1010::TEvtTabRubrica& e = c.Eventos().Tabelas()->S1010().New().EvtTabRubrica();
+  ASSERT_TRUE(e.LerArqIni(IniS1010(kIdRub)));
+  ASSERT_TRUE(e.GerarXML());
+  const std::string gerado = e.XML();
+  const std::string declaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+  ASSERT_EQ(gerado.rfind(declaracao, 0), 0u);
+  const std::string corpo = gerado.substr(declaracao.size());
+  const struct {
+    const char* caso;
+    std::string texto;
+    std::string inicio;
+  } casos[] = {
+      {"UTF-8 declaration", gerado, declaracao + "<eSocial xmlns="},
+      {"bare declaration", "<?xml version=\"1.0\"?>" + corpo, "<eSocial xmlns="},
+      {"standalone declaration", "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>" + corpo,
+       "<eSocial xmlns="},
+      {"no declaration", corpo, "<eSocial xmlns="},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    const std::string r = e.Assinar(caso.texto, "evtTabRubrica");
+    EXPECT_EQ(r.rfind(caso.inicio, 0), 0u) << r.substr(0, 80);
+    EXPECT_EQ(r.find("<?xml version=\"1.0\"?>"), std::string::npos);
+    EXPECT_EQ(r.find("standalone=\"no\""), std::string::npos);
+    std::string semDeclaracoes = e.XMLAssinado;
+    for (const std::string d : {"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>",
+                                "<?xml version=\"1.0\"?>"})
+      for (size_t p = semDeclaracoes.find(d); p != std::string::npos; p = semDeclaracoes.find(d))
+        semDeclaracoes.erase(p, d.size());
+    EXPECT_EQ(r, semDeclaracoes);
+    EXPECT_EQ(teste::JulgarEvento(r, "evtTabRubrica", "v_S_01_03_00/evtTabRubrica-v_S_01_03_00.xsd"), "");
+  }
+}
+
+}  // namespace
+}  // namespace vero::documents::esocial
