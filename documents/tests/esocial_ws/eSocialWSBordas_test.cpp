@@ -1,7 +1,8 @@
 // Corners of the batch calls against the authority's stand-in: a second
 // send never shows the first answer, a query without a protocol still goes
 // out and is named by the clock, a totalizer without text leaves no file,
-// and a service missing from the service file stops the call by name.
+// a service missing from the service file stops the call by name, and
+// odd field contents in an answer.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "documents/esocial/ZarpeSocialEventos.h"
 #include "documents/esocial/webservices/ZarpeSocialServicosComponente.h"
 #include "documents/esocial/webservices/ZarpeSocialWebServices.h"
+#include "documents/esocial/webservices/vkesRetEnvioLote.h"
 #include "documents/tests/esocial_ws/ServicosComStandIn.h"
 
 namespace vero::documents::esocial {
@@ -212,3 +214,51 @@ TEST_F(WSBordasTotalizadores, TotalizerWithoutTextLeavesNoFile) {
 
 }  // namespace
 }  // namespace vero::documents::esocial::webservices
+
+namespace vero::documents::esocial::retorno {
+namespace {
+
+namespace conv = vero::documents::vkesConversaoeSocial;
+
+std::string RespostaEnvio(const std::string& ATpInsc, const std::string& ACd, const std::string& ADh) {
+  return "<eSocial xmlns=\"http://www.esocial.gov.br/schema/lote/eventos/envio/retornoEnvio/v1_1_0\">"
+         "<retornoEnvioLoteEventos><ideEmpregador><tpInsc>" + ATpInsc + "</tpInsc><nrInsc>06157250</nrInsc>"
+         "</ideEmpregador><status><cdResposta>" + ACd + "</cdResposta><descResposta>D</descResposta></status>"
+         "<dadosRecepcaoLote><dhRecepcao>" + ADh + "</dhRecepcao><versaoAplicativoRecepcao>V</versaoAplicativoRecepcao>"
+         "<protocoloEnvio>1.2.202401.0000000000000000001</protocoloEnvio></dadosRecepcaoLote>"
+         "</retornoEnvioLoteEventos></eSocial>";
+}
+
+// Odd contents in an answer: integers keep their digits only, a code no
+// table knows takes the first value, a date that is no date stops the read.
+TEST(RetornoBordas, OddFieldContents) {
+  const struct {
+    const char* caso;
+    std::string tpInsc, cd, dh;
+    bool falha;
+    conv::tpTpInsc esperadoTpInsc;
+    int esperadoCd;
+  } casos[] = {
+      {"as the layout", "2", "201", "2024-01-05T10:11:12", false, conv::tpTpInsc::tiCPF, 201},
+      {"digits only", "1", "2x0y1", "2024-01-05T10:11:12", false, conv::tpTpInsc::tiCNPJ, 201},
+      {"no digits", "1", "abc", "2024-01-05T10:11:12", false, conv::tpTpInsc::tiCNPJ, 0},
+      {"unknown code", "9", "201", "2024-01-05T10:11:12", false, conv::tpTpInsc::tiCNPJ, 201},
+      {"date that is no date", "1", "201", "2024-AB-05T10:11:12", true, conv::tpTpInsc::tiCNPJ, 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    TRetEnvioLote r;
+    r.Leitor().SetArquivo(RespostaEnvio(c.tpInsc, c.cd, c.dh));
+    if (c.falha) {
+      EXPECT_THROW(r.LerXml(), std::exception);
+      continue;
+    }
+    ASSERT_TRUE(r.LerXml());
+    EXPECT_EQ(r.IdeEmpregador.TpInsc, c.esperadoTpInsc);
+    EXPECT_EQ(r.Status.cdResposta, c.esperadoCd);
+    EXPECT_EQ(r.dadosRecLote.protocoloEnvio, "1.2.202401.0000000000000000001");
+  }
+}
+
+}  // namespace
+}  // namespace vero::documents::esocial::retorno
