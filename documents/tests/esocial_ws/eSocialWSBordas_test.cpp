@@ -116,6 +116,33 @@ TEST_F(WSBordas, SecondSendNeverShowsTheFirstAnswer) {
   EXPECT_EQ(Pedidos("wsenviarloteeventos.svc").size(), 2u);
 }
 
+// A batch outside its schema (an event without Id): with ExibirErroSchema
+// on nothing leaves and the send raises with its own text in front; off,
+// it is sent as built and the authority's answer tells the fault.
+TEST_F(WSBordas, InvalidBatchStopsOrGoesOutAsExibirErroSchemaSays) {
+  eventos->XMLs = {"<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtInfoEmpregador/v_S_01_03_00\">"
+                   "<evtInfoEmpregador><ideEvento><tpAmb>2</tpAmb></ideEvento></evtInfoEmpregador></eSocial>"};
+  esocial.Configuracoes().Geral().SetExibirErroSchema(true);
+  const std::string erro = Erro([&] { esocial.Enviar(1); });
+  const std::string inicio =
+      "WebService:  http://www.esocial.gov.br/servicos/empregador/lote/eventos/envio/v1_1_0/ServicoEnviarLoteEventos/"
+      "EnviarLoteEventos\r\n- Inativo ou Inoperante tente novamente.\r\nHouve erro na validação do Lote: ";
+  EXPECT_EQ(erro.rfind(inicio, 0), 0u) << erro;
+  EXPECT_TRUE(Pedidos("wsenviarloteeventos.svc").empty());
+  EXPECT_EQ(eventos->Count(), 1);
+  EXPECT_EQ(esocial.Status(), TStatuseSocial::stIdle);
+
+  esocial.Configuracoes().Geral().SetExibirErroSchema(false);
+  ASSERT_TRUE(esocial.Enviar(1));
+  const auto envios = Pedidos("wsenviarloteeventos.svc");
+  ASSERT_EQ(envios.size(), 1u);
+  EXPECT_FALSE(envios[0].value("valido", true));
+  EXPECT_EQ(envios[0]["eventos"], nlohmann::json::array({""}));
+  EXPECT_EQ(servicos->EnvioLote->RetEnvioLote->cdResposta(), 401);
+  EXPECT_EQ(Xmllint(pasta, servicos->EnvioLote->RetWS, "RetornoEnvioLoteEventos-v1_1_0.xsd"), "");
+  EXPECT_EQ(eventos->Count(), 1);
+}
+
 // No protocol: the query still leaves with an empty protocoloEnvio, and its
 // files take the clock's stamp for a prefix.
 TEST_F(WSBordas, QueryWithoutProtocolIsSentAndNamedByTheClock) {
