@@ -212,3 +212,34 @@ TEST_F(ContainersBordas, SigningStripsOnlyTheSignersDeclarations) {
 
 }  // namespace
 }  // namespace vero::documents::esocial
+
+namespace vero::documents::esocial {
+namespace {
+
+// Files saved by common editors open with a UTF-8 byte-order mark; read as
+// lines of text, it is no part of the event.
+TEST_F(ContainersBordas, FileWithByteOrderMarkLoadsAsWithout) {
+  const std::string bom = "\xEF\xBB\xBF";
+  ASSERT_TRUE(c.Eventos().LoadFromFile(caixa.Write("s1000.ini", bom + IniS1000(kIdEmp)), false));
+  auto& s1000 = c.Eventos().Iniciais()->S1000();
+  ASSERT_EQ(s1000.Count(), 1);
+  const std::string assinado = s1000.GetItem(0).EvtInfoEmpregador().XML();
+  EXPECT_EQ(s1000.GetItem(0).EvtInfoEmpregador().Id, kIdEmp);
+  c.Eventos().Clear();
+
+  ASSERT_TRUE(c.Eventos().LoadFromFile(caixa.Write("s1000.xml", bom + assinado), true));
+  ASSERT_EQ(s1000.Count(), 1);
+  EXPECT_EQ(s1000.GetItem(0).EvtInfoEmpregador().XML(), assinado);
+  // Accented text of a marked file arrives once, as UTF-8.
+  c.Eventos().Clear();
+  const std::string ini = bom + IniS1010(kIdRub) + "observacao=Jos\xc3\xa9\n";
+  ASSERT_TRUE(c.Eventos().LoadFromFile(caixa.Write("s1010.ini", ini), false));
+  ASSERT_EQ(c.Eventos().Tabelas()->S1010().Count(), 1);
+  EXPECT_EQ(c.Eventos().Tabelas()->S1010().GetItem(0).EvtTabRubrica().infoRubrica.dadosRubrica().observacao,
+            "Jos\xc3\xa9");
+  // A file that cannot be read is the reader's error.
+  EXPECT_ANY_THROW(c.Eventos().LoadFromFile(caixa.Path("nao-existe.xml"), true));
+}
+
+}  // namespace
+}  // namespace vero::documents::esocial
