@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "documents/esocial/VozuZarpeSocial.h"
+#include "documents/esocial/ZarpeSocialLote.h"
 #include "documents/esocial/ZarpeSocialEventos.h"
 #include "documents/esocial/eSocialS1000.h"
 #include "documents/esocial/eSocialS1010.h"
@@ -239,6 +240,68 @@ TEST_F(ContainersBordas, FileWithByteOrderMarkLoadsAsWithout) {
             "Jos\xc3\xa9");
   // A file that cannot be read is the reader's error.
   EXPECT_ANY_THROW(c.Eventos().LoadFromFile(caixa.Path("nao-existe.xml"), true));
+}
+
+}  // namespace
+}  // namespace vero::documents::esocial
+
+namespace vero::documents::esocial {
+namespace {
+
+// Signed documents one after another with line breaks between them, as a
+// file of several events holds them: each loads once, keeps its text, and
+// the batch of them passes its schema with every signature still holding.
+TEST_F(ContainersBordas, SeveralSignedDocumentsMakeAValidBatch) {
+  ASSERT_TRUE(c.Eventos().LoadFromIni(IniS1000(kIdEmp)));
+  ASSERT_TRUE(c.Eventos().LoadFromIni(IniS1010(kIdRub)));
+  ASSERT_TRUE(c.Eventos().LoadFromIni(IniS1020(kIdLot)));
+  const std::string emp = c.Eventos().Iniciais()->S1000().GetItem(0).EvtInfoEmpregador().XML();
+  const std::string rub = c.Eventos().Tabelas()->S1010().GetItem(0).EvtTabRubrica().XML();
+  const std::string lot = c.Eventos().Tabelas()->S1020().GetItem(0).EvtTabLotacao().XML();
+  c.Eventos().Clear();
+
+  ASSERT_TRUE(c.Eventos().LoadFromString(lot + "\r\n" + emp + "\r\n\r\n  " + rub + "\r\n"));
+  ASSERT_EQ(c.Eventos().Count(), 3);
+  EXPECT_EQ(c.Eventos().Iniciais()->S1000().GetItem(0).EvtInfoEmpregador().XML(), emp);
+  EXPECT_EQ(c.Eventos().Tabelas()->S1010().GetItem(0).EvtTabRubrica().XML(), rub);
+  EXPECT_EQ(c.Eventos().Tabelas()->S1020().GetItem(0).EvtTabLotacao().XML(), lot);
+  c.Configuracoes().Arquivos().SetPathSchemas(std::string(VERO_TESTDATA_DIR) +
+                                              "/xsd-esocial/nfephp-org+sped-esocial/schemes/comunicacao/v1_5_0/");
+  c.Configuracoes().Geral().SetIdTransmissor("06157250000116");
+  c.Configuracoes().Geral().SetExibirErroSchema(true);
+  loteeventos::TLoteEventos lote(c);
+  lote.PreencherIdentificacao(c.Configuracoes().Geral());
+  lote.GerarXML(1);
+  const std::string xml = lote.XML();
+  // Container order, not text order: initial events before table events.
+  const size_t pe = xml.find(std::string("<evento Id=\"") + kIdEmp + "\">");
+  const size_t pr = xml.find(std::string("<evento Id=\"") + kIdRub + "\">");
+  const size_t pl = xml.find(std::string("<evento Id=\"") + kIdLot + "\">");
+  ASSERT_NE(pe, std::string::npos);
+  ASSERT_NE(pr, std::string::npos);
+  ASSERT_NE(pl, std::string::npos);
+  EXPECT_LT(pe, pr);
+  EXPECT_LT(pr, pl);
+  EXPECT_EQ(xml.find("<?xml"), std::string::npos);
+
+  vero::testsupport::TToolSandbox juiz("esocial-bordas-lote");
+  juiz.Write("lote.xml", xml);
+  const auto esquema = juiz.Run("xmllint --noout --schema '" + std::string(VERO_TESTDATA_DIR) +
+                                "/xsd-esocial/nfephp-org+sped-esocial/schemes/comunicacao/v1_5_0/"
+                                "EnvioLoteEventos-v1_1_1.xsd' lote.xml 2>&1");
+  EXPECT_EQ(esquema.exitCode, 0) << esquema.output;
+  // Each event as the batch carries it still verifies on its own.
+  const struct {
+    const char* id;
+    const char* elemento;
+  } eventos[] = {{kIdEmp, "evtInfoEmpregador"}, {kIdRub, "evtTabRubrica"}, {kIdLot, "evtTabLotacao"}};
+  for (const auto& e : eventos) {
+    SCOPED_TRACE(e.elemento);
+    const std::string abre = std::string("<evento Id=\"") + e.id + "\">";
+    const size_t i = xml.find(abre) + abre.size();
+    const std::string documento = xml.substr(i, xml.find("</evento>", i) - i);
+    EXPECT_EQ(teste::JulgarEvento(documento, e.elemento), "");
+  }
 }
 
 }  // namespace
