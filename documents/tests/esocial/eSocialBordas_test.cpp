@@ -306,3 +306,22 @@ TEST_F(ContainersBordas, SeveralSignedDocumentsMakeAValidBatch) {
 
 }  // namespace
 }  // namespace vero::documents::esocial
+
+namespace vero::documents::esocial {
+namespace {
+
+// Validating an event never signed signs its own XML on its element first,
+// then checks that signed text.
+TEST_F(ContainersBordas, ValidatingAnUnsignedEventSignsItFirst) {
+  s1010::TEvtTabRubrica& e = c.Eventos().Tabelas()->S1010().New().EvtTabRubrica();
+  ASSERT_TRUE(e.LerArqIni(IniS1010(kIdRub)));
+  ASSERT_TRUE(e.GerarXML());
+  e.XMLAssinado.clear();
+  ASSERT_EQ(e.XML().find("<Signature"), std::string::npos);
+  e.Validar(ec::TeSocialSchema::schevtTabRubrica);
+  ASSERT_NE(e.XMLAssinado.find("<Signature"), std::string::npos);
+  EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtTabRubrica", "v_S_01_03_00/evtTabRubrica-v_S_01_03_00.xsd"), "");
+}
+
+}  // namespace
+}  // namespace vero::documents::esocial
