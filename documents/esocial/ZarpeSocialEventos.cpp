@@ -121,7 +121,9 @@ void TEventos::SaveToFiles() {
 // The name comes from the command, which checked that the file exists; it
 // is read as a regular file of bounded size all the same.
 bool TEventos::LoadFromFile(const std::string& ACaminhoArquivo, bool AArqXML) {
-  const std::string bruto = vero::rtl::LerArquivoComum(ACaminhoArquivo);
+  std::string bruto = vero::rtl::LerArquivoComum(ACaminhoArquivo);
+  // Read as lines of text: an editor's UTF-8 mark is no part of the event.
+  if (bruto.rfind("\xEF\xBB\xBF", 0) == 0) bruto.erase(0, 3);
   const bool utf8 = UTF8Valido(bruto);
   const std::string texto = vero::foundation::DecodeToString(bruto, utf8);
   return AArqXML ? LoadFromString(texto) : LoadFromIni(texto);
