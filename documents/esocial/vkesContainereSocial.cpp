@@ -14,6 +14,8 @@
 #include "documents/esocial/eSocialS1070.h"
 #include "documents/esocial/eSocialS1080.h"
 #include "documents/esocial/vkesS3000.h"
+#include "documents/esocial/vkesS2190.h"
+#include "documents/esocial/vkesS2200.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -42,8 +44,10 @@ const std::array<TLinhaContainereSocial, cQuantidadeLinhasContainereSocial> cLin
     {G::gcTabelas, "S1060", "S-1060", T::teS1060, "evtTabAmbiente", S::schevtTabAmbiente, true, FabricaColecaoeSocial<s1060::TS1060Collection>},
     {G::gcTabelas, "S1070", "S-1070", T::teS1070, "evtTabProcesso", S::schevtTabProcesso, false, FabricaColecaoeSocial<s1070::TS1070Collection>},
     {G::gcTabelas, "S1080", "S-1080", T::teS1080, "evtTabOperPort", S::schevtTabOperPort, false, FabricaColecaoeSocial<s1080::TS1080Collection>},
-    {G::gcNaoPeriodicos, "S2190", "S-2190", T::teS2190, "evtAdmPrelim", S::schevtAdmPrelim, false, nullptr},
-    {G::gcNaoPeriodicos, "S2200", "S-2200", T::teS2200, "evtAdmissao", S::schevtAdmissao, true, nullptr},
+    {G::gcNaoPeriodicos, "S2190", "S-2190", T::teS2190, "evtAdmPrelim", S::schevtAdmPrelim, false,
+     FabricaColecaoeSocial<s2190::TS2190Collection>},
+    {G::gcNaoPeriodicos, "S2200", "S-2200", T::teS2200, "evtAdmissao", S::schevtAdmissao, true,
+     FabricaColecaoeSocial<s2200::TS2200Collection>},
     {G::gcNaoPeriodicos, "S2205", "S-2205", T::teS2205, "evtAltCadastral", S::schevtAltCadastral, false, nullptr},
     {G::gcNaoPeriodicos, "S2206", "S-2206", T::teS2206, "evtAltContratual", S::schevtAltContratual, false, nullptr},
     {G::gcNaoPeriodicos, "S2210", "S-2210", T::teS2210, "evtCAT", S::schevtCAT, true, nullptr},

@@ -3,6 +3,8 @@
 
 #include "documents/esocial/vkesContainereSocial.h"
 #include "documents/esocial/vkesS3000.h"
+#include "documents/esocial/vkesS2190.h"
+#include "documents/esocial/vkesS2200.h"
 
 namespace vero::documents::esocial {
 
@@ -11,6 +13,10 @@ class TNaoPeriodicos : public TContainereSocial {
   explicit TNaoPeriodicos(TZarpeSocial& AOwner);
 
   // One property per built event kind, as in TIniciais.
+  s2190::TS2190Collection& S2190() const { return ColecaoTipada<s2190::TS2190Collection>(TTipoEvento::teS2190); }
+  void SetS2190(s2190::TS2190Collection& AValue) { S2190().TomarItens(AValue); }
+  s2200::TS2200Collection& S2200() const { return ColecaoTipada<s2200::TS2200Collection>(TTipoEvento::teS2200); }
+  void SetS2200(s2200::TS2200Collection& AValue) { S2200().TomarItens(AValue); }
   s3000::TS3000Collection& S3000() const { return ColecaoTipada<s3000::TS3000Collection>(TTipoEvento::teS3000); }
   void SetS3000(s3000::TS3000Collection& AValue) { S3000().TomarItens(AValue); }
 };

@@ -192,7 +192,7 @@ TEST_F(ContainersReais, ListaFazOsQuatroContainersVazios) {
   EXPECT_EQ(ev.Gerados().Count(), 0);
   EXPECT_TRUE(ArquivosXML().empty());
   // Of a kind no container takes, in an empty list.
-  EXPECT_FALSE(ev.NaoPeriodicos()->LoadFromString(EventoSemAssinatura("evtAdmissao")));
+  EXPECT_FALSE(ev.NaoPeriodicos()->LoadFromString(EventoSemAssinatura("evtBasesTrab")));
   EXPECT_FALSE(ev.Iniciais()->LoadFromString(EventoSemAssinatura("evtAdmissao")));
 }
 
@@ -215,7 +215,7 @@ struct TCasoIni {
 TEST_F(ContainersReais, IniDeOutroTipoNaoEntra) {
   const TCasoIni casos[] = {
       // Rows whose event unit is not built.
-      {"S-2299", "[evtDeslig]\nId=" + kId1 + "\n"},
+      {"S-1210", "[evtPgtos]\nId=" + kId1 + "\n"},
       {"S-1200", "[evtRemun]\nId=" + kId1 + "\n"},
       // Recognised, yet no container has a row.
       {"S-5001", "[evtBasesTrab]\nId=" + kId1 + "\n"},
@@ -257,8 +257,8 @@ struct TCasoXML {
 
 TEST_F(ContainersReais, XMLSemLinhaOuSemFabricaIgnorado) {
   const TCasoXML casos[] = {
-      {"S-2299 sem fábrica", EventoSemAssinatura("evtDeslig")},
-      {"S-2200 sem fábrica", EventoSemAssinatura("evtAdmissao")},
+      {"S-1210 sem fábrica", EventoSemAssinatura("evtPgtos")},
+      {"S-1202 sem fábrica", EventoSemAssinatura("evtRmnRPPS")},
       {"S-1200 sem fábrica", EventoSemAssinatura("evtRemun")},
       {"S-5001 sem linha", EventoSemAssinatura("evtBasesTrab")},
       {"S-1030 desconhecido", EventoSemAssinatura("evtTabCargo")},
@@ -398,6 +398,23 @@ TEST_F(ContainersReais, S3000VaiAosNaoPeriodicosESalvaDepois) {
   EXPECT_EQ(g.GetItem(1)->PathNome, pasta + "1061572500000002024010112000000002-S-3000-0");
   const std::string arquivo = vero::testsupport::ReadWholeFile(g.GetItem(1)->PathNome + ".xml");
   EXPECT_EQ(teste::JulgarEvento(arquivo, "evtExclusao", "v_S_01_03_00/evtExclusao-v_S_01_03_00.xsd"), "");
+}
+
+// The published admission sample from its file: the non-periodic container
+// takes it, signs it and, S-2200 being read back, fills the model.
+TEST_F(ContainersReais, AmostraDoS2200PeloArquivoEncheOModelo) {
+  const std::string amostra = std::string(VERO_TESTDATA_DIR) +
+                              "/xsd-esocial/Unimake+DFe/source/Unimake.DFe.Test/ESocial/Resources/S_01_03_00/"
+                              "2200_evtAdmissao-esocial-evt.xml";
+  ASSERT_TRUE(c.Eventos().LoadFromFile(amostra));
+  TNaoPeriodicos& np = *c.Eventos().NaoPeriodicos();
+  ASSERT_EQ(np.S2200().Count(), 1);
+  EXPECT_EQ(c.Eventos().Count(), 1);
+  const auto& e = np.S2200().GetItem(0).EvtAdmissao();
+  EXPECT_EQ(e.Id, "ID1000000000000002017102608080800001");
+  EXPECT_EQ(e.trabalhador.cpfTrab, "12345678901");
+  EXPECT_EQ(e.trabalhador.nmTrab, "str1234");
+  EXPECT_EQ(teste::JulgarEvento(e.XML(), "evtAdmissao", "v_S_01_03_00/evtAdmissao-v_S_01_03_00.xsd"), "");
 }
 
 // An event its reader left without XML is no document: it is neither
