@@ -404,6 +404,8 @@ void CarregarIniTextoOuArquivo(std::string_view AValue, TMemIniFile& AIni) {
   } else if (TextoPareceNomeArquivo(AValue)) {
     if (!FileExists(AValue)) throw Exception(Format("Arquivo: %s não encontrado.", {AValue}));
     text = CarregarArquivo(AValue);
+    // Editors mark UTF-8 files so; left in, it hides the first section.
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
   } else {
     throw Exception("String INI informada não é válida.");
   }

@@ -242,6 +242,10 @@ TEST(FilesIOContent, CarregarIniTextoOuArquivo) {
   CarregarIniTextoOuArquivo(dir / "c.ini", ini);
   EXPECT_EQ(ini.ReadString("Outra", "K", ""), "1");
   EXPECT_FALSE(ini.SectionExists("Sec"));
+  // A file saved with the UTF-8 mark keeps its first section.
+  WriteAll(dir / "bom.ini", "\xEF\xBB\xBF[Primeira]\r\nK=\xC3\xA7\r\n");
+  CarregarIniTextoOuArquivo(dir / "bom.ini", ini);
+  EXPECT_EQ(ini.ReadString("Primeira", "K", ""), "\xC3\xA7");
   try {
     CarregarIniTextoOuArquivo("<nfe/>", ini);
     FAIL();
