@@ -16,6 +16,9 @@
 #include "documents/esocial/vkesS3000.h"
 #include "documents/esocial/vkesS2190.h"
 #include "documents/esocial/vkesS2200.h"
+#include "documents/esocial/vkesS2245.h"
+#include "documents/esocial/vkesS2250.h"
+#include "documents/esocial/vkesS2260.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -56,9 +59,12 @@ const std::array<TLinhaContainereSocial, cQuantidadeLinhasContainereSocial> cLin
     {G::gcNaoPeriodicos, "S2230", "S-2230", T::teS2230, "evtAfastTemp", S::schevtAfastTemp, false, nullptr},
     {G::gcNaoPeriodicos, "S2231", "S-2231", T::teS2231, "evtCessao", S::schevtCessao, false, nullptr},
     {G::gcNaoPeriodicos, "S2240", "S-2240", T::teS2240, "evtExpRisco", S::schevtExpRisco, true, nullptr},
-    {G::gcNaoPeriodicos, "S2245", "S-2245", T::teS2245, "evtTreiCap", S::schEvtTreiCap, false, nullptr},
-    {G::gcNaoPeriodicos, "S2250", "S-2250", T::teS2250, "evtAvPrevio", S::schevtAvPrevio, false, nullptr},
-    {G::gcNaoPeriodicos, "S2260", "S-2260", T::teS2260, "evtConvInterm", S::schevtConvInterm, false, nullptr},
+    {G::gcNaoPeriodicos, "S2245", "S-2245", T::teS2245, "evtTreiCap", S::schEvtTreiCap, false,
+     FabricaColecaoeSocial<s2245::TS2245Collection>},
+    {G::gcNaoPeriodicos, "S2250", "S-2250", T::teS2250, "evtAvPrevio", S::schevtAvPrevio, false,
+     FabricaColecaoeSocial<s2250::TS2250Collection>},
+    {G::gcNaoPeriodicos, "S2260", "S-2260", T::teS2260, "evtConvInterm", S::schevtConvInterm, false,
+     FabricaColecaoeSocial<s2260::TS2260Collection>},
     {G::gcNaoPeriodicos, "S2298", "S-2298", T::teS2298, "evtReintegr", S::schevtReintegr, false, nullptr},
     {G::gcNaoPeriodicos, "S2299", "S-2299", T::teS2299, "evtDeslig", S::schevtDeslig, false, nullptr},
     {G::gcNaoPeriodicos, "S2300", "S-2300", T::teS2300, "evtTSVInicio", S::schevtTSVInicio, false, nullptr},

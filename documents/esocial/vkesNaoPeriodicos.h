@@ -5,6 +5,9 @@
 #include "documents/esocial/vkesS3000.h"
 #include "documents/esocial/vkesS2190.h"
 #include "documents/esocial/vkesS2200.h"
+#include "documents/esocial/vkesS2245.h"
+#include "documents/esocial/vkesS2250.h"
+#include "documents/esocial/vkesS2260.h"
 
 namespace vero::documents::esocial {
 
@@ -17,6 +20,12 @@ class TNaoPeriodicos : public TContainereSocial {
   void SetS2190(s2190::TS2190Collection& AValue) { S2190().TomarItens(AValue); }
   s2200::TS2200Collection& S2200() const { return ColecaoTipada<s2200::TS2200Collection>(TTipoEvento::teS2200); }
   void SetS2200(s2200::TS2200Collection& AValue) { S2200().TomarItens(AValue); }
+  s2245::TS2245Collection& S2245() const { return ColecaoTipada<s2245::TS2245Collection>(TTipoEvento::teS2245); }
+  void SetS2245(s2245::TS2245Collection& AValue) { S2245().TomarItens(AValue); }
+  s2250::TS2250Collection& S2250() const { return ColecaoTipada<s2250::TS2250Collection>(TTipoEvento::teS2250); }
+  void SetS2250(s2250::TS2250Collection& AValue) { S2250().TomarItens(AValue); }
+  s2260::TS2260Collection& S2260() const { return ColecaoTipada<s2260::TS2260Collection>(TTipoEvento::teS2260); }
+  void SetS2260(s2260::TS2260Collection& AValue) { S2260().TomarItens(AValue); }
   s3000::TS3000Collection& S3000() const { return ColecaoTipada<s3000::TS3000Collection>(TTipoEvento::teS3000); }
   void SetS3000(s3000::TS3000Collection& AValue) { S3000().TomarItens(AValue); }
 };
