@@ -290,6 +290,30 @@ TEST_F(eSocialS2205, IniCasesGiveTheirNodes) {
   }
 }
 
+TEST_F(eSocialS2205, LayoutVersionDecidesTheDependantFields) {
+  const std::string ini = std::string(kCabecalho) +
+                          "[dependente01]\ntpDep=01\nnmDep=Ana\ndtNascto=01/01/2010\nsexoDep=F\ndescrDep=Enteada\n";
+  struct {
+    TVersaoeSocial versao;
+    bool sexoDep, descrDep;
+  } casos[] = {
+      {TVersaoeSocial::ve02_05_00, false, false}, {TVersaoeSocial::veS01_00_00, true, false},
+      {TVersaoeSocial::veS01_01_00, true, false}, {TVersaoeSocial::veS01_02_00, true, true},
+      {TVersaoeSocial::veS01_03_00, true, true},
+  };
+  for (const auto& c : casos) {
+    dono.conf.VersaoDF = c.versao;
+    TEvtAltCadastralLida e(&dono);
+    const auto texto = CarregarIniEvento(ini);
+    e.LerIni(*texto);
+    ASSERT_TRUE(e.GerarXML());
+    const std::string dep = Entre(e.XML(), "<dependente>", "</dependente>");
+    EXPECT_EQ(dep.find("<sexoDep>F</sexoDep>") != std::string::npos, c.sexoDep) << static_cast<int>(c.versao) << dep;
+    EXPECT_EQ(dep.find("<descrDep>Enteada</descrDep>") != std::string::npos, c.descrDep)
+        << static_cast<int>(c.versao) << dep;
+  }
+}
+
 TEST_F(eSocialS2205, SkippedDocumentSectionLeavesTheModelAlone) {
   TEvtAltCadastralLida e(&dono);
   e.trabalhador.documentos.CTPS.serieCtps = "antes";
