@@ -286,13 +286,16 @@ TEST_F(eSocialS2240, IniCasesGiveTheirNodes) {
   }
 }
 
-TEST_F(eSocialS2240, UnknownCouncilCodeRaises) {
+TEST_F(eSocialS2240, UnconvertibleValuesRaise) {
   struct {
     const char* ini;
     const char* erro;
   } casos[] = {
       {"[respReg01]\ncpfResp=11111111111\nideOC=7\n", "Valor string inválido para tpIdeOC: 7"},
       {"[respReg01]\ncpfResp=11111111111\nideOC=CRM\n", "Valor string inválido para tpIdeOC: CRM"},
+      // A measurement that is no number stops the reading.
+      {"[infoExpRisco]\ndtIniCondicao=16/01/2023\n[infoAmb01]\nlocalAmb=1\n[agNoc01001]\ncodAgNoc=A\nintConc=abc\n",
+       "\"abc\" is an invalid float"},
   };
   for (const auto& c : casos) {
     TEvtExpRisco& e = lista.New().EvtExpRisco();
