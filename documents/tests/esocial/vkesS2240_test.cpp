@@ -478,6 +478,18 @@ TEST_F(eSocialS2240, ReadXmlKeepsTheFirstEnvironment) {
   EXPECT_TRUE(ie.agNoc.Items(0).EpcEpiInst());
   ASSERT_EQ(e.infoExpRisco.GetRespReg().Count(), 1);
   EXPECT_EQ(e.infoExpRisco.GetRespReg().Items(0).ideOC, tpIdeOC::idNenhum);
+
+  // A council code outside the table raises in the reading too.
+  std::string ruim = xml;
+  ruim.replace(ruim.find("<cpfResp>1</cpfResp>"), 20, "<cpfResp>1</cpfResp><ideOC>7</ideOC>");
+  TEvtComXML f(&dono);
+  f.DefinirXML(ruim);
+  try {
+    f.LerXML();
+    ADD_FAILURE() << "no exception for ideOC 7";
+  } catch (const std::exception& err) {
+    EXPECT_EQ(std::string(err.what()), "Valor string inválido para tpIdeOC: 7");
+  }
 }
 
 }  // namespace
