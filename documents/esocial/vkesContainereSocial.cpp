@@ -19,6 +19,9 @@
 #include "documents/esocial/vkesS2245.h"
 #include "documents/esocial/vkesS2250.h"
 #include "documents/esocial/vkesS2260.h"
+#include "documents/esocial/vkesS2205.h"
+#include "documents/esocial/vkesS2231.h"
+#include "documents/esocial/vkesS2240.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -51,14 +54,17 @@ const std::array<TLinhaContainereSocial, cQuantidadeLinhasContainereSocial> cLin
      FabricaColecaoeSocial<s2190::TS2190Collection>},
     {G::gcNaoPeriodicos, "S2200", "S-2200", T::teS2200, "evtAdmissao", S::schevtAdmissao, true,
      FabricaColecaoeSocial<s2200::TS2200Collection>},
-    {G::gcNaoPeriodicos, "S2205", "S-2205", T::teS2205, "evtAltCadastral", S::schevtAltCadastral, false, nullptr},
+    {G::gcNaoPeriodicos, "S2205", "S-2205", T::teS2205, "evtAltCadastral", S::schevtAltCadastral, false,
+     FabricaColecaoeSocial<s2205::TS2205Collection>},
     {G::gcNaoPeriodicos, "S2206", "S-2206", T::teS2206, "evtAltContratual", S::schevtAltContratual, false, nullptr},
     {G::gcNaoPeriodicos, "S2210", "S-2210", T::teS2210, "evtCAT", S::schevtCAT, true, nullptr},
     {G::gcNaoPeriodicos, "S2220", "S-2220", T::teS2220, "evtMonit", S::schevtMonit, true, nullptr},
     {G::gcNaoPeriodicos, "S2221", "S-2221", T::teS2221, "evtToxic", S::schEvtToxic, false, nullptr},
     {G::gcNaoPeriodicos, "S2230", "S-2230", T::teS2230, "evtAfastTemp", S::schevtAfastTemp, false, nullptr},
-    {G::gcNaoPeriodicos, "S2231", "S-2231", T::teS2231, "evtCessao", S::schevtCessao, false, nullptr},
-    {G::gcNaoPeriodicos, "S2240", "S-2240", T::teS2240, "evtExpRisco", S::schevtExpRisco, true, nullptr},
+    {G::gcNaoPeriodicos, "S2231", "S-2231", T::teS2231, "evtCessao", S::schevtCessao, false,
+     FabricaColecaoeSocial<s2231::TS2231Collection>},
+    {G::gcNaoPeriodicos, "S2240", "S-2240", T::teS2240, "evtExpRisco", S::schevtExpRisco, true,
+     FabricaColecaoeSocial<s2240::TS2240Collection>},
     {G::gcNaoPeriodicos, "S2245", "S-2245", T::teS2245, "evtTreiCap", S::schEvtTreiCap, false,
      FabricaColecaoeSocial<s2245::TS2245Collection>},
     {G::gcNaoPeriodicos, "S2250", "S-2250", T::teS2250, "evtAvPrevio", S::schevtAvPrevio, false,

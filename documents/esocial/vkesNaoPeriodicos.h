@@ -8,6 +8,9 @@
 #include "documents/esocial/vkesS2245.h"
 #include "documents/esocial/vkesS2250.h"
 #include "documents/esocial/vkesS2260.h"
+#include "documents/esocial/vkesS2205.h"
+#include "documents/esocial/vkesS2231.h"
+#include "documents/esocial/vkesS2240.h"
 
 namespace vero::documents::esocial {
 
@@ -20,6 +23,12 @@ class TNaoPeriodicos : public TContainereSocial {
   void SetS2190(s2190::TS2190Collection& AValue) { S2190().TomarItens(AValue); }
   s2200::TS2200Collection& S2200() const { return ColecaoTipada<s2200::TS2200Collection>(TTipoEvento::teS2200); }
   void SetS2200(s2200::TS2200Collection& AValue) { S2200().TomarItens(AValue); }
+  s2205::TS2205Collection& S2205() const { return ColecaoTipada<s2205::TS2205Collection>(TTipoEvento::teS2205); }
+  void SetS2205(s2205::TS2205Collection& AValue) { S2205().TomarItens(AValue); }
+  s2231::TS2231Collection& S2231() const { return ColecaoTipada<s2231::TS2231Collection>(TTipoEvento::teS2231); }
+  void SetS2231(s2231::TS2231Collection& AValue) { S2231().TomarItens(AValue); }
+  s2240::TS2240Collection& S2240() const { return ColecaoTipada<s2240::TS2240Collection>(TTipoEvento::teS2240); }
+  void SetS2240(s2240::TS2240Collection& AValue) { S2240().TomarItens(AValue); }
   s2245::TS2245Collection& S2245() const { return ColecaoTipada<s2245::TS2245Collection>(TTipoEvento::teS2245); }
   void SetS2245(s2245::TS2245Collection& AValue) { S2245().TomarItens(AValue); }
   s2250::TS2250Collection& S2250() const { return ColecaoTipada<s2250::TS2250Collection>(TTipoEvento::teS2250); }
