@@ -417,6 +417,26 @@ TEST_F(ContainersReais, AmostraDoS2200PeloArquivoEncheOModelo) {
   EXPECT_EQ(teste::JulgarEvento(e.XML(), "evtAdmissao", "v_S_01_03_00/evtAdmissao-v_S_01_03_00.xsd"), "");
 }
 
+// A published batch of two unsigned events: each is cut from its evento,
+// signed at load and kept in its container.
+TEST_F(ContainersReais, LotePublicadoCarregaCadaEvento) {
+  const std::string lote = std::string(VERO_TESTDATA_DIR) +
+                           "/xsd-esocial/Unimake+DFe/source/Unimake.DFe.Test/ESocial/Resources/"
+                           "EnvioLoteEventos-esocial-loteevt.xml";
+  ASSERT_TRUE(c.Eventos().LoadFromFile(lote));
+  EXPECT_EQ(c.Eventos().Count(), 2);
+  ASSERT_EQ(S1000().Count(), 1);
+  ASSERT_EQ(c.Eventos().Iniciais()->S1005().Count(), 1);
+  const auto& e1000 = S1000().GetItem(0).EvtInfoEmpregador();
+  const auto& e1005 = c.Eventos().Iniciais()->S1005().GetItem(0).EvtTabEstab();
+  // The events' own Id, not their evento's.
+  EXPECT_EQ(e1000.Id, "ID1000000000000002017102608080800001");
+  EXPECT_EQ(e1005.Id, "ID1000000000000002017102608080800001");
+  EXPECT_NE(e1005.XML().find("<evtTabEstab Id=\"ID1000000000000002017102608080800001\""), std::string::npos);
+  EXPECT_EQ(teste::JulgarEvento(e1000.XML(), "evtInfoEmpregador", kSchemaS1000), "");
+  EXPECT_EQ(teste::JulgarEvento(e1005.XML(), "evtTabEstab", "v_S_01_03_00/evtTabEstab-v_S_01_03_00.xsd"), "");
+}
+
 // An event its reader left without XML is no document: it is neither
 // written nor recorded, and the others keep their positions as indexes.
 TEST_F(ContainersReais, EventoSemXMLNaoSalvoNemRegistrado) {
