@@ -292,6 +292,82 @@ TEST_F(eSocialS2206, NumberedSectionsEndAtGapsFimAndTheirWidth) {
   }
 }
 
+TEST_F(eSocialS2206, RegimeGroupByRegimeAndSocialSecurity) {
+  // Only a statutory contract outside the own regime leaves the group out;
+  // the INI never sets the contract's regime.
+  struct {
+    tpTpRegTrab regTrab;
+    tpTpRegPrev regPrev;
+    bool escrito;
+  } casos[] = {
+      {tpTpRegTrab::trtEstatutario, tpTpRegPrev::rpRGPS, false},
+      {tpTpRegTrab::trtEstatutario, tpTpRegPrev::rpExterior, false},
+      {tpTpRegTrab::trtEstatutario, tpTpRegPrev::rpRPPS, true},
+      {tpTpRegTrab::trtCLT, tpTpRegPrev::rpRGPS, true},
+      {tpTpRegTrab::trtNenhum, tpTpRegPrev::rpRGPS, true},
+  };
+  for (const auto& c : casos) {
+    TEvtAltContratual& e = lista.New().EvtAltContratual();
+    e.GetAltContratual().vinculo.tpRegTrab = c.regTrab;
+    e.GetAltContratual().vinculo.tpRegPrev = c.regPrev;
+    ASSERT_TRUE(e.GerarXML());
+    EXPECT_EQ(e.XML().find("<infoRegimeTrab>") != std::string::npos, c.escrito)
+        << static_cast<int>(c.regTrab) << "/" << static_cast<int>(c.regPrev);
+  }
+  TEvtAltContratualLida e(&dono);
+  const auto ini = CarregarIniEvento(std::string(kCabecalho) + "[vinculo]\ntpRegPrev=1\n");
+  e.LerIni(*ini);
+  EXPECT_EQ(e.GetAltContratual().vinculo.tpRegTrab, tpTpRegTrab::trtNenhum);
+}
+
+TEST_F(eSocialS2206, ApprenticeByLayoutVersion) {
+  struct {
+    TVersaoeSocial versao;
+    const char* esperado;
+  } casos[] = {
+      {TVersaoeSocial::ve02_05_00, "<aprend><tpInsc>1</tpInsc><nrInsc>06157250000116</nrInsc></aprend>"},
+      {TVersaoeSocial::veS01_01_00, "<aprend><tpInsc>1</tpInsc><nrInsc>06157250000116</nrInsc></aprend>"},
+      {TVersaoeSocial::veS01_02_00,
+       "<aprend><indAprend>2</indAprend><tpInsc>1</tpInsc><nrInsc>06157250000116</nrInsc>"
+       "<cnpjPrat>06157250000116</cnpjPrat></aprend>"},
+      {TVersaoeSocial::veS01_03_00,
+       "<aprend><indAprend>2</indAprend><tpInsc>1</tpInsc><nrInsc>06157250000116</nrInsc>"
+       "<cnpjPrat>06157250000116</cnpjPrat></aprend>"},
+  };
+  for (const auto& c : casos) {
+    dono.conf.VersaoDF = c.versao;
+    EXPECT_EQ(Entre(Gerado("[infoCeletista]\ntpRegJor=3\ncnpjSindCategProf=06157250000116\n[aprend]\nindAprend=2\n"
+                           "tpInsc=1\nnrInsc=06157250000116\ncnpjPrat=06157250000116\n"),
+                    "<aprend>", "</aprend>"),
+              c.esperado)
+        << static_cast<int>(c.versao);
+  }
+}
+
+TEST_F(eSocialS2206, WhereTheEventAndTheSchemaPartWays) {
+  struct {
+    const char* caso;
+    const char* secoes;
+    const char* elemento;
+  } casos[] = {
+      {"the post's admission date", "[infoEstatutario]\ntpPlanRP=1\nindTetoRGPS=S\nindAbonoPerm=N\n"
+                                    "[infoContrato]\ncodCateg=301\ndtIngrCargo=05/01/2024\n",
+       "dtIngrCargo"},
+      {"a plan without the ceiling and the bonus", "[infoEstatutario]\ntpPlanRP=1\n[infoContrato]\ncodCateg=301\n",
+       "infoEstatutario"},
+  };
+  for (const auto& c : casos) {
+    TEvtAltContratualLida e(&dono);
+    const std::string xml = Gerado(c.secoes);
+    const std::string julgamento = teste::JulgarEvento(e.Assinar(xml, "evtAltContratual"), "evtAltContratual",
+                                                       "v_S_01_03_00/evtAltContratual-v_S_01_03_00.xsd");
+    // Named as the element refused or as the one the schema expected.
+    const std::string nome = std::string("}") + c.elemento;
+    EXPECT_TRUE(julgamento.find(nome + "'") != std::string::npos || julgamento.find(nome + " )") != std::string::npos)
+        << c.caso << "\n" << julgamento;
+  }
+}
+
 TEST_F(eSocialS2206, TrainingCodeThatIsNoIntegerFails) {
   TEvtAltContratual& e = lista.New().EvtAltContratual();
   try {

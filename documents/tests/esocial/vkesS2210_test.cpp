@@ -302,6 +302,36 @@ TEST_F(eSocialS2210, OptionalGroupsAndLists) {
   EXPECT_EQ(alertas.find("Máximo 99"), alertas.rfind("Máximo 99")) << alertas;
 }
 
+TEST_F(eSocialS2210, WhereTheEventAndTheSchemaPartWays) {
+  // What the event writes as told and the S-1.3 schema refuses, judged by
+  // xmllint: the complaint names the element.
+  struct {
+    const char* caso;
+    const char* de;
+    const char* para;
+    const char* elemento;
+  } casos[] = {
+      {"a second injured part", "[agenteCausador01]", "[parteAtingida02]\ncodParteAting=753030000\n[agenteCausador01]",
+       "parteAtingida"},
+      {"a report without certificate", "dtAtendimento=10/03/2024\nhrAtendimento", "dtAtendimento=\nhrAtendimento",
+       "atestado"},
+      {"an accident type of six characters", "tpAcid=1\n", "tpAcid=1.0.01\n", "tpAcid"},
+      {"a certificate without the injury", "dscLesao=706050000\n", "", "dscLesao"},
+  };
+  for (const auto& c : casos) {
+    std::string ini = std::string(kCabecalho) + kCompleto;
+    ini.replace(ini.find(c.de), std::string(c.de).size(), c.para);
+    TEvtCATLida e(&dono);
+    const std::string xml = Gerado(ini, e);
+    const std::string julgamento =
+        teste::JulgarEvento(e.Assinar(xml, "evtCAT"), "evtCAT", "v_S_01_03_00/evtCAT-v_S_01_03_00.xsd");
+    // Named as the element refused or as the one the schema expected.
+    const std::string nome = std::string("}") + c.elemento;
+    EXPECT_TRUE(julgamento.find(nome + "'") != std::string::npos || julgamento.find(nome + " )") != std::string::npos)
+        << c.caso << "\n" << julgamento;
+  }
+}
+
 TEST_F(eSocialS2210, ConversionsThatRaise) {
   struct {
     const char* secoes;
