@@ -419,6 +419,12 @@ TEST_F(eSocialS2210, ReaderTakesAnAbsentProfessionCodeAsNone) {
       EXPECT_EQ(std::string(c.erro), "");
       EXPECT_EQ(e.cat.atestado.emitente.ideOC, c.esperado) << c.ideOC;
       EXPECT_EQ(e.cat.atestado.emitente.nmEmit, "Maria");
+      // Regenerated, a code never given is left out.
+      ASSERT_TRUE(e.GerarXML());
+      EXPECT_EQ(Entre(e.XML(), "<emitente>", "</emitente>"),
+                std::string("<emitente><nmEmit>Maria</nmEmit>") +
+                    (c.esperado == tpIdeOC::idOutros ? "<ideOC>9</ideOC>" : "") + "<nrOC>1</nrOC></emitente>")
+          << c.ideOC;
     } catch (const std::exception& err) {
       EXPECT_EQ(std::string(err.what()), c.erro);
     }
