@@ -254,6 +254,17 @@ TEST_F(eSocialS2206, IniSectionsChooseTheGroups) {
        "</infoContrato>",
        "<localTrabalho></localTrabalho><treiCap><codTreiCap>1006</codTreiCap></treiCap><treiCap><codTreiCap>3719</codTreiCap>"
        "</treiCap></infoContrato>"},
+      {"the temporary domestic place with its capital-C city key and SP by default",
+       "[localTempDom]\ntpLograd=R\ndscLograd=Rua A\nnrLograd=1\ncep=01001000\nCodMunic=3550308\n", "<localTrabalho>",
+       "</localTrabalho>",
+       "<localTrabalho><localTempDom><tpLograd>R</tpLograd><dscLograd>Rua A</dscLograd><nrLograd>1</nrLograd>"
+       "<cep>01001000</cep><codMunic>3550308</codMunic><uf>SP</uf></localTempDom></localTrabalho>"},
+      {"the general place needs its tpInsc", "[localTrabGeral]\nnrInsc=06157250000116\n", "<localTrabalho",
+       "</localTrabalho>", "<localTrabalho></localTrabalho>"},
+      {"weekly hours that are no number read as 0",
+       "[infoCeletista]\ntpRegJor=1\ncnpjSindCategProf=06157250000116\n[horContratual]\nqtdHrsSem=abc\ntpJornada=2\n",
+       "<horContratual>", "</horContratual>",
+       "<horContratual><tpJornada>2</tpJornada><tmpParc>0</tmpParc><horNoturno>S</horNoturno></horContratual>"},
       {"admission date of the post is written though the layout lacks it", "[infoContrato]\ndtIngrCargo=05/01/2024\n",
        "<infoContrato>", "</codCateg>", "<infoContrato><dtIngrCargo>2024-01-05</dtIngrCargo><codCateg>0</codCateg>"},
   };
@@ -368,13 +379,22 @@ TEST_F(eSocialS2206, WhereTheEventAndTheSchemaPartWays) {
   }
 }
 
-TEST_F(eSocialS2206, TrainingCodeThatIsNoIntegerFails) {
-  TEvtAltContratual& e = lista.New().EvtAltContratual();
-  try {
-    e.LerArqIni(std::string(kCabecalho) + "[treiCap01]\ncodTreiCap=10a6\n");
-    ADD_FAILURE() << "no exception";
-  } catch (const std::exception& err) {
-    EXPECT_EQ(std::string(err.what()), "\"10a6\" is an invalid integer");
+TEST_F(eSocialS2206, ConversionsThatRaise) {
+  struct {
+    const char* secoes;
+    const char* erro;
+  } casos[] = {
+      {"[treiCap01]\ncodTreiCap=10a6\n", "\"10a6\" is an invalid integer"},
+      {"[remuneracao]\nvrSalFx=abc\n", "\"abc\" is an invalid float"},
+  };
+  for (const auto& c : casos) {
+    TEvtAltContratual& e = lista.New().EvtAltContratual();
+    try {
+      e.LerArqIni(std::string(kCabecalho) + c.secoes);
+      ADD_FAILURE() << "no exception for " << c.secoes;
+    } catch (const std::exception& err) {
+      EXPECT_EQ(std::string(err.what()), c.erro);
+    }
   }
 }
 

@@ -264,6 +264,8 @@ TEST_F(eSocialS2210, OptionalGroupsAndLists) {
   } casos[] = {
       {"ideLocalAcid without nrInsc", "[ideLocalAcid]\ntpInsc=1\n", "<localAcidente>", "</localAcidente>",
        "<localAcidente><tpLocal>1</tpLocal><uf>SP</uf></localAcidente>"},
+      {"the category when given", "[ideVinculo]\ncpfTrab=12345678909\ncodCateg=101\n", "<ideVinculo>", "</ideVinculo>",
+       "<ideVinculo><cpfTrab>12345678909</cpfTrab><codCateg>101</codCateg></ideVinculo>"},
       {"only the first causing agent", "[agenteCausador01]\ncodAgntCausador=1\n[agenteCausador02]\ncodAgntCausador=2\n",
        "</localAcidente>", "</cat>",
        "</localAcidente><agenteCausador><codAgntCausador>1</codAgntCausador></agenteCausador></cat>"},
