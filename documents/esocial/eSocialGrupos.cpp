@@ -332,7 +332,9 @@ void TGruposeSocial::GerarPerAnt(const TperAnt& APer) {
 
 void TGruposeSocial::GerarEmitente(const TEmitente& AEmitente, TTipoEvento ATipoEvento) {
   fGerador.GerarGrupo("emitente");
-  GerarCampos(fGerador, AEmitente, Trecho(kEmitente, "nmEmit", "ideOC"));
+  GerarCampo(fGerador, CampoDe(kEmitente, "nmEmit"), AEmitente);
+  // A profession code that was never given has no code to write.
+  if (AEmitente.ideOC != tpIdeOC::idNenhum) GerarCampo(fGerador, CampoDe(kEmitente, "ideOC"), AEmitente);
   // The number's tag is spelt differently by the accident and the leave events.
   if (ATipoEvento == TTipoEvento::teS2210)
     GerarCampo(fGerador, CampoDe(kEmitente, "nrOC"), AEmitente);

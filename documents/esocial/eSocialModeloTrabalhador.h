@@ -166,6 +166,8 @@ using TIdeTrabSubstituidoCollection = TListaeSocial<TIdeTrabSubstituidoCollectio
 struct TTrabTemporario {
   int hipLeg = 0;
   std::string justContr;
+  // Why a temporary contract is extended (contract change).
+  std::string justProrr;
   TIdeEstabVinc ideEstabVinc;
   TIdeTomadorServ ideTomadorServ;
   TIdeTrabSubstituidoCollection ideTrabSubstituido;
