@@ -22,6 +22,9 @@
 #include "documents/esocial/vkesS2205.h"
 #include "documents/esocial/vkesS2231.h"
 #include "documents/esocial/vkesS2240.h"
+#include "documents/esocial/vkesS2206.h"
+#include "documents/esocial/vkesS2210.h"
+#include "documents/esocial/vkesS2298.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -56,8 +59,10 @@ const std::array<TLinhaContainereSocial, cQuantidadeLinhasContainereSocial> cLin
      FabricaColecaoeSocial<s2200::TS2200Collection>},
     {G::gcNaoPeriodicos, "S2205", "S-2205", T::teS2205, "evtAltCadastral", S::schevtAltCadastral, false,
      FabricaColecaoeSocial<s2205::TS2205Collection>},
-    {G::gcNaoPeriodicos, "S2206", "S-2206", T::teS2206, "evtAltContratual", S::schevtAltContratual, false, nullptr},
-    {G::gcNaoPeriodicos, "S2210", "S-2210", T::teS2210, "evtCAT", S::schevtCAT, true, nullptr},
+    {G::gcNaoPeriodicos, "S2206", "S-2206", T::teS2206, "evtAltContratual", S::schevtAltContratual, false,
+     FabricaColecaoeSocial<s2206::TS2206Collection>},
+    {G::gcNaoPeriodicos, "S2210", "S-2210", T::teS2210, "evtCAT", S::schevtCAT, true,
+     FabricaColecaoeSocial<s2210::TS2210Collection>},
     {G::gcNaoPeriodicos, "S2220", "S-2220", T::teS2220, "evtMonit", S::schevtMonit, true, nullptr},
     {G::gcNaoPeriodicos, "S2221", "S-2221", T::teS2221, "evtToxic", S::schEvtToxic, false, nullptr},
     {G::gcNaoPeriodicos, "S2230", "S-2230", T::teS2230, "evtAfastTemp", S::schevtAfastTemp, false, nullptr},
@@ -71,7 +76,8 @@ const std::array<TLinhaContainereSocial, cQuantidadeLinhasContainereSocial> cLin
      FabricaColecaoeSocial<s2250::TS2250Collection>},
     {G::gcNaoPeriodicos, "S2260", "S-2260", T::teS2260, "evtConvInterm", S::schevtConvInterm, false,
      FabricaColecaoeSocial<s2260::TS2260Collection>},
-    {G::gcNaoPeriodicos, "S2298", "S-2298", T::teS2298, "evtReintegr", S::schevtReintegr, false, nullptr},
+    {G::gcNaoPeriodicos, "S2298", "S-2298", T::teS2298, "evtReintegr", S::schevtReintegr, false,
+     FabricaColecaoeSocial<s2298::TS2298Collection>},
     {G::gcNaoPeriodicos, "S2299", "S-2299", T::teS2299, "evtDeslig", S::schevtDeslig, false, nullptr},
     {G::gcNaoPeriodicos, "S2300", "S-2300", T::teS2300, "evtTSVInicio", S::schevtTSVInicio, false, nullptr},
     {G::gcNaoPeriodicos, "S2306", "S-2306", T::teS2306, "evtTSVAltContr", S::schevtTSVAltContr, false, nullptr},

@@ -11,6 +11,9 @@
 #include "documents/esocial/vkesS2205.h"
 #include "documents/esocial/vkesS2231.h"
 #include "documents/esocial/vkesS2240.h"
+#include "documents/esocial/vkesS2206.h"
+#include "documents/esocial/vkesS2210.h"
+#include "documents/esocial/vkesS2298.h"
 
 namespace vero::documents::esocial {
 
@@ -25,6 +28,10 @@ class TNaoPeriodicos : public TContainereSocial {
   void SetS2200(s2200::TS2200Collection& AValue) { S2200().TomarItens(AValue); }
   s2205::TS2205Collection& S2205() const { return ColecaoTipada<s2205::TS2205Collection>(TTipoEvento::teS2205); }
   void SetS2205(s2205::TS2205Collection& AValue) { S2205().TomarItens(AValue); }
+  s2206::TS2206Collection& S2206() const { return ColecaoTipada<s2206::TS2206Collection>(TTipoEvento::teS2206); }
+  void SetS2206(s2206::TS2206Collection& AValue) { S2206().TomarItens(AValue); }
+  s2210::TS2210Collection& S2210() const { return ColecaoTipada<s2210::TS2210Collection>(TTipoEvento::teS2210); }
+  void SetS2210(s2210::TS2210Collection& AValue) { S2210().TomarItens(AValue); }
   s2231::TS2231Collection& S2231() const { return ColecaoTipada<s2231::TS2231Collection>(TTipoEvento::teS2231); }
   void SetS2231(s2231::TS2231Collection& AValue) { S2231().TomarItens(AValue); }
   s2240::TS2240Collection& S2240() const { return ColecaoTipada<s2240::TS2240Collection>(TTipoEvento::teS2240); }
@@ -35,6 +42,8 @@ class TNaoPeriodicos : public TContainereSocial {
   void SetS2250(s2250::TS2250Collection& AValue) { S2250().TomarItens(AValue); }
   s2260::TS2260Collection& S2260() const { return ColecaoTipada<s2260::TS2260Collection>(TTipoEvento::teS2260); }
   void SetS2260(s2260::TS2260Collection& AValue) { S2260().TomarItens(AValue); }
+  s2298::TS2298Collection& S2298() const { return ColecaoTipada<s2298::TS2298Collection>(TTipoEvento::teS2298); }
+  void SetS2298(s2298::TS2298Collection& AValue) { S2298().TomarItens(AValue); }
   s3000::TS3000Collection& S3000() const { return ColecaoTipada<s3000::TS3000Collection>(TTipoEvento::teS3000); }
   void SetS3000(s3000::TS3000Collection& AValue) { S3000().TomarItens(AValue); }
 };
