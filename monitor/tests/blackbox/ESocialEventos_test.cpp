@@ -36,6 +36,12 @@ const char* const kIniS3000 =
     "[ideEmpregador]\r\nnrInsc=06157250000116\r\n\r\n[infoExclusao]\r\ntpEvento=S-1000\r\n"
     "nrRecEvt=1.2.0000000000000000002\r\n";
 
+// What a failed sending answers first: the name space keeps its leading
+// blank there.
+const char* const kFalhaEnvio =
+    "WebService:  http://www.esocial.gov.br/servicos/empregador/lote/eventos/envio/v1_1_0/ServicoEnviarLoteEventos/"
+    "EnviarLoteEventos\r\n- Inativo ou Inoperante tente novamente.\r\n";
+
 int Rodar(const std::string& comando) { return std::system((comando + " >/dev/null 2>&1").c_str()); }
 
 std::string Xsd(const std::string& elemento) {
@@ -203,17 +209,19 @@ TEST_F(ESocialEventos, SendingLoadedEventsWithAndWithoutSigningFirst) {
 TEST_F(ESocialEventos, FailedSendingKeepsTheEventsForTheNextOne) {
   auto c = Abrir();
   ASSERT_TRUE(c);
-  const nlohmann::json falhas[] = {
-      {{"wsenviarloteeventos.svc", {{"modo", "http500"}}}},
-      {{"wsenviarloteeventos.svc", {{"semRaiz", true}}}},
+  const std::pair<nlohmann::json, std::string> casos[] = {
+      {{{"wsenviarloteeventos.svc", {{"modo", "http500"}}}},
+       std::string(kFalhaEnvio) + "Erro Interno: 0\r\nErro HTTP: 500\r\n"},
+      {{{"wsenviarloteeventos.svc", {{"semRaiz", true}}}},
+       "Resposta do webservice sem o elemento retornoEnvioLoteEventos: <eSocial><outraCoisa/></eSocial>"},
   };
-  for (const auto& falha : falhas) {
+  for (const auto& [falha, inicio] : casos) {
     SCOPED_TRACE(falha.dump());
     Criar(*c, kEventos[0]);
     Criar(*c, kEventos[1]);
     servidor.DefinirFalhas(falha);
     const std::string falhou = Pedir(*c, "ESOCIAL.EnviareSocial");
-    EXPECT_EQ(falhou.rfind("ERRO: ", 0), 0u) << falhou;
+    EXPECT_EQ(falhou.rfind("ERRO: " + inicio, 0), 0u) << falhou;
     servidor.DefinirFalhas(nlohmann::json::object());
     EXPECT_EQ(Pedir(*c, "VOZU.Ativo"), Ok("ATIVO"));
     const std::string r = Pedir(*c, "ESOCIAL.EnviareSocial");
@@ -272,8 +280,7 @@ TEST_F(ESocialEventos, ABatchRepeatingAnIdIsRefusedAndKept) {
   Criar(*c, kEventos[0]);
   Criar(*c, kEventos[0]);
   const std::string r = Pedir(*c, "ESOCIAL.EnviareSocial");
-  EXPECT_EQ(r.rfind("ERRO: ", 0), 0u) << r;
-  EXPECT_NE(r.find("Houve erro na validação do Lote: "), std::string::npos) << r;
+  EXPECT_EQ(r.rfind(std::string("ERRO: ") + kFalhaEnvio + "Houve erro na validação do Lote: ", 0), 0u) << r;
   EXPECT_NE(r.find("'ID1061572500000002026123010000000001' is not a valid value of the atomic type 'xs:ID'"),
             std::string::npos)
       << r;
