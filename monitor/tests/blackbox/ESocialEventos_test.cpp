@@ -298,7 +298,8 @@ TEST_F(ESocialEventos, ValidationAcceptsAValidEventAndNamesTheFailedLayout) {
   const std::string gerado = Criar(*c, kEventos[0]);
   ASSERT_FALSE(gerado.empty());
   EXPECT_EQ(Pedir(*c, "ESOCIAL.ValidareSocial(" + gerado + ")"), Ok(""));
-  std::string texto = LerArquivo(gerado);
+  const std::string valido = LerArquivo(gerado);
+  std::string texto = valido;
   const size_t classe = texto.find("<classTrib>07</classTrib>");
   ASSERT_NE(classe, std::string::npos) << texto;
   texto.replace(classe, 25, "<classTrib>7X</classTrib>");
@@ -307,7 +308,46 @@ TEST_F(ESocialEventos, ValidationAcceptsAValidEventAndNamesTheFailedLayout) {
   ASSERT_NE(Rodar("xmllint --nonet --noout --schema '" + Xsd("evtInfoEmpregador") + "' '" + invalido + "'"), 0);
   const std::string r = Pedir(*c, "ESOCIAL.ValidareSocial(" + invalido + ")");
   EXPECT_EQ(r.rfind("ERRO: Falha na validação dos dados do evento: evtInfoEmpregador-v_S_01_03_00\r\n", 0), 0u) << r;
+  // The schema errors are shown by default, naming the field.
+  EXPECT_NE(r.find("classTrib"), std::string::npos) << r;
   EXPECT_EQ(Pedir(*c, "VOZU.Ativo"), Ok("ATIVO"));
+
+  // Validation drops what was loaded before it: only its event goes out.
+  // (Each build saves every loaded event again, so the valid one is kept
+  // aside from the save folder.)
+  GravarArquivo(Home() + "valido.xml", valido);
+  ASSERT_EQ(Pedir(*c, "ESOCIAL.LimpareSocial"), Ok("Lista de Eventos Limpas com Sucesso"));
+  Criar(*c, kEventos[1]);
+  ASSERT_EQ(Pedir(*c, "ESOCIAL.ValidareSocial(" + Home() + "valido.xml)"), Ok(""));
+  EXPECT_EQ(Pedir(*c, "ESOCIAL.EnviareSocial").rfind("OK: [Envio]\r\nCodigo=201\r\n", 0), 0u);
+  const auto pedidos = Pedidos("wsenviarloteeventos.svc");
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0]["eventos"], nlohmann::json::array({"ID1061572500000002026123010000000001"}));
+}
+
+// An INI file is read as UTF-8 when it is valid UTF-8, else as
+// Windows-1252; either way the letter is read whole and written without
+// its accent, as the general setting has it by default.
+TEST_F(ESocialEventos, IniFilesInUtf8OrWindows1252) {
+  auto c = Abrir();
+  ASSERT_TRUE(c);
+  const std::string base = kIniS1010;
+  const std::pair<const char*, const char*> casos[] = {
+      {"UTF-8", "Horas extras \xC3\xA0 noite"},
+      {"Windows-1252", "Horas extras \xE0 noite"},
+  };
+  for (const auto& [nome, descricao] : casos) {
+    SCOPED_TRACE(nome);
+    std::string ini = base;
+    const std::string antes = "dscRubr=Horas extras";
+    ini.replace(ini.find(antes), antes.size(), std::string("dscRubr=") + descricao);
+    GravarArquivo(Home() + "codificado.ini", ini);
+    const std::string r = Pedir(*c, "ESOCIAL.CriarEventoeSocial(" + Home() + "codificado.ini,1)");
+    EXPECT_NE(r.find("<dscRubr>Horas extras a noite</dscRubr>"), std::string::npos) << r;
+    const std::string arquivo = Linhas(r)[0];
+    EXPECT_EQ(Julgar(arquivo, "evtTabRubrica"), "") << arquivo;
+    EXPECT_EQ(Pedir(*c, "ESOCIAL.LimpareSocial"), Ok("Lista de Eventos Limpas com Sucesso"));
+  }
 }
 
 // Malformed input answers "ERRO: " with its text, sends nothing and leaves
