@@ -212,6 +212,9 @@ TEST_F(ESocialEventos, FailedSendingKeepsTheEventsForTheNextOne) {
   const std::pair<nlohmann::json, std::string> casos[] = {
       {{{"wsenviarloteeventos.svc", {{"modo", "http500"}}}},
        std::string(kFalhaEnvio) + "Erro Interno: 0\r\nErro HTTP: 500\r\n"},
+      // An empty body at 200 is an answer without its root.
+      {{{"wsenviarloteeventos.svc", {{"modo", "vazio"}}}},
+       "Resposta do webservice sem o elemento retornoEnvioLoteEventos: \x03"},
       {{{"wsenviarloteeventos.svc", {{"semRaiz", true}}}},
        "Resposta do webservice sem o elemento retornoEnvioLoteEventos: <eSocial><outraCoisa/></eSocial>"},
   };
