@@ -363,6 +363,9 @@ TEST_F(ESocialEventos, MalformedInputAnswersItsText) {
   const std::string quebrado = Home() + "quebrado.xml";
   GravarArquivo(quebrado, "<eSocial><evtInfoEmpregador Id=\"ID1\"><ideEvento>");
   const std::string pasta = Home() + "salvos";
+  const std::string incompleto = Home() + "incompleto.ini";
+  GravarArquivo(incompleto,
+                "[evtInfoEmpregador]\r\nId=ID1061572500000002026123010000000009\r\n\r\n[ideEvento]\r\nverProc=1\r\n");
   const std::pair<std::string, std::string> casos[] = {
       {"ESOCIAL.CriarEventoeSocial(" + lixo + ")", Erro("Nenhum evento gerado do arquivo: " + lixo)},
       {"ESOCIAL.CriarEnviareSocial(" + lixo + ",1)", Erro("Nenhum evento gerado do arquivo: " + lixo)},
@@ -379,6 +382,13 @@ TEST_F(ESocialEventos, MalformedInputAnswersItsText) {
     EXPECT_EQ(Pedir(*c, "VOZU.Ativo"), Ok("ATIVO")) << comando;
   }
   EXPECT_EQ(Pedir(*c, "ESOCIAL.EnviareSocial"), Erro("Erro: Nenhum evento na lista"));
+  // An event of a known kind whose INI lacks required fields fails its
+  // layout, naming the field.
+  const std::string r = Pedir(*c, "ESOCIAL.CriarEventoeSocial(" + incompleto + ")");
+  EXPECT_EQ(r.rfind("ERRO: Falha na validação dos dados do evento: evtInfoEmpregador-v_S_01_03_00\r\n", 0), 0u) << r;
+  EXPECT_NE(r.find("iniValid"), std::string::npos) << r;
+  EXPECT_EQ(Pedir(*c, "VOZU.Ativo"), Ok("ATIVO"));
+  EXPECT_EQ(Pedir(*c, "ESOCIAL.LimpareSocial"), Ok("Lista de Eventos Limpas com Sucesso"));
   EXPECT_TRUE(Pedidos("wsenviarloteeventos.svc").empty());
 }
 
