@@ -235,6 +235,17 @@ TEST_F(ESocialEventos, FailedSendingKeepsTheEventsForTheNextOne) {
                                                                 "ID1061572500000002026123010000000002"}));
     EXPECT_EQ(Pedir(*c, "ESOCIAL.EnviareSocial"), Erro("Erro: Nenhum evento na lista"));
   }
+  // Building and sending in one command: the failure drops the built
+  // lines from the answer and the event waits for the next sending.
+  servidor.DefinirFalhas({{"wsenviarloteeventos.svc", {{"modo", "http500"}}}});
+  const std::string falhou = Pedir(*c, "ESOCIAL.CriarEnviareSocial(" + Ini(kIniS1010, "rubrica.ini") + ")");
+  EXPECT_EQ(falhou.rfind(std::string("ERRO: ") + kFalhaEnvio, 0), 0u) << falhou;
+  servidor.DefinirFalhas(nlohmann::json::object());
+  EXPECT_EQ(Pedir(*c, "ESOCIAL.EnviareSocial").rfind("OK: [Envio]\r\nCodigo=201\r\n", 0), 0u);
+  const auto pedidos = Pedidos("wsenviarloteeventos.svc");
+  ASSERT_FALSE(pedidos.empty());
+  EXPECT_EQ(pedidos.back()["eventos"], nlohmann::json::array({"ID1061572500000002026123010000000002"}));
+  EXPECT_NE(pedidos.back().value("xml", "").find("grupo=\"1\""), std::string::npos);
 }
 
 // Signed events load from a path, by a bare name found in the save folder
