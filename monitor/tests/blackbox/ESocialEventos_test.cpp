@@ -284,6 +284,15 @@ TEST_F(ESocialEventos, LoadingXmlByPathBareNameAndText) {
                                                           "ID1061572500000002026123010000000003"}));
   EXPECT_EQ(pedidos[0]["assinaturas"], nlohmann::json::array({true, true, true}));
   EXPECT_EQ(pedidos[0]["esquemasEventos"], nlohmann::json::array({true, true, true}));
+
+  // Signing first leaves a loaded event's text as it came.
+  ASSERT_EQ(Pedir(*c, "ESOCIAL.CarregarXMLEventoeSocial(" + fora + ")"), Ok("Evento Adicionado: " + fora));
+  EXPECT_EQ(Pedir(*c, "ESOCIAL.EnviareSocial(1,true)").rfind("OK: [Envio]\r\nCodigo=201\r\n", 0), 0u);
+  const auto depois = Pedidos("wsenviarloteeventos.svc");
+  ASSERT_EQ(depois.size(), 2u);
+  EXPECT_NE(depois[1].value("xml", "").find(textos[0].substr(textos[0].find("<eSocial"))), std::string::npos)
+      << depois[1].value("xml", "");
+  EXPECT_EQ(depois[1]["assinaturas"], nlohmann::json::array({true}));
 }
 
 // Two events of one Id make a batch outside its schema: refused before
