@@ -45,7 +45,10 @@ retornoEvento). An invalid or unsigned request gets 401 (identifiers) or
 
 Record: "acao", "acaoEsperada", "operacao", "namespace", "mensagem" (the
 root), "xml", "valido", "erro", "assinaturas" (one result per event),
-"protocolo", "eventos" (their Ids), "resposta" (the answer message sent).
+"protocolo", "eventos" (their Ids), "resposta" (the answer message sent),
+"esquemasEventos" (per event of a batch: true or false when its name space
+names a layout of testdata/xsd-esocial/v_S_01_0N_00, null otherwise; the
+answer does not depend on it) and "errosEventos" (xmllint's text of each).
 """
 
 import glob
@@ -184,6 +187,18 @@ def conferir_evento(documento):
     return ok is True, erro or ("" if ok else "evento sem assinatura")
 
 
+def esquema_evento(documento):
+    """(valid or None, error) of an event against the schema its name space names."""
+    achado = re.search(r'xmlns="http://www\.esocial\.gov\.br/schema/evt/(\w+)/(v_S_01_0\d_00)"', documento)
+    if not achado:
+        return None, ""
+    nome, versao = achado.groups()
+    esquema = os.path.join(BASE, versao, f"{nome}-{versao}.xsd")
+    if not os.path.exists(esquema):
+        return None, ""
+    return validar(documento, esquema)
+
+
 def agora():
     return time.strftime("%Y-%m-%dT%H:%M:%S")
 
@@ -204,6 +219,9 @@ def envio(msg, texto, registro, falha):
     registro["eventos"] = [m.group(1) for m in re.finditer(r'<evento Id="([^"]*)">', texto)]
     assinaturas = [conferir_evento(d) for d in documentos]
     registro["assinaturas"] = [a[0] for a in assinaturas]
+    esquemas = [esquema_evento(d) for d in documentos]
+    registro["esquemasEventos"] = [e[0] for e in esquemas]
+    registro["errosEventos"] = [e[1] for e in esquemas]
     registro.update({"valido": valido, "erro": erro + "".join(a[1] for a in assinaturas)})
     ocorrencias = []
     if not valido:
