@@ -458,6 +458,27 @@ TEST_F(eSocialS2299, NestedSectionNamesReachTheirItems) {
                 n(dm(e, 0).infoPerApurInst());
        },
        "E2 R2 00 3 0"},
+      {"idePeriodo011002 and ideEstabLot01100201: the second earlier period and its establishment",
+       ant + "[idePeriodo011002]\nperRef=2023-02\n[ideEstabLot01100201]\ntpInsc=1\ncodLotacao=E3\n"
+             "[detVerbas01100201001]\ncodRubr=R3\n[detVerbas01100201002]\ncodRubr=R4\n"
+             "[infoAgNocivo01100201]\ngrauExp=4\n[ideEstabLot01100202]\ntpInsc=FIM\n",
+       [&](TEvtDeslig& e) {
+         auto& per = dm(e, 0).infoPerAnt().ideADC.Items(0).idePeriodo;
+         auto& el = per.Items(1).ideEstabLot.Items(0);
+         return n(per.Count()) + " " + per.Items(1).perRef + " " + n(per.Items(0).ideEstabLot.Count()) + " " +
+                n(per.Items(1).ideEstabLot.Count()) + " " + el.detVerbas.Items(1).codRubr + " " +
+                GrauExpToStr(el.infoAgNocivo().grauExp);
+       },
+       "2 2023-02 0 1 R4 4"},
+      {"the second statement's sections carry its own counter",
+       dm1 + "[dmDev02]\nideDmDev=D2\n[infoRRA02]\ndescRRA=R2\n[ideEstabLot0201]\ntpInsc=1\ncodLotacao=E9\n"
+             "[ideADC021]\ndtAcConv=01/01/2024\n",
+       [&](TEvtDeslig& e) {
+         return dm(e, 1).infoRRA().descRRA + " " + dm(e, 1).infoPerApur().ideEstabLot.Items(0).codLotacao + " " +
+                n(dm(e, 1).infoPerAnt().ideADC.Count()) + " " + n(dm(e, 0).infoPerApurInst()) +
+                n(dm(e, 0).infoPerAntInst());
+       },
+       "R2 E9 1 00"},
       {"the earlier period's and the assessment's establishments never clash",
        ant + est + "[ideEstabLot01100101]\ntpInsc=1\ncodLotacao=E2\n",
        [&](TEvtDeslig& e) {
