@@ -300,6 +300,7 @@ void TEvtDeslig::GerarInfoDeslig(TGruposeSocial &AGrupos) {
 
   g.GerarGrupo("infoDeslig");
   GerarCampos(g, d, kInfoDeslig, {}, [&](const TDescricaoCampo<ID> &c) {
+    if (c.Tag == "dtAvPrv") return d.dtAvPrv > 0;
     if (c.Tag == "dtProjFimAPI") return d.indPagtoAPI == tpSimNao::tpSim;
     if (c.Tag == "pensAlim") return d.pensAlim != tpPensaoAlim::paNenhum;
     if (c.Tag == "indPDV") return pdv;

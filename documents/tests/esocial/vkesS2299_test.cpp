@@ -303,7 +303,8 @@ TEST_F(eSocialS2299, ReasonAndFlagRulesDecideTheGroups) {
       {"newer successor keys win over the older", "mtvDeslig=12\n",
        "[sucessaoVinc]\ntpInscSuc=2\ncnpjSucessora=12345678909\nnrInsc=11222333000181\n",
        "<sucessaoVinc><tpInsc>2</tpInsc><nrInsc>11222333000181</nrInsc></sucessaoVinc></infoDeslig>"},
-      {"reason 34 with the new holder", "mtvDeslig=34\n", "[transfTit]\ncpfSubstituto=12345678909\ndtNascto=01/02/1980\n",
+      {"reason 34 with the new holder", "mtvDeslig=34\n",
+       "[transfTit]\ncpfSubstituto=12345678909\ndtNascto=01/02/1980\n",
        "<transfTit><cpfSubstituto>12345678909</cpfSubstituto><dtNascto>1980-02-01</dtNascto></transfTit>"
        "</infoDeslig>"},
       {"reason 34 without the new holder", "mtvDeslig=34\n", dmDev + "[transfTit]\ncpfSubstituto=\n", "</infoDeslig>"},
@@ -402,7 +403,8 @@ TEST_F(eSocialS2299, NestedSectionNamesReachTheirItems) {
        "99 99"},
       {"ideEstabLot0101: first establishment of the period of assessment", dm1 + est,
        [&](TEvtDeslig& e) { return dm(e, 0).infoPerApur().ideEstabLot.Items(0).codLotacao; }, "E1"},
-      {"detVerbas0101001: first pay item there", dm1 + est + "[detVerbas0101001]\ncodRubr=R1\n[detVerbas010100]\ncodRubr=R0\n",
+      {"detVerbas0101001: first pay item there",
+       dm1 + est + "[detVerbas0101001]\ncodRubr=R1\n[detVerbas010100]\ncodRubr=R0\n",
        [&](TEvtDeslig& e) {
          const auto& v = dm(e, 0).infoPerApur().ideEstabLot.Items(0).detVerbas;
          return n(v.Count()) + " " + v.Items(0).codRubr;
@@ -488,12 +490,15 @@ TEST_F(eSocialS2299, NestedSectionNamesReachTheirItems) {
        },
        "E1 E2 1"},
       {"infoTrabInterm0101", dm1 + "[infoTrabInterm0101]\ncodConv=C1\n[infoTrabInterm0102]\ncodConv=FIM\n",
-       [&](TEvtDeslig& e) { return n(dm(e, 0).infoTrabInterm.Count()) + " " + dm(e, 0).infoTrabInterm.Items(0).codConv; },
+       [&](TEvtDeslig& e) {
+         return n(dm(e, 0).infoTrabInterm.Count()) + " " + dm(e, 0).infoTrabInterm.Items(0).codConv;
+       },
        "1 C1"},
       {"procJudTrab01 without statements makes the amounts", "[procJudTrab01]\ntpTrib=3\nnrProcJud=P\n",
        [&](TEvtDeslig& e) {
          auto& v = e.infoDeslig.verbasResc();
-         return n(v.dmDev.Count()) + " " + n(v.procJudTrab().Count()) + " " + TpTribToStr(v.procJudTrab().Items(0).tpTrib);
+         return n(v.dmDev.Count()) + " " + n(v.procJudTrab().Count()) + " " +
+                TpTribToStr(v.procJudTrab().Items(0).tpTrib);
        },
        "0 1 3"},
       {"remunOutrEmpr001 is ignored without indMV", "[infoMV]\nindMV=\n[remunOutrEmpr001]\ntpInsc=1\n",
@@ -508,7 +513,9 @@ TEST_F(eSocialS2299, NestedSectionNamesReachTheirItems) {
        },
        "1 1 2"},
       {"infoInterm01 makes the list", "[infoInterm01]\ndia=x\n",
-       [&](TEvtDeslig& e) { return n(e.infoDeslig.infoInterm().Count()) + " " + n(e.infoDeslig.infoInterm().Items(0).dia); },
+       [&](TEvtDeslig& e) {
+         return n(e.infoDeslig.infoInterm().Count()) + " " + n(e.infoDeslig.infoInterm().Items(0).dia);
+       },
        "1 0"},
   };
   for (const auto& c : casos) {
