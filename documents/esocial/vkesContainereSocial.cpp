@@ -25,6 +25,7 @@
 #include "documents/esocial/vkesS2206.h"
 #include "documents/esocial/vkesS2210.h"
 #include "documents/esocial/vkesS2298.h"
+#include "documents/esocial/vkesS2299.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -78,7 +79,8 @@ const std::array<TLinhaContainereSocial, cQuantidadeLinhasContainereSocial> cLin
      FabricaColecaoeSocial<s2260::TS2260Collection>},
     {G::gcNaoPeriodicos, "S2298", "S-2298", T::teS2298, "evtReintegr", S::schevtReintegr, false,
      FabricaColecaoeSocial<s2298::TS2298Collection>},
-    {G::gcNaoPeriodicos, "S2299", "S-2299", T::teS2299, "evtDeslig", S::schevtDeslig, false, nullptr},
+    {G::gcNaoPeriodicos, "S2299", "S-2299", T::teS2299, "evtDeslig", S::schevtDeslig, false,
+     FabricaColecaoeSocial<s2299::TS2299Collection>},
     {G::gcNaoPeriodicos, "S2300", "S-2300", T::teS2300, "evtTSVInicio", S::schevtTSVInicio, false, nullptr},
     {G::gcNaoPeriodicos, "S2306", "S-2306", T::teS2306, "evtTSVAltContr", S::schevtTSVAltContr, false, nullptr},
     {G::gcNaoPeriodicos, "S2399", "S-2399", T::teS2399, "evtTSVTermino", S::schevtTSVTermino, false, nullptr},

@@ -14,6 +14,7 @@
 #include "documents/esocial/vkesS2206.h"
 #include "documents/esocial/vkesS2210.h"
 #include "documents/esocial/vkesS2298.h"
+#include "documents/esocial/vkesS2299.h"
 
 namespace vero::documents::esocial {
 
@@ -44,6 +45,8 @@ class TNaoPeriodicos : public TContainereSocial {
   void SetS2260(s2260::TS2260Collection& AValue) { S2260().TomarItens(AValue); }
   s2298::TS2298Collection& S2298() const { return ColecaoTipada<s2298::TS2298Collection>(TTipoEvento::teS2298); }
   void SetS2298(s2298::TS2298Collection& AValue) { S2298().TomarItens(AValue); }
+  s2299::TS2299Collection& S2299() const { return ColecaoTipada<s2299::TS2299Collection>(TTipoEvento::teS2299); }
+  void SetS2299(s2299::TS2299Collection& AValue) { S2299().TomarItens(AValue); }
   s3000::TS3000Collection& S3000() const { return ColecaoTipada<s3000::TS3000Collection>(TTipoEvento::teS3000); }
   void SetS3000(s3000::TS3000Collection& AValue) { S3000().TomarItens(AValue); }
 };
