@@ -1,14 +1,28 @@
 #include "documents/esocial/vkesS2221.h"
 
+#include <string>
+#include <string_view>
+
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/DescricaoCampoTexto.h"
 #include "documents/esocial/eSocialGruposCampos.h"
+#include "foundation/runtime/SysUtils.h"
 
 namespace vero::documents::esocial::s2221 {
 
 using namespace grupos;
 
 namespace {
+
+// The shared yes/no reading takes a blank for "N"; these keys read a blank
+// as any text outside the table, the first value, "S".
+tpSimNao StrToSimNaoOuSim(bool &ok, std::string_view ATexto) {
+  if (vero::rtl::Trim(std::string(ATexto)).empty()) {
+    ok = false;
+    return tpSimNao::tpSim;
+  }
+  return StrToSimNao(ok, ATexto);
+}
 
 using IV = TIdeVinculo;
 inline constexpr TDescricaoCampo<IV> kIdeVinculoIni[] = {
@@ -27,7 +41,7 @@ inline constexpr TDescricaoCampo<TX> kToxicologico[] = {
     ComIni(Linha<TX>("nmMed", F::fcTexto, 1, 70, O, Membro<&TX::nmMed>()), TTipoIni::Texto),
     ComIni(Linha<TX>("nrCRM", F::fcTexto, 1, 8, O, Membro<&TX::nrCRM>()), TTipoIni::Texto),
     ComIni(Linha<TX>("ufCRM", F::fcTexto, 1, 2, O, Membro<&TX::ufCRM>()), TTipoIni::Texto),
-    CampoIni<TX>("indRecusa", TTipoIni::Codigo, Codigo<&TX::indRecusa, SimNaoToStr, StrToSimNao>(), "N"),
+    CampoIni<TX>("indRecusa", TTipoIni::Codigo, Codigo<&TX::indRecusa, SimNaoToStr, StrToSimNaoOuSim>(), "N"),
 };
 
 }  // namespace

@@ -3,9 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include <string>
+#include <string_view>
+
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/DescricaoCampoTexto.h"
 #include "documents/esocial/eSocialGruposCampos.h"
+#include "foundation/runtime/SysUtils.h"
 #include "documents/esocial/eSocialGruposCamposTrabalhador.h"
 
 namespace vero::documents::esocial::s2230 {
@@ -13,6 +17,16 @@ namespace vero::documents::esocial::s2230 {
 using namespace grupos;
 
 namespace {
+
+// The shared yes/no reading takes a blank for "N"; these keys read a blank
+// as any text outside the table, the first value, "S".
+tpSimNao StrToSimNaoOuSim(bool &ok, std::string_view ATexto) {
+  if (vero::rtl::Trim(std::string(ATexto)).empty()) {
+    ok = false;
+    return tpSimNao::tpSim;
+  }
+  return StrToSimNao(ok, ATexto);
+}
 
 using IV = TIdeVinculo;
 inline constexpr TDescricaoCampo<IV> kIdeVinculoIni[] = {
@@ -32,7 +46,8 @@ inline constexpr TDescricaoCampo<AF> kAfastamentoIni[] = {
 
 using IA = tiniAfastamento;
 inline constexpr TDescricaoCampo<IA> kIniAfastamento[] = {
-    ComIni(Linha<IA>("infoMesmoMtv", F::fcTexto, 1, 1, O, Cod<&IA::infoMesmoMtv, SimNaoToStr, StrToSimNao>()),
+    ComIni(Linha<IA>("infoMesmoMtv", F::fcTexto, 1, 1, O,
+                     Cod<&IA::infoMesmoMtv, SimNaoToStr, StrToSimNaoOuSim>()),
            TTipoIni::Codigo, "S"),
     ComIni(Linha<IA>("tpAcidTransito", F::fcTexto, 1, 1, O,
                      Cod<&IA::tpAcidTransito, TpAcidTransitoToStr, StrToTpAcidTransito>()),
@@ -50,7 +65,8 @@ inline constexpr TDescricaoCampo<PA> kPerAquis[] = {
 using ME = TinfoMandElet;
 inline constexpr TDescricaoCampo<ME> kInfoMandElet[] = {
     ComIni(Linha<ME>("cnpjMandElet", F::fcTexto, 14, 14, M, Membro<&ME::cnpjMandElet>()), TTipoIni::Texto),
-    ComIni(Linha<ME>("indRemunCargo", F::fcTexto, 1, 1, O, Cod<&ME::indRemunCargo, SimNaoToStr, StrToSimNao>()),
+    ComIni(Linha<ME>("indRemunCargo", F::fcTexto, 1, 1, O,
+                     Cod<&ME::indRemunCargo, SimNaoToStr, StrToSimNaoOuSim>()),
            TTipoIni::Codigo),
 };
 
@@ -186,13 +202,14 @@ void TEvtAfastTemp::LerDadosIni(const vero::rtl::TCustomIniFile &AIni) {
     LerCamposIni(AIni, "iniAfastamento", ini, kIniAfastamento);
   }
   // Counted from 1 in as many digits as the number needs ("emitente10"
-  // follows "emitente9"): the list ends only at a missing name.
+  // follows "emitente9", never cut back to "emitente1"): the list ends only
+  // at a missing name.
   for (int64_t n = 1;; ++n) {
-    const std::string emitente = SecaoNumeradaIni("emitente", n, 1);
+    const std::string emitente = "emitente" + std::to_string(n);
     const std::string nome = AIni.ReadString(emitente, "nmEmit", std::string(cFimListaIni));
     if (nome == cFimListaIni || nome.empty()) break;
     TinfoAtestadoItem &item = ini.infoAtestado().New();
-    LerCamposIni(AIni, SecaoNumeradaIni("infoAtestado", n, 1), item, kInfoAtestadoIni);
+    LerCamposIni(AIni, "infoAtestado" + std::to_string(n), item, kInfoAtestadoIni);
     LerCamposIni(AIni, emitente, item.emitente(), kEmitenteIni);
   }
   LerCamposIni(AIni, "perAquis", ini.perAquis, kPerAquis);

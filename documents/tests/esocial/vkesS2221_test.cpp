@@ -139,13 +139,15 @@ TEST_F(eSocialS2221, IniCases) {
       {"category", "[toxicologico]\ndtExame=02/01/2024\n[ideVinculo]\ncpfTrab=12345678909\ncodCateg=101\n",
        "<toxicologico><dtExame>2024-01-02</dtExame></toxicologico>",
        "<ideVinculo><cpfTrab>12345678909</cpfTrab><codCateg>101</codCateg></ideVinculo>", ""},
-      {"over-long registration", "[ideVinculo]\ncpfTrab=12345678909\n[toxicologico]\ndtExame=02/01/2024\nnrCRM=123456789\n",
+      {"over-long registration",
+       "[ideVinculo]\ncpfTrab=12345678909\n[toxicologico]\ndtExame=02/01/2024\nnrCRM=123456789\n",
        "<toxicologico><dtExame>2024-01-02</dtExame><nrCRM>123456789</nrCRM></toxicologico>",
        "<ideVinculo><cpfTrab>12345678909</cpfTrab></ideVinculo>", "Tamanho maior que o máximo permitido"},
   };
   for (const auto& c : casos) {
     TEvtToxicLido e(&dono);
-    const auto ini = CarregarIniEvento(std::string("[ideEvento]\nverProc=1\n[ideEmpregador]\nnrInsc=06157250000116\n") + c.ini);
+    const auto ini =
+        CarregarIniEvento(std::string("[ideEvento]\nverProc=1\n[ideEmpregador]\nnrInsc=06157250000116\n") + c.ini);
     e.LerIni(*ini);
     ASSERT_TRUE(e.GerarXML()) << c.caso;
     EXPECT_EQ(Entre(e.XML(), "<toxicologico>", "</toxicologico>"), c.toxicologico) << c.caso;
@@ -155,6 +157,25 @@ TEST_F(eSocialS2221, IniCases) {
       EXPECT_EQ(alertas, "") << c.caso;
     else
       EXPECT_NE(alertas.find(c.alerta), std::string::npos) << c.caso << ": " << alertas;
+  }
+}
+
+TEST_F(eSocialS2221, RefusalReadsAsYesOrNo) {
+  struct {
+    const char* ini;
+    tpSimNao esperado;
+  } casos[] = {
+      {"", tpSimNao::tpNao},
+      {"indRecusa=N\n", tpSimNao::tpNao},
+      {"indRecusa=S\n", tpSimNao::tpSim},
+      // Outside the table: the first value.
+      {"indRecusa=\n", tpSimNao::tpSim},
+      {"indRecusa=X\n", tpSimNao::tpSim},
+  };
+  for (const auto& c : casos) {
+    TEvtToxicLido e(&dono);
+    e.LerIni(*CarregarIniEvento(std::string("[toxicologico]\ndtExame=01/01/2024\n") + c.ini));
+    EXPECT_EQ(e.toxicologico.indRecusa, c.esperado) << c.ini;
   }
 }
 
