@@ -167,6 +167,7 @@ TEST_F(eSocialS2220, MinimalIniFileTakesTheDefaults) {
 }
 
 TEST_F(eSocialS2220, ModelBuiltByTheProgramLeavesTheNotInformedCodesOut) {
+  dono.conf.FormatoAlerta = "%TAG% %DESCRICAO%: %MSG%";
   TevtMonit& e = lista.New().EvtMonit();
   e.ideEmpregador.nrInsc = "06157250000116";
   e.ideEvento.verProc = "1";
@@ -190,7 +191,8 @@ TEST_F(eSocialS2220, ModelBuiltByTheProgramLeavesTheNotInformedCodesOut) {
                 "<medico><nmMed>Joao</nmMed></medico></aso></exMedOcup>");
   const vero::rtl::TStringList& alertas = e.Gerador().ListaDeAlertas();
   ASSERT_EQ(alertas.Count(), 1) << alertas.Text();
-  EXPECT_EQ(alertas.Strings(0), "exame: Número de ocorrências maior que o máximo permitido - Máximo 99");
+  EXPECT_EQ(alertas.Strings(0),
+            "exame Lista de Exames: Número de ocorrências maior que o máximo permitido - Máximo 99");
 }
 
 TEST_F(eSocialS2220, ResponsiblePhysicianIsWrittenOnlyWithNameRegistrationAndState) {

@@ -179,15 +179,30 @@ TEST_F(eSocialS2221, RefusalReadsAsYesOrNo) {
   }
 }
 
-TEST_F(eSocialS2221, SchemaRefusesAnEventWithoutTheLaboratory) {
-  TEvtToxic& e = lista.New().EvtToxic();
-  try {
-    e.LerArqIni("[ideEmpregador]\nnrInsc=06157250000116\n[ideVinculo]\ncpfTrab=12345678909\nmatricula=1\n"
-                "[toxicologico]\ndtExame=01/02/2024\n");
-    ADD_FAILURE() << "the schema accepted a toxicological exam without laboratory";
-  } catch (const std::exception& err) {
-    EXPECT_EQ(std::string(err.what()).rfind("Falha na validação dos dados do evento: EvtToxic-v_S_01_03_00", 0), 0u)
-        << err.what();
+// Both are written as the event's layout here says; the schema has no
+// codCateg in this event and asks for the laboratory.
+TEST_F(eSocialS2221, SchemaRefusesWhatTheWriterAllows) {
+  const std::string base =
+      "[ideEmpregador]\nnrInsc=06157250000116\n[toxicologico]\ndtExame=01/02/2024\ncodSeqExame=XY000000001\n"
+      "nmMed=Joao\n";
+  struct {
+    std::string ini;
+    const char* elemento;  // named by the schema's complaint
+  } casos[] = {
+      {base + "[ideVinculo]\ncpfTrab=12345678909\nmatricula=1\n", "cnpjLab"},
+      {base + "cnpjLab=11222333000181\n[ideVinculo]\ncpfTrab=12345678909\nmatricula=1\ncodCateg=101\n",
+       "codCateg"},
+  };
+  for (const auto& c : casos) {
+    TEvtToxic& e = lista.New().EvtToxic();
+    try {
+      e.LerArqIni(c.ini);
+      ADD_FAILURE() << "the schema accepted " << c.ini;
+    } catch (const std::exception& err) {
+      const std::string texto = err.what();
+      EXPECT_EQ(texto.rfind("Falha na validação dos dados do evento: EvtToxic-v_S_01_03_00", 0), 0u) << texto;
+      EXPECT_NE(texto.find(c.elemento), std::string::npos) << texto;
+    }
   }
 }
 
