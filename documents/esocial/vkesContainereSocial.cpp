@@ -26,6 +26,9 @@
 #include "documents/esocial/vkesS2210.h"
 #include "documents/esocial/vkesS2298.h"
 #include "documents/esocial/vkesS2299.h"
+#include "documents/esocial/vkesS2220.h"
+#include "documents/esocial/vkesS2221.h"
+#include "documents/esocial/vkesS2230.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -64,9 +67,12 @@ const std::array<TLinhaContainereSocial, cQuantidadeLinhasContainereSocial> cLin
      FabricaColecaoeSocial<s2206::TS2206Collection>},
     {G::gcNaoPeriodicos, "S2210", "S-2210", T::teS2210, "evtCAT", S::schevtCAT, true,
      FabricaColecaoeSocial<s2210::TS2210Collection>},
-    {G::gcNaoPeriodicos, "S2220", "S-2220", T::teS2220, "evtMonit", S::schevtMonit, true, nullptr},
-    {G::gcNaoPeriodicos, "S2221", "S-2221", T::teS2221, "evtToxic", S::schEvtToxic, false, nullptr},
-    {G::gcNaoPeriodicos, "S2230", "S-2230", T::teS2230, "evtAfastTemp", S::schevtAfastTemp, false, nullptr},
+    {G::gcNaoPeriodicos, "S2220", "S-2220", T::teS2220, "evtMonit", S::schevtMonit, true,
+     FabricaColecaoeSocial<s2220::TS2220Collection>},
+    {G::gcNaoPeriodicos, "S2221", "S-2221", T::teS2221, "evtToxic", S::schEvtToxic, false,
+     FabricaColecaoeSocial<s2221::TS2221Collection>},
+    {G::gcNaoPeriodicos, "S2230", "S-2230", T::teS2230, "evtAfastTemp", S::schevtAfastTemp, false,
+     FabricaColecaoeSocial<s2230::TS2230Collection>},
     {G::gcNaoPeriodicos, "S2231", "S-2231", T::teS2231, "evtCessao", S::schevtCessao, false,
      FabricaColecaoeSocial<s2231::TS2231Collection>},
     {G::gcNaoPeriodicos, "S2240", "S-2240", T::teS2240, "evtExpRisco", S::schevtExpRisco, true,

@@ -15,6 +15,9 @@
 #include "documents/esocial/vkesS2210.h"
 #include "documents/esocial/vkesS2298.h"
 #include "documents/esocial/vkesS2299.h"
+#include "documents/esocial/vkesS2220.h"
+#include "documents/esocial/vkesS2221.h"
+#include "documents/esocial/vkesS2230.h"
 
 namespace vero::documents::esocial {
 
@@ -33,6 +36,12 @@ class TNaoPeriodicos : public TContainereSocial {
   void SetS2206(s2206::TS2206Collection& AValue) { S2206().TomarItens(AValue); }
   s2210::TS2210Collection& S2210() const { return ColecaoTipada<s2210::TS2210Collection>(TTipoEvento::teS2210); }
   void SetS2210(s2210::TS2210Collection& AValue) { S2210().TomarItens(AValue); }
+  s2220::TS2220Collection& S2220() const { return ColecaoTipada<s2220::TS2220Collection>(TTipoEvento::teS2220); }
+  void SetS2220(s2220::TS2220Collection& AValue) { S2220().TomarItens(AValue); }
+  s2221::TS2221Collection& S2221() const { return ColecaoTipada<s2221::TS2221Collection>(TTipoEvento::teS2221); }
+  void SetS2221(s2221::TS2221Collection& AValue) { S2221().TomarItens(AValue); }
+  s2230::TS2230Collection& S2230() const { return ColecaoTipada<s2230::TS2230Collection>(TTipoEvento::teS2230); }
+  void SetS2230(s2230::TS2230Collection& AValue) { S2230().TomarItens(AValue); }
   s2231::TS2231Collection& S2231() const { return ColecaoTipada<s2231::TS2231Collection>(TTipoEvento::teS2231); }
   void SetS2231(s2231::TS2231Collection& AValue) { S2231().TomarItens(AValue); }
   s2240::TS2240Collection& S2240() const { return ColecaoTipada<s2240::TS2240Collection>(TTipoEvento::teS2240); }
