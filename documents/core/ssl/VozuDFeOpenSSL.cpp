@@ -206,28 +206,43 @@ void TDFeOpenSSL::DescarregarCertificado() {
   TDFeSSLCryptClass::DescarregarCertificado();
 }
 
-bool TDFeOpenSSL::CarregarCertificadoPublico(const std::string& ADadosBase64) {
-  DescarregarCertificado();
+x509_st* TDFeOpenSSL::LerPublico(const std::string& ADadosBase64) {
   OpenSSLExt::InitSSLInterface();
-  if (fPublico && ADadosBase64 == fPublicoBase64) {
-    X509_up_ref(fPublico.get());
-    fCertificado.reset(fPublico.get());
-    fDadosCertificado = fDadosPublico;
-    return true;
-  }
+  if (fPublico && ADadosBase64 == fPublicoBase64) return fPublico.get();
   const std::string der = vero::foundation::DecodeBase64(ADadosBase64);
   BIO* bio = BIO_new(BIO_s_mem());
-  if (bio == nullptr) return false;
+  if (bio == nullptr) return nullptr;
   BIO_write(bio, der.data(), static_cast<int>(der.size()));
-  fCertificado.reset(d2i_X509_bio(bio, nullptr));
+  std::unique_ptr<x509_st, vero::foundation::TX509Free> lido(d2i_X509_bio(bio, nullptr));
   BIO_free_all(bio);
-  if (!fCertificado) return false;
-  LerDadosCertificado(fCertificado.get());
-  X509_up_ref(fCertificado.get());
-  fPublico.reset(fCertificado.get());
+  if (!lido) return nullptr;
+  PreencherDadosCertificado(fDadosPublico, lido.get());
+  fDadosPublico.SetTipo(1);
+  fPublico = std::move(lido);
   fPublicoBase64 = ADadosBase64;
-  fDadosPublico = fDadosCertificado;
+  return fPublico.get();
+}
+
+bool TDFeOpenSSL::CarregarCertificadoPublico(const std::string& ADadosBase64) {
+  DescarregarCertificado();
+  x509_st* publico = LerPublico(ADadosBase64);
+  if (publico == nullptr) return false;
+  X509_up_ref(publico);
+  fCertificado.reset(publico);
+  fDadosCertificado = fDadosPublico;
   return true;
+}
+
+std::optional<bool> TDFeOpenSSL::ValidarHashComCertificado(std::istream& AStream, TSSLDgst ADigest,
+                                                           const std::string& AHash,
+                                                           const std::string& ACertBase64) {
+  x509_st* publico = LerPublico(ACertBase64);
+  if (publico == nullptr) return std::nullopt;
+  EVP_PKEY* chave = X509_get0_pubkey(publico);
+  if (chave == nullptr) return false;
+  TMDCtx ctx = DigerirStream(AStream, ADigest);
+  return EVP_VerifyFinal(ctx.get(), reinterpret_cast<const unsigned char*>(AHash.data()),
+                         static_cast<unsigned int>(AHash.size()), chave) == 1;
 }
 
 }  // namespace vero::documents
