@@ -130,15 +130,14 @@ struct TCenario {
   void Eventos() {
     TEventos& eventos = componente.Eventos();
     eventos.Clear();
-    for (int i = 0; i < kEventos; ++i)
-      if (!eventos.LoadFromIni(inis[i])) throw std::runtime_error("event not read");
-    if (eventos.Count() != kEventos) throw std::runtime_error("events missing from the list");
     for (int i = 0; i < kEventos; ++i) {
+      if (!eventos.LoadFromIni(inis[i]) || S1000().Count() != i + 1) throw std::runtime_error("event not read");
       std::string msg;
       if (!componente.SSL().ValidarAssinatura(S1000().GetItem(i).EvtInfoEmpregador().XMLAssinado, msg,
                                               "evtInfoEmpregador"))
         throw std::runtime_error("signature refused: " + msg);
     }
+    if (eventos.Count() != kEventos) throw std::runtime_error("events missing from the list");
   }
   // The batch of the component's events, built and checked against its
   // schema.

@@ -5,7 +5,9 @@
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
 #include <istream>
+#include <memory>
 #include <vector>
 
 #include "documents/core/ssl/OpenSSLExt.h"
@@ -56,13 +58,16 @@ TMDCtx DigerirStream(std::istream& AStream, TSSLDgst ADigest) {
   TMDCtx ctx(EVP_MD_CTX_new());
   if (!ctx || EVP_DigestInit(ctx.get(), md) != 1) ErroDigest(nome);
 
-  std::vector<char> bloco(cTamanhoBloco);
+  // Most texts are a few kilobytes: a block of their size, left
+  // uninitialised, spares clearing the whole block on every digest.
+  const size_t tamanhoBloco = static_cast<size_t>(std::clamp<int64_t>(tamanho, 1, cTamanhoBloco));
+  const auto bloco = std::make_unique_for_overwrite<char[]>(tamanhoBloco);
   int64_t lidos = 0;
   while (lidos < tamanho) {
-    AStream.read(bloco.data(), static_cast<std::streamsize>(bloco.size()));
+    AStream.read(bloco.get(), static_cast<std::streamsize>(tamanhoBloco));
     const std::streamsize n = AStream.gcount();
     if (n <= 0) break;
-    EVP_DigestUpdate(ctx.get(), bloco.data(), static_cast<size_t>(n));
+    EVP_DigestUpdate(ctx.get(), bloco.get(), static_cast<size_t>(n));
     lidos += n;
   }
   return ctx;

@@ -554,7 +554,39 @@ class TFalhaVerificacao {
 
 }  // namespace
 
+// A text bigger than this is not kept parsed between checks.
+constexpr size_t cMaximoLeituraGuardada = 1 << 20;
+
+struct TDFeSSLXmlSignLibXml2::TLeitura {
+  std::string Texto;
+  TDoc Doc;
+  // A schema check marks the identifiers it met in the tree: another
+  // schema check of it could see them twice.
+  bool EsquemaVerificado = false;
+};
+
 TDFeSSLXmlSignLibXml2::TDFeSSLXmlSignLibXml2(TDFeSSL& AOwner) : TDFeSSLXmlSignClass(AOwner) {}
+
+TDFeSSLXmlSignLibXml2::~TDFeSSLXmlSignLibXml2() = default;
+
+std::unique_ptr<TDFeSSLXmlSignLibXml2::TLeitura> TDFeSSLXmlSignLibXml2::TomarLeitura(const std::string& AXML,
+                                                                                     bool AParaEsquema) {
+  {
+    std::lock_guard<std::mutex> trava(fTravaLeitura);
+    if (fLeitura && fLeitura->Texto == AXML && !(AParaEsquema && fLeitura->EsquemaVerificado))
+      return std::move(fLeitura);
+  }
+  auto leitura = std::make_unique<TLeitura>();
+  leitura->Doc = LerXML(AXML, true);
+  if (leitura->Doc && AXML.size() <= cMaximoLeituraGuardada) leitura->Texto = AXML;
+  return leitura;
+}
+
+void TDFeSSLXmlSignLibXml2::GuardarLeitura(std::unique_ptr<TLeitura> ALeitura) {
+  if (!ALeitura || !ALeitura->Doc || ALeitura->Texto.empty()) return;
+  std::lock_guard<std::mutex> trava(fTravaLeitura);
+  fLeitura = std::move(ALeitura);
+}
 
 void TDFeSSLXmlSignLibXml2::PrepararLibXml2() {
   if (fPreparado) return;
@@ -632,8 +664,9 @@ bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::s
   xmlResetLastError();
   MsgErro.clear();
   // Validation only reads the tree.
-  TDoc doc = LerXML(ConteudoXML, true);
-  if (!doc || xmlDocGetRootElement(doc.get()) == nullptr) {
+  std::unique_ptr<TLeitura> leitura = TomarLeitura(ConteudoXML, true);
+  xmlDocPtr doc = leitura->Doc.get();
+  if (doc == nullptr || xmlDocGetRootElement(doc) == nullptr) {
     MsgErro = ErroLibXml2(cerrparsedoc);
     return false;
   }
@@ -647,7 +680,8 @@ bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::s
   } else {
     xmlSchemaSetValidStructuredErrors(contextoValidacao, SemMensagens, nullptr);
     xmlResetLastError();
-    if (xmlSchemaValidateDoc(contextoValidacao, doc.get()) == 0) {
+    leitura->EsquemaVerificado = true;
+    if (xmlSchemaValidateDoc(contextoValidacao, doc) == 0) {
       valido = true;
     } else {
       MsgErro = ErroLibXml2("");
@@ -655,6 +689,7 @@ bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::s
     }
     xmlSchemaFreeValidCtxt(contextoValidacao);
   }
+  GuardarLeitura(std::move(leitura));
   return valido;
 }
 
@@ -670,8 +705,9 @@ bool TDFeSSLXmlSignLibXml2::ValidarAssinatura(const std::string& ConteudoXML, st
   const std::string ns(cDSigNS);
 
   bool resultado = false;
+  std::unique_ptr<TLeitura> leitura = TomarLeitura(ConteudoXML, false);
   try {
-    TDoc doc = LerXML(ConteudoXML, true);
+    const TDoc& doc = leitura->Doc;
     if (!doc) throw TFalhaVerificacao(ErroLibXml2(cerrparsedoc));
     xmlNodePtr raiz = xmlDocGetRootElement(doc.get());
     if (raiz == nullptr) throw TFalhaVerificacao(std::string(cerrfindrootnode));
@@ -748,6 +784,7 @@ bool TDFeSSLXmlSignLibXml2::ValidarAssinatura(const std::string& ConteudoXML, st
     MsgErro = falha.Mensagem;
     resultado = false;
   }
+  GuardarLeitura(std::move(leitura));
   return resultado;
 }
 

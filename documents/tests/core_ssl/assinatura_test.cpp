@@ -134,6 +134,57 @@ TEST_F(Assinatura, CheckingASignatureKeepsTheSignersKeyLoaded) {
   EXPECT_EQ(ssl.Assinar(cEvento, "evento", "infEvento"), segunda);
 }
 
+// The schema check and the signature check of one text share its reading;
+// each text is still judged on its own, and a tree a schema went over is
+// not offered to another schema (its identifiers are marked by then).
+TEST_F(Assinatura, TheChecksOfOneTextAgreeWithChecksOfFreshTexts) {
+  const std::string esquemaA = pasta.Arquivo("a.xsd");
+  const std::string esquemaB = pasta.Arquivo("b.xsd");
+  const auto esquema = [](const char* AId) {
+    return std::string("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
+                       "<xs:element name=\"raiz\"><xs:complexType><xs:sequence>"
+                       "<xs:element name=\"inf\"><xs:complexType><xs:sequence>"
+                       "<xs:element name=\"a\" type=\"xs:int\"/></xs:sequence>"
+                       "<xs:attribute name=\"Id\" type=\"xs:") + (AId[0] == 'I' ? "ID" : "string") +
+           "\"/><xs:attribute name=\"Ref\" type=\"xs:" + (AId[0] == 'R' ? "ID" : "string") +
+           "\"/></xs:complexType></xs:element>"
+           "<xs:any processContents=\"skip\" namespace=\"##other\" minOccurs=\"0\"/>"
+           "</xs:sequence></xs:complexType></xs:element></xs:schema>";
+  };
+  GravarArquivo(esquemaA, esquema("Id"));
+  GravarArquivo(esquemaB, esquema("Ref"));
+  const std::string assinado = ssl.Assinar("<raiz><inf Id=\"R1\" Ref=\"R1\"><a>1</a></inf></raiz>", "raiz", "inf");
+  const std::string alterado =
+      vero::rtl::StringReplace(assinado, "<a>1</a>", "<a>2</a>", vero::rtl::ReplaceFlag{});
+  const std::string invalido =
+      vero::rtl::StringReplace(assinado, "<a>1</a>", "<a>x</a>", vero::rtl::ReplaceFlag{});
+  ASSERT_NE(alterado, assinado);
+  ASSERT_NE(invalido, assinado);
+  std::string msg;
+  for (int volta = 0; volta < 2; ++volta) {
+    SCOPED_TRACE(volta);
+    EXPECT_TRUE(ssl.Validar(assinado, esquemaA, msg)) << msg;
+    EXPECT_TRUE(ssl.ValidarAssinatura(assinado, msg, "inf")) << msg;
+    // The same value as an identifier of another attribute, under the
+    // other schema: the tree the first schema marked would refuse it.
+    EXPECT_TRUE(ssl.Validar(assinado, esquemaB, msg)) << msg;
+    EXPECT_TRUE(ssl.ValidarAssinatura(assinado, msg, "inf")) << msg;
+
+    EXPECT_TRUE(ssl.Validar(alterado, esquemaA, msg)) << msg;
+    EXPECT_FALSE(ssl.ValidarAssinatura(alterado, msg, "inf"));
+    EXPECT_EQ(msg, "DigestValue não confere. Conteúdo de \"inf\" foi alterado");
+    EXPECT_FALSE(ssl.Validar(invalido, esquemaA, msg));
+    EXPECT_NE(msg.find("'x' is not a valid value"), std::string::npos) << msg;
+    EXPECT_TRUE(ssl.ValidarAssinatura(assinado, msg, "inf")) << msg;
+  }
+  // xmllint agrees with both schemas on the signed text.
+  GravarArquivo(pasta.Arquivo("assinado.xml"), assinado);
+  for (const std::string& e : {esquemaA, esquemaB})
+    EXPECT_EQ(Executar("xmllint --noout --nonet --schema " + Aspas(e) + " " + Aspas(pasta.Arquivo("assinado.xml")))
+                  .Codigo,
+              0);
+}
+
 struct TCasoAssinatura {
   TSSLDgst Digest;
   TSSLC14NMode Modo;
