@@ -461,21 +461,19 @@ std::string CanonizarElemento(xmlDocPtr ADoc, const std::string& ANome, bool AEx
 // ---- inserting and writing ----
 
 xmlNodePtr InserirAssinatura(xmlDocPtr ADoc, const std::string& AAssinatura, const std::string& ADocElement) {
-  const std::string envolto = "<a>" + AAssinatura + "</a>";
-  TDoc modelo(xmlReadMemory(envolto.data(), static_cast<int>(envolto.size()), nullptr, nullptr,
-                            XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-  if (!modelo) throw EVozuDFeException(ErroLibXml2(cerrparsedoc));
   xmlNodePtr raiz = xmlDocGetRootElement(ADoc);
   xmlNodePtr alvo = raiz;
   if (const std::string nome = SemPrefixo(ADocElement); !nome.empty()) alvo = LocalizarElemento(raiz, nome);
   if (alvo == nullptr) throw EVozuDFeException(cerrelementsnotfound);
-
-  xmlNodePtr copia = xmlDocCopyNode(xmlDocGetRootElement(modelo.get()), ADoc, 1);
-  if (copia == nullptr) throw EVozuDFeException(cerrselecionarelements);
-  xmlNodePtr primeiro = copia->children;
-  for (xmlNodePtr n = primeiro; n != nullptr; n = n->next) n->parent = nullptr;
-  copia->children = copia->last = nullptr;
-  xmlFreeNode(copia);
+  // Read in place, in the element that receives it: no document of its own
+  // to read, copy and free for every signature. The template declares its
+  // own namespace, so the element's in scope do not reach it.
+  xmlNodePtr primeiro = nullptr;
+  if (xmlParseInNodeContext(alvo, AAssinatura.data(), static_cast<int>(AAssinatura.size()),
+                            XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING, &primeiro) != XML_ERR_OK) {
+    xmlFreeNodeList(primeiro);
+    throw EVozuDFeException(ErroLibXml2(cerrparsedoc));
+  }
   if (primeiro != nullptr) xmlAddChildList(alvo, primeiro);
   return primeiro;
 }
