@@ -84,9 +84,16 @@ struct TCenario {
     // One schema folder as the component expects it: the layout's folder
     // beside the batch's schema.
     const fs::path esquemas = pasta / "esquemas";
-    fs::create_directories(esquemas);
-    fs::create_directory_symlink(kEsquemas + "v_S_01_03_00", esquemas / "v_S_01_03_00");
-    fs::create_symlink(kEsquemasLote + loteeventos::cSchemaLoteEventos, esquemas / loteeventos::cSchemaLoteEventos);
+    std::error_code falha;
+    fs::create_directories(esquemas, falha);
+    if (!falha) fs::create_directory_symlink(kEsquemas + "v_S_01_03_00", esquemas / "v_S_01_03_00", falha);
+    if (!falha)
+      fs::create_symlink(kEsquemasLote + loteeventos::cSchemaLoteEventos, esquemas / loteeventos::cSchemaLoteEventos,
+                         falha);
+    if (falha) {
+      erro = "the schema folder could not be made: " + falha.message();
+      return;
+    }
     auto& conf = componente.Configuracoes();
     conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
     // The layout whose schemas the tests keep.

@@ -553,7 +553,7 @@ class TFalhaVerificacao {
 }  // namespace
 
 // A text bigger than this is not kept parsed between checks.
-constexpr size_t cMaximoLeituraGuardada = 1 << 20;
+constexpr size_t cMaximoLeituraGuardada = 256 * 1024;
 
 struct TDFeSSLXmlSignLibXml2::TLeitura {
   std::string Texto;
