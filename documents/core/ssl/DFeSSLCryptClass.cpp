@@ -149,18 +149,6 @@ bool TDFeSSLCryptClass::CarregarCertificadoPublico(const std::string&) {
   NaoSuportado("CarregarCertificadoPublico", ClassName());
 }
 
-std::optional<bool> TDFeSSLCryptClass::ValidarHashComCertificado(std::istream& AStream, TSSLDgst ADigest,
-                                                                 const std::string& AHash,
-                                                                 const std::string& ACertBase64) {
-  struct TDescarregar {
-    TDFeSSLCryptClass& Cripto;
-    ~TDescarregar() { Cripto.DescarregarCertificado(); }
-  } descarregar{*this};
-  DescarregarCertificado();
-  if (!CarregarCertificadoPublico(ACertBase64)) return std::nullopt;
-  return ValidarHash(AStream, ADigest, AHash, true);
-}
-
 void TDFeSSLCryptClass::CarregarCertificado() {
   DescarregarCertificado();
   Clear();

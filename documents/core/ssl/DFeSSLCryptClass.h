@@ -5,7 +5,6 @@
 // back-end shares and refuses the rest, naming the operation and the class.
 
 #include <iosfwd>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,11 +49,6 @@ class TDFeSSLCryptClass {
   virtual std::string SelecionarCertificado();
   virtual void LerCertificadosStore();
   virtual bool CarregarCertificadoPublico(const std::string& ADadosBase64);
-  // AHash checked as the signature of the stream by the certificate of
-  // ACertBase64; none when that is no certificate. The base loads it in
-  // place of the signer's, which is then read again on its next use.
-  virtual std::optional<bool> ValidarHashComCertificado(std::istream& AStream, TSSLDgst ADigest,
-                                                        const std::string& AHash, const std::string& ACertBase64);
 
   // Loads from the first source the owner has set, then reads its data.
   void CarregarCertificado();

@@ -30,10 +30,6 @@ class TDFeOpenSSL : public TDFeSSLCryptClass {
   bool ValidarHash(std::istream& AStream, TSSLDgst ADigest, const std::string& AHash, bool AAssinado) override;
   void DescarregarCertificado() override;
   bool CarregarCertificadoPublico(const std::string& ADadosBase64) override;
-  // Leaves the loaded key and certificate alone: checking a signature
-  // between two signings must not cost reading the PKCS#12 again.
-  std::optional<bool> ValidarHashComCertificado(std::istream& AStream, TSSLDgst ADigest, const std::string& AHash,
-                                                const std::string& ACertBase64) override;
 
  protected:
   // Key and certificate of PKCS#12 bytes; false when the bytes are no
@@ -51,9 +47,6 @@ class TDFeOpenSSL : public TDFeSSLCryptClass {
 
  private:
   void VersaoAntiga();
-  // The parsed certificate of the text, kept in fPublico; null when the
-  // text is no certificate.
-  x509_st* LerPublico(const std::string& ADadosBase64);
 
   std::unique_ptr<evp_pkey_st, vero::foundation::TEVPPKeyFree> fChavePrivada;
   std::unique_ptr<x509_st, vero::foundation::TX509Free> fCertificado;

@@ -331,14 +331,6 @@ bool TDFeSSL::ValidarHash(const std::string& AString, TSSLDgst Digest, const std
   return ValidarHash(&stream, Digest, Hash, Assinado);
 }
 
-std::optional<bool> TDFeSSL::ValidarHashComCertificado(const std::string& AString, TSSLDgst Digest,
-                                                      const std::string& Hash, const std::string& DadosX509Base64) {
-  if (DadosX509Base64.empty()) return std::nullopt;
-  if (AString.empty()) throw EVozuDFeException("Stream vazio");
-  std::stringstream stream(AString);
-  return fSSLCryptClass->ValidarHashComCertificado(stream, Digest, Hash, DadosX509Base64);
-}
-
 void TDFeSSL::ValidarCNPJCertificado(const std::string& CNPJDocumento) {
   const std::string documento = vero::foundation::OnlyAlphaNum(CNPJDocumento);
   const std::string certificado = vero::foundation::OnlyAlphaNum(CertCNPJ());

@@ -10,7 +10,6 @@
 #include <iosfwd>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 
 #include "documents/core/ssl/DFeSSLCryptClass.h"
@@ -121,11 +120,6 @@ class TDFeSSL {
                            TSSLHashOutput Saida = TSSLHashOutput::outHexa, bool Assinar = false);
   bool ValidarHash(std::istream* AStream, TSSLDgst Digest, const std::string& Hash, bool Assinado = false);
   bool ValidarHash(const std::string& AString, TSSLDgst Digest, const std::string& Hash, bool Assinado = false);
-  // Hash checked as the text's signature by the certificate of
-  // DadosX509Base64, the loaded certificate left in place where the
-  // back-end can; none when that is no certificate.
-  std::optional<bool> ValidarHashComCertificado(const std::string& AString, TSSLDgst Digest, const std::string& Hash,
-                                                const std::string& DadosX509Base64);
   // Raises when the document's CNPJ and the certificate's differ in their
   // company root.
   void ValidarCNPJCertificado(const std::string& CNPJDocumento);

@@ -13,7 +13,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <set>
 #include <vector>
 
@@ -702,6 +701,12 @@ bool TDFeSSLXmlSignLibXml2::ValidarAssinatura(const std::string& ConteudoXML, st
   AjustarSignatureNode(noAssinatura, namespaces);
   const std::string ns(cDSigNS);
 
+  // The signing certificate is loaded again on its next use.
+  struct TDescarregar {
+    TDFeSSL& SSL;
+    ~TDescarregar() { SSL.DescarregarCertificado(); }
+  } descarregar{FpDFeSSL};
+
   bool resultado = false;
   std::unique_ptr<TLeitura> leitura = TomarLeitura(ConteudoXML, false);
   try {
@@ -765,19 +770,16 @@ bool TDFeSSLXmlSignLibXml2::ValidarAssinatura(const std::string& ConteudoXML, st
     if (referencias == 0) throw TFalhaVerificacao(std::string(cerrdigestvaluenode));
     if (!infCoberto) throw TFalhaVerificacao(std::string(cerrelementsnotfound));
 
-    const std::string certificado = ConteudoDe(noCertificado);
+    if (!FpDFeSSL.CarregarCertificadoPublico(ConteudoDe(noCertificado)))
+      throw TFalhaVerificacao(std::string(cerrx509certificatenotfound));
+
     TForma forma;
     if (xmlNodePtr metodo = LocalizarElemento(signedInfo, "CanonicalizationMethod", ns);
         metodo == nullptr || !FormaDoAlgoritmo(AtributoDe(metodo, "Algorithm"), forma))
       forma.Exclusivo = FpDFeSSL.SSLC14NMode() == TSSLC14NMode::cmC14N_EXCLUSIVE;
     const std::string canonicoSignedInfo = Canonizar(doc.get(), signedInfo, forma.Exclusivo, nullptr, forma.Comentarios);
     const std::string valor = vero::foundation::DecodeBase64(ConteudoDe(noValor));
-    // The document's certificate is read apart: the signer's key stays
-    // loaded for the next signing.
-    const std::optional<bool> confere =
-        FpDFeSSL.ValidarHashComCertificado(canonicoSignedInfo, algoritmo, valor, certificado);
-    if (!confere) throw TFalhaVerificacao(std::string(cerrx509certificatenotfound));
-    resultado = !valor.empty() && *confere;
+    resultado = !valor.empty() && FpDFeSSL.ValidarHash(canonicoSignedInfo, algoritmo, valor, true);
   } catch (const TFalhaVerificacao& falha) {
     MsgErro = falha.Mensagem;
     resultado = false;
