@@ -16,7 +16,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -27,7 +26,7 @@
 #include "documents/esocial/VozuZarpeSocial.h"
 #include "documents/esocial/ZarpeSocialLote.h"
 #include "documents/esocial/eSocialS1000.h"
-#include "foundation/runtime/Component.h"
+#include "documents/esocial/vkesIniciais.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
 namespace {
@@ -44,56 +43,6 @@ constexpr const char* kSenha = "minhasenha";
 const std::string kEsquemas = std::string(VERO_TESTDATA_DIR) + "/xsd-esocial/";
 const std::string kEsquemaEvento = kEsquemas + "v_S_01_03_00/evtInfoEmpregador-v_S_01_03_00.xsd";
 const std::string kEsquemasLote = kEsquemas + "nfephp-org+sped-esocial/schemes/comunicacao/v1_5_0/";
-
-// The event collection asks its owner for settings and the signer; the
-// component's container for table events is not at hand here, so this
-// owner hands the events what the component holds.
-class TDonoBench : public vero::rtl::TComponent, public TDonoEventoeSocial {
- public:
-  explicit TDonoBench(TZarpeSocial& AComponente) : fComponente(AComponente) {}
-  TConfEventoeSocial ConfEvento() override {
-    auto& conf = fComponente.Configuracoes();
-    TConfEventoeSocial r;
-    r.VersaoDF = conf.Geral().VersaoDF();
-    r.TipoEmpregador = conf.Geral().TipoEmpregador();
-    r.FormatoAlerta = conf.Geral().FormatoAlerta();
-    r.RetirarAcentos = conf.Geral().RetirarAcentos();
-    r.RetirarEspacos = conf.Geral().RetirarEspacos();
-    r.IdentarXML = conf.Geral().IdentarXML();
-    r.ExibirErroSchema = conf.Geral().ExibirErroSchema();
-    // The events' schemas sit apart from the batch's, which the
-    // component's own folder names.
-    r.PathSchemas = kEsquemas;
-    r.Ambiente = conf.WebServices().Ambiente();
-    return r;
-  }
-  TDFeSSL& SSLEvento() override { return fComponente.SSL(); }
-
- private:
-  TZarpeSocial& fComponente;
-};
-
-// Hands the batch the signed events of the collection.
-class TContainerBench : public IContainereSocial {
- public:
-  explicit TContainerBench(s1000::TS1000Collection*& ALista) : fLista(ALista) {}
-  void Clear() override {}
-  int Count() const override { return fLista ? fLista->Count() : 0; }
-  void Gerar() override {}
-  void Assinar() override {}
-  void Validar() override {}
-  void SaveToFiles() override {}
-  bool LoadFromString(const std::string&) override { return false; }
-  bool LoadFromIni(const std::string&) override { return false; }
-  void XMLsEventos(std::vector<std::string>& AXMLs) const override {
-    if (!fLista) return;
-    for (int i = 0; i < fLista->Count(); ++i)
-      AXMLs.push_back(fLista->GetItem(i).EvtInfoEmpregador().XML());
-  }
-
- private:
-  s1000::TS1000Collection*& fLista;
-};
 
 std::string IniDoEvento(int i) {
   char id[64];
@@ -127,22 +76,24 @@ int Executar(const std::string& cmd) { return std::system(cmd.c_str()); }
 struct TCenario {
   fs::path pasta = fs::temp_directory_path() / ("vero-bench-esocial-" + std::to_string(::getpid()));
   TZarpeSocial componente;
-  TDonoBench dono{componente};
-  s1000::TS1000Collection* atual = nullptr;
-  std::unique_ptr<s1000::TS1000Collection> lista;
   std::vector<std::string> inis, assinados, semAssinatura;
   std::string lote;
   std::string erro;
-  // Verifying loads the document's certificate in place of the signer's,
-  // which the next signing would read again from the PFX: a signer of its
-  // own keeps the component's key loaded.
-  TDFeSSL verificador;
 
   TCenario() {
-    verificador.SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
-    verificador.SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
-    verificador.SetSSLDgst(TSSLDgst::dgstSHA256);
-    fs::create_directories(pasta);
+    // One schema folder as the component expects it: the layout's folder
+    // beside the batch's schema.
+    const fs::path esquemas = pasta / "esquemas";
+    std::error_code falha;
+    fs::create_directories(esquemas, falha);
+    if (!falha) fs::create_directory_symlink(kEsquemas + "v_S_01_03_00", esquemas / "v_S_01_03_00", falha);
+    if (!falha)
+      fs::create_symlink(kEsquemasLote + loteeventos::cSchemaLoteEventos, esquemas / loteeventos::cSchemaLoteEventos,
+                         falha);
+    if (falha) {
+      erro = "the schema folder could not be made: " + falha.message();
+      return;
+    }
     auto& conf = componente.Configuracoes();
     conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
     // The layout whose schemas the tests keep.
@@ -152,18 +103,17 @@ struct TCenario {
     conf.Geral().SetIdTransmissor("06157250000116");
     conf.Geral().SetSalvar(false);
     conf.Arquivos().SetSalvar(false);
-    conf.Arquivos().SetPathSchemas(kEsquemasLote);
+    conf.Arquivos().SetPathSchemas(esquemas.string() + "/");
     conf.Certificados().SetArquivoPFX(kPfx);
     conf.Certificados().SetSenha(kSenha);
-    componente.Eventos().SetContainer(TGrupoContainereSocial::gcTabelas, std::make_unique<TContainerBench>(atual));
     for (int i = 0; i < kEventos; ++i) inis.push_back(IniDoEvento(i));
     try {
       Eventos();
-      for (int i = 0; i < kEventos; ++i) assinados.push_back(lista->GetItem(i).EvtInfoEmpregador().XMLAssinado);
+      for (int i = 0; i < kEventos; ++i) assinados.push_back(S1000().GetItem(i).EvtInfoEmpregador().XMLAssinado);
       Lote();
       // The unsigned texts the references sign: the same events generated
       // again, without the signing step.
-      s1000::TS1000Collection previa(&dono);
+      s1000::TS1000Collection previa(&componente);
       for (int i = 0; i < kEventos; ++i) {
         auto& e = previa.New().EvtInfoEmpregador();
         e.LerArqIni(inis[i]);
@@ -179,21 +129,25 @@ struct TCenario {
     fs::remove_all(pasta, e);
   }
 
-  // The 50 events read, generated, signed, checked against their schema and
-  // their signatures verified; throws on the first failure.
+  s1000::TS1000Collection& S1000() { return componente.Eventos().Iniciais()->S1000(); }
+
+  // The 50 events loaded into the component from their INI texts (each
+  // generated, signed and checked against its schema) and their signatures
+  // verified by the same signer; throws on the first failure.
   void Eventos() {
-    atual = nullptr;
-    lista = std::make_unique<s1000::TS1000Collection>(&dono);
+    TEventos& eventos = componente.Eventos();
+    eventos.Clear();
     for (int i = 0; i < kEventos; ++i) {
-      auto& e = lista->New().EvtInfoEmpregador();
-      if (!e.LerArqIni(inis[i])) throw std::runtime_error("event not read");
+      if (!eventos.LoadFromIni(inis[i]) || S1000().Count() != i + 1) throw std::runtime_error("event not read");
       std::string msg;
-      if (!verificador.ValidarAssinatura(e.XMLAssinado, msg, "evtInfoEmpregador"))
+      if (!componente.SSL().ValidarAssinatura(S1000().GetItem(i).EvtInfoEmpregador().XMLAssinado, msg,
+                                              "evtInfoEmpregador"))
         throw std::runtime_error("signature refused: " + msg);
     }
-    atual = lista.get();
+    if (eventos.Count() != kEventos) throw std::runtime_error("events missing from the list");
   }
-  // The batch of the 50, built and checked against its schema.
+  // The batch of the component's events, built and checked against its
+  // schema.
   void Lote() {
     loteeventos::TLoteEventos l(componente);
     l.PreencherIdentificacao(componente.Configuracoes().Geral());
@@ -314,7 +268,7 @@ void BM_eSocial_Assinatura(benchmark::State& state) {
   for (auto _ : state) {
     const auto inicio = std::chrono::steady_clock::now();
     for (int i = 0; i < kEventos; ++i)
-      if (c.lista->GetItem(i).EvtInfoEmpregador().Assinar(c.semAssinatura[i], "evtInfoEmpregador").size() < 100) {
+      if (c.S1000().GetItem(i).EvtInfoEmpregador().Assinar(c.semAssinatura[i], "evtInfoEmpregador").size() < 100) {
         state.SkipWithError("nothing signed");
         return;
       }

@@ -30,6 +30,19 @@ void RemoverTodas(std::string& texto, std::string_view trecho) {
   for (size_t p = texto.find(trecho); p != std::string::npos; p = texto.find(trecho, p)) texto.erase(p, trecho.size());
 }
 
+// A "<signature" start tag in any case, found without a lowered copy of
+// the whole text.
+bool TemAssinatura(std::string_view texto) {
+  static constexpr std::string_view cMarca = "signature";
+  for (size_t p = texto.find('<'); p != std::string_view::npos; p = texto.find('<', p + 1)) {
+    if (texto.size() - p - 1 < cMarca.size()) return false;
+    size_t i = 0;
+    while (i < cMarca.size() && std::tolower(static_cast<unsigned char>(texto[p + 1 + i])) == cMarca[i]) ++i;
+    if (i == cMarca.size()) return true;
+  }
+  return false;
+}
+
 int SequencialSorteado() {
   static std::mt19937 gerador{std::random_device{}()};
   return std::uniform_int_distribution<int>(0, 99998)(gerador);
@@ -165,10 +178,7 @@ void TeSocialEvento::Validar(TeSocialSchema ASchema) {
 void TeSocialEvento::SetXML(const std::string& AValue) {
   const TVersaoeSocial versao = fOwner->ConfEvento().VersaoDF;
   fXML = AValue;
-  std::string minusculo = fXML;
-  std::transform(minusculo.begin(), minusculo.end(), minusculo.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (minusculo.find("<signature") != std::string::npos) {
+  if (TemAssinatura(fXML)) {
     if (Id.empty()) ObterIdDoXML();
     XMLAssinado = fXML;
     return;

@@ -5,7 +5,11 @@
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <istream>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "documents/core/ssl/OpenSSLExt.h"
@@ -56,17 +60,100 @@ TMDCtx DigerirStream(std::istream& AStream, TSSLDgst ADigest) {
   TMDCtx ctx(EVP_MD_CTX_new());
   if (!ctx || EVP_DigestInit(ctx.get(), md) != 1) ErroDigest(nome);
 
-  std::vector<char> bloco(cTamanhoBloco);
+  // Most texts are a few kilobytes: a block of their size, left
+  // uninitialised, spares clearing the whole block on every digest.
+  const size_t tamanhoBloco = static_cast<size_t>(std::clamp<int64_t>(tamanho, 1, cTamanhoBloco));
+  const auto bloco = std::make_unique_for_overwrite<char[]>(tamanhoBloco);
   int64_t lidos = 0;
   while (lidos < tamanho) {
-    AStream.read(bloco.data(), static_cast<std::streamsize>(bloco.size()));
+    AStream.read(bloco.get(), static_cast<std::streamsize>(tamanhoBloco));
     const std::streamsize n = AStream.gcount();
     if (n <= 0) break;
-    EVP_DigestUpdate(ctx.get(), bloco.data(), static_cast<size_t>(n));
+    EVP_DigestUpdate(ctx.get(), bloco.get(), static_cast<size_t>(n));
     lidos += n;
   }
   return ctx;
 }
+
+// Key and certificate of PKCS#12 bytes already opened in this process.
+// Opening a PKCS#12 (its key derivations) costs more than a signature,
+// and a check unloads the signer's certificate every time: the next load
+// of the same bytes with the same password takes the decoded pair. Entries
+// are found by a digest of bytes and password, so no password is kept.
+class TPFXDecodificados {
+ public:
+  struct TEntrada {
+    std::string Chave;
+    std::unique_ptr<evp_pkey_st, vero::foundation::TEVPPKeyFree> ChavePrivada;
+    std::unique_ptr<x509_st, vero::foundation::TX509Free> Certificado;
+    TDadosCertificado Dados;
+  };
+
+  static TPFXDecodificados& Instancia() {
+    static TPFXDecodificados instancia;
+    return instancia;
+  }
+
+  // SHA-256 of the length of the bytes, the bytes and the password.
+  static std::string ChaveDe(const std::string& ADados, const std::string& ASenha) {
+    std::string chave;
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    if (ctx == nullptr) return chave;
+    const uint64_t tamanho = ADados.size();
+    unsigned char saida[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    if (EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr) == 1 &&
+        EVP_DigestUpdate(ctx, &tamanho, sizeof tamanho) == 1 &&
+        EVP_DigestUpdate(ctx, ADados.data(), ADados.size()) == 1 &&
+        EVP_DigestUpdate(ctx, ASenha.data(), ASenha.size()) == 1 && EVP_DigestFinal_ex(ctx, saida, &n) == 1)
+      chave.assign(reinterpret_cast<const char*>(saida), n);
+    EVP_MD_CTX_free(ctx);
+    return chave;
+  }
+
+  // The pair of that key, each with a reference of its own; false when
+  // the bytes were not opened with that password before.
+  bool Obter(const std::string& AChave, evp_pkey_st*& AChavePrivada, x509_st*& ACertificado,
+             TDadosCertificado& ADados) {
+    if (AChave.empty()) return false;
+    std::lock_guard<std::mutex> trava(fTrava);
+    for (const TEntrada& e : fEntradas) {
+      if (e.Chave != AChave) continue;
+      if (e.ChavePrivada) EVP_PKEY_up_ref(e.ChavePrivada.get());
+      X509_up_ref(e.Certificado.get());
+      AChavePrivada = e.ChavePrivada.get();
+      ACertificado = e.Certificado.get();
+      ADados = e.Dados;
+      return true;
+    }
+    return false;
+  }
+
+  void Guardar(const std::string& AChave, evp_pkey_st* AChavePrivada, x509_st* ACertificado,
+               const TDadosCertificado& ADados) {
+    if (AChave.empty() || ACertificado == nullptr) return;
+    std::lock_guard<std::mutex> trava(fTrava);
+    for (const TEntrada& e : fEntradas)
+      if (e.Chave == AChave) return;
+    // A handful of certificates per process; the oldest goes first.
+    if (fEntradas.size() >= cMaximo) fEntradas.erase(fEntradas.begin());
+    TEntrada e;
+    e.Chave = AChave;
+    if (AChavePrivada != nullptr) {
+      EVP_PKEY_up_ref(AChavePrivada);
+      e.ChavePrivada.reset(AChavePrivada);
+    }
+    X509_up_ref(ACertificado);
+    e.Certificado.reset(ACertificado);
+    e.Dados = ADados;
+    fEntradas.push_back(std::move(e));
+  }
+
+ private:
+  static constexpr size_t cMaximo = 8;
+  std::mutex fTrava;
+  std::vector<TEntrada> fEntradas;
+};
 
 std::string DigestFinal(EVP_MD_CTX* ACtx) {
   unsigned char saida[EVP_MAX_MD_SIZE];
@@ -95,6 +182,16 @@ bool TDFeOpenSSL::LerPFX(const std::string& ADados, const std::string& ASenha) {
   OpenSSLExt::InitSSLInterface();
   fChavePrivada.reset();
   ERR_clear_error();
+  const std::string entrada = TPFXDecodificados::ChaveDe(ADados, ASenha);
+  {
+    evp_pkey_st* privada = nullptr;
+    x509_st* certificado = nullptr;
+    if (TPFXDecodificados::Instancia().Obter(entrada, privada, certificado, fDadosCertificado)) {
+      fChavePrivada.reset(privada);
+      fCertificado.reset(certificado);
+      return true;
+    }
+  }
   BIO* bio = BIO_new(BIO_s_mem());
   if (bio == nullptr) return false;
   BIO_write(bio, ADados.data(), static_cast<int>(ADados.size()));
@@ -110,6 +207,7 @@ bool TDFeOpenSSL::LerPFX(const std::string& ADados, const std::string& ASenha) {
     fCertificado.reset(certificado);
     if (r > 0 && fCertificado) {
       LerDadosCertificado(fCertificado.get());
+      TPFXDecodificados::Instancia().Guardar(entrada, fChavePrivada.get(), fCertificado.get(), fDadosCertificado);
       ok = true;
     }
     PKCS12_free(p12);

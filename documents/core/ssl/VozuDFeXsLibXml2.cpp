@@ -460,21 +460,19 @@ std::string CanonizarElemento(xmlDocPtr ADoc, const std::string& ANome, bool AEx
 // ---- inserting and writing ----
 
 xmlNodePtr InserirAssinatura(xmlDocPtr ADoc, const std::string& AAssinatura, const std::string& ADocElement) {
-  const std::string envolto = "<a>" + AAssinatura + "</a>";
-  TDoc modelo(xmlReadMemory(envolto.data(), static_cast<int>(envolto.size()), nullptr, nullptr,
-                            XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-  if (!modelo) throw EVozuDFeException(ErroLibXml2(cerrparsedoc));
   xmlNodePtr raiz = xmlDocGetRootElement(ADoc);
   xmlNodePtr alvo = raiz;
   if (const std::string nome = SemPrefixo(ADocElement); !nome.empty()) alvo = LocalizarElemento(raiz, nome);
   if (alvo == nullptr) throw EVozuDFeException(cerrelementsnotfound);
-
-  xmlNodePtr copia = xmlDocCopyNode(xmlDocGetRootElement(modelo.get()), ADoc, 1);
-  if (copia == nullptr) throw EVozuDFeException(cerrselecionarelements);
-  xmlNodePtr primeiro = copia->children;
-  for (xmlNodePtr n = primeiro; n != nullptr; n = n->next) n->parent = nullptr;
-  copia->children = copia->last = nullptr;
-  xmlFreeNode(copia);
+  // Read in place, in the element that receives it: no document of its own
+  // to read, copy and free for every signature. The template declares its
+  // own namespace, so the element's in scope do not reach it.
+  xmlNodePtr primeiro = nullptr;
+  if (xmlParseInNodeContext(alvo, AAssinatura.data(), static_cast<int>(AAssinatura.size()),
+                            XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING, &primeiro) != XML_ERR_OK) {
+    xmlFreeNodeList(primeiro);
+    throw EVozuDFeException(ErroLibXml2(cerrparsedoc));
+  }
   if (primeiro != nullptr) xmlAddChildList(alvo, primeiro);
   return primeiro;
 }
@@ -553,7 +551,39 @@ class TFalhaVerificacao {
 
 }  // namespace
 
+// A text bigger than this is not kept parsed between checks.
+constexpr size_t cMaximoLeituraGuardada = 256 * 1024;
+
+struct TDFeSSLXmlSignLibXml2::TLeitura {
+  std::string Texto;
+  TDoc Doc;
+  // A schema check marks the identifiers it met in the tree: another
+  // schema check of it could see them twice.
+  bool EsquemaVerificado = false;
+};
+
 TDFeSSLXmlSignLibXml2::TDFeSSLXmlSignLibXml2(TDFeSSL& AOwner) : TDFeSSLXmlSignClass(AOwner) {}
+
+TDFeSSLXmlSignLibXml2::~TDFeSSLXmlSignLibXml2() = default;
+
+std::unique_ptr<TDFeSSLXmlSignLibXml2::TLeitura> TDFeSSLXmlSignLibXml2::TomarLeitura(const std::string& AXML,
+                                                                                     bool AParaEsquema) {
+  {
+    std::lock_guard<std::mutex> trava(fTravaLeitura);
+    if (fLeitura && fLeitura->Texto == AXML && !(AParaEsquema && fLeitura->EsquemaVerificado))
+      return std::move(fLeitura);
+  }
+  auto leitura = std::make_unique<TLeitura>();
+  leitura->Doc = LerXML(AXML, true);
+  if (leitura->Doc && AXML.size() <= cMaximoLeituraGuardada) leitura->Texto = AXML;
+  return leitura;
+}
+
+void TDFeSSLXmlSignLibXml2::GuardarLeitura(std::unique_ptr<TLeitura> ALeitura) {
+  if (!ALeitura || !ALeitura->Doc || ALeitura->Texto.empty()) return;
+  std::lock_guard<std::mutex> trava(fTravaLeitura);
+  fLeitura = std::move(ALeitura);
+}
 
 void TDFeSSLXmlSignLibXml2::PrepararLibXml2() {
   if (fPreparado) return;
@@ -631,8 +661,9 @@ bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::s
   xmlResetLastError();
   MsgErro.clear();
   // Validation only reads the tree.
-  TDoc doc = LerXML(ConteudoXML, true);
-  if (!doc || xmlDocGetRootElement(doc.get()) == nullptr) {
+  std::unique_ptr<TLeitura> leitura = TomarLeitura(ConteudoXML, true);
+  xmlDocPtr doc = leitura->Doc.get();
+  if (doc == nullptr || xmlDocGetRootElement(doc) == nullptr) {
     MsgErro = ErroLibXml2(cerrparsedoc);
     return false;
   }
@@ -646,7 +677,8 @@ bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::s
   } else {
     xmlSchemaSetValidStructuredErrors(contextoValidacao, SemMensagens, nullptr);
     xmlResetLastError();
-    if (xmlSchemaValidateDoc(contextoValidacao, doc.get()) == 0) {
+    leitura->EsquemaVerificado = true;
+    if (xmlSchemaValidateDoc(contextoValidacao, doc) == 0) {
       valido = true;
     } else {
       MsgErro = ErroLibXml2("");
@@ -654,6 +686,7 @@ bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::s
     }
     xmlSchemaFreeValidCtxt(contextoValidacao);
   }
+  GuardarLeitura(std::move(leitura));
   return valido;
 }
 
@@ -675,8 +708,9 @@ bool TDFeSSLXmlSignLibXml2::ValidarAssinatura(const std::string& ConteudoXML, st
   } descarregar{FpDFeSSL};
 
   bool resultado = false;
+  std::unique_ptr<TLeitura> leitura = TomarLeitura(ConteudoXML, false);
   try {
-    TDoc doc = LerXML(ConteudoXML, true);
+    const TDoc& doc = leitura->Doc;
     if (!doc) throw TFalhaVerificacao(ErroLibXml2(cerrparsedoc));
     xmlNodePtr raiz = xmlDocGetRootElement(doc.get());
     if (raiz == nullptr) throw TFalhaVerificacao(std::string(cerrfindrootnode));
@@ -750,6 +784,7 @@ bool TDFeSSLXmlSignLibXml2::ValidarAssinatura(const std::string& ConteudoXML, st
     MsgErro = falha.Mensagem;
     resultado = false;
   }
+  GuardarLeitura(std::move(leitura));
   return resultado;
 }
 

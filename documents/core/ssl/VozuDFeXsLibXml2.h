@@ -4,6 +4,8 @@
 // file, and the check of a signed document. Canonical forms come from
 // libxml2; digests and signatures from the facade's crypto back-end.
 
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,7 @@ namespace vero::documents {
 class TDFeSSLXmlSignLibXml2 : public TDFeSSLXmlSignClass {
  public:
   explicit TDFeSSLXmlSignLibXml2(TDFeSSL& AOwner);
+  ~TDFeSSLXmlSignLibXml2() override;
 
   std::string_view ClassName() const override { return "TDFeSSLXmlSignLibXml2"; }
 
@@ -39,9 +42,20 @@ class TDFeSSLXmlSignLibXml2 : public TDFeSSLXmlSignClass {
   virtual void AjustarSignatureNode(std::string& SignatureNode, std::string& SelectionNamespaces);
 
  private:
+  struct TLeitura;
+
   void PrepararLibXml2();
+  // The tree of a text read for a check: the one kept when it is of the
+  // same text, else a new one. A schema check takes none a schema check
+  // already went over.
+  std::unique_ptr<TLeitura> TomarLeitura(const std::string& AXML, bool AParaEsquema);
+  void GuardarLeitura(std::unique_ptr<TLeitura> ALeitura);
 
   bool fPreparado = false;
+  // The schema check and the signature check of a signed document read
+  // the same text one after the other: it is parsed once.
+  std::mutex fTravaLeitura;
+  std::unique_ptr<TLeitura> fLeitura;
 };
 
 }  // namespace vero::documents

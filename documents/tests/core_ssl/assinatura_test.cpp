@@ -8,6 +8,7 @@
 #include "documents/core/xml/VozuDFeException.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "SSLTestSupport.h"
+#include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
@@ -83,6 +84,151 @@ TEST_F(Assinatura, TheSignedSamplesVerify) {
     // The embedded certificate was only borrowed for the check.
     EXPECT_FALSE(ssl.CertificadoLido());
   }
+}
+
+// The serials below are what `openssl x509 -serial` prints for the
+// certificate inside each PKCS#12; both files open with "minhasenha".
+constexpr const char* cPFXCNPJ = "novo_cert_cnpj_06157250000116_senha_minhasenha.pfx";
+constexpr const char* cSerieCNPJ = "1082E117E4D7811FCA45E4EDA0D757DD498C3F85";
+constexpr const char* cPFXCPF = "novo_cert_cpf_90483926086_minhasenha.pfx";
+constexpr const char* cSerieCPF = "1E08CBB1DB8CF169478AF794911A0A8A967593E7";
+
+// A check unloads the signer's certificate; the next signing loads it from
+// its source again. The sample's own values prove the reloaded key is the
+// same one, and xmlsec1 judges each result.
+TEST_F(Assinatura, SigningAfterACheckReloadsTheSameKey) {
+  const std::string original = LerArquivo(testes::AmostraXML("exemplo_xml_sefazCancela.xml"));
+  std::string msg;
+  for (int volta = 0; volta < 3; ++volta) {
+    SCOPED_TRACE(volta);
+    const std::string assinado = ssl.Assinar(original, "evento", "infEvento");
+    EXPECT_TRUE(ssl.CertificadoLido());
+    EXPECT_EQ(SeparaDados(assinado, "SignatureValue"), SeparaDados(original, "SignatureValue"));
+    EXPECT_TRUE(XmlSecVerifica(assinado, "infEvento"));
+    EXPECT_TRUE(ssl.ValidarAssinatura(assinado, msg, "infEvento")) << msg;
+    EXPECT_FALSE(ssl.CertificadoLido());
+  }
+}
+
+// After a check the certificate file named again is read again: gone, it
+// gives the error of a file never there; replaced by another certificate
+// under the same password, that one signs.
+TEST_F(Assinatura, AFileNamedAgainAfterACheckIsReadAgain) {
+  const std::string pfx = pasta.Arquivo("proprio.pfx");
+  GravarArquivo(pfx, LerArquivo(testes::Certificados(cPFXCNPJ)));
+  ssl.SetArquivoPFX(pfx);
+  ssl.SetSenha("minhasenha");
+  std::string msg;
+  const std::string primeira = ssl.Assinar(cEvento, "evento", "infEvento");
+  EXPECT_EQ(ssl.CertNumeroSerie(), cSerieCNPJ);
+  ASSERT_TRUE(ssl.ValidarAssinatura(primeira, msg, "infEvento")) << msg;
+
+  GravarArquivo(pfx, LerArquivo(testes::Certificados(cPFXCPF)));
+  ssl.SetArquivoPFX(pfx);
+  const std::string segunda = ssl.Assinar(cEvento, "evento", "infEvento");
+  EXPECT_EQ(ssl.CertNumeroSerie(), cSerieCPF);
+  // Both files hold the same RSA key (openssl prints one modulus): the
+  // certificate tells them apart.
+  EXPECT_NE(SeparaDados(segunda, "X509Certificate"), SeparaDados(primeira, "X509Certificate"));
+  EXPECT_TRUE(XmlSecVerifica(segunda, "infEvento"));
+  ASSERT_TRUE(ssl.ValidarAssinatura(segunda, msg, "infEvento")) << msg;
+
+  // Back to the first file: its own key again, the same signature.
+  GravarArquivo(pfx, LerArquivo(testes::Certificados(cPFXCNPJ)));
+  ssl.SetArquivoPFX(pfx);
+  EXPECT_EQ(ssl.Assinar(cEvento, "evento", "infEvento"), primeira);
+  ASSERT_TRUE(ssl.ValidarAssinatura(primeira, msg, "infEvento")) << msg;
+
+  // Of the same size but one byte changed: no longer a PKCS#12 that opens.
+  std::string corrompido = LerArquivo(testes::Certificados(cPFXCNPJ));
+  corrompido[corrompido.size() - 30] ^= 0x01;
+  GravarArquivo(pfx, corrompido);
+  ssl.SetArquivoPFX(pfx);
+  try {
+    ssl.Assinar(cEvento, "evento", "infEvento");
+    ADD_FAILURE() << "no exception";
+  } catch (const EVozuDFeException& e) {
+    EXPECT_EQ(e.Message().rfind("Erro ao ler informações do Certificado.\r\n", 0), 0u) << e.Message();
+  }
+  EXPECT_FALSE(ssl.CertificadoLido());
+
+  ASSERT_TRUE(vero::rtl::DeleteFile(pfx));
+  ssl.SetArquivoPFX(pfx);
+  testes::EsperarErro([&] { ssl.Assinar(cEvento, "evento", "infEvento"); },
+                      "Arquivo: " + pfx + " não encontrado");
+  EXPECT_FALSE(ssl.CertificadoLido());
+}
+
+// Bytes opened before with one password do not open with another.
+TEST_F(Assinatura, AWrongPasswordAfterACheckStillFails) {
+  std::string msg;
+  const std::string assinado = ssl.Assinar(cEvento, "evento", "infEvento");
+  ASSERT_TRUE(ssl.ValidarAssinatura(assinado, msg, "infEvento")) << msg;
+  for (const char* senha : {"errada", "", "nfephp "}) {
+    SCOPED_TRACE(senha);
+    ssl.SetSenha(senha);
+    try {
+      ssl.Assinar(cEvento, "evento", "infEvento");
+      ADD_FAILURE() << "no exception";
+    } catch (const EVozuDFeException& e) {
+      const std::string inicio = "Erro ao ler informações do Certificado.\r\nProvavelmente a senha está errada\r\n";
+      EXPECT_EQ(e.Message().rfind(inicio, 0), 0u) << e.Message();
+    }
+    EXPECT_FALSE(ssl.CertificadoLido());
+  }
+  ssl.SetSenha(testes::cSenhaSped);
+  EXPECT_EQ(ssl.Assinar(cEvento, "evento", "infEvento"), assinado);
+}
+
+// The schema check and the signature check of one text share its reading;
+// each text is still judged on its own, and a tree a schema went over is
+// not offered to another schema (its identifiers are marked by then).
+TEST_F(Assinatura, TheChecksOfOneTextAgreeWithChecksOfFreshTexts) {
+  const std::string esquemaA = pasta.Arquivo("a.xsd");
+  const std::string esquemaB = pasta.Arquivo("b.xsd");
+  const auto esquema = [](const char* AId) {
+    return std::string("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
+                       "<xs:element name=\"raiz\"><xs:complexType><xs:sequence>"
+                       "<xs:element name=\"inf\"><xs:complexType><xs:sequence>"
+                       "<xs:element name=\"a\" type=\"xs:int\"/></xs:sequence>"
+                       "<xs:attribute name=\"Id\" type=\"xs:") + (AId[0] == 'I' ? "ID" : "string") +
+           "\"/><xs:attribute name=\"Ref\" type=\"xs:" + (AId[0] == 'R' ? "ID" : "string") +
+           "\"/></xs:complexType></xs:element>"
+           "<xs:any processContents=\"skip\" namespace=\"##other\" minOccurs=\"0\"/>"
+           "</xs:sequence></xs:complexType></xs:element></xs:schema>";
+  };
+  GravarArquivo(esquemaA, esquema("Id"));
+  GravarArquivo(esquemaB, esquema("Ref"));
+  const std::string assinado = ssl.Assinar("<raiz><inf Id=\"R1\" Ref=\"R1\"><a>1</a></inf></raiz>", "raiz", "inf");
+  const std::string alterado =
+      vero::rtl::StringReplace(assinado, "<a>1</a>", "<a>2</a>", vero::rtl::ReplaceFlag{});
+  const std::string invalido =
+      vero::rtl::StringReplace(assinado, "<a>1</a>", "<a>x</a>", vero::rtl::ReplaceFlag{});
+  ASSERT_NE(alterado, assinado);
+  ASSERT_NE(invalido, assinado);
+  std::string msg;
+  for (int volta = 0; volta < 2; ++volta) {
+    SCOPED_TRACE(volta);
+    EXPECT_TRUE(ssl.Validar(assinado, esquemaA, msg)) << msg;
+    EXPECT_TRUE(ssl.ValidarAssinatura(assinado, msg, "inf")) << msg;
+    // The same value as an identifier of another attribute, under the
+    // other schema: the tree the first schema marked would refuse it.
+    EXPECT_TRUE(ssl.Validar(assinado, esquemaB, msg)) << msg;
+    EXPECT_TRUE(ssl.ValidarAssinatura(assinado, msg, "inf")) << msg;
+
+    EXPECT_TRUE(ssl.Validar(alterado, esquemaA, msg)) << msg;
+    EXPECT_FALSE(ssl.ValidarAssinatura(alterado, msg, "inf"));
+    EXPECT_EQ(msg, "DigestValue não confere. Conteúdo de \"inf\" foi alterado");
+    EXPECT_FALSE(ssl.Validar(invalido, esquemaA, msg));
+    EXPECT_NE(msg.find("'x' is not a valid value"), std::string::npos) << msg;
+    EXPECT_TRUE(ssl.ValidarAssinatura(assinado, msg, "inf")) << msg;
+  }
+  // xmllint agrees with both schemas on the signed text.
+  GravarArquivo(pasta.Arquivo("assinado.xml"), assinado);
+  for (const std::string& e : {esquemaA, esquemaB})
+    EXPECT_EQ(Executar("xmllint --noout --nonet --schema " + Aspas(e) + " " + Aspas(pasta.Arquivo("assinado.xml")))
+                  .Codigo,
+              0);
 }
 
 struct TCasoAssinatura {

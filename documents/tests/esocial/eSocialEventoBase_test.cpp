@@ -260,6 +260,49 @@ TEST_F(eSocialEventoBase, SetXmlSignsAnUnsignedTextAndKeepsASignedOne) {
   EXPECT_EQ(semId.Id, id);
 }
 
+// Any spelling of the tag counts as signed (the text is then kept as it
+// is); a prefixed tag, or the word elsewhere, does not.
+TEST_F(eSocialEventoBase, SetXmlTakesTheSignatureTagInAnyCase) {
+  ASSERT_TRUE(evento.GerarXML());
+  const std::string gerado = evento.XML();
+  const size_t fim = gerado.rfind("</eSocial>");
+  ASSERT_NE(fim, std::string::npos);
+  struct TCaso {
+    const char* Trecho;
+    bool Assinado;
+  } casos[] = {
+      {"<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"></Signature>", true},
+      {"<SIGNATURE/>", true},
+      {"<signature/>", true},
+      {"<sIgNaTuRe/>", true},
+      {"<ds:Signature xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\"></ds:Signature>", false},
+      {"<!-- signature -->", false},
+      {"<Signatur/>", false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.Trecho);
+    const std::string texto = gerado.substr(0, fim) + caso.Trecho + gerado.substr(fim);
+    TEventoTeste e(&dono);
+    // Unsigned, it is signed and then checked against its schema, which
+    // the extra element may fail.
+    try {
+      e.SetXML(texto);
+    } catch (const std::exception&) {
+      EXPECT_FALSE(caso.Assinado);
+    }
+    if (caso.Assinado) {
+      EXPECT_EQ(e.XMLAssinado, texto);
+      EXPECT_EQ(e.XML(), texto);
+    } else {
+      EXPECT_NE(e.XMLAssinado, texto);
+      EXPECT_NE(e.XMLAssinado.find("<Signature "), std::string::npos) << e.XMLAssinado;
+    }
+  }
+  // A tag cut short at the very end of the text is no tag.
+  TEventoTeste curto(&dono);
+  EXPECT_THROW(curto.SetXML(gerado + "<signatur"), std::exception);
+}
+
 TEST_F(eSocialEventoBase, SaveToFileReplacesTheExtension) {
   ASSERT_TRUE(evento.GerarXML());
   vero::testsupport::TToolSandbox pasta("esocial-salvar");
