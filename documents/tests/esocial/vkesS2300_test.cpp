@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "documents/tests/esocial/eSocialTesteCaminhos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -679,6 +680,44 @@ TEST_F(eSocialS2300, VersionRules) {
     };
     cada(c.presentes, true);
     cada(c.ausentes, false);
+  }
+}
+
+std::string Trocar(std::string texto, const std::string& de, const std::string& para) {
+  const size_t i = texto.find(de);
+  if (i == std::string::npos) return "(sem " + de + ")";
+  return texto.replace(i, de.size(), para);
+}
+
+// The schema walker's paths against the written ones: a maximal event
+// writes every path the schema allows, in its order, but for the listed
+// ones; a minimal event every required one.
+TEST_F(eSocialS2300, SchemaPathsOfMaximalAndMinimalEvents) {
+  std::string maximo = Trocar(kIniCompleto, "indRetif=1\n", "indRetif=2\nnrRecibo=1.2.0000000000000000001\n");
+  maximo = Trocar(maximo, "cnpjInstEnsino=11222333000181\nnmRazao=Faculdade X\n",
+                  "nmRazao=Faculdade X\ndscLograd=Rua B\nnrLograd=10\nbairro=Centro\ncep=01001000\n"
+                  "codMunic=3550308\nuf=SP\n");
+  maximo = Trocar(maximo, "bairro=Centro\ncep=01001000\ncodMunic=3550308\nuf=SP\n\n[trabImig]",
+                  "complemento=Casa 2\nbairro=Centro\ncep=01001000\ncodMunic=3550308\nuf=SP\n\n[trabImig]");
+  maximo = Trocar(maximo, "CBOCargo=111120\n", "CBOCargo=111120\nnmFuncao=Relatora\nCBOFuncao=111120\n");
+  maximo = Trocar(maximo, "cpfAnt=11144477735\n", "cpfAnt=11144477735\nmatricAnt=MATRICULA-ANTERIOR-00000000001\n");
+  const std::vector<std::string> fora = {
+      // A choice: the address is Brazilian.
+      "evtTSVInicio/trabalhador/endereco/exterior",
+      // The school by its CNPJ or by name and address, never both.
+      "evtTSVInicio/infoTSVInicio/infoComplementares/infoEstagiario/instEnsino/cnpjInstEnsino",
+  };
+  for (const char* versao : {"v_S_01_03_00", "v_S_01_02_00"}) {
+    dono.conf.VersaoDF = std::string(versao) == "v_S_01_02_00" ? TVersaoeSocial::veS01_02_00 : TVersaoeSocial::veS01_03_00;
+    const std::string schema = std::string(versao) + "/evtTSVInicio-" + versao + ".xsd";
+    const auto caminhos = teste::CaminhosDoSchema(schema, "evtTSVInicio");
+    TEvtTSVInicio& e = lista.New().EvtTSVInicio();
+    ASSERT_TRUE(e.LerArqIni(maximo)) << versao;
+    EXPECT_EQ(teste::Juntar(teste::CaminhosEscritos(e.XMLAssinado)), teste::Juntar(teste::CaminhosMenos(caminhos, fora))) << versao;
+    TEvtTSVInicio& m = lista.New().EvtTSVInicio();
+    ASSERT_TRUE(m.LerArqIni(kIniMinimo)) << versao;
+    EXPECT_EQ(teste::Juntar(teste::ObrigatoriosFaltando(caminhos, teste::CaminhosEscritos(m.XMLAssinado))), "")
+        << versao;
   }
 }
 

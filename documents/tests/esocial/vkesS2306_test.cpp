@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
+#include "documents/tests/esocial/eSocialTesteCaminhos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -357,6 +359,52 @@ TEST_F(eSocialS2306, BadNumberOrDateRaisesAndNothingIsGenerated) {
     TEvtTSVAltContr& e = lista.New().EvtTSVAltContr();
     EXPECT_ANY_THROW(e.LerArqIni(std::string(kIniMinimo) + chave)) << chave;
     EXPECT_TRUE(e.XML().empty()) << chave;
+  }
+}
+
+std::string Trocar(std::string texto, const std::string& de, const std::string& para) {
+  const size_t i = texto.find(de);
+  if (i == std::string::npos) return "(sem " + de + ")";
+  return texto.replace(i, de.size(), para);
+}
+
+// The schema walker's paths against the written ones: a maximal event
+// writes every path the schema allows, in its order, but for the listed
+// ones; a minimal event every required one.
+TEST_F(eSocialS2306, SchemaPathsOfMaximalAndMinimalEvents) {
+  std::string maximo = Trocar(kIniCompleto, "indRetif=1\n", "indRetif=2\nnrRecibo=1.2.0000000000000000001\n");
+  maximo = Trocar(maximo, "codCateg=901\n", "codCateg=101\n");
+  const std::string complementos = "evtTSVAltContr/infoTSVAlteracao/infoComplementares/";
+  const std::vector<std::string> fora = {
+      // The registration number names the worker instead of the category.
+      "evtTSVAltContr/ideTrabSemVinculo/codCateg",
+      // The school by its CNPJ or by name and address, never both.
+      complementos + "infoEstagiario/instEnsino/cnpjInstEnsino",
+      // The event's table writes the mandate before the union office and
+      // the cession, the schema after them: held apart below.
+      complementos + "infoMandElet",
+  };
+  for (const char* versao : {"v_S_01_03_00", "v_S_01_02_00"}) {
+    dono.conf.VersaoDF = std::string(versao) == "v_S_01_02_00" ? TVersaoeSocial::veS01_02_00 : TVersaoeSocial::veS01_03_00;
+    const std::string schema = std::string(versao) + "/evtTSVAltContr-" + versao + ".xsd";
+    const auto caminhos = teste::CaminhosDoSchema(schema, "evtTSVAltContr");
+    TEvtTSVAltContr& e = lista.New().EvtTSVAltContr();
+    ASSERT_TRUE(e.LerArqIni(maximo)) << versao;
+    EXPECT_EQ(teste::Juntar(teste::CaminhosEscritos(e.XMLAssinado)), teste::Juntar(teste::CaminhosMenos(caminhos, fora))) << versao;
+    // The mandate's own paths, with the group alone.
+    TEvtTSVAltContr& mandato = lista.New().EvtTSVAltContr();
+    ASSERT_TRUE(mandato.LerArqIni(std::string(kIniMinimo) + "[infoMandElet]\nindRemunCargo=N\ntpRegPrev=2\n"));
+    const auto escritos = teste::CaminhosEscritos(mandato.XMLAssinado);
+    for (const char* folha : {"infoMandElet", "infoMandElet/indRemunCargo", "infoMandElet/tpRegPrev"}) {
+      bool noSchema = false;
+      for (const auto& c : caminhos) noSchema = noSchema || c.caminho == complementos + folha;
+      EXPECT_TRUE(noSchema) << folha;
+      EXPECT_NE(std::find(escritos.begin(), escritos.end(), complementos + folha), escritos.end()) << folha;
+    }
+    TEvtTSVAltContr& m = lista.New().EvtTSVAltContr();
+    ASSERT_TRUE(m.LerArqIni(kIniMinimo)) << versao;
+    EXPECT_EQ(teste::Juntar(teste::ObrigatoriosFaltando(caminhos, teste::CaminhosEscritos(m.XMLAssinado))), "")
+        << versao;
   }
 }
 
