@@ -721,4 +721,45 @@ TEST_F(eSocialS2300, SchemaPathsOfMaximalAndMinimalEvents) {
   }
 }
 
+// At the length bounds the generator's alert and xmllint agree, but where
+// this event's table and the schema differ: the area of an internship
+// takes 50 characters here, 100 in the schema.
+TEST_F(eSocialS2300, LengthBoundsAgainstTheSchema) {
+  struct {
+    const char* secao;
+    const char* chave;
+    size_t tamanho;
+    bool alerta;
+    bool valido;
+  } casos[] = {
+      {"infoTSVInicio", "matricula", 30, false, true},   {"infoTSVInicio", "matricula", 31, true, false},
+      {"infoTSVInicio", "nrProcTrab", 20, false, true},  {"infoTSVInicio", "nrProcTrab", 21, true, false},
+      {"instEnsino", "dscLograd", 100, false, true},     {"instEnsino", "dscLograd", 101, true, false},
+      {"instEnsino", "bairro", 90, false, true},         {"instEnsino", "bairro", 91, true, false},
+      {"infoEstagiario", "areaAtuacao", 50, false, true}, {"infoEstagiario", "areaAtuacao", 51, true, true},
+  };
+  for (const auto& c : casos) {
+    TEvtTSVInicioLida e(&dono);
+    const std::string valor(c.tamanho, '7');
+    std::string ini = std::string(kIniMinimo) +
+                      "[infoEstagiario]\nnatEstagio=O\ndtPrevTerm=31/12/2024\n[instEnsino]\nnmRazao=Escola\n"
+                      "codMunic=3550308\n";
+    ini = Trocar(ini, std::string("[") + c.secao + "]\n", std::string("[") + c.secao + "]\n" + c.chave + "=" + valor + "\n");
+    const auto carregado = CarregarIniEvento(ini);
+    e.LerIni(*carregado);
+    ASSERT_TRUE(e.GerarXML());
+    const std::string alertas = e.Gerador().ListaDeAlertas().Text();
+    EXPECT_EQ(alertas.find("Tamanho maior que o máximo permitido") != std::string::npos, c.alerta)
+        << c.chave << " " << c.tamanho << " " << alertas;
+    // Signed; the event's own check may refuse it, xmllint judges.
+    try {
+      e.SetXML(std::string(e.XML()));
+    } catch (const std::exception&) {
+    }
+    ASSERT_NE(e.XMLAssinado.find("<Signature"), std::string::npos) << c.chave;
+    const std::string juizo = teste::JulgarEvento(e.XMLAssinado, "evtTSVInicio", kSchema13);
+    EXPECT_EQ(juizo.empty(), c.valido) << c.chave << " " << c.tamanho << " " << juizo;
+  }
+}
+
 }  // namespace

@@ -408,4 +408,48 @@ TEST_F(eSocialS2306, SchemaPathsOfMaximalAndMinimalEvents) {
   }
 }
 
+// At the length bounds the generator's alert and xmllint agree, but where
+// this event's table is narrower than the schema: the school's street and
+// district (80 and 60 here, 100 and 90 there), the area of an internship
+// (50, 100) and the variable pay (255, 999).
+TEST_F(eSocialS2306, LengthBoundsAgainstTheSchema) {
+  struct {
+    const char* secao;
+    const char* chave;
+    size_t tamanho;
+    bool alerta;
+    bool valido;
+  } casos[] = {
+      {"ideTrabSemVinculo", "matricula", 30, false, true}, {"ideTrabSemVinculo", "matricula", 31, true, false},
+      {"instEnsino", "nmRazao", 100, false, true},         {"instEnsino", "nmRazao", 101, true, false},
+      {"instEnsino", "dscLograd", 80, false, true},        {"instEnsino", "dscLograd", 81, true, true},
+      {"instEnsino", "dscLograd", 101, true, false},       {"instEnsino", "bairro", 61, true, true},
+      {"instEnsino", "bairro", 91, true, false},           {"infoEstagiario", "nrApol", 30, false, true},
+      {"infoEstagiario", "nrApol", 31, true, false},       {"infoEstagiario", "areaAtuacao", 51, true, true},
+      {"remuneracao", "dscSalVar", 255, false, true},      {"remuneracao", "dscSalVar", 256, true, true},
+  };
+  for (const auto& c : casos) {
+    TEvtTSVAltContrLida e(&dono);
+    const std::string valor(c.tamanho, '7');
+    std::string ini = std::string(kIniMinimo) +
+                      "[infoEstagiario]\nnatEstagio=O\ndtPrevTerm=31/12/2024\n[instEnsino]\nnmRazao=Escola\n"
+                      "[remuneracao]\nvrSalFx=10\n";
+    ini = Trocar(ini, std::string("[") + c.secao + "]\n", std::string("[") + c.secao + "]\n" + c.chave + "=" + valor + "\n");
+    const auto carregado = CarregarIniEvento(ini);
+    e.LerIni(*carregado);
+    ASSERT_TRUE(e.GerarXML());
+    const std::string alertas = e.Gerador().ListaDeAlertas().Text();
+    EXPECT_EQ(alertas.find("Tamanho maior que o máximo permitido") != std::string::npos, c.alerta)
+        << c.chave << " " << c.tamanho << " " << alertas;
+    // Signed; the event's own check may refuse it, xmllint judges.
+    try {
+      e.SetXML(std::string(e.XML()));
+    } catch (const std::exception&) {
+    }
+    ASSERT_NE(e.XMLAssinado.find("<Signature"), std::string::npos) << c.chave;
+    const std::string juizo = teste::JulgarEvento(e.XMLAssinado, "evtTSVAltContr", kSchema13);
+    EXPECT_EQ(juizo.empty(), c.valido) << c.chave << " " << c.tamanho << " " << juizo;
+  }
+}
+
 }  // namespace
