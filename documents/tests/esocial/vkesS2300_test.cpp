@@ -643,11 +643,27 @@ TEST_F(eSocialS2300, DependantSections) {
   EXPECT_NE(alertas.find("Máximo 99"), std::string::npos) << alertas;
 }
 
-TEST_F(eSocialS2300, BadDecimalRaisesAndNothingIsGenerated) {
-  for (const char* chave : {"[remuneracao]\nvrSalFx=abc\n", "[infoEstagiario]\nnatEstagio=O\nvlrBolsa=abc\n"}) {
+// The platform's conversion text for a number; the shared date reading
+// names the key and section.
+TEST_F(eSocialS2300, BadNumberOrDateRaisesAndNothingIsGenerated) {
+  struct {
+    const char* ini;
+    const char* erro;
+  } casos[] = {
+      {"[remuneracao]\nvrSalFx=abc\n", "\"abc\" is an invalid float"},
+      {"[infoEstagiario]\nnatEstagio=O\nvlrBolsa=8OO\n", "\"8OO\" is an invalid float"},
+      {"[termino]\ndtTerm=2024-12-31\n",
+       "Erro ao ler a chave dtTerm da seção termino: esperada uma data. Conteúdo inválido = 2024-12-31"},
+  };
+  for (const auto& c : casos) {
     TEvtTSVInicio& e = lista.New().EvtTSVInicio();
-    EXPECT_ANY_THROW(e.LerArqIni(std::string(kIniMinimo) + chave)) << chave;
-    EXPECT_TRUE(e.XML().empty()) << chave;
+    try {
+      e.LerArqIni(std::string(kIniMinimo) + c.ini);
+      ADD_FAILURE() << "no exception for " << c.ini;
+    } catch (const std::exception& x) {
+      EXPECT_EQ(std::string(x.what()), c.erro);
+    }
+    EXPECT_TRUE(e.XML().empty()) << c.ini;
   }
 }
 

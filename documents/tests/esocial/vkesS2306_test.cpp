@@ -353,12 +353,27 @@ TEST_F(eSocialS2306, IniGuardsAndDefaults) {
   }
 }
 
+// The platform's conversion text for a number; the shared date reading
+// names the key and section.
 TEST_F(eSocialS2306, BadNumberOrDateRaisesAndNothingIsGenerated) {
-  for (const char* chave : {"[remuneracao]\nvrSalFx=abc\n", "[infoEstagiario]\nnatEstagio=O\nvlrBolsa=x1\n",
-                            "[infoEstagiario]\nnatEstagio=O\ndtPrevTerm=31/31/2024\n"}) {
+  struct {
+    const char* ini;
+    const char* erro;
+  } casos[] = {
+      {"[remuneracao]\nvrSalFx=abc\n", "\"abc\" is an invalid float"},
+      {"[infoEstagiario]\nnatEstagio=O\nvlrBolsa=x1\n", "\"x1\" is an invalid float"},
+      {"[infoEstagiario]\nnatEstagio=O\ndtPrevTerm=31/31/2024\n",
+       "Erro ao ler a chave dtPrevTerm da seção infoEstagiario: esperada uma data. Conteúdo inválido = 31/31/2024"},
+  };
+  for (const auto& c : casos) {
     TEvtTSVAltContr& e = lista.New().EvtTSVAltContr();
-    EXPECT_ANY_THROW(e.LerArqIni(std::string(kIniMinimo) + chave)) << chave;
-    EXPECT_TRUE(e.XML().empty()) << chave;
+    try {
+      e.LerArqIni(std::string(kIniMinimo) + c.ini);
+      ADD_FAILURE() << "no exception for " << c.ini;
+    } catch (const std::exception& x) {
+      EXPECT_EQ(std::string(x.what()), c.erro);
+    }
+    EXPECT_TRUE(e.XML().empty()) << c.ini;
   }
 }
 
