@@ -272,6 +272,8 @@ TEST_F(eSocialS2300, FullIniGivesSignedEventValidUnderBothLayouts) {
               "<observacao>Troca</observacao></mudancaCPF><afastamento><dtIniAfast>2024-01-05</dtIniAfast>"
               "<codMotAfast>03</codMotAfast></afastamento><termino><dtTerm>2024-12-31</dtTerm></termino>"
               "</infoTSVInicio></evtTSVInicio>");
+    // The event has no XML reader: a loaded text stays as it is.
+    EXPECT_FALSE(item.Evento().LerXML());
     // Kept in the model, written nowhere.
     const TinfoComplementares& c = e.infoTSVInicio.infoComplementares;
     EXPECT_EQ(e.trabalhador.nisTrab, "12345678901");

@@ -154,6 +154,8 @@ TEST_F(eSocialS2306, FullIniGivesSignedEventValidUnderBothLayouts) {
               "</infoEstagiario><localTrabGeral><tpInsc>1</tpInsc><nrInsc>06157250000116</nrInsc>"
               "<descComp>Matriz</descComp></localTrabGeral></infoComplementares></infoTSVAlteracao>"
               "</evtTSVAltContr>");
+    // The event has no XML reader: a loaded text stays as it is.
+    EXPECT_FALSE(item.Evento().LerXML());
     // Kept in the model, written nowhere.
     const TinfoComplementares& c = e.infoTSVAlteracao.infoComplementares;
     EXPECT_EQ(e.ideTrabSemVinculo.nisTrab, "12345678901");
