@@ -29,6 +29,8 @@
 #include "documents/esocial/vkesS2220.h"
 #include "documents/esocial/vkesS2221.h"
 #include "documents/esocial/vkesS2230.h"
+#include "documents/esocial/vkesS2300.h"
+#include "documents/esocial/vkesS2306.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -87,8 +89,10 @@ const std::array<TLinhaContainereSocial, cQuantidadeLinhasContainereSocial> cLin
      FabricaColecaoeSocial<s2298::TS2298Collection>},
     {G::gcNaoPeriodicos, "S2299", "S-2299", T::teS2299, "evtDeslig", S::schevtDeslig, false,
      FabricaColecaoeSocial<s2299::TS2299Collection>},
-    {G::gcNaoPeriodicos, "S2300", "S-2300", T::teS2300, "evtTSVInicio", S::schevtTSVInicio, false, nullptr},
-    {G::gcNaoPeriodicos, "S2306", "S-2306", T::teS2306, "evtTSVAltContr", S::schevtTSVAltContr, false, nullptr},
+    {G::gcNaoPeriodicos, "S2300", "S-2300", T::teS2300, "evtTSVInicio", S::schevtTSVInicio, false,
+     FabricaColecaoeSocial<s2300::TS2300Collection>},
+    {G::gcNaoPeriodicos, "S2306", "S-2306", T::teS2306, "evtTSVAltContr", S::schevtTSVAltContr, false,
+     FabricaColecaoeSocial<s2306::TS2306Collection>},
     {G::gcNaoPeriodicos, "S2399", "S-2399", T::teS2399, "evtTSVTermino", S::schevtTSVTermino, false, nullptr},
     {G::gcNaoPeriodicos, "S2400", "S-2400", T::teS2400, "evtCdBenefIn", S::schevtCdBenefIn, false, nullptr},
     {G::gcNaoPeriodicos, "S2405", "S-2405", T::teS2405, "evtCdBenefAlt", S::schevtCdBenefAlt, false, nullptr},

@@ -18,6 +18,8 @@
 #include "documents/esocial/vkesS2220.h"
 #include "documents/esocial/vkesS2221.h"
 #include "documents/esocial/vkesS2230.h"
+#include "documents/esocial/vkesS2300.h"
+#include "documents/esocial/vkesS2306.h"
 
 namespace vero::documents::esocial {
 
@@ -56,6 +58,10 @@ class TNaoPeriodicos : public TContainereSocial {
   void SetS2298(s2298::TS2298Collection& AValue) { S2298().TomarItens(AValue); }
   s2299::TS2299Collection& S2299() const { return ColecaoTipada<s2299::TS2299Collection>(TTipoEvento::teS2299); }
   void SetS2299(s2299::TS2299Collection& AValue) { S2299().TomarItens(AValue); }
+  s2300::TS2300Collection& S2300() const { return ColecaoTipada<s2300::TS2300Collection>(TTipoEvento::teS2300); }
+  void SetS2300(s2300::TS2300Collection& AValue) { S2300().TomarItens(AValue); }
+  s2306::TS2306Collection& S2306() const { return ColecaoTipada<s2306::TS2306Collection>(TTipoEvento::teS2306); }
+  void SetS2306(s2306::TS2306Collection& AValue) { S2306().TomarItens(AValue); }
   s3000::TS3000Collection& S3000() const { return ColecaoTipada<s3000::TS3000Collection>(TTipoEvento::teS3000); }
   void SetS3000(s3000::TS3000Collection& AValue) { S3000().TomarItens(AValue); }
 };

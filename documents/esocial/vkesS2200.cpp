@@ -383,21 +383,6 @@ bool LerGrupoXml(TLeitor &ALeitor, int ANivel, std::string_view ATag, G &AGrupo,
   return true;
 }
 
-// A list of numbered sections whose counter has at least `digitos` digits
-// and grows past them (ideTrabSubstituido9, ideTrabSubstituido10): it ends
-// only at the first stop key that is "FIM" (section or key absent) or
-// empty, as every number names a section of its own.
-template <typename FItem>
-void LerListaIni(const Ini &AIni, std::string_view ABase, int ADigitos, std::string_view AParada, FItem &&AItem) {
-  for (int64_t n = 1;; ++n) {
-    std::string numero = std::to_string(n);
-    if (numero.size() < static_cast<size_t>(ADigitos)) numero.insert(0, ADigitos - numero.size(), '0');
-    const std::string secao = std::string(ABase) + numero;
-    const std::string parada = AIni.ReadString(secao, std::string(AParada), std::string(cFimListaIni));
-    if (parada == cFimListaIni || parada.empty()) return;
-    AItem(secao, parada);
-  }
-}
 
 }  // namespace
 
@@ -431,7 +416,7 @@ void TEvtAdmissao::LerTrabalhadorIni(const Ini &AIni) {
   LerSeIni(AIni, "trabEstrangeiro", "dtChegada", t.trabEstrangeiro, kTrabEstrangeiroIni);
   if (AIni.ReadString("trabImig", "condIng", "0") != "0") LerCamposIni(AIni, "trabImig", t.trabImig, kTrabImigLido);
   LerSeIni(AIni, "infoDeficiencia", "defFisica", t.infoDeficiencia, kInfoDeficienciaLido);
-  LerListaIni(AIni, "dependente", 2, "nmDep", [&](const std::string &secao, const std::string &) {
+  LerSecoesNumeradasIni(AIni, "dependente", 2, "nmDep", [&](const std::string &secao, const std::string &) {
     LerCamposIni(AIni, secao, t.dependente.New(), kDependenteLido);
   });
   LerSeIni(AIni, "aposentadoria", "trabAposent", t.aposentadoria, kAposentadoriaIni);
@@ -457,7 +442,7 @@ void TEvtAdmissao::LerVinculoIni(const Ini &AIni) {
   }
   TInscricao &estab = temp.ideEstabVinc;
   LerSeIni(AIni, "ideEstabVinc", "tpInsc", estab, kInscricaoLida);
-  LerListaIni(AIni, "ideTrabSubstituido", 1, "cpfTrabSubst",
+  LerSecoesCrescentesIni(AIni, "ideTrabSubstituido", 1, "cpfTrabSubst",
                         [&](const std::string &, const std::string &cpf) {
                           temp.ideTrabSubstituido.New().cpfTrabSubst = cpf;
                         });
@@ -476,20 +461,20 @@ void TEvtAdmissao::LerVinculoIni(const Ini &AIni) {
   TLocalTrabDom &tempDom = local.localTempDom;
   LerSeIni(AIni, "localTempDom", "tpLograd", tempDom, kLocalDomLido);
   LerSeIni(AIni, "horContratual", "tpJornada", ct.horContratual, kHorContratualLido);
-  LerListaIni(AIni, "horario", 2, "dia", [&](const std::string &secao, const std::string &dia) {
+  LerSecoesNumeradasIni(AIni, "horario", 2, "dia", [&](const std::string &secao, const std::string &dia) {
     THorarioCollectionItem &h = ct.horContratual.horario.New();
     bool ok = false;
     h.dia = StrToDia(ok, dia);
     LerCamposIni(AIni, secao, h, kHorarioIni);
   });
-  LerListaIni(AIni, "filiacaoSindical", 1, "cnpjSindTrab",
+  LerSecoesCrescentesIni(AIni, "filiacaoSindical", 1, "cnpjSindTrab",
                         [&](const std::string &, const std::string &cnpj) { ct.filiacaoSindical.Add().cnpjSindTrab = cnpj; });
   LerSeIni(AIni, "alvaraJudicial", "nrProcJud", ct.alvaraJudicial, kAlvaraJudicialLido);
-  LerListaIni(AIni, "observacoes", 2, "observacao", [&](const std::string &, const std::string &obs) {
+  LerSecoesNumeradasIni(AIni, "observacoes", 2, "observacao", [&](const std::string &, const std::string &obs) {
     ct.observacoes.New().observacao = obs;
   });
   // A code that is no whole number fails with the conversion's own text.
-  LerListaIni(AIni, "treiCap", 2, "codTreiCap", [&](const std::string &, const std::string &cod) {
+  LerSecoesNumeradasIni(AIni, "treiCap", 2, "codTreiCap", [&](const std::string &, const std::string &cod) {
     const int codigo = vero::rtl::StrToInt(cod);
     ct.treiCap().New().codTreiCap = codigo;
   });

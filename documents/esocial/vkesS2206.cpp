@@ -250,12 +250,8 @@ void TEvtAltContratual::LerDadosIni(const vero::rtl::TCustomIniFile &AIni) {
     h.codHorContrat = AIni.ReadString(secao, "codHorContrat", "");
   });
   // One digit, growing past it: filiacaoSindical9 is followed by 10.
-  for (int i = 1;; ++i) {
-    const std::string cnpj =
-        AIni.ReadString("filiacaoSindical" + std::to_string(i), "cnpjSindTrab", cFimListaIni);
-    if (cnpj == cFimListaIni || cnpj.empty()) break;
-    ct.filiacaoSindical.Add().cnpjSindTrab = cnpj;
-  }
+  LerSecoesCrescentesIni(AIni, "filiacaoSindical", 1, "cnpjSindTrab",
+                         [&](const std::string &, const std::string &cnpj) { ct.filiacaoSindical.Add().cnpjSindTrab = cnpj; });
   if (SecaoIniPresente(AIni, "alvaraJudicial", "nrProcJud"))
     ct.alvaraJudicial.nrProcJud = AIni.ReadString("alvaraJudicial", "nrProcJud", "");
   LerSecoesNumeradasIni(AIni, "observacoes", 2, "observacao", [&](const std::string &, const std::string &obs) {

@@ -204,14 +204,11 @@ void TEvtAfastTemp::LerDadosIni(const vero::rtl::TCustomIniFile &AIni) {
   // Counted from 1 in as many digits as the number needs ("emitente10"
   // follows "emitente9", never cut back to "emitente1"): the list ends only
   // at a missing name.
-  for (int64_t n = 1;; ++n) {
-    const std::string emitente = "emitente" + std::to_string(n);
-    const std::string nome = AIni.ReadString(emitente, "nmEmit", std::string(cFimListaIni));
-    if (nome == cFimListaIni || nome.empty()) break;
+  LerSecoesCrescentesIni(AIni, "emitente", 1, "nmEmit", [&](const std::string &emitente, const std::string &) {
     TinfoAtestadoItem &item = ini.infoAtestado().New();
-    LerCamposIni(AIni, "infoAtestado" + std::to_string(n), item, kInfoAtestadoIni);
+    LerCamposIni(AIni, "infoAtestado" + emitente.substr(8), item, kInfoAtestadoIni);
     LerCamposIni(AIni, emitente, item.emitente(), kEmitenteIni);
-  }
+  });
   LerCamposIni(AIni, "perAquis", ini.perAquis, kPerAquis);
   if (SecaoIniPresente(AIni, "infoCessao", "cnpjCess")) LerCamposIni(AIni, "infoCessao", ini.infoCessao, kInfoCessao);
   if (SecaoIniPresente(AIni, "infoMandSind", "cnpjSind"))

@@ -170,6 +170,24 @@ int LerSecoesNumeradasIni(const vero::rtl::TCustomIniFile& ini, std::string_view
   return lidos;
 }
 
+// The same for the lists whose counter grows past its width ("x9", then
+// "x10"): written in at least `digitos` digits, ended only by the stop key.
+template <typename F>
+int LerSecoesCrescentesIni(const vero::rtl::TCustomIniFile& ini, std::string_view base, int digitos,
+                           std::string_view chaveParada, F&& item) {
+  int lidos = 0;
+  for (int64_t n = 1;; ++n) {
+    std::string numero = std::to_string(n);
+    if (numero.size() < static_cast<size_t>(digitos)) numero.insert(0, static_cast<size_t>(digitos) - numero.size(), '0');
+    const std::string secao = std::string(base) + numero;
+    const std::string parada = ini.ReadString(secao, chaveParada, cFimListaIni);
+    if (parada == cFimListaIni || parada.empty()) break;
+    item(secao, parada);
+    ++lidos;
+  }
+  return lidos;
+}
+
 // The section of an optional group is read only when its test key holds
 // something.
 bool SecaoIniPresente(const vero::rtl::TCustomIniFile& ini, std::string_view secao, std::string_view chaveTeste);

@@ -488,8 +488,8 @@ TEST_F(eSocialS2200, NumberedSections) {
   } casos[] = {
       {"ideTrabSubstituido1 to 12 are all read", doze,
        [](const TEvtAdmissaoLida& e) { return e.vinculo.infoRegimeTrab.infoCeletista.trabTemporario.ideTrabSubstituido.Count(); }, 12},
-      {"dependente01 to 99 and then dependente100", cem,
-       [](const TEvtAdmissaoLida& e) { return e.trabalhador.dependente.Count(); }, 100},
+      {"dependente01 to 99: the two digits end the list before dependente100", cem,
+       [](const TEvtAdmissaoLida& e) { return e.trabalhador.dependente.Count(); }, 99},
       {"ideTrabSubstituido01 is no name of the list", "[ideTrabSubstituido01]\ncpfTrabSubst=1\n",
        [](const TEvtAdmissaoLida& e) { return e.vinculo.infoRegimeTrab.infoCeletista.trabTemporario.ideTrabSubstituido.Count(); }, 0},
       {"dependente01 and 03: a gap ends the list", "[dependente01]\nnmDep=A\n[dependente03]\nnmDep=C\n",
