@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "documents/tests/esocial/eSocialTesteCaminhosXsd.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "foundation/runtime/SysUtils.h"
@@ -98,6 +99,18 @@ codCateg=201
 vlrRemunOE=500
 )";
 
+// The text with `mais` put after `apos`.
+std::string Com(std::string texto, const std::string& apos, const std::string& mais) {
+  texto.insert(texto.find(apos) + apos.size(), mais);
+  return texto;
+}
+// The S-1.2 fixture: the full one without what only S-1.3 has.
+std::string SemS13(std::string texto) {
+  texto.resize(texto.find("[descFolha0101001]"));
+  texto.erase(texto.find("notAFT=ABC123456\n"), 17);
+  return texto;
+}
+
 const std::string kIniCompleto = R"([evtTSVTermino]
 Id=ID1061572500000002024053112000000001
 Sequencial=1
@@ -128,7 +141,7 @@ nrProcTrab=12345678901234567890
 [remunAposTerm]
 indRemun=1
 dtFimRemun=30/06/2024
-)" + kDmDev + R"(
+)" + Com(kDmDev, "indRRA=S\n", "notAFT=ABC123456\n") + R"(
 [descFolha0101001]
 tpDesc=1
 instFinanc=001
@@ -185,7 +198,7 @@ TEST_F(eSocialS2399, FullIniGivesSignedEventValidUnderBothLayouts) {
             "<percAliment>12.50</percAliment><vrAlim>1500.40</vrAlim>"
             "<nrProcTrab>12345678901234567890</nrProcTrab><verbasResc>");
   EXPECT_EQ(Entre(xml, "<dmDev>", "</dmDev>"),
-            "<dmDev><ideDmDev>DM-1</ideDmDev><indRRA>S</indRRA><infoRRA><tpProcRRA>2</tpProcRRA>"
+            "<dmDev><ideDmDev>DM-1</ideDmDev><indRRA>S</indRRA><notAFT>ABC123456</notAFT><infoRRA><tpProcRRA>2</tpProcRRA>"
             "<nrProcRRA>12345678901234567</nrProcRRA><descRRA>Acordo homologado</descRRA>"
             "<qtdMesesRRA>3.5</qtdMesesRRA><despProcJud><vlrDespCustas>100.00</vlrDespCustas>"
             "<vlrDespAdvogados>200.50</vlrDespAdvogados></despProcJud><ideAdv><tpInsc>1</tpInsc>"
@@ -214,9 +227,7 @@ TEST_F(eSocialS2399, FullIniGivesSignedEventValidUnderBothLayouts) {
   // S-1.2 has neither notAFT nor descFolha.
   dono.conf.VersaoDF = TVersaoeSocial::veS01_02_00;
   TEvtTSVTermino& v12 = lista.New().EvtTSVTermino();
-  std::string ini = kIniCompleto;
-  ini.resize(ini.find("[descFolha0101001]"));
-  ASSERT_TRUE(v12.LerArqIni(ini));
+  ASSERT_TRUE(v12.LerArqIni(SemS13(kIniCompleto)));
   EXPECT_NE(v12.XMLAssinado.find("http://www.esocial.gov.br/schema/evt/evtTSVTermino/v_S_01_02_00"), std::string::npos);
   EXPECT_EQ(teste::JulgarEvento(v12.XMLAssinado, "evtTSVTermino", "v_S_01_02_00/evtTSVTermino-v_S_01_02_00.xsd"), "");
 }
@@ -530,6 +541,41 @@ TEST_F(eSocialS2399Descricao, MoreThan99StatementsAreWrittenWithOneAlert) {
       EXPECT_EQ(alertas.Strings(0),
                 "dmDev|Lista de Demonstrativos|Número de ocorrências maior que o máximo permitido - Máximo 99");
     }
+  }
+}
+
+// The walker's view: tags, order and occurrences of both layouts, with the
+// differences the writing rules make.
+TEST_F(eSocialS2399, WrittenElementsFollowTheSchemas) {
+  const std::string semS13 = SemS13(kIniCompleto);
+  const std::string ramo = "evtTSVTermino/infoTSVTermino/verbasResc/dmDev";
+  struct {
+    TVersaoeSocial versao;
+    const char* schema;
+    std::string ini;
+    std::string diferencas;
+  } casos[] = {
+      {TVersaoeSocial::veS01_03_00, "v_S_01_03_00/evtTSVTermino-v_S_01_03_00.xsd", kIniCompleto, ""},
+      {TVersaoeSocial::veS01_03_00, "v_S_01_03_00/evtTSVTermino-v_S_01_03_00.xsd", kIniMinimo, ""},
+      {TVersaoeSocial::veS01_02_00, "v_S_01_02_00/evtTSVTermino-v_S_01_02_00.xsd", semS13, ""},
+      // notAFT and descFolha are written whatever the version.
+      {TVersaoeSocial::veS01_02_00, "v_S_01_02_00/evtTSVTermino-v_S_01_02_00.xsd", kIniCompleto,
+       "fora do schema: " + ramo + "/notAFT\nfora do schema: " + ramo +
+           "/ideEstabLot/detVerbas/descFolha\nfora do schema: " + ramo +
+           "/ideEstabLot/detVerbas/descFolha/tpDesc\nfora do schema: " + ramo +
+           "/ideEstabLot/detVerbas/descFolha/instFinanc\nfora do schema: " + ramo +
+           "/ideEstabLot/detVerbas/descFolha/nrDoc\nfora do schema: " + ramo +
+           "/ideEstabLot/detVerbas/descFolha/observacao\n"},
+      // The shared establishment writer writes an exposure degree this event's layouts do not have.
+      {TVersaoeSocial::veS01_03_00, "v_S_01_03_00/evtTSVTermino-v_S_01_03_00.xsd",
+       kIniCompleto + "\n[infoAgNocivo0101001]\ngrauExp=2\n",
+       "fora do schema: " + ramo + "/ideEstabLot/infoAgNocivo\nfora do schema: " + ramo +
+           "/ideEstabLot/infoAgNocivo/grauExp\n"},
+  };
+  for (const auto& c : casos) {
+    dono.conf.VersaoDF = c.versao;
+    TEvtLido e(&dono);
+    EXPECT_EQ(teste::CompararComSchema(Gerado(e, c.ini), c.schema, "evtTSVTermino"), c.diferencas) << c.schema;
   }
 }
 

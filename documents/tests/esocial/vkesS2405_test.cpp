@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "documents/tests/esocial/eSocialTesteCaminhosXsd.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "foundation/runtime/SysUtils.h"
@@ -322,6 +323,18 @@ TEST_F(eSocialS2405Descricao, MoreThan99DependantsAreWrittenWithOneAlert) {
     if (c.alertas == 1) {
       EXPECT_EQ(alertas.Strings(0),
                 "dependente|Lista de Dependentes|Número de ocorrências maior que o máximo permitido - Máximo 99");
+    }
+  }
+}
+
+// The walker's view: tags, order and occurrences of both layouts.
+TEST_F(eSocialS2405, WrittenElementsFollowTheSchemas) {
+  for (const char* versao : {"v_S_01_02_00", "v_S_01_03_00"}) {
+    dono.conf.VersaoDF = std::string(versao) == "v_S_01_02_00" ? TVersaoeSocial::veS01_02_00
+                                                                : TVersaoeSocial::veS01_03_00;
+    for (const std::string& ini : {kIniCompleto, kIniMinimo}) {
+      TEvtLido e(&dono);
+      EXPECT_EQ(teste::CompararComSchema(Gerado(e, ini), Schema(versao), "evtCdBenefAlt"), "") << versao;
     }
   }
 }
