@@ -518,6 +518,19 @@ TEST_F(eSocialS2399, RaisingConversionsStopTheReading) {
   }
 }
 
+TEST_F(eSocialS2399, UnreadableEndDateRaises) {
+  TEvtTSVTermino& e = lista.New().EvtTSVTermino();
+  try {
+    e.LerArqIni(kCabecalho + "[ideTrabSemVinculo]\ncpfTrab=12345678909\n[infoTSVTermino]\ndtTerm=31/04/2024\n");
+    ADD_FAILURE() << "no exception";
+  } catch (const std::exception& err) {
+    EXPECT_EQ(std::string(err.what()),
+              "Erro ao ler a chave dtTerm da seção infoTSVTermino: esperada uma data. Conteúdo inválido = 31/04/2024");
+  }
+  EXPECT_EQ(e.ideTrabSemVinculo.cpfTrab, "12345678909");
+  EXPECT_EQ(e.XML(), "");
+}
+
 using eSocialS2399Descricao = teste::TTesteTabela<TS2399Collection, teste::TDonoComDescricao>;
 
 TEST_F(eSocialS2399Descricao, MoreThan99StatementsAreWrittenWithOneAlert) {

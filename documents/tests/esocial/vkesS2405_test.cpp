@@ -235,6 +235,30 @@ TEST_F(eSocialS2405, ChangeDateReadAsText) {
   }
 }
 
+TEST_F(eSocialS2405, UnreadableDatesRaiseAndNothingIsGenerated) {
+  struct {
+    std::string ini;
+    std::string erro;
+  } falhas[] = {
+      {"[ideEvento]\nverProc=1\n[ideBenef]\ncpfBenef=12345678909\n[alteracao]\ndtAlteracao=31/02/2024\n",
+       "Erro ao ler a chave dtAlteracao da seção alteracao: esperada uma data. Conteúdo inválido = 31/02/2024"},
+      {kIniMinimo + "[dependente01]\nnmDep=Ana\ndtNascto=ontem\n",
+       "Erro ao ler a chave dtNascto da seção dependente01: esperada uma data. Conteúdo inválido = ontem"},
+  };
+  for (const auto& f : falhas) {
+    TEvtCdBenefAlt& e = lista.New().EvtCdBenefAlt();
+    try {
+      e.LerArqIni(f.ini);
+      ADD_FAILURE() << "read " << f.ini;
+    } catch (const std::exception& x) {
+      EXPECT_EQ(std::string(x.what()), f.erro);
+    }
+    // The keys before the failure keep what they read.
+    EXPECT_EQ(e.ideBenef.cpfBenef, "12345678909");
+    EXPECT_EQ(e.XML(), "");
+  }
+}
+
 TEST_F(eSocialS2405, DependantsByVersionAndTheirFlags) {
   const std::string dependentes = R"(
 [dependente01]
