@@ -31,6 +31,9 @@
 #include "documents/esocial/vkesS2230.h"
 #include "documents/esocial/vkesS2300.h"
 #include "documents/esocial/vkesS2306.h"
+#include "documents/esocial/vkesS2399.h"
+#include "documents/esocial/vkesS2400.h"
+#include "documents/esocial/vkesS2405.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -93,9 +96,12 @@ const std::array<TLinhaContainereSocial, cQuantidadeLinhasContainereSocial> cLin
      FabricaColecaoeSocial<s2300::TS2300Collection>},
     {G::gcNaoPeriodicos, "S2306", "S-2306", T::teS2306, "evtTSVAltContr", S::schevtTSVAltContr, false,
      FabricaColecaoeSocial<s2306::TS2306Collection>},
-    {G::gcNaoPeriodicos, "S2399", "S-2399", T::teS2399, "evtTSVTermino", S::schevtTSVTermino, false, nullptr},
-    {G::gcNaoPeriodicos, "S2400", "S-2400", T::teS2400, "evtCdBenefIn", S::schevtCdBenefIn, false, nullptr},
-    {G::gcNaoPeriodicos, "S2405", "S-2405", T::teS2405, "evtCdBenefAlt", S::schevtCdBenefAlt, false, nullptr},
+    {G::gcNaoPeriodicos, "S2399", "S-2399", T::teS2399, "evtTSVTermino", S::schevtTSVTermino, false,
+     FabricaColecaoeSocial<s2399::TS2399Collection>},
+    {G::gcNaoPeriodicos, "S2400", "S-2400", T::teS2400, "evtCdBenefIn", S::schevtCdBenefIn, false,
+     FabricaColecaoeSocial<s2400::TS2400Collection>},
+    {G::gcNaoPeriodicos, "S2405", "S-2405", T::teS2405, "evtCdBenefAlt", S::schevtCdBenefAlt, false,
+     FabricaColecaoeSocial<s2405::TS2405Collection>},
     {G::gcNaoPeriodicos, "S2410", "S-2410", T::teS2410, "evtCdBenIn", S::schevtCdBenIn, false, nullptr},
     {G::gcNaoPeriodicos, "S2416", "S-2416", T::teS2416, "evtCdBenAlt", S::schevtCdBenAlt, false, nullptr},
     {G::gcNaoPeriodicos, "S2418", "S-2418", T::teS2418, "evtReativBen", S::schevtReativBen, false, nullptr},

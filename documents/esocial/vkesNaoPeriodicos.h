@@ -20,6 +20,9 @@
 #include "documents/esocial/vkesS2230.h"
 #include "documents/esocial/vkesS2300.h"
 #include "documents/esocial/vkesS2306.h"
+#include "documents/esocial/vkesS2399.h"
+#include "documents/esocial/vkesS2400.h"
+#include "documents/esocial/vkesS2405.h"
 
 namespace vero::documents::esocial {
 
@@ -62,6 +65,12 @@ class TNaoPeriodicos : public TContainereSocial {
   void SetS2300(s2300::TS2300Collection& AValue) { S2300().TomarItens(AValue); }
   s2306::TS2306Collection& S2306() const { return ColecaoTipada<s2306::TS2306Collection>(TTipoEvento::teS2306); }
   void SetS2306(s2306::TS2306Collection& AValue) { S2306().TomarItens(AValue); }
+  s2399::TS2399Collection& S2399() const { return ColecaoTipada<s2399::TS2399Collection>(TTipoEvento::teS2399); }
+  void SetS2399(s2399::TS2399Collection& AValue) { S2399().TomarItens(AValue); }
+  s2400::TS2400Collection& S2400() const { return ColecaoTipada<s2400::TS2400Collection>(TTipoEvento::teS2400); }
+  void SetS2400(s2400::TS2400Collection& AValue) { S2400().TomarItens(AValue); }
+  s2405::TS2405Collection& S2405() const { return ColecaoTipada<s2405::TS2405Collection>(TTipoEvento::teS2405); }
+  void SetS2405(s2405::TS2405Collection& AValue) { S2405().TomarItens(AValue); }
   s3000::TS3000Collection& S3000() const { return ColecaoTipada<s3000::TS3000Collection>(TTipoEvento::teS3000); }
   void SetS3000(s3000::TS3000Collection& AValue) { S3000().TomarItens(AValue); }
 };
