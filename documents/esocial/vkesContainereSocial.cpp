@@ -34,6 +34,10 @@
 #include "documents/esocial/vkesS2399.h"
 #include "documents/esocial/vkesS2400.h"
 #include "documents/esocial/vkesS2405.h"
+#include "documents/esocial/vkesS2410.h"
+#include "documents/esocial/vkesS2416.h"
+#include "documents/esocial/vkesS2418.h"
+#include "documents/esocial/vkesS2420.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -102,10 +106,14 @@ const std::array<TLinhaContainereSocial, cQuantidadeLinhasContainereSocial> cLin
      FabricaColecaoeSocial<s2400::TS2400Collection>},
     {G::gcNaoPeriodicos, "S2405", "S-2405", T::teS2405, "evtCdBenefAlt", S::schevtCdBenefAlt, false,
      FabricaColecaoeSocial<s2405::TS2405Collection>},
-    {G::gcNaoPeriodicos, "S2410", "S-2410", T::teS2410, "evtCdBenIn", S::schevtCdBenIn, false, nullptr},
-    {G::gcNaoPeriodicos, "S2416", "S-2416", T::teS2416, "evtCdBenAlt", S::schevtCdBenAlt, false, nullptr},
-    {G::gcNaoPeriodicos, "S2418", "S-2418", T::teS2418, "evtReativBen", S::schevtReativBen, false, nullptr},
-    {G::gcNaoPeriodicos, "S2420", "S-2420", T::teS2420, "evtCdBenTerm", S::schevtCdBenTerm, false, nullptr},
+    {G::gcNaoPeriodicos, "S2410", "S-2410", T::teS2410, "evtCdBenIn", S::schevtCdBenIn, false,
+     FabricaColecaoeSocial<s2410::TS2410Collection>},
+    {G::gcNaoPeriodicos, "S2416", "S-2416", T::teS2416, "evtCdBenAlt", S::schevtCdBenAlt, false,
+     FabricaColecaoeSocial<s2416::TS2416Collection>},
+    {G::gcNaoPeriodicos, "S2418", "S-2418", T::teS2418, "evtReativBen", S::schevtReativBen, false,
+     FabricaColecaoeSocial<s2418::TS2418Collection>},
+    {G::gcNaoPeriodicos, "S2420", "S-2420", T::teS2420, "evtCdBenTerm", S::schevtCdBenTerm, false,
+     FabricaColecaoeSocial<s2420::TS2420Collection>},
     {G::gcNaoPeriodicos, "S2500", "S-2500", T::teS2500, "evtProcTrab", S::schevtProcTrab, false, nullptr},
     {G::gcNaoPeriodicos, "S2501", "S-2501", T::teS2501, "evtContProc", S::schevtContProc, false, nullptr},
     {G::gcNaoPeriodicos, "S2555", "S-2555", T::teS2555, "evtConsolidContProc", S::schEvtConsolidContProc, false,

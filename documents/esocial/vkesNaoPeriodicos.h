@@ -23,6 +23,10 @@
 #include "documents/esocial/vkesS2399.h"
 #include "documents/esocial/vkesS2400.h"
 #include "documents/esocial/vkesS2405.h"
+#include "documents/esocial/vkesS2410.h"
+#include "documents/esocial/vkesS2416.h"
+#include "documents/esocial/vkesS2418.h"
+#include "documents/esocial/vkesS2420.h"
 
 namespace vero::documents::esocial {
 
@@ -71,6 +75,14 @@ class TNaoPeriodicos : public TContainereSocial {
   void SetS2400(s2400::TS2400Collection& AValue) { S2400().TomarItens(AValue); }
   s2405::TS2405Collection& S2405() const { return ColecaoTipada<s2405::TS2405Collection>(TTipoEvento::teS2405); }
   void SetS2405(s2405::TS2405Collection& AValue) { S2405().TomarItens(AValue); }
+  s2410::TS2410Collection& S2410() const { return ColecaoTipada<s2410::TS2410Collection>(TTipoEvento::teS2410); }
+  void SetS2410(s2410::TS2410Collection& AValue) { S2410().TomarItens(AValue); }
+  s2416::TS2416Collection& S2416() const { return ColecaoTipada<s2416::TS2416Collection>(TTipoEvento::teS2416); }
+  void SetS2416(s2416::TS2416Collection& AValue) { S2416().TomarItens(AValue); }
+  s2418::TS2418Collection& S2418() const { return ColecaoTipada<s2418::TS2418Collection>(TTipoEvento::teS2418); }
+  void SetS2418(s2418::TS2418Collection& AValue) { S2418().TomarItens(AValue); }
+  s2420::TS2420Collection& S2420() const { return ColecaoTipada<s2420::TS2420Collection>(TTipoEvento::teS2420); }
+  void SetS2420(s2420::TS2420Collection& AValue) { S2420().TomarItens(AValue); }
   s3000::TS3000Collection& S3000() const { return ColecaoTipada<s3000::TS3000Collection>(TTipoEvento::teS3000); }
   void SetS3000(s3000::TS3000Collection& AValue) { S3000().TomarItens(AValue); }
 };
