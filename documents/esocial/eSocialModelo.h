@@ -119,6 +119,8 @@ class TeSocialCollection {
   virtual void Clear() = 0;
   // Appends a new item; its event.
   virtual TeSocialEvento& NovoEvento() = 0;
+  // Drops the last item, one whose reading failed before it held any XML.
+  virtual void RemoverUltimo() = 0;
   virtual TeSocialEvento& Evento(int AIndex) = 0;
   // Empties this list and moves the other list's items into it, so no
   // event ends up owned twice. Lists of other kinds are refused.
@@ -142,6 +144,9 @@ class TeSocialLista : public TeSocialCollection {
   const TItem& Items(int i) const { return *itens_.at(static_cast<size_t>(i)); }
   void Clear() override { itens_.clear(); }
   TeSocialEvento& NovoEvento() override { return New().Evento(); }
+  void RemoverUltimo() override {
+    if (!itens_.empty()) itens_.pop_back();
+  }
   TeSocialEvento& Evento(int AIndex) override { return Items(AIndex).Evento(); }
   void TomarItens(TeSocialCollection& AOutra) override {
     if (&AOutra == this) return;

@@ -228,7 +228,17 @@ bool TContainereSocial::LoadFromIni(const std::string& AIniString) {
   bool ok = false;
   const T tipo =
       vkesConversaoeSocial::StringINIToTipoEvento(ok, AIniString, fOwner.Configuracoes().Geral().VersaoDF());
-  if (const TEntrada* e = Entrada(tipo)) e->Colecao->NovoEvento().LerArqIni(AIniString);
+  if (const TEntrada* e = Entrada(tipo)) {
+    TeSocialEvento& evento = e->Colecao->NovoEvento();
+    try {
+      evento.LerArqIni(AIniString);
+    } catch (...) {
+      // An INI refused before anything was written leaves no blank event
+      // behind to spoil every later batch.
+      if (evento.XML().empty()) e->Colecao->RemoverUltimo();
+      throw;
+    }
+  }
   return Count() > 0;
 }
 

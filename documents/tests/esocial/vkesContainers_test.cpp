@@ -553,5 +553,26 @@ TEST_F(ContainersReais, LoteSegueAOrdemDosContainers) {
   EXPECT_LT(p1, p2);
 }
 
+// An INI refused while it is read leaves no blank item to go out in a
+// later batch; the good events before it stay.
+TEST_F(ContainersReais, IniRecusadoNaLeituraNaoDeixaItem) {
+  ASSERT_TRUE(c.Eventos().LoadFromIni(IniS1000(kId1)));
+  const std::string ini2299 = "[evtDeslig]\nId=" + kId2 +
+                              "\n\n[ideEvento]\nverProc=1\n\n[ideEmpregador]\nnrInsc=06157250000116\n\n"
+                              "[ideVinculo]\ncpfTrab=12345678909\nmatricula=1\n\n"
+                              "[infoDeslig]\nmtvDeslig=01\ndtDeslig=31/01/2024\npensAlim=4\n";
+  try {
+    c.Eventos().LoadFromIni(ini2299);
+    FAIL() << "aceito";
+  } catch (const vero::rtl::Exception& e) {
+    EXPECT_EQ(e.Message(), "Valor string inválido para tpPensaoAlim: 4");
+  }
+  EXPECT_EQ(c.Eventos().NaoPeriodicos()->S2299().Count(), 0);
+  EXPECT_EQ(c.Eventos().Count(), 1);
+  std::vector<std::string> xmls;
+  c.Eventos().NaoPeriodicos()->XMLsEventos(xmls);
+  EXPECT_TRUE(xmls.empty());
+}
+
 }  // namespace
 }  // namespace vero::documents::esocial
