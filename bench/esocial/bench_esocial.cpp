@@ -5,7 +5,8 @@
 // verifying the 50, xmllint --schema over the 50 and over the batch (ours is
 // meant to take at most a fifth of their time). Signing alone beside
 // xml-crypto signing the same unsigned texts in one node process (at most
-// its time). Every figure is printed, and the ratios last.
+// its time). The same beside the same tools for 200 admissions and 200
+// dismissals from INI text. Every figure is printed, and the ratios last.
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,7 @@
 #include "documents/esocial/ZarpeSocialLote.h"
 #include "documents/esocial/eSocialS1000.h"
 #include "documents/esocial/vkesIniciais.h"
+#include "documents/esocial/vkesNaoPeriodicos.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
 namespace {
@@ -61,6 +63,33 @@ std::string IniDoEvento(int i) {
          "[infoOrgInternacional]\nindAcordoIsenMulta=1\n";
 }
 
+// One schema folder as the component expects it (the layout's folder beside
+// the batch's schema) and the component set to sign and check with it.
+// Answers what went wrong, or nothing.
+std::string Preparar(TZarpeSocial& AComponente, const fs::path& APasta) {
+  const fs::path esquemas = APasta / "esquemas";
+  std::error_code falha;
+  fs::create_directories(esquemas, falha);
+  if (!falha) fs::create_directory_symlink(kEsquemas + "v_S_01_03_00", esquemas / "v_S_01_03_00", falha);
+  if (!falha)
+    fs::create_symlink(kEsquemasLote + loteeventos::cSchemaLoteEventos, esquemas / loteeventos::cSchemaLoteEventos,
+                       falha);
+  if (falha) return "the schema folder could not be made: " + falha.message();
+  auto& conf = AComponente.Configuracoes();
+  conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
+  // The layout whose schemas the tests keep.
+  conf.Geral().SetVersaoDF(TVersaoeSocial::veS01_03_00);
+  conf.Geral().SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
+  conf.Geral().SetIdEmpregador("06157250000116");
+  conf.Geral().SetIdTransmissor("06157250000116");
+  conf.Geral().SetSalvar(false);
+  conf.Arquivos().SetSalvar(false);
+  conf.Arquivos().SetPathSchemas(esquemas.string() + "/");
+  conf.Certificados().SetArquivoPFX(kPfx);
+  conf.Certificados().SetSenha(kSenha);
+  return "";
+}
+
 // Seconds of one pass, averaged over the benchmark's iterations, by name.
 std::map<std::string, double>& Tempos() {
   static std::map<std::string, double> t;
@@ -81,31 +110,8 @@ struct TCenario {
   std::string erro;
 
   TCenario() {
-    // One schema folder as the component expects it: the layout's folder
-    // beside the batch's schema.
-    const fs::path esquemas = pasta / "esquemas";
-    std::error_code falha;
-    fs::create_directories(esquemas, falha);
-    if (!falha) fs::create_directory_symlink(kEsquemas + "v_S_01_03_00", esquemas / "v_S_01_03_00", falha);
-    if (!falha)
-      fs::create_symlink(kEsquemasLote + loteeventos::cSchemaLoteEventos, esquemas / loteeventos::cSchemaLoteEventos,
-                         falha);
-    if (falha) {
-      erro = "the schema folder could not be made: " + falha.message();
-      return;
-    }
-    auto& conf = componente.Configuracoes();
-    conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
-    // The layout whose schemas the tests keep.
-    conf.Geral().SetVersaoDF(TVersaoeSocial::veS01_03_00);
-    conf.Geral().SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
-    conf.Geral().SetIdEmpregador("06157250000116");
-    conf.Geral().SetIdTransmissor("06157250000116");
-    conf.Geral().SetSalvar(false);
-    conf.Arquivos().SetSalvar(false);
-    conf.Arquivos().SetPathSchemas(esquemas.string() + "/");
-    conf.Certificados().SetArquivoPFX(kPfx);
-    conf.Certificados().SetSenha(kSenha);
+    erro = Preparar(componente, pasta);
+    if (!erro.empty()) return;
     for (int i = 0; i < kEventos; ++i) inis.push_back(IniDoEvento(i));
     try {
       Eventos();
@@ -208,15 +214,12 @@ std::string Arquivos(const fs::path& ADir, const std::vector<std::string>& AText
 
 // The key and certificate as PEM for the references that cannot read the
 // PFX; empty when openssl cannot read it either.
-bool Pem(TCenario& c) {
-  static const bool ok = [&c] {
-    const std::string base = " -in '" + kPfx + "' -passin pass:" + kSenha;
-    const std::string chave = "'" + (c.pasta / "chave.pem").string() + "'";
-    const std::string cert = "'" + (c.pasta / "cert.pem").string() + "'";
-    return Executar("openssl pkcs12" + base + " -nocerts -nodes -out " + chave + " 2>/dev/null && openssl pkcs12" +
-                    base + " -nokeys -clcerts -out " + cert + " 2>/dev/null") == 0;
-  }();
-  return ok;
+bool Pem(const fs::path& APasta) {
+  const std::string base = " -in '" + kPfx + "' -passin pass:" + kSenha;
+  const std::string chave = "'" + (APasta / "chave.pem").string() + "'";
+  const std::string cert = "'" + (APasta / "cert.pem").string() + "'";
+  return Executar("openssl pkcs12" + base + " -nocerts -nodes -out " + chave + " 2>/dev/null && openssl pkcs12" +
+                  base + " -nokeys -clcerts -out " + cert + " 2>/dev/null") == 0;
 }
 
 void BM_eSocial_EventosAssinadosValidados(benchmark::State& state) {
@@ -281,46 +284,102 @@ void BM_eSocial_Assinatura(benchmark::State& state) {
 }
 BENCHMARK(BM_eSocial_Assinatura)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// xmlsec1 fills the same signature frame (values emptied) for the 50 files
-// in one run.
-void BM_eSocial_Xmlsec1Assinatura(benchmark::State& state) {
-  TCenario& c = Cenario();
-  if (!Pronto(state, c)) return;
+// xmlsec1 fills the same signature frames (values emptied) for all the files
+// in one run; AIds are its --id-attr options for the events' elements.
+void Xmlsec1Assinar(benchmark::State& state, const std::string& ANome, const fs::path& APasta,
+                    const std::vector<std::string>& AAssinados, const std::string& AIds) {
   std::vector<std::string> modelos;
   const std::regex digest("<DigestValue>[^<]*</DigestValue>"), valor("<SignatureValue>[^<]*</SignatureValue>"),
       x509("<X509Data>.*</X509Data>");
-  for (const auto& a : c.assinados)
+  for (const auto& a : AAssinados)
     modelos.push_back(std::regex_replace(
         std::regex_replace(std::regex_replace(a, digest, "<DigestValue></DigestValue>"), valor,
                            "<SignatureValue></SignatureValue>"),
         x509, "<X509Data></X509Data>"));
-  const std::string arquivos = Arquivos(c.pasta / "modelos", modelos);
-  const std::string saida = (c.pasta / "xmlsec1-assinados.xml").string();
-  MedirComando(state, "xmlsec1-sign",
-               "xmlsec1 --sign --pkcs12 '" + kPfx + "' --pwd " + kSenha + " --id-attr:Id evtInfoEmpregador" +
-                   arquivos + " > '" + saida + "' 2>/dev/null",
+  const std::string arquivos = Arquivos(APasta / "modelos", modelos);
+  const std::string saida = (APasta / "xmlsec1-assinados.xml").string();
+  MedirComando(state, ANome,
+               "xmlsec1 --sign --pkcs12 '" + kPfx + "' --pwd " + kSenha + AIds + arquivos + " > '" + saida +
+                   "' 2>/dev/null",
                "xmlsec1 could not sign the events");
   // One filled signature value per event, or the figure is of less work.
   std::ifstream lido(saida, std::ios::binary);
   const std::string texto((std::istreambuf_iterator<char>(lido)), std::istreambuf_iterator<char>());
   const std::regex cheio("<SignatureValue>[^<]+</SignatureValue>");
-  if (std::distance(std::sregex_iterator(texto.begin(), texto.end(), cheio), std::sregex_iterator()) != kEventos)
+  if (std::distance(std::sregex_iterator(texto.begin(), texto.end(), cheio), std::sregex_iterator()) !=
+      static_cast<std::ptrdiff_t>(AAssinados.size()))
     state.SkipWithError("xmlsec1 did not sign every event");
+}
+
+void Xmlsec1Verificar(benchmark::State& state, const std::string& ANome, const fs::path& APasta,
+                      const std::vector<std::string>& AAssinados, const std::string& AIds) {
+  if (!Pem(APasta)) {
+    state.SkipWithError("openssl could not read the certificate");
+    return;
+  }
+  const std::string arquivos = Arquivos(APasta / "assinados", AAssinados);
+  MedirComando(state, ANome,
+               "xmlsec1 --verify --trusted-pem '" + (APasta / "cert.pem").string() + "'" + AIds + arquivos +
+                   " >/dev/null 2>&1",
+               "xmlsec1 refused the signatures");
+}
+
+// xml-crypto prints the seconds of one pass over the texts (module loading
+// and a warm-up pass left out); its first signed event must then pass
+// xmlsec1 as ours do, or the figure would not compare.
+void AssinarComXmlCrypto(benchmark::State& state, const std::string& ANome, const fs::path& APasta,
+                         const std::vector<std::string>& ASemAssinatura, const std::string& AIdPrimeiro) {
+  const std::string dir = VERO_BENCH_SOURCE_DIR;
+  if (std::string(VERO_NODE).empty() || !fs::exists(dir + "/node_modules/xml-crypto")) {
+    state.SkipWithError("xml-crypto not installed: run npm ci in bench/esocial");
+    return;
+  }
+  if (!Pem(APasta)) {
+    state.SkipWithError("openssl could not read the certificate");
+    return;
+  }
+  {
+    std::ofstream saida(APasta / "eventos.txt", std::ios::binary);
+    for (const auto& t : ASemAssinatura) saida << t << '\n';
+  }
+  const std::string cmd = std::string(VERO_NODE) + " '" + dir + "/bench_esocial_assinatura.js' '" +
+                          (APasta / "eventos.txt").string() + "' '" + (APasta / "chave.pem").string() + "' '" +
+                          (APasta / "cert.pem").string() + "' 3 '" + (APasta / "xml-crypto.xml").string() + "'";
+  double total = 0;
+  for (auto _ : state) {
+    std::string texto;
+    if (FILE* p = ::popen(cmd.c_str(), "r")) {
+      char buf[128];
+      while (std::fgets(buf, sizeof buf, p)) texto += buf;
+      if (::pclose(p) != 0) texto.clear();
+    }
+    if (texto.empty()) {
+      state.SkipWithError("node failed");
+      return;
+    }
+    total += std::stod(texto);
+    state.SetIterationTime(std::stod(texto));
+  }
+  if (Executar("xmlsec1 --verify --trusted-pem '" + (APasta / "cert.pem").string() + "' --id-attr:Id " +
+               AIdPrimeiro + " '" + (APasta / "xml-crypto.xml").string() + "' >/dev/null 2>&1") != 0) {
+    state.SkipWithError("xmlsec1 refused xml-crypto's signature");
+    return;
+  }
+  Anotar(state, ANome, total);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(ASemAssinatura.size()));
+}
+
+void BM_eSocial_Xmlsec1Assinatura(benchmark::State& state) {
+  TCenario& c = Cenario();
+  if (!Pronto(state, c)) return;
+  Xmlsec1Assinar(state, "xmlsec1-sign", c.pasta, c.assinados, " --id-attr:Id evtInfoEmpregador");
 }
 BENCHMARK(BM_eSocial_Xmlsec1Assinatura)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_eSocial_Xmlsec1Verificacao(benchmark::State& state) {
   TCenario& c = Cenario();
   if (!Pronto(state, c)) return;
-  if (!Pem(c)) {
-    state.SkipWithError("openssl could not read the certificate");
-    return;
-  }
-  const std::string arquivos = Arquivos(c.pasta / "assinados", c.assinados);
-  MedirComando(state, "xmlsec1-verify",
-               "xmlsec1 --verify --trusted-pem '" + (c.pasta / "cert.pem").string() +
-                   "' --id-attr:Id evtInfoEmpregador" + arquivos + " >/dev/null 2>&1",
-               "xmlsec1 refused the signatures");
+  Xmlsec1Verificar(state, "xmlsec1-verify", c.pasta, c.assinados, " --id-attr:Id evtInfoEmpregador");
 }
 BENCHMARK(BM_eSocial_Xmlsec1Verificacao)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -346,52 +405,180 @@ void BM_eSocial_XmllintLote(benchmark::State& state) {
 }
 BENCHMARK(BM_eSocial_XmllintLote)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// xml-crypto prints the seconds of one pass over the 50 (module loading and
-// a warm-up pass left out).
 void BM_eSocial_AssinaturaXmlCrypto(benchmark::State& state) {
-  const std::string dir = VERO_BENCH_SOURCE_DIR;
-  if (std::string(VERO_NODE).empty() || !fs::exists(dir + "/node_modules/xml-crypto")) {
-    state.SkipWithError("xml-crypto not installed: run npm ci in bench/esocial");
-    return;
-  }
   TCenario& c = Cenario();
   if (!Pronto(state, c)) return;
-  if (!Pem(c)) {
-    state.SkipWithError("openssl could not read the certificate");
-    return;
-  }
-  {
-    std::ofstream saida(c.pasta / "eventos.txt", std::ios::binary);
-    for (const auto& t : c.semAssinatura) saida << t << '\n';
-  }
-  const std::string cmd = std::string(VERO_NODE) + " '" + dir + "/bench_esocial_assinatura.js' '" +
-                          (c.pasta / "eventos.txt").string() + "' '" + (c.pasta / "chave.pem").string() + "' '" +
-                          (c.pasta / "cert.pem").string() + "' 3 '" + (c.pasta / "xml-crypto.xml").string() + "'";
-  double total = 0;
-  for (auto _ : state) {
-    std::string texto;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-      char buf[128];
-      while (std::fgets(buf, sizeof buf, p)) texto += buf;
-      if (::pclose(p) != 0) texto.clear();
-    }
-    if (texto.empty()) {
-      state.SkipWithError("node failed");
-      return;
-    }
-    total += std::stod(texto);
-    state.SetIterationTime(std::stod(texto));
-  }
-  // Its signature must hold as ours do, or the figure would not compare.
-  if (Executar("xmlsec1 --verify --trusted-pem '" + (c.pasta / "cert.pem").string() +
-               "' --id-attr:Id evtInfoEmpregador '" + (c.pasta / "xml-crypto.xml").string() + "' >/dev/null 2>&1") != 0) {
-    state.SkipWithError("xmlsec1 refused xml-crypto's signature");
-    return;
-  }
-  Anotar(state, "xml-crypto-signing", total);
-  state.SetItemsProcessed(state.iterations() * kEventos);
+  AssinarComXmlCrypto(state, "xml-crypto-signing", c.pasta, c.semAssinatura, "evtInfoEmpregador");
 }
 BENCHMARK(BM_eSocial_AssinaturaXmlCrypto)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// 200 admissions and 200 dismissals, each the full INI of its event's tests
+// with an Id of its own, loaded through the component's event list.
+constexpr int kPorTipo = 200;
+const std::string kEsquemaAdmissao = kEsquemas + "v_S_01_03_00/evtAdmissao-v_S_01_03_00.xsd";
+const std::string kEsquemaDeslig = kEsquemas + "v_S_01_03_00/evtDeslig-v_S_01_03_00.xsd";
+constexpr const char* kIdsTrabalhador = " --id-attr:Id evtAdmissao --id-attr:Id evtDeslig";
+
+std::string LerTexto(const std::string& AArquivo) {
+  std::ifstream lido(AArquivo, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(lido)), std::istreambuf_iterator<char>());
+}
+
+// The fixture's Id with its sequence number made i + 1.
+std::string ComId(const std::string& AIni, int i) {
+  static const std::string kId = "Id=ID1061572500000002024010112000000001\n";
+  const size_t p = AIni.find(kId);
+  if (p == std::string::npos) throw std::runtime_error("fixture without its Id");
+  char id[64];
+  std::snprintf(id, sizeof id, "Id=ID10615725000000020240101120000%05d\n", i + 1);
+  return AIni.substr(0, p) + id + AIni.substr(p + kId.size());
+}
+
+struct TTrabalhadores {
+  fs::path pasta = fs::temp_directory_path() / ("vero-bench-esocial-trab-" + std::to_string(::getpid()));
+  TZarpeSocial componente;
+  // Admissions first, then dismissals, in every list.
+  std::vector<std::string> inis, assinados, semAssinatura;
+  std::string erro;
+
+  TTrabalhadores() {
+    erro = Preparar(componente, pasta);
+    if (!erro.empty()) return;
+    try {
+      const std::string admissao = LerTexto(std::string(VERO_BENCH_SOURCE_DIR) + "/s2200.ini");
+      const std::string deslig = LerTexto(std::string(VERO_BENCH_SOURCE_DIR) + "/s2299.ini");
+      for (int i = 0; i < kPorTipo; ++i) inis.push_back(ComId(admissao, i));
+      for (int i = 0; i < kPorTipo; ++i) inis.push_back(ComId(deslig, i));
+      Eventos();
+      for (int i = 0; i < 2 * kPorTipo; ++i) assinados.push_back(Evento(i).XMLAssinado);
+      // The unsigned texts the references sign: each event generated again
+      // without the signing step.
+      for (int i = 0; i < 2 * kPorTipo; ++i) {
+        Evento(i).GerarXML();
+        semAssinatura.push_back(vero::foundation::RemoverDeclaracaoXML(Evento(i).XML()));
+      }
+    } catch (const std::exception& ex) {
+      erro = ex.what();
+    }
+  }
+  ~TTrabalhadores() {
+    std::error_code e;
+    fs::remove_all(pasta, e);
+  }
+
+  TNaoPeriodicos& Lista() { return *componente.Eventos().NaoPeriodicos(); }
+  TeSocialEvento& Evento(int i) {
+    if (i < kPorTipo) return Lista().S2200().GetItem(i).EvtAdmissao();
+    return Lista().S2299().GetItem(i - kPorTipo).EvtDeslig();
+  }
+  static const char* Elemento(int i) { return i < kPorTipo ? "evtAdmissao" : "evtDeslig"; }
+
+  // The 400 read into the component (each generated, signed and checked
+  // against its schema) and their signatures verified; throws on the first
+  // failure.
+  void Eventos() {
+    TEventos& eventos = componente.Eventos();
+    eventos.Clear();
+    for (int i = 0; i < 2 * kPorTipo; ++i) {
+      if (!eventos.LoadFromIni(inis[i])) throw std::runtime_error("event not read");
+      std::string msg;
+      if (!componente.SSL().ValidarAssinatura(Evento(i).XMLAssinado, msg, Elemento(i)))
+        throw std::runtime_error(std::string("signature refused: ") + msg);
+    }
+    if (Lista().S2200().Count() != kPorTipo || Lista().S2299().Count() != kPorTipo ||
+        eventos.Count() != 2 * kPorTipo)
+      throw std::runtime_error("events missing from the list");
+  }
+};
+
+TTrabalhadores& Trabalhadores() {
+  static TTrabalhadores c;
+  return c;
+}
+
+bool Pronto(benchmark::State& state, TTrabalhadores& c) {
+  if (!c.erro.empty()) {
+    state.SkipWithError(("the worker events could not be prepared: " + c.erro).c_str());
+    return false;
+  }
+  return true;
+}
+
+void BM_eSocial_TrabalhadorAssinadosValidados(benchmark::State& state) {
+  TTrabalhadores& c = Trabalhadores();
+  if (!Pronto(state, c)) return;
+  double total = 0;
+  for (auto _ : state) {
+    const auto inicio = std::chrono::steady_clock::now();
+    try {
+      c.Eventos();
+    } catch (const std::exception& e) {
+      state.SkipWithError(e.what());
+      return;
+    }
+    const double s = Segundos(inicio);
+    total += s;
+    state.SetIterationTime(s);
+  }
+  Anotar(state, "ours-worker-events", total);
+  state.SetItemsProcessed(state.iterations() * 2 * kPorTipo);
+}
+BENCHMARK(BM_eSocial_TrabalhadorAssinadosValidados)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_eSocial_TrabalhadorAssinatura(benchmark::State& state) {
+  TTrabalhadores& c = Trabalhadores();
+  if (!Pronto(state, c)) return;
+  double total = 0;
+  for (auto _ : state) {
+    const auto inicio = std::chrono::steady_clock::now();
+    for (int i = 0; i < 2 * kPorTipo; ++i)
+      if (c.Evento(i).Assinar(c.semAssinatura[i], TTrabalhadores::Elemento(i)).size() < 100) {
+        state.SkipWithError("nothing signed");
+        return;
+      }
+    const double s = Segundos(inicio);
+    total += s;
+    state.SetIterationTime(s);
+  }
+  Anotar(state, "ours-worker-signing", total);
+  state.SetItemsProcessed(state.iterations() * 2 * kPorTipo);
+}
+BENCHMARK(BM_eSocial_TrabalhadorAssinatura)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_eSocial_TrabalhadorXmlsec1Assinatura(benchmark::State& state) {
+  TTrabalhadores& c = Trabalhadores();
+  if (!Pronto(state, c)) return;
+  Xmlsec1Assinar(state, "xmlsec1-worker-sign", c.pasta, c.assinados, kIdsTrabalhador);
+}
+BENCHMARK(BM_eSocial_TrabalhadorXmlsec1Assinatura)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_eSocial_TrabalhadorXmlsec1Verificacao(benchmark::State& state) {
+  TTrabalhadores& c = Trabalhadores();
+  if (!Pronto(state, c)) return;
+  Xmlsec1Verificar(state, "xmlsec1-worker-verify", c.pasta, c.assinados, kIdsTrabalhador);
+}
+BENCHMARK(BM_eSocial_TrabalhadorXmlsec1Verificacao)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One xmllint run per schema, each over its 200 files.
+void BM_eSocial_TrabalhadorXmllint(benchmark::State& state) {
+  TTrabalhadores& c = Trabalhadores();
+  if (!Pronto(state, c)) return;
+  const std::vector<std::string> admissoes(c.assinados.begin(), c.assinados.begin() + kPorTipo);
+  const std::vector<std::string> desligs(c.assinados.begin() + kPorTipo, c.assinados.end());
+  const std::string a = Arquivos(c.pasta / "admissoes", admissoes), d = Arquivos(c.pasta / "desligamentos", desligs);
+  MedirComando(state, "xmllint-worker-events",
+               "xmllint --nonet --noout --schema '" + kEsquemaAdmissao + "'" + a + " 2>/dev/null && " +
+                   "xmllint --nonet --noout --schema '" + kEsquemaDeslig + "'" + d + " 2>/dev/null",
+               "xmllint refused the worker events");
+}
+BENCHMARK(BM_eSocial_TrabalhadorXmllint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_eSocial_TrabalhadorXmlCrypto(benchmark::State& state) {
+  TTrabalhadores& c = Trabalhadores();
+  if (!Pronto(state, c)) return;
+  AssinarComXmlCrypto(state, "xml-crypto-worker-signing", c.pasta, c.semAssinatura, "evtAdmissao");
+}
+BENCHMARK(BM_eSocial_TrabalhadorXmlCrypto)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The two reaches, from the passes above (run them all, unfiltered).
 void BM_eSocial_Razoes(benchmark::State& state) {
@@ -414,6 +601,25 @@ void BM_eSocial_Razoes(benchmark::State& state) {
                nosso * 1e3, ferramentas * 1e3, t["xmlsec1-sign"] * 1e3, t["xmlsec1-verify"] * 1e3,
                t["xmllint-events"] * 1e3, t["xmllint-batch"] * 1e3, nosso / ferramentas, t["ours-signing"] * 1e3,
                t["xml-crypto-signing"] * 1e3, t["ours-signing"] / t["xml-crypto-signing"]);
+  const char* trab[] = {"ours-worker-events", "ours-worker-signing", "xmlsec1-worker-sign", "xmlsec1-worker-verify",
+                        "xmllint-worker-events", "xml-crypto-worker-signing"};
+  for (const char* n : trab)
+    if (!t.count(n)) {
+      state.SkipWithError((std::string("no figure for ") + n).c_str());
+      return;
+    }
+  const double nossoTrab = t["ours-worker-events"];
+  const double ferramentasTrab = t["xmlsec1-worker-sign"] + t["xmlsec1-worker-verify"] + t["xmllint-worker-events"];
+  std::fprintf(stderr,
+               "200 S-2200 + 200 S-2299: ours %.1f ms, xmlsec1 + xmllint %.1f ms (sign %.1f, verify %.1f, "
+               "schema %.1f): ratio %.3f (reach 0.2)\n"
+               "signing the 400: ours %.1f ms, xml-crypto %.1f ms: ratio %.3f (reach 1)\n",
+               nossoTrab * 1e3, ferramentasTrab * 1e3, t["xmlsec1-worker-sign"] * 1e3,
+               t["xmlsec1-worker-verify"] * 1e3, t["xmllint-worker-events"] * 1e3, nossoTrab / ferramentasTrab,
+               t["ours-worker-signing"] * 1e3, t["xml-crypto-worker-signing"] * 1e3,
+               t["ours-worker-signing"] / t["xml-crypto-worker-signing"]);
+  state.counters["worker_tools_ratio"] = nossoTrab / ferramentasTrab;
+  state.counters["worker_xml_crypto_ratio"] = t["ours-worker-signing"] / t["xml-crypto-worker-signing"];
   state.counters["tools_ratio"] = nosso / ferramentas;
   state.counters["xml_crypto_ratio"] = t["ours-signing"] / t["xml-crypto-signing"];
 }
