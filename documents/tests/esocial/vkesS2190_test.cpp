@@ -9,6 +9,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -73,10 +74,7 @@ struct TEvtAdmPrelimLida : TEvtAdmPrelim {
   using TEvtAdmPrelim::TEvtAdmPrelim;
 };
 
-struct eSocialS2190 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS2190Collection lista{&dono};
-};
+using eSocialS2190 = teste::TTesteNaoPeriodico<TS2190Collection>;
 
 TEST_F(eSocialS2190, FullIniGivesSignedEventValidUnderBothLayouts) {
   struct {

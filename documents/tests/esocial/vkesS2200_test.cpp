@@ -13,6 +13,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -270,10 +271,7 @@ std::string Canonico(vero::testsupport::TToolSandbox& pasta, const std::string& 
   return r.output;
 }
 
-struct eSocialS2200 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS2200Collection lista{&dono};
-};
+using eSocialS2200 = teste::TTesteNaoPeriodico<TS2200Collection>;
 
 TEST_F(eSocialS2200, FullIniGivesSignedEventValidUnderBothLayouts) {
   for (TVersaoeSocial versao : {TVersaoeSocial::veS01_03_00, TVersaoeSocial::veS01_02_00}) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -162,10 +163,7 @@ struct TEvtAltCadastralLida : TEvtAltCadastral {
   using TEvtAltCadastral::TEvtAltCadastral;
 };
 
-struct eSocialS2205 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS2205Collection lista{&dono};
-};
+using eSocialS2205 = teste::TTesteNaoPeriodico<TS2205Collection>;
 
 TEST_F(eSocialS2205, FullIniGivesSignedEventValidAgainstBothSchemas) {
   struct {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -141,18 +142,12 @@ struct TEvtAltContratualLida : TEvtAltContratual {
   using TEvtAltContratual::TEvtAltContratual;
 };
 
-struct eSocialS2206 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS2206Collection lista{&dono};
-
+struct eSocialS2206 : teste::TTesteNaoPeriodico<TS2206Collection> {
   // The event read from the header and the given sections, generated
   // without signing.
   std::string Gerado(const std::string& secoes) {
     TEvtAltContratualLida e(&dono);
-    const auto ini = CarregarIniEvento(std::string(kCabecalho) + secoes);
-    e.LerIni(*ini);
-    EXPECT_TRUE(e.GerarXML());
-    return e.XML();
+    return teste::Gerado(e, std::string(kCabecalho) + secoes);
   }
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 #include "foundation/runtime/DateTime.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -149,16 +150,8 @@ struct TEvtCATLida : TEvtCAT {
   using TEvtCAT::TEvtCAT;
 };
 
-struct eSocialS2210 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS2210Collection lista{&dono};
-
-  std::string Gerado(const std::string& ini, TEvtCATLida& e) {
-    const auto doc = CarregarIniEvento(ini);
-    e.LerIni(*doc);
-    EXPECT_TRUE(e.GerarXML());
-    return e.XML();
-  }
+struct eSocialS2210 : teste::TTesteNaoPeriodico<TS2210Collection> {
+  std::string Gerado(const std::string& ini, TEvtCATLida& e) { return teste::Gerado(e, ini); }
 };
 
 TEST_F(eSocialS2210, FullIniIsValidAgainstBothLayouts) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -105,10 +106,7 @@ struct TevtMonitLido : TevtMonit {
   using TevtMonit::TevtMonit;
 };
 
-struct eSocialS2220 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS2220Collection lista{&dono};
-};
+using eSocialS2220 = teste::TTesteNaoPeriodico<TS2220Collection>;
 
 // A text canonicalized by xmllint, the Id attribute taken out (each
 // generation makes its own).

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -71,10 +72,7 @@ struct TEvtToxicLido : TEvtToxic {
   using TEvtToxic::TEvtToxic;
 };
 
-struct eSocialS2221 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS2221Collection lista{&dono};
-};
+using eSocialS2221 = teste::TTesteNaoPeriodico<TS2221Collection>;
 
 TEST_F(eSocialS2221, FullIniGivesSignedEventValidAgainstBothSchemas) {
   struct {

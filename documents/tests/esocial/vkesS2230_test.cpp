@@ -10,6 +10,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -106,14 +107,10 @@ struct TEvtAfastTempLido : TEvtAfastTemp {
   using TEvtAfastTemp::TEvtAfastTemp;
 };
 
-struct eSocialS2230 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS2230Collection lista{&dono};
-
+struct eSocialS2230 : teste::TTesteNaoPeriodico<TS2230Collection> {
   std::string Afastamento(const std::string& ini) {
     TEvtAfastTempLido e(&dono);
-    e.LerIni(*CarregarIniEvento(kCabecalho + ini));
-    if (!e.GerarXML()) return "(sem XML)";
+    if (!teste::LerSemAssinar(e, kCabecalho + ini)) return "(sem XML)";
     return Entre(e.XML(), "<infoAfastamento>", "</infoAfastamento>");
   }
 };

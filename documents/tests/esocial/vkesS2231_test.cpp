@@ -9,6 +9,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -69,10 +70,7 @@ struct TEvtCessaoLida : TEvtCessao {
   using TEvtCessao::TEvtCessao;
 };
 
-struct eSocialS2231 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS2231Collection lista{&dono};
-};
+using eSocialS2231 = teste::TTesteNaoPeriodico<TS2231Collection>;
 
 TEST_F(eSocialS2231, FullIniGivesSignedEventValidAgainstBothSchemas) {
   struct {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -153,16 +154,11 @@ struct TEvtExpRiscoLida : TEvtExpRisco {
   using TEvtExpRisco::TEvtExpRisco;
 };
 
-struct eSocialS2240 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS2240Collection lista{&dono};
-
+struct eSocialS2240 : teste::TTesteNaoPeriodico<TS2240Collection> {
   // The INI read and generated without signing.
   std::unique_ptr<TEvtExpRiscoLida> Ler(const std::string& AIni) {
     auto e = std::make_unique<TEvtExpRiscoLida>(&dono);
-    const auto ini = CarregarIniEvento(AIni);
-    e->LerIni(*ini);
-    EXPECT_TRUE(e->GerarXML());
+    EXPECT_TRUE(teste::LerSemAssinar(*e, AIni));
     return e;
   }
 };

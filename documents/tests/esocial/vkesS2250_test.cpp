@@ -9,8 +9,8 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 #include "documents/tests/esocial/eSocialTesteSemSchema.h"
-#include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace {
@@ -68,14 +68,9 @@ struct TEvtAvPrevioLido : TEvtAvPrevio {
 
 const teste::TJuiz Julgar{"evtAvPrevio"};
 
-struct eSocialS2250 : teste::TTesteTabela<TS2250Collection> {
+struct eSocialS2250 : teste::TTesteNaoPeriodico<TS2250Collection> {
   // The event read from the INI text and generated, not signed.
-  std::string Gerado(TEvtAvPrevioLido& e, const std::string& ini) {
-    const auto doc = CarregarIniEvento(ini);
-    e.LerIni(*doc);
-    EXPECT_TRUE(e.GerarXML());
-    return e.XML();
-  }
+  std::string Gerado(TEvtAvPrevioLido& e, const std::string& ini) { return teste::Gerado(e, ini); }
 };
 
 TEST_F(eSocialS2250, FullIniGivesSignedEventWithBothGroups) {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 #include "documents/tests/esocial/eSocialTesteSemSchema.h"
-#include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace {
@@ -89,13 +89,8 @@ struct TEvtConvIntermLido : TEvtConvInterm {
 
 const teste::TJuiz Julgar{"evtConvInterm"};
 
-struct eSocialS2260 : teste::TTesteTabela<TS2260Collection> {
-  std::string Gerado(TEvtConvIntermLido& e, const std::string& ini) {
-    const auto doc = CarregarIniEvento(ini);
-    e.LerIni(*doc);
-    EXPECT_TRUE(e.GerarXML());
-    return e.XML();
-  }
+struct eSocialS2260 : teste::TTesteNaoPeriodico<TS2260Collection> {
+  std::string Gerado(TEvtConvIntermLido& e, const std::string& ini) { return teste::Gerado(e, ini); }
 };
 
 TEST_F(eSocialS2260, FullIniGivesSignedEvent) {

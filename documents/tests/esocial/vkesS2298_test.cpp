@@ -9,6 +9,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -68,10 +69,7 @@ struct TEvtReintegrLida : TEvtReintegr {
   using TEvtReintegr::TEvtReintegr;
 };
 
-struct eSocialS2298 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS2298Collection lista{&dono};
-};
+using eSocialS2298 = teste::TTesteNaoPeriodico<TS2298Collection>;
 
 TEST_F(eSocialS2298, FullIniGivesSignedEventValidAgainstBothLayouts) {
   struct {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -222,10 +223,7 @@ std::string Substituir(std::string texto, const std::string& de, const std::stri
   return texto;
 }
 
-struct eSocialS2299 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS2299Collection lista{&dono};
-};
+using eSocialS2299 = teste::TTesteNaoPeriodico<TS2299Collection>;
 
 TEST_F(eSocialS2299, FullIniGivesSignedEventValidUnderS13) {
   TS2299CollectionItem& item = lista.New();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -65,10 +66,7 @@ struct TEvtExclusaoLida : TEvtExclusao {
   using TEvtExclusao::TEvtExclusao;
 };
 
-struct eSocialS3000 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS3000Collection lista{&dono};
-};
+using eSocialS3000 = teste::TTesteNaoPeriodico<TS3000Collection>;
 
 TEST_F(eSocialS3000, FullIniGivesSignedEventValidAgainstItsSchema) {
   TS3000CollectionItem& item = lista.New();
