@@ -10,7 +10,6 @@
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
-#include "testsupport/ToolSandbox.h"
 
 namespace {
 
@@ -109,10 +108,9 @@ TEST_F(eSocialS2190, FullIniGivesSignedEventValidUnderBothLayouts) {
 }
 
 TEST_F(eSocialS2190, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2190-ini");
-  const std::string arquivo = pasta.Write("s2190.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s2190", kIniMinimo);
   TEvtAdmPrelim& e = lista.New().EvtAdmPrelim();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(e.Id.size(), 36u);
   // Without natAtividade the default "1" is written; no contract group.
   EXPECT_EQ(Entre(e.XML(), "<ideEvento>", "</infoRegPrelim>"),

@@ -321,10 +321,9 @@ TEST_F(eSocialS2200, FullIniGivesSignedEventValidUnderBothLayouts) {
 }
 
 TEST_F(eSocialS2200, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2200-ini");
-  const std::string arquivo = pasta.Write("s2200.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s2200", kIniMinimo);
   TEvtAdmissao& e = lista.New().EvtAdmissao();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(e.Id.size(), 36u);
   // racaCor and estCiv default to 1, grauInstr to "01"; the bond's codes
   // to their "1", cadIni to "S".

@@ -10,7 +10,6 @@
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
-#include "testsupport/ToolSandbox.h"
 
 namespace {
 
@@ -209,10 +208,9 @@ TEST_F(eSocialS2205, ModelOnlySectionsReachTheModel) {
 }
 
 TEST_F(eSocialS2205, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2205-ini");
-  const std::string arquivo = pasta.Write("s2205.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s2205", kIniMinimo);
   TEvtAltCadastral& e = lista.New().EvtAltCadastral();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   // racaCor and estCiv 1, grauInstr 01, the address's state SP.
   EXPECT_EQ(Entre(e.XML(), "<dadosTrabalhador>", "</dadosTrabalhador>"),
             "<dadosTrabalhador><nmTrab>Jose</nmTrab><sexo>M</sexo><racaCor>1</racaCor><estCiv>1</estCiv>"

@@ -11,7 +11,6 @@
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
-#include "testsupport/ToolSandbox.h"
 
 namespace {
 
@@ -197,10 +196,9 @@ TEST_F(eSocialS2206, CltEmployeeIsValidAgainstBothLayouts) {
 }
 
 TEST_F(eSocialS2206, StatutoryServantFromAnIniFile) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2206-ini");
-  const std::string arquivo = pasta.Write("s2206.ini", std::string(kCabecalho) + kEstatutario);
+  const teste::TArquivoIni arquivo("s2206", std::string(kCabecalho) + kEstatutario);
   TEvtAltContratual& e = lista.New().EvtAltContratual();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(Entre(e.XML(), "<vinculo>", "</vinculo>"),
             "<vinculo><tpRegPrev>1</tpRegPrev><infoRegimeTrab><infoEstatutario><tpPlanRP>1</tpPlanRP>"
             "<indTetoRGPS>S</indTetoRGPS><indAbonoPerm>N</indAbonoPerm></infoEstatutario></infoRegimeTrab><infoContrato><nmCargo>Auditor</nmCargo>"

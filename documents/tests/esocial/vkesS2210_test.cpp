@@ -195,10 +195,9 @@ TEST_F(eSocialS2210, FullIniIsValidAgainstBothLayouts) {
 }
 
 TEST_F(eSocialS2210, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2210-ini");
-  const std::string arquivo = pasta.Write("s2210.ini", kMinimo);
+  const teste::TArquivoIni arquivo("s2210", kMinimo);
   TEvtCAT& e = lista.New().EvtCAT();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(Entre(e.XML(), "<cat>", "</cat>"),
             "<cat><dtAcid>2024-03-10</dtAcid><tpAcid>1</tpAcid><tpCat>1</tpCat><indCatObito>N</indCatObito>"
             "<indComunPolicia>N</indComunPolicia><codSitGeradora>200004300</codSitGeradora><iniciatCAT>1</iniciatCAT>"

@@ -151,10 +151,9 @@ TEST_F(eSocialS2220, FullIniGivesSignedEventValidAgainstBothSchemas) {
 }
 
 TEST_F(eSocialS2220, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2220-ini");
-  const std::string arquivo = pasta.Write("s2220.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s2220", kIniMinimo);
   TevtMonit& e = lista.New().EvtMonit();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   // resAso "1", the first kind "0", the exam's "1"s and the State "SP".
   EXPECT_EQ(Entre(e.XML(), "<ideVinculo>", "</exMedOcup>"),
             "<ideVinculo><cpfTrab>12345678909</cpfTrab></ideVinculo><exMedOcup><tpExameOcup>0</tpExameOcup><aso>"

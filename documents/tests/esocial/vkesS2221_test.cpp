@@ -10,7 +10,6 @@
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
-#include "testsupport/ToolSandbox.h"
 
 namespace {
 
@@ -107,10 +106,9 @@ TEST_F(eSocialS2221, FullIniGivesSignedEventValidAgainstBothSchemas) {
 }
 
 TEST_F(eSocialS2221, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2221-ini");
-  const std::string arquivo = pasta.Write("s2221.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s2221", kIniMinimo);
   TEvtToxic& e = lista.New().EvtToxic();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
   EXPECT_EQ(e.toxicologico.indRecusa, tpSimNao::tpNao);
   EXPECT_EQ(Entre(e.XML(), "<ideEvento>", "</toxicologico>"),

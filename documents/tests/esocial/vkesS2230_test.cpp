@@ -11,7 +11,6 @@
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
-#include "testsupport/ToolSandbox.h"
 
 namespace {
 
@@ -163,10 +162,9 @@ TEST_F(eSocialS2230, FullIniGivesSignedEventValidAgainstBothSchemas) {
 }
 
 TEST_F(eSocialS2230, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2230-ini");
-  const std::string arquivo = pasta.Write("s2230.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s2230", kIniMinimo);
   TEvtAfastTemp& e = lista.New().EvtAfastTemp();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   // "00" is no reason: the first, "01", which writes infoMesmoMtv "S".
   EXPECT_EQ(Entre(e.XML(), "<ideVinculo>", "</infoAfastamento>"),
             "<ideVinculo><cpfTrab>12345678909</cpfTrab></ideVinculo><infoAfastamento><iniAfastamento>"

@@ -10,7 +10,6 @@
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
-#include "testsupport/ToolSandbox.h"
 
 namespace {
 
@@ -98,10 +97,9 @@ TEST_F(eSocialS2231, FullIniGivesSignedEventValidAgainstBothSchemas) {
 }
 
 TEST_F(eSocialS2231, MinimalIniFileWritesTheEndAlone) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2231-ini");
-  const std::string arquivo = pasta.Write("s2231.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s2231", kIniMinimo);
   TEvtCessao& e = lista.New().EvtCessao();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_FALSE(e.infoCessao.IniCessaoInst());
   EXPECT_EQ(Entre(e.XML(), "<ideEvento>", "</infoCessao>"),
             "<ideEvento><indRetif>1</indRetif><tpAmb>2</tpAmb><procEmi>1</procEmi><verProc>1</verProc></ideEvento>"

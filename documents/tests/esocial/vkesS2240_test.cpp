@@ -190,10 +190,9 @@ TEST_F(eSocialS2240, FullIniGivesSignedEventValidAgainstBothSchemas) {
 }
 
 TEST_F(eSocialS2240, MinimalIniFileIsValid) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2240-ini");
-  const std::string arquivo = pasta.Write("s2240.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s2240", kIniMinimo);
   TEvtExpRisco& e = lista.New().EvtExpRisco();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   // No end before 16 January 2023; the agent for none has no kind and no
   // equipment; a person without a council gives the number alone.
   EXPECT_EQ(Info(e),

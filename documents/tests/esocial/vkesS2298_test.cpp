@@ -10,7 +10,6 @@
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
-#include "testsupport/ToolSandbox.h"
 
 namespace {
 
@@ -103,10 +102,9 @@ TEST_F(eSocialS2298, FullIniGivesSignedEventValidAgainstBothLayouts) {
 }
 
 TEST_F(eSocialS2298, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2298-ini");
-  const std::string arquivo = pasta.Write("s2298.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s2298", kIniMinimo);
   TEvtReintegr& e = lista.New().EvtReintegr();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(e.Id.size(), 36u);
   EXPECT_EQ(e.infoReintegr.indPagtoJuizo, tpSimNao::tpSim);
   // The court order without its case number.

@@ -12,7 +12,6 @@
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
-#include "testsupport/ToolSandbox.h"
 
 namespace {
 
@@ -261,10 +260,9 @@ TEST_F(eSocialS2299, S12LayoutWithoutTheNoticeNumberIsValid) {
 }
 
 TEST_F(eSocialS2299, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2299-ini");
-  const std::string arquivo = pasta.Write("s2299.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s2299", kIniMinimo);
   TEvtDeslig& e = lista.New().EvtDeslig();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(e.Id.size(), 36u);
   // indPagtoAPI defaults to "S" and has no projected end; no alimony, no
   // indPDV, no amounts.

@@ -10,7 +10,6 @@
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
-#include "testsupport/ToolSandbox.h"
 
 namespace {
 
@@ -112,10 +111,9 @@ TEST_F(eSocialS3000, EachVersionWritesItsOwnNamespaceAndPassesItsSchema) {
 }
 
 TEST_F(eSocialS3000, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s3000-ini");
-  const std::string arquivo = pasta.Write("s3000.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s3000", kIniMinimo);
   TEvtExclusao& e = lista.New().EvtExclusao();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(e.Id.size(), 36u);
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
   EXPECT_EQ(Entre(e.XML(), "<ideEvento>", "</infoExclusao>"),
