@@ -1,6 +1,7 @@
 #pragma once
-// What the non-periodic event tests repeat: the fixture and the event read
-// from an INI text by its own reader, then generated without signing.
+// What the non-periodic event tests repeat: the fixture, the event read
+// from an INI text by its own reader, then generated without signing, and
+// the canonical form read-back tests compare.
 // Every expected text comes from the test.
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include "documents/esocial/eSocialEventoUnidade.h"
 #include "documents/tests/esocial/eSocialTesteTabela.h"
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::esocial::teste {
 
@@ -31,6 +33,16 @@ template <typename Evento>
 std::string Gerado(Evento& e, const std::string& ini) {
   EXPECT_TRUE(LerSemAssinar(e, ini));
   return e.XML();
+}
+
+// The text in canonical form by xmllint, in a folder of its own; a text
+// xmllint refuses fails the test.
+inline std::string Canonico(const std::string& xml) {
+  vero::testsupport::TToolSandbox pasta("esocial-c14n");
+  pasta.Write("e.xml", xml);
+  const auto r = pasta.Run("xmllint --c14n e.xml 2>&1");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  return r.output;
 }
 
 }  // namespace vero::documents::esocial::teste

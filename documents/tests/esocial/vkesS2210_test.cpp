@@ -13,7 +13,6 @@
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 #include "foundation/runtime/DateTime.h"
-#include "testsupport/ToolSandbox.h"
 
 namespace {
 
@@ -375,19 +374,12 @@ TEST_F(eSocialS2210, SignedEventReadsBackAndRegeneratesEqual) {
 
   // The model read is generated again.
   ASSERT_TRUE(e.GerarXML());
-  vero::testsupport::TToolSandbox pasta("esocial-s2210-c14n");
   // The signed text without its signature is what the INI generated.
   std::string semAssinatura = origem.XMLOriginal;
   const size_t assinatura = semAssinatura.find("<Signature");
   ASSERT_NE(assinatura, std::string::npos);
   semAssinatura.erase(assinatura, semAssinatura.find("</Signature>") + 12 - assinatura);
-  pasta.Write("origem.xml", semAssinatura);
-  pasta.Write("regerado.xml", e.XML());
-  const auto a = pasta.Run("xmllint --c14n origem.xml 2>&1");
-  const auto b = pasta.Run("xmllint --c14n regerado.xml 2>&1");
-  ASSERT_EQ(a.exitCode, 0) << a.output;
-  ASSERT_EQ(b.exitCode, 0) << b.output;
-  EXPECT_EQ(a.output, b.output);
+  EXPECT_EQ(teste::Canonico(e.XML()), teste::Canonico(semAssinatura));
 }
 
 TEST_F(eSocialS2210, ReaderTakesAnAbsentProfessionCodeAsNone) {

@@ -11,7 +11,6 @@
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
-#include "testsupport/ToolSandbox.h"
 
 namespace {
 
@@ -111,11 +110,7 @@ using eSocialS2220 = teste::TTesteNaoPeriodico<TS2220Collection>;
 // A text canonicalized by xmllint, the Id attribute taken out (each
 // generation makes its own).
 std::string Canonico(const std::string& xml) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2220-c14n");
-  pasta.Write("e.xml", xml);
-  const auto r = pasta.Run("xmllint --c14n e.xml 2>&1");
-  if (r.exitCode != 0) return "(xmllint) " + r.output;
-  std::string texto = r.output;
+  std::string texto = teste::Canonico(xml);
   const size_t i = texto.find(" Id=\"");
   if (i != std::string::npos) texto.erase(i, texto.find('"', i + 5) + 1 - i);
   return texto;

@@ -16,7 +16,6 @@
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
-#include "testsupport/ToolSandbox.h"
 
 namespace {
 
@@ -416,12 +415,6 @@ TEST_F(eSocialS2240, ListsOverTheirBoundsAreWrittenWithOneAlertEach) {
   }
 }
 
-std::string C14n(const std::string& xml) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2240-c14n");
-  pasta.Write("e.xml", xml);
-  return pasta.Run("xmllint --c14n e.xml 2>&1").output;
-}
-
 TEST_F(eSocialS2240, ReadXmlGivesBackTheSameEvent) {
   TEvtExpRisco& origem = lista.New().EvtExpRisco();
   ASSERT_TRUE(origem.LerArqIni(std::string(kCabecalho) + kIniCompleto +
@@ -443,7 +436,7 @@ TEST_F(eSocialS2240, ReadXmlGivesBackTheSameEvent) {
   const size_t ass = assinado.find("<Signature");
   ASSERT_NE(ass, std::string::npos);
   assinado.erase(ass, assinado.find("</Signature>") + 12 - ass);
-  const std::string a = C14n(assinado), b = C14n(lido.XML());
+  const std::string a = teste::Canonico(assinado), b = teste::Canonico(lido.XML());
   EXPECT_NE(a.find("<respReg><cpfResp>22222222222</cpfResp><ideOC>9</ideOC><dscOC>CRQ</dscOC>"), std::string::npos)
       << a;
   EXPECT_EQ(a, b);
