@@ -18,6 +18,13 @@ namespace vero::documents::esocial::teste {
 template <typename Lista, typename Dono = TDonoEventoDeTeste>
 using TTesteNaoPeriodico = TTesteTabela<Lista, Dono>;
 
+// One layout a full event is generated in and the schema below the copied
+// schemas it is judged against.
+struct TLayoutSchema {
+  TVersaoeSocial versao;
+  const char* schema;
+};
+
 // The INI text read into e by its protected reader (a test's subclass
 // opens it), then the event generated unsigned; false when nothing was
 // generated.

@@ -165,10 +165,7 @@ struct TEvtAltCadastralLida : TEvtAltCadastral {
 using eSocialS2205 = teste::TTesteNaoPeriodico<TS2205Collection>;
 
 TEST_F(eSocialS2205, FullIniGivesSignedEventValidAgainstBothSchemas) {
-  struct {
-    TVersaoeSocial versao;
-    const char* schema;
-  } casos[] = {{TVersaoeSocial::veS01_03_00, kSchema13}, {TVersaoeSocial::veS01_02_00, kSchema12}};
+  const teste::TLayoutSchema casos[] = {{TVersaoeSocial::veS01_03_00, kSchema13}, {TVersaoeSocial::veS01_02_00, kSchema12}};
   for (const auto& c : casos) {
     dono.conf.VersaoDF = c.versao;
     TS2205CollectionItem& item = lista.New();

@@ -151,10 +151,7 @@ struct eSocialS2206 : teste::TTesteNaoPeriodico<TS2206Collection> {
 };
 
 TEST_F(eSocialS2206, CltEmployeeIsValidAgainstBothLayouts) {
-  struct {
-    TVersaoeSocial versao;
-    const char* schema;
-  } versoes[] = {
+  const teste::TLayoutSchema versoes[] = {
       {TVersaoeSocial::veS01_03_00, "v_S_01_03_00/evtAltContratual-v_S_01_03_00.xsd"},
       {TVersaoeSocial::veS01_02_00, "v_S_01_02_00/evtAltContratual-v_S_01_02_00.xsd"},
   };

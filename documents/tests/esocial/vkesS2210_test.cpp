@@ -154,10 +154,7 @@ struct eSocialS2210 : teste::TTesteNaoPeriodico<TS2210Collection> {
 };
 
 TEST_F(eSocialS2210, FullIniIsValidAgainstBothLayouts) {
-  struct {
-    TVersaoeSocial versao;
-    const char* schema;
-  } versoes[] = {
+  const teste::TLayoutSchema versoes[] = {
       {TVersaoeSocial::veS01_03_00, "v_S_01_03_00/evtCAT-v_S_01_03_00.xsd"},
       {TVersaoeSocial::veS01_02_00, "v_S_01_02_00/evtCAT-v_S_01_02_00.xsd"},
   };

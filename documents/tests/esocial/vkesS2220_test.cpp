@@ -117,10 +117,7 @@ std::string Canonico(const std::string& xml) {
 }
 
 TEST_F(eSocialS2220, FullIniGivesSignedEventValidAgainstBothSchemas) {
-  struct {
-    TVersaoeSocial versao;
-    const char* schema;
-  } versoes[] = {
+  const teste::TLayoutSchema versoes[] = {
       {TVersaoeSocial::veS01_03_00, "v_S_01_03_00/evtMonit-v_S_01_03_00.xsd"},
       {TVersaoeSocial::veS01_02_00, "v_S_01_02_00/evtMonit-v_S_01_02_00.xsd"},
   };

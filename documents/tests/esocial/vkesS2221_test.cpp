@@ -74,10 +74,7 @@ struct TEvtToxicLido : TEvtToxic {
 using eSocialS2221 = teste::TTesteNaoPeriodico<TS2221Collection>;
 
 TEST_F(eSocialS2221, FullIniGivesSignedEventValidAgainstBothSchemas) {
-  struct {
-    TVersaoeSocial versao;
-    const char* schema;
-  } versoes[] = {
+  const teste::TLayoutSchema versoes[] = {
       {TVersaoeSocial::veS01_03_00, "v_S_01_03_00/evtToxic-v_S_01_03_00.xsd"},
       {TVersaoeSocial::veS01_02_00, "v_S_01_02_00/evtToxic-v_S_01_02_00.xsd"},
   };

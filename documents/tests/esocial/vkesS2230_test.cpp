@@ -115,10 +115,7 @@ struct eSocialS2230 : teste::TTesteNaoPeriodico<TS2230Collection> {
 };
 
 TEST_F(eSocialS2230, FullIniGivesSignedEventValidAgainstBothSchemas) {
-  struct {
-    TVersaoeSocial versao;
-    const char* schema;
-  } versoes[] = {
+  const teste::TLayoutSchema versoes[] = {
       {TVersaoeSocial::veS01_03_00, "v_S_01_03_00/evtAfastTemp-v_S_01_03_00.xsd"},
       {TVersaoeSocial::veS01_02_00, "v_S_01_02_00/evtAfastTemp-v_S_01_02_00.xsd"},
   };

@@ -72,10 +72,7 @@ struct TEvtCessaoLida : TEvtCessao {
 using eSocialS2231 = teste::TTesteNaoPeriodico<TS2231Collection>;
 
 TEST_F(eSocialS2231, FullIniGivesSignedEventValidAgainstBothSchemas) {
-  struct {
-    TVersaoeSocial versao;
-    const char* schema;
-  } casos[] = {{TVersaoeSocial::veS01_03_00, kSchema13}, {TVersaoeSocial::veS01_02_00, kSchema12}};
+  const teste::TLayoutSchema casos[] = {{TVersaoeSocial::veS01_03_00, kSchema13}, {TVersaoeSocial::veS01_02_00, kSchema12}};
   for (const auto& c : casos) {
     dono.conf.VersaoDF = c.versao;
     TS2231CollectionItem& item = lista.New();

@@ -165,10 +165,7 @@ struct eSocialS2240 : teste::TTesteNaoPeriodico<TS2240Collection> {
 std::string Info(const TEvtExpRisco& e) { return Entre(e.XML(), "<infoExpRisco>", "</infoExpRisco>"); }
 
 TEST_F(eSocialS2240, FullIniGivesSignedEventValidAgainstBothSchemas) {
-  struct {
-    TVersaoeSocial versao;
-    const char* schema;
-  } casos[] = {{TVersaoeSocial::veS01_03_00, kSchema13}, {TVersaoeSocial::veS01_02_00, kSchema12}};
+  const teste::TLayoutSchema casos[] = {{TVersaoeSocial::veS01_03_00, kSchema13}, {TVersaoeSocial::veS01_02_00, kSchema12}};
   for (const auto& c : casos) {
     dono.conf.VersaoDF = c.versao;
     TS2240CollectionItem& item = lista.New();

@@ -71,10 +71,7 @@ struct TEvtReintegrLida : TEvtReintegr {
 using eSocialS2298 = teste::TTesteNaoPeriodico<TS2298Collection>;
 
 TEST_F(eSocialS2298, FullIniGivesSignedEventValidAgainstBothLayouts) {
-  struct {
-    TVersaoeSocial versao;
-    const char* schema;
-  } versoes[] = {
+  const teste::TLayoutSchema versoes[] = {
       {TVersaoeSocial::veS01_03_00, "v_S_01_03_00/evtReintegr-v_S_01_03_00.xsd"},
       {TVersaoeSocial::veS01_02_00, "v_S_01_02_00/evtReintegr-v_S_01_02_00.xsd"},
   };
