@@ -18,6 +18,14 @@ namespace vero::documents::esocial::teste {
 template <typename Lista, typename Dono = TDonoEventoDeTeste>
 using TTesteNaoPeriodico = TTesteTabela<Lista, Dono>;
 
+// The INI sections that open most fixtures: the event's own, numbered 1,
+// and the event and employer identification of a first sending.
+inline std::string CabecalhoIni(const std::string& raiz) {
+  return "[" + raiz +
+         "]\nId=ID1061572500000002024010112000000001\nSequencial=1\n\n[ideEvento]\nindRetif=1\nprocEmi=1\n"
+         "verProc=Vero 1.0\n\n[ideEmpregador]\ntpInsc=1\nnrInsc=06157250000116\n";
+}
+
 // One layout a full event is generated in and the schema below the copied
 // schemas it is judged against.
 struct TLayoutSchema {

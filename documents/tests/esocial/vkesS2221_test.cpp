@@ -19,19 +19,7 @@ using namespace vero::documents::esocial::s2221;
 
 using teste::Entre;
 
-const char* const kIniCompleto = R"([evtToxic]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-
-[ideEvento]
-indRetif=1
-procEmi=1
-verProc=Vero 1.0
-
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-
+const std::string kIniCompleto = teste::CabecalhoIni("evtToxic") + R"(
 [ideVinculo]
 cpfTrab=12345678909
 nisTrab=12345678901

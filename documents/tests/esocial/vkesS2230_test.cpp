@@ -30,19 +30,7 @@ nrInsc=06157250000116
 cpfTrab=12345678909
 )";
 
-const char* const kIniCompleto = R"([evtAfastTemp]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-
-[ideEvento]
-indRetif=1
-procEmi=1
-verProc=Vero 1.0
-
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-
+const std::string kIniCompleto = teste::CabecalhoIni("evtAfastTemp") + R"(
 [ideVinculo]
 cpfTrab=12345678909
 nisTrab=12345678901

@@ -19,19 +19,7 @@ using namespace vero::documents::esocial::s2231;
 
 using teste::Entre;
 
-const char* const kCabecalho = R"([evtCessao]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-
-[ideEvento]
-indRetif=1
-procEmi=1
-verProc=Vero 1.0
-
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-
+const std::string kCabecalho = teste::CabecalhoIni("evtCessao") + R"(
 [ideVinculo]
 cpfTrab=12345678909
 matricula=M-001
