@@ -33,8 +33,15 @@ struct TLayoutSchema {
   const char* schema;
 };
 
-// The INI text read into e by its protected reader (a test's subclass
-// opens it), then the event generated unsigned; false when nothing was
+// The event with its INI reader opened, for a test that reads an INI
+// document without signing.
+template <typename Evento>
+struct TLidoDoIni : Evento {
+  using Evento::Evento;
+  using Evento::LerIni;
+};
+
+// The INI text read into e by its own reader (TLidoDoIni), then the event generated unsigned; false when nothing was
 // generated.
 template <typename Evento>
 bool LerSemAssinar(Evento& e, const std::string& ini) {

@@ -68,10 +68,7 @@ const char* const kSchema12 = "v_S_01_02_00/evtAdmPrelim-v_S_01_02_00.xsd";
 
 // The INI read and generated without signing, for the cases the schema
 // refuses.
-struct TEvtAdmPrelimLida : TEvtAdmPrelim {
-  using TEvtAdmPrelim::LerIni;
-  using TEvtAdmPrelim::TEvtAdmPrelim;
-};
+using TEvtAdmPrelimLida = teste::TLidoDoIni<TEvtAdmPrelim>;
 
 using eSocialS2190 = teste::TTesteNaoPeriodico<TS2190Collection>;
 

@@ -145,10 +145,7 @@ codMunic=3550308
 const char* const kSchema13 = "v_S_01_03_00/evtAltCadastral-v_S_01_03_00.xsd";
 const char* const kSchema12 = "v_S_01_02_00/evtAltCadastral-v_S_01_02_00.xsd";
 
-struct TEvtAltCadastralLida : TEvtAltCadastral {
-  using TEvtAltCadastral::LerIni;
-  using TEvtAltCadastral::TEvtAltCadastral;
-};
+using TEvtAltCadastralLida = teste::TLidoDoIni<TEvtAltCadastral>;
 
 using eSocialS2205 = teste::TTesteNaoPeriodico<TS2205Collection>;
 

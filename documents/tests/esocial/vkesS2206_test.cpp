@@ -124,10 +124,7 @@ tpContr=1
 qtdHrsSem=40
 )";
 
-struct TEvtAltContratualLida : TEvtAltContratual {
-  using TEvtAltContratual::LerIni;
-  using TEvtAltContratual::TEvtAltContratual;
-};
+using TEvtAltContratualLida = teste::TLidoDoIni<TEvtAltContratual>;
 
 struct eSocialS2206 : teste::TTesteNaoPeriodico<TS2206Collection> {
   // The event read from the header and the given sections, generated

@@ -132,10 +132,7 @@ nmEmit=Maria Souza
 nrOc=123456
 )";
 
-struct TEvtCATLida : TEvtCAT {
-  using TEvtCAT::LerIni;
-  using TEvtCAT::TEvtCAT;
-};
+using TEvtCATLida = teste::TLidoDoIni<TEvtCAT>;
 
 struct eSocialS2210 : teste::TTesteNaoPeriodico<TS2210Collection> {
   std::string Gerado(const std::string& ini, TEvtCATLida& e) { return teste::Gerado(e, ini); }

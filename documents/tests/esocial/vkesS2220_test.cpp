@@ -88,10 +88,7 @@ const char* const kExMedOcupCompleto =
     "</exMedOcup>";
 
 // The INI read alone, without signing.
-struct TevtMonitLido : TevtMonit {
-  using TevtMonit::LerIni;
-  using TevtMonit::TevtMonit;
-};
+using TevtMonitLido = teste::TLidoDoIni<TevtMonit>;
 
 using eSocialS2220 = teste::TTesteNaoPeriodico<TS2220Collection>;
 

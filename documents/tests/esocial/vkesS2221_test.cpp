@@ -54,10 +54,7 @@ nmMed=Joao
 )";
 
 // The INI read alone, without signing, for the cases the schema refuses.
-struct TEvtToxicLido : TEvtToxic {
-  using TEvtToxic::LerIni;
-  using TEvtToxic::TEvtToxic;
-};
+using TEvtToxicLido = teste::TLidoDoIni<TEvtToxic>;
 
 using eSocialS2221 = teste::TTesteNaoPeriodico<TS2221Collection>;
 

@@ -89,10 +89,7 @@ dtIniAfast=05/02/2024
 )";
 
 // The INI read alone, without signing, for the cases the schema refuses.
-struct TEvtAfastTempLido : TEvtAfastTemp {
-  using TEvtAfastTemp::LerIni;
-  using TEvtAfastTemp::TEvtAfastTemp;
-};
+using TEvtAfastTempLido = teste::TLidoDoIni<TEvtAfastTemp>;
 
 struct eSocialS2230 : teste::TTesteNaoPeriodico<TS2230Collection> {
   std::string Afastamento(const std::string& ini) {

@@ -52,10 +52,7 @@ const char* const kSchema13 = "v_S_01_03_00/evtCessao-v_S_01_03_00.xsd";
 const char* const kSchema12 = "v_S_01_02_00/evtCessao-v_S_01_02_00.xsd";
 
 // The INI read alone, without signing.
-struct TEvtCessaoLida : TEvtCessao {
-  using TEvtCessao::LerIni;
-  using TEvtCessao::TEvtCessao;
-};
+using TEvtCessaoLida = teste::TLidoDoIni<TEvtCessao>;
 
 using eSocialS2231 = teste::TTesteNaoPeriodico<TS2231Collection>;
 

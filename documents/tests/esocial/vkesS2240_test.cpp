@@ -136,10 +136,7 @@ cpfResp=98765432100
 const char* const kSchema13 = "v_S_01_03_00/evtExpRisco-v_S_01_03_00.xsd";
 const char* const kSchema12 = "v_S_01_02_00/evtExpRisco-v_S_01_02_00.xsd";
 
-struct TEvtExpRiscoLida : TEvtExpRisco {
-  using TEvtExpRisco::LerIni;
-  using TEvtExpRisco::TEvtExpRisco;
-};
+using TEvtExpRiscoLida = teste::TLidoDoIni<TEvtExpRisco>;
 
 struct eSocialS2240 : teste::TTesteNaoPeriodico<TS2240Collection> {
   // The INI read and generated without signing.

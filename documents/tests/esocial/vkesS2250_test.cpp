@@ -61,17 +61,12 @@ cpfTrab=12345678909
 )";
 
 // The INI read alone, without signing.
-struct TEvtAvPrevioLido : TEvtAvPrevio {
-  using TEvtAvPrevio::LerIni;
-  using TEvtAvPrevio::TEvtAvPrevio;
-};
+using TEvtAvPrevioLido = teste::TLidoDoIni<TEvtAvPrevio>;
 
 const teste::TJuiz Julgar{"evtAvPrevio"};
 
-struct eSocialS2250 : teste::TTesteNaoPeriodico<TS2250Collection> {
-  // The event read from the INI text and generated, not signed.
-  std::string Gerado(TEvtAvPrevioLido& e, const std::string& ini) { return teste::Gerado(e, ini); }
-};
+using eSocialS2250 = teste::TTesteNaoPeriodico<TS2250Collection>;
+using teste::Gerado;
 
 TEST_F(eSocialS2250, FullIniGivesSignedEventWithBothGroups) {
   TEvtAvPrevio& e =

@@ -82,16 +82,12 @@ dtPrevPgto=05/07/2024
 indLocal=1
 )";
 
-struct TEvtConvIntermLido : TEvtConvInterm {
-  using TEvtConvInterm::LerIni;
-  using TEvtConvInterm::TEvtConvInterm;
-};
+using TEvtConvIntermLido = teste::TLidoDoIni<TEvtConvInterm>;
 
 const teste::TJuiz Julgar{"evtConvInterm"};
 
-struct eSocialS2260 : teste::TTesteNaoPeriodico<TS2260Collection> {
-  std::string Gerado(TEvtConvIntermLido& e, const std::string& ini) { return teste::Gerado(e, ini); }
-};
+using eSocialS2260 = teste::TTesteNaoPeriodico<TS2260Collection>;
+using teste::Gerado;
 
 TEST_F(eSocialS2260, FullIniGivesSignedEvent) {
   TEvtConvInterm& e =

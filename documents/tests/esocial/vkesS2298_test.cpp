@@ -63,10 +63,7 @@ dtEfeito=01/05/2024
 )";
 
 // The INI read alone, without signing.
-struct TEvtReintegrLida : TEvtReintegr {
-  using TEvtReintegr::LerIni;
-  using TEvtReintegr::TEvtReintegr;
-};
+using TEvtReintegrLida = teste::TLidoDoIni<TEvtReintegr>;
 
 using eSocialS2298 = teste::TTesteNaoPeriodico<TS2298Collection>;
 

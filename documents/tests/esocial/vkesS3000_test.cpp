@@ -60,10 +60,7 @@ std::string Julgar(const std::string& assinado) {
 }
 
 // The INI read alone, without signing, for the cases the schema refuses.
-struct TEvtExclusaoLida : TEvtExclusao {
-  using TEvtExclusao::LerIni;
-  using TEvtExclusao::TEvtExclusao;
-};
+using TEvtExclusaoLida = teste::TLidoDoIni<TEvtExclusao>;
 
 using eSocialS3000 = teste::TTesteNaoPeriodico<TS3000Collection>;
 
