@@ -1,8 +1,8 @@
 #pragma once
-// What the non-periodic event tests repeat: the fixture, the event read
-// from an INI text by its own reader, then generated without signing, and
-// the canonical form read-back tests compare.
-// Every expected text comes from the test.
+// What the non-periodic event tests repeat: the fixture, the opening INI
+// sections, the layout cases, the event read from an INI text by its own
+// reader and generated without signing, and the canonical form read-back
+// tests compare. Every expected text comes from the test.
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,8 @@ struct TLidoDoIni : Evento {
   using Evento::LerIni;
 };
 
-// The INI text read into e by its own reader (TLidoDoIni), then the event generated unsigned; false when nothing was
-// generated.
+// The INI text read into e by its own reader (TLidoDoIni), then the event
+// generated unsigned; false when nothing was generated.
 template <typename Evento>
 bool LerSemAssinar(Evento& e, const std::string& ini) {
   const auto doc = CarregarIniEvento(ini);
