@@ -13,6 +13,7 @@
 #include "documents/esocial/webservices/vkesRetDownloadEvt.h"
 #include "documents/esocial/webservices/vkesRetEnvioLote.h"
 #include "foundation/runtime/SysUtils.h"
+#include "monitor/answer/CamposResposta.h"
 
 namespace vero::monitor::esocial {
 
@@ -50,34 +51,80 @@ std::string Primeiro(const std::string& xml, const std::regex& padrao) {
   return std::regex_search(xml, m, padrao) ? m[1].str() : std::string();
 }
 
+// One numbered item per entry of the source list, filled by walking its
+// field list; novo makes the item for number n (from 1).
+template <class TItem, class TOrigem, size_t N, class TLista, class FNovo>
+void Itens(const TLista& origem, const TCampoResposta<TOrigem> (&campos)[N], TObjectList<TItem>& destino,
+           FNovo novo) {
+  for (int i = 0; i < origem.Count(); ++i) {
+    std::unique_ptr<TItem> item = novo(i + 1);
+    PreencherCampos(*item, campos, *origem.GetItem(i));
+    destino.Add(std::move(item));
+  }
+}
+
+using TOcorrenciaOrigem = ret::TOcorrenciasCollectionItem;
+
+namespace campos_ocorrencia_resposta {
+using T = TOcorrenciaResposta;
+using O = TOcorrenciaOrigem;
+// Codigo and Mensagem repeat the answer's status; the sender sets them.
+constexpr TCampoResposta<O> kCampos[] = {
+    SoPublicado<&T::Codigo, O>("Codigo"),          SoPublicado<&T::Mensagem, O>("Mensagem"),
+    Campo<&T::CodigoOco, &O::codigo>("CodigoOco"), Campo<&T::Descricao, &O::descricao>("Descricao"),
+    Campo<&T::Tipo, &O::tipo>("Tipo"),             Campo<&T::Localizacao, &O::localizacao>("Localizacao"),
+};
+}  // namespace campos_ocorrencia_resposta
+
+namespace campos_ocorrencia_consulta {
+using T = TOcorrenciaConsulta;
+using O = TOcorrenciaOrigem;
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::CodigoOco, &O::codigo>("CodigoOco"),
+    Campo<&T::Descricao, &O::descricao>("Descricao"),
+    Campo<&T::Tipo, &O::tipo>("Tipo"),
+    Campo<&T::Localizacao, &O::localizacao>("Localizacao"),
+};
+}  // namespace campos_ocorrencia_consulta
+
+namespace campos_ocorrencia_esocial {
+using T = TOcorrenciaeSocial;
+using O = TOcorrenciaOrigem;
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::Codigo, &O::codigo>("Codigo"),
+    Campo<&T::Descricao, &O::descricao>("Descricao"),
+    Campo<&T::Tipo, &O::tipo>("Tipo"),
+    Campo<&T::Localizacao, &O::localizacao>("Localizacao"),
+};
+}  // namespace campos_ocorrencia_esocial
+
+namespace campos_ident_recibo {
+using T = TConsultaIdentRecibo;
+using O = ret::TRetIdentEvtsCollectionItem;
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::IdEvento, &O::Id>("IdEvento"),
+    Campo<&T::NRecibo, &O::nrRec>("NRecibo"),
+};
+}  // namespace campos_ident_recibo
+
+// "Ocorrencia" and one digit under a batch answer, each with its status.
 template <class TItem, class TLista>
 void Ocorrencias(const TLista& origem, int codigo, const std::string& mensagem, TObjectList<TItem>& destino,
                  TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao) {
-  for (int i = 0; i < origem.Count(); ++i) {
-    const auto& o = *origem.GetItem(i);
-    auto item = std::make_unique<TItem>(i + 1, tipo, codificacao);
+  Itens(origem, campos_ocorrencia_resposta::kCampos, destino, [&](int n) {
+    auto item = std::make_unique<TItem>(n, tipo, codificacao);
     item->Codigo = codigo;
     item->Mensagem = mensagem;
-    item->CodigoOco = o.codigo;
-    item->Descricao = o.descricao;
-    item->Tipo = o.tipo;
-    item->Localizacao = o.localizacao;
-    destino.Add(std::move(item));
-  }
+    return item;
+  });
 }
 
 template <class TLista>
 void OcorrenciaseSocial(const TLista& origem, const std::string& prefixo, TObjectList<TOcorrenciaeSocial>& destino,
                         TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao) {
-  for (int i = 0; i < origem.Count(); ++i) {
-    const auto& o = *origem.GetItem(i);
-    auto item = std::make_unique<TOcorrenciaeSocial>(prefixo + Numero(i + 1, 2), tipo, codificacao);
-    item->Codigo = o.codigo;
-    item->Descricao = o.descricao;
-    item->Tipo = o.tipo;
-    item->Localizacao = o.localizacao;
-    destino.Add(std::move(item));
-  }
+  Itens(origem, campos_ocorrencia_esocial::kCampos, destino, [&](int n) {
+    return std::make_unique<TOcorrenciaeSocial>(prefixo + Numero(n, 2), tipo, codificacao);
+  });
 }
 
 // The ten keys from the parts both batch answers share.
@@ -103,12 +150,7 @@ TOcorrenciaResposta::TOcorrenciaResposta(int numero, TVozuLibRespostaTipo tipo, 
     : TVozuLibRespostaBase("Ocorrencia" + Numero(numero, 1), tipo, codificacao) {}
 
 const TRttiClass& TOcorrenciaResposta::StaticClassInfo() {
-  using T = TOcorrenciaResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::Codigo>("Codigo"),       Publicado<&T::Mensagem>("Mensagem"),
-      Publicado<&T::CodigoOco>("CodigoOco"), Publicado<&T::Descricao>("Descricao"),
-      Publicado<&T::Tipo>("Tipo"),           Publicado<&T::Localizacao>("Localizacao"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_ocorrencia_resposta::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -117,13 +159,7 @@ TOcorrenciaConsulta::TOcorrenciaConsulta(int numero, TVozuLibRespostaTipo tipo, 
     : TVozuLibRespostaBase("Ocorrencia" + Numero(numero, 1), tipo, codificacao) {}
 
 const TRttiClass& TOcorrenciaConsulta::StaticClassInfo() {
-  using T = TOcorrenciaConsulta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::CodigoOco>("CodigoOco"),
-      Publicado<&T::Descricao>("Descricao"),
-      Publicado<&T::Tipo>("Tipo"),
-      Publicado<&T::Localizacao>("Localizacao"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_ocorrencia_consulta::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -165,11 +201,7 @@ TConsultaIdentRecibo::TConsultaIdentRecibo(int numero, TVozuLibRespostaTipo tipo
     : TVozuLibRespostaBase("ConsultaIdentEventoRecibo" + Numero(numero, 1), tipo, codificacao) {}
 
 const TRttiClass& TConsultaIdentRecibo::StaticClassInfo() {
-  using T = TConsultaIdentRecibo;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::IdEvento>("IdEvento"),
-      Publicado<&T::NRecibo>("NRecibo"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_ident_recibo::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -178,13 +210,7 @@ TOcorrenciaeSocial::TOcorrenciaeSocial(std::string secao, TVozuLibRespostaTipo t
     : TVozuLibRespostaBase(std::move(secao), tipo, codificacao) {}
 
 const TRttiClass& TOcorrenciaeSocial::StaticClassInfo() {
-  using T = TOcorrenciaeSocial;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::Codigo>("Codigo"),
-      Publicado<&T::Descricao>("Descricao"),
-      Publicado<&T::Tipo>("Tipo"),
-      Publicado<&T::Localizacao>("Localizacao"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_ocorrencia_esocial::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -283,15 +309,8 @@ void TConsulta::Processar(const ret::TRetConsultaLote& retorno, const std::strin
     item->dhProcessamento = evento.Processamento.dhProcessamento;
     item->nrRecibo = evento.Recibo.nrRecibo;
     item->hash = evento.Recibo.hash;
-    for (int o = 0; o < evento.Processamento.ocorrencias.Count(); ++o) {
-      const auto& oc = *evento.Processamento.ocorrencias.GetItem(o);
-      auto ocorrencia = std::make_unique<TOcorrenciaConsulta>(o + 1, Tipo(), Codificacao());
-      ocorrencia->CodigoOco = oc.codigo;
-      ocorrencia->Descricao = oc.descricao;
-      ocorrencia->Tipo = oc.tipo;
-      ocorrencia->Localizacao = oc.localizacao;
-      item->ItemOcorrenciaConsulta.Add(std::move(ocorrencia));
-    }
+    Itens(evento.Processamento.ocorrencias, campos_ocorrencia_consulta::kCampos, item->ItemOcorrenciaConsulta,
+          [&](int n) { return std::make_unique<TOcorrenciaConsulta>(n, Tipo(), Codificacao()); });
     for (int t = 0; t < evento.tot.Count(); ++t) {
       const ret::TtotCollectionItem& tot = *evento.tot.GetItem(t);
       auto total = std::make_unique<TConsultaTotResposta>(t + 1, Tipo(), Codificacao());
@@ -331,12 +350,8 @@ void TConsultaTotEventos::Processar(const ret::TRetConsultaIdentEvt& retorno, co
   QtdeTotal = retorno.RetIdentEvts.qtdeTotEvtsConsulta;
   DhUltimoEvento = retorno.RetIdentEvts.dhUltimoEvtRetornado;
   PathNome = pathNome;
-  for (int i = 0; i < retorno.RetIdentEvts.Count(); ++i) {
-    auto item = std::make_unique<TConsultaIdentRecibo>(i + 1, Tipo(), Codificacao());
-    item->IdEvento = retorno.RetIdentEvts.GetItem(i)->Id;
-    item->NRecibo = retorno.RetIdentEvts.GetItem(i)->nrRec;
-    ItemIdent.Add(std::move(item));
-  }
+  Itens(retorno.RetIdentEvts, campos_ident_recibo::kCampos, ItemIdent,
+        [&](int n) { return std::make_unique<TConsultaIdentRecibo>(n, Tipo(), Codificacao()); });
 }
 
 const TRttiClass& TConsultaTotEventos::StaticClassInfo() {

@@ -9,6 +9,7 @@
 
 #include "documents/esocial/eSocialS1000.h"
 #include "foundation/runtime/DateTime.h"
+#include "documents/tests/esocial/eSocialFixturasTabela.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteTabela.h"
 
@@ -22,59 +23,14 @@ using teste::Entre;
 
 struct TDonoS1000 : teste::TDonoEventoDeTeste {};
 
-const char* const kIniCompleto = R"([evtInfoEmpregador]
+// The event's own section, then the registration the schema judge also uses.
+const std::string kIniCompleto = std::string(R"([evtInfoEmpregador]
 Id=ID1061572500000002024010112000000001
 Sequencial=1
 ModoLancamento=inclusao
+)") + teste::kS1000Maximo;
 
-[ideEvento]
-procEmi=1
-verProc=Vero 1.0
-
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-
-[idePeriodo]
-iniValid=2024-01
-fimValid=2024-12
-
-[infoCadastro]
-classTrib=07
-indCoop=1
-indConstr=1
-indDesFolha=1
-indOpcCP=2
-indPorte=S
-indOptRegEletron=1
-cnpjEFR=11222333000181
-indTribFolhaPisCofins=S
-indTribFolhaPisPasep=S
-indPertIRRF=S
-
-[dadosIsencao]
-ideMinLei=Ministerio da Saude
-nrCertif=CERT-2023/77
-dtEmisCertif=10/02/2023
-dtVencCertif=09/02/2026
-nrProtRenov=PR-991
-dtProtRenov=05/01/2026
-dtDou=15/02/2023
-pagDou=42
-
-[infoOrgInternacional]
-indAcordoIsenMulta=1
-)";
-
-const char* const kIniMinimo = R"([ideEvento]
-verProc=1
-
-[ideEmpregador]
-nrInsc=06157250000116
-
-[idePeriodo]
-iniValid=2024-01
-)";
+const char* const kIniMinimo = teste::kS1000Minimo;
 
 // The signed event against the schema and its signature; empty when both pass.
 const teste::TJuiz Julgar{"evtInfoEmpregador", "v_S_01_03_00/evtInfoEmpregador-v_S_01_03_00.xsd"};

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "documents/esocial/eSocialS1005.h"
+#include "documents/tests/esocial/eSocialFixturasTabela.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteTabela.h"
 
@@ -19,75 +20,14 @@ using namespace vero::documents::esocial::s1005;
 
 using teste::Entre;
 
-const char* const kIniCompleto = R"([evtTabEstab]
+// The event's own section, then the registration the schema judge also uses.
+const std::string kIniCompleto = std::string(R"([evtTabEstab]
 Id=ID1061572500000002024010112000000001
 Sequencial=1
 ModoLancamento=inclusao
+)") + teste::kS1005Maximo;
 
-[ideEvento]
-procEmi=1
-verProc=Vero 1.0
-
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-
-[ideEstab]
-tpInsc=1
-nrInsc=06157250000116
-iniValid=2024-01
-fimValid=2024-12
-
-[dadosEstab]
-cnaePrep=4751201
-cnpjResp=11222333000181
-
-[aliqGilrat]
-aliqRat=2
-fap=1,2345
-
-[procAdmJudRat]
-tpProc=2
-nrProc=12345678901234567
-codSusp=12
-
-[procAdmJudFap]
-tpProc=4
-nrProc=1234567890123456
-codSusp=3
-
-[infoCaepf]
-tpCaepf=2
-
-[infoObra]
-indSubstPatrObra=1
-
-[infoApr]
-nrProcJud=12345678901234567890
-
-[infoEntEduc01]
-nrInsc=11222333000181
-
-[infoEntEduc02]
-nrInsc=44555666000172
-
-[infoPCD]
-nrProcJud=09876543210987654321
-)";
-
-const char* const kIniMinimo = R"([ideEvento]
-verProc=1
-
-[ideEmpregador]
-nrInsc=06157250000116
-
-[ideEstab]
-nrInsc=06157250000116
-iniValid=2024-01
-
-[dadosEstab]
-cnaePrep=4751201
-)";
+const char* const kIniMinimo = teste::kS1005Minimo;
 
 // The apprentice group exists after any INI input, so it is written empty.
 const char* const kDadosMinimos =

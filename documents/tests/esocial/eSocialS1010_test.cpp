@@ -9,6 +9,7 @@
 #include <string>
 
 #include "documents/esocial/eSocialS1010.h"
+#include "documents/tests/esocial/eSocialFixturasTabela.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteTabela.h"
 
@@ -75,21 +76,7 @@ nrProc=33333333333333333333
 codSusp=401
 )";
 
-const char* const kIniMinimo = R"([ideEvento]
-verProc=1
-
-[ideEmpregador]
-nrInsc=06157250000116
-
-[ideRubrica]
-codRubr=R1
-ideTabRubr=T1
-iniValid=2024-01
-
-[dadosRubrica]
-dscRubr=Horas extras
-natRubr=1003
-)";
+const char* const kIniMinimo = teste::kS1010Minimo;
 
 const teste::TJuiz Julgar{"evtTabRubrica", "v_S_01_03_00/evtTabRubrica-v_S_01_03_00.xsd"};
 

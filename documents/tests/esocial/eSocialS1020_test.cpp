@@ -8,6 +8,7 @@
 #include <string>
 
 #include "documents/esocial/eSocialS1020.h"
+#include "documents/tests/esocial/eSocialFixturasTabela.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteTabela.h"
 
@@ -19,54 +20,12 @@ using namespace vero::documents::esocial::s1020;
 
 using teste::Entre;
 
-const char* const kIniCompleto = R"([evtTabLotacao]
+// The event's own section, then the registration the schema judge also uses.
+const std::string kIniCompleto = std::string(R"([evtTabLotacao]
 Id=ID1061572500000002024010112000000001
 Sequencial=1
 ModoLancamento=inclusao
-
-[ideEvento]
-procEmi=1
-verProc=Vero 1.0
-
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-
-[ideLotacao]
-codLotacao=LOT-01
-iniValid=2024-01
-fimValid=2024-12
-
-[dadosLotacao]
-tpLotacao=03
-tpInsc=1
-nrInsc=06157250000116
-
-[fpasLotacao]
-fpas=507
-codTercs=0079
-codTercsSusp=0064
-
-[procJudTerceiro01]
-codTerc=0064
-nrProcJud=12345678901234567890
-codSusp=00000000012345
-
-[procJudTerceiro02]
-codTerc=0002
-nrProcJud=09876543210987654321
-codSusp=98765432109876
-
-[infoEmprParcial]
-tpInscContrat=2
-nrInscContrat=12345678909
-tpInscProp=1
-nrInscProp=11222333000181
-
-[dadosOpPort]
-aliqRat=3
-fap=1.5
-)";
+)") + teste::kS1020Maximo;
 
 // The smallest INI text with the given keys of "dadosLotacao".
 std::string IniMinimo(const std::string& ADadosLotacao = "tpLotacao=01\n") {

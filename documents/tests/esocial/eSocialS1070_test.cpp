@@ -7,6 +7,7 @@
 #include <string>
 
 #include "documents/esocial/eSocialS1070.h"
+#include "documents/tests/esocial/eSocialFixturasTabela.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "foundation/runtime/DateTime.h"
@@ -19,55 +20,14 @@ using namespace vero::documents::esocial::s1070;
 
 using teste::Entre;
 
-const char* const kIniCompleto = R"([evtTabProcesso]
+// The event's own section, then the registration the schema judge also uses.
+const std::string kIniCompleto = std::string(R"([evtTabProcesso]
 Id=ID1061572500000002024010112000000002
 Sequencial=2
 ModoLancamento=inclusao
+)") + teste::kS1070Maximo;
 
-[ideEvento]
-procEmi=1
-verProc=Vero 1.0
-
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-
-[ideProcesso]
-tpProc=2
-nrProc=00012345620234036100
-iniValid=2024-01
-fimValid=2024-12
-
-[dadosProc]
-indAutoria=2
-indMatProc=7
-
-[dadosProcJud]
-UfVara=SP
-codMunic=3550308
-idVara=12
-
-[infoSusp01]
-codSusp=1
-indSusp=92
-dtDecisao=15/03/2023
-indDeposito=N
-
-[infoSusp02]
-codSusp=2
-dtDecisao=01/02/2024
-)";
-
-const char* const kIniMinimo = R"([ideEvento]
-verProc=1
-
-[ideEmpregador]
-nrInsc=06157250000116
-
-[ideProcesso]
-nrProc=12345678901234567
-iniValid=2024-01
-)";
+const char* const kIniMinimo = teste::kS1070Minimo;
 
 const teste::TJuiz Julgar{"evtTabProcesso", "v_S_01_03_00/evtTabProcesso-v_S_01_03_00.xsd"};
 

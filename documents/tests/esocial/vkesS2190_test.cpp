@@ -9,7 +9,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
-#include "testsupport/ToolSandbox.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 
 namespace {
 
@@ -68,15 +68,9 @@ const char* const kSchema12 = "v_S_01_02_00/evtAdmPrelim-v_S_01_02_00.xsd";
 
 // The INI read and generated without signing, for the cases the schema
 // refuses.
-struct TEvtAdmPrelimLida : TEvtAdmPrelim {
-  using TEvtAdmPrelim::LerIni;
-  using TEvtAdmPrelim::TEvtAdmPrelim;
-};
+using TEvtAdmPrelimLida = teste::TLidoDoIni<TEvtAdmPrelim>;
 
-struct eSocialS2190 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS2190Collection lista{&dono};
-};
+using eSocialS2190 = teste::TTesteNaoPeriodico<TS2190Collection>;
 
 TEST_F(eSocialS2190, FullIniGivesSignedEventValidUnderBothLayouts) {
   struct {
@@ -111,10 +105,9 @@ TEST_F(eSocialS2190, FullIniGivesSignedEventValidUnderBothLayouts) {
 }
 
 TEST_F(eSocialS2190, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2190-ini");
-  const std::string arquivo = pasta.Write("s2190.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s2190", kIniMinimo);
   TEvtAdmPrelim& e = lista.New().EvtAdmPrelim();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(e.Id.size(), 36u);
   // Without natAtividade the default "1" is written; no contract group.
   EXPECT_EQ(Entre(e.XML(), "<ideEvento>", "</infoRegPrelim>"),

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -23,19 +24,7 @@ using namespace vero::documents::esocial::s2200;
 
 using teste::Entre;
 
-const char* const kIniCompleto = R"([evtAdmissao]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-
-[ideEvento]
-indRetif=1
-procEmi=1
-verProc=Vero 1.0
-
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-
+const std::string kIniCompleto = teste::CabecalhoIni("evtAdmissao") + R"(
 [trabalhador]
 cpfTrab=12345678909
 nisTrab=12345678901
@@ -270,10 +259,7 @@ std::string Canonico(vero::testsupport::TToolSandbox& pasta, const std::string& 
   return r.output;
 }
 
-struct eSocialS2200 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS2200Collection lista{&dono};
-};
+using eSocialS2200 = teste::TTesteNaoPeriodico<TS2200Collection>;
 
 TEST_F(eSocialS2200, FullIniGivesSignedEventValidUnderBothLayouts) {
   for (TVersaoeSocial versao : {TVersaoeSocial::veS01_03_00, TVersaoeSocial::veS01_02_00}) {
@@ -323,10 +309,9 @@ TEST_F(eSocialS2200, FullIniGivesSignedEventValidUnderBothLayouts) {
 }
 
 TEST_F(eSocialS2200, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2200-ini");
-  const std::string arquivo = pasta.Write("s2200.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s2200", kIniMinimo);
   TEvtAdmissao& e = lista.New().EvtAdmissao();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(e.Id.size(), 36u);
   // racaCor and estCiv default to 1, grauInstr to "01"; the bond's codes
   // to their "1", cadIni to "S".

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
-#include "testsupport/ToolSandbox.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 
 namespace {
 
@@ -19,19 +19,7 @@ using namespace vero::documents::esocial::s2205;
 
 using teste::Entre;
 
-const char* const kCabecalho = R"([evtAltCadastral]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-
-[ideEvento]
-indRetif=1
-procEmi=1
-verProc=Vero 1.0
-
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-
+const std::string kCabecalho = teste::CabecalhoIni("evtAltCadastral") + R"(
 [idetrabalhador]
 cpfTrab=12345678909
 
@@ -157,21 +145,12 @@ codMunic=3550308
 const char* const kSchema13 = "v_S_01_03_00/evtAltCadastral-v_S_01_03_00.xsd";
 const char* const kSchema12 = "v_S_01_02_00/evtAltCadastral-v_S_01_02_00.xsd";
 
-struct TEvtAltCadastralLida : TEvtAltCadastral {
-  using TEvtAltCadastral::LerIni;
-  using TEvtAltCadastral::TEvtAltCadastral;
-};
+using TEvtAltCadastralLida = teste::TLidoDoIni<TEvtAltCadastral>;
 
-struct eSocialS2205 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS2205Collection lista{&dono};
-};
+using eSocialS2205 = teste::TTesteNaoPeriodico<TS2205Collection>;
 
 TEST_F(eSocialS2205, FullIniGivesSignedEventValidAgainstBothSchemas) {
-  struct {
-    TVersaoeSocial versao;
-    const char* schema;
-  } casos[] = {{TVersaoeSocial::veS01_03_00, kSchema13}, {TVersaoeSocial::veS01_02_00, kSchema12}};
+  const teste::TLayoutSchema casos[] = {{TVersaoeSocial::veS01_03_00, kSchema13}, {TVersaoeSocial::veS01_02_00, kSchema12}};
   for (const auto& c : casos) {
     dono.conf.VersaoDF = c.versao;
     TS2205CollectionItem& item = lista.New();
@@ -211,10 +190,9 @@ TEST_F(eSocialS2205, ModelOnlySectionsReachTheModel) {
 }
 
 TEST_F(eSocialS2205, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2205-ini");
-  const std::string arquivo = pasta.Write("s2205.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s2205", kIniMinimo);
   TEvtAltCadastral& e = lista.New().EvtAltCadastral();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   // racaCor and estCiv 1, grauInstr 01, the address's state SP.
   EXPECT_EQ(Entre(e.XML(), "<dadosTrabalhador>", "</dadosTrabalhador>"),
             "<dadosTrabalhador><nmTrab>Jose</nmTrab><sexo>M</sexo><racaCor>1</racaCor><estCiv>1</estCiv>"

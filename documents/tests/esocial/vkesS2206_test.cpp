@@ -10,7 +10,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
-#include "testsupport/ToolSandbox.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 
 namespace {
 
@@ -20,19 +20,7 @@ using namespace vero::documents::esocial::s2206;
 
 using teste::Entre;
 
-const char* const kCabecalho = R"([evtAltContratual]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-
-[ideEvento]
-indRetif=1
-procEmi=1
-verProc=Vero 1.0
-
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-
+const std::string kCabecalho = teste::CabecalhoIni("evtAltContratual") + R"(
 [ideVinculo]
 cpfTrab=12345678909
 nisTrab=12345678901
@@ -136,31 +124,19 @@ tpContr=1
 qtdHrsSem=40
 )";
 
-struct TEvtAltContratualLida : TEvtAltContratual {
-  using TEvtAltContratual::LerIni;
-  using TEvtAltContratual::TEvtAltContratual;
-};
+using TEvtAltContratualLida = teste::TLidoDoIni<TEvtAltContratual>;
 
-struct eSocialS2206 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS2206Collection lista{&dono};
-
+struct eSocialS2206 : teste::TTesteNaoPeriodico<TS2206Collection> {
   // The event read from the header and the given sections, generated
   // without signing.
   std::string Gerado(const std::string& secoes) {
     TEvtAltContratualLida e(&dono);
-    const auto ini = CarregarIniEvento(std::string(kCabecalho) + secoes);
-    e.LerIni(*ini);
-    EXPECT_TRUE(e.GerarXML());
-    return e.XML();
+    return teste::Gerado(e, std::string(kCabecalho) + secoes);
   }
 };
 
 TEST_F(eSocialS2206, CltEmployeeIsValidAgainstBothLayouts) {
-  struct {
-    TVersaoeSocial versao;
-    const char* schema;
-  } versoes[] = {
+  const teste::TLayoutSchema versoes[] = {
       {TVersaoeSocial::veS01_03_00, "v_S_01_03_00/evtAltContratual-v_S_01_03_00.xsd"},
       {TVersaoeSocial::veS01_02_00, "v_S_01_02_00/evtAltContratual-v_S_01_02_00.xsd"},
   };
@@ -202,10 +178,9 @@ TEST_F(eSocialS2206, CltEmployeeIsValidAgainstBothLayouts) {
 }
 
 TEST_F(eSocialS2206, StatutoryServantFromAnIniFile) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2206-ini");
-  const std::string arquivo = pasta.Write("s2206.ini", std::string(kCabecalho) + kEstatutario);
+  const teste::TArquivoIni arquivo("s2206", std::string(kCabecalho) + kEstatutario);
   TEvtAltContratual& e = lista.New().EvtAltContratual();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(Entre(e.XML(), "<vinculo>", "</vinculo>"),
             "<vinculo><tpRegPrev>1</tpRegPrev><infoRegimeTrab><infoEstatutario><tpPlanRP>1</tpPlanRP>"
             "<indTetoRGPS>S</indTetoRGPS><indAbonoPerm>N</indAbonoPerm></infoEstatutario></infoRegimeTrab><infoContrato><nmCargo>Auditor</nmCargo>"

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 #include "foundation/runtime/DateTime.h"
-#include "testsupport/ToolSandbox.h"
 
 namespace {
 
@@ -23,19 +23,7 @@ using VozuDFeConversao::TVozuTipoAmbiente;
 
 using teste::Entre;
 
-const char* const kCabecalho = R"([evtCAT]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-
-[ideEvento]
-indRetif=1
-procEmi=1
-verProc=Vero 1.0
-
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-
+const std::string kCabecalho = teste::CabecalhoIni("evtCAT") + R"(
 [ideVinculo]
 cpfTrab=12345678909
 nisTrab=12345678901
@@ -144,28 +132,14 @@ nmEmit=Maria Souza
 nrOc=123456
 )";
 
-struct TEvtCATLida : TEvtCAT {
-  using TEvtCAT::LerIni;
-  using TEvtCAT::TEvtCAT;
-};
+using TEvtCATLida = teste::TLidoDoIni<TEvtCAT>;
 
-struct eSocialS2210 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS2210Collection lista{&dono};
-
-  std::string Gerado(const std::string& ini, TEvtCATLida& e) {
-    const auto doc = CarregarIniEvento(ini);
-    e.LerIni(*doc);
-    EXPECT_TRUE(e.GerarXML());
-    return e.XML();
-  }
+struct eSocialS2210 : teste::TTesteNaoPeriodico<TS2210Collection> {
+  std::string Gerado(const std::string& ini, TEvtCATLida& e) { return teste::Gerado(e, ini); }
 };
 
 TEST_F(eSocialS2210, FullIniIsValidAgainstBothLayouts) {
-  struct {
-    TVersaoeSocial versao;
-    const char* schema;
-  } versoes[] = {
+  const teste::TLayoutSchema versoes[] = {
       {TVersaoeSocial::veS01_03_00, "v_S_01_03_00/evtCAT-v_S_01_03_00.xsd"},
       {TVersaoeSocial::veS01_02_00, "v_S_01_02_00/evtCAT-v_S_01_02_00.xsd"},
   };
@@ -202,10 +176,9 @@ TEST_F(eSocialS2210, FullIniIsValidAgainstBothLayouts) {
 }
 
 TEST_F(eSocialS2210, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2210-ini");
-  const std::string arquivo = pasta.Write("s2210.ini", kMinimo);
+  const teste::TArquivoIni arquivo("s2210", kMinimo);
   TEvtCAT& e = lista.New().EvtCAT();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(Entre(e.XML(), "<cat>", "</cat>"),
             "<cat><dtAcid>2024-03-10</dtAcid><tpAcid>1</tpAcid><tpCat>1</tpCat><indCatObito>N</indCatObito>"
             "<indComunPolicia>N</indComunPolicia><codSitGeradora>200004300</codSitGeradora><iniciatCAT>1</iniciatCAT>"
@@ -383,19 +356,12 @@ TEST_F(eSocialS2210, SignedEventReadsBackAndRegeneratesEqual) {
 
   // The model read is generated again.
   ASSERT_TRUE(e.GerarXML());
-  vero::testsupport::TToolSandbox pasta("esocial-s2210-c14n");
   // The signed text without its signature is what the INI generated.
   std::string semAssinatura = origem.XMLOriginal;
   const size_t assinatura = semAssinatura.find("<Signature");
   ASSERT_NE(assinatura, std::string::npos);
   semAssinatura.erase(assinatura, semAssinatura.find("</Signature>") + 12 - assinatura);
-  pasta.Write("origem.xml", semAssinatura);
-  pasta.Write("regerado.xml", e.XML());
-  const auto a = pasta.Run("xmllint --c14n origem.xml 2>&1");
-  const auto b = pasta.Run("xmllint --c14n regerado.xml 2>&1");
-  ASSERT_EQ(a.exitCode, 0) << a.output;
-  ASSERT_EQ(b.exitCode, 0) << b.output;
-  EXPECT_EQ(a.output, b.output);
+  EXPECT_EQ(teste::Canonico(e.XML()), teste::Canonico(semAssinatura));
 }
 
 TEST_F(eSocialS2210, ReaderTakesAnAbsentProfessionCodeAsNone) {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
-#include "testsupport/ToolSandbox.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 
 namespace {
 
@@ -20,19 +20,7 @@ using namespace vero::documents::esocial::s2220;
 
 using teste::Entre;
 
-const char* const kIniCompleto = R"([evtMonit]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-
-[ideEvento]
-indRetif=1
-procEmi=1
-verProc=Vero 1.0
-
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-
+const std::string kIniCompleto = teste::CabecalhoIni("evtMonit") + R"(
 [ideVinculo]
 cpfTrab=12345678909
 matricula=MAT-001
@@ -100,34 +88,21 @@ const char* const kExMedOcupCompleto =
     "</exMedOcup>";
 
 // The INI read alone, without signing.
-struct TevtMonitLido : TevtMonit {
-  using TevtMonit::LerIni;
-  using TevtMonit::TevtMonit;
-};
+using TevtMonitLido = teste::TLidoDoIni<TevtMonit>;
 
-struct eSocialS2220 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS2220Collection lista{&dono};
-};
+using eSocialS2220 = teste::TTesteNaoPeriodico<TS2220Collection>;
 
 // A text canonicalized by xmllint, the Id attribute taken out (each
 // generation makes its own).
 std::string Canonico(const std::string& xml) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2220-c14n");
-  pasta.Write("e.xml", xml);
-  const auto r = pasta.Run("xmllint --c14n e.xml 2>&1");
-  if (r.exitCode != 0) return "(xmllint) " + r.output;
-  std::string texto = r.output;
+  std::string texto = teste::Canonico(xml);
   const size_t i = texto.find(" Id=\"");
   if (i != std::string::npos) texto.erase(i, texto.find('"', i + 5) + 1 - i);
   return texto;
 }
 
 TEST_F(eSocialS2220, FullIniGivesSignedEventValidAgainstBothSchemas) {
-  struct {
-    TVersaoeSocial versao;
-    const char* schema;
-  } versoes[] = {
+  const teste::TLayoutSchema versoes[] = {
       {TVersaoeSocial::veS01_03_00, "v_S_01_03_00/evtMonit-v_S_01_03_00.xsd"},
       {TVersaoeSocial::veS01_02_00, "v_S_01_02_00/evtMonit-v_S_01_02_00.xsd"},
   };
@@ -153,10 +128,9 @@ TEST_F(eSocialS2220, FullIniGivesSignedEventValidAgainstBothSchemas) {
 }
 
 TEST_F(eSocialS2220, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2220-ini");
-  const std::string arquivo = pasta.Write("s2220.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s2220", kIniMinimo);
   TevtMonit& e = lista.New().EvtMonit();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   // resAso "1", the first kind "0", the exam's "1"s and the State "SP".
   EXPECT_EQ(Entre(e.XML(), "<ideVinculo>", "</exMedOcup>"),
             "<ideVinculo><cpfTrab>12345678909</cpfTrab></ideVinculo><exMedOcup><tpExameOcup>0</tpExameOcup><aso>"

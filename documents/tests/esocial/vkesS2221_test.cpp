@@ -9,7 +9,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
-#include "testsupport/ToolSandbox.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 
 namespace {
 
@@ -19,19 +19,7 @@ using namespace vero::documents::esocial::s2221;
 
 using teste::Entre;
 
-const char* const kIniCompleto = R"([evtToxic]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-
-[ideEvento]
-indRetif=1
-procEmi=1
-verProc=Vero 1.0
-
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-
+const std::string kIniCompleto = teste::CabecalhoIni("evtToxic") + R"(
 [ideVinculo]
 cpfTrab=12345678909
 nisTrab=12345678901
@@ -66,21 +54,12 @@ nmMed=Joao
 )";
 
 // The INI read alone, without signing, for the cases the schema refuses.
-struct TEvtToxicLido : TEvtToxic {
-  using TEvtToxic::LerIni;
-  using TEvtToxic::TEvtToxic;
-};
+using TEvtToxicLido = teste::TLidoDoIni<TEvtToxic>;
 
-struct eSocialS2221 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS2221Collection lista{&dono};
-};
+using eSocialS2221 = teste::TTesteNaoPeriodico<TS2221Collection>;
 
 TEST_F(eSocialS2221, FullIniGivesSignedEventValidAgainstBothSchemas) {
-  struct {
-    TVersaoeSocial versao;
-    const char* schema;
-  } versoes[] = {
+  const teste::TLayoutSchema versoes[] = {
       {TVersaoeSocial::veS01_03_00, "v_S_01_03_00/evtToxic-v_S_01_03_00.xsd"},
       {TVersaoeSocial::veS01_02_00, "v_S_01_02_00/evtToxic-v_S_01_02_00.xsd"},
   };
@@ -109,10 +88,9 @@ TEST_F(eSocialS2221, FullIniGivesSignedEventValidAgainstBothSchemas) {
 }
 
 TEST_F(eSocialS2221, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2221-ini");
-  const std::string arquivo = pasta.Write("s2221.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s2221", kIniMinimo);
   TEvtToxic& e = lista.New().EvtToxic();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
   EXPECT_EQ(e.toxicologico.indRecusa, tpSimNao::tpNao);
   EXPECT_EQ(Entre(e.XML(), "<ideEvento>", "</toxicologico>"),

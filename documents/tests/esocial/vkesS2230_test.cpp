@@ -10,7 +10,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
-#include "testsupport/ToolSandbox.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 
 namespace {
 
@@ -30,19 +30,7 @@ nrInsc=06157250000116
 cpfTrab=12345678909
 )";
 
-const char* const kIniCompleto = R"([evtAfastTemp]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-
-[ideEvento]
-indRetif=1
-procEmi=1
-verProc=Vero 1.0
-
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-
+const std::string kIniCompleto = teste::CabecalhoIni("evtAfastTemp") + R"(
 [ideVinculo]
 cpfTrab=12345678909
 nisTrab=12345678901
@@ -101,28 +89,18 @@ dtIniAfast=05/02/2024
 )";
 
 // The INI read alone, without signing, for the cases the schema refuses.
-struct TEvtAfastTempLido : TEvtAfastTemp {
-  using TEvtAfastTemp::LerIni;
-  using TEvtAfastTemp::TEvtAfastTemp;
-};
+using TEvtAfastTempLido = teste::TLidoDoIni<TEvtAfastTemp>;
 
-struct eSocialS2230 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS2230Collection lista{&dono};
-
+struct eSocialS2230 : teste::TTesteNaoPeriodico<TS2230Collection> {
   std::string Afastamento(const std::string& ini) {
     TEvtAfastTempLido e(&dono);
-    e.LerIni(*CarregarIniEvento(kCabecalho + ini));
-    if (!e.GerarXML()) return "(sem XML)";
+    if (!teste::LerSemAssinar(e, kCabecalho + ini)) return "(sem XML)";
     return Entre(e.XML(), "<infoAfastamento>", "</infoAfastamento>");
   }
 };
 
 TEST_F(eSocialS2230, FullIniGivesSignedEventValidAgainstBothSchemas) {
-  struct {
-    TVersaoeSocial versao;
-    const char* schema;
-  } versoes[] = {
+  const teste::TLayoutSchema versoes[] = {
       {TVersaoeSocial::veS01_03_00, "v_S_01_03_00/evtAfastTemp-v_S_01_03_00.xsd"},
       {TVersaoeSocial::veS01_02_00, "v_S_01_02_00/evtAfastTemp-v_S_01_02_00.xsd"},
   };
@@ -166,10 +144,9 @@ TEST_F(eSocialS2230, FullIniGivesSignedEventValidAgainstBothSchemas) {
 }
 
 TEST_F(eSocialS2230, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2230-ini");
-  const std::string arquivo = pasta.Write("s2230.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s2230", kIniMinimo);
   TEvtAfastTemp& e = lista.New().EvtAfastTemp();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   // "00" is no reason: the first, "01", which writes infoMesmoMtv "S".
   EXPECT_EQ(Entre(e.XML(), "<ideVinculo>", "</infoAfastamento>"),
             "<ideVinculo><cpfTrab>12345678909</cpfTrab></ideVinculo><infoAfastamento><iniAfastamento>"

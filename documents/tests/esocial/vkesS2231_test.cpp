@@ -9,7 +9,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
-#include "testsupport/ToolSandbox.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 
 namespace {
 
@@ -19,19 +19,7 @@ using namespace vero::documents::esocial::s2231;
 
 using teste::Entre;
 
-const char* const kCabecalho = R"([evtCessao]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-
-[ideEvento]
-indRetif=1
-procEmi=1
-verProc=Vero 1.0
-
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-
+const std::string kCabecalho = teste::CabecalhoIni("evtCessao") + R"(
 [ideVinculo]
 cpfTrab=12345678909
 matricula=M-001
@@ -64,21 +52,12 @@ const char* const kSchema13 = "v_S_01_03_00/evtCessao-v_S_01_03_00.xsd";
 const char* const kSchema12 = "v_S_01_02_00/evtCessao-v_S_01_02_00.xsd";
 
 // The INI read alone, without signing.
-struct TEvtCessaoLida : TEvtCessao {
-  using TEvtCessao::LerIni;
-  using TEvtCessao::TEvtCessao;
-};
+using TEvtCessaoLida = teste::TLidoDoIni<TEvtCessao>;
 
-struct eSocialS2231 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS2231Collection lista{&dono};
-};
+using eSocialS2231 = teste::TTesteNaoPeriodico<TS2231Collection>;
 
 TEST_F(eSocialS2231, FullIniGivesSignedEventValidAgainstBothSchemas) {
-  struct {
-    TVersaoeSocial versao;
-    const char* schema;
-  } casos[] = {{TVersaoeSocial::veS01_03_00, kSchema13}, {TVersaoeSocial::veS01_02_00, kSchema12}};
+  const teste::TLayoutSchema casos[] = {{TVersaoeSocial::veS01_03_00, kSchema13}, {TVersaoeSocial::veS01_02_00, kSchema12}};
   for (const auto& c : casos) {
     dono.conf.VersaoDF = c.versao;
     TS2231CollectionItem& item = lista.New();
@@ -100,10 +79,9 @@ TEST_F(eSocialS2231, FullIniGivesSignedEventValidAgainstBothSchemas) {
 }
 
 TEST_F(eSocialS2231, MinimalIniFileWritesTheEndAlone) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2231-ini");
-  const std::string arquivo = pasta.Write("s2231.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s2231", kIniMinimo);
   TEvtCessao& e = lista.New().EvtCessao();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_FALSE(e.infoCessao.IniCessaoInst());
   EXPECT_EQ(Entre(e.XML(), "<ideEvento>", "</infoCessao>"),
             "<ideEvento><indRetif>1</indRetif><tpAmb>2</tpAmb><procEmi>1</procEmi><verProc>1</verProc></ideEvento>"

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
-#include "testsupport/ToolSandbox.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 
 namespace {
 
@@ -25,19 +25,7 @@ using namespace vero::documents::esocial::s2240;
 
 using teste::Entre;
 
-const char* const kCabecalho = R"([evtExpRisco]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-
-[ideEvento]
-indRetif=1
-procEmi=1
-verProc=Vero 1.0
-
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-
+const std::string kCabecalho = teste::CabecalhoIni("evtExpRisco") + R"(
 [ideVinculo]
 cpfTrab=12345678909
 matricula=M-001
@@ -148,21 +136,13 @@ cpfResp=98765432100
 const char* const kSchema13 = "v_S_01_03_00/evtExpRisco-v_S_01_03_00.xsd";
 const char* const kSchema12 = "v_S_01_02_00/evtExpRisco-v_S_01_02_00.xsd";
 
-struct TEvtExpRiscoLida : TEvtExpRisco {
-  using TEvtExpRisco::LerIni;
-  using TEvtExpRisco::TEvtExpRisco;
-};
+using TEvtExpRiscoLida = teste::TLidoDoIni<TEvtExpRisco>;
 
-struct eSocialS2240 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS2240Collection lista{&dono};
-
+struct eSocialS2240 : teste::TTesteNaoPeriodico<TS2240Collection> {
   // The INI read and generated without signing.
   std::unique_ptr<TEvtExpRiscoLida> Ler(const std::string& AIni) {
     auto e = std::make_unique<TEvtExpRiscoLida>(&dono);
-    const auto ini = CarregarIniEvento(AIni);
-    e->LerIni(*ini);
-    EXPECT_TRUE(e->GerarXML());
+    EXPECT_TRUE(teste::LerSemAssinar(*e, AIni));
     return e;
   }
 };
@@ -170,10 +150,7 @@ struct eSocialS2240 : ::testing::Test {
 std::string Info(const TEvtExpRisco& e) { return Entre(e.XML(), "<infoExpRisco>", "</infoExpRisco>"); }
 
 TEST_F(eSocialS2240, FullIniGivesSignedEventValidAgainstBothSchemas) {
-  struct {
-    TVersaoeSocial versao;
-    const char* schema;
-  } casos[] = {{TVersaoeSocial::veS01_03_00, kSchema13}, {TVersaoeSocial::veS01_02_00, kSchema12}};
+  const teste::TLayoutSchema casos[] = {{TVersaoeSocial::veS01_03_00, kSchema13}, {TVersaoeSocial::veS01_02_00, kSchema12}};
   for (const auto& c : casos) {
     dono.conf.VersaoDF = c.versao;
     TS2240CollectionItem& item = lista.New();
@@ -194,10 +171,9 @@ TEST_F(eSocialS2240, FullIniGivesSignedEventValidAgainstBothSchemas) {
 }
 
 TEST_F(eSocialS2240, MinimalIniFileIsValid) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2240-ini");
-  const std::string arquivo = pasta.Write("s2240.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s2240", kIniMinimo);
   TEvtExpRisco& e = lista.New().EvtExpRisco();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   // No end before 16 January 2023; the agent for none has no kind and no
   // equipment; a person without a council gives the number alone.
   EXPECT_EQ(Info(e),
@@ -421,12 +397,6 @@ TEST_F(eSocialS2240, ListsOverTheirBoundsAreWrittenWithOneAlertEach) {
   }
 }
 
-std::string C14n(const std::string& xml) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2240-c14n");
-  pasta.Write("e.xml", xml);
-  return pasta.Run("xmllint --c14n e.xml 2>&1").output;
-}
-
 TEST_F(eSocialS2240, ReadXmlGivesBackTheSameEvent) {
   TEvtExpRisco& origem = lista.New().EvtExpRisco();
   ASSERT_TRUE(origem.LerArqIni(std::string(kCabecalho) + kIniCompleto +
@@ -448,7 +418,7 @@ TEST_F(eSocialS2240, ReadXmlGivesBackTheSameEvent) {
   const size_t ass = assinado.find("<Signature");
   ASSERT_NE(ass, std::string::npos);
   assinado.erase(ass, assinado.find("</Signature>") + 12 - ass);
-  const std::string a = C14n(assinado), b = C14n(lido.XML());
+  const std::string a = teste::Canonico(assinado), b = teste::Canonico(lido.XML());
   EXPECT_NE(a.find("<respReg><cpfResp>22222222222</cpfResp><ideOC>9</ideOC><dscOC>CRQ</dscOC>"), std::string::npos)
       << a;
   EXPECT_EQ(a, b);

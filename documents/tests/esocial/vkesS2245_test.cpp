@@ -11,6 +11,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 #include "documents/tests/esocial/eSocialTesteSemSchema.h"
 #include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "foundation/runtime/SysUtils.h"
@@ -82,10 +83,7 @@ cpfTrab=12345678909
 codTreiCap=3701
 )";
 
-struct TEvtTreiCapLido : TEvtTreiCap {
-  using TEvtTreiCap::LerIni;
-  using TEvtTreiCap::TEvtTreiCap;
-};
+using TEvtTreiCapLido = teste::TLidoDoIni<TEvtTreiCap>;
 
 const teste::TJuiz Julgar{"evtTreiCap"};
 
@@ -97,14 +95,8 @@ std::string Comum(const std::string& vinculo = "", const std::string& codigo = "
 const std::string kComum = Comum();
 
 template <typename Dono = teste::TDonoEventoDeTeste>
-struct TTeste2245 : teste::TTesteTabela<TS2245Collection, Dono> {
-  std::string Gerado(TEvtTreiCapLido& e, const std::string& ini) {
-    const auto doc = CarregarIniEvento(ini);
-    e.LerIni(*doc);
-    EXPECT_TRUE(e.GerarXML());
-    return e.XML();
-  }
-};
+using TTeste2245 = teste::TTesteNaoPeriodico<TS2245Collection, Dono>;
+using teste::Gerado;
 using eSocialS2245 = TTeste2245<>;
 
 TEST_F(eSocialS2245, FullIniGivesSignedEvent) {

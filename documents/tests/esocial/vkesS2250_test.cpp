@@ -9,8 +9,8 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 #include "documents/tests/esocial/eSocialTesteSemSchema.h"
-#include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace {
@@ -61,22 +61,12 @@ cpfTrab=12345678909
 )";
 
 // The INI read alone, without signing.
-struct TEvtAvPrevioLido : TEvtAvPrevio {
-  using TEvtAvPrevio::LerIni;
-  using TEvtAvPrevio::TEvtAvPrevio;
-};
+using TEvtAvPrevioLido = teste::TLidoDoIni<TEvtAvPrevio>;
 
 const teste::TJuiz Julgar{"evtAvPrevio"};
 
-struct eSocialS2250 : teste::TTesteTabela<TS2250Collection> {
-  // The event read from the INI text and generated, not signed.
-  std::string Gerado(TEvtAvPrevioLido& e, const std::string& ini) {
-    const auto doc = CarregarIniEvento(ini);
-    e.LerIni(*doc);
-    EXPECT_TRUE(e.GerarXML());
-    return e.XML();
-  }
-};
+using eSocialS2250 = teste::TTesteNaoPeriodico<TS2250Collection>;
+using teste::Gerado;
 
 TEST_F(eSocialS2250, FullIniGivesSignedEventWithBothGroups) {
   TEvtAvPrevio& e =

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 #include "documents/tests/esocial/eSocialTesteSemSchema.h"
-#include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace {
@@ -82,21 +82,12 @@ dtPrevPgto=05/07/2024
 indLocal=1
 )";
 
-struct TEvtConvIntermLido : TEvtConvInterm {
-  using TEvtConvInterm::LerIni;
-  using TEvtConvInterm::TEvtConvInterm;
-};
+using TEvtConvIntermLido = teste::TLidoDoIni<TEvtConvInterm>;
 
 const teste::TJuiz Julgar{"evtConvInterm"};
 
-struct eSocialS2260 : teste::TTesteTabela<TS2260Collection> {
-  std::string Gerado(TEvtConvIntermLido& e, const std::string& ini) {
-    const auto doc = CarregarIniEvento(ini);
-    e.LerIni(*doc);
-    EXPECT_TRUE(e.GerarXML());
-    return e.XML();
-  }
-};
+using eSocialS2260 = teste::TTesteNaoPeriodico<TS2260Collection>;
+using teste::Gerado;
 
 TEST_F(eSocialS2260, FullIniGivesSignedEvent) {
   TEvtConvInterm& e =

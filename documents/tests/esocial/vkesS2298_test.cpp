@@ -9,7 +9,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
-#include "testsupport/ToolSandbox.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 
 namespace {
 
@@ -63,21 +63,12 @@ dtEfeito=01/05/2024
 )";
 
 // The INI read alone, without signing.
-struct TEvtReintegrLida : TEvtReintegr {
-  using TEvtReintegr::LerIni;
-  using TEvtReintegr::TEvtReintegr;
-};
+using TEvtReintegrLida = teste::TLidoDoIni<TEvtReintegr>;
 
-struct eSocialS2298 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS2298Collection lista{&dono};
-};
+using eSocialS2298 = teste::TTesteNaoPeriodico<TS2298Collection>;
 
 TEST_F(eSocialS2298, FullIniGivesSignedEventValidAgainstBothLayouts) {
-  struct {
-    TVersaoeSocial versao;
-    const char* schema;
-  } versoes[] = {
+  const teste::TLayoutSchema versoes[] = {
       {TVersaoeSocial::veS01_03_00, "v_S_01_03_00/evtReintegr-v_S_01_03_00.xsd"},
       {TVersaoeSocial::veS01_02_00, "v_S_01_02_00/evtReintegr-v_S_01_02_00.xsd"},
   };
@@ -105,10 +96,9 @@ TEST_F(eSocialS2298, FullIniGivesSignedEventValidAgainstBothLayouts) {
 }
 
 TEST_F(eSocialS2298, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2298-ini");
-  const std::string arquivo = pasta.Write("s2298.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s2298", kIniMinimo);
   TEvtReintegr& e = lista.New().EvtReintegr();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(e.Id.size(), 36u);
   EXPECT_EQ(e.infoReintegr.indPagtoJuizo, tpSimNao::tpSim);
   // The court order without its case number.

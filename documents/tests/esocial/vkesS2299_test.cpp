@@ -11,7 +11,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
-#include "testsupport/ToolSandbox.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 
 namespace {
 
@@ -222,10 +222,7 @@ std::string Substituir(std::string texto, const std::string& de, const std::stri
   return texto;
 }
 
-struct eSocialS2299 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS2299Collection lista{&dono};
-};
+using eSocialS2299 = teste::TTesteNaoPeriodico<TS2299Collection>;
 
 TEST_F(eSocialS2299, FullIniGivesSignedEventValidUnderS13) {
   TS2299CollectionItem& item = lista.New();
@@ -263,10 +260,9 @@ TEST_F(eSocialS2299, S12LayoutWithoutTheNoticeNumberIsValid) {
 }
 
 TEST_F(eSocialS2299, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s2299-ini");
-  const std::string arquivo = pasta.Write("s2299.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s2299", kIniMinimo);
   TEvtDeslig& e = lista.New().EvtDeslig();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(e.Id.size(), 36u);
   // indPagtoAPI defaults to "S" and has no projected end; no alimony, no
   // indPDV, no amounts.

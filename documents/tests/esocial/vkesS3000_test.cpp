@@ -9,7 +9,7 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
-#include "testsupport/ToolSandbox.h"
+#include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 
 namespace {
 
@@ -60,15 +60,9 @@ std::string Julgar(const std::string& assinado) {
 }
 
 // The INI read alone, without signing, for the cases the schema refuses.
-struct TEvtExclusaoLida : TEvtExclusao {
-  using TEvtExclusao::LerIni;
-  using TEvtExclusao::TEvtExclusao;
-};
+using TEvtExclusaoLida = teste::TLidoDoIni<TEvtExclusao>;
 
-struct eSocialS3000 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS3000Collection lista{&dono};
-};
+using eSocialS3000 = teste::TTesteNaoPeriodico<TS3000Collection>;
 
 TEST_F(eSocialS3000, FullIniGivesSignedEventValidAgainstItsSchema) {
   TS3000CollectionItem& item = lista.New();
@@ -114,10 +108,9 @@ TEST_F(eSocialS3000, EachVersionWritesItsOwnNamespaceAndPassesItsSchema) {
 }
 
 TEST_F(eSocialS3000, MinimalIniFileTakesTheDefaults) {
-  vero::testsupport::TToolSandbox pasta("esocial-s3000-ini");
-  const std::string arquivo = pasta.Write("s3000.ini", kIniMinimo);
+  const teste::TArquivoIni arquivo("s3000", kIniMinimo);
   TEvtExclusao& e = lista.New().EvtExclusao();
-  ASSERT_TRUE(e.LerArqIni(arquivo));
+  ASSERT_TRUE(e.LerArqIni(arquivo.caminho));
   EXPECT_EQ(e.Id.size(), 36u);
   EXPECT_EQ(e.Id.substr(0, 17), "ID106157250000000");
   EXPECT_EQ(Entre(e.XML(), "<ideEvento>", "</infoExclusao>"),
