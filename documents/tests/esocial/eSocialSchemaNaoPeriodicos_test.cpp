@@ -1425,4 +1425,132 @@ TEST(eSocialSchemaNaoPeriodicos, MinimalEventsWriteTheRequiredPaths) {
     }
 }
 
+TEST(eSocialSchemaNaoPeriodicos, WalkerFollowsExtendedTypes) {
+  // The S-1.3 dismissal's pay items of the current period extend the
+  // earlier periods' type with the deduction; lines written from the schema.
+  const auto& linhas = PercorrerXsd(TVersaoeSocial::veS01_03_00, "evtDeslig");
+  const std::string apur = "evtDeslig/infoDeslig/verbasResc/dmDev/infoPerApur/ideEstabLot/detVerbas/";
+  const std::string ant = "evtDeslig/infoDeslig/verbasResc/dmDev/infoPerAnt/ideADC/idePeriodo/ideEstabLot/detVerbas/";
+  std::vector<std::string> filhos;
+  for (const auto& l : linhas)
+    if (l.caminho.rfind(apur, 0) == 0 && l.caminho.find('/', apur.size()) == std::string::npos)
+      filhos.push_back(l.caminho.substr(apur.size()));
+  EXPECT_EQ(filhos, (std::vector<std::string>{"codRubr", "ideTabRubr", "qtdRubr", "fatorRubr", "vrRubr", "indApurIR",
+                                               "descFolha"}));
+  std::map<std::string, const TLinhaXsd*> por;
+  for (const auto& l : linhas) por[l.caminho] = &l;
+  ASSERT_TRUE(por.count(apur + "descFolha"));
+  EXPECT_EQ(por[apur + "descFolha"]->min, 0);
+  EXPECT_EQ(por[apur + "descFolha"]->facetas, "grupo");
+  ASSERT_TRUE(por.count(apur + "descFolha/instFinanc"));
+  EXPECT_EQ(por[apur + "descFolha/instFinanc"]->facetas, "base=xs:string pattern=\\d{3}");
+  EXPECT_TRUE(por.count(ant + "vrRubr"));
+  EXPECT_FALSE(por.count(ant + "descFolha"));
+  // S-1.2 has no deduction at all.
+  for (const auto& l : PercorrerXsd(TVersaoeSocial::veS01_02_00, "evtDeslig"))
+    EXPECT_EQ(l.caminho.find("descFolha"), std::string::npos) << l.caminho;
+}
+
+TEST(eSocialSchemaNaoPeriodicos, LeaveWritesTheElectedMandateBeforeTheCession) {
+  // The leave's table puts infoMandElet before infoCessao; both schemas put
+  // it after infoMandSind, so a leave with both fails them.
+  for (const TVersaoeSocial versao : kVersoes) {
+    teste::TDonoEventoDeTeste dono;
+    dono.conf.VersaoDF = versao;
+    const TEventoJulgado& ev = *std::find_if(Eventos().begin(), Eventos().end(),
+                                             [](const auto& e) { return std::string(e.raiz) == "evtAfastTemp"; });
+    const TLido lido =
+        ev.ler(dono, std::string(ev.maximo) + "[infoMandElet]\ncnpjMandElet=11222333000181\nindRemunCargo=N\n");
+    std::vector<std::string> grupos;
+    for (const TEscrito& e : CaminhosEscritos(lido.xml)) {
+      const std::string pai = "evtAfastTemp/infoAfastamento/iniAfastamento/";
+      if (e.caminho.rfind(pai, 0) == 0 && e.caminho.find('/', pai.size()) == std::string::npos)
+        grupos.push_back(e.caminho.substr(pai.size()));
+    }
+    EXPECT_EQ(grupos, (std::vector<std::string>{"dtIniAfast", "codMotAfast", "infoMesmoMtv", "tpAcidTransito",
+                                                 "observacao", "perAquis", "infoMandElet", "infoCessao",
+                                                 "infoMandSind"}))
+        << NomeVersao(versao);
+    EXPECT_NE(lido.erro.find("infoCessao': This element is not expected"), std::string::npos)
+        << NomeVersao(versao) << ": " << lido.erro;
+  }
+}
+
+// The largest length a schema's facets allow: maxLength or length.
+int LimiteDoSchema(const std::string& facetas) {
+  std::smatch m;
+  if (std::regex_search(facetas, m, std::regex(R"((?:maxLength|length)=(\d+))"))) return std::stoi(m[1]);
+  return 0;
+}
+
+TEST(eSocialSchemaNaoPeriodicos, LengthAlertsAgreeWithTheSchema) {
+  // Bounds written from the published schemas and from the events' field
+  // tables; where they differ the generator follows its own table.
+  struct {
+    const char* raiz;
+    const char* linha;    // the line of the maximal fixture that gets the value
+    const char* caminho;  // below the root
+    int schema, tabela;
+  } casos[] = {
+      {"evtAdmissao", "nmTrab=Maria da Silva", "trabalhador/nmTrab", 70, 70},
+      {"evtAdmissao", "nmCargo=Analista\n", "vinculo/infoContrato/nmCargo", 100, 100},
+      {"evtAdmissao", "dscJorn=Segunda a sexta, 8h as 17h", "vinculo/infoContrato/horContratual/dscJorn", 999, 999},
+      {"evtAdmissao", "justContr=Substituicao de pessoal em ferias",
+       "vinculo/infoRegimeTrab/infoCeletista/trabTemporario/justContr", 999, 999},
+      // The changed CPF's registration and remark: 11 in the table, 30 and 255 in the schema.
+      {"evtAdmissao", "matricAnt=CPF-1", "vinculo/mudancaCPF/matricAnt", 30, 11},
+      {"evtAdmissao", "observacao=Novo CPF", "vinculo/mudancaCPF/observacao", 255, 11},
+      // The report's remark: 255 in the table, 999 in the schema.
+      {"evtCAT", "obsCAT=Queda de escada", "cat/obsCAT", 999, 255},
+      {"evtCAT", "dscLograd=Rua das Flores", "cat/localAcidente/dscLograd", 100, 100},
+      {"evtCAT", "nmEmit=Maria Souza", "cat/atestado/emitente/nmEmit", 70, 70},
+      {"evtAfastTemp", "observacao=Queda na escada", "infoAfastamento/iniAfastamento/observacao", 255, 255},
+      {"evtExpRisco", "dscSetor=Oficina", "infoExpRisco/infoAmb/dscSetor", 100, 100},
+      {"evtExpRisco", "dscAtivDes=Solda de chapas", "infoExpRisco/infoAtiv/dscAtivDes", 999, 999},
+      {"evtExpRisco", "dscOC=Conselho X", "infoExpRisco/respReg/dscOC", 20, 20},
+      {"evtDeslig", "observacao=Primeira", "infoDeslig/observacoes/observacao", 255, 255},
+      {"evtDeslig", "nrProcTrab=12345678901234567890", "infoDeslig/nrProcTrab", 20, 20},
+  };
+  for (const TVersaoeSocial versao : kVersoes)
+    for (const auto& c : casos) {
+      const TEventoJulgado& ev = *std::find_if(Eventos().begin(), Eventos().end(),
+                                               [&](const auto& e) { return std::string(e.raiz) == c.raiz; });
+      const std::string caminho = std::string(c.raiz) + "/" + c.caminho;
+      const std::string onde = NomeVersao(versao) + " " + caminho;
+      const TLinhaXsd* linha = nullptr;
+      for (const auto& l : PercorrerXsd(versao, ev.raiz))
+        if (l.caminho == caminho) linha = &l;
+      ASSERT_NE(linha, nullptr) << onde;
+      EXPECT_EQ(LimiteDoSchema(linha->facetas), c.schema) << onde << " " << linha->facetas;
+      // S-1.2 refuses the dismissal's notice number and deduction whatever the length.
+      if (versao == TVersaoeSocial::veS01_02_00 && !Esperadas(ev.raiz, versao, TLado::ForaDoSchema).empty()) continue;
+
+      const std::string corpo = ev.maximo;
+      const size_t p = corpo.find(c.linha);
+      ASSERT_NE(p, std::string::npos) << onde;
+      ASSERT_EQ(corpo.find(c.linha, p + 1), std::string::npos) << onde << ": line not unique";
+      const std::string linhaTexto = c.linha;
+      const std::string chave = linhaTexto.substr(0, linhaTexto.find('=') + 1);
+      const std::string tag = caminho.substr(caminho.rfind('/') + 1);
+      const size_t quebra = linhaTexto.find('\n');
+      const std::string resto = quebra == std::string::npos ? "" : linhaTexto.substr(quebra);
+      for (const int n : std::set<int>{c.tabela, c.tabela + 1, c.schema, c.schema + 1}) {
+        const std::string valor(static_cast<size_t>(n), c.caminho == std::string("infoDeslig/nrProcTrab") ? '1' : 'A');
+        std::string ini = corpo;
+        ini.replace(p, linhaTexto.size(), chave + valor + resto);
+        teste::TDonoEventoDeTeste dono;
+        dono.conf.VersaoDF = versao;
+        const TLido lido = ev.ler(dono, ini);
+        const std::string alerta = tag + ": Tamanho maior que o máximo permitido [" + valor + "]";
+        EXPECT_EQ(lido.alertas.find(alerta) != std::string::npos, n > c.tabela)
+            << onde << " length " << n << ": " << lido.alertas;
+        EXPECT_EQ(lido.erro.empty(), n <= c.schema) << onde << " length " << n << ": " << lido.erro;
+        if (lido.erro.empty()) {
+          EXPECT_EQ(teste::JulgarEvento(lido.assinado, ev.raiz, Schema(versao, ev.raiz)), "")
+              << onde << " length " << n;
+        }
+      }
+    }
+}
+
 }  // namespace
