@@ -346,6 +346,8 @@ observacao=Primeira
 observacao=Segunda
 [treiCap01]
 codTreiCap=1006
+[treiCap02]
+codTreiCap=1207
 [sucessaoVinc]
 tpInsc=1
 nrInsc=11222333000181
@@ -588,6 +590,8 @@ observacao=Primeira
 observacao=Segunda
 [treiCap01]
 codTreiCap=1006
+[treiCap02]
+codTreiCap=1207
 )";
 
 // From vkesS2210_test.cpp.
@@ -909,8 +913,15 @@ localAmb=1
 dscSetor=Oficina
 tpInsc=1
 nrInsc=06157250000116
+[infoAmb02]
+localAmb=1
+dscSetor=Almoxarifado
+tpInsc=1
+nrInsc=06157250000116
 [infoAtiv01]
 dscAtivDes=Solda de chapas
+[infoAtiv02]
+dscAtivDes=Conferencia de estoque
 [agNoc01001]
 codAgNoc=02.01.001
 dscAgNoc=Ruido continuo
@@ -926,6 +937,9 @@ eficEpi=S
 [epi0100101]
 caEPI=12345
 docAval=CA 12345
+[epi0100102]
+caEPI=67890
+docAval=CA 67890
 [epiCompl01001]
 medProtecao=S
 condFuncto=S
@@ -1048,6 +1062,9 @@ observacao=so no modelo
 [infoInterm01]
 dia=15
 hrsTrab=0800
+[infoInterm02]
+dia=16
+hrsTrab=0400
 [observacoes01]
 observacao=Primeira
 [observacoes02]
@@ -1068,6 +1085,10 @@ vlrDespAdvogados=200
 tpInsc=1
 nrInsc=06157250000116
 vlrAdv=200
+[ideAdv0102]
+tpInsc=1
+nrInsc=11222333000181
+vlrAdv=100
 [ideEstabLot0101]
 tpInsc=1
 nrInsc=06157250000116
@@ -1085,10 +1106,22 @@ tpDesc=1
 nrDoc=DOC01
 instFinanc=001
 observacao=Consignado
+[detVerbas0101002]
+codRubr=R003
+ideTabRubr=TAB1
+vrRubr=20
 [infoAgNocivo0101]
 grauExp=2
 [infoSimples0101]
 indSimples=1
+[ideEstabLot0102]
+tpInsc=1
+nrInsc=11222333000181
+codLotacao=LOT03
+[detVerbas0102001]
+codRubr=R004
+ideTabRubr=TAB1
+vrRubr=30
 [ideADC011]
 dtAcConv=10/01/2024
 tpAcConv=B
@@ -1109,10 +1142,60 @@ vrRubr=10
 grauExp=3
 [infoSimples01100101]
 indSimples=2
+[detVerbas01100101002]
+codRubr=R005
+ideTabRubr=TAB1
+vrRubr=40
+[ideEstabLot01100102]
+tpInsc=1
+nrInsc=11222333000181
+codLotacao=LOT04
+[detVerbas01100102001]
+codRubr=R006
+ideTabRubr=TAB1
+vrRubr=50
+[idePeriodo011002]
+perRef=2023-11
+[ideEstabLot01100201]
+tpInsc=1
+nrInsc=06157250000116
+codLotacao=LOT02
+[detVerbas01100201001]
+codRubr=R007
+ideTabRubr=TAB1
+vrRubr=60
+[ideADC012]
+dtAcConv=11/01/2024
+tpAcConv=A
+dsc=Acordo individual
+[idePeriodo012001]
+perRef=2023-10
+[ideEstabLot01200101]
+tpInsc=1
+nrInsc=06157250000116
+codLotacao=LOT02
+[detVerbas01200101001]
+codRubr=R008
+ideTabRubr=TAB1
+vrRubr=70
+[dmDev02]
+ideDmDev=DM2
+[ideEstabLot0201]
+tpInsc=1
+nrInsc=06157250000116
+codLotacao=LOT01
+[detVerbas0201001]
+codRubr=R009
+ideTabRubr=TAB1
+vrRubr=80
 [procJudTrab01]
 tpTrib=2
 nrProcJud=12345678901234567890
 codSusp=1
+[procJudTrab02]
+tpTrib=1
+nrProcJud=09876543210987654321
+codSusp=2
 [infoMV]
 indMV=2
 [remunOutrEmpr001]
@@ -1120,6 +1203,11 @@ tpInsc=1
 nrInsc=06157250000116
 codCateg=101
 vlrRemunOE=1000
+[remunOutrEmpr002]
+tpInsc=1
+nrInsc=11222333000181
+codCateg=101
+vlrRemunOE=500
 [ProcCS]
 nrProcJud=98765432109876543210
 [remunAposDeslig]
@@ -1128,6 +1216,9 @@ dtFimRemun=31/03/2024
 [consigFGTS01]
 insConsig=00001
 nrContr=123456
+[consigFGTS02]
+insConsig=00002
+nrContr=654321
 )";
 
 const char* const kS2299Minimo = R"([ideEvento]
@@ -1219,7 +1310,8 @@ enum class TLado {
   NuncaEscrito,       // the schema allows it, the maximal event never writes it
   ForaDoSchema,       // written, though the schema has no such path
   OpcionalEscrito,    // optional in the schema, still written by the minimal event
-  ObrigatorioAusente  // required by the schema, left out by the minimal event
+  ObrigatorioAusente,  // required by the schema, left out by the minimal event
+  UmItem               // a list the maximal event writes with a single item
 };
 
 struct TDiferenca {
@@ -1392,6 +1484,17 @@ TEST(eSocialSchemaNaoPeriodicos, MaximalEventsWriteTheSchemaPathsInOrder) {
           << onde << ": schema paths never written";
       EXPECT_EQ(Listar(foraDoSchema), Listar(Esperadas(ev.raiz, versao, TLado::ForaDoSchema)))
           << onde << ": paths the schema lacks";
+
+      // Lists of the maximal fixtures hold two items under each parent.
+      std::set<std::string> comUmItem;
+      for (const auto& l : linhas) {
+        if (l.max < 2 || !escritosSet.count(l.caminho)) continue;
+        int maior = 0;
+        for (const TEscrito& e : escritos)
+          if (e.caminho == l.caminho) maior = std::max(maior, e.ordem);
+        if (maior < 2) comUmItem.insert(Abaixo(l.caminho));
+      }
+      EXPECT_EQ(Listar(comUmItem), Listar(Esperadas(ev.raiz, versao, TLado::UmItem))) << onde << ": lists of one item";
     }
 }
 
@@ -1506,7 +1609,8 @@ TEST(eSocialSchemaNaoPeriodicos, LengthAlertsAgreeWithTheSchema) {
       {"evtCAT", "nmEmit=Maria Souza", "cat/atestado/emitente/nmEmit", 70, 70},
       {"evtAfastTemp", "observacao=Queda na escada", "infoAfastamento/iniAfastamento/observacao", 255, 255},
       {"evtExpRisco", "dscSetor=Oficina", "infoExpRisco/infoAmb/dscSetor", 100, 100},
-      {"evtExpRisco", "dscAtivDes=Solda de chapas", "infoExpRisco/infoAtiv/dscAtivDes", 999, 999},
+      // One description of the activities: the last numbered section gives it.
+      {"evtExpRisco", "dscAtivDes=Conferencia de estoque", "infoExpRisco/infoAtiv/dscAtivDes", 999, 999},
       {"evtExpRisco", "dscOC=Conselho X", "infoExpRisco/respReg/dscOC", 20, 20},
       {"evtDeslig", "observacao=Primeira", "infoDeslig/observacoes/observacao", 255, 255},
       {"evtDeslig", "nrProcTrab=12345678901234567890", "infoDeslig/nrProcTrab", 20, 20},
