@@ -1579,11 +1579,25 @@ TEST(eSocialSchemaNaoPeriodicos, LeaveWritesTheElectedMandateBeforeTheCession) {
   }
 }
 
-// The largest length a schema's facets allow: maxLength or length.
+// The largest length a schema's facets allow: maxLength or length, else
+// the longest alternative of its patterns, counting the repeats of "\d" and
+// of bracket classes ("\d{14}" gives 14).
 int LimiteDoSchema(const std::string& facetas) {
   std::smatch m;
   if (std::regex_search(facetas, m, std::regex(R"((?:maxLength|length)=(\d+))"))) return std::stoi(m[1]);
-  return 0;
+  int limite = 0;
+  const std::regex repeticao(R"((?:\\d|\[[^\]]*\])\{(\d+)(?:,(\d+))?\})");
+  for (const std::string& parte : Separar(facetas, ' ')) {
+    if (parte.rfind("pattern=", 0) != 0) continue;
+    for (const std::string& alternativa : Separar(parte.substr(8), '|')) {
+      int n = 0;
+      for (auto it = std::sregex_iterator(alternativa.begin(), alternativa.end(), repeticao);
+           it != std::sregex_iterator(); ++it)
+        n += std::stoi((*it)[2].matched ? (*it)[2].str() : (*it)[1].str());
+      limite = std::max(limite, n);
+    }
+  }
+  return limite;
 }
 
 TEST(eSocialSchemaNaoPeriodicos, LengthAlertsAgreeWithTheSchema) {
@@ -1594,6 +1608,7 @@ TEST(eSocialSchemaNaoPeriodicos, LengthAlertsAgreeWithTheSchema) {
     const char* linha;    // the line of the maximal fixture that gets the value
     const char* caminho;  // below the root
     int schema, tabela;
+    char letra = 'A';  // digits where the schema's pattern wants them
   } casos[] = {
       {"evtAdmissao", "nmTrab=Maria da Silva", "trabalhador/nmTrab", 70, 70},
       {"evtAdmissao", "nmCargo=Analista\n", "vinculo/infoContrato/nmCargo", 100, 100},
@@ -1613,7 +1628,20 @@ TEST(eSocialSchemaNaoPeriodicos, LengthAlertsAgreeWithTheSchema) {
       {"evtExpRisco", "dscAtivDes=Conferencia de estoque", "infoExpRisco/infoAtiv/dscAtivDes", 999, 999},
       {"evtExpRisco", "dscOC=Conselho X", "infoExpRisco/respReg/dscOC", 20, 20},
       {"evtDeslig", "observacao=Primeira", "infoDeslig/observacoes/observacao", 255, 255},
-      {"evtDeslig", "nrProcTrab=12345678901234567890", "infoDeslig/nrProcTrab", 20, 20},
+      {"evtDeslig", "nrProcTrab=12345678901234567890", "infoDeslig/nrProcTrab", 20, 20, '1'},
+      {"evtAdmPrelim", "matricula=MAT-001", "infoRegPrelim/matricula", 30, 30},
+      {"evtAltCadastral", "nmSoc=Mari", "alteracao/dadosTrabalhador/nmSoc", 70, 70},
+      {"evtAltCadastral", "emailPrinc=maria@exemplo.com.br", "alteracao/dadosTrabalhador/contato/emailPrinc", 60, 60},
+      {"evtAltContratual", "dscAlt=Promocao", "altContratual/dscAlt", 150, 150},
+      {"evtAltContratual", "justProrr=Demanda sazonal",
+       "altContratual/vinculo/infoRegimeTrab/infoCeletista/trabTemporario/justProrr", 999, 999},
+      {"evtAltContratual", "descComp=Matriz", "altContratual/vinculo/infoContrato/localTrabalho/localTrabGeral/descComp",
+       80, 80},
+      {"evtMonit", "obsProc=Audiometria", "exMedOcup/aso/exame/obsProc", 999, 999},
+      {"evtMonit", "nmMed=Carla Dias", "exMedOcup/aso/medico/nmMed", 70, 70},
+      {"evtToxic", "nmMed=Maria Souza", "toxicologico/nmMed", 70, 70},
+      {"evtCessao", "cnpjCess=12345678000195", "infoCessao/iniCessao/cnpjCess", 14, 14, '1'},
+      {"evtReintegr", "nrProcJud=00012345620245020001", "infoReintegr/nrProcJud", 20, 20, '1'},
   };
   for (const TVersaoeSocial versao : kVersoes)
     for (const auto& c : casos) {
@@ -1639,7 +1667,7 @@ TEST(eSocialSchemaNaoPeriodicos, LengthAlertsAgreeWithTheSchema) {
       const size_t quebra = linhaTexto.find('\n');
       const std::string resto = quebra == std::string::npos ? "" : linhaTexto.substr(quebra);
       for (const int n : std::set<int>{c.tabela, c.tabela + 1, c.schema, c.schema + 1}) {
-        const std::string valor(static_cast<size_t>(n), c.caminho == std::string("infoDeslig/nrProcTrab") ? '1' : 'A');
+        const std::string valor(static_cast<size_t>(n), c.letra);
         std::string ini = corpo;
         ini.replace(p, linhaTexto.size(), chave + valor + resto);
         teste::TDonoEventoDeTeste dono;
