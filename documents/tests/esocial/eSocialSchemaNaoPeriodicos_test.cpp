@@ -302,6 +302,8 @@ cpfTrabSubst=52998224725
 [aprend]
 indAprend=1
 cnpjEntQual=11222333000181
+tpInsc=1
+nrInsc=44555666000172
 cnpjPrat=06157250000116
 [infoContrato]
 nmCargo=Analista
@@ -541,6 +543,8 @@ justProrr=Demanda sazonal
 [aprend]
 indAprend=1
 cnpjEntQual=06157250000116
+tpInsc=1
+nrInsc=44555666000172
 cnpjPrat=06157250000116
 [infoContrato]
 codCargo=C1
@@ -1329,18 +1333,10 @@ const std::vector<TDiferenca> kDiferencas = {
      "address choice: brasil taken"},
     {"evtAdmissao", "", TLado::NuncaEscrito, "vinculo/infoRegimeTrab/infoEstatutario", "regime choice: CLT taken"},
     {"evtAltContratual", "", TLado::NuncaEscrito, "altContratual/vinculo/infoRegimeTrab/infoEstatutario",
-     "the CLT contract; the statutory one has its own test"},
+     "written instead of infoCeletista when the union CNPJ is empty"},
     {"evtAdmissao", "", TLado::NuncaEscrito, "vinculo/infoContrato/duracao/objDet", "written for tpContr 3 only"},
     {"evtAltContratual", "", TLado::NuncaEscrito, "altContratual/vinculo/infoContrato/duracao/objDet",
      "written for tpContr 3 only"},
-    {"evtAdmissao", "", TLado::NuncaEscrito, "vinculo/infoRegimeTrab/infoCeletista/aprend/tpInsc",
-     "indAprend 1 names the qualifying entity by cnpjEntQual instead"},
-    {"evtAdmissao", "", TLado::NuncaEscrito, "vinculo/infoRegimeTrab/infoCeletista/aprend/nrInsc",
-     "indAprend 1 names the qualifying entity by cnpjEntQual instead"},
-    {"evtAltContratual", "", TLado::NuncaEscrito, "altContratual/vinculo/infoRegimeTrab/infoCeletista/aprend/tpInsc",
-     "indAprend 1 names the qualifying entity by cnpjEntQual instead"},
-    {"evtAltContratual", "", TLado::NuncaEscrito, "altContratual/vinculo/infoRegimeTrab/infoCeletista/aprend/nrInsc",
-     "indAprend 1 names the qualifying entity by cnpjEntQual instead"},
     {"evtAfastTemp", "", TLado::NuncaEscrito, "infoAfastamento/iniAfastamento/infoMandElet",
      "written before infoCessao, out of the schema's order: its own test below"},
     {"evtCessao", "", TLado::NuncaEscrito, "infoCessao/fimCessao", "choice: the start of the cession taken"},
@@ -1352,7 +1348,7 @@ const std::vector<TDiferenca> kDiferencas = {
      "infoDeslig/verbasResc/dmDev/infoPerAnt/ideADC/idePeriodo/ideEstabLot/detVerbas/indApurIR",
      "not read from the INI at the earlier periods' level"},
     {"evtExclusao", "", TLado::NuncaEscrito, "infoExclusao/ideFolhaPagto",
-     "an excluded admission names the worker, not the payroll period"},
+     "written only for an excluded periodic event; an admission names the worker"},
     // Written in every layout, though S-1.2 has no such element.
     {"evtDeslig", "v_S_01_02_00", TLado::ForaDoSchema, "infoDeslig/verbasResc/dmDev/notAFT",
      "the dismissal writes notAFT in every layout"},
