@@ -153,7 +153,7 @@ std::function<TLido(teste::TDonoEventoDeTeste&, const std::string&)> Leitor() {
 
 // ---------------------------------------------------------------- fixtures
 
-// From vkesS2190_test.cpp.
+// After the fixtures of vkesS2190_test.cpp, widened to every key and two items per list.
 const char* const kS2190Maximo = R"([evtAdmPrelim]
 Id=ID1061572500000002024010112000000001
 Sequencial=1
@@ -192,7 +192,7 @@ matricula=1
 codCateg=101
 )";
 
-// From vkesS2200_test.cpp.
+// After the fixtures of vkesS2200_test.cpp, widened to every key and two items per list.
 const char* const kS2200Maximo = R"([evtAdmissao]
 Id=ID1061572500000002024010112000000001
 Sequencial=1
@@ -404,7 +404,7 @@ tpJornada=2
 dscJorn=Comercial
 )";
 
-// From vkesS2205_test.cpp.
+// After the fixtures of vkesS2205_test.cpp, widened to every key and two items per list.
 const char* const kS2205Maximo = R"([evtAltCadastral]
 Id=ID1061572500000002024010112000000001
 Sequencial=1
@@ -511,7 +511,7 @@ cep=01001000
 codMunic=3550308
 )";
 
-// From vkesS2206_test.cpp.
+// After the fixtures of vkesS2206_test.cpp, widened to every key and two items per list.
 const char* const kS2206Maximo = R"([evtAltContratual]
 Id=ID1061572500000002024010112000000001
 Sequencial=1
@@ -598,7 +598,7 @@ codTreiCap=1006
 codTreiCap=1207
 )";
 
-// From vkesS2210_test.cpp.
+// After the fixtures of vkesS2210_test.cpp, widened to every key and two items per list.
 const char* const kS2210Maximo = R"([evtCAT]
 Id=ID1061572500000002024010112000000001
 Sequencial=1
@@ -704,7 +704,7 @@ nmEmit=Maria Souza
 nrOc=123456
 )";
 
-// From vkesS2220_test.cpp.
+// After the fixtures of vkesS2220_test.cpp, widened to every key and two items per list.
 const char* const kS2220Maximo = R"([evtMonit]
 Id=ID1061572500000002024010112000000001
 Sequencial=1
@@ -762,7 +762,7 @@ procRealizado=0295
 nmMed=Joao
 )";
 
-// From vkesS2221_test.cpp.
+// After the fixtures of vkesS2221_test.cpp, widened to every key and two items per list.
 const char* const kS2221Maximo = R"([evtToxic]
 Id=ID1061572500000002024010112000000001
 Sequencial=1
@@ -802,7 +802,7 @@ codSeqExame=XY000000001
 nmMed=Joao
 )";
 
-// From vkesS2230_test.cpp.
+// After the fixtures of vkesS2230_test.cpp, widened to every key and two items per list.
 const char* const kS2230Maximo = R"([evtAfastTemp]
 Id=ID1061572500000002024010112000000001
 Sequencial=1
@@ -860,7 +860,7 @@ cpfTrab=12345678909
 dtIniAfast=05/02/2024
 )";
 
-// From vkesS2231_test.cpp.
+// After the fixtures of vkesS2231_test.cpp, widened to every key and two items per list.
 const char* const kS2231Maximo = R"([evtCessao]
 Id=ID1061572500000002024010112000000001
 Sequencial=1
@@ -893,7 +893,7 @@ matricula=M-001
 dtTermCessao=31/12/2024
 )";
 
-// From vkesS2240_test.cpp.
+// After the fixtures of vkesS2240_test.cpp, widened to every key and two items per list.
 const char* const kS2240Maximo = R"([evtExpRisco]
 Id=ID1061572500000002024010112000000001
 Sequencial=1
@@ -994,7 +994,7 @@ codAgNoc=09.01.001
 cpfResp=98765432100
 )";
 
-// From vkesS2298_test.cpp.
+// After the fixtures of vkesS2298_test.cpp, widened to every key and two items per list.
 const char* const kS2298Maximo = R"([evtReintegr]
 Id=ID1061572500000002024010112000000001
 Sequencial=1
@@ -1031,7 +1031,7 @@ dtEfetRetorno=02/05/2024
 dtEfeito=01/05/2024
 )";
 
-// From vkesS2299_test.cpp.
+// After the fixtures of vkesS2299_test.cpp, widened to every key and two items per list.
 const char* const kS2299Maximo = R"([evtDeslig]
 Id=ID1061572500000002024010112000000001
 Sequencial=1
@@ -1237,7 +1237,7 @@ mtvDeslig=01
 dtDeslig=31/01/2024
 )";
 
-// From vkesS3000_test.cpp.
+// After the fixtures of vkesS3000_test.cpp, widened to every key and two items per list.
 const char* const kS3000Maximo = R"([evtExclusao]
 Id=ID1061572500000002024010112000000001
 Sequencial=1
