@@ -16,8 +16,8 @@ types through the included files ("base=xs:string minLength=1
 maxLength=30"), or "grupo" for an element with children.
 
 Only the parts of XML Schema the event layouts use are understood:
-sequence, choice, named and anonymous types, include/import, restriction
-of simple types. Anything else stops the walk with an error so a change of
+sequence, choice, named and anonymous types, extension of complex types,
+include/import, restriction of simple types. Anything else stops the walk with an error so a change of
 layout is noticed instead of read wrong.
 """
 
@@ -150,6 +150,11 @@ class Percurso:
                 continue
             if no.tag in (XS + "sequence", XS + "choice"):
                 self.particula(no, caminho, "-")
+            elif no.tag == XS + "complexContent" and no.find(XS + "extension") is not None:
+                # An extension lists its base type's elements, then its own.
+                ext = no.find(XS + "extension")
+                self.conteudo(self.esquema.tipo(ext.get("base")), caminho)
+                self.conteudo(ext, caminho)
             else:
                 raise SystemExit("construção não tratada: %s em %s" % (no.tag, "/".join(caminho)))
 

@@ -1,0 +1,1684 @@
+// The non-periodic events held against the published schemas of S-1.2 and
+// S-1.3: the walker of testsupport/esocial/percorrer_xsd.py lists every
+// element path the schema allows, in order, with its occurrences and
+// facets; a maximal event must write those paths in that order within
+// their occurrences, and a minimal one exactly the required ones, apart
+// from the differences listed here with their reasons; at each length
+// bound the generator's alert and xmllint must agree.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "documents/esocial/vkesS2190.h"
+#include "documents/esocial/vkesS2200.h"
+#include "documents/esocial/vkesS2205.h"
+#include "documents/esocial/vkesS2206.h"
+#include "documents/esocial/vkesS2210.h"
+#include "documents/esocial/vkesS2220.h"
+#include "documents/esocial/vkesS2221.h"
+#include "documents/esocial/vkesS2230.h"
+#include "documents/esocial/vkesS2231.h"
+#include "documents/esocial/vkesS2240.h"
+#include "documents/esocial/vkesS2298.h"
+#include "documents/esocial/vkesS2299.h"
+#include "documents/esocial/vkesS3000.h"
+#include "documents/tests/esocial/eSocialTesteEvento.h"
+
+namespace {
+
+using namespace vero::documents;
+using namespace vero::documents::esocial;
+
+// ---------------------------------------------------------------- schema side
+
+struct TLinhaXsd {
+  std::string caminho;
+  int min = 1;
+  int max = 1;  // "unbounded" as a large number
+  std::string escolha;
+  std::string facetas;
+};
+
+std::vector<std::string> Separar(const std::string& texto, char separador) {
+  std::vector<std::string> partes;
+  std::string parte;
+  std::istringstream in(texto);
+  while (std::getline(in, parte, separador)) partes.push_back(parte);
+  return partes;
+}
+
+std::string NomeVersao(TVersaoeSocial v) { return v == TVersaoeSocial::veS01_02_00 ? "v_S_01_02_00" : "v_S_01_03_00"; }
+
+std::string Schema(TVersaoeSocial v, const std::string& raiz) {
+  return NomeVersao(v) + "/" + raiz + "-" + NomeVersao(v) + ".xsd";
+}
+
+const std::vector<TLinhaXsd>& PercorrerXsd(TVersaoeSocial versao, const std::string& raiz) {
+  static std::map<std::string, std::vector<TLinhaXsd>> lidos;
+  const std::string chave = NomeVersao(versao) + raiz;
+  auto achado = lidos.find(chave);
+  if (achado != lidos.end()) return achado->second;
+  vero::testsupport::TToolSandbox pasta("esocial-xsd");
+  const std::string saida = pasta.Must("python3 '" + std::string(VERO_SOURCE_DIR) +
+                                       "/testsupport/esocial/percorrer_xsd.py' '" + teste::kSchemasEvento +
+                                       Schema(versao, raiz) + "' " + raiz);
+  std::vector<TLinhaXsd> linhas;
+  for (const std::string& l : Separar(saida, '\n')) {
+    if (l.empty()) continue;
+    const auto c = Separar(l, '\t');
+    if (c.size() != 5) throw std::runtime_error("walker line: " + l);
+    linhas.push_back({c[0], std::stoi(c[1]), c[2] == "unbounded" ? 1 << 20 : std::stoi(c[2]), c[3], c[4]});
+  }
+  return lidos.emplace(chave, std::move(linhas)).first->second;
+}
+
+// ---------------------------------------------------------------- our side
+
+struct TEscrito {
+  std::string caminho;
+  int ordem;  // 1-based among the same-named siblings
+  int pai;    // which element holds it, numbered in document order
+};
+
+// Element paths of an event's XML in document order, read by ElementTree.
+std::vector<TEscrito> CaminhosEscritos(const std::string& xml) {
+  vero::testsupport::TToolSandbox pasta("esocial-caminhos");
+  pasta.Write("evento.xml", xml);
+  const auto r = pasta.Python(R"(
+import xml.etree.ElementTree as ET
+def nome(e): return e.tag.split('}')[-1]
+conta = [0]
+def andar(e, caminho, pai):
+    vistos = {}
+    for f in e:
+        n = nome(f)
+        if n == 'Signature': continue
+        vistos[n] = vistos.get(n, 0) + 1
+        conta[0] += 1
+        eu = conta[0]
+        c = caminho + '/' + n
+        print('%s\t%d\t%d' % (c, vistos[n], pai))
+        andar(f, c, eu)
+raiz = ET.parse('evento.xml').getroot()
+if nome(raiz) == 'eSocial': raiz = raiz[0]
+print('%s\t1\t0' % nome(raiz))
+andar(raiz, nome(raiz), 0)
+)");
+  if (r.exitCode != 0) throw std::runtime_error("event XML unreadable: " + xml);
+  std::vector<TEscrito> escritos;
+  for (const std::string& l : Separar(r.output, '\n'))
+    if (!l.empty()) {
+      const auto c = Separar(l, '\t');
+      escritos.push_back({c[0], std::stoi(c[1]), std::stoi(c[2])});
+    }
+  return escritos;
+}
+
+struct TLido {
+  std::string xml, assinado, alertas, erro;
+};
+
+struct TEventoJulgado {
+  const char* raiz;
+  std::function<TLido(teste::TDonoEventoDeTeste&, const std::string&)> ler;
+  const char* maximo;
+  const char* minimo;
+};
+
+template <typename Lista>
+std::function<TLido(teste::TDonoEventoDeTeste&, const std::string&)> Leitor() {
+  return [](teste::TDonoEventoDeTeste& dono, const std::string& ini) {
+    Lista lista{&dono};
+    TeSocialEvento& e = lista.New().Evento();
+    TLido lido;
+    try {
+      e.LerArqIni(ini);
+    } catch (const std::exception& x) {
+      lido.erro = x.what();
+    }
+    lido.xml = e.XML();
+    lido.assinado = e.XMLAssinado;
+    lido.alertas = e.Gerador().ListaDeAlertas().Text();
+    return lido;
+  };
+}
+
+// ---------------------------------------------------------------- fixtures
+
+// After the fixtures of vkesS2190_test.cpp, widened to every key and two items per list.
+const char* const kS2190Maximo = R"([evtAdmPrelim]
+Id=ID1061572500000002024010112000000001
+Sequencial=1
+[ideEvento]
+indRetif=2
+nrRecibo=1.2.0000000000000000009
+procEmi=1
+verProc=Vero 1.0
+[ideEmpregador]
+tpInsc=1
+nrInsc=06157250000116
+[infoRegPrelim]
+cpfTrab=12345678909
+dtNascto=15/03/1990
+dtAdm=02/01/2024
+matricula=MAT-001
+codCateg=101
+natAtividade=2
+[infoRegCTPS]
+CBOCargo=252105
+vrSalFx=3500,5
+undSalFixo=5
+tpContr=2
+dtTerm=30/06/2024
+)";
+
+const char* const kS2190Minimo = R"([ideEvento]
+verProc=1
+[ideEmpregador]
+nrInsc=06157250000116
+[infoRegPrelim]
+cpfTrab=12345678909
+dtNascto=15/03/1990
+dtAdm=02/01/2024
+matricula=1
+codCateg=101
+)";
+
+// After the fixtures of vkesS2200_test.cpp, widened to every key and two items per list.
+const char* const kS2200Maximo = R"([evtAdmissao]
+Id=ID1061572500000002024010112000000001
+Sequencial=1
+[ideEvento]
+indRetif=2
+nrRecibo=1.2.0000000000000000009
+procEmi=1
+verProc=Vero 1.0
+[ideEmpregador]
+tpInsc=1
+nrInsc=06157250000116
+[trabalhador]
+cpfTrab=12345678909
+nisTrab=12345678901
+nmTrab=Maria da Silva
+sexo=F
+racaCor=2
+estCiv=2
+grauInstr=09
+indPriEmpr=N
+nmSoc=Maria
+ExtrangeiroSN=false
+[nascimento]
+dtNascto=15/03/1990
+codMunic=3550308
+uf=SP
+paisNascto=105
+paisNac=105
+nmMae=Ana da Silva
+nmPai=Jose da Silva
+[CTPS]
+nrCtps=1234567
+serieCtps=00012
+ufCtps=RJ
+[CNH]
+nrRegCnh=12345678901
+dtPriHab=10/10/2010
+[enderecoBrasil]
+tpLograd=R
+dscLograd=Rua das Flores
+nrLograd=100
+complemento=Apto 12
+bairro=Centro
+cep=01001000
+codMunic=3550308
+uf=SP
+[trabImig]
+tmpResid=1
+condIng=1
+[infoDeficiencia]
+defFisica=S
+defVisual=N
+defAuditiva=N
+defMental=N
+defIntelectual=N
+reabReadap=N
+infoCota=S
+observacao=Cadeirante
+[dependente01]
+tpDep=01
+nmDep=Joao da Silva
+dtNascto=01/02/1988
+cpfDep=11144477735
+sexoDep=M
+depIRRF=S
+depSF=N
+incTrab=N
+[dependente02]
+tpDep=03
+nmDep=Pedro da Silva
+dtNascto=05/06/2015
+descrDep=Enteado
+depIRRF=S
+depSF=S
+incTrab=N
+[contato]
+fonePrinc=11999998888
+emailPrinc=maria@example.com
+[vinculo]
+matricula=MAT-001
+tpRegTrab=1
+tpRegPrev=1
+cadIni=N
+[infoCeletista]
+dtAdm=02/01/2024
+tpAdmissao=1
+indAdmissao=1
+nrProcTrab=12345678901234567890
+tpRegJor=1
+natAtividade=1
+dtBase=5
+cnpjSindCategProf=11222333000181
+matAnotJud=MJ-77
+[FGTS]
+opcFGTS=1
+dtOpcFGTS=02/01/2024
+[trabTemporario]
+hipLeg=1
+justContr=Substituicao de pessoal em ferias
+[ideEstabVinc]
+tpInsc=1
+nrInsc=06157250000116
+[ideTrabSubstituido1]
+cpfTrabSubst=11144477735
+[ideTrabSubstituido2]
+cpfTrabSubst=52998224725
+[aprend]
+indAprend=1
+cnpjEntQual=11222333000181
+tpInsc=1
+nrInsc=44555666000172
+cnpjPrat=06157250000116
+[infoContrato]
+nmCargo=Analista
+CBOCargo=252105
+dtIngrCargo=02/01/2024
+nmFuncao=Analista fiscal
+CBOFuncao=252105
+acumCargo=N
+codCateg=101
+[remuneracao]
+vrSalFx=3500,5
+undSalFixo=5
+dscSalVar=Comissoes
+[duracao]
+tpContr=2
+dtTerm=30/06/2024
+clauAssec=S
+[localTrabGeral]
+tpInsc=1
+nrInsc=06157250000116
+descComp=Matriz
+[localTempDom]
+tpLograd=R
+dscLograd=Rua Um
+nrLograd=10
+complemento=Casa 2
+bairro=Centro
+cep=01001000
+codMunic=3550308
+uf=SP
+[horContratual]
+qtdHrsSem=44
+tpJornada=2
+tmpParc=0
+horNoturno=N
+dscJorn=Segunda a sexta, 8h as 17h
+[alvaraJudicial]
+nrProcJud=12345678901234567890
+[observacoes01]
+observacao=Primeira
+[observacoes02]
+observacao=Segunda
+[treiCap01]
+codTreiCap=1006
+[treiCap02]
+codTreiCap=1207
+[sucessaoVinc]
+tpInsc=1
+nrInsc=11222333000181
+matricAnt=ANT-9
+dtTransf=01/01/2024
+observacao=Sucessao
+[afastamento]
+dtIniAfast=05/01/2024
+codMotAfast=01
+[transfDom]
+cpfSubstituido=11144477735
+matricAnt=DOM-1
+dtTransf=01/12/2023
+[mudancaCPF]
+cpfAnt=52998224725
+matricAnt=CPF-1
+dtAltCPF=01/11/2023
+observacao=Novo CPF
+[desligamento]
+dtDeslig=31/12/2024
+[cessao]
+dtIniCessao=10/01/2024
+)";
+
+const char* const kS2200Minimo = R"([ideEvento]
+verProc=1
+[ideEmpregador]
+nrInsc=06157250000116
+[trabalhador]
+cpfTrab=12345678909
+nmTrab=Jose
+sexo=M
+[nascimento]
+dtNascto=15/03/1990
+paisNascto=105
+paisNac=105
+[enderecoBrasil]
+tpLograd=R
+dscLograd=Rua A
+nrLograd=1
+cep=01001000
+codMunic=3550308
+[vinculo]
+matricula=1
+[infoCeletista]
+dtAdm=02/01/2024
+cnpjSindCategProf=11222333000181
+[infoContrato]
+codCateg=101
+[horContratual]
+tpJornada=2
+dscJorn=Comercial
+)";
+
+// After the fixtures of vkesS2205_test.cpp, widened to every key and two items per list.
+const char* const kS2205Maximo = R"([evtAltCadastral]
+Id=ID1061572500000002024010112000000001
+Sequencial=1
+[ideEvento]
+indRetif=2
+nrRecibo=1.2.0000000000000000009
+procEmi=1
+verProc=Vero 1.0
+[ideEmpregador]
+tpInsc=1
+nrInsc=06157250000116
+[idetrabalhador]
+cpfTrab=12345678909
+[alteracao]
+dtAlteracao=15/05/2024
+[dadostrabalhador]
+nisTrab=12345678901
+nmTrab=Maria da Silva
+sexo=F
+racaCor=3
+estCiv=2
+grauInstr=07
+nmSoc=Mari
+paisNac=105
+[nascimento]
+dtNascto=10/10/1990
+codMunic=3550308
+uf=SP
+paisNascto=105
+nmMae=Joana
+[CTPS]
+nrCtps=1234567
+serieCtps=00012
+ufCtps=RJ
+[CNH]
+nrRegCnh=01234567890
+categoriaCnh=AB
+dtValid=01/01/2030
+[enderecoBrasil]
+tpLograd=R
+dscLograd=Rua das Flores
+nrLograd=100
+complemento=Apto 2
+bairro=Centro
+cep=01001000
+codMunic=3550308
+uf=SP
+[trabImig]
+tmpResid=1
+condIng=1
+[trabEstrangeiro]
+dtChegada=01/02/2020
+[infoDeficiencia]
+defFisica=S
+defVisual=N
+defAuditiva=N
+defMental=N
+defIntelectual=N
+reabReadap=N
+infoCota=S
+observacao=Cadeirante
+[dependente01]
+tpDep=03
+nmDep=Pedro da Silva
+dtNascto=01/06/2015
+cpfDep=98765432100
+sexoDep=M
+depIRRF=S
+depSF=N
+incTrab=N
+[dependente02]
+tpDep=99
+nmDep=Ana da Silva
+dtNascto=01/06/2010
+depIRRF=N
+depSF=N
+incTrab=N
+descrDep=Sobrinha
+[aposentadoria]
+trabAposent=N
+[contato]
+fonePrinc=11999998888
+foneAlternat=1133334444
+emailPrinc=maria@exemplo.com.br
+)";
+
+const char* const kS2205Minimo = R"([ideEvento]
+verProc=1
+[ideEmpregador]
+nrInsc=06157250000116
+[idetrabalhador]
+cpfTrab=12345678909
+[alteracao]
+dtAlteracao=15/05/2024
+[dadostrabalhador]
+nmTrab=Jose
+sexo=M
+paisNac=105
+[enderecoBrasil]
+tpLograd=R
+dscLograd=Rua A
+nrLograd=1
+cep=01001000
+codMunic=3550308
+)";
+
+// After the fixtures of vkesS2206_test.cpp, widened to every key and two items per list.
+const char* const kS2206Maximo = R"([evtAltContratual]
+Id=ID1061572500000002024010112000000001
+Sequencial=1
+[ideEvento]
+indRetif=2
+nrRecibo=1.2.0000000000000000009
+procEmi=1
+verProc=Vero 1.0
+[ideEmpregador]
+tpInsc=1
+nrInsc=06157250000116
+[ideVinculo]
+cpfTrab=12345678909
+nisTrab=12345678901
+matricula=M-001
+[altContratual]
+dtAlteracao=01/06/2024
+dtEf=01/07/2024
+dscAlt=Promocao
+[vinculo]
+tpRegPrev=1
+[infoCeletista]
+tpRegJor=1
+natAtividade=1
+dtBase=3
+cnpjSindCategProf=06157250000116
+[trabTemporario]
+justProrr=Demanda sazonal
+[aprend]
+indAprend=1
+cnpjEntQual=06157250000116
+tpInsc=1
+nrInsc=44555666000172
+cnpjPrat=06157250000116
+[infoContrato]
+codCargo=C1
+codFuncao=F1
+codCateg=101
+nmCargo=Analista
+CBOCargo=252105
+nmFuncao=Analista fiscal
+CBOFuncao=252105
+acumCargo=N
+[remuneracao]
+vrSalFx=3500,50
+undSalFixo=5
+dscSalVar=Comissao
+[duracao]
+tpContr=2
+dtTerm=31/12/2024
+[localTrabGeral]
+tpInsc=1
+nrInsc=06157250000116
+descComp=Matriz
+[localTempDom]
+tpLograd=R
+dscLograd=Rua Um
+nrLograd=10
+complemento=Casa 2
+bairro=Centro
+cep=01001000
+codMunic=3550308
+uf=SP
+[horContratual]
+qtdHrsSem=44
+tpJornada=2
+tmpParc=0
+horNoturno=N
+dscJorn=Segunda a sexta, 8h as 17h
+[horario01]
+dia=1
+codHorContrat=H1
+[filiacaoSindical1]
+cnpjSindTrab=06157250000116
+[alvaraJudicial]
+nrProcJud=00012345620245020001
+[observacoes01]
+observacao=Primeira
+[observacoes02]
+observacao=Segunda
+[treiCap01]
+codTreiCap=1006
+[treiCap02]
+codTreiCap=1207
+)";
+
+// After the fixtures of vkesS2210_test.cpp, widened to every key and two items per list.
+const char* const kS2210Maximo = R"([evtCAT]
+Id=ID1061572500000002024010112000000001
+Sequencial=1
+[ideEvento]
+indRetif=2
+nrRecibo=1.2.0000000000000000009
+procEmi=1
+verProc=Vero 1.0
+[ideEmpregador]
+tpInsc=1
+nrInsc=06157250000116
+[ideVinculo]
+cpfTrab=12345678909
+nisTrab=12345678901
+matricula=M-001
+codCateg=101
+[cat]
+dtAcid=10/03/2024
+tpAcid=1
+hrAcid=0930
+hrsTrabAntesAcid=0200
+tpCat=1
+indCatObito=S
+dtObito=11/03/2024
+indComunPolicia=N
+codSitGeradora=200004300
+iniciatCAT=1
+obsCAT=Queda de escada
+ultDiaTrab=10/03/2024
+houveAfast=S
+[localAcidente]
+tpLocal=1
+dscLocal=Almoxarifado
+codAmb=AMB-01
+tpLograd=R
+dscLograd=Rua das Flores
+nrLograd=100
+complemento=Fundos
+bairro=Centro
+cep=01001000
+codMunic=3550308
+uf=SP
+pais=105
+codPostal=01001-000
+[ideLocalAcid]
+tpInsc=1
+nrInsc=06157250000116
+[parteAtingida01]
+codParteAting=753030000
+lateralidade=2
+[agenteCausador01]
+codAgntCausador=302010300
+[atestado]
+codCNES=1234567
+dtAtendimento=10/03/2024
+hrAtendimento=1015
+indInternacao=N
+durTrat=5
+indAfast=S
+dscLesao=706050000
+dscCompLesao=Entorse
+diagProvavel=Entorse do tornozelo
+codCID=S934
+observacao=Repouso
+[emitente]
+nmEmit=Maria Souza
+ideOC=1
+nrOc=123456
+ufOC=RJ
+[catOrigem]
+nrRecCatOrig=1.2.0000000000000000007
+)";
+
+const char* const kS2210Minimo = R"([ideEmpregador]
+nrInsc=06157250000116
+[ideEvento]
+verProc=1
+[ideVinculo]
+cpfTrab=12345678909
+[cat]
+dtAcid=10/03/2024
+tpAcid=1
+codSitGeradora=200004300
+indCatObito=N
+indComunPolicia=N
+ultDiaTrab=10/03/2024
+houveAfast=N
+[localAcidente]
+dscLograd=Rua das Flores
+nrLograd=100
+[parteAtingida01]
+codParteAting=753030000
+[agenteCausador01]
+codAgntCausador=302010300
+[atestado]
+dtAtendimento=10/03/2024
+hrAtendimento=1015
+durTrat=1
+dscLesao=706050000
+codCID=S934
+[emitente]
+nmEmit=Maria Souza
+nrOc=123456
+)";
+
+// After the fixtures of vkesS2220_test.cpp, widened to every key and two items per list.
+const char* const kS2220Maximo = R"([evtMonit]
+Id=ID1061572500000002024010112000000001
+Sequencial=1
+[ideEvento]
+indRetif=2
+nrRecibo=1.2.0000000000000000009
+procEmi=1
+verProc=Vero 1.0
+[ideEmpregador]
+tpInsc=1
+nrInsc=06157250000116
+[ideVinculo]
+cpfTrab=12345678909
+matricula=MAT-001
+codCateg=101
+[exMedOcup]
+tpExameOcup=1
+[aso]
+dtAso=12/03/2024
+resAso=2
+[exame01]
+dtExm=10/03/2024
+procRealizado=0295
+obsProc=Audiometria
+ordExame=2
+indResult=3
+[exame02]
+dtExm=11/03/2024
+procRealizado=0693
+[medico]
+cpfMed=11144477735
+nisMed=12345678901
+nmMed=Carla Dias
+nrCRM=4567
+ufCRM=PR
+[respMonit]
+cpfResp=52998224725
+nmResp=Paulo Reis
+nrCRM=9876
+ufCRM=SC
+)";
+
+const char* const kS2220Minimo = R"([ideEvento]
+verProc=1
+[ideEmpregador]
+nrInsc=06157250000116
+[ideVinculo]
+cpfTrab=12345678909
+[aso]
+dtAso=01/02/2024
+[exame01]
+dtExm=01/02/2024
+procRealizado=0295
+[medico]
+nmMed=Joao
+)";
+
+// After the fixtures of vkesS2221_test.cpp, widened to every key and two items per list.
+const char* const kS2221Maximo = R"([evtToxic]
+Id=ID1061572500000002024010112000000001
+Sequencial=1
+[ideEvento]
+indRetif=2
+nrRecibo=1.2.0000000000000000009
+procEmi=1
+verProc=Vero 1.0
+[ideEmpregador]
+tpInsc=1
+nrInsc=06157250000116
+[ideVinculo]
+cpfTrab=12345678909
+nisTrab=12345678901
+matricula=MAT-001
+[toxicologico]
+dtExame=15/03/2024
+cnpjLab=11222333000181
+codSeqExame=AB123456789
+nmMed=Maria Souza
+nrCRM=123456
+ufCRM=RJ
+indRecusa=S
+)";
+
+const char* const kS2221Minimo = R"([ideEvento]
+verProc=1
+[ideEmpregador]
+nrInsc=06157250000116
+[ideVinculo]
+cpfTrab=12345678909
+matricula=1
+[toxicologico]
+dtExame=01/02/2024
+cnpjLab=11222333000181
+codSeqExame=XY000000001
+nmMed=Joao
+)";
+
+// After the fixtures of vkesS2230_test.cpp, widened to every key and two items per list.
+const char* const kS2230Maximo = R"([evtAfastTemp]
+Id=ID1061572500000002024010112000000001
+Sequencial=1
+[ideEvento]
+indRetif=2
+nrRecibo=1.2.0000000000000000009
+procEmi=1
+verProc=Vero 1.0
+[ideEmpregador]
+tpInsc=1
+nrInsc=06157250000116
+[ideVinculo]
+cpfTrab=12345678909
+nisTrab=12345678901
+matricula=MAT-001
+codCateg=101
+[iniAfastamento]
+dtIniAfast=10/03/2024
+codMotAfast=01
+infoMesmoMtv=N
+tpAcidTransito=2
+observacao=Queda na escada
+[infoAtestado1]
+codCID=S821
+qtdDiasAfast=15
+[emitente1]
+nmEmit=Ana Lima
+ideOC=1
+nrOc=654321
+ufOC=MG
+[perAquis]
+dtInicio=01/01/2023
+dtFim=31/12/2023
+[infoCessao]
+cnpjCess=11222333000181
+infOnus=2
+[infoMandSind]
+cnpjSind=11222333000181
+infOnusRemun=3
+[infoRetif]
+origRetif=2
+tpProc=2
+nrProc=12345678901234567890
+[fimAfastamento]
+dtTermAfast=20/04/2024
+)";
+
+const char* const kS2230Minimo = R"([ideEvento]
+verProc=1
+[ideEmpregador]
+nrInsc=06157250000116
+[ideVinculo]
+cpfTrab=12345678909
+[iniAfastamento]
+dtIniAfast=05/02/2024
+)";
+
+// After the fixtures of vkesS2231_test.cpp, widened to every key and two items per list.
+const char* const kS2231Maximo = R"([evtCessao]
+Id=ID1061572500000002024010112000000001
+Sequencial=1
+[ideEvento]
+indRetif=2
+nrRecibo=1.2.0000000000000000009
+procEmi=1
+verProc=Vero 1.0
+[ideEmpregador]
+tpInsc=1
+nrInsc=06157250000116
+[ideVinculo]
+cpfTrab=12345678909
+matricula=M-001
+codCateg=101
+[iniCessao]
+dtIniCessao=01/03/2024
+cnpjCess=12345678000195
+respRemun=N
+)";
+
+const char* const kS2231Minimo = R"([ideEvento]
+verProc=1
+[ideEmpregador]
+nrInsc=06157250000116
+[ideVinculo]
+cpfTrab=12345678909
+matricula=M-001
+[fimCessao]
+dtTermCessao=31/12/2024
+)";
+
+// After the fixtures of vkesS2240_test.cpp, widened to every key and two items per list.
+const char* const kS2240Maximo = R"([evtExpRisco]
+Id=ID1061572500000002024010112000000001
+Sequencial=1
+[ideEvento]
+indRetif=2
+nrRecibo=1.2.0000000000000000009
+procEmi=1
+verProc=Vero 1.0
+[ideEmpregador]
+tpInsc=1
+nrInsc=06157250000116
+[ideVinculo]
+cpfTrab=12345678909
+matricula=M-001
+codCateg=101
+[infoExpRisco]
+dtIniCondicao=01/02/2023
+dtFimCondicao=30/06/2024
+[infoAmb01]
+localAmb=1
+dscSetor=Oficina
+tpInsc=1
+nrInsc=06157250000116
+[infoAmb02]
+localAmb=1
+dscSetor=Almoxarifado
+tpInsc=1
+nrInsc=06157250000116
+[infoAtiv01]
+dscAtivDes=Solda de chapas
+[infoAtiv02]
+dscAtivDes=Conferencia de estoque
+[agNoc01001]
+codAgNoc=02.01.001
+dscAgNoc=Ruido continuo
+tpAval=1
+intConc=85,5
+limTol=85.0
+unMed=19
+tecMedicao=NHO-01
+utilizEPC=2
+eficEpc=S
+utilizEPI=2
+eficEpi=S
+[epi0100101]
+caEPI=12345
+docAval=CA 12345
+[epi0100102]
+caEPI=67890
+docAval=CA 67890
+[epiCompl01001]
+medProtecao=S
+condFuncto=S
+usoInint=N
+przValid=S
+periodicTroca=S
+higienizacao=S
+[agNoc01002]
+codAgNoc=05.01.001
+tpAval=2
+nrProcJud=12345678901234567890
+utilizEPC=0
+utilizEPI=0
+[respReg01]
+cpfResp=98765432100
+nmResp=Ana
+ideOC=1
+nrOc=123456
+ufOC=RJ
+[respReg02]
+cpfResp=52998224725
+nmResp=Bia
+ideOC=9
+dscOC=Conselho X
+nrOc=654321
+ufOC=SP
+[obs]
+obsCompl=Medido em jornada normal
+)";
+
+const char* const kS2240Minimo = R"([ideEvento]
+verProc=1
+[ideEmpregador]
+nrInsc=06157250000116
+[ideVinculo]
+cpfTrab=12345678909
+[infoExpRisco]
+dtIniCondicao=10/01/2023
+[infoAmb01]
+localAmb=1
+dscSetor=Escritorio
+nrInsc=06157250000116
+[infoAtiv01]
+dscAtivDes=Administracao
+[agNoc01001]
+codAgNoc=09.01.001
+[respReg01]
+cpfResp=98765432100
+)";
+
+// After the fixtures of vkesS2298_test.cpp, widened to every key and two items per list.
+const char* const kS2298Maximo = R"([evtReintegr]
+Id=ID1061572500000002024010112000000001
+Sequencial=1
+[ideEvento]
+indRetif=2
+nrRecibo=1.2.0000000000000000009
+procEmi=1
+verProc=Vero 1.0
+[ideEmpregador]
+tpInsc=1
+nrInsc=06157250000116
+[ideVinculo]
+cpfTrab=12345678909
+nisTrab=12345678901
+matricula=M-001
+[infoReintegr]
+tpReint=1
+nrProcJud=00012345620245020001
+nrLeiAnistia=LEI9999
+dtEfetRetorno=02/05/2024
+dtEfeito=01/05/2024
+indPagtoJuizo=N
+)";
+
+const char* const kS2298Minimo = R"([ideEvento]
+verProc=1
+[ideEmpregador]
+nrInsc=06157250000116
+[ideVinculo]
+cpfTrab=12345678909
+matricula=M-002
+[infoReintegr]
+dtEfetRetorno=02/05/2024
+dtEfeito=01/05/2024
+)";
+
+// After the fixtures of vkesS2299_test.cpp, widened to every key and two items per list.
+const char* const kS2299Maximo = R"([evtDeslig]
+Id=ID1061572500000002024010112000000001
+Sequencial=1
+[ideEvento]
+indRetif=2
+nrRecibo=1.2.0000000000000000009
+indGuia=1
+procEmi=1
+verProc=Vero 1.0
+[ideEmpregador]
+tpInsc=1
+nrInsc=06157250000116
+[ideVinculo]
+cpfTrab=12345678909
+nisTrab=12345678901
+matricula=MAT-001
+[infoDeslig]
+mtvDeslig=02
+dtDeslig=31/01/2024
+dtAvPrv=02/01/2024
+indPagtoAPI=S
+dtProjFimAPI=01/03/2024
+pensAlim=3
+percAliment=10
+vrAlim=250,5
+nrCertObito=123456
+nrProcTrab=12345678901234567890
+indPDV=S
+indCumprParc=2
+qtdDiasInterm=5
+observacao=so no modelo
+[infoInterm01]
+dia=15
+hrsTrab=0800
+[infoInterm02]
+dia=16
+hrsTrab=0400
+[observacoes01]
+observacao=Primeira
+[observacoes02]
+observacao=Segunda
+[dmDev01]
+ideDmDev=DM1
+indRRA=S
+notAFT=AB1234567
+[infoRRA01]
+tpProcRRA=2
+nrProcRRA=12345678901234567
+descRRA=Acordo
+qtdMesesRRA=3
+[despProcJud01]
+vlrDespCustas=100,5
+vlrDespAdvogados=200
+[ideAdv0101]
+tpInsc=1
+nrInsc=06157250000116
+vlrAdv=200
+[ideAdv0102]
+tpInsc=1
+nrInsc=11222333000181
+vlrAdv=100
+[ideEstabLot0101]
+tpInsc=1
+nrInsc=06157250000116
+codLotacao=LOT01
+[detVerbas0101001]
+codRubr=R001
+ideTabRubr=TAB1
+qtdRubr=1
+fatorRubr=2
+vrUnit=9
+vrRubr=1500,25
+indApurIR=1
+[descFolha0101001]
+tpDesc=1
+nrDoc=DOC01
+instFinanc=001
+observacao=Consignado
+[detVerbas0101002]
+codRubr=R003
+ideTabRubr=TAB1
+vrRubr=20
+[infoAgNocivo0101]
+grauExp=2
+[infoSimples0101]
+indSimples=1
+[ideEstabLot0102]
+tpInsc=1
+nrInsc=11222333000181
+codLotacao=LOT03
+[detVerbas0102001]
+codRubr=R004
+ideTabRubr=TAB1
+vrRubr=30
+[ideADC011]
+dtAcConv=10/01/2024
+tpAcConv=B
+dsc=Acordo coletivo
+[idePeriodo011001]
+perRef=2023-12
+[ideEstabLot01100101]
+tpInsc=1
+nrInsc=06157250000116
+codLotacao=LOT02
+[detVerbas01100101001]
+codRubr=R002
+ideTabRubr=TAB1
+qtdRubr=2
+fatorRubr=1,5
+vrRubr=10
+[infoAgNocivo01100101]
+grauExp=3
+[infoSimples01100101]
+indSimples=2
+[detVerbas01100101002]
+codRubr=R005
+ideTabRubr=TAB1
+vrRubr=40
+[ideEstabLot01100102]
+tpInsc=1
+nrInsc=11222333000181
+codLotacao=LOT04
+[detVerbas01100102001]
+codRubr=R006
+ideTabRubr=TAB1
+vrRubr=50
+[idePeriodo011002]
+perRef=2023-11
+[ideEstabLot01100201]
+tpInsc=1
+nrInsc=06157250000116
+codLotacao=LOT02
+[detVerbas01100201001]
+codRubr=R007
+ideTabRubr=TAB1
+vrRubr=60
+[ideADC012]
+dtAcConv=11/01/2024
+tpAcConv=A
+dsc=Acordo individual
+[idePeriodo012001]
+perRef=2023-10
+[ideEstabLot01200101]
+tpInsc=1
+nrInsc=06157250000116
+codLotacao=LOT02
+[detVerbas01200101001]
+codRubr=R008
+ideTabRubr=TAB1
+vrRubr=70
+[dmDev02]
+ideDmDev=DM2
+[ideEstabLot0201]
+tpInsc=1
+nrInsc=06157250000116
+codLotacao=LOT01
+[detVerbas0201001]
+codRubr=R009
+ideTabRubr=TAB1
+vrRubr=80
+[procJudTrab01]
+tpTrib=2
+nrProcJud=12345678901234567890
+codSusp=1
+[procJudTrab02]
+tpTrib=1
+nrProcJud=09876543210987654321
+codSusp=2
+[infoMV]
+indMV=2
+[remunOutrEmpr001]
+tpInsc=1
+nrInsc=06157250000116
+codCateg=101
+vlrRemunOE=1000
+[remunOutrEmpr002]
+tpInsc=1
+nrInsc=11222333000181
+codCateg=101
+vlrRemunOE=500
+[ProcCS]
+nrProcJud=98765432109876543210
+[remunAposDeslig]
+indRemun=1
+dtFimRemun=31/03/2024
+[consigFGTS01]
+insConsig=00001
+nrContr=123456
+[consigFGTS02]
+insConsig=00002
+nrContr=654321
+)";
+
+const char* const kS2299Minimo = R"([ideEvento]
+verProc=1
+[ideEmpregador]
+nrInsc=06157250000116
+[ideVinculo]
+cpfTrab=12345678909
+matricula=1
+[infoDeslig]
+mtvDeslig=01
+dtDeslig=31/01/2024
+)";
+
+// After the fixtures of vkesS3000_test.cpp, widened to every key and two items per list.
+const char* const kS3000Maximo = R"([evtExclusao]
+Id=ID1061572500000002024010112000000001
+Sequencial=1
+[ideEvento]
+procEmi=1
+verProc=Vero 1.0
+[ideEmpregador]
+tpInsc=1
+nrInsc=06157250000116
+[infoExclusao]
+tpEvento=S-2200
+nrRecEvt=1.2.0000000000000000001
+[ideTrabalhador]
+cpfTrab=12345678909
+nisTrab=12345678901
+[ideFolhaPagto]
+indApuracao=1
+perApur=2024-05
+)";
+
+const char* const kS3000Minimo = R"([ideEvento]
+verProc=1
+[ideEmpregador]
+nrInsc=06157250000116
+[infoExclusao]
+tpEvento=S-1000
+nrRecEvt=1.2.0000000000000000002
+)";
+
+// A contract change with only what the schema requires.
+const char* const kS2206Minimo = R"([ideEvento]
+verProc=1
+[ideEmpregador]
+nrInsc=06157250000116
+[ideVinculo]
+cpfTrab=12345678909
+matricula=M-001
+[altContratual]
+dtAlteracao=01/06/2024
+[vinculo]
+tpRegPrev=1
+[infoCeletista]
+tpRegJor=2
+cnpjSindCategProf=06157250000116
+[infoContrato]
+codCateg=101
+[remuneracao]
+vrSalFx=1500
+undSalFixo=5
+)";
+
+const std::vector<TEventoJulgado>& Eventos() {
+  static const std::vector<TEventoJulgado> eventos = {
+      {"evtAdmPrelim", Leitor<s2190::TS2190Collection>(), kS2190Maximo, kS2190Minimo},
+      {"evtAdmissao", Leitor<s2200::TS2200Collection>(), kS2200Maximo, kS2200Minimo},
+      {"evtAltCadastral", Leitor<s2205::TS2205Collection>(), kS2205Maximo, kS2205Minimo},
+      {"evtAltContratual", Leitor<s2206::TS2206Collection>(), kS2206Maximo, kS2206Minimo},
+      {"evtCAT", Leitor<s2210::TS2210Collection>(), kS2210Maximo, kS2210Minimo},
+      {"evtMonit", Leitor<s2220::TS2220Collection>(), kS2220Maximo, kS2220Minimo},
+      {"evtToxic", Leitor<s2221::TS2221Collection>(), kS2221Maximo, kS2221Minimo},
+      {"evtAfastTemp", Leitor<s2230::TS2230Collection>(), kS2230Maximo, kS2230Minimo},
+      {"evtCessao", Leitor<s2231::TS2231Collection>(), kS2231Maximo, kS2231Minimo},
+      {"evtExpRisco", Leitor<s2240::TS2240Collection>(), kS2240Maximo, kS2240Minimo},
+      {"evtReintegr", Leitor<s2298::TS2298Collection>(), kS2298Maximo, kS2298Minimo},
+      {"evtDeslig", Leitor<s2299::TS2299Collection>(), kS2299Maximo, kS2299Minimo},
+      {"evtExclusao", Leitor<s3000::TS3000Collection>(), kS3000Maximo, kS3000Minimo},
+  };
+  return eventos;
+}
+
+// ---------------------------------------------------------------- differences
+
+enum class TLado {
+  NuncaEscrito,       // the schema allows it, the maximal event never writes it
+  ForaDoSchema,       // written, though the schema has no such path
+  OpcionalEscrito,    // optional in the schema, still written by the minimal event
+  ObrigatorioAusente,  // required by the schema, left out by the minimal event
+  UmItem               // a list the maximal event writes with a single item
+};
+
+struct TDiferenca {
+  const char* raiz;
+  const char* versao;  // "" for both
+  TLado lado;
+  const char* caminho;  // below the root
+  const char* motivo;
+};
+
+const std::vector<TDiferenca> kDiferencas = {
+    // Branches the maximal events leave to another fixture or condition.
+    {"evtAdmissao", "", TLado::NuncaEscrito, "trabalhador/endereco/exterior", "address choice: brasil taken"},
+    {"evtAltCadastral", "", TLado::NuncaEscrito, "alteracao/dadosTrabalhador/endereco/exterior",
+     "address choice: brasil taken"},
+    {"evtAdmissao", "", TLado::NuncaEscrito, "vinculo/infoRegimeTrab/infoEstatutario", "regime choice: CLT taken"},
+    {"evtAltContratual", "", TLado::NuncaEscrito, "altContratual/vinculo/infoRegimeTrab/infoEstatutario",
+     "written instead of infoCeletista when the union CNPJ is empty"},
+    {"evtAdmissao", "", TLado::NuncaEscrito, "vinculo/infoContrato/duracao/objDet", "written for tpContr 3 only"},
+    {"evtAltContratual", "", TLado::NuncaEscrito, "altContratual/vinculo/infoContrato/duracao/objDet",
+     "written for tpContr 3 only"},
+    {"evtAfastTemp", "", TLado::NuncaEscrito, "infoAfastamento/iniAfastamento/infoMandElet",
+     "written before infoCessao, out of the schema's order: its own test below"},
+    {"evtCessao", "", TLado::NuncaEscrito, "infoCessao/fimCessao", "choice: the start of the cession taken"},
+    {"evtReintegr", "", TLado::NuncaEscrito, "infoReintegr/nrLeiAnistia", "written for tpReint 2 only"},
+    {"evtDeslig", "", TLado::NuncaEscrito, "infoDeslig/sucessaoVinc", "written for reasons 11, 12, 13, 25, 28 to 30"},
+    {"evtDeslig", "", TLado::NuncaEscrito, "infoDeslig/transfTit", "written for reason 34"},
+    {"evtDeslig", "", TLado::NuncaEscrito, "infoDeslig/mudancaCPF", "written for reason 36"},
+    {"evtDeslig", "", TLado::NuncaEscrito,
+     "infoDeslig/verbasResc/dmDev/infoPerAnt/ideADC/idePeriodo/ideEstabLot/detVerbas/indApurIR",
+     "not read from the INI at the earlier periods' level"},
+    {"evtExclusao", "", TLado::NuncaEscrito, "infoExclusao/ideFolhaPagto",
+     "written only for an excluded periodic event; an admission names the worker"},
+    // Written in every layout, though S-1.2 has no such element.
+    {"evtDeslig", "v_S_01_02_00", TLado::ForaDoSchema, "infoDeslig/verbasResc/dmDev/notAFT",
+     "the dismissal writes notAFT in every layout"},
+    {"evtDeslig", "v_S_01_02_00", TLado::ForaDoSchema,
+     "infoDeslig/verbasResc/dmDev/infoPerApur/ideEstabLot/detVerbas/descFolha",
+     "the shared pay-item writer writes the deduction in every layout"},
+    {"evtDeslig", "v_S_01_02_00", TLado::ForaDoSchema,
+     "infoDeslig/verbasResc/dmDev/infoPerApur/ideEstabLot/detVerbas/descFolha/tpDesc", "its deduction"},
+    {"evtDeslig", "v_S_01_02_00", TLado::ForaDoSchema,
+     "infoDeslig/verbasResc/dmDev/infoPerApur/ideEstabLot/detVerbas/descFolha/nrDoc", "its deduction"},
+    {"evtDeslig", "v_S_01_02_00", TLado::ForaDoSchema,
+     "infoDeslig/verbasResc/dmDev/infoPerApur/ideEstabLot/detVerbas/descFolha/instFinanc", "its deduction"},
+    {"evtDeslig", "v_S_01_02_00", TLado::ForaDoSchema,
+     "infoDeslig/verbasResc/dmDev/infoPerApur/ideEstabLot/detVerbas/descFolha/observacao", "its deduction"},
+    // Written by minimal events from a default or an always-present group.
+    {"evtAdmPrelim", "", TLado::OpcionalEscrito, "infoRegPrelim/natAtividade", "the INI default of natAtividade is 1"},
+    {"evtAdmissao", "", TLado::OpcionalEscrito, "trabalhador/estCiv", "the INI default of estCiv is 1"},
+    {"evtAltCadastral", "", TLado::OpcionalEscrito, "alteracao/dadosTrabalhador/estCiv",
+     "the INI default of estCiv is 1"},
+    {"evtAdmissao", "", TLado::OpcionalEscrito, "trabalhador/contato", "the contact group is always written"},
+    {"evtAltCadastral", "", TLado::OpcionalEscrito, "alteracao/dadosTrabalhador/contato",
+     "the contact group is always written"},
+    {"evtAdmissao", "", TLado::OpcionalEscrito, "trabalhador/endereco", "the address is always written"},
+    {"evtAltCadastral", "", TLado::OpcionalEscrito, "alteracao/dadosTrabalhador/endereco",
+     "the address is always written"},
+    {"evtAdmissao", "", TLado::OpcionalEscrito, "trabalhador/endereco/brasil/tpLograd",
+     "the guard key of the address section"},
+    {"evtAltCadastral", "", TLado::OpcionalEscrito, "alteracao/dadosTrabalhador/endereco/brasil/tpLograd",
+     "the guard key of the address section"},
+    {"evtAdmissao", "", TLado::OpcionalEscrito, "vinculo/infoContrato/localTrabalho",
+     "the place of work is always written"},
+    {"evtAdmissao", "", TLado::OpcionalEscrito, "vinculo/infoContrato/horContratual",
+     "the working hours are always written; S-1.2 requires their dscJorn"},
+    {"evtAdmissao", "", TLado::OpcionalEscrito, "vinculo/infoContrato/horContratual/horNoturno",
+     "the INI default of horNoturno is S"},
+    {"evtAltContratual", "", TLado::OpcionalEscrito, "altContratual/vinculo/infoRegimeTrab",
+     "written unless tpRegTrab 2 with tpRegPrev other than 2"},
+    {"evtAltContratual", "", TLado::OpcionalEscrito, "altContratual/vinculo/infoRegimeTrab/infoCeletista",
+     "a union CNPJ marks a CLT employee; without it the statutory group is written"},
+    {"evtAltContratual", "", TLado::OpcionalEscrito, "altContratual/vinculo/infoContrato/remuneracao",
+     "written for a CLT employee"},
+    {"evtAltContratual", "", TLado::OpcionalEscrito, "altContratual/vinculo/infoContrato/duracao",
+     "written for a CLT employee"},
+    {"evtCAT", "", TLado::OpcionalEscrito, "cat/ultDiaTrab",
+     "written in homologation for accidents from 16/01/2022 on"},
+    {"evtCAT", "", TLado::OpcionalEscrito, "cat/houveAfast",
+     "written in homologation for accidents from 16/01/2022 on"},
+    {"evtCAT", "", TLado::OpcionalEscrito, "cat/localAcidente/uf", "the INI default of uf is SP"},
+    {"evtCAT", "", TLado::OpcionalEscrito, "cat/atestado/emitente/ufOC", "the INI default of ufOC is SP"},
+    {"evtMonit", "", TLado::OpcionalEscrito, "exMedOcup/aso/resAso", "the INI default of resAso is 1"},
+    {"evtMonit", "", TLado::OpcionalEscrito, "exMedOcup/aso/medico/ufCRM", "the INI default of ufCRM is SP"},
+    {"evtMonit", "", TLado::OpcionalEscrito, "exMedOcup/aso/exame/ordExame", "the INI default of ordExame is 1"},
+    {"evtMonit", "", TLado::OpcionalEscrito, "exMedOcup/aso/exame/indResult", "the INI default gives a result"},
+    {"evtAfastTemp", "", TLado::OpcionalEscrito, "infoAfastamento/iniAfastamento",
+     "the minimal leave is a start; the end has its own tests"},
+    {"evtAfastTemp", "", TLado::OpcionalEscrito, "infoAfastamento/iniAfastamento/infoMesmoMtv",
+     "written for codMotAfast 01, the first value the INI default gives; its default is S"},
+};
+
+std::string Abaixo(const std::string& caminho) {
+  const auto barra = caminho.find('/');
+  return barra == std::string::npos ? std::string() : caminho.substr(barra + 1);
+}
+
+std::set<std::string> Esperadas(const std::string& raiz, TVersaoeSocial versao, TLado lado) {
+  std::set<std::string> esperadas;
+  for (const TDiferenca& d : kDiferencas)
+    if (raiz == d.raiz && lado == d.lado && (!*d.versao || NomeVersao(versao) == d.versao))
+      esperadas.insert(d.caminho);
+  return esperadas;
+}
+
+std::string Listar(const std::set<std::string>& s) {
+  std::string t;
+  for (const auto& x : s) t += "\n  " + x;
+  return t.empty() ? " (none)" : t;
+}
+
+const TVersaoeSocial kVersoes[] = {TVersaoeSocial::veS01_02_00, TVersaoeSocial::veS01_03_00};
+
+TEST(eSocialSchemaNaoPeriodicos, MaximalEventsWriteTheSchemaPathsInOrder) {
+  for (const TEventoJulgado& ev : Eventos())
+    for (const TVersaoeSocial versao : kVersoes) {
+      const std::string onde = std::string(ev.raiz) + " " + NomeVersao(versao);
+      teste::TDonoEventoDeTeste dono;
+      dono.conf.VersaoDF = versao;
+      const TLido lido = ev.ler(dono, ev.maximo);
+      // A path the layout lacks fails the generator's own validation.
+      const bool recusado = !Esperadas(ev.raiz, versao, TLado::ForaDoSchema).empty();
+      EXPECT_EQ(lido.erro.empty(), !recusado) << onde << ": " << lido.erro;
+      EXPECT_EQ(lido.alertas, "") << onde;
+      if (!recusado) {
+        EXPECT_EQ(teste::JulgarEvento(lido.assinado, ev.raiz, Schema(versao, ev.raiz)), "") << onde;
+      }
+
+      const auto& linhas = PercorrerXsd(versao, ev.raiz);
+      std::map<std::string, size_t> posicao;
+      for (size_t i = 0; i < linhas.size(); ++i) posicao[linhas[i].caminho] = i;
+      const auto escritos = CaminhosEscritos(lido.xml);
+
+      std::set<std::string> escritosSet, foraDoSchema, nuncaEscritos;
+      std::map<int, size_t> ultimoDoPai;
+      for (const TEscrito& e : escritos) {
+        escritosSet.insert(e.caminho);
+        auto l = posicao.find(e.caminho);
+        if (l == posicao.end()) {
+          foraDoSchema.insert(Abaixo(e.caminho));
+          continue;
+        }
+        EXPECT_LE(e.ordem, linhas[l->second].max) << onde << ": " << e.caminho << " past its maxOccurs";
+        // Siblings follow the schema's order inside each parent.
+        auto [ultimo, novo] = ultimoDoPai.emplace(e.pai, l->second);
+        if (!novo) {
+          EXPECT_LE(ultimo->second, l->second) << onde << ": " << e.caminho << " out of order";
+          ultimo->second = l->second;
+        }
+      }
+      for (const auto& l : linhas)
+        if (!escritosSet.count(l.caminho)) nuncaEscritos.insert(Abaixo(l.caminho));
+      // A group nobody writes hides its children: list the group alone.
+      for (auto it = nuncaEscritos.begin(); it != nuncaEscritos.end();) {
+        const auto barra = it->rfind('/');
+        if (barra != std::string::npos && nuncaEscritos.count(it->substr(0, barra)))
+          it = nuncaEscritos.erase(it);
+        else
+          ++it;
+      }
+      EXPECT_EQ(Listar(nuncaEscritos), Listar(Esperadas(ev.raiz, versao, TLado::NuncaEscrito)))
+          << onde << ": schema paths never written";
+      EXPECT_EQ(Listar(foraDoSchema), Listar(Esperadas(ev.raiz, versao, TLado::ForaDoSchema)))
+          << onde << ": paths the schema lacks";
+
+      // Lists of the maximal fixtures hold two items under each parent.
+      std::set<std::string> comUmItem;
+      for (const auto& l : linhas) {
+        if (l.max < 2 || !escritosSet.count(l.caminho)) continue;
+        int maior = 0;
+        for (const TEscrito& e : escritos)
+          if (e.caminho == l.caminho) maior = std::max(maior, e.ordem);
+        if (maior < 2) comUmItem.insert(Abaixo(l.caminho));
+      }
+      EXPECT_EQ(Listar(comUmItem), Listar(Esperadas(ev.raiz, versao, TLado::UmItem))) << onde << ": lists of one item";
+    }
+}
+
+TEST(eSocialSchemaNaoPeriodicos, MinimalEventsWriteTheRequiredPaths) {
+  for (const TEventoJulgado& ev : Eventos())
+    for (const TVersaoeSocial versao : kVersoes) {
+      const std::string onde = std::string(ev.raiz) + " " + NomeVersao(versao);
+      teste::TDonoEventoDeTeste dono;
+      dono.conf.VersaoDF = versao;
+      const TLido lido = ev.ler(dono, ev.minimo);
+      ASSERT_EQ(lido.erro, "") << onde;
+      EXPECT_EQ(teste::JulgarEvento(lido.assinado, ev.raiz, Schema(versao, ev.raiz)), "") << onde;
+
+      std::set<std::string> escritos;
+      for (const TEscrito& e : CaminhosEscritos(lido.xml)) escritos.insert(e.caminho);
+      std::set<std::string> opcionais, ausentes;
+      for (const auto& l : PercorrerXsd(versao, ev.raiz)) {
+        const auto barra = l.caminho.rfind('/');
+        const bool paiEscrito = barra == std::string::npos || escritos.count(l.caminho.substr(0, barra));
+        if (!paiEscrito) continue;
+        // A branch of a choice is required only when no other branch is taken.
+        const bool obrigatorio = l.min >= 1 && l.escolha == "-";
+        const bool escrito = escritos.count(l.caminho) > 0;
+        if (escrito && !obrigatorio && l.escolha == "-") opcionais.insert(Abaixo(l.caminho));
+        if (!escrito && obrigatorio) ausentes.insert(Abaixo(l.caminho));
+      }
+      EXPECT_EQ(Listar(opcionais), Listar(Esperadas(ev.raiz, versao, TLado::OpcionalEscrito)))
+          << onde << ": optional paths written";
+      EXPECT_EQ(Listar(ausentes), Listar(Esperadas(ev.raiz, versao, TLado::ObrigatorioAusente)))
+          << onde << ": required paths left out";
+    }
+}
+
+TEST(eSocialSchemaNaoPeriodicos, WalkerFollowsExtendedTypes) {
+  // The S-1.3 dismissal's pay items of the current period extend the
+  // earlier periods' type with the deduction; lines written from the schema.
+  const auto& linhas = PercorrerXsd(TVersaoeSocial::veS01_03_00, "evtDeslig");
+  const std::string apur = "evtDeslig/infoDeslig/verbasResc/dmDev/infoPerApur/ideEstabLot/detVerbas/";
+  const std::string ant = "evtDeslig/infoDeslig/verbasResc/dmDev/infoPerAnt/ideADC/idePeriodo/ideEstabLot/detVerbas/";
+  std::vector<std::string> filhos;
+  for (const auto& l : linhas)
+    if (l.caminho.rfind(apur, 0) == 0 && l.caminho.find('/', apur.size()) == std::string::npos)
+      filhos.push_back(l.caminho.substr(apur.size()));
+  EXPECT_EQ(filhos, (std::vector<std::string>{"codRubr", "ideTabRubr", "qtdRubr", "fatorRubr", "vrRubr", "indApurIR",
+                                               "descFolha"}));
+  std::map<std::string, const TLinhaXsd*> por;
+  for (const auto& l : linhas) por[l.caminho] = &l;
+  ASSERT_TRUE(por.count(apur + "descFolha"));
+  EXPECT_EQ(por[apur + "descFolha"]->min, 0);
+  EXPECT_EQ(por[apur + "descFolha"]->facetas, "grupo");
+  ASSERT_TRUE(por.count(apur + "descFolha/instFinanc"));
+  EXPECT_EQ(por[apur + "descFolha/instFinanc"]->facetas, "base=xs:string pattern=\\d{3}");
+  EXPECT_TRUE(por.count(ant + "vrRubr"));
+  EXPECT_FALSE(por.count(ant + "descFolha"));
+  // S-1.2 has no deduction at all.
+  for (const auto& l : PercorrerXsd(TVersaoeSocial::veS01_02_00, "evtDeslig"))
+    EXPECT_EQ(l.caminho.find("descFolha"), std::string::npos) << l.caminho;
+}
+
+TEST(eSocialSchemaNaoPeriodicos, LeaveWritesTheElectedMandateBeforeTheCession) {
+  // The leave's table puts infoMandElet before infoCessao; both schemas put
+  // it after infoMandSind, so a leave with both fails them.
+  for (const TVersaoeSocial versao : kVersoes) {
+    teste::TDonoEventoDeTeste dono;
+    dono.conf.VersaoDF = versao;
+    const TEventoJulgado& ev = *std::find_if(Eventos().begin(), Eventos().end(),
+                                             [](const auto& e) { return std::string(e.raiz) == "evtAfastTemp"; });
+    const TLido lido =
+        ev.ler(dono, std::string(ev.maximo) + "[infoMandElet]\ncnpjMandElet=11222333000181\nindRemunCargo=N\n");
+    std::vector<std::string> grupos;
+    for (const TEscrito& e : CaminhosEscritos(lido.xml)) {
+      const std::string pai = "evtAfastTemp/infoAfastamento/iniAfastamento/";
+      if (e.caminho.rfind(pai, 0) == 0 && e.caminho.find('/', pai.size()) == std::string::npos)
+        grupos.push_back(e.caminho.substr(pai.size()));
+    }
+    EXPECT_EQ(grupos, (std::vector<std::string>{"dtIniAfast", "codMotAfast", "infoMesmoMtv", "tpAcidTransito",
+                                                 "observacao", "perAquis", "infoMandElet", "infoCessao",
+                                                 "infoMandSind"}))
+        << NomeVersao(versao);
+    EXPECT_NE(lido.erro.find("infoCessao': This element is not expected"), std::string::npos)
+        << NomeVersao(versao) << ": " << lido.erro;
+  }
+}
+
+// The largest length a schema's facets allow: maxLength or length, else
+// the longest alternative of its patterns, counting the repeats of "\d" and
+// of bracket classes ("\d{14}" gives 14).
+int LimiteDoSchema(const std::string& facetas) {
+  std::smatch m;
+  if (std::regex_search(facetas, m, std::regex(R"((?:maxLength|length)=(\d+))"))) return std::stoi(m[1]);
+  int limite = 0;
+  const std::regex repeticao(R"((?:\\d|\[[^\]]*\])\{(\d+)(?:,(\d+))?\})");
+  for (const std::string& parte : Separar(facetas, ' ')) {
+    if (parte.rfind("pattern=", 0) != 0) continue;
+    for (const std::string& alternativa : Separar(parte.substr(8), '|')) {
+      int n = 0;
+      for (auto it = std::sregex_iterator(alternativa.begin(), alternativa.end(), repeticao);
+           it != std::sregex_iterator(); ++it)
+        n += std::stoi((*it)[2].matched ? (*it)[2].str() : (*it)[1].str());
+      limite = std::max(limite, n);
+    }
+  }
+  return limite;
+}
+
+TEST(eSocialSchemaNaoPeriodicos, LengthAlertsAgreeWithTheSchema) {
+  // Bounds written from the published schemas and from the events' field
+  // tables; where they differ the generator follows its own table.
+  struct {
+    const char* raiz;
+    const char* linha;    // the line of the maximal fixture that gets the value
+    const char* caminho;  // below the root
+    int schema, tabela;
+    char letra = 'A';  // digits where the schema's pattern wants them
+  } casos[] = {
+      {"evtAdmissao", "nmTrab=Maria da Silva", "trabalhador/nmTrab", 70, 70},
+      {"evtAdmissao", "nmCargo=Analista\n", "vinculo/infoContrato/nmCargo", 100, 100},
+      {"evtAdmissao", "dscJorn=Segunda a sexta, 8h as 17h", "vinculo/infoContrato/horContratual/dscJorn", 999, 999},
+      {"evtAdmissao", "justContr=Substituicao de pessoal em ferias",
+       "vinculo/infoRegimeTrab/infoCeletista/trabTemporario/justContr", 999, 999},
+      // The changed CPF's registration and remark: 11 in the table, 30 and 255 in the schema.
+      {"evtAdmissao", "matricAnt=CPF-1", "vinculo/mudancaCPF/matricAnt", 30, 11},
+      {"evtAdmissao", "observacao=Novo CPF", "vinculo/mudancaCPF/observacao", 255, 11},
+      // The report's remark: 255 in the table, 999 in the schema.
+      {"evtCAT", "obsCAT=Queda de escada", "cat/obsCAT", 999, 255},
+      {"evtCAT", "dscLograd=Rua das Flores", "cat/localAcidente/dscLograd", 100, 100},
+      {"evtCAT", "nmEmit=Maria Souza", "cat/atestado/emitente/nmEmit", 70, 70},
+      {"evtAfastTemp", "observacao=Queda na escada", "infoAfastamento/iniAfastamento/observacao", 255, 255},
+      {"evtExpRisco", "dscSetor=Oficina", "infoExpRisco/infoAmb/dscSetor", 100, 100},
+      // One description of the activities: the last numbered section gives it.
+      {"evtExpRisco", "dscAtivDes=Conferencia de estoque", "infoExpRisco/infoAtiv/dscAtivDes", 999, 999},
+      {"evtExpRisco", "dscOC=Conselho X", "infoExpRisco/respReg/dscOC", 20, 20},
+      {"evtDeslig", "observacao=Primeira", "infoDeslig/observacoes/observacao", 255, 255},
+      {"evtDeslig", "nrProcTrab=12345678901234567890", "infoDeslig/nrProcTrab", 20, 20, '1'},
+      {"evtAdmPrelim", "matricula=MAT-001", "infoRegPrelim/matricula", 30, 30},
+      {"evtAltCadastral", "nmSoc=Mari", "alteracao/dadosTrabalhador/nmSoc", 70, 70},
+      {"evtAltCadastral", "emailPrinc=maria@exemplo.com.br", "alteracao/dadosTrabalhador/contato/emailPrinc", 60, 60},
+      {"evtAltContratual", "dscAlt=Promocao", "altContratual/dscAlt", 150, 150},
+      {"evtAltContratual", "justProrr=Demanda sazonal",
+       "altContratual/vinculo/infoRegimeTrab/infoCeletista/trabTemporario/justProrr", 999, 999},
+      {"evtAltContratual", "descComp=Matriz", "altContratual/vinculo/infoContrato/localTrabalho/localTrabGeral/descComp",
+       80, 80},
+      {"evtMonit", "obsProc=Audiometria", "exMedOcup/aso/exame/obsProc", 999, 999},
+      {"evtMonit", "nmMed=Carla Dias", "exMedOcup/aso/medico/nmMed", 70, 70},
+      {"evtToxic", "nmMed=Maria Souza", "toxicologico/nmMed", 70, 70},
+      {"evtCessao", "cnpjCess=12345678000195", "infoCessao/iniCessao/cnpjCess", 14, 14, '1'},
+      {"evtReintegr", "nrProcJud=00012345620245020001", "infoReintegr/nrProcJud", 20, 20, '1'},
+  };
+  for (const TVersaoeSocial versao : kVersoes)
+    for (const auto& c : casos) {
+      const TEventoJulgado& ev = *std::find_if(Eventos().begin(), Eventos().end(),
+                                               [&](const auto& e) { return std::string(e.raiz) == c.raiz; });
+      const std::string caminho = std::string(c.raiz) + "/" + c.caminho;
+      const std::string onde = NomeVersao(versao) + " " + caminho;
+      const TLinhaXsd* linha = nullptr;
+      for (const auto& l : PercorrerXsd(versao, ev.raiz))
+        if (l.caminho == caminho) linha = &l;
+      ASSERT_NE(linha, nullptr) << onde;
+      EXPECT_EQ(LimiteDoSchema(linha->facetas), c.schema) << onde << " " << linha->facetas;
+      // S-1.2 refuses the dismissal's notice number and deduction whatever the length.
+      if (versao == TVersaoeSocial::veS01_02_00 && !Esperadas(ev.raiz, versao, TLado::ForaDoSchema).empty()) continue;
+
+      const std::string corpo = ev.maximo;
+      const size_t p = corpo.find(c.linha);
+      ASSERT_NE(p, std::string::npos) << onde;
+      ASSERT_EQ(corpo.find(c.linha, p + 1), std::string::npos) << onde << ": line not unique";
+      const std::string linhaTexto = c.linha;
+      const std::string chave = linhaTexto.substr(0, linhaTexto.find('=') + 1);
+      const std::string tag = caminho.substr(caminho.rfind('/') + 1);
+      const size_t quebra = linhaTexto.find('\n');
+      const std::string resto = quebra == std::string::npos ? "" : linhaTexto.substr(quebra);
+      for (const int n : std::set<int>{c.tabela, c.tabela + 1, c.schema, c.schema + 1}) {
+        const std::string valor(static_cast<size_t>(n), c.letra);
+        std::string ini = corpo;
+        ini.replace(p, linhaTexto.size(), chave + valor + resto);
+        teste::TDonoEventoDeTeste dono;
+        dono.conf.VersaoDF = versao;
+        const TLido lido = ev.ler(dono, ini);
+        const std::string alerta = tag + ": Tamanho maior que o máximo permitido [" + valor + "]";
+        EXPECT_EQ(lido.alertas.find(alerta) != std::string::npos, n > c.tabela)
+            << onde << " length " << n << ": " << lido.alertas;
+        EXPECT_EQ(lido.erro.empty(), n <= c.schema) << onde << " length " << n << ": " << lido.erro;
+        if (lido.erro.empty()) {
+          EXPECT_EQ(teste::JulgarEvento(lido.assinado, ev.raiz, Schema(versao, ev.raiz)), "")
+              << onde << " length " << n;
+        }
+      }
+    }
+}
+
+}  // namespace
