@@ -2,101 +2,244 @@
 // The worker's registration groups and the employment contract groups as
 // field tables, shared by the admission, change and benefit events.
 
+#include <string>
+#include <string_view>
+
+#include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/esocial/eSocialGruposCampos.h"
 
 namespace vero::documents::esocial::grupos {
 
+// A field the INI and the XML reader take and the writer never writes
+// (older layouts had it).
+template <typename G>
+constexpr TDescricaoCampo<G> NaoEscrito(std::string_view tag, TFormatoCampo formato, TMembroCampo<G> membro,
+                                        TTipoIni tipo, std::string_view padrao = {}) {
+  return ComIni(Linha<G>(tag, formato, 0, 0, -1, membro), tipo, padrao);
+}
+
+// A code whose conversion has no way back to text: read only.
+template <auto Campo, auto DeTexto>
+constexpr TMembroCampo<descricao::GrupoDe<Campo>> CodLido() {
+  using G = descricao::GrupoDe<Campo>;
+  return {nullptr, [](G& g, const TVariant& v) {
+            bool ok = false;
+            g.*Campo = DeTexto(ok, v.AsString());
+          }};
+}
+
+// An optional section is read only when its first key holds something.
+template <typename G>
+void LerSecaoOpcionalIni(const vero::rtl::TCustomIniFile& ini, std::string_view secao, G& grupo, Tabela<G> campos) {
+  const std::string_view chaves = campos.front().Ini.Chaves;
+  if (SecaoIniPresente(ini, secao, chaves.substr(0, chaves.find('|')))) LerCamposIni(ini, secao, grupo, campos);
+}
+
 // ======== worker ========
 
 // cpfTrab only under "trabalhador"; estCiv only from 1 to 5; paisNac only
-// under "dadosTrabalhador": the writer picks the rows.
+// under "dadosTrabalhador": the writer picks the rows, each event the keys
+// of its section. indPriEmpr is a key of the admission alone.
 inline constexpr TDescricaoCampo<TTrabalhador> kTrabalhador[] = {
-    Linha<TTrabalhador>("cpfTrab", F::fcTexto, 11, 11, M, Membro<&TTrabalhador::cpfTrab>()),
-    Linha<TTrabalhador>("nmTrab", F::fcTexto, 1, 70, M, Membro<&TTrabalhador::nmTrab>()),
-    Linha<TTrabalhador>("sexo", F::fcTexto, 1, 1, M, Membro<&TTrabalhador::sexo>()),
-    Linha<TTrabalhador>("racaCor", F::fcInteiro, 1, 1, M, Membro<&TTrabalhador::racaCor>()),
-    Linha<TTrabalhador>("estCiv", F::fcInteiro, 1, 1, O, Membro<&TTrabalhador::estCiv>()),
-    Linha<TTrabalhador>("grauInstr", F::fcTexto, 2, 2, M, Membro<&TTrabalhador::grauInstr>()),
-    Linha<TTrabalhador>("nmSoc", F::fcTexto, 1, 70, O, Membro<&TTrabalhador::nmSoc>()),
-    Linha<TTrabalhador>("paisNac", F::fcTexto, 1, 3, M, Membro<&TTrabalhador::paisNac>()),
+    ComIni(Linha<TTrabalhador>("cpfTrab", F::fcTexto, 11, 11, M, Membro<&TTrabalhador::cpfTrab>()), TTipoIni::Texto),
+    NaoEscrito<TTrabalhador>("nisTrab", F::fcTexto, Membro<&TTrabalhador::nisTrab>(), TTipoIni::Texto),
+    ComIni(Linha<TTrabalhador>("nmTrab", F::fcTexto, 1, 70, M, Membro<&TTrabalhador::nmTrab>()), TTipoIni::Texto),
+    ComIni(Linha<TTrabalhador>("sexo", F::fcTexto, 1, 1, M, Membro<&TTrabalhador::sexo>()), TTipoIni::Texto),
+    ComIni(Linha<TTrabalhador>("racaCor", F::fcInteiro, 1, 1, M, Membro<&TTrabalhador::racaCor>()), TTipoIni::Inteiro,
+           "1"),
+    ComIni(Linha<TTrabalhador>("estCiv", F::fcInteiro, 1, 1, O, Membro<&TTrabalhador::estCiv>()), TTipoIni::Inteiro,
+           "1"),
+    ComIni(Linha<TTrabalhador>("grauInstr", F::fcTexto, 2, 2, M, Membro<&TTrabalhador::grauInstr>()), TTipoIni::Texto,
+           "01"),
+    ComIni(Linha<TTrabalhador>("nmSoc", F::fcTexto, 1, 70, O, Membro<&TTrabalhador::nmSoc>()), TTipoIni::Texto),
+    ComIni(Linha<TTrabalhador>("paisNac", F::fcTexto, 1, 3, M, Membro<&TTrabalhador::paisNac>()), TTipoIni::Texto),
+    ComIni(Linha<TTrabalhador>("indPriEmpr", F::fcTexto, 0, 0, -1,
+                               Cod<&TTrabalhador::indPriEmpr, SimNaoToStr, StrToSimNao>()),
+           TTipoIni::Codigo, "S"),
 };
 
 inline constexpr TDescricaoCampo<TNascimento> kNascimento[] = {
-    Linha<TNascimento>("dtNascto", F::fcData, 10, 10, M, Data<&TNascimento::dtNascto>()),
-    Linha<TNascimento>("paisNascto", F::fcTexto, 1, 3, M, Membro<&TNascimento::paisNascto>()),
-    Linha<TNascimento>("paisNac", F::fcTexto, 1, 3, M, Membro<&TNascimento::paisNac>()),
+    ComIni(Linha<TNascimento>("dtNascto", F::fcData, 10, 10, M, Data<&TNascimento::dtNascto>()), TTipoIni::Data, "0"),
+    NaoEscrito<TNascimento>("codMunic", F::fcInteiro, Membro<&TNascimento::codMunic>(), TTipoIni::Inteiro, "0"),
+    NaoEscrito<TNascimento>("uf", F::fcTexto, Membro<&TNascimento::uf>(), TTipoIni::Texto, "SP"),
+    ComIni(Linha<TNascimento>("paisNascto", F::fcTexto, 1, 3, M, Membro<&TNascimento::paisNascto>()), TTipoIni::Texto),
+    ComIni(Linha<TNascimento>("paisNac", F::fcTexto, 1, 3, M, Membro<&TNascimento::paisNac>()), TTipoIni::Texto),
+    NaoEscrito<TNascimento>("nmMae", F::fcTexto, Membro<&TNascimento::nmMae>(), TTipoIni::Texto),
+    NaoEscrito<TNascimento>("nmPai", F::fcTexto, Membro<&TNascimento::nmPai>(), TTipoIni::Texto),
+};
+
+// The documents are INI keys only: no layout of these events writes them.
+inline constexpr TDescricaoCampo<TCTPS> kCTPS[] = {
+    CampoIni<TCTPS>("nrCtps", TTipoIni::Texto, Membro<&TCTPS::nrCtps>()),
+    CampoIni<TCTPS>("serieCtps", TTipoIni::Texto, Membro<&TCTPS::serieCtps>()),
+    CampoIni<TCTPS>("ufCtps", TTipoIni::Texto, Membro<&TCTPS::ufCtps>(), "SP"),
+};
+inline constexpr TDescricaoCampo<TRIC> kRIC[] = {
+    CampoIni<TRIC>("nrRic", TTipoIni::Texto, Membro<&TRIC::nrRic>()),
+    CampoIni<TRIC>("orgaoEmissor", TTipoIni::Texto, Membro<&TRIC::orgaoEmissor>()),
+    CampoIni<TRIC>("dtExped", TTipoIni::Data, Data<&TRIC::dtExped>(), "0"),
+};
+inline constexpr TDescricaoCampo<TRG> kRG[] = {
+    CampoIni<TRG>("nrRg", TTipoIni::Texto, Membro<&TRG::nrRg>()),
+    CampoIni<TRG>("orgaoEmissor", TTipoIni::Texto, Membro<&TRG::orgaoEmissor>()),
+    CampoIni<TRG>("dtExped", TTipoIni::Data, Data<&TRG::dtExped>(), "0"),
+};
+inline constexpr TDescricaoCampo<TRNE> kRNE[] = {
+    CampoIni<TRNE>("nrRne", TTipoIni::Texto, Membro<&TRNE::nrRne>()),
+    CampoIni<TRNE>("orgaoEmissor", TTipoIni::Texto, Membro<&TRNE::orgaoEmissor>()),
+    CampoIni<TRNE>("dtExped", TTipoIni::Data, Data<&TRNE::dtExped>(), "0"),
+};
+inline constexpr TDescricaoCampo<TOC> kOC[] = {
+    CampoIni<TOC>("nrOc", TTipoIni::Texto, Membro<&TOC::nrOc>()),
+    CampoIni<TOC>("orgaoEmissor", TTipoIni::Texto, Membro<&TOC::orgaoEmissor>()),
+    CampoIni<TOC>("dtExped", TTipoIni::Data, Data<&TOC::dtExped>(), "0"),
+    CampoIni<TOC>("dtValid", TTipoIni::Data, Data<&TOC::dtValid>(), "0"),
+};
+inline constexpr TDescricaoCampo<TCNH> kCNH[] = {
+    CampoIni<TCNH>("nrRegCnh", TTipoIni::Texto, Membro<&TCNH::nrRegCnh>()),
+    CampoIni<TCNH>("dtExped", TTipoIni::Data, Data<&TCNH::dtExped>(), "0"),
+    CampoIni<TCNH>("ufCnh", TTipoIni::Texto, Membro<&TCNH::ufCnh>(), "SP"),
+    CampoIni<TCNH>("dtValid", TTipoIni::Data, Data<&TCNH::dtValid>(), "0"),
+    CampoIni<TCNH>("dtPriHab", TTipoIni::Data, Data<&TCNH::dtPriHab>(), "0"),
+    CampoIni<TCNH>("categoriaCnh", TTipoIni::Codigo, CodLido<&TCNH::categoriaCnh, StrToCategoriaCnh>(), "A"),
+};
+
+// "1" is no code of the table: it gives the first, "01".
+inline constexpr TDescricaoCampo<TTrabEstrangeiro> kTrabEstrangeiro[] = {
+    CampoIni<TTrabEstrangeiro>("dtChegada", TTipoIni::Data, Data<&TTrabEstrangeiro::dtChegada>(), "0"),
+    CampoIni<TTrabEstrangeiro>("classTrabEstrang", TTipoIni::Codigo,
+                               CodLido<&TTrabEstrangeiro::classTrabEstrang, StrToClassTrabEstrang>(), "1"),
+    CampoIni<TTrabEstrangeiro>("casadoBr", TTipoIni::Texto, Membro<&TTrabEstrangeiro::casadoBr>(), "S"),
+    CampoIni<TTrabEstrangeiro>("filhosBr", TTipoIni::Texto, Membro<&TTrabEstrangeiro::filhosBr>(), "S"),
+};
+
+// Read only when the key holds something, so its default never serves.
+inline constexpr TDescricaoCampo<TAposentadoria> kAposentadoria[] = {
+    CampoIni<TAposentadoria>("trabAposent", TTipoIni::Codigo,
+                             Cod<&TAposentadoria::trabAposent, SimNaoToStr, StrToSimNao>(), "S"),
 };
 
 inline constexpr TDescricaoCampo<TBrasil> kEnderecoBrasil[] = {
-    Linha<TBrasil>("tpLograd", F::fcTexto, 1, 4, O, Membro<&TBrasil::tpLograd>()),
-    Linha<TBrasil>("dscLograd", F::fcTexto, 1, 80, M, Membro<&TBrasil::dscLograd>()),
-    Linha<TBrasil>("nrLograd", F::fcTexto, 1, 10, M, Membro<&TBrasil::nrLograd>()),
-    Linha<TBrasil>("complemento", F::fcTexto, 1, 30, O, Membro<&TBrasil::complemento>()),
-    Linha<TBrasil>("bairro", F::fcTexto, 1, 60, O, Membro<&TBrasil::bairro>()),
-    Linha<TBrasil>("cep", F::fcTexto, 1, 8, M, Membro<&TBrasil::cep>()),
-    Linha<TBrasil>("codMunic", F::fcInteiro, 7, 7, M, Membro<&TBrasil::codMunic>()),
-    Linha<TBrasil>("uf", F::fcTexto, 2, 2, M, Membro<&TBrasil::uf>()),
+    ComIni(Linha<TBrasil>("tpLograd", F::fcTexto, 1, 4, O, Membro<&TBrasil::tpLograd>()), TTipoIni::Texto),
+    ComIni(Linha<TBrasil>("dscLograd", F::fcTexto, 1, 80, M, Membro<&TBrasil::dscLograd>()), TTipoIni::Texto),
+    ComIni(Linha<TBrasil>("nrLograd", F::fcTexto, 1, 10, M, Membro<&TBrasil::nrLograd>()), TTipoIni::Texto),
+    ComIni(Linha<TBrasil>("complemento", F::fcTexto, 1, 30, O, Membro<&TBrasil::complemento>()), TTipoIni::Texto),
+    ComIni(Linha<TBrasil>("bairro", F::fcTexto, 1, 60, O, Membro<&TBrasil::bairro>()), TTipoIni::Texto),
+    ComIni(Linha<TBrasil>("cep", F::fcTexto, 1, 8, M, Membro<&TBrasil::cep>()), TTipoIni::Texto),
+    ComIni(Linha<TBrasil>("codMunic", F::fcInteiro, 7, 7, M, Membro<&TBrasil::codMunic>()), TTipoIni::Inteiro, "0"),
+    ComIni(Linha<TBrasil>("uf", F::fcTexto, 2, 2, M, Membro<&TBrasil::uf>()), TTipoIni::Texto, "SP"),
 };
 
 inline constexpr TDescricaoCampo<TExterior> kEnderecoExterior[] = {
-    Linha<TExterior>("paisResid", F::fcTexto, 1, 3, M, Membro<&TExterior::paisResid>()),
-    Linha<TExterior>("dscLograd", F::fcTexto, 1, 80, M, Membro<&TExterior::dscLograd>()),
-    Linha<TExterior>("nrLograd", F::fcTexto, 1, 10, M, Membro<&TExterior::nrLograd>()),
-    Linha<TExterior>("complemento", F::fcTexto, 1, 30, O, Membro<&TExterior::complemento>()),
-    Linha<TExterior>("bairro", F::fcTexto, 1, 60, O, Membro<&TExterior::bairro>()),
-    Linha<TExterior>("nmCid", F::fcTexto, 1, 50, M, Membro<&TExterior::nmCid>()),
-    Linha<TExterior>("codPostal", F::fcTexto, 1, 12, O, Membro<&TExterior::codPostal>()),
+    ComIni(Linha<TExterior>("paisResid", F::fcTexto, 1, 3, M, Membro<&TExterior::paisResid>()), TTipoIni::Texto),
+    ComIni(Linha<TExterior>("dscLograd", F::fcTexto, 1, 80, M, Membro<&TExterior::dscLograd>()), TTipoIni::Texto),
+    ComIni(Linha<TExterior>("nrLograd", F::fcTexto, 1, 10, M, Membro<&TExterior::nrLograd>()), TTipoIni::Texto),
+    ComIni(Linha<TExterior>("complemento", F::fcTexto, 1, 30, O, Membro<&TExterior::complemento>()), TTipoIni::Texto),
+    ComIni(Linha<TExterior>("bairro", F::fcTexto, 1, 60, O, Membro<&TExterior::bairro>()), TTipoIni::Texto),
+    ComIni(Linha<TExterior>("nmCid", F::fcTexto, 1, 50, M, Membro<&TExterior::nmCid>()), TTipoIni::Texto),
+    ComIni(Linha<TExterior>("codPostal", F::fcTexto, 1, 12, O, Membro<&TExterior::codPostal>()), TTipoIni::Texto),
 };
 
 inline constexpr TDescricaoCampo<TtrabImig> kTrabImig[] = {
-    Linha<TtrabImig>("tmpResid", F::fcTexto, 1, 1, O, Cod<&TtrabImig::tmpResid, TmpResidToStr, StrToTmpResid>()),
-    Linha<TtrabImig>("condIng", F::fcTexto, 1, 1, M, Cod<&TtrabImig::condIng, CondIngToStr, StrToCondIng>()),
+    ComIni(Linha<TtrabImig>("tmpResid", F::fcTexto, 1, 1, O, Cod<&TtrabImig::tmpResid, TmpResidToStr, StrToTmpResid>()),
+           TTipoIni::Codigo, "0"),
+    ComIni(Linha<TtrabImig>("condIng", F::fcTexto, 1, 1, M, Cod<&TtrabImig::condIng, CondIngToStr, StrToCondIng>()),
+           TTipoIni::Codigo, "0"),
 };
 
 inline constexpr TDescricaoCampo<TInfoDeficiencia> kInfoDeficiencia[] = {
-    Linha<TInfoDeficiencia>("defFisica", F::fcTexto, 1, 1, M,
-                            Cod<&TInfoDeficiencia::defFisica, SimNaoToStr, StrToSimNao>()),
-    Linha<TInfoDeficiencia>("defVisual", F::fcTexto, 1, 1, M,
-                            Cod<&TInfoDeficiencia::defVisual, SimNaoToStr, StrToSimNao>()),
-    Linha<TInfoDeficiencia>("defAuditiva", F::fcTexto, 1, 1, M,
-                            Cod<&TInfoDeficiencia::defAuditiva, SimNaoToStr, StrToSimNao>()),
-    Linha<TInfoDeficiencia>("defMental", F::fcTexto, 1, 1, M,
-                            Cod<&TInfoDeficiencia::defMental, SimNaoToStr, StrToSimNao>()),
-    Linha<TInfoDeficiencia>("defIntelectual", F::fcTexto, 1, 1, M,
-                            Cod<&TInfoDeficiencia::defIntelectual, SimNaoToStr, StrToSimNao>()),
-    Linha<TInfoDeficiencia>("reabReadap", F::fcTexto, 1, 1, M,
-                            Cod<&TInfoDeficiencia::reabReadap, SimNaoToStr, StrToSimNao>()),
-    Linha<TInfoDeficiencia>("infoCota", F::fcTexto, 1, 1, M,
-                            Cod<&TInfoDeficiencia::infoCota, SimNaoFacultativoToStr, StrToSimNaoFacultativo>()),
-    Linha<TInfoDeficiencia>("observacao", F::fcTexto, 1, 255, O, Membro<&TInfoDeficiencia::observacao>()),
+    ComIni(Linha<TInfoDeficiencia>("defFisica", F::fcTexto, 1, 1, M,
+                                   Cod<&TInfoDeficiencia::defFisica, SimNaoToStr, StrToSimNao>()),
+           TTipoIni::Codigo, "N"),
+    ComIni(Linha<TInfoDeficiencia>("defVisual", F::fcTexto, 1, 1, M,
+                                   Cod<&TInfoDeficiencia::defVisual, SimNaoToStr, StrToSimNao>()),
+           TTipoIni::Codigo, "N"),
+    ComIni(Linha<TInfoDeficiencia>("defAuditiva", F::fcTexto, 1, 1, M,
+                                   Cod<&TInfoDeficiencia::defAuditiva, SimNaoToStr, StrToSimNao>()),
+           TTipoIni::Codigo, "N"),
+    ComIni(Linha<TInfoDeficiencia>("defMental", F::fcTexto, 1, 1, M,
+                                   Cod<&TInfoDeficiencia::defMental, SimNaoToStr, StrToSimNao>()),
+           TTipoIni::Codigo, "N"),
+    ComIni(Linha<TInfoDeficiencia>("defIntelectual", F::fcTexto, 1, 1, M,
+                                   Cod<&TInfoDeficiencia::defIntelectual, SimNaoToStr, StrToSimNao>()),
+           TTipoIni::Codigo, "N"),
+    ComIni(Linha<TInfoDeficiencia>("reabReadap", F::fcTexto, 1, 1, M,
+                                   Cod<&TInfoDeficiencia::reabReadap, SimNaoToStr, StrToSimNao>()),
+           TTipoIni::Codigo, "N"),
+    ComIni(Linha<TInfoDeficiencia>("infoCota", F::fcTexto, 1, 1, M,
+                                   Cod<&TInfoDeficiencia::infoCota, SimNaoFacultativoToStr, StrToSimNaoFacultativo>()),
+           TTipoIni::Codigo),
+    ComIni(Linha<TInfoDeficiencia>("observacao", F::fcTexto, 1, 255, O, Membro<&TInfoDeficiencia::observacao>()),
+           TTipoIni::Texto),
 };
 
 // incTrab is written as incFisMen by the benefit events: both are rows of
-// the one member.
+// the one member, the INI key is incTrab's.
 inline constexpr TDescricaoCampo<TDependenteCollectionItem> kDependente[] = {
-    Linha<TDependenteCollectionItem>("tpDep", F::fcTexto, 1, 2, M,
-                                     Cod<&TDependenteCollectionItem::tpDep, TpDepToStr, StrToTpDep>()),
-    Linha<TDependenteCollectionItem>("nmDep", F::fcTexto, 1, 70, M, Membro<&TDependenteCollectionItem::nmDep>()),
-    Linha<TDependenteCollectionItem>("dtNascto", F::fcData, 10, 10, M, Data<&TDependenteCollectionItem::dtNascto>()),
-    Linha<TDependenteCollectionItem>("cpfDep", F::fcTexto, 11, 11, O, Membro<&TDependenteCollectionItem::cpfDep>()),
-    Linha<TDependenteCollectionItem>("sexoDep", F::fcTexto, 1, 1, O, Membro<&TDependenteCollectionItem::sexoDep>(),
-                                     Desde(TVersaoeSocial::veS01_00_00)),
-    Linha<TDependenteCollectionItem>("depIRRF", F::fcTexto, 1, 1, M,
-                                     Cod<&TDependenteCollectionItem::depIRRF, SimNaoToStr, StrToSimNao>()),
-    Linha<TDependenteCollectionItem>("depSF", F::fcTexto, 1, 1, M,
-                                     Cod<&TDependenteCollectionItem::depSF, SimNaoToStr, StrToSimNao>()),
-    Linha<TDependenteCollectionItem>("incTrab", F::fcTexto, 1, 1, M,
-                                     Cod<&TDependenteCollectionItem::incTrab, SimNaoToStr, StrToSimNao>()),
+    ComIni(Linha<TDependenteCollectionItem>("tpDep", F::fcTexto, 1, 2, M,
+                                            Cod<&TDependenteCollectionItem::tpDep, TpDepToStr, StrToTpDep>()),
+           TTipoIni::Codigo),
+    ComIni(Linha<TDependenteCollectionItem>("nmDep", F::fcTexto, 1, 70, M, Membro<&TDependenteCollectionItem::nmDep>()),
+           TTipoIni::Texto),
+    ComIni(Linha<TDependenteCollectionItem>("dtNascto", F::fcData, 10, 10, M,
+                                            Data<&TDependenteCollectionItem::dtNascto>()),
+           TTipoIni::Data, "0"),
+    ComIni(
+        Linha<TDependenteCollectionItem>("cpfDep", F::fcTexto, 11, 11, O, Membro<&TDependenteCollectionItem::cpfDep>()),
+        TTipoIni::Texto),
+    ComIni(
+        Linha<TDependenteCollectionItem>("sexoDep", F::fcTexto, 1, 1, O, Membro<&TDependenteCollectionItem::sexoDep>(),
+                                         Desde(TVersaoeSocial::veS01_00_00)),
+        TTipoIni::Texto),
+    ComIni(Linha<TDependenteCollectionItem>("depIRRF", F::fcTexto, 1, 1, M,
+                                            Cod<&TDependenteCollectionItem::depIRRF, SimNaoToStr, StrToSimNao>()),
+           TTipoIni::Codigo, "S"),
+    ComIni(Linha<TDependenteCollectionItem>("depSF", F::fcTexto, 1, 1, M,
+                                            Cod<&TDependenteCollectionItem::depSF, SimNaoToStr, StrToSimNao>()),
+           TTipoIni::Codigo, "S"),
+    ComIni(Linha<TDependenteCollectionItem>("incTrab", F::fcTexto, 1, 1, M,
+                                            Cod<&TDependenteCollectionItem::incTrab, SimNaoToStr, StrToSimNao>()),
+           TTipoIni::Codigo, "S"),
     Linha<TDependenteCollectionItem>("incFisMen", F::fcTexto, 1, 1, M,
                                      Cod<&TDependenteCollectionItem::incTrab, SimNaoToStr, StrToSimNao>()),
-    Linha<TDependenteCollectionItem>("descrDep", F::fcTexto, 0, 100, O, Membro<&TDependenteCollectionItem::descrDep>(),
-                                     Desde(TVersaoeSocial::veS01_02_00)),
+    ComIni(Linha<TDependenteCollectionItem>("descrDep", F::fcTexto, 0, 100, O,
+                                            Membro<&TDependenteCollectionItem::descrDep>(),
+                                            Desde(TVersaoeSocial::veS01_02_00)),
+           TTipoIni::Texto),
 };
 
 inline constexpr TDescricaoCampo<TContatoTrabalhador> kContato[] = {
-    Linha<TContatoTrabalhador>("fonePrinc", F::fcTexto, 0, 13, O, Membro<&TContatoTrabalhador::fonePrinc>()),
-    Linha<TContatoTrabalhador>("emailPrinc", F::fcTexto, 0, 60, O, Membro<&TContatoTrabalhador::emailPrinc>()),
+    ComIni(Linha<TContatoTrabalhador>("fonePrinc", F::fcTexto, 0, 13, O, Membro<&TContatoTrabalhador::fonePrinc>()),
+           TTipoIni::Texto),
+    NaoEscrito<TContatoTrabalhador>("foneAlternat", F::fcTexto, Membro<&TContatoTrabalhador::foneAlternat>(),
+                                    TTipoIni::Texto),
+    ComIni(Linha<TContatoTrabalhador>("emailPrinc", F::fcTexto, 0, 60, O, Membro<&TContatoTrabalhador::emailPrinc>()),
+           TTipoIni::Texto),
+    NaoEscrito<TContatoTrabalhador>("emailAlternat", F::fcTexto, Membro<&TContatoTrabalhador::emailAlternat>(),
+                                    TTipoIni::Texto),
 };
+
+// The worker's sections every event that registers one reads alike: the
+// birth, the documents and the two addresses.
+inline void LerNascimentoDocumentosIni(const vero::rtl::TCustomIniFile& ini, TTrabalhador& t) {
+  LerCamposIni(ini, "nascimento", t.nascimento, kNascimento);
+  TDocumentos& doc = t.documentos;
+  LerSecaoOpcionalIni(ini, "CTPS", doc.CTPS, kCTPS);
+  LerSecaoOpcionalIni(ini, "RIC", doc.RIC, kRIC);
+  LerSecaoOpcionalIni(ini, "RG", doc.RG, kRG);
+  LerSecaoOpcionalIni(ini, "RNE", doc.RNE, kRNE);
+  LerSecaoOpcionalIni(ini, "OC", doc.OC, kOC);
+  LerSecaoOpcionalIni(ini, "CNH", doc.CNH, kCNH);
+  LerSecaoOpcionalIni(ini, "enderecoBrasil", t.endereco.brasil, kEnderecoBrasil);
+  LerSecaoOpcionalIni(ini, "enderecoExterior", t.endereco.exterior, kEnderecoExterior);
+}
+
+// "dependente01" ... "dependente99", up to the first without "nmDep".
+inline void LerDependentesIni(const vero::rtl::TCustomIniFile& ini, TDependenteCollection& lista) {
+  LerSecoesNumeradasIni(ini, "dependente", 2, "nmDep", [&](const std::string& secao, const std::string&) {
+    LerCamposIni(ini, secao, lista.New(), kDependente);
+  });
+}
 
 // ======== contract ========
 
@@ -114,7 +257,8 @@ inline constexpr TDescricaoCampo<TInfoCeletista> kInfoCeletista[] = {
     Linha<TInfoCeletista>("indAdmissao", F::fcTexto, 1, 1, M,
                           Cod<&TInfoCeletista::indAdmissao, IndAdmissaoToStr, StrToIndAdmissao>()),
     Linha<TInfoCeletista>("nrProcTrab", F::fcTexto, 1, 20, O, Membro<&TInfoCeletista::nrProcTrab>()),
-    Linha<TInfoCeletista>("tpRegJor", F::fcTexto, 1, 1, M, Cod<&TInfoCeletista::tpRegJor, TpRegJorToStr, StrToTpRegJor>()),
+    Linha<TInfoCeletista>("tpRegJor", F::fcTexto, 1, 1, M,
+                          Cod<&TInfoCeletista::tpRegJor, TpRegJorToStr, StrToTpRegJor>()),
     Linha<TInfoCeletista>("natAtividade", F::fcTexto, 1, 1, M,
                           Cod<&TInfoCeletista::natAtividade, NatAtividadeToStr, StrToNatAtividade>()),
     Linha<TInfoCeletista>("dtBase", F::fcInteiro, 1, 2, M, Membro<&TInfoCeletista::dtBase>()),

@@ -8,6 +8,7 @@
 #include "documents/core/xml/DescricaoCampoTexto.h"
 #include "documents/core/xml/Leitor.h"
 #include "documents/esocial/eSocialGruposCampos.h"
+#include "documents/esocial/eSocialGruposCamposTrabalhador.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace vero::documents::esocial::s2200 {
@@ -32,153 +33,17 @@ constexpr TDescricaoCampo<G> SoIni(std::string_view chave, TMembroCampo<G> membr
                                    std::string_view padrao = {}) {
   return CampoIni<G>(chave, tipo, membro, padrao);
 }
-// A code whose conversion has no way back to text: read only.
-template <auto M, auto DeTexto>
-constexpr TMembroCampo<descricao::GrupoDe<M>> Lido() {
-  using G = descricao::GrupoDe<M>;
-  return {nullptr, [](G &g, const TVariant &v) {
-            bool ok = false;
-            g.*M = DeTexto(ok, v.AsString());
-          }};
-}
-
 constexpr F T = F::fcTexto;
 constexpr F D = F::fcData;
 constexpr F N = F::fcInteiro;
 
-using TR = TTrabalhador;
-inline constexpr TDescricaoCampo<TR> kTrabalhadorLido[] = {
-    L<TR>("cpfTrab", T, Membro<&TR::cpfTrab>(), I::Texto),
-    L<TR>("nisTrab", T, Membro<&TR::nisTrab>(), I::Texto),
-    L<TR>("nmTrab", T, Membro<&TR::nmTrab>(), I::Texto),
-    L<TR>("sexo", T, Membro<&TR::sexo>(), I::Texto),
-    L<TR>("racaCor", N, Membro<&TR::racaCor>(), I::Inteiro, "1"),
-    L<TR>("estCiv", N, Membro<&TR::estCiv>(), I::Inteiro, "1"),
-    L<TR>("grauInstr", T, Membro<&TR::grauInstr>(), I::Texto, "01"),
-    SoIni<TR>("indPriEmpr", Cod<&TR::indPriEmpr, SimNaoToStr, StrToSimNao>(), I::Codigo, "S"),
-    L<TR>("nmSoc", T, Membro<&TR::nmSoc>(), I::Texto),
-};
-
-using NA = TNascimento;
-inline constexpr TDescricaoCampo<NA> kNascimentoLido[] = {
-    L<NA>("dtNascto", D, Data<&NA::dtNascto>(), I::Data, "0"),
-    L<NA>("codMunic", N, Membro<&NA::codMunic>(), I::Inteiro, "0"),
-    L<NA>("uf", T, Membro<&NA::uf>(), I::Texto, "SP"),
-    L<NA>("paisNascto", T, Membro<&NA::paisNascto>(), I::Texto),
-    L<NA>("paisNac", T, Membro<&NA::paisNac>(), I::Texto),
-    L<NA>("nmMae", T, Membro<&NA::nmMae>(), I::Texto),
-    L<NA>("nmPai", T, Membro<&NA::nmPai>(), I::Texto),
-};
-
-inline constexpr TDescricaoCampo<TCTPS> kCTPSIni[] = {
-    SoIni<TCTPS>("nrCtps", Membro<&TCTPS::nrCtps>(), I::Texto),
-    SoIni<TCTPS>("serieCtps", Membro<&TCTPS::serieCtps>(), I::Texto),
-    SoIni<TCTPS>("ufCtps", Membro<&TCTPS::ufCtps>(), I::Texto, "SP"),
-};
-inline constexpr TDescricaoCampo<TRIC> kRICIni[] = {
-    SoIni<TRIC>("nrRic", Membro<&TRIC::nrRic>(), I::Texto),
-    SoIni<TRIC>("orgaoEmissor", Membro<&TRIC::orgaoEmissor>(), I::Texto),
-    SoIni<TRIC>("dtExped", Data<&TRIC::dtExped>(), I::Data, "0"),
-};
-inline constexpr TDescricaoCampo<TRG> kRGIni[] = {
-    SoIni<TRG>("nrRg", Membro<&TRG::nrRg>(), I::Texto),
-    SoIni<TRG>("orgaoEmissor", Membro<&TRG::orgaoEmissor>(), I::Texto),
-    SoIni<TRG>("dtExped", Data<&TRG::dtExped>(), I::Data, "0"),
-};
-inline constexpr TDescricaoCampo<TRNE> kRNEIni[] = {
-    SoIni<TRNE>("nrRne", Membro<&TRNE::nrRne>(), I::Texto),
-    SoIni<TRNE>("orgaoEmissor", Membro<&TRNE::orgaoEmissor>(), I::Texto),
-    SoIni<TRNE>("dtExped", Data<&TRNE::dtExped>(), I::Data, "0"),
-};
-inline constexpr TDescricaoCampo<TOC> kOCIni[] = {
-    SoIni<TOC>("nrOc", Membro<&TOC::nrOc>(), I::Texto),
-    SoIni<TOC>("orgaoEmissor", Membro<&TOC::orgaoEmissor>(), I::Texto),
-    SoIni<TOC>("dtExped", Data<&TOC::dtExped>(), I::Data, "0"),
-    SoIni<TOC>("dtValid", Data<&TOC::dtValid>(), I::Data, "0"),
-};
-inline constexpr TDescricaoCampo<TCNH> kCNHIni[] = {
-    SoIni<TCNH>("nrRegCnh", Membro<&TCNH::nrRegCnh>(), I::Texto),
-    SoIni<TCNH>("dtExped", Data<&TCNH::dtExped>(), I::Data, "0"),
-    SoIni<TCNH>("ufCnh", Membro<&TCNH::ufCnh>(), I::Texto, "SP"),
-    SoIni<TCNH>("dtValid", Data<&TCNH::dtValid>(), I::Data, "0"),
-    SoIni<TCNH>("dtPriHab", Data<&TCNH::dtPriHab>(), I::Data, "0"),
-    SoIni<TCNH>("categoriaCnh", Lido<&TCNH::categoriaCnh, StrToCategoriaCnh>(), I::Codigo, "A"),
-};
-
-using BR = TBrasil;
-inline constexpr TDescricaoCampo<BR> kBrasilLido[] = {
-    L<BR>("tpLograd", T, Membro<&BR::tpLograd>(), I::Texto),
-    L<BR>("dscLograd", T, Membro<&BR::dscLograd>(), I::Texto),
-    L<BR>("nrLograd", T, Membro<&BR::nrLograd>(), I::Texto),
-    L<BR>("complemento", T, Membro<&BR::complemento>(), I::Texto),
-    L<BR>("bairro", T, Membro<&BR::bairro>(), I::Texto),
-    L<BR>("cep", T, Membro<&BR::cep>(), I::Texto),
-    L<BR>("codMunic", N, Membro<&BR::codMunic>(), I::Inteiro, "0"),
-    L<BR>("uf", T, Membro<&BR::uf>(), I::Texto, "SP"),
-};
-
-using EX = TExterior;
-inline constexpr TDescricaoCampo<EX> kExteriorLido[] = {
-    L<EX>("paisResid", T, Membro<&EX::paisResid>(), I::Texto),
-    L<EX>("dscLograd", T, Membro<&EX::dscLograd>(), I::Texto),
-    L<EX>("nrLograd", T, Membro<&EX::nrLograd>(), I::Texto),
-    L<EX>("complemento", T, Membro<&EX::complemento>(), I::Texto),
-    L<EX>("bairro", T, Membro<&EX::bairro>(), I::Texto),
-    L<EX>("nmCid", T, Membro<&EX::nmCid>(), I::Texto),
-    L<EX>("codPostal", T, Membro<&EX::codPostal>(), I::Texto),
-};
-
-using TE = TTrabEstrangeiro;
-inline constexpr TDescricaoCampo<TE> kTrabEstrangeiroIni[] = {
-    SoIni<TE>("dtChegada", Data<&TE::dtChegada>(), I::Data, "0"),
-    SoIni<TE>("classTrabEstrang", Lido<&TE::classTrabEstrang, StrToClassTrabEstrang>(), I::Codigo, "1"),
-    SoIni<TE>("casadoBr", Membro<&TE::casadoBr>(), I::Texto, "S"),
-    SoIni<TE>("filhosBr", Membro<&TE::filhosBr>(), I::Texto, "S"),
-};
-
-using TI = TtrabImig;
-inline constexpr TDescricaoCampo<TI> kTrabImigLido[] = {
-    L<TI>("tmpResid", T, Cod<&TI::tmpResid, TmpResidToStr, StrToTmpResid>(), I::Codigo, "0"),
-    L<TI>("condIng", T, Cod<&TI::condIng, CondIngToStr, StrToCondIng>(), I::Codigo, "0"),
-};
-
-using DF = TInfoDeficiencia;
-inline constexpr TDescricaoCampo<DF> kInfoDeficienciaLido[] = {
-    L<DF>("defFisica", T, Cod<&DF::defFisica, SimNaoToStr, StrToSimNao>(), I::Codigo, "N"),
-    L<DF>("defVisual", T, Cod<&DF::defVisual, SimNaoToStr, StrToSimNao>(), I::Codigo, "N"),
-    L<DF>("defAuditiva", T, Cod<&DF::defAuditiva, SimNaoToStr, StrToSimNao>(), I::Codigo, "N"),
-    L<DF>("defMental", T, Cod<&DF::defMental, SimNaoToStr, StrToSimNao>(), I::Codigo, "N"),
-    L<DF>("defIntelectual", T, Cod<&DF::defIntelectual, SimNaoToStr, StrToSimNao>(), I::Codigo, "N"),
-    L<DF>("reabReadap", T, Cod<&DF::reabReadap, SimNaoToStr, StrToSimNao>(), I::Codigo, "N"),
-    L<DF>("infoCota", T, Cod<&DF::infoCota, SimNaoFacultativoToStr, StrToSimNaoFacultativo>(), I::Codigo),
-    L<DF>("observacao", T, Membro<&DF::observacao>(), I::Texto),
-};
-
-using DP = TDependenteCollectionItem;
-inline constexpr TDescricaoCampo<DP> kDependenteLido[] = {
-    L<DP>("tpDep", T, Cod<&DP::tpDep, TpDepToStr, StrToTpDep>(), I::Codigo),
-    L<DP>("nmDep", T, Membro<&DP::nmDep>(), I::Texto),
-    L<DP>("dtNascto", D, Data<&DP::dtNascto>(), I::Data, "0"),
-    L<DP>("cpfDep", T, Membro<&DP::cpfDep>(), I::Texto),
-    SoIni<DP>("sexoDep", Membro<&DP::sexoDep>(), I::Texto),
-    L<DP>("depIRRF", T, Cod<&DP::depIRRF, SimNaoToStr, StrToSimNao>(), I::Codigo, "S"),
-    L<DP>("depSF", T, Cod<&DP::depSF, SimNaoToStr, StrToSimNao>(), I::Codigo, "S"),
-    L<DP>("incTrab", T, Cod<&DP::incTrab, SimNaoToStr, StrToSimNao>(), I::Codigo, "S"),
-    SoIni<DP>("descrDep", Membro<&DP::descrDep>(), I::Texto),
-};
-
-inline constexpr TDescricaoCampo<TAposentadoria> kAposentadoriaIni[] = {
-    SoIni<TAposentadoria>("trabAposent", Cod<&TAposentadoria::trabAposent, SimNaoToStr, StrToSimNao>(), I::Codigo,
-                          "S"),
-};
-
-using CO = TContatoTrabalhador;
-inline constexpr TDescricaoCampo<CO> kContatoLido[] = {
-    L<CO>("fonePrinc", T, Membro<&CO::fonePrinc>(), I::Texto),
-    L<CO>("foneAlternat", T, Membro<&CO::foneAlternat>(), I::Texto),
-    L<CO>("emailPrinc", T, Membro<&CO::emailPrinc>(), I::Texto),
-    L<CO>("emailAlternat", T, Membro<&CO::emailAlternat>(), I::Texto),
-};
+// The worker's keys and elements; indPriEmpr is read apart, from the INI
+// alone.
+constexpr Tabela<TTrabalhador> kTrabalhadorIni = Trecho(kTrabalhador, "cpfTrab", "nmSoc");
+// The dependant's elements the reader takes: sexoDep and descrDep come
+// from the INI alone.
+constexpr Tabela<TDependenteCollectionItem> kDependenteXml = Trecho(kDependente, "tpDep", "cpfDep");
+constexpr Tabela<TDependenteCollectionItem> kDependenteXmlSim = Trecho(kDependente, "depIRRF", "incTrab");
 
 using VI = TVinculo;
 inline constexpr TDescricaoCampo<VI> kVinculoLido[] = {
@@ -203,7 +68,7 @@ inline constexpr TDescricaoCampo<CL> kInfoCeletistaLido[] = {
 };
 
 inline constexpr TDescricaoCampo<TFGTS> kFGTSLido[] = {
-    L<TFGTS>("opcFGTS", T, Lido<&TFGTS::opcFGTS, StrToOpcFGTS>(), I::Codigo, "1"),
+    L<TFGTS>("opcFGTS", T, CodLido<&TFGTS::opcFGTS, StrToOpcFGTS>(), I::Codigo, "1"),
     L<TFGTS>("dtOpcFGTS", D, Data<&TFGTS::dtOpcFGTS>(), I::Data, "0"),
 };
 
@@ -235,7 +100,7 @@ inline constexpr TDescricaoCampo<AP> kAprendLido[] = {
 
 using ES = TInfoEstatutario;
 inline constexpr TDescricaoCampo<ES> kInfoEstatutarioLido[] = {
-    L<ES>("indProvim", T, Lido<&ES::indProvim, StrToIndProvim>(), I::Codigo, "1"),
+    L<ES>("indProvim", T, CodLido<&ES::indProvim, StrToIndProvim>(), I::Codigo, "1"),
     L<ES>("tpProv", T, Cod<&ES::tpProv, TpProvToStr, StrToTpProv>(), I::Codigo, "1"),
     L<ES>("dtNomeacao", D, Data<&ES::dtNomeacao>(), I::Data, "0"),
     L<ES>("dtPosse", D, Data<&ES::dtPosse>(), I::Data, "0"),
@@ -398,29 +263,18 @@ void TEvtAdmissao::LerDadosIni(const Ini &AIni) {
 
 void TEvtAdmissao::LerTrabalhadorIni(const Ini &AIni) {
   TTrabalhador &t = trabalhador;
-  LerCamposIni(AIni, "trabalhador", t, kTrabalhadorLido);
+  LerCamposIni(AIni, "trabalhador", t, kTrabalhadorIni);
+  LerCampoIni(AIni, "trabalhador", t, CampoDe(kTrabalhador, "indPriEmpr"));
   // A text that is no boolean keeps the flag.
   const std::string estrangeiro = vero::rtl::Trim(AIni.ReadString("trabalhador", "ExtrangeiroSN", ""));
   if (!estrangeiro.empty()) t.ExtrangeiroSN = vero::rtl::StrToBoolDef(estrangeiro, t.ExtrangeiroSN);
-
-  LerCamposIni(AIni, "nascimento", t.nascimento, kNascimentoLido);
-  TDocumentos &doc = t.documentos;
-  LerSeIni(AIni, "CTPS", "nrCtps", doc.CTPS, kCTPSIni);
-  LerSeIni(AIni, "RIC", "nrRic", doc.RIC, kRICIni);
-  LerSeIni(AIni, "RG", "nrRg", doc.RG, kRGIni);
-  LerSeIni(AIni, "RNE", "nrRne", doc.RNE, kRNEIni);
-  LerSeIni(AIni, "OC", "nrOc", doc.OC, kOCIni);
-  LerSeIni(AIni, "CNH", "nrRegCnh", doc.CNH, kCNHIni);
-  LerSeIni(AIni, "enderecoBrasil", "tpLograd", t.endereco.brasil, kBrasilLido);
-  LerSeIni(AIni, "enderecoExterior", "paisResid", t.endereco.exterior, kExteriorLido);
-  LerSeIni(AIni, "trabEstrangeiro", "dtChegada", t.trabEstrangeiro, kTrabEstrangeiroIni);
-  if (AIni.ReadString("trabImig", "condIng", "0") != "0") LerCamposIni(AIni, "trabImig", t.trabImig, kTrabImigLido);
-  LerSeIni(AIni, "infoDeficiencia", "defFisica", t.infoDeficiencia, kInfoDeficienciaLido);
-  LerSecoesNumeradasIni(AIni, "dependente", 2, "nmDep", [&](const std::string &secao, const std::string &) {
-    LerCamposIni(AIni, secao, t.dependente.New(), kDependenteLido);
-  });
-  LerSeIni(AIni, "aposentadoria", "trabAposent", t.aposentadoria, kAposentadoriaIni);
-  LerSeIni(AIni, "contato", "fonePrinc", t.contato, kContatoLido);
+  LerNascimentoDocumentosIni(AIni, t);
+  LerSecaoOpcionalIni(AIni, "trabEstrangeiro", t.trabEstrangeiro, kTrabEstrangeiro);
+  if (AIni.ReadString("trabImig", "condIng", "0") != "0") LerCamposIni(AIni, "trabImig", t.trabImig, kTrabImig);
+  LerSecaoOpcionalIni(AIni, "infoDeficiencia", t.infoDeficiencia, kInfoDeficiencia);
+  LerDependentesIni(AIni, t.dependente);
+  LerSecaoOpcionalIni(AIni, "aposentadoria", t.aposentadoria, kAposentadoria);
+  LerSecaoOpcionalIni(AIni, "contato", t.contato, kContato);
 }
 
 void TEvtAdmissao::LerVinculoIni(const Ini &AIni) {
@@ -511,17 +365,21 @@ bool TEvtAdmissao::LerXML() {
   LerGrupoXml(l, 2, "ideEmpregador", empregador, kInscricaoLida);
 
   TTrabalhador &t = trabalhador;
-  if (LerGrupoXml(l, 2, "trabalhador", t, kTrabalhadorLido)) {
-    LerGrupoXml(l, 3, "nascimento", t.nascimento, kNascimentoLido);
+  if (LerGrupoXml(l, 2, "trabalhador", t, kTrabalhadorIni)) {
+    LerGrupoXml(l, 3, "nascimento", t.nascimento, kNascimento);
     if (!l.LerGrupo(3, "endereco").empty()) {
-      LerGrupoXml(l, 4, "brasil", t.endereco.brasil, kBrasilLido);
-      LerGrupoXml(l, 4, "exterior", t.endereco.exterior, kExteriorLido);
+      LerGrupoXml(l, 4, "brasil", t.endereco.brasil, kEnderecoBrasil);
+      LerGrupoXml(l, 4, "exterior", t.endereco.exterior, kEnderecoExterior);
     }
-    LerGrupoXml(l, 3, "trabImig", t.trabImig, kTrabImigLido);
-    LerGrupoXml(l, 3, "infoDeficiencia", t.infoDeficiencia, kInfoDeficienciaLido);
-    for (int i = 1; !l.LerGrupo(3, "dependente", "", i).empty(); ++i) LerCampos(l, t.dependente.New(), kDependenteLido);
+    LerGrupoXml(l, 3, "trabImig", t.trabImig, kTrabImig);
+    LerGrupoXml(l, 3, "infoDeficiencia", t.infoDeficiencia, kInfoDeficiencia);
+    for (int i = 1; !l.LerGrupo(3, "dependente", "", i).empty(); ++i) {
+      TDependenteCollectionItem &d = t.dependente.New();
+      LerCampos(l, d, kDependenteXml);
+      LerCampos(l, d, kDependenteXmlSim);
+    }
   }
-  LerGrupoXml(l, 2, "contato", t.contato, kContatoLido);
+  LerGrupoXml(l, 2, "contato", t.contato, kContato);
 
   TVinculo &v = vinculo;
   if (!LerGrupoXml(l, 2, "vinculo", v, kVinculoLido)) return true;
