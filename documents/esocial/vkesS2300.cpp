@@ -58,20 +58,6 @@ inline constexpr TDescricaoCampo<CF> kCargoFuncao[] = {
     ComIni(Linha<CF>("CBOFuncao", T, 0, 6, O, Membro<&CF::CBOFuncao>()), I::Texto),
 };
 
-using RE = TRemuneracao;
-inline constexpr TDescricaoCampo<RE> kRemuneracaoIni[] = {
-    K<RE>("vrSalFx", Membro<&RE::vrSalFx>(), I::Numero),
-    K<RE>("undSalFixo", Cod<&RE::undSalFixo, UndSalFixoToStr, StrToUndSalFixo>(), I::Codigo),
-    K<RE>("dscSalVar", Membro<&RE::dscSalVar>(), I::Texto),
-};
-
-inline constexpr TDescricaoCampo<TFGTS> kOpcFGTSIni[] = {
-    K<TFGTS>("opcFGTS", CodLido<&TFGTS::opcFGTS, StrToOpcFGTS>(), I::Codigo, "1"),
-};
-inline constexpr TDescricaoCampo<TFGTS> kDtOpcFGTSIni[] = {
-    K<TFGTS>("dtOpcFGTS", Data<&TFGTS::dtOpcFGTS>(), I::Data, "0"),
-};
-
 // The older layout named the number "cnpjOrigem": it serves while
 // "nrInsc" is absent.
 using DS = TinfoDirSind;
@@ -157,27 +143,6 @@ using SE = TsupervisorEstagio;
 inline constexpr TDescricaoCampo<SE> kSupervisorEstagio[] = {
     ComIni(Linha<SE>("cpfSupervisor", T, 11, 11, M, Membro<&SE::cpfSupervisor>()), I::Texto),
     K<SE>("nmSuperv", Membro<&SE::nmSuperv>(), I::Texto),
-};
-
-using LG = TLocalTrabGeral;
-inline constexpr TDescricaoCampo<LG> kLocalTrabGeralIni[] = {
-    K<LG>("tpInsc", Cod<&LG::tpInsc, TpInscToStr, StrToTpInsc>(), I::Codigo, "1"),
-    K<LG>("nrInsc", Membro<&LG::nrInsc>(), I::Texto),
-    K<LG>("descComp", Membro<&LG::descComp>(), I::Texto),
-};
-
-using MC = TMudancaCPF2;
-inline constexpr TDescricaoCampo<MC> kMudancaCPFIni[] = {
-    K<MC>("cpfAnt", Membro<&MC::cpfAnt>(), I::Texto),
-    K<MC>("matricAnt", Membro<&MC::matricAnt>(), I::Texto),
-    K<MC>("dtAltCPF", Data<&MC::dtAltCPF>(), I::Data, "0"),
-    K<MC>("observacao", Membro<&MC::observacao>(), I::Texto),
-};
-
-using AF = TAfastamento;
-inline constexpr TDescricaoCampo<AF> kAfastamentoIni[] = {
-    K<AF>("dtIniAfast", Data<&AF::dtIniAfast>(), I::Data, "0"),
-    K<AF>("codMotAfast", Cod<&AF::codMotAfast, CodMotAfastToStr, StrToCodMotAfast>(), I::Codigo, "00"),
 };
 
 inline constexpr TDescricaoCampo<TTermino> kTermino[] = {
@@ -374,10 +339,10 @@ void TEvtTSVInicio::LerInfoTSVInicioIni(const Ini &AIni) {
   LerCamposIni(AIni, "infoTSVInicio", i, kInfoTSVInicio);
   TinfoComplementares &c = i.infoComplementares;
   LerCamposIni(AIni, "cargoFuncao", c.cargoFuncao, kCargoFuncao);
-  LerSeIni(AIni, "remuneracao", "vrSalFx", c.remuneracao, kRemuneracaoIni);
+  LerSecaoOpcionalIni(AIni, "remuneracao", c.remuneracao, kRemuneracao);
   // The option only with its key; the date in every case.
-  LerSeIni(AIni, "FGTS", "opcFGTS", c.FGTS, kOpcFGTSIni);
-  LerCamposIni(AIni, "FGTS", c.FGTS, kDtOpcFGTSIni);
+  LerSecaoOpcionalIni(AIni, "FGTS", c.FGTS, Trecho(kFGTS, "opcFGTS", "opcFGTS"));
+  LerCamposIni(AIni, "FGTS", c.FGTS, Trecho(kFGTS, "dtOpcFGTS", "dtOpcFGTS"));
   LerSeIni(AIni, "infoDirigenteSindical", "categOrig", c.infoDirigenteSindical, kInfoDirigenteSindical);
   LerSeIni(AIni, "infoTrabCedido", "categOrig", c.infoTrabCedido, kInfoTrabCedido);
   LerSeIni(AIni, "infoMandElet", "categOrig", c.infoMandElet, kInfoMandElet);
@@ -388,9 +353,9 @@ void TEvtTSVInicio::LerInfoTSVInicioIni(const Ini &AIni) {
     LerSeIni(AIni, "ageIntegracao", "cnpjAgntInteg", e.ageIntegracao, kAgeIntegracao);
     LerSeIni(AIni, "supervisorEstagio", "cpfSupervisor", e.supervisorEstagio, kSupervisorEstagio);
   }
-  LerSeIni(AIni, "localTrabGeral", "tpInsc", c.localTrabGeral, kLocalTrabGeralIni);
-  LerSeIni(AIni, "mudancaCPF", "cpfAnt", i.mudancaCPF, kMudancaCPFIni);
-  LerSeIni(AIni, "afastamento", "dtIniAfast", i.afastamento, kAfastamentoIni);
+  LerSecaoOpcionalIni(AIni, "localTrabGeral", c.localTrabGeral, kLocalTrabGeral);
+  LerSecaoOpcionalIni(AIni, "mudancaCPF", i.mudancaCPF, kMudancaCPF2);
+  LerSecaoOpcionalIni(AIni, "afastamento", i.afastamento, kAfastamento);
   LerSeIni(AIni, "termino", "dtTerm", i.termino, kTermino);
 }
 
