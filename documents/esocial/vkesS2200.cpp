@@ -19,23 +19,14 @@ namespace {
 
 using I = TTipoIni;
 
-// The rows this event reads: each is an INI key of its group's section and
-// the element the XML reader takes, under the same name. The writing is
-// the shared writers'.
+// The registrations this event reads as it alone does: each row an INI key
+// of its group's section and the element the XML reader takes.
 template <typename G>
 constexpr TDescricaoCampo<G> L(std::string_view tag, TFormatoCampo formato, TMembroCampo<G> membro, TTipoIni tipo,
                                std::string_view padrao = {}) {
   return ComIni(Linha<G>(tag, formato, 0, 0, O, membro), tipo, padrao);
 }
-// A key of the INI alone: the XML reader does not take it back.
-template <typename G>
-constexpr TDescricaoCampo<G> SoIni(std::string_view chave, TMembroCampo<G> membro, TTipoIni tipo,
-                                   std::string_view padrao = {}) {
-  return CampoIni<G>(chave, tipo, membro, padrao);
-}
 constexpr F T = F::fcTexto;
-constexpr F D = F::fcData;
-constexpr F N = F::fcInteiro;
 
 // The worker's keys and elements; indPriEmpr is read apart, from the INI
 // alone.
@@ -52,7 +43,7 @@ inline constexpr TDescricaoCampo<TInscricao> kInscricaoLida[] = {
 };
 
 inline constexpr TDescricaoCampo<THorarioCollectionItem> kHorarioIni[] = {
-    SoIni<THorarioCollectionItem>("codHorContrat", Membro<&THorarioCollectionItem::codHorContrat>(), I::Texto),
+    CampoIni<THorarioCollectionItem>("codHorContrat", I::Texto, Membro<&THorarioCollectionItem::codHorContrat>()),
 };
 
 // infoCeletista's elements but dtBase: a 0 or an empty element keeps what
