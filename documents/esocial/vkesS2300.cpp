@@ -6,6 +6,7 @@
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/DescricaoCampoTexto.h"
 #include "documents/esocial/eSocialGruposCampos.h"
+#include "documents/esocial/eSocialGruposCamposTrabalhador.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace vero::documents::esocial::s2300 {
@@ -27,150 +28,11 @@ constexpr TMembroCampo<descricao::GrupoDe<Campo>> Digitos() {
   return {[](const G &g) { return TVariant(std::to_string(g.*Campo)); },
           [](G &g, const TVariant &v) { g.*Campo = v.AsInteger(); }};
 }
-// A code whose conversion has no way back to text: read only.
-template <auto Campo, auto DeTexto>
-constexpr TMembroCampo<descricao::GrupoDe<Campo>> Lido() {
-  using G = descricao::GrupoDe<Campo>;
-  return {nullptr, [](G &g, const TVariant &v) {
-            bool ok = false;
-            g.*Campo = DeTexto(ok, v.AsString());
-          }};
-}
 template <typename G>
 constexpr TDescricaoCampo<G> K(std::string_view chave, TMembroCampo<G> membro, TTipoIni tipo,
                                std::string_view padrao = {}) {
   return CampoIni<G>(chave, tipo, membro, padrao);
 }
-
-// ---- the worker, as the INI gives it; the shared writers write it ----
-
-using TR = TTrabalhador;
-inline constexpr TDescricaoCampo<TR> kTrabalhadorIni[] = {
-    K<TR>("cpfTrab", Membro<&TR::cpfTrab>(), I::Texto),
-    K<TR>("nisTrab", Membro<&TR::nisTrab>(), I::Texto),
-    K<TR>("nmTrab", Membro<&TR::nmTrab>(), I::Texto),
-    K<TR>("sexo", Membro<&TR::sexo>(), I::Texto),
-    K<TR>("racaCor", Membro<&TR::racaCor>(), I::Inteiro, "1"),
-    K<TR>("estCiv", Membro<&TR::estCiv>(), I::Inteiro, "1"),
-    K<TR>("grauInstr", Membro<&TR::grauInstr>(), I::Texto, "01"),
-    K<TR>("nmSoc", Membro<&TR::nmSoc>(), I::Texto),
-};
-
-using NA = TNascimento;
-inline constexpr TDescricaoCampo<NA> kNascimentoIni[] = {
-    K<NA>("dtNascto", Data<&NA::dtNascto>(), I::Data, "0"),
-    K<NA>("codMunic", Membro<&NA::codMunic>(), I::Inteiro, "0"),
-    K<NA>("uf", Membro<&NA::uf>(), I::Texto, "SP"),
-    K<NA>("paisNascto", Membro<&NA::paisNascto>(), I::Texto),
-    K<NA>("paisNac", Membro<&NA::paisNac>(), I::Texto),
-    K<NA>("nmMae", Membro<&NA::nmMae>(), I::Texto),
-    K<NA>("nmPai", Membro<&NA::nmPai>(), I::Texto),
-};
-
-inline constexpr TDescricaoCampo<TCTPS> kCTPSIni[] = {
-    K<TCTPS>("nrCtps", Membro<&TCTPS::nrCtps>(), I::Texto),
-    K<TCTPS>("serieCtps", Membro<&TCTPS::serieCtps>(), I::Texto),
-    K<TCTPS>("ufCtps", Membro<&TCTPS::ufCtps>(), I::Texto, "SP"),
-};
-inline constexpr TDescricaoCampo<TRIC> kRICIni[] = {
-    K<TRIC>("nrRic", Membro<&TRIC::nrRic>(), I::Texto),
-    K<TRIC>("orgaoEmissor", Membro<&TRIC::orgaoEmissor>(), I::Texto),
-    K<TRIC>("dtExped", Data<&TRIC::dtExped>(), I::Data, "0"),
-};
-inline constexpr TDescricaoCampo<TRG> kRGIni[] = {
-    K<TRG>("nrRg", Membro<&TRG::nrRg>(), I::Texto),
-    K<TRG>("orgaoEmissor", Membro<&TRG::orgaoEmissor>(), I::Texto),
-    K<TRG>("dtExped", Data<&TRG::dtExped>(), I::Data, "0"),
-};
-inline constexpr TDescricaoCampo<TRNE> kRNEIni[] = {
-    K<TRNE>("nrRne", Membro<&TRNE::nrRne>(), I::Texto),
-    K<TRNE>("orgaoEmissor", Membro<&TRNE::orgaoEmissor>(), I::Texto),
-    K<TRNE>("dtExped", Data<&TRNE::dtExped>(), I::Data, "0"),
-};
-inline constexpr TDescricaoCampo<TOC> kOCIni[] = {
-    K<TOC>("nrOc", Membro<&TOC::nrOc>(), I::Texto),
-    K<TOC>("orgaoEmissor", Membro<&TOC::orgaoEmissor>(), I::Texto),
-    K<TOC>("dtExped", Data<&TOC::dtExped>(), I::Data, "0"),
-    K<TOC>("dtValid", Data<&TOC::dtValid>(), I::Data, "0"),
-};
-inline constexpr TDescricaoCampo<TCNH> kCNHIni[] = {
-    K<TCNH>("nrRegCnh", Membro<&TCNH::nrRegCnh>(), I::Texto),
-    K<TCNH>("dtExped", Data<&TCNH::dtExped>(), I::Data, "0"),
-    K<TCNH>("ufCnh", Membro<&TCNH::ufCnh>(), I::Texto, "SP"),
-    K<TCNH>("dtValid", Data<&TCNH::dtValid>(), I::Data, "0"),
-    K<TCNH>("dtPriHab", Data<&TCNH::dtPriHab>(), I::Data, "0"),
-    K<TCNH>("categoriaCnh", Lido<&TCNH::categoriaCnh, StrToCategoriaCnh>(), I::Codigo, "A"),
-};
-
-using BR = TBrasil;
-inline constexpr TDescricaoCampo<BR> kBrasilIni[] = {
-    K<BR>("tpLograd", Membro<&BR::tpLograd>(), I::Texto),
-    K<BR>("dscLograd", Membro<&BR::dscLograd>(), I::Texto),
-    K<BR>("nrLograd", Membro<&BR::nrLograd>(), I::Texto),
-    K<BR>("complemento", Membro<&BR::complemento>(), I::Texto),
-    K<BR>("bairro", Membro<&BR::bairro>(), I::Texto),
-    K<BR>("cep", Membro<&BR::cep>(), I::Texto),
-    K<BR>("codMunic", Membro<&BR::codMunic>(), I::Inteiro, "0"),
-    K<BR>("uf", Membro<&BR::uf>(), I::Texto, "SP"),
-};
-
-using EX = TExterior;
-inline constexpr TDescricaoCampo<EX> kExteriorIni[] = {
-    K<EX>("paisResid", Membro<&EX::paisResid>(), I::Texto),
-    K<EX>("dscLograd", Membro<&EX::dscLograd>(), I::Texto),
-    K<EX>("nrLograd", Membro<&EX::nrLograd>(), I::Texto),
-    K<EX>("complemento", Membro<&EX::complemento>(), I::Texto),
-    K<EX>("bairro", Membro<&EX::bairro>(), I::Texto),
-    K<EX>("nmCid", Membro<&EX::nmCid>(), I::Texto),
-    K<EX>("codPostal", Membro<&EX::codPostal>(), I::Texto),
-};
-
-using TI = TtrabImig;
-inline constexpr TDescricaoCampo<TI> kTrabImigIni[] = {
-    K<TI>("tmpResid", Cod<&TI::tmpResid, TmpResidToStr, StrToTmpResid>(), I::Codigo),
-    K<TI>("condIng", Cod<&TI::condIng, CondIngToStr, StrToCondIng>(), I::Codigo),
-};
-
-using TE = TTrabEstrangeiro;
-inline constexpr TDescricaoCampo<TE> kTrabEstrangeiroIni[] = {
-    K<TE>("dtChegada", Data<&TE::dtChegada>(), I::Data, "0"),
-    K<TE>("classTrabEstrang", Lido<&TE::classTrabEstrang, StrToClassTrabEstrang>(), I::Codigo, "1"),
-    K<TE>("casadoBr", Membro<&TE::casadoBr>(), I::Texto, "S"),
-    K<TE>("filhosBr", Membro<&TE::filhosBr>(), I::Texto, "S"),
-};
-
-using DF = TInfoDeficiencia;
-inline constexpr TDescricaoCampo<DF> kInfoDeficienciaIni[] = {
-    K<DF>("defFisica", Cod<&DF::defFisica, SimNaoToStr, StrToSimNao>(), I::Codigo, "N"),
-    K<DF>("defVisual", Cod<&DF::defVisual, SimNaoToStr, StrToSimNao>(), I::Codigo, "N"),
-    K<DF>("defAuditiva", Cod<&DF::defAuditiva, SimNaoToStr, StrToSimNao>(), I::Codigo, "N"),
-    K<DF>("defMental", Cod<&DF::defMental, SimNaoToStr, StrToSimNao>(), I::Codigo, "N"),
-    K<DF>("defIntelectual", Cod<&DF::defIntelectual, SimNaoToStr, StrToSimNao>(), I::Codigo, "N"),
-    K<DF>("reabReadap", Cod<&DF::reabReadap, SimNaoToStr, StrToSimNao>(), I::Codigo, "N"),
-    K<DF>("infoCota", Cod<&DF::infoCota, SimNaoFacultativoToStr, StrToSimNaoFacultativo>(), I::Codigo),
-    K<DF>("observacao", Membro<&DF::observacao>(), I::Texto),
-};
-
-// nmDep is the stop key and comes with the section.
-using DP = TDependenteCollectionItem;
-inline constexpr TDescricaoCampo<DP> kDependenteIni[] = {
-    K<DP>("tpDep", Cod<&DP::tpDep, TpDepToStr, StrToTpDep>(), I::Codigo),
-    K<DP>("dtNascto", Data<&DP::dtNascto>(), I::Data, "0"),
-    K<DP>("cpfDep", Membro<&DP::cpfDep>(), I::Texto),
-    K<DP>("sexoDep", Membro<&DP::sexoDep>(), I::Texto),
-    K<DP>("depIRRF", Cod<&DP::depIRRF, SimNaoToStr, StrToSimNao>(), I::Codigo, "S"),
-    K<DP>("depSF", Cod<&DP::depSF, SimNaoToStr, StrToSimNao>(), I::Codigo, "S"),
-    K<DP>("incTrab", Cod<&DP::incTrab, SimNaoToStr, StrToSimNao>(), I::Codigo, "S"),
-    K<DP>("descrDep", Membro<&DP::descrDep>(), I::Texto),
-};
-
-using CO = TContatoTrabalhador;
-inline constexpr TDescricaoCampo<CO> kContatoIni[] = {
-    K<CO>("fonePrinc", Membro<&CO::fonePrinc>(), I::Texto),
-    K<CO>("foneAlternat", Membro<&CO::foneAlternat>(), I::Texto),
-    K<CO>("emailPrinc", Membro<&CO::emailPrinc>(), I::Texto),
-    K<CO>("emailAlternat", Membro<&CO::emailAlternat>(), I::Texto),
-};
 
 // ---- the event's own groups: each row an element and, where it has one,
 // the INI key of its group's section ----
@@ -194,20 +56,6 @@ inline constexpr TDescricaoCampo<CF> kCargoFuncao[] = {
     ComIni(Linha<CF>("CBOCargo", T, 0, 6, O, Membro<&CF::CBOCargo>()), I::Texto),
     ComIni(Linha<CF>("nmFuncao", T, 0, 100, O, Membro<&CF::nmFuncao>()), I::Texto),
     ComIni(Linha<CF>("CBOFuncao", T, 0, 6, O, Membro<&CF::CBOFuncao>()), I::Texto),
-};
-
-using RE = TRemuneracao;
-inline constexpr TDescricaoCampo<RE> kRemuneracaoIni[] = {
-    K<RE>("vrSalFx", Membro<&RE::vrSalFx>(), I::Numero),
-    K<RE>("undSalFixo", Cod<&RE::undSalFixo, UndSalFixoToStr, StrToUndSalFixo>(), I::Codigo),
-    K<RE>("dscSalVar", Membro<&RE::dscSalVar>(), I::Texto),
-};
-
-inline constexpr TDescricaoCampo<TFGTS> kOpcFGTSIni[] = {
-    K<TFGTS>("opcFGTS", Lido<&TFGTS::opcFGTS, StrToOpcFGTS>(), I::Codigo, "1"),
-};
-inline constexpr TDescricaoCampo<TFGTS> kDtOpcFGTSIni[] = {
-    K<TFGTS>("dtOpcFGTS", Data<&TFGTS::dtOpcFGTS>(), I::Data, "0"),
 };
 
 // The older layout named the number "cnpjOrigem": it serves while
@@ -295,27 +143,6 @@ using SE = TsupervisorEstagio;
 inline constexpr TDescricaoCampo<SE> kSupervisorEstagio[] = {
     ComIni(Linha<SE>("cpfSupervisor", T, 11, 11, M, Membro<&SE::cpfSupervisor>()), I::Texto),
     K<SE>("nmSuperv", Membro<&SE::nmSuperv>(), I::Texto),
-};
-
-using LG = TLocalTrabGeral;
-inline constexpr TDescricaoCampo<LG> kLocalTrabGeralIni[] = {
-    K<LG>("tpInsc", Cod<&LG::tpInsc, TpInscToStr, StrToTpInsc>(), I::Codigo, "1"),
-    K<LG>("nrInsc", Membro<&LG::nrInsc>(), I::Texto),
-    K<LG>("descComp", Membro<&LG::descComp>(), I::Texto),
-};
-
-using MC = TMudancaCPF2;
-inline constexpr TDescricaoCampo<MC> kMudancaCPFIni[] = {
-    K<MC>("cpfAnt", Membro<&MC::cpfAnt>(), I::Texto),
-    K<MC>("matricAnt", Membro<&MC::matricAnt>(), I::Texto),
-    K<MC>("dtAltCPF", Data<&MC::dtAltCPF>(), I::Data, "0"),
-    K<MC>("observacao", Membro<&MC::observacao>(), I::Texto),
-};
-
-using AF = TAfastamento;
-inline constexpr TDescricaoCampo<AF> kAfastamentoIni[] = {
-    K<AF>("dtIniAfast", Data<&AF::dtIniAfast>(), I::Data, "0"),
-    K<AF>("codMotAfast", Cod<&AF::codMotAfast, CodMotAfastToStr, StrToCodMotAfast>(), I::Codigo, "00"),
 };
 
 inline constexpr TDescricaoCampo<TTermino> kTermino[] = {
@@ -495,30 +322,16 @@ void TEvtTSVInicio::LerDadosIni(const Ini &AIni) {
 
 void TEvtTSVInicio::LerTrabalhadorIni(const Ini &AIni) {
   TTrabalhador &t = trabalhador;
-  LerCamposIni(AIni, "trabalhador", t, kTrabalhadorIni);
+  LerCamposIni(AIni, "trabalhador", t, Trecho(kTrabalhador, "cpfTrab", "nmSoc"));
   // A text that is no boolean keeps the flag.
   const std::string estrangeiro = vero::rtl::Trim(AIni.ReadString("trabalhador", "ExtrangeiroSN", ""));
   if (!estrangeiro.empty()) t.ExtrangeiroSN = vero::rtl::StrToBoolDef(estrangeiro, t.ExtrangeiroSN);
-
-  LerCamposIni(AIni, "nascimento", t.nascimento, kNascimentoIni);
-  TDocumentos &doc = t.documentos;
-  LerSeIni(AIni, "CTPS", "nrCtps", doc.CTPS, kCTPSIni);
-  LerSeIni(AIni, "RIC", "nrRic", doc.RIC, kRICIni);
-  LerSeIni(AIni, "RG", "nrRg", doc.RG, kRGIni);
-  LerSeIni(AIni, "RNE", "nrRne", doc.RNE, kRNEIni);
-  LerSeIni(AIni, "OC", "nrOc", doc.OC, kOCIni);
-  LerSeIni(AIni, "CNH", "nrRegCnh", doc.CNH, kCNHIni);
-  LerSeIni(AIni, "enderecoBrasil", "tpLograd", t.endereco.brasil, kBrasilIni);
-  LerSeIni(AIni, "enderecoExterior", "paisResid", t.endereco.exterior, kExteriorIni);
-  LerCamposIni(AIni, "trabImig", t.trabImig, kTrabImigIni);
-  LerSeIni(AIni, "trabEstrangeiro", "dtChegada", t.trabEstrangeiro, kTrabEstrangeiroIni);
-  LerSeIni(AIni, "infoDeficiencia", "defFisica", t.infoDeficiencia, kInfoDeficienciaIni);
-  LerSecoesNumeradasIni(AIni, "dependente", 2, "nmDep", [&](const std::string &secao, const std::string &nome) {
-    TDependenteCollectionItem &d = t.dependente.New();
-    d.nmDep = nome;
-    LerCamposIni(AIni, secao, d, kDependenteIni);
-  });
-  LerSeIni(AIni, "contato", "fonePrinc", t.contato, kContatoIni);
+  LerNascimentoDocumentosIni(AIni, t);
+  LerCamposIni(AIni, "trabImig", t.trabImig, kTrabImig);
+  LerSecaoOpcionalIni(AIni, "trabEstrangeiro", t.trabEstrangeiro, kTrabEstrangeiro);
+  LerSecaoOpcionalIni(AIni, "infoDeficiencia", t.infoDeficiencia, kInfoDeficiencia);
+  LerDependentesIni(AIni, t.dependente);
+  LerSecaoOpcionalIni(AIni, "contato", t.contato, kContato);
 }
 
 void TEvtTSVInicio::LerInfoTSVInicioIni(const Ini &AIni) {
@@ -526,10 +339,10 @@ void TEvtTSVInicio::LerInfoTSVInicioIni(const Ini &AIni) {
   LerCamposIni(AIni, "infoTSVInicio", i, kInfoTSVInicio);
   TinfoComplementares &c = i.infoComplementares;
   LerCamposIni(AIni, "cargoFuncao", c.cargoFuncao, kCargoFuncao);
-  LerSeIni(AIni, "remuneracao", "vrSalFx", c.remuneracao, kRemuneracaoIni);
+  LerSecaoOpcionalIni(AIni, "remuneracao", c.remuneracao, kRemuneracao);
   // The option only with its key; the date in every case.
-  LerSeIni(AIni, "FGTS", "opcFGTS", c.FGTS, kOpcFGTSIni);
-  LerCamposIni(AIni, "FGTS", c.FGTS, kDtOpcFGTSIni);
+  LerSecaoOpcionalIni(AIni, "FGTS", c.FGTS, Trecho(kFGTS, "opcFGTS", "opcFGTS"));
+  LerCamposIni(AIni, "FGTS", c.FGTS, Trecho(kFGTS, "dtOpcFGTS", "dtOpcFGTS"));
   LerSeIni(AIni, "infoDirigenteSindical", "categOrig", c.infoDirigenteSindical, kInfoDirigenteSindical);
   LerSeIni(AIni, "infoTrabCedido", "categOrig", c.infoTrabCedido, kInfoTrabCedido);
   LerSeIni(AIni, "infoMandElet", "categOrig", c.infoMandElet, kInfoMandElet);
@@ -540,9 +353,9 @@ void TEvtTSVInicio::LerInfoTSVInicioIni(const Ini &AIni) {
     LerSeIni(AIni, "ageIntegracao", "cnpjAgntInteg", e.ageIntegracao, kAgeIntegracao);
     LerSeIni(AIni, "supervisorEstagio", "cpfSupervisor", e.supervisorEstagio, kSupervisorEstagio);
   }
-  LerSeIni(AIni, "localTrabGeral", "tpInsc", c.localTrabGeral, kLocalTrabGeralIni);
-  LerSeIni(AIni, "mudancaCPF", "cpfAnt", i.mudancaCPF, kMudancaCPFIni);
-  LerSeIni(AIni, "afastamento", "dtIniAfast", i.afastamento, kAfastamentoIni);
+  LerSecaoOpcionalIni(AIni, "localTrabGeral", c.localTrabGeral, kLocalTrabGeral);
+  LerSecaoOpcionalIni(AIni, "mudancaCPF", i.mudancaCPF, kMudancaCPF2);
+  LerSecaoOpcionalIni(AIni, "afastamento", i.afastamento, kAfastamento);
   LerSeIni(AIni, "termino", "dtTerm", i.termino, kTermino);
 }
 
