@@ -59,6 +59,9 @@ struct TQuadroUnidade {
   bool GeraIndApuracao = true;
   // The reader sets the public-body flag from the component's employer type.
   bool LeOrgaoPublico = false;
+  // An event may write indGuia when the caller fills it without reading it
+  // from the INI.
+  bool LeIndGuiaIni = true;
 };
 
 // The identification group of each variant, read from "ideEvento" and
@@ -126,7 +129,7 @@ class TeSocialEventoUnidade : public TeSocialEvento {
   void LerIni(const vero::rtl::TCustomIniFile &AIni) {
     const TQuadroUnidade q = Quadro();
     LerSecaoEventoIni(AIni, q.SecaoIni.empty() ? q.Raiz : q.SecaoIni, *this);
-    LerIdeEventoIni(AIni, ideEvento, q.PermiteIndGuia);
+    LerIdeEventoIni(AIni, ideEvento, q.PermiteIndGuia && q.LeIndGuiaIni);
     LerIdeEmpregadorIni(AIni, ideEmpregador, q.LeOrgaoPublico, Owner().ConfEvento().TipoEmpregador);
     LerDadosIni(AIni);
   }

@@ -267,10 +267,10 @@ inline constexpr TDescricaoCampo<TNfsItem> kNfs[] = {
 };
 
 inline constexpr TDescricaoCampo<TIdeRespInf> kIdeRespInf[] = {
-    Linha<TIdeRespInf>("nmResp", F::fcTexto, 1, 70, M, Membro<&TIdeRespInf::nmResp>()),
-    Linha<TIdeRespInf>("cpfResp", F::fcTexto, 11, 11, M, Membro<&TIdeRespInf::cpfResp>()),
-    Linha<TIdeRespInf>("telefone", F::fcTexto, 1, 13, M, Membro<&TIdeRespInf::telefone>()),
-    Linha<TIdeRespInf>("email", F::fcTexto, 1, 60, O, Membro<&TIdeRespInf::email>()),
+    ComIni(Linha<TIdeRespInf>("nmResp", F::fcTexto, 1, 70, M, Membro<&TIdeRespInf::nmResp>()), TTipoIni::Texto),
+    ComIni(Linha<TIdeRespInf>("cpfResp", F::fcTexto, 11, 11, M, Membro<&TIdeRespInf::cpfResp>()), TTipoIni::Texto),
+    ComIni(Linha<TIdeRespInf>("telefone", F::fcTexto, 1, 13, M, Membro<&TIdeRespInf::telefone>()), TTipoIni::Texto),
+    ComIni(Linha<TIdeRespInf>("email", F::fcTexto, 1, 60, O, Membro<&TIdeRespInf::email>()), TTipoIni::Texto),
 };
 
 inline constexpr TDescricaoCampo<TQuarentena> kQuarentena[] = {

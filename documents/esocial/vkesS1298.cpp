@@ -1,0 +1,1 @@
+#include "documents/esocial/vkesS1298.h"
