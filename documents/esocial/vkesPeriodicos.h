@@ -2,6 +2,9 @@
 // The container of the periodic events, S-1200 to S-1300.
 
 #include "documents/esocial/vkesContainereSocial.h"
+#include "documents/esocial/vkesS1295.h"
+#include "documents/esocial/vkesS1298.h"
+#include "documents/esocial/vkesS1299.h"
 
 namespace vero::documents::esocial {
 
@@ -11,6 +14,12 @@ class TPeriodicos : public TContainereSocial {
 
   // Each event kind gets its property once its unit fills its row, as
   // TIniciais::S1000 / SetS1000 do.
+  s1295::TS1295Collection& S1295() const { return ColecaoTipada<s1295::TS1295Collection>(TTipoEvento::teS1295); }
+  void SetS1295(s1295::TS1295Collection& AValue) { S1295().TomarItens(AValue); }
+  s1298::TS1298Collection& S1298() const { return ColecaoTipada<s1298::TS1298Collection>(TTipoEvento::teS1298); }
+  void SetS1298(s1298::TS1298Collection& AValue) { S1298().TomarItens(AValue); }
+  s1299::TS1299Collection& S1299() const { return ColecaoTipada<s1299::TS1299Collection>(TTipoEvento::teS1299); }
+  void SetS1299(s1299::TS1299Collection& AValue) { S1299().TomarItens(AValue); }
 };
 
 }  // namespace vero::documents::esocial
