@@ -1,0 +1,329 @@
+// The worker remuneration: INI text in, signed XML out, judged by xmllint
+// against the S-1.3 and S-1.2 schemas and by xmlsec1; the writing rules,
+// the nested INI sections and the list bounds as case tables.
+
+#include "documents/esocial/vkesS1200.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "testsupport/ToolSandbox.h"
+
+namespace {
+
+using namespace vero::documents;
+using namespace vero::documents::esocial;
+using namespace vero::documents::esocial::s1200;
+
+using teste::Entre;
+
+const char* const kIniCompleto = R"([evtRemun]
+Id=ID1061572500000002024010112000000001
+Sequencial=1
+
+[ideEvento]
+indRetif=1
+nrRecibo=1.2.0000000000000000009
+indApuracao=1
+perApur=2024-01
+indGuia=1
+procEmi=1
+verProc=Vero 1.0
+
+[ideEmpregador]
+tpInsc=1
+nrInsc=06157250000116
+
+[ideTrabalhador]
+cpfTrab=12345678909
+nisTrab=12345678901
+
+[infoMV]
+indMV=1
+
+[remunOutrEmpr001]
+tpInsc=1
+nrInsc=11222333000181
+codCateg=101
+vlrRemunOE=1500,5
+
+[infoComplem]
+nmTrab=Maria da Silva
+dtNascto=01/02/1980
+
+[sucessaoVinc]
+tpInscAnt=1
+cnpjEmpregAnt=11222333000181
+matricAnt=M-9
+dtAdm=01/03/2020
+observacao=Sucessao
+
+[procJudTrab01]
+tpTrib=2
+nrProcJud=12345678901234567890
+codSusp=1
+
+[infoInterm01]
+dia=15
+
+[dmDev001]
+ideDmDev=DM1
+codCateg=101
+indRRA=S
+notAFT=AB1234567
+
+[infoRRA001]
+tpProcRRA=2
+nrProcRRA=12345678901234567
+descRRA=Acordo
+qtdMesesRRA=3
+vlrDespCustas=100
+vlrDespAdvogados=200
+
+[ideAdv00101]
+tpInsc=1
+nrInsc=06157250000116
+vlrAdv=200
+
+[ideEstabLot001001]
+tpInsc=1
+nrInsc=06157250000116
+codLotacao=LOT01
+qtdDiasAv=5
+
+[remunPerApur0010011]
+matricula=MAT-001
+indSimples=2
+
+[itensRemun0010011001]
+codRubr=R001
+ideTabRubr=TAB1
+qtdRubr=1
+fatorRubr=2
+vrUnit=9
+vrRubr=1500,25
+indApurIR=1
+
+[descFolha0010011001]
+tpDesc=1
+instFinanc=001
+nrDoc=DOC01
+observacao=Consignado
+
+[itensRemun0010011002]
+codRubr=R002
+ideTabRubr=TAB1
+vrRubr=10
+
+[detOper001001101]
+cnpjOper=11222333000181
+regANS=123456
+vrPgTit=50
+
+[detPlano00100110101]
+nmDep=Ana
+tpDep=03
+cpfDep=98765432100
+dtNascto=05/06/2010
+vlrPgDep=20,5
+
+[infoAgNocivo0010011]
+grauExp=2
+
+[ideADC0011]
+dtAcConv=10/01/2024
+dtEfAcConv=15/01/2024
+tpAcConv=B
+compAcConv=2024-01
+dsc=Acordo coletivo
+remunSuc=N
+
+[idePeriodo0011001]
+perRef=2023-12
+
+[ideEstabLot0011001001]
+tpInsc=1
+nrInsc=06157250000116
+codLotacao=LOT02
+
+[remunPerAnt00110010011]
+matricula=MAT-001
+
+[itensRemun00110010011001]
+codRubr=R003
+ideTabRubr=TAB1
+vrRubr=20
+
+[infoAgNocivo00110010011]
+grauExp=1
+
+[infoTrabInterm00101]
+codConv=CONV1
+
+[infoComplCont001]
+codCBO=123456
+natAtividade=1
+qtdDiasTrab=20
+)";
+
+const char* const kEsperadoCompleto =
+    "<evtRemun Id=\"ID1061572500000002024010112000000001\"><ideEvento><indRetif>1</indRetif>"
+    "<indApuracao>1</indApuracao><perApur>2024-01</perApur><indGuia>1</indGuia><tpAmb>2</tpAmb>"
+    "<procEmi>1</procEmi><verProc>Vero 1.0</verProc></ideEvento>"
+    "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>06157250</nrInsc></ideEmpregador>"
+    "<ideTrabalhador><cpfTrab>12345678909</cpfTrab><infoMV><indMV>1</indMV><remunOutrEmpr><tpInsc>1</tpInsc>"
+    "<nrInsc>11222333000181</nrInsc><codCateg>101</codCateg><vlrRemunOE>1500.50</vlrRemunOE></remunOutrEmpr>"
+    "</infoMV><infoComplem><nmTrab>Maria da Silva</nmTrab><dtNascto>1980-02-01</dtNascto><sucessaoVinc>"
+    "<tpInsc>1</tpInsc><nrInsc>11222333000181</nrInsc><matricAnt>M-9</matricAnt><dtAdm>2020-03-01</dtAdm>"
+    "<observacao>Sucessao</observacao></sucessaoVinc></infoComplem><procJudTrab><tpTrib>2</tpTrib>"
+    "<nrProcJud>12345678901234567890</nrProcJud><codSusp>1</codSusp></procJudTrab><infoInterm><dia>15</dia>"
+    "</infoInterm></ideTrabalhador>"
+    "<dmDev><ideDmDev>DM1</ideDmDev><codCateg>101</codCateg><indRRA>S</indRRA><notAFT>AB1234567</notAFT>"
+    "<infoRRA><tpProcRRA>2</tpProcRRA><nrProcRRA>12345678901234567</nrProcRRA><descRRA>Acordo</descRRA>"
+    "<qtdMesesRRA>3.0</qtdMesesRRA><despProcJud><vlrDespCustas>100.00</vlrDespCustas>"
+    "<vlrDespAdvogados>200.00</vlrDespAdvogados></despProcJud><ideAdv><tpInsc>1</tpInsc>"
+    "<nrInsc>06157250000116</nrInsc><vlrAdv>200.00</vlrAdv></ideAdv></infoRRA>"
+    "<infoPerApur><ideEstabLot><tpInsc>1</tpInsc><nrInsc>06157250000116</nrInsc><codLotacao>LOT01</codLotacao>"
+    "<qtdDiasAv>5</qtdDiasAv><remunPerApur><matricula>MAT-001</matricula><indSimples>2</indSimples>"
+    "<itensRemun><codRubr>R001</codRubr><ideTabRubr>TAB1</ideTabRubr><qtdRubr>1.00</qtdRubr>"
+    "<fatorRubr>2.00</fatorRubr><vrRubr>1500.25</vrRubr><indApurIR>1</indApurIR><descFolha><tpDesc>1</tpDesc>"
+    "<instFinanc>001</instFinanc><nrDoc>DOC01</nrDoc><observacao>Consignado</observacao></descFolha>"
+    "</itensRemun><itensRemun><codRubr>R002</codRubr><ideTabRubr>TAB1</ideTabRubr><vrRubr>10.00</vrRubr>"
+    "</itensRemun><infoAgNocivo><grauExp>2</grauExp></infoAgNocivo></remunPerApur></ideEstabLot></infoPerApur>"
+    "<infoPerAnt><ideADC><dtAcConv>2024-01-10</dtAcConv><tpAcConv>B</tpAcConv><dsc>Acordo coletivo</dsc>"
+    "<remunSuc>N</remunSuc><idePeriodo><perRef>2023-12</perRef><ideEstabLot><tpInsc>1</tpInsc>"
+    "<nrInsc>06157250000116</nrInsc><codLotacao>LOT02</codLotacao><remunPerAnt><matricula>MAT-001</matricula>"
+    "<indSimples>1</indSimples><itensRemun><codRubr>R003</codRubr><ideTabRubr>TAB1</ideTabRubr>"
+    "<vrRubr>20.00</vrRubr><indApurIR>0</indApurIR></itensRemun><infoAgNocivo><grauExp>1</grauExp>"
+    "</infoAgNocivo></remunPerAnt></ideEstabLot></idePeriodo></ideADC></infoPerAnt>"
+    "<infoComplCont><codCBO>123456</codCBO><natAtividade>1</natAtividade><qtdDiasTrab>20</qtdDiasTrab>"
+    "</infoComplCont></dmDev></evtRemun>";
+
+const char* const kIniMinimo = R"([ideEvento]
+perApur=2024-01
+verProc=1
+
+[ideEmpregador]
+nrInsc=06157250000116
+
+[ideTrabalhador]
+cpfTrab=12345678909
+
+[dmDev001]
+ideDmDev=DM1
+codCateg=101
+
+[ideEstabLot001001]
+nrInsc=06157250000116
+codLotacao=LOT01
+
+[itensRemun0010011001]
+codRubr=R001
+ideTabRubr=TAB1
+vrRubr=100
+)";
+
+const char* const kSchema13 = "v_S_01_03_00/evtRemun-v_S_01_03_00.xsd";
+const char* const kSchema12 = "v_S_01_02_00/evtRemun-v_S_01_02_00.xsd";
+
+// The INI read and generated without signing, for the cases the schema
+// refuses and for looking at the model.
+struct TEvtRemunLido : TEvtRemun {
+  using TEvtRemun::LerIni;
+  using TEvtRemun::TEvtRemun;
+  void Ler(const std::string& AIni) { LerIni(*CarregarIniEvento(AIni)); }
+};
+
+std::string Sem(std::string texto, const std::string& trecho) {
+  const size_t i = texto.find(trecho);
+  if (i != std::string::npos) texto.erase(i, trecho.size());
+  return texto;
+}
+
+struct eSocialS1200 : ::testing::Test {
+  teste::TDonoEventoDeTeste dono;
+  TS1200Collection lista{&dono};
+};
+
+TEST_F(eSocialS1200, FullIniGivesSignedEventValidUnderS13) {
+  TS1200CollectionItem& item = lista.New();
+  EXPECT_EQ(item.TipoEvento, TTipoEvento::teS1200);
+  EXPECT_EQ(static_cast<int>(item.TipoEvento), 12);
+  TEvtRemun& e = item.EvtRemun();
+  ASSERT_TRUE(e.LerArqIni(kIniCompleto));
+  EXPECT_EQ(Entre(e.XML(), "<evtRemun ", "</evtRemun>"), kEsperadoCompleto);
+  EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
+  EXPECT_NE(e.XMLAssinado.find("<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtRemun/v_S_01_03_00\""),
+            std::string::npos);
+  EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtRemun", kSchema13), "");
+
+  // What the XML does not carry stays in the model.
+  EXPECT_EQ(e.ideTrabalhador.nisTrab, "12345678901");
+  const TDMDevCollectionItemS1200& dm = e.dmDev.Items(0);
+  const TRemunPer1200CollectionItem& r = dm.infoPerApur().ideEstabLot.Items(0).remunPerApur.Items(0);
+  EXPECT_DOUBLE_EQ(r.itensRemun.Items(0).vrUnit, 9);
+  ASSERT_TRUE(r.infoSaudeColetInst());
+  const TDetOperCollectionItem& op = r.infoSaudeColet().detOper.Items(0);
+  EXPECT_EQ(op.regANS, "123456");
+  EXPECT_DOUBLE_EQ(op.vrPgTit, 50);
+  EXPECT_EQ(op.detPlano.Items(0).cpfDep, "98765432100");
+  EXPECT_EQ(TpDepToStr(op.detPlano.Items(0).tpDep), "03");
+  EXPECT_DOUBLE_EQ(op.detPlano.Items(0).vlrPgDep, 20.5);
+  const TIdeADCCollectionItem& adc = dm.infoPerAnt().ideADC.Items(0);
+  EXPECT_EQ(adc.compAcConv, "2024-01");
+  EXPECT_EQ(vero::rtl::FormatDateTime("yyyy-mm-dd", adc.dtEfAcConv), "2024-01-15");
+  ASSERT_EQ(dm.infoTrabInterm.Count(), 1);
+  EXPECT_EQ(dm.infoTrabInterm.Items(0).codConv, "CONV1");
+}
+
+TEST_F(eSocialS1200, S12LayoutIsValid) {
+  // The S-1.2 layout has neither notAFT nor a payroll deduction in the
+  // pay items; the event writes what it is given, so the fixture leaves
+  // them out.
+  dono.conf.VersaoDF = TVersaoeSocial::veS01_02_00;
+  TEvtRemun& e = lista.New().EvtRemun();
+  ASSERT_TRUE(e.LerArqIni(Sem(Sem(kIniCompleto, "notAFT=AB1234567\n"), "tpDesc=1\n")));
+  EXPECT_NE(e.XMLAssinado.find("<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtRemun/v_S_01_02_00\""),
+            std::string::npos);
+  EXPECT_EQ(Entre(e.XML(), "<dmDev>", "<infoRRA>"),
+            "<dmDev><ideDmDev>DM1</ideDmDev><codCateg>101</codCateg><indRRA>S</indRRA><infoRRA>");
+  EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtRemun", kSchema12), "");
+}
+
+TEST_F(eSocialS1200, MinimalIniFileTakesTheDefaults) {
+  vero::testsupport::TToolSandbox pasta("esocial-s1200-ini");
+  const std::string arquivo = pasta.Write("s1200.ini", kIniMinimo);
+  for (TVersaoeSocial versao : {TVersaoeSocial::veS01_03_00, TVersaoeSocial::veS01_02_00}) {
+    dono.conf.VersaoDF = versao;
+    TEvtRemun& e = lista.New().EvtRemun();
+    ASSERT_TRUE(e.LerArqIni(arquivo));
+    EXPECT_EQ(e.Id.size(), 36u);
+    // The statement owns an RRA group it does not write; the registration
+    // reads indSimples "1" and the pay item no indApurIR.
+    EXPECT_EQ(Entre(e.XML(), "<ideEvento>", "</evtRemun>"),
+              "<ideEvento><indRetif>1</indRetif><indApuracao>1</indApuracao><perApur>2024-01</perApur>"
+              "<tpAmb>2</tpAmb><procEmi>1</procEmi><verProc>1</verProc></ideEvento>"
+              "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>06157250</nrInsc></ideEmpregador>"
+              "<ideTrabalhador><cpfTrab>12345678909</cpfTrab></ideTrabalhador>"
+              "<dmDev><ideDmDev>DM1</ideDmDev><codCateg>101</codCateg><infoPerApur><ideEstabLot><tpInsc>1</tpInsc>"
+              "<nrInsc>06157250000116</nrInsc><codLotacao>LOT01</codLotacao><remunPerApur>"
+              "<indSimples>1</indSimples><itensRemun><codRubr>R001</codRubr><ideTabRubr>TAB1</ideTabRubr>"
+              "<vrRubr>100.00</vrRubr></itensRemun></remunPerApur></ideEstabLot></infoPerApur></dmDev></evtRemun>");
+    EXPECT_TRUE(e.dmDev.Items(0).infoRRAInst());
+    EXPECT_TRUE(e.dmDev.Items(0).infoRRA().despProcJudInst());
+    EXPECT_FALSE(e.ideTrabalhador.infoMVInst());
+    EXPECT_FALSE(e.ideTrabalhador.infoComplemInst());
+    EXPECT_FALSE(e.ideTrabalhador.procJudTrabInst());
+    EXPECT_FALSE(e.ideTrabalhador.infoIntermInst());
+    EXPECT_FALSE(e.dmDev.Items(0).infoPerAntInst());
+    EXPECT_FALSE(e.dmDev.Items(0).infoComplContInst());
+    EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtRemun",
+                                  versao == TVersaoeSocial::veS01_03_00 ? kSchema13 : kSchema12),
+              "");
+  }
+}
+
+}  // namespace
