@@ -326,4 +326,188 @@ TEST_F(eSocialS1200, MinimalIniFileTakesTheDefaults) {
   }
 }
 
+
+// The writing rules of the statement, field by field.
+TEST_F(eSocialS1200, WritingRulesDecideTheGroups) {
+  using Preencher = std::function<void(TEvtRemun&)>;
+  auto estab = [](TEvtRemun& e) -> TIdeEstabLotCollectionItemS1200& {
+    TIdeEstabLotCollectionItemS1200& el = e.dmDev.Items(0).infoPerApur().ideEstabLot.New();
+    el.nrInsc = "1";
+    el.codLotacao = "L";
+    return el;
+  };
+  struct {
+    const char* nome;
+    Preencher preencher;
+    std::string de, ate;
+    std::string esperado;
+  } casos[] = {
+      {"indRRA S without infoRRA writes neither",
+       [](TEvtRemun& e) { e.dmDev.Items(0).indRRA = tpSimNaoFacultativo::snfSim; }, "<dmDev>", "</dmDev>",
+       "<dmDev><ideDmDev>D</ideDmDev><codCateg>101</codCateg></dmDev>"},
+      {"indRRA S with infoRRA writes both, notAFT between",
+       [](TEvtRemun& e) {
+         auto& dm = e.dmDev.Items(0);
+         dm.indRRA = tpSimNaoFacultativo::snfSim;
+         dm.notAFT = "123456789";
+         dm.infoRRA().descRRA = "R";
+         dm.infoRRA().qtdMesesRRA = 2;
+       },
+       "<dmDev>", "</dmDev>",
+       "<dmDev><ideDmDev>D</ideDmDev><codCateg>101</codCateg><indRRA>S</indRRA><notAFT>123456789</notAFT>"
+       "<infoRRA><tpProcRRA>1</tpProcRRA><descRRA>R</descRRA><qtdMesesRRA>2.0</qtdMesesRRA></infoRRA></dmDev>"},
+      {"indRRA N with infoRRA writes neither",
+       [](TEvtRemun& e) {
+         e.dmDev.Items(0).indRRA = tpSimNaoFacultativo::snfNao;
+         e.dmDev.Items(0).infoRRA().descRRA = "R";
+       },
+       "<dmDev>", "</dmDev>", "<dmDev><ideDmDev>D</ideDmDev><codCateg>101</codCateg></dmDev>"},
+      {"indRRA none with infoRRA writes neither", [](TEvtRemun& e) { e.dmDev.Items(0).infoRRA().descRRA = "R"; },
+       "<dmDev>", "</dmDev>", "<dmDev><ideDmDev>D</ideDmDev><codCateg>101</codCateg></dmDev>"},
+      {"indSimples 0 is left out, a registration without pay items keeps its group",
+       [&](TEvtRemun& e) { estab(e).remunPerApur.New().matricula = "M"; }, "<remunPerApur>", "</infoPerApur>",
+       "<remunPerApur><matricula>M</matricula></remunPerApur></ideEstabLot></infoPerApur>"},
+      {"indSimples 3 is written, qtdDiasAv 0 is not",
+       [&](TEvtRemun& e) { estab(e).remunPerApur.New().indSimples = tpIndSimples::idsSubstituidaConcomitante; },
+       "<ideEstabLot>", "</ideEstabLot>",
+       "<ideEstabLot><tpInsc>1</tpInsc><nrInsc>1</nrInsc><codLotacao>L</codLotacao><remunPerApur>"
+       "<indSimples>3</indSimples></remunPerApur></ideEstabLot>"},
+      {"an infoPerAnt without instruments is not written",
+       [](TEvtRemun& e) { e.dmDev.Items(0).infoPerAnt(); }, "<dmDev>", "</dmDev>",
+       "<dmDev><ideDmDev>D</ideDmDev><codCateg>101</codCateg></dmDev>"},
+      {"a zero dtAcConv is left out",
+       [](TEvtRemun& e) {
+         auto& adc = e.dmDev.Items(0).infoPerAnt().ideADC.New();
+         adc.tpAcConv = tpTpAcConv::tacJ;
+         adc.dsc = "X";
+         adc.idePeriodo.New().perRef = "2023-01";
+       },
+       "<infoPerAnt>", "</infoPerAnt>",
+       "<infoPerAnt><ideADC><tpAcConv>J</tpAcConv><dsc>X</dsc><remunSuc>S</remunSuc><idePeriodo>"
+       "<perRef>2023-01</perRef></idePeriodo></ideADC></infoPerAnt>"},
+      {"an infoComplCont of blanks is not written", [](TEvtRemun& e) { e.dmDev.Items(0).infoComplCont().codCBO = "  "; },
+       "<dmDev>", "</dmDev>", "<dmDev><ideDmDev>D</ideDmDev><codCateg>101</codCateg></dmDev>"},
+      {"natAtividade and qtdDiasTrab left out when zero",
+       [](TEvtRemun& e) { e.dmDev.Items(0).infoComplCont().codCBO = "123456"; }, "<infoComplCont>",
+       "</infoComplCont>", "<infoComplCont><codCBO>123456</codCBO></infoComplCont>"},
+      {"an intermittent day 0 is written", [](TEvtRemun& e) { e.ideTrabalhador.infoInterm().New(); },
+       "<ideTrabalhador>", "</ideTrabalhador>",
+       "<ideTrabalhador><cpfTrab>12345678909</cpfTrab><infoInterm><dia>0</dia></infoInterm></ideTrabalhador>"},
+      {"another employer's zero amount is left out",
+       [](TEvtRemun& e) {
+         auto& mv = e.ideTrabalhador.infoMV();
+         mv.indMV = tpIndMV::imvSemRetencao;
+         mv.remunOutrEmpr.New().nrInsc = "11222333000181";
+       },
+       "<ideTrabalhador>", "</ideTrabalhador>",
+       "<ideTrabalhador><cpfTrab>12345678909</cpfTrab><infoMV><indMV>3</indMV></infoMV></ideTrabalhador>"},
+      {"the earlier period's establishment has no qtdDiasAv and writes remunPerAnt",
+       [](TEvtRemun& e) {
+         auto& adc = e.dmDev.Items(0).infoPerAnt().ideADC.New();
+         adc.dsc = "X";
+         auto& el = adc.idePeriodo.New().ideEstabLot.New();
+         el.qtdDiasAv = 7;
+         el.remunPerApur.New().matricula = "NAO";
+         el.remunPerAnt.New().matricula = "SIM";
+       },
+       "<idePeriodo>", "</idePeriodo>",
+       "<idePeriodo><perRef/><ideEstabLot><tpInsc>1</tpInsc><nrInsc/><codLotacao/>"
+       "<remunPerAnt><matricula>SIM</matricula></remunPerAnt></ideEstabLot></idePeriodo>"},
+  };
+  for (const auto& c : casos) {
+    TEvtRemun e(&dono);
+    e.ideTrabalhador.cpfTrab = "12345678909";
+    auto& dm = e.dmDev.New();
+    dm.ideDmDev = "D";
+    dm.codCateg = 101;
+    c.preencher(e);
+    ASSERT_TRUE(e.GerarXML()) << c.nome;
+    EXPECT_EQ(Entre(e.XML(), c.de, c.ate), c.esperado) << c.nome;
+  }
+}
+
+// Each list of the event over its maximum: every item written, one alert
+// with the list's description; at the maximum none.
+TEST_F(eSocialS1200, ListsOverTheirMaximumAlertOnce) {
+  teste::TDonoEventoDeTeste descr("%DESCRICAO%: %MSG%");
+  using Encher = std::function<void(TEvtRemun&, int)>;
+  auto dm = [](TEvtRemun& e) -> TDMDevCollectionItemS1200& {
+    if (e.dmDev.Count() == 0) e.dmDev.New().ideDmDev = "D";
+    return e.dmDev.Items(0);
+  };
+  auto estabApur = [&](TEvtRemun& e) -> TIdeEstabLotCollectionItemS1200& {
+    return dm(e).infoPerApur().ideEstabLot.New();
+  };
+  auto periodo = [&](TEvtRemun& e) -> TIdePeriodoCollectionItem& {
+    return dm(e).infoPerAnt().ideADC.New().idePeriodo.New();
+  };
+  struct {
+    const char* tag;
+    int maximo;
+    Encher encher;
+    std::string alerta;
+  } casos[] = {
+      {"<dmDev>", 999,
+       [](TEvtRemun& e, int n) {
+         for (int i = 0; i < n; ++i) e.dmDev.New().ideDmDev = "D";
+       },
+       "Lista de Demostrativo de Valores: Número de ocorrências maior que o máximo permitido - Máximo 999"},
+      {"<ideEstabLot>", 500,
+       [&](TEvtRemun& e, int n) {
+         for (int i = 0; i < n; ++i) estabApur(e);
+       },
+       "Lista de Estabelecimentos/Locação: Número de ocorrências maior que o máximo permitido - Máximo 500"},
+      {"<remunPerApur>", 8,
+       [&](TEvtRemun& e, int n) {
+         auto& el = estabApur(e);
+         for (int i = 0; i < n; ++i) el.remunPerApur.New();
+       },
+       "Lista de remunPerApur: Número de ocorrências maior que o máximo permitido - Máximo 8"},
+      {"<ideADC>", 8,
+       [&](TEvtRemun& e, int n) {
+         for (int i = 0; i < n; ++i) dm(e).infoPerAnt().ideADC.New();
+       },
+       "Lista de Identificação de Instrumentos: Número de ocorrências maior que o máximo permitido - Máximo 8"},
+      {"<idePeriodo>", 180,
+       [&](TEvtRemun& e, int n) {
+         auto& adc = dm(e).infoPerAnt().ideADC.New();
+         for (int i = 0; i < n; ++i) adc.idePeriodo.New();
+       },
+       "Lista de Periodos: Número de ocorrências maior que o máximo permitido - Máximo 180"},
+      {"<ideEstabLot>", 99,
+       [&](TEvtRemun& e, int n) {
+         auto& per = periodo(e);
+         for (int i = 0; i < n; ++i) per.ideEstabLot.New();
+       },
+       "Lista de Estabelecimento/Lotação: Número de ocorrências maior que o máximo permitido - Máximo 99"},
+      {"<remunPerAnt>", 8,
+       [&](TEvtRemun& e, int n) {
+         auto& el = periodo(e).ideEstabLot.New();
+         for (int i = 0; i < n; ++i) el.remunPerAnt.New();
+       },
+       "Lista de remunPerAnt: Número de ocorrências maior que o máximo permitido - Máximo 8"},
+  };
+  auto contar = [](const std::string& texto, const std::string& tag) {
+    int n = 0;
+    for (size_t i = texto.find(tag); i != std::string::npos; i = texto.find(tag, i + 1)) ++n;
+    return n;
+  };
+  for (const auto& c : casos) {
+    for (int n : {c.maximo, c.maximo + 1}) {
+      TEvtRemun e(&descr);
+      c.encher(e, n);
+      ASSERT_TRUE(e.GerarXML()) << c.alerta;
+      EXPECT_EQ(contar(e.XML(), c.tag), n) << c.alerta;
+      const auto& alertas = e.Gerador().ListaDeAlertas();
+      int achados = 0;
+      for (int i = 0; i < alertas.Count(); ++i)
+        if (alertas[i].find("Número de ocorrências") != std::string::npos) {
+          ++achados;
+          EXPECT_EQ(alertas[i], c.alerta);
+        }
+      EXPECT_EQ(achados, n > c.maximo ? 1 : 0) << c.alerta << " with " << n;
+    }
+  }
+}
+
 }  // namespace
