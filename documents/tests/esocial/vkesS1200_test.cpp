@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -507,6 +508,225 @@ TEST_F(eSocialS1200, ListsOverTheirMaximumAlertOnce) {
         }
       EXPECT_EQ(achados, n > c.maximo ? 1 : 0) << c.alerta << " with " << n;
     }
+  }
+}
+
+
+// Section names to the item they fill: the widths of each level, gaps,
+// empty stop keys and the tests that decide the optional groups.
+TEST_F(eSocialS1200, NestedSectionNamesReachTheirItems) {
+  auto repetir = [](const std::string& base, int de, int ate, int digitos, const std::string& chave) {
+    std::string t;
+    for (int i = de; i <= ate; ++i) {
+      std::string n = std::to_string(i);
+      n.insert(0, static_cast<size_t>(digitos) - std::min<size_t>(n.size(), digitos), '0');
+      t += "[" + base + n + "]\n" + chave + "=" + std::to_string(i) + "\n";
+    }
+    return t;
+  };
+  using Sonda = std::function<std::string(TEvtRemun&)>;
+  auto dm = [](TEvtRemun& e, int i) -> TDMDevCollectionItemS1200& { return e.dmDev.Items(i); };
+  auto estab = [&](TEvtRemun& e) -> TIdeEstabLotCollectionItemS1200& {
+    return dm(e, 0).infoPerApur().ideEstabLot.Items(0);
+  };
+  auto antEstab = [&](TEvtRemun& e) -> TIdeEstabLotCollectionItemS1200& {
+    return dm(e, 0).infoPerAnt().ideADC.Items(0).idePeriodo.Items(0).ideEstabLot.Items(0);
+  };
+  auto n = [](int v) { return std::to_string(v); };
+  const std::string dm1 = "[dmDev001]\nideDmDev=D1\n";
+  const std::string est = dm1 + "[ideEstabLot001001]\nnrInsc=1\ncodLotacao=E1\n";
+  const std::string ant = dm1 + "[ideADC0011]\ntpAcConv=B\n[idePeriodo0011001]\nperRef=2023-01\n"
+                                "[ideEstabLot0011001001]\nnrInsc=2\ncodLotacao=E2\n";
+  struct {
+    const char* nome;
+    std::string ini;
+    Sonda valor;
+    std::string esperado;
+  } casos[] = {
+      {"a gap ends the statements", dm1 + "[dmDev003]\nideDmDev=D3\n", [&](TEvtRemun& e) { return n(e.dmDev.Count()); },
+       "1"},
+      {"an empty stop key ends the statements", dm1 + "[dmDev002]\nideDmDev=\n[dmDev003]\nideDmDev=D3\n",
+       [&](TEvtRemun& e) { return n(e.dmDev.Count()); }, "1"},
+      {"statements are three digits wide", "[dmDev01]\nideDmDev=D1\n", [&](TEvtRemun& e) { return n(e.dmDev.Count()); },
+       "0"},
+      {"itensRemun0010011002: the second pay item of the first registration",
+       est + "[itensRemun0010011001]\ncodRubr=R1\n[itensRemun0010011002]\ncodRubr=R2\n",
+       [&](TEvtRemun& e) {
+         const auto& r = estab(e).remunPerApur;
+         return n(r.Count()) + " " + r.Items(0).itensRemun.Items(1).codRubr;
+       },
+       "1 R2"},
+      {"remunPerApur0010012: the second registration, its section holds matricula",
+       est + "[itensRemun0010011001]\ncodRubr=R1\n[remunPerApur0010012]\nmatricula=M2\nindSimples=3\n"
+             "[itensRemun0010012001]\ncodRubr=R9\n",
+       [&](TEvtRemun& e) {
+         const auto& r = estab(e).remunPerApur.Items(1);
+         return r.matricula + " " + IndSimplesToStr(r.indSimples) + " " + r.itensRemun.Items(0).codRubr;
+       },
+       "M2 3 R9"},
+      {"a registration section alone makes no registration", est + "[remunPerApur0010011]\nmatricula=M1\n",
+       [&](TEvtRemun& e) { return n(estab(e).remunPerApur.Count()); }, "0"},
+      {"an operator alone makes the registration",
+       est + "[detOper001001101]\ncnpjOper=11222333000181\n[detPlano00100110101]\nnmDep=Ana\n",
+       [&](TEvtRemun& e) {
+         const auto& r = estab(e).remunPerApur.Items(0);
+         return n(r.itensRemun.Count()) + " " + r.infoSaudeColet().detOper.Items(0).detPlano.Items(0).nmDep;
+       },
+       "0 Ana"},
+      {"a harmful agent alone makes the registration", est + "[infoAgNocivo0010011]\ngrauExp=4\n",
+       [&](TEvtRemun& e) { return GrauExpToStr(estab(e).remunPerApur.Items(0).infoAgNocivo().grauExp); }, "4"},
+      {"an empty grauExp makes no harmful agent",
+       est + "[itensRemun0010011001]\ncodRubr=R1\n[infoAgNocivo0010011]\ngrauExp=\n",
+       [&](TEvtRemun& e) { return n(estab(e).remunPerApur.Items(0).infoAgNocivoInst()); }, "0"},
+      {"a gap ends the registrations",
+       est + "[itensRemun0010011001]\ncodRubr=R1\n[itensRemun0010013001]\ncodRubr=R3\n",
+       [&](TEvtRemun& e) { return n(estab(e).remunPerApur.Count()); }, "1"},
+      {"pay items without the registration's digit make no registration",
+       est + repetir("itensRemun001001", 1, 3, 3, "codRubr"),
+       [&](TEvtRemun& e) { return n(estab(e).remunPerApur.Count()); }, "0"},
+      {"registrations of one digit: 1 to 9",
+       [&] {
+         std::string t = est;
+         for (int k = 1; k <= 9; ++k) t += "[infoAgNocivo001001" + n(k) + "]\ngrauExp=1\n";
+         return t;
+       }(),
+       [&](TEvtRemun& e) { return n(estab(e).remunPerApur.Count()); }, "9"},
+      {"a descFolha section with an empty tpDesc is read",
+       est + "[itensRemun0010011001]\ncodRubr=R1\n[descFolha0010011001]\nnrDoc=X\n",
+       [&](TEvtRemun& e) {
+         const auto& d = estab(e).remunPerApur.Items(0).itensRemun.Items(0).descFolha;
+         return n(static_cast<int>(d.tpDesc)) + d.nrDoc;
+       },
+       "0X"},
+      {"itensRemun00110010011001: the first pay item of the earlier period",
+       ant + "[remunPerAnt00110010011]\nmatricula=M\n[itensRemun00110010011001]\ncodRubr=RA\n"
+             "[descFolha00110010011001]\ntpDesc=1\n",
+       [&](TEvtRemun& e) {
+         const auto& r = antEstab(e).remunPerAnt.Items(0).itensRemun.Items(0);
+         // No payroll deduction at this level; indApurIR defaults to "0".
+         return r.codRubr + " " + IndApurIRToStr(r.indApurIR) + " " + n(static_cast<int>(r.descFolha.tpDesc));
+       },
+       "RA 0 0"},
+      {"an empty matricula ends the earlier registrations",
+       ant + "[remunPerAnt00110010011]\nmatricula=\n[remunPerAnt00110010012]\nmatricula=M2\n",
+       [&](TEvtRemun& e) { return n(antEstab(e).remunPerAnt.Count()); }, "0"},
+      {"no instrument without ideADC0011", dm1 + "[ideADC0012]\ntpAcConv=C\n",
+       [&](TEvtRemun& e) { return n(dm(e, 0).infoPerAntInst()); }, "0"},
+      {"the second statement's sections carry its own counter",
+       dm1 + "[dmDev002]\nideDmDev=D2\n[infoRRA002]\ndescRRA=R2\n[ideEstabLot002001]\nnrInsc=9\n"
+             "[ideADC0021]\ntpAcConv=D\n[infoComplCont002]\ncodCBO=123456\n[infoTrabInterm00201]\ncodConv=C2\n",
+       [&](TEvtRemun& e) {
+         return dm(e, 1).infoRRA().descRRA + " " + dm(e, 1).infoPerApur().ideEstabLot.Items(0).nrInsc + " " +
+                TpAcConvToStr(dm(e, 1).infoPerAnt().ideADC.Items(0).tpAcConv) + " " +
+                dm(e, 1).infoComplCont().codCBO + " " + dm(e, 1).infoTrabInterm.Items(0).codConv + " " +
+                n(dm(e, 0).infoPerApurInst()) + n(dm(e, 0).infoPerAntInst()) + n(dm(e, 0).infoComplContInst());
+       },
+       "R2 9 D 123456 C2 000"},
+      {"an infoComplCont with an empty codCBO is not made", dm1 + "[infoComplCont001]\ncodCBO=\nqtdDiasTrab=3\n",
+       [&](TEvtRemun& e) { return n(dm(e, 0).infoComplContInst()); }, "0"},
+      {"ideAdv00102: the lawyer's sentinel is tpInsc",
+       dm1 + "[ideAdv00101]\ntpInsc=1\n[ideAdv00102]\ntpInsc=2\nnrInsc=12345678909\nvlrAdv=abc\n",
+       [&](TEvtRemun& e) {
+         const auto& a = dm(e, 0).infoRRA().ideAdv().Items(1);
+         return TpInscToStr(a.tpInsc) + " " + a.nrInsc + " " + n(static_cast<int>(a.vlrAdv));
+       },
+       "2 12345678909 0"},
+      {"the costs are read from the RRA section and never raise",
+       dm1 + "[infoRRA001]\nqtdMesesRRA=4\nvlrDespCustas=abc\nvlrDespAdvogados=7\n",
+       [&](TEvtRemun& e) {
+         const auto& r = dm(e, 0).infoRRA();
+         return n(static_cast<int>(r.qtdMesesRRA)) + " " + n(static_cast<int>(r.despProcJud().vlrDespCustas)) + " " +
+                n(static_cast<int>(r.despProcJud().vlrDespAdvogados));
+       },
+       "4 0 7"},
+      {"both predecessor key sets: the second wins",
+       "[infoComplem]\nnmTrab=N\n[sucessaoVinc]\ntpInscAnt=1\ncnpjEmpregAnt=11222333000181\ntpInsc=2\n"
+       "nrInsc=12345678909\n",
+       [&](TEvtRemun& e) {
+         const auto& s = e.ideTrabalhador.infoComplem().sucessaoVinc();
+         return TpInscToStr(s.tpInsc) + " " + s.nrInsc;
+       },
+       "2 12345678909"},
+      {"only the older predecessor keys",
+       "[infoComplem]\nnmTrab=N\n[sucessaoVinc]\ntpInscAnt=1\ncnpjEmpregAnt=11222333000181\n",
+       [&](TEvtRemun& e) {
+         const auto& s = e.ideTrabalhador.infoComplem().sucessaoVinc();
+         return TpInscToStr(s.tpInsc) + " " + s.nrInsc;
+       },
+       "1 11222333000181"},
+      {"no complement without a name", "[infoComplem]\ndtNascto=01/01/1990\n[sucessaoVinc]\nnrInsc=1\n",
+       [&](TEvtRemun& e) { return n(e.ideTrabalhador.infoComplemInst()); }, "0"},
+      {"qtdDiasInterm makes one day 0, then the numbered days",
+       "[infoInterm]\nqtdDiasInterm=4\n[infoInterm01]\ndia=3\n[infoInterm02]\ndia=x\n",
+       [&](TEvtRemun& e) {
+         const auto& l = e.ideTrabalhador.infoInterm();
+         return n(l.Count()) + " " + n(l.Items(0).dia) + "/" + n(l.Items(0).qtdDiasInterm) + " " + n(l.Items(1).dia) +
+                " " + n(l.Items(2).dia);
+       },
+       "3 0/4 3 0"},
+      {"an empty indMV ignores the other employers", "[infoMV]\nindMV=\n[remunOutrEmpr001]\nnrInsc=1\n",
+       [&](TEvtRemun& e) { return n(e.ideTrabalhador.infoMVInst()); }, "0"},
+      {"remunOutrEmpr002: sentinel nrInsc, three digits",
+       "[infoMV]\nindMV=2\n[remunOutrEmpr001]\nnrInsc=1\n[remunOutrEmpr002]\nnrInsc=2\ncodCateg=701\n"
+       "[remunOutrEmpr03]\nnrInsc=3\n",
+       [&](TEvtRemun& e) {
+         const auto& mv = e.ideTrabalhador.infoMV();
+         return IndMVToStr(mv.indMV) + " " + n(mv.remunOutrEmpr.Count()) + " " + n(mv.remunOutrEmpr.Items(1).codCateg);
+       },
+       "2 2 701"},
+      {"procJudTrab02: sentinel nrProcJud, tpTrib defaults to 1",
+       "[procJudTrab01]\nnrProcJud=P1\ntpTrib=4\n[procJudTrab02]\nnrProcJud=P2\n",
+       [&](TEvtRemun& e) {
+         const auto& l = e.ideTrabalhador.procJudTrab();
+         return n(l.Count()) + " " + TpTribToStr(l.Items(0).tpTrib) + TpTribToStr(l.Items(1).tpTrib);
+       },
+       "2 41"},
+  };
+  for (const auto& c : casos) {
+    TEvtRemunLido e(&dono);
+    e.Ler(c.ini);
+    EXPECT_EQ(c.valor(e), c.esperado) << c.nome;
+  }
+}
+
+TEST_F(eSocialS1200, IndRRAFromTheStatementSectionIsEnough) {
+  // A statement read from INI always owns its RRA group and costs.
+  TEvtRemunLido e(&dono);
+  e.Ler("[dmDev001]\nideDmDev=D1\ncodCateg=101\nindRRA=S\n");
+  ASSERT_TRUE(e.GerarXML());
+  const std::string grupo = Entre(e.XML(), "<dmDev>", "</dmDev>");
+  EXPECT_EQ(grupo.substr(0, 84),
+            "<dmDev><ideDmDev>D1</ideDmDev><codCateg>101</codCateg><indRRA>S</indRRA><infoRRA><tp");
+  EXPECT_NE(grupo.find("<despProcJud>"), std::string::npos) << grupo;
+}
+
+// The codes and numbers that stop LerIni, with what was read before kept.
+TEST_F(eSocialS1200, RaisingKeysStopTheReading) {
+  const std::string est = "[dmDev001]\nideDmDev=D1\n[ideEstabLot001001]\nnrInsc=1\n"
+                          "[itensRemun0010011001]\ncodRubr=R1\n";
+  struct {
+    const char* nome;
+    std::string ini;
+    std::string mensagem;
+  } casos[] = {
+      {"tpDesc 2", est + "[descFolha0010011001]\ntpDesc=2\n", "Valor string inválido para TtpDesc: 2"},
+      {"vrRubr not a number", est + "vrRubr=abc\n", "\"abc\" is an invalid float"},
+      {"vlrRemunOE not a number", "[infoMV]\nindMV=1\n[remunOutrEmpr001]\nnrInsc=1\nvlrRemunOE=1x\n",
+       "\"1x\" is an invalid float"},
+      {"vlrPgDep not a number",
+       est + "[detOper001001101]\ncnpjOper=1\n[detPlano00100110101]\nnmDep=A\nvlrPgDep=y\n",
+       "\"y\" is an invalid float"},
+  };
+  for (const auto& c : casos) {
+    TEvtRemun& e = lista.New().EvtRemun();
+    try {
+      e.LerArqIni("[ideTrabalhador]\ncpfTrab=12345678909\n" + c.ini);
+      ADD_FAILURE() << c.nome << ": no exception";
+    } catch (const std::exception& erro) {
+      EXPECT_EQ(std::string(erro.what()), c.mensagem) << c.nome;
+    }
+    EXPECT_EQ(e.ideTrabalhador.cpfTrab, "12345678909") << c.nome;
+    EXPECT_EQ(e.XML(), "") << c.nome;
   }
 }
 
