@@ -150,6 +150,11 @@ class Percurso:
                 continue
             if no.tag in (XS + "sequence", XS + "choice"):
                 self.particula(no, caminho, "-")
+            elif no.tag == XS + "complexContent" and no.find(XS + "extension") is not None:
+                # An extension's content follows its base type's.
+                extensao = no.find(XS + "extension")
+                self.conteudo(self.esquema.tipo(extensao.get("base")), caminho)
+                self.conteudo(extensao, caminho)
             else:
                 raise SystemExit("construção não tratada: %s em %s" % (no.tag, "/".join(caminho)))
 

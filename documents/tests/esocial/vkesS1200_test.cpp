@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
+#include <sstream>
+#include <vector>
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
@@ -727,6 +730,115 @@ TEST_F(eSocialS1200, RaisingKeysStopTheReading) {
     }
     EXPECT_EQ(e.ideTrabalhador.cpfTrab, "12345678909") << c.nome;
     EXPECT_EQ(e.XML(), "") << c.nome;
+  }
+}
+
+
+// ---- the event against the schema's own element tree ----
+
+// Every element path the schema allows, in order, with its minimum, as
+// the independent walker lists them.
+std::vector<std::pair<std::string, int>> CaminhosDoSchema(const std::string& schema) {
+  vero::testsupport::TToolSandbox pasta("esocial-s1200-xsd");
+  const std::string saida = pasta.Must("python3 '" + std::string(VERO_SOURCE_DIR) +
+                                       "/testsupport/esocial/percorrer_xsd.py' '" + teste::kSchemasEvento + schema +
+                                       "' evtRemun");
+  std::vector<std::pair<std::string, int>> caminhos;
+  std::istringstream in(saida);
+  std::string linha;
+  while (std::getline(in, linha)) {
+    if (linha.empty()) continue;
+    const size_t t1 = linha.find('\t');
+    caminhos.emplace_back(linha.substr(0, t1), std::stoi(linha.substr(t1 + 1)));
+  }
+  return caminhos;
+}
+
+// The element paths the event wrote, each once, in the order first met.
+std::vector<std::string> CaminhosEscritos(const std::string& xml) {
+  std::vector<std::string> caminhos, pilha;
+  std::set<std::string> vistos;
+  for (size_t i = xml.find("<evtRemun"); i != std::string::npos && i < xml.size(); i = xml.find('<', i + 1)) {
+    const size_t f = xml.find('>', i);
+    const std::string marca = xml.substr(i + 1, f - i - 1);
+    if (marca[0] == '/') {
+      if (!pilha.empty()) pilha.pop_back();
+      if (pilha.empty()) break;
+      continue;
+    }
+    const std::string nome = marca.substr(0, marca.find_first_of(" /"));
+    std::string caminho;
+    for (const std::string& p : pilha) caminho += p + "/";
+    caminho += nome;
+    if (vistos.insert(caminho).second) caminhos.push_back(caminho);
+    if (marca.back() != '/') pilha.push_back(nome);
+  }
+  return caminhos;
+}
+
+std::string Juntar(const std::vector<std::string>& l) {
+  std::string t;
+  for (const std::string& c : l) t += c + "\n";
+  return t;
+}
+
+TEST_F(eSocialS1200, FullEventWritesEveryPathOfTheSchemaInOrder) {
+  // What the S-1.2 layout lacks is still written when given: the event
+  // has no version branch of its own.
+  const std::string rubricaApur = "evtRemun/dmDev/infoPerApur/ideEstabLot/remunPerApur/itensRemun/descFolha";
+  struct {
+    TVersaoeSocial versao;
+    const char* schema;
+    std::set<std::string> soNoEvento;
+  } casos[] = {
+      {TVersaoeSocial::veS01_03_00, kSchema13, {}},
+      {TVersaoeSocial::veS01_02_00,
+       kSchema12,
+       {"evtRemun/dmDev/notAFT", rubricaApur, rubricaApur + "/tpDesc", rubricaApur + "/instFinanc",
+        rubricaApur + "/nrDoc", rubricaApur + "/observacao"}},
+  };
+  for (const auto& c : casos) {
+    dono.conf.VersaoDF = c.versao;
+    TEvtRemunLido e(&dono);
+    e.Ler(kIniCompleto);
+    // The receipt and the hours are not in the fixture's defaults.
+    e.ideEvento.indRetif = tpIndRetificacao::ireRetificacao;
+    e.ideTrabalhador.infoInterm().Items(0).hrsTrab = "0800";
+    TRubricaCollectionItem& anterior = e.dmDev.Items(0)
+                                           .infoPerAnt()
+                                           .ideADC.Items(0)
+                                           .idePeriodo.Items(0)
+                                           .ideEstabLot.Items(0)
+                                           .remunPerAnt.Items(0)
+                                           .itensRemun.Items(0);
+    anterior.qtdRubr = 1;
+    anterior.fatorRubr = 1;
+    ASSERT_TRUE(e.GerarXML());
+    std::vector<std::string> esperados;
+    for (const auto& [caminho, minimo] : CaminhosDoSchema(c.schema)) esperados.push_back(caminho);
+    std::vector<std::string> escritos;
+    for (const std::string& p : CaminhosEscritos(e.XML()))
+      if (!c.soNoEvento.count(p)) escritos.push_back(p);
+    EXPECT_EQ(Juntar(escritos), Juntar(esperados)) << c.schema;
+  }
+}
+
+TEST_F(eSocialS1200, MinimalEventWritesEveryRequiredPath) {
+  for (const char* schema : {kSchema13, kSchema12}) {
+    TEvtRemunLido e(&dono);
+    e.Ler(kIniMinimo);
+    ASSERT_TRUE(e.GerarXML());
+    const std::vector<std::string> lista = CaminhosEscritos(e.XML());
+    const std::set<std::string> escritos(lista.begin(), lista.end());
+    std::set<std::string> doSchema;
+    for (const auto& [caminho, minimo] : CaminhosDoSchema(schema)) {
+      doSchema.insert(caminho);
+      const std::string pai = caminho.substr(0, caminho.rfind('/'));
+      if (minimo > 0 && (caminho == pai || escritos.count(pai))) {
+        EXPECT_TRUE(escritos.count(caminho)) << schema << ": required " << caminho << " missing";
+      }
+    }
+    for (const std::string& p : escritos) EXPECT_TRUE(doSchema.count(p)) << schema << ": " << p << " not in schema";
   }
 }
 
