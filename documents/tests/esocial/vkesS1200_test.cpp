@@ -842,4 +842,60 @@ TEST_F(eSocialS1200, MinimalEventWritesEveryRequiredPath) {
   }
 }
 
+
+// At each length bound of the event's own texts the generator's alert and
+// xmllint agree, apart from the bound the layout sets apart from the
+// schema (an establishment's number: 15 in the layout, 14 in the schema).
+TEST_F(eSocialS1200, LengthBoundsAgreeWithTheSchema) {
+  struct {
+    const char* linha;  // the fixture's line, unique; what follows the value stays
+    const char* tag;
+    int tabela, schema;
+    bool digitos;
+  } casos[] = {
+      {"cpfTrab=12345678909", "cpfTrab", 11, 11, true},
+      {"nmTrab=Maria da Silva", "nmTrab", 70, 70, false},
+      {"cnpjEmpregAnt=11222333000181", "nrInsc", 14, 14, true},
+      {"matricAnt=M-9", "matricAnt", 30, 30, false},
+      {"observacao=Sucessao", "observacao", 255, 255, false},
+      {"ideDmDev=DM1", "ideDmDev", 30, 30, false},
+      {"notAFT=AB1234567", "notAFT", 9, 9, false},
+      {"nrInsc=06157250000116\ncodLotacao=LOT01", "nrInsc", 15, 14, true},
+      {"codLotacao=LOT01", "codLotacao", 30, 30, false},
+      {"matricula=MAT-001\nindSimples=2", "matricula", 30, 30, false},
+      {"dsc=Acordo coletivo", "dsc", 255, 255, false},
+      {"codLotacao=LOT02", "codLotacao", 30, 30, false},
+      {"codCBO=123456", "codCBO", 6, 6, true},
+  };
+  const std::string corpo = kIniCompleto;
+  for (const auto& c : casos) {
+    const std::string linha = c.linha;
+    const size_t p = corpo.find(linha);
+    ASSERT_NE(p, std::string::npos) << linha;
+    ASSERT_EQ(corpo.find(linha, p + 1), std::string::npos) << linha << ": not unique";
+    const std::string chave = linha.substr(0, linha.find('=') + 1);
+    const size_t quebra = linha.find('\n');
+    const std::string resto = quebra == std::string::npos ? "" : linha.substr(quebra);
+    for (const int n : std::set<int>{c.tabela, c.tabela + 1, c.schema, c.schema + 1}) {
+      const std::string valor(static_cast<size_t>(n), c.digitos ? '1' : 'A');
+      std::string ini = corpo;
+      ini.replace(p, linha.size(), chave + valor + resto);
+      TEvtRemun& e = lista.New().EvtRemun();
+      std::string erro;
+      try {
+        e.LerArqIni(ini);
+      } catch (const std::exception& x) {
+        erro = x.what();
+      }
+      const std::string onde = linha + " length " + std::to_string(n);
+      const std::string alertas = e.Gerador().ListaDeAlertas().Text();
+      const std::string alerta = std::string(c.tag) + ": Tamanho maior que o máximo permitido [" + valor + "]";
+      EXPECT_EQ(alertas.find(alerta) != std::string::npos, n > c.tabela) << onde << ": " << alertas;
+      const std::string juizo = teste::JulgarEvento(e.XMLAssinado, "evtRemun", kSchema13);
+      EXPECT_EQ(juizo.empty(), n <= c.schema) << onde << ": " << juizo;
+      EXPECT_EQ(erro.empty(), n <= c.schema) << onde << ": " << erro;
+    }
+  }
+}
+
 }  // namespace
