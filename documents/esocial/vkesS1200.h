@@ -126,7 +126,9 @@ class TEvtRemun : public TeSocialEventoUnidade<TIdeEvento3> {
   void GerarInfoComplCont(TGruposeSocial &AGrupos, const TInfoComplCont &AInfo);
 
  protected:
-  TQuadroUnidade Quadro() const override { return {.Raiz = "evtRemun", .PermiteIndGuia = true}; }
+  TQuadroUnidade Quadro() const override {
+    return {.Raiz = "evtRemun", .PermiteIndGuia = true, .LeOrgaoPublico = true};
+  }
   void GerarDados(TGruposeSocial &AGrupos) override;
   void LerDadosIni(const vero::rtl::TCustomIniFile &AIni) override;
 

@@ -898,4 +898,22 @@ TEST_F(eSocialS1200, LengthBoundsAgreeWithTheSchema) {
   }
 }
 
+
+TEST_F(eSocialS1200, PublicBodyFlagFollowsTheEmployerType) {
+  struct {
+    TEmpregador tipo;
+    bool orgaoPublico;
+  } casos[] = {
+      {TEmpregador::teOrgaoPublico, true},
+      {TEmpregador::tePessoaJuridica, false},
+      {TEmpregador::teOrgaoPublicoExecutivoFederal, false},
+  };
+  for (const auto& c : casos) {
+    dono.conf.TipoEmpregador = c.tipo;
+    TEvtRemunLido e(&dono);
+    e.Ler("[ideEmpregador]\nnrInsc=06157250000116\n");
+    EXPECT_EQ(e.ideEmpregador.OrgaoPublico, c.orgaoPublico) << static_cast<int>(c.tipo);
+  }
+}
+
 }  // namespace
