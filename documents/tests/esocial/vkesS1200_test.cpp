@@ -610,6 +610,14 @@ TEST_F(eSocialS1200, NestedSectionNamesReachTheirItems) {
          return r.codRubr + " " + IndApurIRToStr(r.indApurIR) + " " + n(static_cast<int>(r.descFolha.tpDesc));
        },
        "RA 0 0"},
+      {"unknown codes read as the first value",
+       ant + "[remunPerAnt00110010011]\nmatricula=M\nindSimples=9\n[ideADC0012]\ntpAcConv=Z\nremunSuc=X\n",
+       [&](TEvtRemun& e) {
+         const auto& adc = dm(e, 0).infoPerAnt().ideADC.Items(1);
+         return n(static_cast<int>(antEstab(e).remunPerAnt.Items(0).indSimples)) + " " +
+                TpAcConvToStr(adc.tpAcConv) + " " + SimNaoToStr(adc.remunSuc);
+       },
+       "0 A S"},
       {"an empty matricula ends the earlier registrations",
        ant + "[remunPerAnt00110010011]\nmatricula=\n[remunPerAnt00110010012]\nmatricula=M2\n",
        [&](TEvtRemun& e) { return n(antEstab(e).remunPerAnt.Count()); }, "0"},
