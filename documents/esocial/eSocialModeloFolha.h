@@ -134,6 +134,8 @@ struct TInfoRRA {
 struct TinfoIntermCollectionItem {
   int dia = 0;
   std::string hrsTrab;
+  // Kept in the model only, where an event reads it.
+  int qtdDiasInterm = 0;
 };
 using TinfoIntermCollection = TListaeSocial<TinfoIntermCollectionItem>;
 
