@@ -381,11 +381,13 @@ void LerRubricaIni(const Ini &AIni, const std::string &ASecao, R &AItem) {
   LerCamposIni(AIni, ASecao, AItem, Tabela<R>(kRubricaIni<R>));
 }
 
-// A pay item with its alimony beneficiaries below it.
+// A pay item with its alimony beneficiaries below it; the list is asked
+// for only when an item is read, since it may be made on first use.
+template <typename FLista>
 void LerRubricasComPensaoIni(const Ini &AIni, std::string_view ABase, const std::string &APosicoes,
-                             TRubricasComPensaoCollection &AList) {
+                             FLista &&ALista) {
   LerListaIni(AIni, ABase, APosicoes, 2, "codRubr", [&](const std::string &secao, const std::string &p, auto &) {
-    TRubricasComPensaoItem &r = AList.New();
+    TRubricasComPensaoItem &r = ALista().New();
     LerRubricaIni(AIni, secao, r);
     LerListaIni(AIni, "penAlim", p, 2, "cpfBenef", [&](const std::string &pen, const std::string &, auto &) {
       LerCamposIni(AIni, pen, r.penAlim().New(), kPenAlimDetIni);
@@ -615,7 +617,7 @@ void TEvtPgtos::LerDetalhesPgtoIni(const Ini &AIni, const std::string &AI, TInfo
   LerListaAteFimIni(AIni, "detPgtoFl", AI, 3, "perRef", [&](const std::string &secao, const std::string &j, auto &) {
     TdetPgtoFlItem &fl = APgto.detPgtoFl.New();
     LerCamposIni(AIni, secao, fl, kDetPgtoFlIni);
-    LerRubricasComPensaoIni(AIni, "retPgtoTot", j, fl.retPgtoTot());
+    LerRubricasComPensaoIni(AIni, "retPgtoTot", j, [&]() -> auto & { return fl.retPgtoTot(); });
     LerListaIni(AIni, "infoPgtoParc", j, 2, "codRubr", [&](const std::string &parc, const std::string &, auto &) {
       LerCamposIni(AIni, parc, fl.infoPgtoParc().New(), kInfoPgtoParcIni);
     });
@@ -634,7 +636,7 @@ void TEvtPgtos::LerDetalhesPgtoIni(const Ini &AIni, const std::string &AI, TInfo
                 TDetPgtoFerItem &fer = APgto.detPgtoFer().New();
                 fer.codCateg = vero::rtl::StrToInt(cat);
                 LerCamposIni(AIni, secao, fer, kDetPgtoFerIni);
-                LerRubricasComPensaoIni(AIni, "detRubrFer", j, fer.detRubrFer);
+                LerRubricasComPensaoIni(AIni, "detRubrFer", j, [&]() -> auto & { return fer.detRubrFer; });
               });
   LerListaIni(AIni, "detPgtoAnt", AI, 2, "codCateg",
               [&](const std::string &, const std::string &j, const std::string &cat) {
