@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -391,6 +394,110 @@ TEST_F(eSocialS1210, MinimalIniFileTakesTheDefaults) {
   EXPECT_FALSE(e.ideBenef.depsInst());
   EXPECT_EQ(e.ideBenef.infoIRComplem.Count(), 0);
   EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtPgtos", kSchema13), "");
+}
+
+// ---- against the schema's own element paths ----
+
+std::vector<std::string> Linhas(const std::string& texto) {
+  std::vector<std::string> v;
+  std::string l;
+  std::istringstream in(texto);
+  while (std::getline(in, l))
+    if (!l.empty()) v.push_back(l);
+  return v;
+}
+
+// The schema's paths as the independent walker lists them; only the
+// required ones (the path and every group above it at least once) when
+// asked.
+std::vector<std::string> CaminhosSchema(const std::string& versao, bool soObrigatorios) {
+  vero::testsupport::TToolSandbox pasta("esocial-xsd-s1210");
+  const std::string schema = teste::kSchemasEvento + versao + "/evtPgtos-" + versao + ".xsd";
+  const std::string saida = pasta.Must("python3 '" + std::string(VERO_SOURCE_DIR) +
+                                       "/testsupport/esocial/percorrer_xsd.py' '" + schema + "' evtPgtos");
+  std::vector<std::string> caminhos;
+  std::set<std::string> opcionais;
+  for (const std::string& l : Linhas(saida)) {
+    const std::string caminho = l.substr(0, l.find('\t'));
+    const int min = std::stoi(l.substr(l.find('\t') + 1));
+    bool dentroDeOpcional = min == 0;
+    for (const std::string& o : opcionais)
+      if (caminho.rfind(o + "/", 0) == 0) dentroDeOpcional = true;
+    if (min == 0) opcionais.insert(caminho);
+    if (!soObrigatorios || !dentroDeOpcional) caminhos.push_back(caminho);
+  }
+  return caminhos;
+}
+
+// The element paths an event wrote, in document order, read by ElementTree.
+std::vector<std::string> CaminhosEscritos(const std::string& xml) {
+  vero::testsupport::TToolSandbox pasta("esocial-caminhos-s1210");
+  pasta.Write("evento.xml", xml);
+  const auto r = pasta.Python(R"(
+import xml.etree.ElementTree as ET
+def nome(e): return e.tag.split('}')[-1]
+def andar(e, caminho):
+    for f in e:
+        c = caminho + '/' + nome(f)
+        print(c)
+        andar(f, c)
+raiz = ET.parse('evento.xml').getroot()[0]
+print(nome(raiz))
+andar(raiz, nome(raiz))
+)");
+  if (r.exitCode != 0) throw std::runtime_error("event XML unreadable: " + xml);
+  return Linhas(r.output);
+}
+
+std::string Substituir(std::string texto, const std::string& de, const std::string& por) {
+  const size_t i = texto.find(de);
+  if (i == std::string::npos) throw std::logic_error("fixture without " + de);
+  return texto.replace(i, de.size(), por);
+}
+
+// The full text with one item of every list and every optional field
+// filled.
+std::string IniMaximo() {
+  std::string ini = Apagar(kIniCompleto, "[infoPgto02]\ndtPgto=20/02/2024\ntpPgto=2\nPerRef=2024-01\nIdeDmDev=DM-02\nvrLiq=0\n");
+  ini = Substituir(ini, "indRetif=1\n", "indRetif=2\nnrRecibo=1.1.0000000000000000009\n");
+  ini = Substituir(ini, "descrDep=\n", "descrDep=Enteado\n");
+  ini = Substituir(ini, "vlrPatrocFunp=0\n", "vlrPatrocFunp=3\n");
+  ini = Substituir(ini, "nrInsc=12345678909\nvlrReemb=40\n", "nrInsc=12345678909\nvlrReemb=40\nvlrReembAnt=1\n");
+  return Substituir(ini, "vlrDedSusp=15\ncnpjEntidPC=11222333000181\n",
+                    "vlrDedSusp=15\ncnpjEntidPC=11222333000181\nvlrPatrocFunp=4\n");
+}
+
+TEST_F(eSocialS1210, MaximalEventWritesEveryPathOfTheSchemaInOrder) {
+  TEvtPgtosLido e(&dono);
+  e.Ler(IniMaximo());
+  ASSERT_TRUE(e.GerarXML());
+  EXPECT_EQ(CaminhosEscritos(e.XML()), CaminhosSchema("v_S_01_03_00", false));
+  // S-1.2 lacks only the earlier period and the thirteenth-salary pension
+  // amounts; the writers have no version rule, so they are left out of
+  // the text given.
+  std::vector<std::string> s12;
+  for (const std::string& c : CaminhosSchema("v_S_01_03_00", false))
+    if (c.find("/perAnt") == std::string::npos && c.find("vlrDedPC13") == std::string::npos &&
+        c.find("vlrPatrocFunp13") == std::string::npos)
+      s12.push_back(c);
+  EXPECT_EQ(CaminhosSchema("v_S_01_02_00", false), s12);
+}
+
+TEST_F(eSocialS1210, MinimalEventWritesTheRequiredPaths) {
+  TEvtPgtosLido sem(&dono);
+  sem.Ler("[ideEvento]\nperApur=2024-01\n[ideBenef]\ncpfBenef=12345678909\n");
+  ASSERT_TRUE(sem.GerarXML());
+  EXPECT_EQ(CaminhosEscritos(sem.XML()), CaminhosSchema("v_S_01_03_00", true));
+  // S-1.2 requires a payment, and in it perRef, which the layout of this
+  // event leaves optional: a payment without it writes every required
+  // path but that one.
+  TEvtPgtosLido com(&dono);
+  com.Ler("[ideEvento]\nperApur=2024-01\n[ideBenef]\ncpfBenef=12345678909\n[infoPgto01]\ndtPgto=01/02/2024\n");
+  ASSERT_TRUE(com.GerarXML());
+  std::vector<std::string> esperado;
+  for (const std::string& c : CaminhosSchema("v_S_01_02_00", true))
+    if (c != "evtPgtos/ideBenef/infoPgto/perRef") esperado.push_back(c);
+  EXPECT_EQ(CaminhosEscritos(com.XML()), esperado);
 }
 
 // The foreign part: a country above 105, from March 2023 on.
