@@ -500,6 +500,49 @@ TEST_F(eSocialS1210, MinimalEventWritesTheRequiredPaths) {
   EXPECT_EQ(CaminhosEscritos(com.XML()), esperado);
 }
 
+// At each bound the layout and the schema share, the generator's alert
+// and the schema agree: the longest value passes xmllint without an
+// alert, one more character gets the alert and the event's validation
+// refuses it.
+TEST_F(eSocialS1210, LengthBoundsAgreeWithTheSchema) {
+  struct {
+    const char* linha;  // the line of the full fixture that gets the value
+    const char* tag;
+    int maximo;
+    char preenchimento;
+  } casos[] = {
+      {"IdeDmDev=DM-01", "ideDmDev", 30, 'A'},
+      {"nifBenef=NIF123", "nifBenef", 30, 'N'},
+      {"endCidade=Springfield", "endCidade", 40, 'C'},
+      {"telef=55512345678", "telef", 15, '5'},
+      {"nome=Dependente", "nome", 70, 'D'},
+      {"nrProcRet=12345678901234567", "nrProcRet", 17, '1'},
+  };
+  for (const auto& c : casos) {
+    for (const int n : {c.maximo, c.maximo + 1}) {
+      const std::string chave = std::string(c.linha).substr(0, std::string(c.linha).find('=') + 1);
+      const std::string valor(static_cast<size_t>(n), c.preenchimento);
+      const std::string ini = Substituir(kIniCompleto, std::string(c.linha) + "\n", chave + valor + "\n");
+      TEvtPgtos& e = lista.New().EvtPgtos();
+      if (n == c.maximo) {
+        ASSERT_TRUE(e.LerArqIni(ini)) << c.tag;
+        EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << c.tag << e.Gerador().ListaDeAlertas().Text();
+        EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtPgtos", kSchema13), "") << c.tag;
+      } else {
+        try {
+          e.LerArqIni(ini);
+          ADD_FAILURE() << c.tag << ": accepted with " << n;
+        } catch (const std::exception& x) {
+          EXPECT_EQ(std::string(x.what()).rfind("Falha na validação dos dados do evento: ", 0), 0u) << x.what();
+        }
+        EXPECT_EQ(Alertas(e),
+                  std::vector<std::string>{std::string(c.tag) + ": Tamanho maior que o máximo permitido [" + valor + "]"})
+            << c.tag;
+      }
+    }
+  }
+}
+
 // The foreign part: a country above 105, from March 2023 on.
 TEST_F(eSocialS1210, ForeignPartNeedsACountryAbove105FromMarch2023) {
   const std::string ext = "<paisResidExt>106</paisResidExt><infoPgtoExt><indNIF>1</indNIF><frmTribut>0</frmTribut>"
