@@ -824,6 +824,15 @@ TEST_F(eSocialS1210, ListsOverTheirMaximumAreWrittenWithOneAlert) {
             }));
 }
 
+TEST_F(eSocialS1210, PublicBodyFlagFollowsTheEmployerType) {
+  for (const TEmpregador tipo : {TEmpregador::teOrgaoPublico, TEmpregador::tePessoaJuridica}) {
+    dono.conf.TipoEmpregador = tipo;
+    TEvtPgtosLido e(&dono);
+    e.Ler("[ideEmpregador]\ntpInsc=1\nnrInsc=06157250000116\n");
+    EXPECT_EQ(e.ideEmpregador.OrgaoPublico, tipo == TEmpregador::teOrgaoPublico);
+  }
+}
+
 TEST_F(eSocialS1210, RectifyingEventWritesItsReceipt) {
   TEvtPgtosLido e(&dono);
   e.Ler("[ideEvento]\nindRetif=2\nnrRecibo=1.1.0000000000000000009\nperApur=2024-01\n");
