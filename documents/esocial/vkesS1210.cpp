@@ -633,15 +633,18 @@ void TEvtPgtos::LerDetalhesPgtoIni(const Ini &AIni, const std::string &AI, TInfo
   });
   LerListaIni(AIni, "detPgtoFer", AI, 1, "codCateg",
               [&](const std::string &secao, const std::string &j, const std::string &cat) {
+                // A category that is no whole number raises before its item exists.
+                const int categoria = vero::rtl::StrToInt(cat);
                 TDetPgtoFerItem &fer = APgto.detPgtoFer().New();
-                fer.codCateg = vero::rtl::StrToInt(cat);
+                fer.codCateg = categoria;
                 LerCamposIni(AIni, secao, fer, kDetPgtoFerIni);
                 LerRubricasComPensaoIni(AIni, "detRubrFer", j, [&]() -> auto & { return fer.detRubrFer; });
               });
   LerListaIni(AIni, "detPgtoAnt", AI, 2, "codCateg",
               [&](const std::string &, const std::string &j, const std::string &cat) {
+                const int categoria = vero::rtl::StrToInt(cat);
                 TDetPgtoAntItem &ant = APgto.detPgtoAnt().New();
-                ant.codCateg = vero::rtl::StrToInt(cat);
+                ant.codCateg = categoria;
                 LerListaIni(AIni, "infoPgtoAnt", j, 2, "tpBcIRRF", [&](const std::string &s, const std::string &, auto &) {
                   LerCamposIni(AIni, s, ant.infoPgtoAnt.New(), kInfoPgtoAntIni);
                 });

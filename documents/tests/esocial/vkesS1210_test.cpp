@@ -704,9 +704,11 @@ TEST_F(eSocialS1210, CategoryThatIsNoWholeNumberStopsTheReading) {
                        "]\ncodCateg=1A\n"),
                  std::exception)
         << secao;
-    // What was read before stays.
+    // What was read before stays; the refused section makes no item.
     EXPECT_EQ(e.ideBenef.cpfBenef, "12345678909");
-    EXPECT_EQ(e.ideBenef.infoPgto.Count(), 1);
+    ASSERT_EQ(e.ideBenef.infoPgto.Count(), 1);
+    EXPECT_FALSE(e.ideBenef.infoPgto.Items(0).detPgtoFerInst());
+    EXPECT_FALSE(e.ideBenef.infoPgto.Items(0).detPgtoAntInst());
   }
 }
 
