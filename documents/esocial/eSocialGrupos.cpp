@@ -106,7 +106,11 @@ void TGruposeSocial::GerarIdeEvento3(const TIdeEvento3& AIdeEvento, bool AGeraRe
                                      bool AGeraIndGuia) {
   fGerador.GerarGrupo("ideEvento");
   GerarIdeEvento2(AIdeEvento, false, AGeraRetif, false);
-  if (AGeraApuracao) GerarCampos(fGerador, AIdeEvento, kIdeEvento3);
+  // The period is written with or without its kind.
+  if (AGeraApuracao)
+    GerarCampos(fGerador, AIdeEvento, kIdeEvento3);
+  else
+    GerarCampo(fGerador, CampoDe(kIdeEvento3, "perApur"), AIdeEvento);
   if (AGeraIndGuia && !AIdeEvento.indGuia.empty()) GerarCampo(fGerador, CampoDe(kIdeEvento2, "indGuia"), static_cast<const TIdeEvento2&>(AIdeEvento));
   GerarIdeEvento(AIdeEvento, false);
   fGerador.GerarGrupo("/ideEvento");
