@@ -41,6 +41,8 @@
 #include "documents/esocial/vkesS1295.h"
 #include "documents/esocial/vkesS1298.h"
 #include "documents/esocial/vkesS1299.h"
+#include "documents/esocial/vkesS1200.h"
+#include "documents/esocial/vkesS1210.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -124,10 +126,12 @@ const std::array<TLinhaContainereSocial, cQuantidadeLinhasContainereSocial> cLin
     {G::gcNaoPeriodicos, "S3000", "S-3000", T::teS3000, "evtExclusao", S::schevtExclusao, false,
      FabricaColecaoeSocial<s3000::TS3000Collection>},
     {G::gcNaoPeriodicos, "S3500", "S-3500", T::teS3500, "evtExcProcTrab", S::schevtExcProcTrab, false, nullptr},
-    {G::gcPeriodicos, "S1200", "S-1200", T::teS1200, "evtRemun", S::schevtRemun, false, nullptr},
+    {G::gcPeriodicos, "S1200", "S-1200", T::teS1200, "evtRemun", S::schevtRemun, false,
+     FabricaColecaoeSocial<s1200::TS1200Collection>},
     {G::gcPeriodicos, "S1202", "S-1202", T::teS1202, "evtRmnRPPS", S::schevtRmnRPPS, false, nullptr},
     {G::gcPeriodicos, "S1207", "S-1207", T::teS1207, "evtBenPrRP", S::schevtBenPrRP, false, nullptr},
-    {G::gcPeriodicos, "S1210", "S-1210", T::teS1210, "evtPgtos", S::schevtPgtos, false, nullptr},
+    {G::gcPeriodicos, "S1210", "S-1210", T::teS1210, "evtPgtos", S::schevtPgtos, false,
+     FabricaColecaoeSocial<s1210::TS1210Collection>},
     {G::gcPeriodicos, "S1220", "S-1220", T::teS1220, "evtInfoIR", S::schevtInfoIR, false, nullptr},
     {G::gcPeriodicos, "S1250", "S-1250", T::teS1250, "evtAqProd", S::schevtAqProd, false, nullptr},
     {G::gcPeriodicos, "S1260", "S-1260", T::teS1260, "evtComProd", S::schevtComProd, false, nullptr},

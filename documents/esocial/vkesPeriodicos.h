@@ -5,6 +5,8 @@
 #include "documents/esocial/vkesS1295.h"
 #include "documents/esocial/vkesS1298.h"
 #include "documents/esocial/vkesS1299.h"
+#include "documents/esocial/vkesS1200.h"
+#include "documents/esocial/vkesS1210.h"
 
 namespace vero::documents::esocial {
 
@@ -14,6 +16,10 @@ class TPeriodicos : public TContainereSocial {
 
   // Each event kind gets its property once its unit fills its row, as
   // TIniciais::S1000 / SetS1000 do.
+  s1200::TS1200Collection& S1200() const { return ColecaoTipada<s1200::TS1200Collection>(TTipoEvento::teS1200); }
+  void SetS1200(s1200::TS1200Collection& AValue) { S1200().TomarItens(AValue); }
+  s1210::TS1210Collection& S1210() const { return ColecaoTipada<s1210::TS1210Collection>(TTipoEvento::teS1210); }
+  void SetS1210(s1210::TS1210Collection& AValue) { S1210().TomarItens(AValue); }
   s1295::TS1295Collection& S1295() const { return ColecaoTipada<s1295::TS1295Collection>(TTipoEvento::teS1295); }
   void SetS1295(s1295::TS1295Collection& AValue) { S1295().TomarItens(AValue); }
   s1298::TS1298Collection& S1298() const { return ColecaoTipada<s1298::TS1298Collection>(TTipoEvento::teS1298); }

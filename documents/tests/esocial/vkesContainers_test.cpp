@@ -215,8 +215,8 @@ struct TCasoIni {
 TEST_F(ContainersReais, IniDeOutroTipoNaoEntra) {
   const TCasoIni casos[] = {
       // Rows whose event unit is not built.
-      {"S-1210", "[evtPgtos]\nId=" + kId1 + "\n"},
-      {"S-1200", "[evtRemun]\nId=" + kId1 + "\n"},
+      {"S-1207", "[evtBenPrRP]\nId=" + kId1 + "\n"},
+      {"S-1202", "[evtRmnRPPS]\nId=" + kId1 + "\n"},
       // Recognised, yet no container has a row.
       {"S-5001", "[evtBasesTrab]\nId=" + kId1 + "\n"},
       {"sem evento", "[ideEvento]\nverProc=1\n"},
@@ -257,9 +257,9 @@ struct TCasoXML {
 
 TEST_F(ContainersReais, XMLSemLinhaOuSemFabricaIgnorado) {
   const TCasoXML casos[] = {
-      {"S-1210 sem fábrica", EventoSemAssinatura("evtPgtos")},
+      {"S-1207 sem fábrica", EventoSemAssinatura("evtBenPrRP")},
       {"S-1202 sem fábrica", EventoSemAssinatura("evtRmnRPPS")},
-      {"S-1200 sem fábrica", EventoSemAssinatura("evtRemun")},
+      {"S-1280 sem fábrica", EventoSemAssinatura("evtInfoComplPer")},
       {"S-5001 sem linha", EventoSemAssinatura("evtBasesTrab")},
       {"S-1030 desconhecido", EventoSemAssinatura("evtTabCargo")},
   };
