@@ -198,14 +198,14 @@ constexpr C<TinfoReembDepCollectionItem> kInfoReembDep[] = {
 };
 
 void LerDmDev(TLeitor& L, V v, TdmDevCollectionItem& dm) {
-  LerListaTot(L, 3, "infoIR", v, [&]() -> auto& { return dm.infoIR; }, kInfoIR, [&](TinfoIRCollectionItem& ir) {
+  LerListaTot(L, 3, "infoIR", v, [&]() -> auto& { return dm.infoIR(); }, kInfoIR, [&](TinfoIRCollectionItem& ir) {
     if (v >= k12)
-      LerListaTot(L, 4, "infoProcJudRub", v, [&]() -> auto& { return ir.infoProcJudRub; }, kInfoProcJudRub);
+      LerListaTot(L, 4, "infoProcJudRub", v, [&]() -> auto& { return ir.infoProcJudRub(); }, kInfoProcJudRub);
   });
-  LerListaTot(L, 3, "totApurMen", v, [&]() -> auto& { return dm.totApurMen; }, kApurMen, [&](TMen& men) {
+  LerListaTot(L, 3, "totApurMen", v, [&]() -> auto& { return dm.totApurMen(); }, kApurMen, [&](TMen& men) {
     LerCamposTot(L, v, static_cast<TTotApurMenCollectionItem&>(men), kApurMenSusp);
   });
-  LerListaTot(L, 3, "totApurDia", v, [&]() -> auto& { return dm.totApurDia; }, kTotApurDia);
+  LerListaTot(L, 3, "totApurDia", v, [&]() -> auto& { return dm.totApurDia(); }, kTotApurDia);
   if (v < k12) return;
   if (!L.LerGrupo(3, "infoRRA").empty()) {
     TInfoRRA& rra = dm.infoRRA();
@@ -221,16 +221,16 @@ void LerDmDev(TLeitor& L, V v, TdmDevCollectionItem& dm) {
 }
 
 void LerInfoIRCR(TLeitor& L, V v, TinfoIRCRCollectionItem& cr) {
-  LerListaTot(L, 4, "dedDepen", v, [&]() -> auto& { return cr.dedDepen; }, kDedDepen);
-  LerListaTot(L, 4, "penAlim", v, [&]() -> auto& { return cr.penAlim; }, kPenAlim);
-  LerListaTot(L, 4, "previdCompl", v, [&]() -> auto& { return cr.previdCompl; }, kPrevidCompl);
-  LerListaTot(L, 4, "infoProcRet", v, [&]() -> auto& { return cr.infoProcRet; }, kInfoProcRet,
+  LerListaTot(L, 4, "dedDepen", v, [&]() -> auto& { return cr.dedDepen(); }, kDedDepen);
+  LerListaTot(L, 4, "penAlim", v, [&]() -> auto& { return cr.penAlim(); }, kPenAlim);
+  LerListaTot(L, 4, "previdCompl", v, [&]() -> auto& { return cr.previdCompl(); }, kPrevidCompl);
+  LerListaTot(L, 4, "infoProcRet", v, [&]() -> auto& { return cr.infoProcRet(); }, kInfoProcRet,
               [&](TinfoProcRetCollectionItem& ret) {
-                LerListaTot(L, 5, "infoValores", v, [&]() -> auto& { return ret.infoValores; }, kInfoValores,
+                LerListaTot(L, 5, "infoValores", v, [&]() -> auto& { return ret.infoValores(); }, kInfoValores,
                             [&](TinfoValoresCollectionItem& val) {
-                              LerListaTot(L, 6, "dedSusp", v, [&]() -> auto& { return val.dedSusp; }, kDedSusp,
+                              LerListaTot(L, 6, "dedSusp", v, [&]() -> auto& { return val.dedSusp(); }, kDedSusp,
                                           [&](TdedSuspCollectionItem& ded) {
-                                            LerListaTot(L, 7, "benefPen", v, [&]() -> auto& { return ded.benefPen; },
+                                            LerListaTot(L, 7, "benefPen", v, [&]() -> auto& { return ded.benefPen(); },
                                                         kBenefPen);
                                           });
                             });
@@ -239,19 +239,19 @@ void LerInfoIRCR(TLeitor& L, V v, TinfoIRCRCollectionItem& cr) {
 
 void LerInfoIRComplem(TLeitor& L, V v, TinfoIRComplemCollectionItem& c) {
   if (v == k13) LerGrupoTot(L, 3, "perAnt", v, c.perAnt, kPerAnt);
-  LerListaTot(L, 3, "ideDep", v, [&]() -> auto& { return c.ideDep; }, kIdeDep);
-  LerListaTot(L, 3, "infoIRCR", v, [&]() -> auto& { return c.infoIRCR; }, kInfoIRCR,
+  LerListaTot(L, 3, "ideDep", v, [&]() -> auto& { return c.ideDep(); }, kIdeDep);
+  LerListaTot(L, 3, "infoIRCR", v, [&]() -> auto& { return c.infoIRCR(); }, kInfoIRCR,
               [&](TinfoIRCRCollectionItem& cr) { LerInfoIRCR(L, v, cr); });
-  LerListaTot(L, 3, "planSaude", v, [&]() -> auto& { return c.planSaude; }, kPlanSaude,
+  LerListaTot(L, 3, "planSaude", v, [&]() -> auto& { return c.planSaude(); }, kPlanSaude,
               [&](TplanSaudeCollectionItem& p) {
-                LerListaTot(L, 4, "infoDepSau", v, [&]() -> auto& { return p.infoDepSau; }, kInfoDepSau);
+                LerListaTot(L, 4, "infoDepSau", v, [&]() -> auto& { return p.infoDepSau(); }, kInfoDepSau);
               });
-  LerListaTot(L, 3, "infoReembMed", v, [&]() -> auto& { return c.infoReembMed; }, kInfoReembMed,
+  LerListaTot(L, 3, "infoReembMed", v, [&]() -> auto& { return c.infoReembMed(); }, kInfoReembMed,
               [&](TInfoReembMedCollectionItem& r) {
-                LerListaTot(L, 4, "detReembTit", v, [&]() -> auto& { return r.detReembTit; }, kDetReemb);
-                LerListaTot(L, 4, "infoReembDep", v, [&]() -> auto& { return r.infoReembDep; }, kInfoReembDep,
+                LerListaTot(L, 4, "detReembTit", v, [&]() -> auto& { return r.detReembTit(); }, kDetReemb);
+                LerListaTot(L, 4, "infoReembDep", v, [&]() -> auto& { return r.infoReembDep(); }, kInfoReembDep,
                             [&](TinfoReembDepCollectionItem& d) {
-                              LerListaTot(L, 5, "detReembDep", v, [&]() -> auto& { return d.detReembDep; }, kDetReemb);
+                              LerListaTot(L, 5, "detReembDep", v, [&]() -> auto& { return d.detReembDep(); }, kDetReemb);
                             });
               });
 }
@@ -264,13 +264,13 @@ void TEvtIrrfBenef::LerGrupos(TLeitor& L) {
   const V v = Versao;
   TideTrabalhador4& trab = ideTrabalhador;
   if (!LerGrupoTot(L, 1, "ideTrabalhador", v, trab, kIdeTrabalhador)) return;
-  LerListaTot(L, 2, "dmDev", v, [&]() -> auto& { return trab.dmDev; }, kDmDev,
+  LerListaTot(L, 2, "dmDev", v, [&]() -> auto& { return trab.dmDev(); }, kDmDev,
               [&](TdmDevCollectionItem& dm) { LerDmDev(L, v, dm); });
   if (v == k13 && !L.LerGrupo(2, "totInfoIR").empty()) {
     TtotInfoIR& tot = trab.totInfoIR();
-    LerListaTot(L, 3, "consolidApurMen", v, [&]() -> auto& { return tot.consolidApurMen; }, kApurMen);
+    LerListaTot(L, 3, "consolidApurMen", v, [&]() -> auto& { return tot.consolidApurMen(); }, kApurMen);
   }
-  LerListaTot(L, 2, "infoIRComplem", v, [&]() -> auto& { return trab.infoIRComplem; }, kInfoIRComplem,
+  LerListaTot(L, 2, "infoIRComplem", v, [&]() -> auto& { return trab.infoIRComplem(); }, kInfoIRComplem,
               [&](TinfoIRComplemCollectionItem& c) { LerInfoIRComplem(L, v, c); });
 }
 

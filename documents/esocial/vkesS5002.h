@@ -1,6 +1,7 @@
 #pragma once
 // S-5002: the income-tax view of one beneficiary's payments of a period,
-// as the government computed it. Only read.
+// as the government computed it. Only read. Its records and lists exist
+// once the document has their group, but perAnt and endExt, always there.
 
 #include <string>
 
@@ -23,7 +24,7 @@ struct TinfoIRCollectionItem {
   int tpInfoIR = 0;
   double valor = 0;
   std::string descRendimento;
-  TInfoProcJudRubCollection infoProcJudRub;
+  VERO_ESOCIAL_PARTE(TInfoProcJudRubCollection, infoProcJudRub)
 };
 using TinfoIRCollection = TListaeSocial<TinfoIRCollectionItem>;
 
@@ -69,16 +70,16 @@ struct TdmDevCollectionItem {
   int tpPgto = 0;
   TDateTime dtPgto = 0;
   int codCateg = 0;
-  TinfoIRCollection infoIR;
-  TTotApurMenCollection totApurMen;
-  TTotApurDiaCollection totApurDia;
+  VERO_ESOCIAL_PARTE(TinfoIRCollection, infoIR)
+  VERO_ESOCIAL_PARTE(TTotApurMenCollection, totApurMen)
+  VERO_ESOCIAL_PARTE(TTotApurDiaCollection, totApurDia)
   VERO_ESOCIAL_PARTE(TInfoRRA, infoRRA)
   VERO_ESOCIAL_PARTE(TInfoPgtoExt, infoPgtoExt)
 };
 using TdmDevCollection = TListaeSocial<TdmDevCollectionItem>;
 
 struct TtotInfoIR {
-  TconsolidApurMenCollection consolidApurMen;
+  VERO_ESOCIAL_PARTE(TconsolidApurMenCollection, consolidApurMen)
 };
 
 struct TideDepCollectionItem {
@@ -123,14 +124,14 @@ struct TdedSuspCollectionItem {
   double vlrDedSusp = 0;
   std::string cnpjEntidPC;
   double vlrPatrocFunp = 0;
-  TbenefPenCollection benefPen;
+  VERO_ESOCIAL_PARTE(TbenefPenCollection, benefPen)
 };
 using TdedSuspCollection = TListaeSocial<TdedSuspCollectionItem>;
 
 struct TinfoValoresCollectionItem {
   tpIndApuracao indApuracao = tpIndApuracao::iapuMensal;
   double vlrNRetido = 0, vlrDepJud = 0, vlrCmpAnoCal = 0, vlrCmpAnoAnt = 0, vlrRendSusp = 0;
-  TdedSuspCollection dedSusp;
+  VERO_ESOCIAL_PARTE(TdedSuspCollection, dedSusp)
 };
 using TinfoValoresCollection = TListaeSocial<TinfoValoresCollectionItem>;
 
@@ -138,16 +139,16 @@ struct TinfoProcRetCollectionItem {
   tpTpProcRet tpProcRet = tpTpProcRet::tprAdministrativo;
   std::string nrProcRet;
   int codSusp = 0;
-  TinfoValoresCollection infoValores;
+  VERO_ESOCIAL_PARTE(TinfoValoresCollection, infoValores)
 };
 using TinfoProcRetCollection = TListaeSocial<TinfoProcRetCollectionItem>;
 
 struct TinfoIRCRCollectionItem {
   std::string tpCR;
-  TdedDepenCollection dedDepen;
-  TpenAlimCollection penAlim;
-  TprevidComplCollection previdCompl;
-  TinfoProcRetCollection infoProcRet;
+  VERO_ESOCIAL_PARTE(TdedDepenCollection, dedDepen)
+  VERO_ESOCIAL_PARTE(TpenAlimCollection, penAlim)
+  VERO_ESOCIAL_PARTE(TprevidComplCollection, previdCompl)
+  VERO_ESOCIAL_PARTE(TinfoProcRetCollection, infoProcRet)
 };
 using TinfoIRCRCollection = TListaeSocial<TinfoIRCRCollectionItem>;
 
@@ -161,7 +162,7 @@ struct TplanSaudeCollectionItem {
   std::string cnpjOper;
   std::string regANS;
   double vlrSaudeTit = 0;
-  TinfoDepSauCollection infoDepSau;
+  VERO_ESOCIAL_PARTE(TinfoDepSauCollection, infoDepSau)
 };
 using TplanSaudeCollection = TListaeSocial<TplanSaudeCollectionItem>;
 
@@ -179,7 +180,7 @@ using TdetReembDepCollection = TListaeSocial<TdetReembDepCollectionItem>;
 
 struct TinfoReembDepCollectionItem {
   std::string cpfBenef;
-  TdetReembDepCollection detReembDep;
+  VERO_ESOCIAL_PARTE(TdetReembDepCollection, detReembDep)
 };
 using TinfoReembDepCollection = TListaeSocial<TinfoReembDepCollectionItem>;
 
@@ -187,26 +188,26 @@ struct TInfoReembMedCollectionItem {
   std::string indOrgReemb;
   std::string cnpjOper;
   std::string regANS;
-  TdetReembTitCollection detReembTit;
-  TinfoReembDepCollection infoReembDep;
+  VERO_ESOCIAL_PARTE(TdetReembTitCollection, detReembTit)
+  VERO_ESOCIAL_PARTE(TinfoReembDepCollection, infoReembDep)
 };
 using TInfoReembMedCollection = TListaeSocial<TInfoReembMedCollectionItem>;
 
 struct TinfoIRComplemCollectionItem {
   TDateTime dtLaudo = 0;
   TperAnt perAnt;
-  TideDepCollection ideDep;
-  TinfoIRCRCollection infoIRCR;
-  TplanSaudeCollection planSaude;
-  TInfoReembMedCollection infoReembMed;
+  VERO_ESOCIAL_PARTE(TideDepCollection, ideDep)
+  VERO_ESOCIAL_PARTE(TinfoIRCRCollection, infoIRCR)
+  VERO_ESOCIAL_PARTE(TplanSaudeCollection, planSaude)
+  VERO_ESOCIAL_PARTE(TInfoReembMedCollection, infoReembMed)
 };
 using TinfoIRComplemCollection = TListaeSocial<TinfoIRComplemCollectionItem>;
 
 struct TideTrabalhador4 : TideTrabalhador3 {
   std::string cpfBenef;
-  TdmDevCollection dmDev;
+  VERO_ESOCIAL_PARTE(TdmDevCollection, dmDev)
   VERO_ESOCIAL_PARTE(TtotInfoIR, totInfoIR)
-  TinfoIRComplemCollection infoIRComplem;
+  VERO_ESOCIAL_PARTE(TinfoIRComplemCollection, infoIRComplem)
 };
 
 class TEvtIrrfBenef : public TEventoTotalizador {

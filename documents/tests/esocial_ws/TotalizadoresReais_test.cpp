@@ -123,8 +123,8 @@ TEST_P(TotalizadoresReais, CampoACampo) {
         // This layout names the beneficiary cpfTrab: cpfBenef stays empty.
         EXPECT_EQ(m.ideTrabalhador.cpfBenef, x.Campo("ideTrabalhador/cpfBenef"));
         EXPECT_EQ(m.ideTrabalhador.cpfBenef, "");
-        EXPECT_EQ(m.ideTrabalhador.dmDev.Count(), x.Conta("ideTrabalhador/dmDev"));
-        EXPECT_EQ(m.ideTrabalhador.infoIRComplem.Count(), x.Conta("ideTrabalhador/infoIRComplem"));
+        EXPECT_EQ(m.ideTrabalhador.dmDev().Count(), x.Conta("ideTrabalhador/dmDev"));
+        EXPECT_EQ(m.ideTrabalhador.infoIRComplem().Count(), x.Conta("ideTrabalhador/infoIRComplem"));
         EXPECT_FALSE(m.ideTrabalhador.totInfoIRInst());
       }
     }
