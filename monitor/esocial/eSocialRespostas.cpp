@@ -39,7 +39,7 @@ bool TemReciboBase(TTipoEvento tipo) {
 // The event a kept totalizer holds: its reader's, else the one its tipo
 // ("S5001") names.
 bool TotalizadorComRecibo(const ret::TtotCollectionItem& tot) {
-  if (tot.Evento) return TemReciboBase(tot.Evento->TipoEvento());
+  if (tot.Evento) return TemReciboBase(tot.Evento->GetTipoEvento());
   if (tot.tipo.size() != 5 || tot.tipo[0] != 'S') return false;
   bool ok = false;
   const TTipoEvento tipo = conv::StrToTipoEventoESocial(ok, "S-" + tot.tipo.substr(1));
@@ -316,9 +316,16 @@ void TConsulta::Processar(const ret::TRetConsultaLote& retorno, const std::strin
       auto total = std::make_unique<TConsultaTotResposta>(t + 1, Tipo(), Codificacao());
       total->Tipo = tot.tipo;
       if (TotalizadorComRecibo(tot)) {
-        const std::string& xml = tot.Evento ? tot.Evento->XML() : tot.XML;
-        total->ID = Primeiro(xml, cId);
-        total->NrRecArqBase = Primeiro(xml, cNrRecArqBase);
+        // A registered reader gives its model; any other keeps the text's.
+        const auto* lido = tot.Evento ? dynamic_cast<const de::TTotalizadoreSocial*>(&tot.Evento->GetEvento()) : nullptr;
+        if (lido != nullptr) {
+          total->ID = lido->Evento().Id;
+          total->NrRecArqBase = lido->Evento().ideEvento.nrRecArqBase;
+        } else {
+          const std::string xml = tot.Evento ? tot.Evento->GetXml() : tot.XML;
+          total->ID = Primeiro(xml, cId);
+          total->NrRecArqBase = Primeiro(xml, cNrRecArqBase);
+        }
       }
       item->ItemTotais.Add(std::move(total));
     }

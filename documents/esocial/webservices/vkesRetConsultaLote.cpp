@@ -220,7 +220,8 @@ bool TRetConsultaLote::LerXml() {
       tot.tipo = AtributoDaAbertura(L, "tipo");
       tot.XML = ConteudoDoGrupo(L.Grupo(), "</tot>");
       tot.Evento = CriarTotalizador(tot.tipo);
-      if (tot.Evento) tot.Evento->SetXML(tot.XML);
+      // The result is not looked at: a failed read keeps its partial model.
+      if (tot.Evento) tot.Evento->SetXml(tot.XML);
     }
   }
   return true;

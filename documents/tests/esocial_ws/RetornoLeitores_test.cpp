@@ -206,7 +206,13 @@ TEST_P(RespostasReaisDaConsulta, CampoACampo) {
       EXPECT_EQ(totalizador.Texto("string(/*/*[1]/@Id)"), x.Texto(Caminho(tt) + "/*/*[1]/@Id"));
       EXPECT_EQ(totalizador.Texto("string(//*[local-name()='SignatureValue'])"),
                 x.Texto(Caminho(tt) + "//*[local-name()='SignatureValue']"));
-      EXPECT_EQ(t.Evento, nullptr);  // no reader registered here
+      // S-5001 and S-5002 have readers holding the same text; the others none yet.
+      if (t.tipo == "S5001" || t.tipo == "S5002") {
+        ASSERT_NE(t.Evento, nullptr);
+        EXPECT_EQ(t.Evento->GetXml(), t.XML);
+      } else {
+        EXPECT_EQ(t.Evento, nullptr);
+      }
     }
   }
   EXPECT_EQ(tots, caso.tots);
@@ -296,14 +302,20 @@ TEST(RetornoLeitores, RespostaMontadaComContratoRubricasETotalizadores) {
   // A stand-in reader of one tipo: each tot gets its own, which holds the text.
   struct TLido : vero::documents::esocial::ITotalizadoreSocial {
     std::string xml;
-    const std::string& XML() const override { return xml; }
-    void SetXML(const std::string& t) override { xml = t; }
-    conv::TTipoEvento TipoEvento() const override { return conv::TTipoEvento::teS5001; }
+    std::string GetXml() const override { return xml; }
+    bool SetXml(const std::string& t) override {
+      xml = t;
+      return true;
+    }
+    conv::TTipoEvento GetTipoEvento() const override { return conv::TTipoEvento::teS5001; }
+    vero::documents::esocial::IEventoeSocial& GetEvento() override { return *this; }
   };
+  // The registered reader comes back afterwards for the other tests.
+  const auto registrado = vero::documents::esocial::RegistroTotalizadores()["S5001"];
   vero::documents::esocial::RegistrarTotalizador("S5001", [] { return std::make_shared<TLido>(); });
   TRetConsultaLote r;
   const bool lido = LerTexto(r, texto);
-  vero::documents::esocial::RegistroTotalizadores().erase("S5001");
+  vero::documents::esocial::RegistrarTotalizador("S5001", registrado);
   ASSERT_TRUE(lido);
 
   EXPECT_EQ(r.Status.tempoEstimadoConclusao, 30);
@@ -374,7 +386,7 @@ TEST(RetornoLeitores, RespostaMontadaComContratoRubricasETotalizadores) {
     EXPECT_EQ(e.tot.GetItem(m)->tipo, "S5001");
     EXPECT_EQ(e.tot.GetItem(m)->XML, kTotalizador);
     ASSERT_NE(e.tot.GetItem(m)->Evento, nullptr);
-    EXPECT_EQ(e.tot.GetItem(m)->Evento->XML(), kTotalizador);
+    EXPECT_EQ(e.tot.GetItem(m)->Evento->GetXml(), kTotalizador);
   }
   EXPECT_NE(e.tot.GetItem(0)->Evento, e.tot.GetItem(1)->Evento);
   EXPECT_EQ(e.tot.GetItem(2)->tipo, "S9999");

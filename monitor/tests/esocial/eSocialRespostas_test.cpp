@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "documents/esocial/eSocialTotalizadores.h"
 #include "documents/esocial/webservices/vkesRetConsultaIdentEvt.h"
 #include "documents/esocial/webservices/vkesRetConsultaLote.h"
 #include "documents/esocial/webservices/vkesRetDownloadEvt.h"
@@ -153,6 +154,40 @@ TEST(eSocialRespostas, ProcessedBatchGivesOneSectionPerEventWithItsOccurrencesAn
                   "\"Protocolo\" : \"1.2.202612.0000000000000000001\", \"TpInscEmpreg\" : \"1\", "
                   "\"TpInscTransm\" : \"2\", \"VersaoAplic\" : \"1.5.0\" } }");
   }
+}
+
+// With a reader the values come from its model: a totalizer it could not
+// read (unknown version) shows none, though its text carries both.
+TEST(eSocialRespostas, RegisteredReadersGiveTheTotalizerIdAndBaseReceipt) {
+  ret::TRetConsultaLote r;
+  Recepcao(r, 201, "Lote processado com sucesso.");
+  auto& e = *r.RetEventos.New();
+  e.Processamento.cdResposta = 201;
+  const auto tot = [&](const std::string& tipo, const std::string& xml) {
+    auto& t = *e.tot.New();
+    t.tipo = tipo;
+    t.XML = xml;
+    t.Evento = vero::documents::esocial::CriarTotalizador(tipo);
+    ASSERT_NE(t.Evento, nullptr);
+    t.Evento->SetXml(xml);
+  };
+  tot("S5002",
+      "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtIrrfBenef/v_S_01_03_00\">"
+      "<evtIrrfBenef Id=\"ID1061572500000002026123011000500003\"><ideEvento>"
+      "<nrRecArqBase>1.1.0000000000000000003</nrRecArqBase><perApur>2026-11</perApur></ideEvento>"
+      "</evtIrrfBenef></eSocial>");
+  tot("S5001",
+      "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtBasesTrab/v_S_09_00_00\">"
+      "<evtBasesTrab Id=\"ID1061572500000002026123011000500004\"><ideEvento>"
+      "<nrRecArqBase>1.1.0000000000000000004</nrRecArqBase></ideEvento></evtBasesTrab></eSocial>");
+  TConsulta consulta(INI, cod);
+  consulta.Processar(r, "d.xml");
+  const std::string t = consulta.GerarTexto();
+  EXPECT_NE(t.find("[Tot1]\r\nID=ID1061572500000002026123011000500003\r\nNrRecArqBase=1.1.0000000000000000003\r\n"
+                   "Tipo=S5002\r\n"),
+            std::string::npos)
+      << t;
+  EXPECT_NE(t.find("[Tot2]\r\nID=\r\nNrRecArqBase=\r\nTipo=S5001\r\n"), std::string::npos) << t;
 }
 
 TEST(eSocialRespostas, BatchNotProcessedGivesTheBatchOccurrencesAndNoEvent) {

@@ -1,0 +1,65 @@
+#include "documents/esocial/eSocialTotalizadores.h"
+
+#include <array>
+
+#include "documents/esocial/vkesS5001.h"
+#include "documents/esocial/vkesS5002.h"
+
+namespace vero::documents::esocial {
+
+namespace {
+
+constexpr TCampoTotalizador<TInscricao> kIdeEmpregador[] = {
+    CampoTot<TInscricao>("tpInsc", TFormatoCampo::fcTexto, CodigoLido<&TInscricao::tpInsc, StrToTpInsc>()),
+    CampoTot<TInscricao>("nrInsc", TFormatoCampo::fcTexto, Membro<&TInscricao::nrInsc>()),
+};
+
+// The 16 characters after "/evt/<tag>/", cut at the namespace's closing
+// quote; a text without the path gives an empty version, which raises.
+TVersaoeSocial VersaoDoTexto(const std::string& xml, std::string_view tag) {
+  const std::string caminho = "/evt/" + std::string(tag) + "/";
+  const auto p = xml.find(caminho);
+  std::string versao = p == std::string::npos ? std::string() : xml.substr(p + caminho.size(), 16);
+  const auto aspas = versao.find('"');
+  if (aspas != std::string::npos) versao.erase(aspas);
+  return StrToVersaoeSocial(versao);
+}
+
+struct TLinhaRegistro {
+  std::string_view tipo;
+  std::shared_ptr<IEventoeSocial> (*fabrica)();
+};
+
+constexpr std::array<TLinhaRegistro, 2> kTotalizadores = {{
+    {"S5001", [] { return std::shared_ptr<IEventoeSocial>(std::make_shared<s5001::TS5001>()); }},
+    {"S5002", [] { return std::shared_ptr<IEventoeSocial>(std::make_shared<s5002::TS5002>()); }},
+}};
+
+}  // namespace
+
+bool TEventoTotalizador::LerXML() {
+  try {
+    TLeitor& L = Leitor;
+    XML = L.Arquivo();
+    if (LeVersao()) Versao = VersaoDoTexto(XML, TagEvento());
+    if (L.LerGrupo(1, TagEvento()).empty()) return true;
+    Id = L.LerAtributo("Id=").AsString();
+    if (!L.LerGrupo(NivelIdeEvento(), "ideEvento").empty()) LerIdeEvento(L);
+    LerGrupoTot(L, NivelIdeEvento(), "ideEmpregador", Versao, static_cast<TInscricao&>(ideEmpregador), kIdeEmpregador);
+    LerGrupos(L);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+std::map<std::string, TFabricaTotalizador, std::less<>>& RegistroTotalizadores() {
+  static std::map<std::string, TFabricaTotalizador, std::less<>> registro = [] {
+    std::map<std::string, TFabricaTotalizador, std::less<>> r;
+    for (const TLinhaRegistro& linha : kTotalizadores) r.emplace(std::string(linha.tipo), linha.fabrica);
+    return r;
+  }();
+  return registro;
+}
+
+}  // namespace vero::documents::esocial
