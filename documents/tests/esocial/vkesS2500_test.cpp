@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -655,6 +659,114 @@ TEST_F(eSocialS2500, FreshEventHasOnlyItsConstructorParts) {
   // tmpParc starts at "0", not at "not given".
   EXPECT_EQ(e.ideTrab.infoContr().Items(0).infoCompl().infoVinc().tmpParc, tpTmpParc::tmpNaoParcial);
   EXPECT_EQ(TmpParcToStr(tpTmpParc::tmpNaoParcial), "0");
+}
+
+// ---- the writer held against the published schemas ----
+
+// The element paths of a text, in document order ("evtProcTrab/ideTrab").
+std::vector<std::string> CaminhosDoXml(const std::string& xml, const std::string& raiz) {
+  std::vector<std::string> caminhos, pilha;
+  const std::regex marca("<(/?)([A-Za-z0-9]+)[^>]*?(/?)>");
+  const size_t inicio = xml.find("<" + raiz);
+  for (std::sregex_iterator it(xml.begin() + static_cast<std::ptrdiff_t>(inicio), xml.end(), marca), fim; it != fim;
+       ++it) {
+    const std::string nome = (*it)[2];
+    if ((*it)[1] == "/") {
+      pilha.pop_back();
+      if (pilha.empty()) break;
+      continue;
+    }
+    pilha.push_back(nome);
+    std::string caminho;
+    for (const std::string& p : pilha) caminho += (caminho.empty() ? "" : "/") + p;
+    caminhos.push_back(caminho);
+    if ((*it)[3] == "/") pilha.pop_back();
+  }
+  return caminhos;
+}
+
+struct TLinhaXsd {
+  std::string caminho;
+  int min;
+  std::string escolha;
+};
+
+std::vector<TLinhaXsd> PercorrerXsd(const std::string& schema, const std::string& raiz) {
+  vero::testsupport::TToolSandbox pasta("esocial-xsd-s2500");
+  const std::string saida = pasta.Must("python3 '" + std::string(VERO_SOURCE_DIR) +
+                                       "/testsupport/esocial/percorrer_xsd.py' '" + teste::kSchemasEvento + schema +
+                                       "' " + raiz);
+  std::vector<TLinhaXsd> linhas;
+  std::istringstream in(saida);
+  std::string l;
+  while (std::getline(in, l)) {
+    std::istringstream campos(l);
+    TLinhaXsd x;
+    std::string min, max;
+    std::getline(campos, x.caminho, '\t');
+    std::getline(campos, min, '\t');
+    std::getline(campos, max, '\t');
+    std::getline(campos, x.escolha, '\t');
+    x.min = std::stoi(min);
+    linhas.push_back(x);
+  }
+  return linhas;
+}
+
+std::string Pai(const std::string& caminho) { return caminho.substr(0, caminho.rfind('/')); }
+
+// Every path written exists in the schema, siblings follow the schema's
+// order, and every required path outside a choice whose parent is written
+// is written; `fora` are the paths the event writes that this schema lacks.
+std::string ConferirComXsd(const std::string& xml, const std::string& schema, const std::string& raiz,
+                           const std::set<std::string>& fora) {
+  const std::vector<TLinhaXsd> xsd = PercorrerXsd(schema, raiz);
+  std::map<std::string, size_t> posicao;
+  for (size_t i = 0; i < xsd.size(); ++i) posicao.emplace(xsd[i].caminho, i);
+  std::string falhas;
+  std::map<std::string, size_t> ultimoFilho;
+  std::set<std::string> escritos;
+  for (const std::string& c : CaminhosDoXml(xml, raiz)) {
+    escritos.insert(c);
+    if (fora.count(c) != 0) continue;
+    const auto achado = posicao.find(c);
+    if (achado == posicao.end()) {
+      falhas += "fora do schema: " + c + "\n";
+      continue;
+    }
+    // A new parent element restarts its children's order.
+    ultimoFilho[c] = 0;
+    size_t& ultimo = ultimoFilho[Pai(c)];
+    if (achado->second < ultimo) falhas += "fora de ordem: " + c + "\n";
+    ultimo = achado->second;
+  }
+  for (const std::string& f : fora)
+    if (escritos.count(f) == 0) falhas += "diferença não escrita: " + f + "\n";
+  for (const TLinhaXsd& l : xsd)
+    if (l.min >= 1 && l.escolha == "-" && escritos.count(Pai(l.caminho)) != 0 && escritos.count(l.caminho) == 0)
+      falhas += "obrigatório ausente: " + l.caminho + "\n";
+  return falhas;
+}
+
+TEST_F(eSocialS2500, WrittenPathsFollowThePublishedSchemas) {
+  // Written in every version, known only to the S-1.3 schema.
+  const std::set<std::string> so13 = {"evtProcTrab/ideEmpregador/ideResp/dtAdmRespDir",
+                                      "evtProcTrab/ideEmpregador/ideResp/matRespDir",
+                                      "evtProcTrab/infoProcesso/dadosCompl/infoProcJud/infoPatPrec",
+                                      "evtProcTrab/ideTrab/ideSeqTrab"};
+  struct {
+    TVersaoeSocial versao;
+    std::string schema;
+    std::set<std::string> fora;
+  } casos[] = {
+      {TVersaoeSocial::veS01_02_00, kSchema12, so13},
+      {TVersaoeSocial::veS01_03_00, kSchema13, {}},
+  };
+  for (const auto& c : casos) {
+    dono.conf.VersaoDF = c.versao;
+    TEvtProcTrabLida e(&dono);
+    EXPECT_EQ(ConferirComXsd(Gerar(e, kIniCompleto), c.schema, "evtProcTrab", c.fora), "") << c.schema;
+  }
 }
 
 }  // namespace
