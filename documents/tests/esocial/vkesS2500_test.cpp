@@ -769,4 +769,90 @@ TEST_F(eSocialS2500, WrittenPathsFollowThePublishedSchemas) {
   }
 }
 
+// A list over its maximum is written whole and adds exactly one alert.
+TEST_F(eSocialS2500, ListsOverTheirMaximumAddOneAlertEach) {
+  using FEnche = void (*)(TEvtProcTrab&, int);
+  struct {
+    const char* alerta;
+    const char* tag;
+    int maximo;
+    FEnche encher;
+  } casos[] = {
+      {"dependente: Número de ocorrências maior que o máximo permitido - Máximo 99", "<dependente>", 99,
+       [](TEvtProcTrab& e, int n) {
+         for (int i = 0; i < n; ++i) e.ideTrab.dependente().New().cpfDep = "98765432100";
+       }},
+      {"infoContr: Número de ocorrências maior que o máximo permitido - Máximo 99", "<infoContr>", 99,
+       [](TEvtProcTrab& e, int n) {
+         for (int i = 0; i < n; ++i) e.ideTrab.infoContr().New();
+       }},
+      {"remuneracao: Número de ocorrências maior que o máximo permitido - Máximo 999", "<remuneracao>", 999,
+       [](TEvtProcTrab& e, int n) {
+         TInfoCompl& c = e.ideTrab.infoContr().New().infoCompl();
+         for (int i = 0; i < n; ++i) c.remuneracao().New();
+       }},
+      {"mudCategAtiv: Número de ocorrências maior que o máximo permitido - Máximo 99", "<mudCategAtiv>", 99,
+       [](TEvtProcTrab& e, int n) {
+         TInfoContrCollectionItem& c = e.ideTrab.infoContr().New();
+         for (int i = 0; i < n; ++i) c.mudCategAtiv().New();
+       }},
+      {"unicContr: Número de ocorrências maior que o máximo permitido - Máximo 99", "<unicContr>", 99,
+       [](TEvtProcTrab& e, int n) {
+         TInfoContrCollectionItem& c = e.ideTrab.infoContr().New();
+         for (int i = 0; i < n; ++i) c.unicContr().New();
+       }},
+      {"idePeriodo: Número de ocorrências maior que o máximo permitido - Máximo 999", "<idePeriodo>", 999,
+       [](TEvtProcTrab& e, int n) {
+         TInfoVlr& v = e.ideTrab.infoContr().New().ideEstab.infoVlr;
+         for (int i = 0; i < n; ++i) v.idePeriodo().New();
+       }},
+  };
+  // Up to S-1.1, where the dependants are written.
+  dono.conf.VersaoDF = TVersaoeSocial::veS01_01_00;
+  for (const auto& c : casos) {
+    for (int n : {c.maximo, c.maximo + 1}) {
+      TEvtProcTrab& e = lista.New().EvtProcTrab();
+      c.encher(e, n);
+      ASSERT_TRUE(e.GerarXML());
+      int escritos = 0;
+      for (size_t i = e.XML().find(c.tag); i != std::string::npos; i = e.XML().find(c.tag, i + 1)) ++escritos;
+      EXPECT_EQ(escritos, n) << c.tag;
+      const std::string alertas = e.Gerador().ListaDeAlertas().Text();
+      size_t vezes = 0;
+      for (size_t i = alertas.find(c.alerta); i != std::string::npos; i = alertas.find(c.alerta, i + 1)) ++vezes;
+      EXPECT_EQ(vezes, n > c.maximo ? 1u : 0u) << c.tag << " " << n;
+    }
+  }
+}
+
+TEST_F(eSocialS2500, IniReaderCreatesTheUnguardedGroupsOfEveryContract) {
+  TEvtProcTrabLida e(&dono);
+  Gerar(e, std::string(kIniMinimo) + "\n[idePeriodo01001]\nperRef=2023-01\n");
+  TInfoContrCollectionItem& c = e.ideTrab.infoContr().Items(0);
+  ASSERT_TRUE(c.infoComplInst());
+  EXPECT_FALSE(c.infoCompl().remuneracaoInst());
+  ASSERT_TRUE(c.infoCompl().infoVincInst());
+  const TInfoVinc& v = c.infoCompl().infoVinc();
+  EXPECT_TRUE(v.duracaoInst());
+  EXPECT_TRUE(v.sucessaoVincInst());
+  EXPECT_TRUE(v.infoDesligInst());
+  EXPECT_FALSE(v.observacoesInst());
+  EXPECT_EQ(v.tmpParc, tpTmpParc::tmpNenhum);
+  EXPECT_TRUE(c.infoCompl().infoTermInst());
+  EXPECT_FALSE(c.mudCategAtivInst());
+  EXPECT_FALSE(c.unicContrInst());
+  EXPECT_FALSE(c.ideEstab.infoVlr.abonoInst());
+  const TIdePeriodoCollectionItem& p = c.ideEstab.infoVlr.idePeriodo().Items(0);
+  EXPECT_TRUE(p.baseCalculo.infoAgNocivoInst());
+  EXPECT_TRUE(p.infoFGTSInst());
+  EXPECT_TRUE(p.baseMudCategInst());
+  EXPECT_FALSE(p.infoIntermInst());
+  // The period's groups are written from their defaults; baseCalculo with
+  // both amounts 0 is left out from S-1.2.
+  EXPECT_TRUE(Tem(e.XML(), "<idePeriodo><perRef>2023-01</perRef><infoFGTS>"
+                           "<vrBcFGTSProcTrab>0.00</vrBcFGTSProcTrab></infoFGTS><baseMudCateg><codCateg>000</codCateg>"
+                           "<vrBcCPrev>0.00</vrBcCPrev></baseMudCateg></idePeriodo>"))
+      << e.XML();
+}
+
 }  // namespace
