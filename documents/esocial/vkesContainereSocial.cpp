@@ -43,6 +43,8 @@
 #include "documents/esocial/vkesS1299.h"
 #include "documents/esocial/vkesS1200.h"
 #include "documents/esocial/vkesS1210.h"
+#include "documents/esocial/vkesS2500.h"
+#include "documents/esocial/vkesS3500.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -119,13 +121,15 @@ const std::array<TLinhaContainereSocial, cQuantidadeLinhasContainereSocial> cLin
      FabricaColecaoeSocial<s2418::TS2418Collection>},
     {G::gcNaoPeriodicos, "S2420", "S-2420", T::teS2420, "evtCdBenTerm", S::schevtCdBenTerm, false,
      FabricaColecaoeSocial<s2420::TS2420Collection>},
-    {G::gcNaoPeriodicos, "S2500", "S-2500", T::teS2500, "evtProcTrab", S::schevtProcTrab, false, nullptr},
+    {G::gcNaoPeriodicos, "S2500", "S-2500", T::teS2500, "evtProcTrab", S::schevtProcTrab, false,
+     FabricaColecaoeSocial<s2500::TS2500Collection>},
     {G::gcNaoPeriodicos, "S2501", "S-2501", T::teS2501, "evtContProc", S::schevtContProc, false, nullptr},
     {G::gcNaoPeriodicos, "S2555", "S-2555", T::teS2555, "evtConsolidContProc", S::schEvtConsolidContProc, false,
      nullptr},
     {G::gcNaoPeriodicos, "S3000", "S-3000", T::teS3000, "evtExclusao", S::schevtExclusao, false,
      FabricaColecaoeSocial<s3000::TS3000Collection>},
-    {G::gcNaoPeriodicos, "S3500", "S-3500", T::teS3500, "evtExcProcTrab", S::schevtExcProcTrab, false, nullptr},
+    {G::gcNaoPeriodicos, "S3500", "S-3500", T::teS3500, "evtExcProcTrab", S::schevtExcProcTrab, false,
+     FabricaColecaoeSocial<s3500::TS3500Collection>},
     {G::gcPeriodicos, "S1200", "S-1200", T::teS1200, "evtRemun", S::schevtRemun, false,
      FabricaColecaoeSocial<s1200::TS1200Collection>},
     {G::gcPeriodicos, "S1202", "S-1202", T::teS1202, "evtRmnRPPS", S::schevtRmnRPPS, false, nullptr},

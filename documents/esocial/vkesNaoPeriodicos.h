@@ -27,6 +27,8 @@
 #include "documents/esocial/vkesS2416.h"
 #include "documents/esocial/vkesS2418.h"
 #include "documents/esocial/vkesS2420.h"
+#include "documents/esocial/vkesS2500.h"
+#include "documents/esocial/vkesS3500.h"
 
 namespace vero::documents::esocial {
 
@@ -83,8 +85,12 @@ class TNaoPeriodicos : public TContainereSocial {
   void SetS2418(s2418::TS2418Collection& AValue) { S2418().TomarItens(AValue); }
   s2420::TS2420Collection& S2420() const { return ColecaoTipada<s2420::TS2420Collection>(TTipoEvento::teS2420); }
   void SetS2420(s2420::TS2420Collection& AValue) { S2420().TomarItens(AValue); }
+  s2500::TS2500Collection& S2500() const { return ColecaoTipada<s2500::TS2500Collection>(TTipoEvento::teS2500); }
+  void SetS2500(s2500::TS2500Collection& AValue) { S2500().TomarItens(AValue); }
   s3000::TS3000Collection& S3000() const { return ColecaoTipada<s3000::TS3000Collection>(TTipoEvento::teS3000); }
   void SetS3000(s3000::TS3000Collection& AValue) { S3000().TomarItens(AValue); }
+  s3500::TS3500Collection& S3500() const { return ColecaoTipada<s3500::TS3500Collection>(TTipoEvento::teS3500); }
+  void SetS3500(s3500::TS3500Collection& AValue) { S3500().TomarItens(AValue); }
 };
 
 }  // namespace vero::documents::esocial
