@@ -30,6 +30,7 @@
 #include "documents/esocial/vkesS2298.h"
 #include "documents/esocial/vkesS2299.h"
 #include "documents/esocial/vkesS3000.h"
+#include "documents/tests/esocial/eSocialFixturasNaoPeriodicos.h"
 #include "documents/tests/esocial/eSocialTesteCaminhos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 
@@ -55,8 +56,8 @@ struct TLido {
 struct TEventoJulgado {
   const char* raiz;
   std::function<TLido(teste::TDonoEventoDeTeste&, const std::string&)> ler;
-  const char* maximo;
-  const char* minimo;
+  std::string maximo;
+  std::string minimo;
 };
 
 template <typename Lista>
@@ -79,44 +80,10 @@ std::function<TLido(teste::TDonoEventoDeTeste&, const std::string&)> Leitor() {
 
 // ---------------------------------------------------------------- fixtures
 
-// After the fixtures of vkesS2190_test.cpp, widened to every key and two items per list.
-const char* const kS2190Maximo = R"([evtAdmPrelim]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[infoRegPrelim]
-cpfTrab=12345678909
-dtNascto=15/03/1990
-dtAdm=02/01/2024
-matricula=MAT-001
-codCateg=101
-natAtividade=2
-[infoRegCTPS]
-CBOCargo=252105
-vrSalFx=3500,5
-undSalFixo=5
-tpContr=2
-dtTerm=30/06/2024
-)";
+// The fixtures of vkesS2190_test.cpp widened to every key and two items per list.
+const char* const kS2190Maximo = teste::kS2190Completo;
 
-const char* const kS2190Minimo = R"([ideEvento]
-verProc=1
-[ideEmpregador]
-nrInsc=06157250000116
-[infoRegPrelim]
-cpfTrab=12345678909
-dtNascto=15/03/1990
-dtAdm=02/01/2024
-matricula=1
-codCateg=101
-)";
+const char* const kS2190Minimo = teste::kS2190Minimo;
 
 // After the fixtures of vkesS2200_test.cpp, widened to every key and two items per list.
 const char* const kS2200Maximo = R"([evtAdmissao]
@@ -330,77 +297,12 @@ tpJornada=2
 dscJorn=Comercial
 )";
 
-// After the fixtures of vkesS2205_test.cpp, widened to every key and two items per list.
-const char* const kS2205Maximo = R"([evtAltCadastral]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[idetrabalhador]
-cpfTrab=12345678909
-[alteracao]
-dtAlteracao=15/05/2024
-[dadostrabalhador]
-nisTrab=12345678901
-nmTrab=Maria da Silva
-sexo=F
-racaCor=3
-estCiv=2
-grauInstr=07
-nmSoc=Mari
-paisNac=105
-[nascimento]
-dtNascto=10/10/1990
-codMunic=3550308
-uf=SP
-paisNascto=105
-nmMae=Joana
-[CTPS]
-nrCtps=1234567
-serieCtps=00012
-ufCtps=RJ
-[CNH]
-nrRegCnh=01234567890
-categoriaCnh=AB
-dtValid=01/01/2030
-[enderecoBrasil]
-tpLograd=R
-dscLograd=Rua das Flores
-nrLograd=100
-complemento=Apto 2
-bairro=Centro
-cep=01001000
-codMunic=3550308
-uf=SP
-[trabImig]
-tmpResid=1
-condIng=1
-[trabEstrangeiro]
-dtChegada=01/02/2020
-[infoDeficiencia]
-defFisica=S
-defVisual=N
-defAuditiva=N
-defMental=N
-defIntelectual=N
-reabReadap=N
-infoCota=S
-observacao=Cadeirante
-[dependente01]
-tpDep=03
-nmDep=Pedro da Silva
-dtNascto=01/06/2015
-cpfDep=98765432100
-sexoDep=M
-depIRRF=S
-depSF=N
-incTrab=N
+// The fixtures of vkesS2205_test.cpp widened to every key and two items per list.
+const std::string kS2205Maximo =
+    teste::CabecalhoRetificacaoIni("evtAltCadastral") +
+    teste::kS2205Alteracao +
+    teste::kS2205Corpo +
+    R"(
 [dependente02]
 tpDep=99
 nmDep=Ana da Silva
@@ -409,33 +311,9 @@ depIRRF=N
 depSF=N
 incTrab=N
 descrDep=Sobrinha
-[aposentadoria]
-trabAposent=N
-[contato]
-fonePrinc=11999998888
-foneAlternat=1133334444
-emailPrinc=maria@exemplo.com.br
 )";
 
-const char* const kS2205Minimo = R"([ideEvento]
-verProc=1
-[ideEmpregador]
-nrInsc=06157250000116
-[idetrabalhador]
-cpfTrab=12345678909
-[alteracao]
-dtAlteracao=15/05/2024
-[dadostrabalhador]
-nmTrab=Jose
-sexo=M
-paisNac=105
-[enderecoBrasil]
-tpLograd=R
-dscLograd=Rua A
-nrLograd=1
-cep=01001000
-codMunic=3550308
-)";
+const char* const kS2205Minimo = teste::kS2205Minimo;
 
 // After the fixtures of vkesS2206_test.cpp, widened to every key and two items per list.
 const char* const kS2206Maximo = R"([evtAltContratual]
@@ -524,371 +402,66 @@ codTreiCap=1006
 codTreiCap=1207
 )";
 
-// After the fixtures of vkesS2210_test.cpp, widened to every key and two items per list.
-const char* const kS2210Maximo = R"([evtCAT]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-nisTrab=12345678901
-matricula=M-001
-codCateg=101
-[cat]
-dtAcid=10/03/2024
-tpAcid=1
-hrAcid=0930
-hrsTrabAntesAcid=0200
-tpCat=1
-indCatObito=S
-dtObito=11/03/2024
-indComunPolicia=N
-codSitGeradora=200004300
-iniciatCAT=1
-obsCAT=Queda de escada
-ultDiaTrab=10/03/2024
-houveAfast=S
-[localAcidente]
-tpLocal=1
-dscLocal=Almoxarifado
-codAmb=AMB-01
-tpLograd=R
-dscLograd=Rua das Flores
-nrLograd=100
-complemento=Fundos
-bairro=Centro
-cep=01001000
-codMunic=3550308
-uf=SP
-pais=105
-codPostal=01001-000
-[ideLocalAcid]
-tpInsc=1
-nrInsc=06157250000116
-[parteAtingida01]
-codParteAting=753030000
-lateralidade=2
-[agenteCausador01]
-codAgntCausador=302010300
-[atestado]
-codCNES=1234567
-dtAtendimento=10/03/2024
-hrAtendimento=1015
-indInternacao=N
-durTrat=5
-indAfast=S
-dscLesao=706050000
-dscCompLesao=Entorse
-diagProvavel=Entorse do tornozelo
-codCID=S934
-observacao=Repouso
-[emitente]
-nmEmit=Maria Souza
-ideOC=1
-nrOc=123456
-ufOC=RJ
-[catOrigem]
-nrRecCatOrig=1.2.0000000000000000007
-)";
+// The fixtures of vkesS2210_test.cpp widened to every key and two items per list.
+const std::string kS2210Maximo =
+    teste::CabecalhoRetificacaoIni("evtCAT") +
+    teste::kS2210Vinculo +
+    "codCateg=101\n" +
+    teste::kS2210Cat +
+    "indCatObito=S\ndtObito=11/03/2024\n" +
+    teste::kS2210Acidente +
+    "pais=105\ncodPostal=01001-000\n" +
+    teste::kS2210Demais;
 
-const char* const kS2210Minimo = R"([ideEmpregador]
-nrInsc=06157250000116
-[ideEvento]
-verProc=1
-[ideVinculo]
-cpfTrab=12345678909
-[cat]
-dtAcid=10/03/2024
-tpAcid=1
-codSitGeradora=200004300
-indCatObito=N
-indComunPolicia=N
-ultDiaTrab=10/03/2024
-houveAfast=N
-[localAcidente]
-dscLograd=Rua das Flores
-nrLograd=100
-[parteAtingida01]
-codParteAting=753030000
-[agenteCausador01]
-codAgntCausador=302010300
-[atestado]
-dtAtendimento=10/03/2024
-hrAtendimento=1015
-durTrat=1
-dscLesao=706050000
-codCID=S934
-[emitente]
-nmEmit=Maria Souza
-nrOc=123456
-)";
+const char* const kS2210Minimo = teste::kS2210Minimo;
 
-// After the fixtures of vkesS2220_test.cpp, widened to every key and two items per list.
-const char* const kS2220Maximo = R"([evtMonit]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-matricula=MAT-001
-codCateg=101
-[exMedOcup]
-tpExameOcup=1
-[aso]
-dtAso=12/03/2024
-resAso=2
-[exame01]
-dtExm=10/03/2024
-procRealizado=0295
-obsProc=Audiometria
-ordExame=2
-indResult=3
-[exame02]
-dtExm=11/03/2024
-procRealizado=0693
-[medico]
-cpfMed=11144477735
-nisMed=12345678901
-nmMed=Carla Dias
-nrCRM=4567
-ufCRM=PR
-[respMonit]
-cpfResp=52998224725
-nmResp=Paulo Reis
-nrCRM=9876
-ufCRM=SC
-)";
+// The fixtures of vkesS2220_test.cpp widened to every key and two items per list.
+const std::string kS2220Maximo =
+    teste::CabecalhoRetificacaoIni("evtMonit") +
+    teste::kS2220Vinculo +
+    "codCateg=101\n" +
+    teste::kS2220Exame;
 
-const char* const kS2220Minimo = R"([ideEvento]
-verProc=1
-[ideEmpregador]
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-[aso]
-dtAso=01/02/2024
-[exame01]
-dtExm=01/02/2024
-procRealizado=0295
-[medico]
-nmMed=Joao
-)";
+const char* const kS2220Minimo = teste::kS2220Minimo;
 
-// After the fixtures of vkesS2221_test.cpp, widened to every key and two items per list.
-const char* const kS2221Maximo = R"([evtToxic]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-nisTrab=12345678901
-matricula=MAT-001
-[toxicologico]
-dtExame=15/03/2024
-cnpjLab=11222333000181
-codSeqExame=AB123456789
-nmMed=Maria Souza
-nrCRM=123456
-ufCRM=RJ
-indRecusa=S
-)";
+// The fixtures of vkesS2221_test.cpp widened to every key and two items per list.
+const std::string kS2221Maximo =
+    teste::CabecalhoRetificacaoIni("evtToxic") +
+    teste::kS2221Corpo;
 
-const char* const kS2221Minimo = R"([ideEvento]
-verProc=1
-[ideEmpregador]
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-matricula=1
-[toxicologico]
-dtExame=01/02/2024
-cnpjLab=11222333000181
-codSeqExame=XY000000001
-nmMed=Joao
-)";
+const char* const kS2221Minimo = teste::kS2221Minimo;
 
-// After the fixtures of vkesS2230_test.cpp, widened to every key and two items per list.
-const char* const kS2230Maximo = R"([evtAfastTemp]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-nisTrab=12345678901
-matricula=MAT-001
-codCateg=101
-[iniAfastamento]
-dtIniAfast=10/03/2024
-codMotAfast=01
-infoMesmoMtv=N
-tpAcidTransito=2
-observacao=Queda na escada
-[infoAtestado1]
-codCID=S821
-qtdDiasAfast=15
-[emitente1]
-nmEmit=Ana Lima
-ideOC=1
-nrOc=654321
-ufOC=MG
-[perAquis]
-dtInicio=01/01/2023
-dtFim=31/12/2023
-[infoCessao]
-cnpjCess=11222333000181
-infOnus=2
-[infoMandSind]
-cnpjSind=11222333000181
-infOnusRemun=3
-[infoRetif]
-origRetif=2
-tpProc=2
-nrProc=12345678901234567890
-[fimAfastamento]
-dtTermAfast=20/04/2024
-)";
+// The fixtures of vkesS2230_test.cpp widened to every key and two items per list.
+const std::string kS2230Maximo =
+    teste::CabecalhoRetificacaoIni("evtAfastTemp") +
+    teste::kS2230Corpo;
 
-const char* const kS2230Minimo = R"([ideEvento]
-verProc=1
-[ideEmpregador]
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-[iniAfastamento]
-dtIniAfast=05/02/2024
-)";
+const char* const kS2230Minimo = teste::kS2230Minimo;
 
-// After the fixtures of vkesS2231_test.cpp, widened to every key and two items per list.
-const char* const kS2231Maximo = R"([evtCessao]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-matricula=M-001
-codCateg=101
-[iniCessao]
-dtIniCessao=01/03/2024
-cnpjCess=12345678000195
-respRemun=N
-)";
+// The fixtures of vkesS2231_test.cpp widened to every key and two items per list.
+const std::string kS2231Maximo =
+    teste::CabecalhoRetificacaoIni("evtCessao") +
+    teste::kS2231Vinculo +
+    teste::kS2231Corpo;
 
-const char* const kS2231Minimo = R"([ideEvento]
-verProc=1
-[ideEmpregador]
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-matricula=M-001
-[fimCessao]
-dtTermCessao=31/12/2024
-)";
+const char* const kS2231Minimo = teste::kS2231Minimo;
 
-// After the fixtures of vkesS2240_test.cpp, widened to every key and two items per list.
-const char* const kS2240Maximo = R"([evtExpRisco]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-matricula=M-001
-codCateg=101
-[infoExpRisco]
-dtIniCondicao=01/02/2023
-dtFimCondicao=30/06/2024
-[infoAmb01]
-localAmb=1
-dscSetor=Oficina
-tpInsc=1
-nrInsc=06157250000116
+// The fixtures of vkesS2240_test.cpp widened to every key and two items per list.
+const std::string kS2240Maximo =
+    teste::CabecalhoRetificacaoIni("evtExpRisco") +
+    teste::kS2240Vinculo +
+    teste::kS2240Corpo +
+    R"(
 [infoAmb02]
 localAmb=1
 dscSetor=Almoxarifado
 tpInsc=1
 nrInsc=06157250000116
-[infoAtiv01]
-dscAtivDes=Solda de chapas
 [infoAtiv02]
 dscAtivDes=Conferencia de estoque
-[agNoc01001]
-codAgNoc=02.01.001
-dscAgNoc=Ruido continuo
-tpAval=1
-intConc=85,5
-limTol=85.0
-unMed=19
-tecMedicao=NHO-01
-utilizEPC=2
-eficEpc=S
-utilizEPI=2
-eficEpi=S
-[epi0100101]
-caEPI=12345
-docAval=CA 12345
 [epi0100102]
 caEPI=67890
 docAval=CA 67890
-[epiCompl01001]
-medProtecao=S
-condFuncto=S
-usoInint=N
-przValid=S
-periodicTroca=S
-higienizacao=S
-[agNoc01002]
-codAgNoc=05.01.001
-tpAval=2
-nrProcJud=12345678901234567890
-utilizEPC=0
-utilizEPI=0
-[respReg01]
-cpfResp=98765432100
-nmResp=Ana
-ideOC=1
-nrOc=123456
-ufOC=RJ
 [respReg02]
 cpfResp=52998224725
 nmResp=Bia
@@ -896,154 +469,34 @@ ideOC=9
 dscOC=Conselho X
 nrOc=654321
 ufOC=SP
-[obs]
-obsCompl=Medido em jornada normal
 )";
 
-const char* const kS2240Minimo = R"([ideEvento]
-verProc=1
-[ideEmpregador]
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-[infoExpRisco]
-dtIniCondicao=10/01/2023
-[infoAmb01]
-localAmb=1
-dscSetor=Escritorio
-nrInsc=06157250000116
-[infoAtiv01]
-dscAtivDes=Administracao
-[agNoc01001]
-codAgNoc=09.01.001
-[respReg01]
-cpfResp=98765432100
-)";
+const char* const kS2240Minimo = teste::kS2240Minimo;
 
-// After the fixtures of vkesS2298_test.cpp, widened to every key and two items per list.
-const char* const kS2298Maximo = R"([evtReintegr]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-nisTrab=12345678901
-matricula=M-001
-[infoReintegr]
-tpReint=1
-nrProcJud=00012345620245020001
-nrLeiAnistia=LEI9999
-dtEfetRetorno=02/05/2024
-dtEfeito=01/05/2024
-indPagtoJuizo=N
-)";
+// The fixtures of vkesS2298_test.cpp widened to every key and two items per list.
+const char* const kS2298Maximo = teste::kS2298Completo;
 
-const char* const kS2298Minimo = R"([ideEvento]
-verProc=1
-[ideEmpregador]
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-matricula=M-002
-[infoReintegr]
-dtEfetRetorno=02/05/2024
-dtEfeito=01/05/2024
-)";
+const char* const kS2298Minimo = teste::kS2298Minimo;
 
-// After the fixtures of vkesS2299_test.cpp, widened to every key and two items per list.
-const char* const kS2299Maximo = R"([evtDeslig]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-indGuia=1
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-nisTrab=12345678901
-matricula=MAT-001
-[infoDeslig]
-mtvDeslig=02
-dtDeslig=31/01/2024
-dtAvPrv=02/01/2024
-indPagtoAPI=S
-dtProjFimAPI=01/03/2024
-pensAlim=3
-percAliment=10
-vrAlim=250,5
-nrCertObito=123456
-nrProcTrab=12345678901234567890
-indPDV=S
-indCumprParc=2
-qtdDiasInterm=5
-observacao=so no modelo
-[infoInterm01]
-dia=15
-hrsTrab=0800
+// The fixtures of vkesS2299_test.cpp widened to every key and two items per list.
+const std::string kS2299Maximo =
+    std::string(teste::kS2299Abertura) +
+    "indRetif=2\n" +
+    teste::kS2299Desligamento +
+    "qtdRubr=2\nfatorRubr=1,5\n" +
+    teste::kS2299Processos +
+    R"(
 [infoInterm02]
 dia=16
 hrsTrab=0400
-[observacoes01]
-observacao=Primeira
-[observacoes02]
-observacao=Segunda
-[dmDev01]
-ideDmDev=DM1
-indRRA=S
-notAFT=AB1234567
-[infoRRA01]
-tpProcRRA=2
-nrProcRRA=12345678901234567
-descRRA=Acordo
-qtdMesesRRA=3
-[despProcJud01]
-vlrDespCustas=100,5
-vlrDespAdvogados=200
-[ideAdv0101]
-tpInsc=1
-nrInsc=06157250000116
-vlrAdv=200
 [ideAdv0102]
 tpInsc=1
 nrInsc=11222333000181
 vlrAdv=100
-[ideEstabLot0101]
-tpInsc=1
-nrInsc=06157250000116
-codLotacao=LOT01
-[detVerbas0101001]
-codRubr=R001
-ideTabRubr=TAB1
-qtdRubr=1
-fatorRubr=2
-vrUnit=9
-vrRubr=1500,25
-indApurIR=1
-[descFolha0101001]
-tpDesc=1
-nrDoc=DOC01
-instFinanc=001
-observacao=Consignado
 [detVerbas0101002]
 codRubr=R003
 ideTabRubr=TAB1
 vrRubr=20
-[infoAgNocivo0101]
-grauExp=2
-[infoSimples0101]
-indSimples=1
 [ideEstabLot0102]
 tpInsc=1
 nrInsc=11222333000181
@@ -1052,22 +505,6 @@ codLotacao=LOT03
 codRubr=R004
 ideTabRubr=TAB1
 vrRubr=30
-[ideADC011]
-dtAcConv=10/01/2024
-tpAcConv=B
-dsc=Acordo coletivo
-[idePeriodo011001]
-perRef=2023-12
-[ideEstabLot01100101]
-tpInsc=1
-nrInsc=06157250000116
-codLotacao=LOT02
-[detVerbas01100101001]
-codRubr=R002
-ideTabRubr=TAB1
-qtdRubr=2
-fatorRubr=1,5
-vrRubr=10
 [infoAgNocivo01100101]
 grauExp=3
 [infoSimples01100101]
@@ -1118,80 +555,26 @@ codLotacao=LOT01
 codRubr=R009
 ideTabRubr=TAB1
 vrRubr=80
-[procJudTrab01]
-tpTrib=2
-nrProcJud=12345678901234567890
-codSusp=1
 [procJudTrab02]
 tpTrib=1
 nrProcJud=09876543210987654321
 codSusp=2
-[infoMV]
-indMV=2
-[remunOutrEmpr001]
-tpInsc=1
-nrInsc=06157250000116
-codCateg=101
-vlrRemunOE=1000
 [remunOutrEmpr002]
 tpInsc=1
 nrInsc=11222333000181
 codCateg=101
 vlrRemunOE=500
-[ProcCS]
-nrProcJud=98765432109876543210
-[remunAposDeslig]
-indRemun=1
-dtFimRemun=31/03/2024
-[consigFGTS01]
-insConsig=00001
-nrContr=123456
 [consigFGTS02]
 insConsig=00002
 nrContr=654321
 )";
 
-const char* const kS2299Minimo = R"([ideEvento]
-verProc=1
-[ideEmpregador]
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-matricula=1
-[infoDeslig]
-mtvDeslig=01
-dtDeslig=31/01/2024
-)";
+const char* const kS2299Minimo = teste::kS2299Minimo;
 
-// After the fixtures of vkesS3000_test.cpp, widened to every key and two items per list.
-const char* const kS3000Maximo = R"([evtExclusao]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[infoExclusao]
-tpEvento=S-2200
-nrRecEvt=1.2.0000000000000000001
-[ideTrabalhador]
-cpfTrab=12345678909
-nisTrab=12345678901
-[ideFolhaPagto]
-indApuracao=1
-perApur=2024-05
-)";
+// The fixtures of vkesS3000_test.cpp widened to every key and two items per list.
+const char* const kS3000Maximo = teste::kS3000Completo;
 
-const char* const kS3000Minimo = R"([ideEvento]
-verProc=1
-[ideEmpregador]
-nrInsc=06157250000116
-[infoExclusao]
-tpEvento=S-1000
-nrRecEvt=1.2.0000000000000000002
-)";
+const char* const kS3000Minimo = teste::kS3000Minimo;
 
 // A contract change with only what the schema requires.
 const char* const kS2206Minimo = R"([ideEvento]
