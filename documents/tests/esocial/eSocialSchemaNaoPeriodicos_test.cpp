@@ -85,139 +85,19 @@ const char* const kS2190Maximo = teste::kS2190Completo;
 
 const char* const kS2190Minimo = teste::kS2190Minimo;
 
-// After the fixtures of vkesS2200_test.cpp, widened to every key and two items per list.
-const char* const kS2200Maximo = R"([evtAdmissao]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[trabalhador]
-cpfTrab=12345678909
-nisTrab=12345678901
-nmTrab=Maria da Silva
-sexo=F
-racaCor=2
-estCiv=2
-grauInstr=09
-indPriEmpr=N
-nmSoc=Maria
-ExtrangeiroSN=false
-[nascimento]
-dtNascto=15/03/1990
-codMunic=3550308
-uf=SP
-paisNascto=105
-paisNac=105
-nmMae=Ana da Silva
-nmPai=Jose da Silva
-[CTPS]
-nrCtps=1234567
-serieCtps=00012
-ufCtps=RJ
-[CNH]
-nrRegCnh=12345678901
-dtPriHab=10/10/2010
-[enderecoBrasil]
-tpLograd=R
-dscLograd=Rua das Flores
-nrLograd=100
-complemento=Apto 12
-bairro=Centro
-cep=01001000
-codMunic=3550308
-uf=SP
-[trabImig]
-tmpResid=1
-condIng=1
-[infoDeficiencia]
-defFisica=S
-defVisual=N
-defAuditiva=N
-defMental=N
-defIntelectual=N
-reabReadap=N
-infoCota=S
-observacao=Cadeirante
-[dependente01]
-tpDep=01
-nmDep=Joao da Silva
-dtNascto=01/02/1988
-cpfDep=11144477735
-sexoDep=M
-depIRRF=S
-depSF=N
-incTrab=N
-[dependente02]
-tpDep=03
-nmDep=Pedro da Silva
-dtNascto=05/06/2015
-descrDep=Enteado
-depIRRF=S
-depSF=S
-incTrab=N
-[contato]
-fonePrinc=11999998888
-emailPrinc=maria@example.com
-[vinculo]
-matricula=MAT-001
-tpRegTrab=1
-tpRegPrev=1
-cadIni=N
-[infoCeletista]
-dtAdm=02/01/2024
-tpAdmissao=1
-indAdmissao=1
-nrProcTrab=12345678901234567890
-tpRegJor=1
-natAtividade=1
-dtBase=5
-cnpjSindCategProf=11222333000181
-matAnotJud=MJ-77
-[FGTS]
-opcFGTS=1
-dtOpcFGTS=02/01/2024
-[trabTemporario]
-hipLeg=1
-justContr=Substituicao de pessoal em ferias
-[ideEstabVinc]
-tpInsc=1
-nrInsc=06157250000116
-[ideTrabSubstituido1]
-cpfTrabSubst=11144477735
-[ideTrabSubstituido2]
-cpfTrabSubst=52998224725
-[aprend]
-indAprend=1
-cnpjEntQual=11222333000181
-tpInsc=1
-nrInsc=44555666000172
-cnpjPrat=06157250000116
-[infoContrato]
-nmCargo=Analista
-CBOCargo=252105
-dtIngrCargo=02/01/2024
-nmFuncao=Analista fiscal
-CBOFuncao=252105
-acumCargo=N
-codCateg=101
-[remuneracao]
-vrSalFx=3500,5
-undSalFixo=5
-dscSalVar=Comissoes
-[duracao]
-tpContr=2
-dtTerm=30/06/2024
-clauAssec=S
-[localTrabGeral]
-tpInsc=1
-nrInsc=06157250000116
-descComp=Matriz
+// The fixtures of vkesS2200_test.cpp widened to every key and two items per list.
+const std::string kS2200Maximo =
+    teste::CabecalhoRetificacaoIni("evtAdmissao") +
+    teste::kS2200Parte1 +
+    "descrDep=Enteado\n" +
+    teste::kS2200Parte2 +
+    "nrProcTrab=12345678901234567890\n" +
+    teste::kS2200Parte3 +
+    "tpInsc=1\nnrInsc=44555666000172\n" +
+    teste::kS2200Parte4 +
+    "dtIngrCargo=02/01/2024\nnmFuncao=Analista fiscal\nCBOFuncao=252105\nacumCargo=N\n" +
+    teste::kS2200Parte5 +
+    R"(
 [localTempDom]
 tpLograd=R
 dscLograd=Rua Um
@@ -227,31 +107,8 @@ bairro=Centro
 cep=01001000
 codMunic=3550308
 uf=SP
-[horContratual]
-qtdHrsSem=44
-tpJornada=2
-tmpParc=0
-horNoturno=N
-dscJorn=Segunda a sexta, 8h as 17h
-[alvaraJudicial]
-nrProcJud=12345678901234567890
-[observacoes01]
-observacao=Primeira
-[observacoes02]
-observacao=Segunda
-[treiCap01]
-codTreiCap=1006
 [treiCap02]
 codTreiCap=1207
-[sucessaoVinc]
-tpInsc=1
-nrInsc=11222333000181
-matricAnt=ANT-9
-dtTransf=01/01/2024
-observacao=Sucessao
-[afastamento]
-dtIniAfast=05/01/2024
-codMotAfast=01
 [transfDom]
 cpfSubstituido=11144477735
 matricAnt=DOM-1
@@ -267,35 +124,7 @@ dtDeslig=31/12/2024
 dtIniCessao=10/01/2024
 )";
 
-const char* const kS2200Minimo = R"([ideEvento]
-verProc=1
-[ideEmpregador]
-nrInsc=06157250000116
-[trabalhador]
-cpfTrab=12345678909
-nmTrab=Jose
-sexo=M
-[nascimento]
-dtNascto=15/03/1990
-paisNascto=105
-paisNac=105
-[enderecoBrasil]
-tpLograd=R
-dscLograd=Rua A
-nrLograd=1
-cep=01001000
-codMunic=3550308
-[vinculo]
-matricula=1
-[infoCeletista]
-dtAdm=02/01/2024
-cnpjSindCategProf=11222333000181
-[infoContrato]
-codCateg=101
-[horContratual]
-tpJornada=2
-dscJorn=Comercial
-)";
+const std::string kS2200Minimo = std::string(teste::kS2200MinimoInicio) + teste::kS2200MinimoFim;
 
 // The fixtures of vkesS2205_test.cpp widened to every key and two items per list.
 const std::string kS2205Maximo =
@@ -315,61 +144,14 @@ descrDep=Sobrinha
 
 const char* const kS2205Minimo = teste::kS2205Minimo;
 
-// After the fixtures of vkesS2206_test.cpp, widened to every key and two items per list.
-const char* const kS2206Maximo = R"([evtAltContratual]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-nisTrab=12345678901
-matricula=M-001
-[altContratual]
-dtAlteracao=01/06/2024
-dtEf=01/07/2024
-dscAlt=Promocao
-[vinculo]
-tpRegPrev=1
-[infoCeletista]
-tpRegJor=1
-natAtividade=1
-dtBase=3
-cnpjSindCategProf=06157250000116
-[trabTemporario]
-justProrr=Demanda sazonal
-[aprend]
-indAprend=1
-cnpjEntQual=06157250000116
-tpInsc=1
-nrInsc=44555666000172
-cnpjPrat=06157250000116
-[infoContrato]
-codCargo=C1
-codFuncao=F1
-codCateg=101
-nmCargo=Analista
-CBOCargo=252105
-nmFuncao=Analista fiscal
-CBOFuncao=252105
-acumCargo=N
-[remuneracao]
-vrSalFx=3500,50
-undSalFixo=5
-dscSalVar=Comissao
-[duracao]
-tpContr=2
-dtTerm=31/12/2024
-[localTrabGeral]
-tpInsc=1
-nrInsc=06157250000116
-descComp=Matriz
+// The fixtures of vkesS2206_test.cpp widened to every key and two items per list.
+const std::string kS2206Maximo =
+    teste::CabecalhoRetificacaoIni("evtAltContratual") +
+    teste::kS2206Vinculo +
+    teste::kS2206Celetista +
+    "tpInsc=1\nnrInsc=44555666000172\n" +
+    teste::kS2206CeletistaContrato +
+    R"(
 [localTempDom]
 tpLograd=R
 dscLograd=Rua Um
@@ -379,25 +161,6 @@ bairro=Centro
 cep=01001000
 codMunic=3550308
 uf=SP
-[horContratual]
-qtdHrsSem=44
-tpJornada=2
-tmpParc=0
-horNoturno=N
-dscJorn=Segunda a sexta, 8h as 17h
-[horario01]
-dia=1
-codHorContrat=H1
-[filiacaoSindical1]
-cnpjSindTrab=06157250000116
-[alvaraJudicial]
-nrProcJud=00012345620245020001
-[observacoes01]
-observacao=Primeira
-[observacoes02]
-observacao=Segunda
-[treiCap01]
-codTreiCap=1006
 [treiCap02]
 codTreiCap=1207
 )";
