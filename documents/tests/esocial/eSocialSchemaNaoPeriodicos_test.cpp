@@ -30,6 +30,8 @@
 #include "documents/esocial/vkesS2298.h"
 #include "documents/esocial/vkesS2299.h"
 #include "documents/esocial/vkesS3000.h"
+#include "documents/tests/esocial/eSocialFixturasNaoPeriodicos.h"
+#include "documents/tests/esocial/eSocialTesteCaminhos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 
 namespace {
@@ -37,90 +39,15 @@ namespace {
 using namespace vero::documents;
 using namespace vero::documents::esocial;
 
-// ---------------------------------------------------------------- schema side
-
-struct TLinhaXsd {
-  std::string caminho;
-  int min = 1;
-  int max = 1;  // "unbounded" as a large number
-  std::string escolha;
-  std::string facetas;
-};
-
-std::vector<std::string> Separar(const std::string& texto, char separador) {
-  std::vector<std::string> partes;
-  std::string parte;
-  std::istringstream in(texto);
-  while (std::getline(in, parte, separador)) partes.push_back(parte);
-  return partes;
-}
-
-std::string NomeVersao(TVersaoeSocial v) { return v == TVersaoeSocial::veS01_02_00 ? "v_S_01_02_00" : "v_S_01_03_00"; }
-
-std::string Schema(TVersaoeSocial v, const std::string& raiz) {
-  return NomeVersao(v) + "/" + raiz + "-" + NomeVersao(v) + ".xsd";
-}
-
-const std::vector<TLinhaXsd>& PercorrerXsd(TVersaoeSocial versao, const std::string& raiz) {
-  static std::map<std::string, std::vector<TLinhaXsd>> lidos;
-  const std::string chave = NomeVersao(versao) + raiz;
-  auto achado = lidos.find(chave);
-  if (achado != lidos.end()) return achado->second;
-  vero::testsupport::TToolSandbox pasta("esocial-xsd");
-  const std::string saida = pasta.Must("python3 '" + std::string(VERO_SOURCE_DIR) +
-                                       "/testsupport/esocial/percorrer_xsd.py' '" + teste::kSchemasEvento +
-                                       Schema(versao, raiz) + "' " + raiz);
-  std::vector<TLinhaXsd> linhas;
-  for (const std::string& l : Separar(saida, '\n')) {
-    if (l.empty()) continue;
-    const auto c = Separar(l, '\t');
-    if (c.size() != 5) throw std::runtime_error("walker line: " + l);
-    linhas.push_back({c[0], std::stoi(c[1]), c[2] == "unbounded" ? 1 << 20 : std::stoi(c[2]), c[3], c[4]});
-  }
-  return lidos.emplace(chave, std::move(linhas)).first->second;
-}
-
-// ---------------------------------------------------------------- our side
-
-struct TEscrito {
-  std::string caminho;
-  int ordem;  // 1-based among the same-named siblings
-  int pai;    // which element holds it, numbered in document order
-};
-
-// Element paths of an event's XML in document order, read by ElementTree.
-std::vector<TEscrito> CaminhosEscritos(const std::string& xml) {
-  vero::testsupport::TToolSandbox pasta("esocial-caminhos");
-  pasta.Write("evento.xml", xml);
-  const auto r = pasta.Python(R"(
-import xml.etree.ElementTree as ET
-def nome(e): return e.tag.split('}')[-1]
-conta = [0]
-def andar(e, caminho, pai):
-    vistos = {}
-    for f in e:
-        n = nome(f)
-        if n == 'Signature': continue
-        vistos[n] = vistos.get(n, 0) + 1
-        conta[0] += 1
-        eu = conta[0]
-        c = caminho + '/' + n
-        print('%s\t%d\t%d' % (c, vistos[n], pai))
-        andar(f, c, eu)
-raiz = ET.parse('evento.xml').getroot()
-if nome(raiz) == 'eSocial': raiz = raiz[0]
-print('%s\t1\t0' % nome(raiz))
-andar(raiz, nome(raiz), 0)
-)");
-  if (r.exitCode != 0) throw std::runtime_error("event XML unreadable: " + xml);
-  std::vector<TEscrito> escritos;
-  for (const std::string& l : Separar(r.output, '\n'))
-    if (!l.empty()) {
-      const auto c = Separar(l, '\t');
-      escritos.push_back({c[0], std::stoi(c[1]), std::stoi(c[2])});
-    }
-  return escritos;
-}
+using teste::LimiteDoSchema;
+using teste::NomeVersao;
+using teste::PercorrerXsd;
+using teste::Schema;
+using teste::Separar;
+using teste::TEscrito;
+using teste::TLinhaXsd;
+// Every element written, with its place among its siblings and its parent.
+inline std::vector<TEscrito> CaminhosEscritos(const std::string& xml) { return teste::ElementosEscritos(xml); }
 
 struct TLido {
   std::string xml, assinado, alertas, erro;
@@ -129,8 +56,8 @@ struct TLido {
 struct TEventoJulgado {
   const char* raiz;
   std::function<TLido(teste::TDonoEventoDeTeste&, const std::string&)> ler;
-  const char* maximo;
-  const char* minimo;
+  std::string maximo;
+  std::string minimo;
 };
 
 template <typename Lista>
@@ -153,178 +80,24 @@ std::function<TLido(teste::TDonoEventoDeTeste&, const std::string&)> Leitor() {
 
 // ---------------------------------------------------------------- fixtures
 
-// After the fixtures of vkesS2190_test.cpp, widened to every key and two items per list.
-const char* const kS2190Maximo = R"([evtAdmPrelim]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[infoRegPrelim]
-cpfTrab=12345678909
-dtNascto=15/03/1990
-dtAdm=02/01/2024
-matricula=MAT-001
-codCateg=101
-natAtividade=2
-[infoRegCTPS]
-CBOCargo=252105
-vrSalFx=3500,5
-undSalFixo=5
-tpContr=2
-dtTerm=30/06/2024
-)";
+// The fixtures of vkesS2190_test.cpp widened to every key and two items per list.
+const char* const kS2190Maximo = teste::kS2190Completo;
 
-const char* const kS2190Minimo = R"([ideEvento]
-verProc=1
-[ideEmpregador]
-nrInsc=06157250000116
-[infoRegPrelim]
-cpfTrab=12345678909
-dtNascto=15/03/1990
-dtAdm=02/01/2024
-matricula=1
-codCateg=101
-)";
+const char* const kS2190Minimo = teste::kS2190Minimo;
 
-// After the fixtures of vkesS2200_test.cpp, widened to every key and two items per list.
-const char* const kS2200Maximo = R"([evtAdmissao]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[trabalhador]
-cpfTrab=12345678909
-nisTrab=12345678901
-nmTrab=Maria da Silva
-sexo=F
-racaCor=2
-estCiv=2
-grauInstr=09
-indPriEmpr=N
-nmSoc=Maria
-ExtrangeiroSN=false
-[nascimento]
-dtNascto=15/03/1990
-codMunic=3550308
-uf=SP
-paisNascto=105
-paisNac=105
-nmMae=Ana da Silva
-nmPai=Jose da Silva
-[CTPS]
-nrCtps=1234567
-serieCtps=00012
-ufCtps=RJ
-[CNH]
-nrRegCnh=12345678901
-dtPriHab=10/10/2010
-[enderecoBrasil]
-tpLograd=R
-dscLograd=Rua das Flores
-nrLograd=100
-complemento=Apto 12
-bairro=Centro
-cep=01001000
-codMunic=3550308
-uf=SP
-[trabImig]
-tmpResid=1
-condIng=1
-[infoDeficiencia]
-defFisica=S
-defVisual=N
-defAuditiva=N
-defMental=N
-defIntelectual=N
-reabReadap=N
-infoCota=S
-observacao=Cadeirante
-[dependente01]
-tpDep=01
-nmDep=Joao da Silva
-dtNascto=01/02/1988
-cpfDep=11144477735
-sexoDep=M
-depIRRF=S
-depSF=N
-incTrab=N
-[dependente02]
-tpDep=03
-nmDep=Pedro da Silva
-dtNascto=05/06/2015
-descrDep=Enteado
-depIRRF=S
-depSF=S
-incTrab=N
-[contato]
-fonePrinc=11999998888
-emailPrinc=maria@example.com
-[vinculo]
-matricula=MAT-001
-tpRegTrab=1
-tpRegPrev=1
-cadIni=N
-[infoCeletista]
-dtAdm=02/01/2024
-tpAdmissao=1
-indAdmissao=1
-nrProcTrab=12345678901234567890
-tpRegJor=1
-natAtividade=1
-dtBase=5
-cnpjSindCategProf=11222333000181
-matAnotJud=MJ-77
-[FGTS]
-opcFGTS=1
-dtOpcFGTS=02/01/2024
-[trabTemporario]
-hipLeg=1
-justContr=Substituicao de pessoal em ferias
-[ideEstabVinc]
-tpInsc=1
-nrInsc=06157250000116
-[ideTrabSubstituido1]
-cpfTrabSubst=11144477735
-[ideTrabSubstituido2]
-cpfTrabSubst=52998224725
-[aprend]
-indAprend=1
-cnpjEntQual=11222333000181
-tpInsc=1
-nrInsc=44555666000172
-cnpjPrat=06157250000116
-[infoContrato]
-nmCargo=Analista
-CBOCargo=252105
-dtIngrCargo=02/01/2024
-nmFuncao=Analista fiscal
-CBOFuncao=252105
-acumCargo=N
-codCateg=101
-[remuneracao]
-vrSalFx=3500,5
-undSalFixo=5
-dscSalVar=Comissoes
-[duracao]
-tpContr=2
-dtTerm=30/06/2024
-clauAssec=S
-[localTrabGeral]
-tpInsc=1
-nrInsc=06157250000116
-descComp=Matriz
+// The fixtures of vkesS2200_test.cpp widened to every key and two items per list.
+const std::string kS2200Maximo =
+    teste::CabecalhoRetificacaoIni("evtAdmissao") +
+    teste::kS2200Parte1 +
+    "descrDep=Enteado\n" +
+    teste::kS2200Parte2 +
+    "nrProcTrab=12345678901234567890\n" +
+    teste::kS2200Parte3 +
+    "tpInsc=1\nnrInsc=44555666000172\n" +
+    teste::kS2200Parte4 +
+    "dtIngrCargo=02/01/2024\nnmFuncao=Analista fiscal\nCBOFuncao=252105\nacumCargo=N\n" +
+    teste::kS2200Parte5 +
+    R"(
 [localTempDom]
 tpLograd=R
 dscLograd=Rua Um
@@ -334,31 +107,8 @@ bairro=Centro
 cep=01001000
 codMunic=3550308
 uf=SP
-[horContratual]
-qtdHrsSem=44
-tpJornada=2
-tmpParc=0
-horNoturno=N
-dscJorn=Segunda a sexta, 8h as 17h
-[alvaraJudicial]
-nrProcJud=12345678901234567890
-[observacoes01]
-observacao=Primeira
-[observacoes02]
-observacao=Segunda
-[treiCap01]
-codTreiCap=1006
 [treiCap02]
 codTreiCap=1207
-[sucessaoVinc]
-tpInsc=1
-nrInsc=11222333000181
-matricAnt=ANT-9
-dtTransf=01/01/2024
-observacao=Sucessao
-[afastamento]
-dtIniAfast=05/01/2024
-codMotAfast=01
 [transfDom]
 cpfSubstituido=11144477735
 matricAnt=DOM-1
@@ -374,107 +124,14 @@ dtDeslig=31/12/2024
 dtIniCessao=10/01/2024
 )";
 
-const char* const kS2200Minimo = R"([ideEvento]
-verProc=1
-[ideEmpregador]
-nrInsc=06157250000116
-[trabalhador]
-cpfTrab=12345678909
-nmTrab=Jose
-sexo=M
-[nascimento]
-dtNascto=15/03/1990
-paisNascto=105
-paisNac=105
-[enderecoBrasil]
-tpLograd=R
-dscLograd=Rua A
-nrLograd=1
-cep=01001000
-codMunic=3550308
-[vinculo]
-matricula=1
-[infoCeletista]
-dtAdm=02/01/2024
-cnpjSindCategProf=11222333000181
-[infoContrato]
-codCateg=101
-[horContratual]
-tpJornada=2
-dscJorn=Comercial
-)";
+const std::string kS2200Minimo = std::string(teste::kS2200MinimoInicio) + teste::kS2200MinimoFim;
 
-// After the fixtures of vkesS2205_test.cpp, widened to every key and two items per list.
-const char* const kS2205Maximo = R"([evtAltCadastral]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[idetrabalhador]
-cpfTrab=12345678909
-[alteracao]
-dtAlteracao=15/05/2024
-[dadostrabalhador]
-nisTrab=12345678901
-nmTrab=Maria da Silva
-sexo=F
-racaCor=3
-estCiv=2
-grauInstr=07
-nmSoc=Mari
-paisNac=105
-[nascimento]
-dtNascto=10/10/1990
-codMunic=3550308
-uf=SP
-paisNascto=105
-nmMae=Joana
-[CTPS]
-nrCtps=1234567
-serieCtps=00012
-ufCtps=RJ
-[CNH]
-nrRegCnh=01234567890
-categoriaCnh=AB
-dtValid=01/01/2030
-[enderecoBrasil]
-tpLograd=R
-dscLograd=Rua das Flores
-nrLograd=100
-complemento=Apto 2
-bairro=Centro
-cep=01001000
-codMunic=3550308
-uf=SP
-[trabImig]
-tmpResid=1
-condIng=1
-[trabEstrangeiro]
-dtChegada=01/02/2020
-[infoDeficiencia]
-defFisica=S
-defVisual=N
-defAuditiva=N
-defMental=N
-defIntelectual=N
-reabReadap=N
-infoCota=S
-observacao=Cadeirante
-[dependente01]
-tpDep=03
-nmDep=Pedro da Silva
-dtNascto=01/06/2015
-cpfDep=98765432100
-sexoDep=M
-depIRRF=S
-depSF=N
-incTrab=N
+// The fixtures of vkesS2205_test.cpp widened to every key and two items per list.
+const std::string kS2205Maximo =
+    teste::CabecalhoRetificacaoIni("evtAltCadastral") +
+    teste::kS2205Alteracao +
+    teste::kS2205Corpo +
+    R"(
 [dependente02]
 tpDep=99
 nmDep=Ana da Silva
@@ -483,89 +140,18 @@ depIRRF=N
 depSF=N
 incTrab=N
 descrDep=Sobrinha
-[aposentadoria]
-trabAposent=N
-[contato]
-fonePrinc=11999998888
-foneAlternat=1133334444
-emailPrinc=maria@exemplo.com.br
 )";
 
-const char* const kS2205Minimo = R"([ideEvento]
-verProc=1
-[ideEmpregador]
-nrInsc=06157250000116
-[idetrabalhador]
-cpfTrab=12345678909
-[alteracao]
-dtAlteracao=15/05/2024
-[dadostrabalhador]
-nmTrab=Jose
-sexo=M
-paisNac=105
-[enderecoBrasil]
-tpLograd=R
-dscLograd=Rua A
-nrLograd=1
-cep=01001000
-codMunic=3550308
-)";
+const char* const kS2205Minimo = teste::kS2205Minimo;
 
-// After the fixtures of vkesS2206_test.cpp, widened to every key and two items per list.
-const char* const kS2206Maximo = R"([evtAltContratual]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-nisTrab=12345678901
-matricula=M-001
-[altContratual]
-dtAlteracao=01/06/2024
-dtEf=01/07/2024
-dscAlt=Promocao
-[vinculo]
-tpRegPrev=1
-[infoCeletista]
-tpRegJor=1
-natAtividade=1
-dtBase=3
-cnpjSindCategProf=06157250000116
-[trabTemporario]
-justProrr=Demanda sazonal
-[aprend]
-indAprend=1
-cnpjEntQual=06157250000116
-tpInsc=1
-nrInsc=44555666000172
-cnpjPrat=06157250000116
-[infoContrato]
-codCargo=C1
-codFuncao=F1
-codCateg=101
-nmCargo=Analista
-CBOCargo=252105
-nmFuncao=Analista fiscal
-CBOFuncao=252105
-acumCargo=N
-[remuneracao]
-vrSalFx=3500,50
-undSalFixo=5
-dscSalVar=Comissao
-[duracao]
-tpContr=2
-dtTerm=31/12/2024
-[localTrabGeral]
-tpInsc=1
-nrInsc=06157250000116
-descComp=Matriz
+// The fixtures of vkesS2206_test.cpp widened to every key and two items per list.
+const std::string kS2206Maximo =
+    teste::CabecalhoRetificacaoIni("evtAltContratual") +
+    teste::kS2206Vinculo +
+    teste::kS2206Celetista +
+    "tpInsc=1\nnrInsc=44555666000172\n" +
+    teste::kS2206CeletistaContrato +
+    R"(
 [localTempDom]
 tpLograd=R
 dscLograd=Rua Um
@@ -575,394 +161,70 @@ bairro=Centro
 cep=01001000
 codMunic=3550308
 uf=SP
-[horContratual]
-qtdHrsSem=44
-tpJornada=2
-tmpParc=0
-horNoturno=N
-dscJorn=Segunda a sexta, 8h as 17h
-[horario01]
-dia=1
-codHorContrat=H1
-[filiacaoSindical1]
-cnpjSindTrab=06157250000116
-[alvaraJudicial]
-nrProcJud=00012345620245020001
-[observacoes01]
-observacao=Primeira
-[observacoes02]
-observacao=Segunda
-[treiCap01]
-codTreiCap=1006
 [treiCap02]
 codTreiCap=1207
 )";
 
-// After the fixtures of vkesS2210_test.cpp, widened to every key and two items per list.
-const char* const kS2210Maximo = R"([evtCAT]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-nisTrab=12345678901
-matricula=M-001
-codCateg=101
-[cat]
-dtAcid=10/03/2024
-tpAcid=1
-hrAcid=0930
-hrsTrabAntesAcid=0200
-tpCat=1
-indCatObito=S
-dtObito=11/03/2024
-indComunPolicia=N
-codSitGeradora=200004300
-iniciatCAT=1
-obsCAT=Queda de escada
-ultDiaTrab=10/03/2024
-houveAfast=S
-[localAcidente]
-tpLocal=1
-dscLocal=Almoxarifado
-codAmb=AMB-01
-tpLograd=R
-dscLograd=Rua das Flores
-nrLograd=100
-complemento=Fundos
-bairro=Centro
-cep=01001000
-codMunic=3550308
-uf=SP
-pais=105
-codPostal=01001-000
-[ideLocalAcid]
-tpInsc=1
-nrInsc=06157250000116
-[parteAtingida01]
-codParteAting=753030000
-lateralidade=2
-[agenteCausador01]
-codAgntCausador=302010300
-[atestado]
-codCNES=1234567
-dtAtendimento=10/03/2024
-hrAtendimento=1015
-indInternacao=N
-durTrat=5
-indAfast=S
-dscLesao=706050000
-dscCompLesao=Entorse
-diagProvavel=Entorse do tornozelo
-codCID=S934
-observacao=Repouso
-[emitente]
-nmEmit=Maria Souza
-ideOC=1
-nrOc=123456
-ufOC=RJ
-[catOrigem]
-nrRecCatOrig=1.2.0000000000000000007
-)";
+// The fixtures of vkesS2210_test.cpp widened to every key and two items per list.
+const std::string kS2210Maximo =
+    teste::CabecalhoRetificacaoIni("evtCAT") +
+    teste::kS2210Vinculo +
+    "codCateg=101\n" +
+    teste::kS2210Cat +
+    "indCatObito=S\ndtObito=11/03/2024\n" +
+    teste::kS2210Acidente +
+    "pais=105\ncodPostal=01001-000\n" +
+    teste::kS2210Demais;
 
-const char* const kS2210Minimo = R"([ideEmpregador]
-nrInsc=06157250000116
-[ideEvento]
-verProc=1
-[ideVinculo]
-cpfTrab=12345678909
-[cat]
-dtAcid=10/03/2024
-tpAcid=1
-codSitGeradora=200004300
-indCatObito=N
-indComunPolicia=N
-ultDiaTrab=10/03/2024
-houveAfast=N
-[localAcidente]
-dscLograd=Rua das Flores
-nrLograd=100
-[parteAtingida01]
-codParteAting=753030000
-[agenteCausador01]
-codAgntCausador=302010300
-[atestado]
-dtAtendimento=10/03/2024
-hrAtendimento=1015
-durTrat=1
-dscLesao=706050000
-codCID=S934
-[emitente]
-nmEmit=Maria Souza
-nrOc=123456
-)";
+const char* const kS2210Minimo = teste::kS2210Minimo;
 
-// After the fixtures of vkesS2220_test.cpp, widened to every key and two items per list.
-const char* const kS2220Maximo = R"([evtMonit]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-matricula=MAT-001
-codCateg=101
-[exMedOcup]
-tpExameOcup=1
-[aso]
-dtAso=12/03/2024
-resAso=2
-[exame01]
-dtExm=10/03/2024
-procRealizado=0295
-obsProc=Audiometria
-ordExame=2
-indResult=3
-[exame02]
-dtExm=11/03/2024
-procRealizado=0693
-[medico]
-cpfMed=11144477735
-nisMed=12345678901
-nmMed=Carla Dias
-nrCRM=4567
-ufCRM=PR
-[respMonit]
-cpfResp=52998224725
-nmResp=Paulo Reis
-nrCRM=9876
-ufCRM=SC
-)";
+// The fixtures of vkesS2220_test.cpp widened to every key and two items per list.
+const std::string kS2220Maximo =
+    teste::CabecalhoRetificacaoIni("evtMonit") +
+    teste::kS2220Vinculo +
+    "codCateg=101\n" +
+    teste::kS2220Exame;
 
-const char* const kS2220Minimo = R"([ideEvento]
-verProc=1
-[ideEmpregador]
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-[aso]
-dtAso=01/02/2024
-[exame01]
-dtExm=01/02/2024
-procRealizado=0295
-[medico]
-nmMed=Joao
-)";
+const char* const kS2220Minimo = teste::kS2220Minimo;
 
-// After the fixtures of vkesS2221_test.cpp, widened to every key and two items per list.
-const char* const kS2221Maximo = R"([evtToxic]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-nisTrab=12345678901
-matricula=MAT-001
-[toxicologico]
-dtExame=15/03/2024
-cnpjLab=11222333000181
-codSeqExame=AB123456789
-nmMed=Maria Souza
-nrCRM=123456
-ufCRM=RJ
-indRecusa=S
-)";
+// The fixtures of vkesS2221_test.cpp widened to every key and two items per list.
+const std::string kS2221Maximo =
+    teste::CabecalhoRetificacaoIni("evtToxic") +
+    teste::kS2221Corpo;
 
-const char* const kS2221Minimo = R"([ideEvento]
-verProc=1
-[ideEmpregador]
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-matricula=1
-[toxicologico]
-dtExame=01/02/2024
-cnpjLab=11222333000181
-codSeqExame=XY000000001
-nmMed=Joao
-)";
+const char* const kS2221Minimo = teste::kS2221Minimo;
 
-// After the fixtures of vkesS2230_test.cpp, widened to every key and two items per list.
-const char* const kS2230Maximo = R"([evtAfastTemp]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-nisTrab=12345678901
-matricula=MAT-001
-codCateg=101
-[iniAfastamento]
-dtIniAfast=10/03/2024
-codMotAfast=01
-infoMesmoMtv=N
-tpAcidTransito=2
-observacao=Queda na escada
-[infoAtestado1]
-codCID=S821
-qtdDiasAfast=15
-[emitente1]
-nmEmit=Ana Lima
-ideOC=1
-nrOc=654321
-ufOC=MG
-[perAquis]
-dtInicio=01/01/2023
-dtFim=31/12/2023
-[infoCessao]
-cnpjCess=11222333000181
-infOnus=2
-[infoMandSind]
-cnpjSind=11222333000181
-infOnusRemun=3
-[infoRetif]
-origRetif=2
-tpProc=2
-nrProc=12345678901234567890
-[fimAfastamento]
-dtTermAfast=20/04/2024
-)";
+// The fixtures of vkesS2230_test.cpp widened to every key and two items per list.
+const std::string kS2230Maximo =
+    teste::CabecalhoRetificacaoIni("evtAfastTemp") +
+    teste::kS2230Corpo;
 
-const char* const kS2230Minimo = R"([ideEvento]
-verProc=1
-[ideEmpregador]
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-[iniAfastamento]
-dtIniAfast=05/02/2024
-)";
+const char* const kS2230Minimo = teste::kS2230Minimo;
 
-// After the fixtures of vkesS2231_test.cpp, widened to every key and two items per list.
-const char* const kS2231Maximo = R"([evtCessao]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-matricula=M-001
-codCateg=101
-[iniCessao]
-dtIniCessao=01/03/2024
-cnpjCess=12345678000195
-respRemun=N
-)";
+// The fixtures of vkesS2231_test.cpp widened to every key and two items per list.
+const std::string kS2231Maximo =
+    teste::CabecalhoRetificacaoIni("evtCessao") +
+    teste::kS2231Vinculo +
+    teste::kS2231Corpo;
 
-const char* const kS2231Minimo = R"([ideEvento]
-verProc=1
-[ideEmpregador]
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-matricula=M-001
-[fimCessao]
-dtTermCessao=31/12/2024
-)";
+const char* const kS2231Minimo = teste::kS2231Minimo;
 
-// After the fixtures of vkesS2240_test.cpp, widened to every key and two items per list.
-const char* const kS2240Maximo = R"([evtExpRisco]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-matricula=M-001
-codCateg=101
-[infoExpRisco]
-dtIniCondicao=01/02/2023
-dtFimCondicao=30/06/2024
-[infoAmb01]
-localAmb=1
-dscSetor=Oficina
-tpInsc=1
-nrInsc=06157250000116
+// The fixtures of vkesS2240_test.cpp widened to every key and two items per list.
+const std::string kS2240Maximo =
+    teste::CabecalhoRetificacaoIni("evtExpRisco") +
+    teste::kS2240Vinculo +
+    teste::kS2240Corpo +
+    R"(
 [infoAmb02]
 localAmb=1
 dscSetor=Almoxarifado
 tpInsc=1
 nrInsc=06157250000116
-[infoAtiv01]
-dscAtivDes=Solda de chapas
 [infoAtiv02]
 dscAtivDes=Conferencia de estoque
-[agNoc01001]
-codAgNoc=02.01.001
-dscAgNoc=Ruido continuo
-tpAval=1
-intConc=85,5
-limTol=85.0
-unMed=19
-tecMedicao=NHO-01
-utilizEPC=2
-eficEpc=S
-utilizEPI=2
-eficEpi=S
-[epi0100101]
-caEPI=12345
-docAval=CA 12345
 [epi0100102]
 caEPI=67890
 docAval=CA 67890
-[epiCompl01001]
-medProtecao=S
-condFuncto=S
-usoInint=N
-przValid=S
-periodicTroca=S
-higienizacao=S
-[agNoc01002]
-codAgNoc=05.01.001
-tpAval=2
-nrProcJud=12345678901234567890
-utilizEPC=0
-utilizEPI=0
-[respReg01]
-cpfResp=98765432100
-nmResp=Ana
-ideOC=1
-nrOc=123456
-ufOC=RJ
 [respReg02]
 cpfResp=52998224725
 nmResp=Bia
@@ -970,154 +232,34 @@ ideOC=9
 dscOC=Conselho X
 nrOc=654321
 ufOC=SP
-[obs]
-obsCompl=Medido em jornada normal
 )";
 
-const char* const kS2240Minimo = R"([ideEvento]
-verProc=1
-[ideEmpregador]
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-[infoExpRisco]
-dtIniCondicao=10/01/2023
-[infoAmb01]
-localAmb=1
-dscSetor=Escritorio
-nrInsc=06157250000116
-[infoAtiv01]
-dscAtivDes=Administracao
-[agNoc01001]
-codAgNoc=09.01.001
-[respReg01]
-cpfResp=98765432100
-)";
+const char* const kS2240Minimo = teste::kS2240Minimo;
 
-// After the fixtures of vkesS2298_test.cpp, widened to every key and two items per list.
-const char* const kS2298Maximo = R"([evtReintegr]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-nisTrab=12345678901
-matricula=M-001
-[infoReintegr]
-tpReint=1
-nrProcJud=00012345620245020001
-nrLeiAnistia=LEI9999
-dtEfetRetorno=02/05/2024
-dtEfeito=01/05/2024
-indPagtoJuizo=N
-)";
+// The fixtures of vkesS2298_test.cpp widened to every key and two items per list.
+const char* const kS2298Maximo = teste::kS2298Completo;
 
-const char* const kS2298Minimo = R"([ideEvento]
-verProc=1
-[ideEmpregador]
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-matricula=M-002
-[infoReintegr]
-dtEfetRetorno=02/05/2024
-dtEfeito=01/05/2024
-)";
+const char* const kS2298Minimo = teste::kS2298Minimo;
 
-// After the fixtures of vkesS2299_test.cpp, widened to every key and two items per list.
-const char* const kS2299Maximo = R"([evtDeslig]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-indGuia=1
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-nisTrab=12345678901
-matricula=MAT-001
-[infoDeslig]
-mtvDeslig=02
-dtDeslig=31/01/2024
-dtAvPrv=02/01/2024
-indPagtoAPI=S
-dtProjFimAPI=01/03/2024
-pensAlim=3
-percAliment=10
-vrAlim=250,5
-nrCertObito=123456
-nrProcTrab=12345678901234567890
-indPDV=S
-indCumprParc=2
-qtdDiasInterm=5
-observacao=so no modelo
-[infoInterm01]
-dia=15
-hrsTrab=0800
+// The fixtures of vkesS2299_test.cpp widened to every key and two items per list.
+const std::string kS2299Maximo =
+    std::string(teste::kS2299Abertura) +
+    "indRetif=2\n" +
+    teste::kS2299Desligamento +
+    "qtdRubr=2\nfatorRubr=1,5\n" +
+    teste::kS2299Processos +
+    R"(
 [infoInterm02]
 dia=16
 hrsTrab=0400
-[observacoes01]
-observacao=Primeira
-[observacoes02]
-observacao=Segunda
-[dmDev01]
-ideDmDev=DM1
-indRRA=S
-notAFT=AB1234567
-[infoRRA01]
-tpProcRRA=2
-nrProcRRA=12345678901234567
-descRRA=Acordo
-qtdMesesRRA=3
-[despProcJud01]
-vlrDespCustas=100,5
-vlrDespAdvogados=200
-[ideAdv0101]
-tpInsc=1
-nrInsc=06157250000116
-vlrAdv=200
 [ideAdv0102]
 tpInsc=1
 nrInsc=11222333000181
 vlrAdv=100
-[ideEstabLot0101]
-tpInsc=1
-nrInsc=06157250000116
-codLotacao=LOT01
-[detVerbas0101001]
-codRubr=R001
-ideTabRubr=TAB1
-qtdRubr=1
-fatorRubr=2
-vrUnit=9
-vrRubr=1500,25
-indApurIR=1
-[descFolha0101001]
-tpDesc=1
-nrDoc=DOC01
-instFinanc=001
-observacao=Consignado
 [detVerbas0101002]
 codRubr=R003
 ideTabRubr=TAB1
 vrRubr=20
-[infoAgNocivo0101]
-grauExp=2
-[infoSimples0101]
-indSimples=1
 [ideEstabLot0102]
 tpInsc=1
 nrInsc=11222333000181
@@ -1126,22 +268,6 @@ codLotacao=LOT03
 codRubr=R004
 ideTabRubr=TAB1
 vrRubr=30
-[ideADC011]
-dtAcConv=10/01/2024
-tpAcConv=B
-dsc=Acordo coletivo
-[idePeriodo011001]
-perRef=2023-12
-[ideEstabLot01100101]
-tpInsc=1
-nrInsc=06157250000116
-codLotacao=LOT02
-[detVerbas01100101001]
-codRubr=R002
-ideTabRubr=TAB1
-qtdRubr=2
-fatorRubr=1,5
-vrRubr=10
 [infoAgNocivo01100101]
 grauExp=3
 [infoSimples01100101]
@@ -1192,80 +318,26 @@ codLotacao=LOT01
 codRubr=R009
 ideTabRubr=TAB1
 vrRubr=80
-[procJudTrab01]
-tpTrib=2
-nrProcJud=12345678901234567890
-codSusp=1
 [procJudTrab02]
 tpTrib=1
 nrProcJud=09876543210987654321
 codSusp=2
-[infoMV]
-indMV=2
-[remunOutrEmpr001]
-tpInsc=1
-nrInsc=06157250000116
-codCateg=101
-vlrRemunOE=1000
 [remunOutrEmpr002]
 tpInsc=1
 nrInsc=11222333000181
 codCateg=101
 vlrRemunOE=500
-[ProcCS]
-nrProcJud=98765432109876543210
-[remunAposDeslig]
-indRemun=1
-dtFimRemun=31/03/2024
-[consigFGTS01]
-insConsig=00001
-nrContr=123456
 [consigFGTS02]
 insConsig=00002
 nrContr=654321
 )";
 
-const char* const kS2299Minimo = R"([ideEvento]
-verProc=1
-[ideEmpregador]
-nrInsc=06157250000116
-[ideVinculo]
-cpfTrab=12345678909
-matricula=1
-[infoDeslig]
-mtvDeslig=01
-dtDeslig=31/01/2024
-)";
+const char* const kS2299Minimo = teste::kS2299Minimo;
 
-// After the fixtures of vkesS3000_test.cpp, widened to every key and two items per list.
-const char* const kS3000Maximo = R"([evtExclusao]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-[ideEvento]
-procEmi=1
-verProc=Vero 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-[infoExclusao]
-tpEvento=S-2200
-nrRecEvt=1.2.0000000000000000001
-[ideTrabalhador]
-cpfTrab=12345678909
-nisTrab=12345678901
-[ideFolhaPagto]
-indApuracao=1
-perApur=2024-05
-)";
+// The fixtures of vkesS3000_test.cpp widened to every key and two items per list.
+const char* const kS3000Maximo = teste::kS3000Completo;
 
-const char* const kS3000Minimo = R"([ideEvento]
-verProc=1
-[ideEmpregador]
-nrInsc=06157250000116
-[infoExclusao]
-tpEvento=S-1000
-nrRecEvt=1.2.0000000000000000002
-)";
+const char* const kS3000Minimo = teste::kS3000Minimo;
 
 // A contract change with only what the schema requires.
 const char* const kS2206Minimo = R"([ideEvento]
@@ -1573,27 +645,6 @@ TEST(eSocialSchemaNaoPeriodicos, LeaveWritesTheElectedMandateBeforeTheCession) {
     EXPECT_NE(lido.erro.find("infoCessao': This element is not expected"), std::string::npos)
         << NomeVersao(versao) << ": " << lido.erro;
   }
-}
-
-// The largest length a schema's facets allow: maxLength or length, else
-// the longest alternative of its patterns, counting the repeats of "\d" and
-// of bracket classes ("\d{14}" gives 14).
-int LimiteDoSchema(const std::string& facetas) {
-  std::smatch m;
-  if (std::regex_search(facetas, m, std::regex(R"((?:maxLength|length)=(\d+))"))) return std::stoi(m[1]);
-  int limite = 0;
-  const std::regex repeticao(R"((?:\\d|\[[^\]]*\])\{(\d+)(?:,(\d+))?\})");
-  for (const std::string& parte : Separar(facetas, ' ')) {
-    if (parte.rfind("pattern=", 0) != 0) continue;
-    for (const std::string& alternativa : Separar(parte.substr(8), '|')) {
-      int n = 0;
-      for (auto it = std::sregex_iterator(alternativa.begin(), alternativa.end(), repeticao);
-           it != std::sregex_iterator(); ++it)
-        n += std::stoi((*it)[2].matched ? (*it)[2].str() : (*it)[1].str());
-      limite = std::max(limite, n);
-    }
-  }
-  return limite;
 }
 
 TEST(eSocialSchemaNaoPeriodicos, LengthAlertsAgreeWithTheSchema) {

@@ -23,6 +23,7 @@
 #include "documents/esocial/eSocialS1020.h"
 #include "documents/esocial/eSocialS1070.h"
 #include "documents/tests/esocial/eSocialFixturasTabela.h"
+#include "documents/tests/esocial/eSocialTesteCaminhos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 
 namespace {
@@ -30,48 +31,12 @@ namespace {
 using namespace vero::documents;
 using namespace vero::documents::esocial;
 
-// ---------------------------------------------------------------- schema side
-
-struct TLinhaXsd {
-  std::string caminho;
-  int min = 1;
-  int max = 1;  // "unbounded" as a large number
-  std::string escolha;
-  std::string facetas;
-};
-
-std::vector<std::string> Separar(const std::string& texto, char separador) {
-  std::vector<std::string> partes;
-  std::string parte;
-  std::istringstream in(texto);
-  while (std::getline(in, parte, separador)) partes.push_back(parte);
-  return partes;
-}
-
-std::string NomeVersao(TVersaoeSocial v) { return v == TVersaoeSocial::veS01_02_00 ? "v_S_01_02_00" : "v_S_01_03_00"; }
-
-std::string ArquivoSchema(TVersaoeSocial v, const std::string& raiz) {
-  return teste::kSchemasEvento + NomeVersao(v) + "/" + raiz + "-" + NomeVersao(v) + ".xsd";
-}
-
-const std::vector<TLinhaXsd>& PercorrerXsd(TVersaoeSocial versao, const std::string& raiz) {
-  static std::map<std::string, std::vector<TLinhaXsd>> lidos;
-  const std::string chave = NomeVersao(versao) + raiz;
-  auto achado = lidos.find(chave);
-  if (achado != lidos.end()) return achado->second;
-  vero::testsupport::TToolSandbox pasta("esocial-xsd");
-  const std::string saida = pasta.Must("python3 '" + std::string(VERO_SOURCE_DIR) +
-                                       "/testsupport/esocial/percorrer_xsd.py' '" + ArquivoSchema(versao, raiz) +
-                                       "' " + raiz);
-  std::vector<TLinhaXsd> linhas;
-  for (const std::string& l : Separar(saida, '\n')) {
-    if (l.empty()) continue;
-    const auto c = Separar(l, '\t');
-    if (c.size() != 5) throw std::runtime_error("walker line: " + l);
-    linhas.push_back({c[0], std::stoi(c[1]), c[2] == "unbounded" ? 1 << 20 : std::stoi(c[2]), c[3], c[4]});
-  }
-  return lidos.emplace(chave, std::move(linhas)).first->second;
-}
+using teste::LimiteDoSchema;
+using teste::NomeVersao;
+using teste::PercorrerXsd;
+using teste::Separar;
+using teste::TEscrito;
+using teste::TLinhaXsd;
 
 // The paths of one operation: the other branches of the operation choice
 // inside the information group are left out.
@@ -86,43 +51,8 @@ std::vector<TLinhaXsd> RamoDaOperacao(const std::vector<TLinhaXsd>& todas, const
   return ramo;
 }
 
-// ---------------------------------------------------------------- our side
-
-struct TEscrito {
-  std::string caminho;
-  int ordem;  // 1-based among the same-named siblings
-};
-
-// Element paths of an event's XML in document order, read by ElementTree.
-std::vector<TEscrito> CaminhosEscritos(const std::string& xml) {
-  vero::testsupport::TToolSandbox pasta("esocial-caminhos");
-  pasta.Write("evento.xml", xml);
-  const auto r = pasta.Python(R"(
-import xml.etree.ElementTree as ET
-def nome(e): return e.tag.split('}')[-1]
-def andar(e, caminho):
-    vistos = {}
-    for f in e:
-        n = nome(f)
-        if n == 'Signature': continue
-        vistos[n] = vistos.get(n, 0) + 1
-        c = caminho + '/' + n
-        print('%s\t%d' % (c, vistos[n]))
-        andar(f, c)
-raiz = ET.parse('evento.xml').getroot()
-if nome(raiz) == 'eSocial': raiz = raiz[0]
-print('%s\t1' % nome(raiz))
-andar(raiz, nome(raiz))
-)");
-  if (r.exitCode != 0) throw std::runtime_error("event XML unreadable: " + xml);
-  std::vector<TEscrito> escritos;
-  for (const std::string& l : Separar(r.output, '\n'))
-    if (!l.empty()) {
-      const auto c = Separar(l, '\t');
-      escritos.push_back({c[0], std::stoi(c[1])});
-    }
-  return escritos;
-}
+// Every element written, with its place among its siblings.
+inline std::vector<TEscrito> CaminhosEscritos(const std::string& xml) { return teste::ElementosEscritos(xml); }
 
 struct TLido {
   std::string xml, assinado, alertas, erro;
@@ -482,27 +412,6 @@ TEST(eSocialSchemaTabelas, MinimalEventsWriteTheRequiredPaths) {
                   Listar(Esperadas(ev.raiz, versao, operacao, TLado::ObrigatorioAusente, chavesDoRamo)))
             << onde << ": required paths left out";
       }
-}
-
-// The largest length a schema's facets allow: maxLength or length, else
-// the longest alternative of its patterns, counting the repeats of "\d" and
-// of bracket classes ("\d{17}|\d{20}|\d{21}" gives 21, "[A-Z0-9]{12}\d{2}" 14).
-int LimiteDoSchema(const std::string& facetas) {
-  std::smatch m;
-  if (std::regex_search(facetas, m, std::regex(R"((?:maxLength|length)=(\d+))"))) return std::stoi(m[1]);
-  int limite = 0;
-  const std::regex repeticao(R"((?:\\d|\[[^\]]*\])\{(\d+)(?:,(\d+))?\})");
-  for (const std::string& parte : Separar(facetas, ' ')) {
-    if (parte.rfind("pattern=", 0) != 0) continue;
-    for (const std::string& alternativa : Separar(parte.substr(8), '|')) {
-      int n = 0;
-      for (auto it = std::sregex_iterator(alternativa.begin(), alternativa.end(), repeticao);
-           it != std::sregex_iterator(); ++it)
-        n += std::stoi((*it)[2].matched ? (*it)[2].str() : (*it)[1].str());
-      limite = std::max(limite, n);
-    }
-  }
-  return limite;
 }
 
 TEST(eSocialSchemaTabelas, LengthAlertsAgreeWithTheSchema) {

@@ -18,6 +18,7 @@
 #include "documents/esocial/vkesS2416.h"
 #include "documents/esocial/vkesS2418.h"
 #include "documents/esocial/vkesS2420.h"
+#include "documents/tests/esocial/eSocialTesteCaminhos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -26,57 +27,11 @@ namespace {
 using namespace vero::documents;
 using namespace vero::documents::esocial;
 
-std::vector<std::string> Linhas(const std::string& texto) {
-  std::vector<std::string> v;
-  std::string l;
-  std::istringstream in(texto);
-  while (std::getline(in, l))
-    if (!l.empty()) v.push_back(l);
-  return v;
-}
+using teste::CaminhosSchema;
+using teste::NomeVersao;
 
-std::string NomeVersao(TVersaoeSocial v) { return v == TVersaoeSocial::veS01_02_00 ? "v_S_01_02_00" : "v_S_01_03_00"; }
-
-// The schema's paths; only the required ones (the path and every group
-// above it at least once) when asked.
-std::vector<std::string> CaminhosSchema(TVersaoeSocial versao, const std::string& raiz, bool soObrigatorios) {
-  vero::testsupport::TToolSandbox pasta("esocial-xsd-beneficio");
-  const std::string schema = teste::kSchemasEvento + NomeVersao(versao) + "/" + raiz + "-" + NomeVersao(versao) + ".xsd";
-  const std::string saida = pasta.Must("python3 '" + std::string(VERO_SOURCE_DIR) +
-                                       "/testsupport/esocial/percorrer_xsd.py' '" + schema + "' " + raiz);
-  std::vector<std::string> caminhos;
-  std::set<std::string> opcionais;
-  for (const std::string& l : Linhas(saida)) {
-    const std::string caminho = l.substr(0, l.find('\t'));
-    const int min = std::stoi(l.substr(l.find('\t') + 1));
-    bool dentroDeOpcional = min == 0;
-    for (const std::string& o : opcionais)
-      if (caminho.rfind(o + "/", 0) == 0) dentroDeOpcional = true;
-    if (min == 0) opcionais.insert(caminho);
-    if (!soObrigatorios || !dentroDeOpcional) caminhos.push_back(caminho);
-  }
-  return caminhos;
-}
-
-// The element paths an event wrote, in document order, read by ElementTree.
-std::vector<std::string> CaminhosEscritos(const std::string& xml) {
-  vero::testsupport::TToolSandbox pasta("esocial-caminhos-beneficio");
-  pasta.Write("evento.xml", xml);
-  const auto r = pasta.Python(R"(
-import xml.etree.ElementTree as ET
-def nome(e): return e.tag.split('}')[-1]
-def andar(e, caminho):
-    for f in e:
-        c = caminho + '/' + nome(f)
-        print(c)
-        andar(f, c)
-raiz = ET.parse('evento.xml').getroot()[0]
-print(nome(raiz))
-andar(raiz, nome(raiz))
-)");
-  if (r.exitCode != 0) throw std::runtime_error("event XML unreadable: " + xml);
-  return Linhas(r.output);
-}
+// The element paths an event wrote, in document order.
+std::vector<std::string> CaminhosEscritos(const std::string& xml) { return teste::TodosOsCaminhos(xml); }
 
 const std::string kCabecalho =
     "[ideEvento]\nindRetif=2\nnrRecibo=1.2.0000000000000000001\nverProc=1\n"

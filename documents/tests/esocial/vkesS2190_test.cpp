@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "documents/tests/esocial/eSocialFixturasNaoPeriodicos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 
@@ -19,49 +20,9 @@ using namespace vero::documents::esocial::s2190;
 
 using teste::Entre;
 
-const char* const kIniCompleto = R"([evtAdmPrelim]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
+const char* const kIniCompleto = teste::kS2190Completo;
 
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-procEmi=1
-verProc=Vero 1.0
-
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-
-[infoRegPrelim]
-cpfTrab=12345678909
-dtNascto=15/03/1990
-dtAdm=02/01/2024
-matricula=MAT-001
-codCateg=101
-natAtividade=2
-
-[infoRegCTPS]
-CBOCargo=252105
-vrSalFx=3500,5
-undSalFixo=5
-tpContr=2
-dtTerm=30/06/2024
-)";
-
-const char* const kIniMinimo = R"([ideEvento]
-verProc=1
-
-[ideEmpregador]
-nrInsc=06157250000116
-
-[infoRegPrelim]
-cpfTrab=12345678909
-dtNascto=15/03/1990
-dtAdm=02/01/2024
-matricula=1
-codCateg=101
-)";
+const char* const kIniMinimo = teste::kS2190Minimo;
 
 const char* const kSchema13 = "v_S_01_03_00/evtAdmPrelim-v_S_01_03_00.xsd";
 const char* const kSchema12 = "v_S_01_02_00/evtAdmPrelim-v_S_01_02_00.xsd";

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "documents/tests/esocial/eSocialFixturasNaoPeriodicos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 #include "testsupport/ToolSandbox.h"
@@ -24,213 +25,14 @@ using namespace vero::documents::esocial::s2200;
 
 using teste::Entre;
 
-const std::string kIniCompleto = teste::CabecalhoIni("evtAdmissao") + R"(
-[trabalhador]
-cpfTrab=12345678909
-nisTrab=12345678901
-nmTrab=Maria da Silva
-sexo=F
-racaCor=2
-estCiv=2
-grauInstr=09
-indPriEmpr=N
-nmSoc=Maria
-ExtrangeiroSN=false
+const std::string kIniCompleto = teste::CabecalhoIni("evtAdmissao") + teste::kS2200Parte1 +
+    teste::kS2200Parte2 +
+    teste::kS2200Parte3 +
+    teste::kS2200Parte4 +
+    teste::kS2200Parte5;
 
-[nascimento]
-dtNascto=15/03/1990
-codMunic=3550308
-uf=SP
-paisNascto=105
-paisNac=105
-nmMae=Ana da Silva
-nmPai=Jose da Silva
-
-[CTPS]
-nrCtps=1234567
-serieCtps=00012
-ufCtps=RJ
-
-[CNH]
-nrRegCnh=12345678901
-dtPriHab=10/10/2010
-
-[enderecoBrasil]
-tpLograd=R
-dscLograd=Rua das Flores
-nrLograd=100
-complemento=Apto 12
-bairro=Centro
-cep=01001000
-codMunic=3550308
-uf=SP
-
-[trabImig]
-tmpResid=1
-condIng=1
-
-[infoDeficiencia]
-defFisica=S
-defVisual=N
-defAuditiva=N
-defMental=N
-defIntelectual=N
-reabReadap=N
-infoCota=S
-observacao=Cadeirante
-
-[dependente01]
-tpDep=01
-nmDep=Joao da Silva
-dtNascto=01/02/1988
-cpfDep=11144477735
-sexoDep=M
-depIRRF=S
-depSF=N
-incTrab=N
-
-[dependente02]
-tpDep=03
-nmDep=Pedro da Silva
-dtNascto=05/06/2015
-depIRRF=S
-depSF=S
-incTrab=N
-
-[contato]
-fonePrinc=11999998888
-emailPrinc=maria@example.com
-
-[vinculo]
-matricula=MAT-001
-tpRegTrab=1
-tpRegPrev=1
-cadIni=N
-
-[infoCeletista]
-dtAdm=02/01/2024
-tpAdmissao=1
-indAdmissao=1
-tpRegJor=1
-natAtividade=1
-dtBase=5
-cnpjSindCategProf=11222333000181
-matAnotJud=MJ-77
-
-[FGTS]
-opcFGTS=1
-dtOpcFGTS=02/01/2024
-
-[trabTemporario]
-hipLeg=1
-justContr=Substituicao de pessoal em ferias
-
-[ideEstabVinc]
-tpInsc=1
-nrInsc=06157250000116
-
-[ideTrabSubstituido1]
-cpfTrabSubst=11144477735
-
-[ideTrabSubstituido2]
-cpfTrabSubst=52998224725
-
-[aprend]
-indAprend=1
-cnpjEntQual=11222333000181
-cnpjPrat=06157250000116
-
-[infoContrato]
-nmCargo=Analista
-CBOCargo=252105
-codCateg=101
-
-[remuneracao]
-vrSalFx=3500,5
-undSalFixo=5
-dscSalVar=Comissoes
-
-[duracao]
-tpContr=2
-dtTerm=30/06/2024
-clauAssec=S
-
-[localTrabGeral]
-tpInsc=1
-nrInsc=06157250000116
-descComp=Matriz
-
-[horContratual]
-qtdHrsSem=44
-tpJornada=2
-tmpParc=0
-horNoturno=N
-dscJorn=Segunda a sexta, 8h as 17h
-
-[alvaraJudicial]
-nrProcJud=12345678901234567890
-
-[observacoes01]
-observacao=Primeira
-
-[observacoes02]
-observacao=Segunda
-
-[treiCap01]
-codTreiCap=1006
-
-[sucessaoVinc]
-tpInsc=1
-nrInsc=11222333000181
-matricAnt=ANT-9
-dtTransf=01/01/2024
-observacao=Sucessao
-
-[afastamento]
-dtIniAfast=05/01/2024
-codMotAfast=01
-)";
-
-const char* const kIniMinimo = R"([ideEvento]
-verProc=1
-
-[ideEmpregador]
-nrInsc=06157250000116
-
-[trabalhador]
-cpfTrab=12345678909
-nmTrab=Jose
-sexo=M
-
-[nascimento]
-dtNascto=15/03/1990
-paisNascto=105
-paisNac=105
-
-[enderecoBrasil]
-tpLograd=R
-dscLograd=Rua A
-nrLograd=1
-cep=01001000
-codMunic=3550308
-
-[vinculo]
-matricula=1
-
-[infoCeletista]
-dtAdm=02/01/2024
-cnpjSindCategProf=11222333000181
-
-[infoContrato]
-codCateg=101
-
-[remuneracao]
-vrSalFx=1500
-
-[horContratual]
-tpJornada=2
-dscJorn=Comercial
-)";
+const std::string kIniMinimo =
+    std::string(teste::kS2200MinimoInicio) + "[remuneracao]\nvrSalFx=1500\n" + teste::kS2200MinimoFim;
 
 const char* const kSchema13 = "v_S_01_03_00/evtAdmissao-v_S_01_03_00.xsd";
 const char* const kSchema12 = "v_S_01_02_00/evtAdmissao-v_S_01_02_00.xsd";

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "documents/tests/esocial/eSocialFixturasNaoPeriodicos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 
@@ -19,87 +20,9 @@ using namespace vero::documents::esocial::s2205;
 
 using teste::Entre;
 
-const std::string kCabecalho = teste::CabecalhoIni("evtAltCadastral") + R"(
-[idetrabalhador]
-cpfTrab=12345678909
+const std::string kCabecalho = teste::CabecalhoIni("evtAltCadastral") + teste::kS2205Alteracao;
 
-[alteracao]
-dtAlteracao=15/05/2024
-)";
-
-const char* const kIniCompleto = R"(
-[dadostrabalhador]
-nisTrab=12345678901
-nmTrab=Maria da Silva
-sexo=F
-racaCor=3
-estCiv=2
-grauInstr=07
-nmSoc=Mari
-paisNac=105
-
-[nascimento]
-dtNascto=10/10/1990
-codMunic=3550308
-uf=SP
-paisNascto=105
-nmMae=Joana
-
-[CTPS]
-nrCtps=1234567
-serieCtps=00012
-ufCtps=RJ
-
-[CNH]
-nrRegCnh=01234567890
-categoriaCnh=AB
-dtValid=01/01/2030
-
-[enderecoBrasil]
-tpLograd=R
-dscLograd=Rua das Flores
-nrLograd=100
-complemento=Apto 2
-bairro=Centro
-cep=01001000
-codMunic=3550308
-uf=SP
-
-[trabImig]
-tmpResid=1
-condIng=1
-
-[trabEstrangeiro]
-dtChegada=01/02/2020
-
-[infoDeficiencia]
-defFisica=S
-defVisual=N
-defAuditiva=N
-defMental=N
-defIntelectual=N
-reabReadap=N
-infoCota=S
-observacao=Cadeirante
-
-[dependente01]
-tpDep=03
-nmDep=Pedro da Silva
-dtNascto=01/06/2015
-cpfDep=98765432100
-sexoDep=M
-depIRRF=S
-depSF=N
-incTrab=N
-
-[aposentadoria]
-trabAposent=N
-
-[contato]
-fonePrinc=11999998888
-foneAlternat=1133334444
-emailPrinc=maria@exemplo.com.br
-)";
+const char* const kIniCompleto = teste::kS2205Corpo;
 
 const char* const kAlteracaoCompleta =
     "<alteracao><dtAlteracao>2024-05-15</dtAlteracao><dadosTrabalhador><nmTrab>Maria da Silva</nmTrab>"
@@ -117,30 +40,7 @@ const char* const kAlteracaoCompleta =
     "</contato></dadosTrabalhador></alteracao>";
 
 // The least the schema takes, as a file.
-const char* const kIniMinimo = R"([ideEvento]
-verProc=1
-
-[ideEmpregador]
-nrInsc=06157250000116
-
-[idetrabalhador]
-cpfTrab=12345678909
-
-[alteracao]
-dtAlteracao=15/05/2024
-
-[dadostrabalhador]
-nmTrab=Jose
-sexo=M
-paisNac=105
-
-[enderecoBrasil]
-tpLograd=R
-dscLograd=Rua A
-nrLograd=1
-cep=01001000
-codMunic=3550308
-)";
+const char* const kIniMinimo = teste::kS2205Minimo;
 
 const char* const kSchema13 = "v_S_01_03_00/evtAltCadastral-v_S_01_03_00.xsd";
 const char* const kSchema12 = "v_S_01_02_00/evtAltCadastral-v_S_01_02_00.xsd";

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "documents/tests/esocial/eSocialFixturasNaoPeriodicos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 
@@ -20,87 +21,10 @@ using namespace vero::documents::esocial::s2206;
 
 using teste::Entre;
 
-const std::string kCabecalho = teste::CabecalhoIni("evtAltContratual") + R"(
-[ideVinculo]
-cpfTrab=12345678909
-nisTrab=12345678901
-matricula=M-001
-
-[altContratual]
-dtAlteracao=01/06/2024
-dtEf=01/07/2024
-dscAlt=Promocao
-
-[vinculo]
-tpRegPrev=1
-)";
+const std::string kCabecalho = teste::CabecalhoIni("evtAltContratual") + teste::kS2206Vinculo;
 
 // A CLT employee with every group of the contract.
-const char* const kCeletista = R"(
-[infoCeletista]
-tpRegJor=1
-natAtividade=1
-dtBase=3
-cnpjSindCategProf=06157250000116
-
-[trabTemporario]
-justProrr=Demanda sazonal
-
-[aprend]
-indAprend=1
-cnpjEntQual=06157250000116
-cnpjPrat=06157250000116
-
-[infoContrato]
-codCargo=C1
-codFuncao=F1
-codCateg=101
-nmCargo=Analista
-CBOCargo=252105
-nmFuncao=Analista fiscal
-CBOFuncao=252105
-acumCargo=N
-
-[remuneracao]
-vrSalFx=3500,50
-undSalFixo=5
-dscSalVar=Comissao
-
-[duracao]
-tpContr=2
-dtTerm=31/12/2024
-
-[localTrabGeral]
-tpInsc=1
-nrInsc=06157250000116
-descComp=Matriz
-
-[horContratual]
-qtdHrsSem=44
-tpJornada=2
-tmpParc=0
-horNoturno=N
-dscJorn=Segunda a sexta, 8h as 17h
-
-[horario01]
-dia=1
-codHorContrat=H1
-
-[filiacaoSindical1]
-cnpjSindTrab=06157250000116
-
-[alvaraJudicial]
-nrProcJud=00012345620245020001
-
-[observacoes01]
-observacao=Primeira
-
-[observacoes02]
-observacao=Segunda
-
-[treiCap01]
-codTreiCap=1006
-)";
+const std::string kCeletista = std::string(teste::kS2206Celetista) + teste::kS2206CeletistaContrato;
 
 // A statutory servant: no union CNPJ, so no pay, term or hours.
 const char* const kEstatutario = R"(

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "documents/tests/esocial/eSocialFixturasNaoPeriodicos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 #include "foundation/runtime/DateTime.h"
@@ -23,114 +24,12 @@ using VozuDFeConversao::TVozuTipoAmbiente;
 
 using teste::Entre;
 
-const std::string kCabecalho = teste::CabecalhoIni("evtCAT") + R"(
-[ideVinculo]
-cpfTrab=12345678909
-nisTrab=12345678901
-matricula=M-001
-)";
+const std::string kCabecalho = teste::CabecalhoIni("evtCAT") + teste::kS2210Vinculo;
 
-const char* const kCompleto = R"(
-[cat]
-dtAcid=10/03/2024
-tpAcid=1
-hrAcid=0930
-hrsTrabAntesAcid=0200
-tpCat=1
-indCatObito=N
-indComunPolicia=N
-codSitGeradora=200004300
-iniciatCAT=1
-obsCAT=Queda de escada
-ultDiaTrab=10/03/2024
-houveAfast=S
+const std::string kCompleto =
+    std::string(teste::kS2210Cat) + "indCatObito=N\n" + teste::kS2210Acidente + teste::kS2210Demais;
 
-[localAcidente]
-tpLocal=1
-dscLocal=Almoxarifado
-codAmb=AMB-01
-tpLograd=R
-dscLograd=Rua das Flores
-nrLograd=100
-complemento=Fundos
-bairro=Centro
-cep=01001000
-codMunic=3550308
-uf=SP
-
-[ideLocalAcid]
-tpInsc=1
-nrInsc=06157250000116
-
-[parteAtingida01]
-codParteAting=753030000
-lateralidade=2
-
-[agenteCausador01]
-codAgntCausador=302010300
-
-[atestado]
-codCNES=1234567
-dtAtendimento=10/03/2024
-hrAtendimento=1015
-indInternacao=N
-durTrat=5
-indAfast=S
-dscLesao=706050000
-dscCompLesao=Entorse
-diagProvavel=Entorse do tornozelo
-codCID=S934
-observacao=Repouso
-
-[emitente]
-nmEmit=Maria Souza
-ideOC=1
-nrOc=123456
-ufOC=RJ
-
-[catOrigem]
-nrRecCatOrig=1.2.0000000000000000007
-)";
-
-const char* const kMinimo = R"([ideEmpregador]
-nrInsc=06157250000116
-
-[ideEvento]
-verProc=1
-
-[ideVinculo]
-cpfTrab=12345678909
-
-[cat]
-dtAcid=10/03/2024
-tpAcid=1
-codSitGeradora=200004300
-indCatObito=N
-indComunPolicia=N
-ultDiaTrab=10/03/2024
-houveAfast=N
-
-[localAcidente]
-dscLograd=Rua das Flores
-nrLograd=100
-
-[parteAtingida01]
-codParteAting=753030000
-
-[agenteCausador01]
-codAgntCausador=302010300
-
-[atestado]
-dtAtendimento=10/03/2024
-hrAtendimento=1015
-durTrat=1
-dscLesao=706050000
-codCID=S934
-
-[emitente]
-nmEmit=Maria Souza
-nrOc=123456
-)";
+const char* const kMinimo = teste::kS2210Minimo;
 
 using TEvtCATLida = teste::TLidoDoIni<TEvtCAT>;
 

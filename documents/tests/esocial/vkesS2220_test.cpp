@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "documents/tests/esocial/eSocialFixturasNaoPeriodicos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 
@@ -20,63 +21,10 @@ using namespace vero::documents::esocial::s2220;
 
 using teste::Entre;
 
-const std::string kIniCompleto = teste::CabecalhoIni("evtMonit") + R"(
-[ideVinculo]
-cpfTrab=12345678909
-matricula=MAT-001
-
-[exMedOcup]
-tpExameOcup=1
-
-[aso]
-dtAso=12/03/2024
-resAso=2
-
-[exame01]
-dtExm=10/03/2024
-procRealizado=0295
-obsProc=Audiometria
-ordExame=2
-indResult=3
-
-[exame02]
-dtExm=11/03/2024
-procRealizado=0693
-
-[medico]
-cpfMed=11144477735
-nisMed=12345678901
-nmMed=Carla Dias
-nrCRM=4567
-ufCRM=PR
-
-[respMonit]
-cpfResp=52998224725
-nmResp=Paulo Reis
-nrCRM=9876
-ufCRM=SC
-)";
+const std::string kIniCompleto = teste::CabecalhoIni("evtMonit") + teste::kS2220Vinculo + teste::kS2220Exame;
 
 // The schema asks for one exam at least.
-const char* const kIniMinimo = R"([ideEvento]
-verProc=1
-
-[ideEmpregador]
-nrInsc=06157250000116
-
-[ideVinculo]
-cpfTrab=12345678909
-
-[aso]
-dtAso=01/02/2024
-
-[exame01]
-dtExm=01/02/2024
-procRealizado=0295
-
-[medico]
-nmMed=Joao
-)";
+const char* const kIniMinimo = teste::kS2220Minimo;
 
 const char* const kExMedOcupCompleto =
     "<exMedOcup><tpExameOcup>1</tpExameOcup><aso><dtAso>2024-03-12</dtAso><resAso>2</resAso><exame>"

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "documents/tests/esocial/eSocialFixturasNaoPeriodicos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 
@@ -19,39 +20,10 @@ using namespace vero::documents::esocial::s2221;
 
 using teste::Entre;
 
-const std::string kIniCompleto = teste::CabecalhoIni("evtToxic") + R"(
-[ideVinculo]
-cpfTrab=12345678909
-nisTrab=12345678901
-matricula=MAT-001
-
-[toxicologico]
-dtExame=15/03/2024
-cnpjLab=11222333000181
-codSeqExame=AB123456789
-nmMed=Maria Souza
-nrCRM=123456
-ufCRM=RJ
-indRecusa=S
-)";
+const std::string kIniCompleto = teste::CabecalhoIni("evtToxic") + teste::kS2221Corpo;
 
 // The schema asks for the laboratory, the exam code and the physician.
-const char* const kIniMinimo = R"([ideEvento]
-verProc=1
-
-[ideEmpregador]
-nrInsc=06157250000116
-
-[ideVinculo]
-cpfTrab=12345678909
-matricula=1
-
-[toxicologico]
-dtExame=01/02/2024
-cnpjLab=11222333000181
-codSeqExame=XY000000001
-nmMed=Joao
-)";
+const char* const kIniMinimo = teste::kS2221Minimo;
 
 // The INI read alone, without signing, for the cases the schema refuses.
 using TEvtToxicLido = teste::TLidoDoIni<TEvtToxic>;

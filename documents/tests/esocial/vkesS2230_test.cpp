@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "documents/tests/esocial/eSocialFixturasNaoPeriodicos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 
@@ -30,63 +31,9 @@ nrInsc=06157250000116
 cpfTrab=12345678909
 )";
 
-const std::string kIniCompleto = teste::CabecalhoIni("evtAfastTemp") + R"(
-[ideVinculo]
-cpfTrab=12345678909
-nisTrab=12345678901
-matricula=MAT-001
-codCateg=101
+const std::string kIniCompleto = teste::CabecalhoIni("evtAfastTemp") + teste::kS2230Corpo;
 
-[iniAfastamento]
-dtIniAfast=10/03/2024
-codMotAfast=01
-infoMesmoMtv=N
-tpAcidTransito=2
-observacao=Queda na escada
-
-[infoAtestado1]
-codCID=S821
-qtdDiasAfast=15
-
-[emitente1]
-nmEmit=Ana Lima
-ideOC=1
-nrOc=654321
-ufOC=MG
-
-[perAquis]
-dtInicio=01/01/2023
-dtFim=31/12/2023
-
-[infoCessao]
-cnpjCess=11222333000181
-infOnus=2
-
-[infoMandSind]
-cnpjSind=11222333000181
-infOnusRemun=3
-
-[infoRetif]
-origRetif=2
-tpProc=2
-nrProc=12345678901234567890
-
-[fimAfastamento]
-dtTermAfast=20/04/2024
-)";
-
-const char* const kIniMinimo = R"([ideEvento]
-verProc=1
-
-[ideEmpregador]
-nrInsc=06157250000116
-
-[ideVinculo]
-cpfTrab=12345678909
-
-[iniAfastamento]
-dtIniAfast=05/02/2024
-)";
+const char* const kIniMinimo = teste::kS2230Minimo;
 
 // The INI read alone, without signing, for the cases the schema refuses.
 using TEvtAfastTempLido = teste::TLidoDoIni<TEvtAfastTemp>;

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "documents/tests/esocial/eSocialFixturasNaoPeriodicos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 
@@ -19,34 +20,12 @@ using namespace vero::documents::esocial::s2231;
 
 using teste::Entre;
 
-const std::string kCabecalho = teste::CabecalhoIni("evtCessao") + R"(
-[ideVinculo]
-cpfTrab=12345678909
-matricula=M-001
-codCateg=101
-)";
+const std::string kCabecalho = teste::CabecalhoIni("evtCessao") + teste::kS2231Vinculo;
 
-const char* const kIniCompleto = R"(
-[iniCessao]
-dtIniCessao=01/03/2024
-cnpjCess=12345678000195
-respRemun=N
-)";
+const char* const kIniCompleto = teste::kS2231Corpo;
 
 // Only the end, as a file with every default.
-const char* const kIniMinimo = R"([ideEvento]
-verProc=1
-
-[ideEmpregador]
-nrInsc=06157250000116
-
-[ideVinculo]
-cpfTrab=12345678909
-matricula=M-001
-
-[fimCessao]
-dtTermCessao=31/12/2024
-)";
+const char* const kIniMinimo = teste::kS2231Minimo;
 
 const char* const kSchema13 = "v_S_01_03_00/evtCessao-v_S_01_03_00.xsd";
 const char* const kSchema12 = "v_S_01_02_00/evtCessao-v_S_01_02_00.xsd";

@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "documents/tests/esocial/eSocialFixturasNaoPeriodicos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 
@@ -25,69 +26,9 @@ using namespace vero::documents::esocial::s2240;
 
 using teste::Entre;
 
-const std::string kCabecalho = teste::CabecalhoIni("evtExpRisco") + R"(
-[ideVinculo]
-cpfTrab=12345678909
-matricula=M-001
-codCateg=101
-)";
+const std::string kCabecalho = teste::CabecalhoIni("evtExpRisco") + teste::kS2240Vinculo;
 
-const char* const kIniCompleto = R"(
-[infoExpRisco]
-dtIniCondicao=01/02/2023
-dtFimCondicao=30/06/2024
-
-[infoAmb01]
-localAmb=1
-dscSetor=Oficina
-tpInsc=1
-nrInsc=06157250000116
-
-[infoAtiv01]
-dscAtivDes=Solda de chapas
-
-[agNoc01001]
-codAgNoc=02.01.001
-dscAgNoc=Ruido continuo
-tpAval=1
-intConc=85,5
-limTol=85.0
-unMed=19
-tecMedicao=NHO-01
-utilizEPC=2
-eficEpc=S
-utilizEPI=2
-eficEpi=S
-
-[epi0100101]
-caEPI=12345
-docAval=CA 12345
-
-[epiCompl01001]
-medProtecao=S
-condFuncto=S
-usoInint=N
-przValid=S
-periodicTroca=S
-higienizacao=S
-
-[agNoc01002]
-codAgNoc=05.01.001
-tpAval=2
-nrProcJud=12345678901234567890
-utilizEPC=0
-utilizEPI=0
-
-[respReg01]
-cpfResp=98765432100
-nmResp=Ana
-ideOC=1
-nrOc=123456
-ufOC=RJ
-
-[obs]
-obsCompl=Medido em jornada normal
-)";
+const char* const kIniCompleto = teste::kS2240Corpo;
 
 const char* const kInfoCompleto =
     "<infoExpRisco><dtIniCondicao>2023-02-01</dtIniCondicao><dtFimCondicao>2024-06-30</dtFimCondicao>"
@@ -106,32 +47,7 @@ const char* const kInfoCompleto =
 
 // The least the schema takes, as a file: one environment, the agent that
 // stands for none.
-const char* const kIniMinimo = R"([ideEvento]
-verProc=1
-
-[ideEmpregador]
-nrInsc=06157250000116
-
-[ideVinculo]
-cpfTrab=12345678909
-
-[infoExpRisco]
-dtIniCondicao=10/01/2023
-
-[infoAmb01]
-localAmb=1
-dscSetor=Escritorio
-nrInsc=06157250000116
-
-[infoAtiv01]
-dscAtivDes=Administracao
-
-[agNoc01001]
-codAgNoc=09.01.001
-
-[respReg01]
-cpfResp=98765432100
-)";
+const char* const kIniMinimo = teste::kS2240Minimo;
 
 const char* const kSchema13 = "v_S_01_03_00/evtExpRisco-v_S_01_03_00.xsd";
 const char* const kSchema12 = "v_S_01_02_00/evtExpRisco-v_S_01_02_00.xsd";

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "documents/tests/esocial/eSocialFixturasNaoPeriodicos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 
@@ -19,48 +20,9 @@ using namespace vero::documents::esocial::s2298;
 
 using teste::Entre;
 
-const char* const kIniCompleto = R"([evtReintegr]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
+const char* const kIniCompleto = teste::kS2298Completo;
 
-[ideEvento]
-indRetif=2
-nrRecibo=1.2.0000000000000000009
-procEmi=1
-verProc=Vero 1.0
-
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-
-[ideVinculo]
-cpfTrab=12345678909
-nisTrab=12345678901
-matricula=M-001
-
-[infoReintegr]
-tpReint=1
-nrProcJud=00012345620245020001
-nrLeiAnistia=LEI9999
-dtEfetRetorno=02/05/2024
-dtEfeito=01/05/2024
-indPagtoJuizo=N
-)";
-
-const char* const kIniMinimo = R"([ideEvento]
-verProc=1
-
-[ideEmpregador]
-nrInsc=06157250000116
-
-[ideVinculo]
-cpfTrab=12345678909
-matricula=M-002
-
-[infoReintegr]
-dtEfetRetorno=02/05/2024
-dtEfeito=01/05/2024
-)";
+const char* const kIniMinimo = teste::kS2298Minimo;
 
 // The INI read alone, without signing.
 using TEvtReintegrLida = teste::TLidoDoIni<TEvtReintegr>;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "documents/tests/esocial/eSocialFixturasNaoPeriodicos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 
@@ -21,141 +22,8 @@ using namespace vero::documents::esocial::s2299;
 
 using teste::Entre;
 
-const char* const kIniCompleto = R"([evtDeslig]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
-
-[ideEvento]
-indRetif=1
-nrRecibo=1.2.0000000000000000009
-indGuia=1
-procEmi=1
-verProc=Vero 1.0
-
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-
-[ideVinculo]
-cpfTrab=12345678909
-nisTrab=12345678901
-matricula=MAT-001
-
-[infoDeslig]
-mtvDeslig=02
-dtDeslig=31/01/2024
-dtAvPrv=02/01/2024
-indPagtoAPI=S
-dtProjFimAPI=01/03/2024
-pensAlim=3
-percAliment=10
-vrAlim=250,5
-nrCertObito=123456
-nrProcTrab=12345678901234567890
-indPDV=S
-indCumprParc=2
-qtdDiasInterm=5
-observacao=so no modelo
-
-[infoInterm01]
-dia=15
-hrsTrab=0800
-
-[observacoes01]
-observacao=Primeira
-
-[observacoes02]
-observacao=Segunda
-
-[dmDev01]
-ideDmDev=DM1
-indRRA=S
-notAFT=AB1234567
-
-[infoRRA01]
-tpProcRRA=2
-nrProcRRA=12345678901234567
-descRRA=Acordo
-qtdMesesRRA=3
-
-[despProcJud01]
-vlrDespCustas=100,5
-vlrDespAdvogados=200
-
-[ideAdv0101]
-tpInsc=1
-nrInsc=06157250000116
-vlrAdv=200
-
-[ideEstabLot0101]
-tpInsc=1
-nrInsc=06157250000116
-codLotacao=LOT01
-
-[detVerbas0101001]
-codRubr=R001
-ideTabRubr=TAB1
-qtdRubr=1
-fatorRubr=2
-vrUnit=9
-vrRubr=1500,25
-indApurIR=1
-
-[descFolha0101001]
-tpDesc=1
-nrDoc=DOC01
-instFinanc=001
-observacao=Consignado
-
-[infoAgNocivo0101]
-grauExp=2
-
-[infoSimples0101]
-indSimples=1
-
-[ideADC011]
-dtAcConv=10/01/2024
-tpAcConv=B
-dsc=Acordo coletivo
-
-[idePeriodo011001]
-perRef=2023-12
-
-[ideEstabLot01100101]
-tpInsc=1
-nrInsc=06157250000116
-codLotacao=LOT02
-
-[detVerbas01100101001]
-codRubr=R002
-ideTabRubr=TAB1
-vrRubr=10
-
-[procJudTrab01]
-tpTrib=2
-nrProcJud=12345678901234567890
-codSusp=1
-
-[infoMV]
-indMV=2
-
-[remunOutrEmpr001]
-tpInsc=1
-nrInsc=06157250000116
-codCateg=101
-vlrRemunOE=1000
-
-[ProcCS]
-nrProcJud=98765432109876543210
-
-[remunAposDeslig]
-indRemun=1
-dtFimRemun=31/03/2024
-
-[consigFGTS01]
-insConsig=00001
-nrContr=123456
-)";
+const std::string kIniCompleto =
+    std::string(teste::kS2299Abertura) + "indRetif=1\n" + teste::kS2299Desligamento + teste::kS2299Processos;
 
 const char* const kEsperadoCompleto =
     "<evtDeslig Id=\"ID1061572500000002024010112000000001\"><ideEvento><indRetif>1</indRetif>"
@@ -190,20 +58,7 @@ const char* const kEsperadoCompleto =
     "<remunAposDeslig><indRemun>1</indRemun><dtFimRemun>2024-03-31</dtFimRemun></remunAposDeslig>"
     "<consigFGTS><insConsig>00001</insConsig><nrContr>123456</nrContr></consigFGTS></infoDeslig></evtDeslig>";
 
-const char* const kIniMinimo = R"([ideEvento]
-verProc=1
-
-[ideEmpregador]
-nrInsc=06157250000116
-
-[ideVinculo]
-cpfTrab=12345678909
-matricula=1
-
-[infoDeslig]
-mtvDeslig=01
-dtDeslig=31/01/2024
-)";
+const char* const kIniMinimo = teste::kS2299Minimo;
 
 const char* const kSchema13 = "v_S_01_03_00/evtDeslig-v_S_01_03_00.xsd";
 const char* const kSchema12 = "v_S_01_02_00/evtDeslig-v_S_01_02_00.xsd";

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "documents/tests/esocial/eSocialTesteCaminhosXsd.h"
+#include "documents/tests/esocial/eSocialTesteCaminhos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "foundation/runtime/SysUtils.h"

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "documents/tests/esocial/eSocialFixturasNaoPeriodicos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
 #include "documents/tests/esocial/eSocialTesteNaoPeriodicos.h"
 
@@ -19,41 +20,9 @@ using namespace vero::documents::esocial::s3000;
 
 using teste::Entre;
 
-const char* const kIniCompleto = R"([evtExclusao]
-Id=ID1061572500000002024010112000000001
-Sequencial=1
+const char* const kIniCompleto = teste::kS3000Completo;
 
-[ideEvento]
-procEmi=1
-verProc=Vero 1.0
-
-[ideEmpregador]
-tpInsc=1
-nrInsc=06157250000116
-
-[infoExclusao]
-tpEvento=S-2200
-nrRecEvt=1.2.0000000000000000001
-
-[ideTrabalhador]
-cpfTrab=12345678909
-nisTrab=12345678901
-
-[ideFolhaPagto]
-indApuracao=1
-perApur=2024-05
-)";
-
-const char* const kIniMinimo = R"([ideEvento]
-verProc=1
-
-[ideEmpregador]
-nrInsc=06157250000116
-
-[infoExclusao]
-tpEvento=S-1000
-nrRecEvt=1.2.0000000000000000002
-)";
+const char* const kIniMinimo = teste::kS3000Minimo;
 
 std::string Julgar(const std::string& assinado) {
   return teste::JulgarEvento(assinado, "evtExclusao", "v_S_01_03_00/evtExclusao-v_S_01_03_00.xsd");
