@@ -437,6 +437,22 @@ TEST_F(ContainersReais, LotePublicadoCarregaCadaEvento) {
   EXPECT_EQ(teste::JulgarEvento(e1005.XML(), "evtTabEstab", "v_S_01_03_00/evtTabEstab-v_S_01_03_00.xsd"), "");
 }
 
+// The published exclusion sample: taken by the non-periodic container,
+// signed at load and kept as text (S-3000 is not read back).
+TEST_F(ContainersReais, AmostraDoS3000PeloArquivoFicaComoTexto) {
+  const std::string amostra = std::string(VERO_TESTDATA_DIR) +
+                              "/xsd-esocial/Unimake+DFe/source/Unimake.DFe.Test/ESocial/Resources/S_01_03_00/"
+                              "3000_evtExclusao-esocial-evt.xml";
+  ASSERT_TRUE(c.Eventos().LoadFromFile(amostra));
+  TNaoPeriodicos& np = *c.Eventos().NaoPeriodicos();
+  ASSERT_EQ(np.S3000().Count(), 1);
+  const auto& e = np.S3000().GetItem(0).EvtExclusao();
+  EXPECT_EQ(e.Id, "ID1000000000000002017102608080800001");
+  EXPECT_TRUE(e.infoExclusao.nrRecEvt.empty());
+  EXPECT_NE(e.XML().find("<nrRecEvt>1.1.1111111111111111111</nrRecEvt>"), std::string::npos);
+  EXPECT_EQ(teste::JulgarEvento(e.XML(), "evtExclusao", "v_S_01_03_00/evtExclusao-v_S_01_03_00.xsd"), "");
+}
+
 // An event its reader left without XML is no document: it is neither
 // written nor recorded, and the others keep their positions as indexes.
 TEST_F(ContainersReais, EventoSemXMLNaoSalvoNemRegistrado) {
