@@ -141,6 +141,41 @@ std::vector<std::string> Linhas(std::string r) {
   return linhas;
 }
 
+// A death-pension benefit start, small: its pension code is one of the
+// conversions that raise.
+const char* const kIniS2410 = R"([evtCdBenIn]
+Id=ID1061572500000002024010112000000001
+Sequencial=1
+
+[ideEvento]
+indRetif=1
+procEmi=1
+verProc=Vero 1.0
+
+[ideEmpregador]
+tpInsc=1
+nrInsc=06157250000116
+
+[beneficiario]
+cpfBenef=12345678909
+matricula=BEN-01
+
+[infoBenInicio]
+cadIni=N
+indSitBenef=1
+nrBeneficio=20240000000000000001
+dtIniBeneficio=01/03/2024
+
+[dadosBeneficio]
+tpBeneficio=601
+tpPlanRP=1
+dsc=Pensao por morte
+indDecJud=N
+
+[infoPenMorte]
+tpPenMorte=1
+)";
+
 std::string Trocar(std::string texto, const std::string& de, const std::string& por) {
   const size_t i = texto.find(de);
   if (i != std::string::npos) texto.replace(i, de.size(), por);
@@ -278,6 +313,23 @@ TEST_F(ESocialNaoPeriodicos, CodeOutsideItsListAnswersTheConversionText) {
   const std::string r = Pedir(*c, "ESOCIAL.CriarEnviareSocial(" + Ini(kIniS2299, "bom.ini") + ")");
   EXPECT_NE(r.find("\r\nEvento Adicionado: S-2299\r\n[Envio]\r\nCodigo=201\r\n"), std::string::npos) << r;
   EXPECT_EQ(Pedidos("wsenviarloteeventos.svc").size(), 1u);
+}
+
+// The benefit start's pension type outside its list: the command fails with
+// the conversion's text and keeps nothing; with a listed code the same file
+// makes its event.
+TEST_F(ESocialNaoPeriodicos, PensionTypeOutsideItsListAnswersTheConversionText) {
+  auto c = Abrir();
+  ASSERT_TRUE(c);
+  const std::string ruim = Trocar(kIniS2410, "tpPenMorte=1\n", "tpPenMorte=3\n");
+  ASSERT_NE(ruim, kIniS2410);
+  EXPECT_EQ(Pedir(*c, "ESOCIAL.CriarEventoeSocial(" + Ini(ruim, "pensao-ruim.ini") + ")"),
+            Erro("Valor string inválido para tpTpPenMorte: 3"));
+  EXPECT_EQ(Pedir(*c, "VOZU.Ativo"), Ok("ATIVO"));
+  EXPECT_EQ(Pedir(*c, "ESOCIAL.EnviareSocial"), Erro("Erro: Nenhum evento na lista"));
+  EXPECT_TRUE(Pedidos("wsenviarloteeventos.svc").empty());
+  const std::string r = Pedir(*c, "ESOCIAL.CriarEventoeSocial(" + Ini(kIniS2410, "pensao.ini") + ")");
+  EXPECT_NE(r.find("\r\nEvento Adicionado: S-2410"), std::string::npos) << r;
 }
 
 }  // namespace
