@@ -8,7 +8,6 @@
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/DescricaoCampoTexto.h"
 #include "documents/esocial/eSocialGruposCampos.h"
-#include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
@@ -246,9 +245,11 @@ double FloatOuZero(const Ini &AIni, const std::string &ASecao, std::string_view 
 double FloatOuVazio(const Ini &AIni, const std::string &ASecao, std::string_view AChave) {
   return vero::foundation::TextoParaFloatDef(AIni.ReadString(ASecao, AChave, ""), 0);
 }
-TDateTime DataIni(const Ini &AIni, const std::string &ASecao, std::string_view AChave) {
-  return vero::foundation::TextoParaDataHora(AIni.ReadString(ASecao, AChave, "0"));
-}
+// Dates by text with the default "0" (the zero date).
+inline constexpr TDescricaoCampo<TinfoIRComplem> kDtLaudoIni =
+    CampoIni<TinfoIRComplem>("dtLaudo", TTipoIni::Data, Data<&TinfoIRComplem::dtLaudo>(), "0");
+inline constexpr TDescricaoCampo<TinfoDepCollectionItem> kDtNasctoIni =
+    CampoIni<TinfoDepCollectionItem>("dtNascto", TTipoIni::Data, Data<&TinfoDepCollectionItem::dtNascto>(), "0");
 std::string Zeros(int64_t n, int digitos) { return SecaoNumeradaIni("", n, digitos); }
 
 // The loops that "FIM" alone ends: an empty key makes an item.
@@ -441,11 +442,11 @@ void TEvtContProc::LerTrabalhadorIni(const Ini &AIni, const std::string &AI, TId
   const std::string cpf = AIni.ReadString(primeiro, "cpfDep", cFimListaIni);
   if (cpf == cFimListaIni || cpf.empty()) return;
   TinfoIRComplem &complem = ATrab.infoIRComplem();
-  complem.dtLaudo = DataIni(AIni, "infoIRComplem" + AI, "dtLaudo");
+  LerCampoIni(AIni, "infoIRComplem" + AI, complem, kDtLaudoIni);
   LerAteFim(AIni, "infoDep" + AI, 3, "cpfDep", [&](const std::string &s, const std::string &dep) {
     DE &d = complem.infoDep().New();
     d.cpfDep = dep;
-    d.dtNascto = DataIni(AIni, s, "dtNascto");
+    LerCampoIni(AIni, s, d, kDtNasctoIni);
     d.nome = AIni.ReadString(s, "nome", "");
     d.depIRRF = Codigo(StrToSimNaoFacultativo, AIni.ReadString(s, "depIRRF", ""));
     d.tpDep = Codigo(StrToTpDep, AIni.ReadString(s, "tpDep", "01"));

@@ -305,6 +305,13 @@ TEST_F(eSocialS2501, MarkupInAttributeValuesIsEscapedAndAccentsRemoved) {
   EXPECT_TRUE(Tem(x, "<infoRRA descRRA=\"R&amp;D &lt;&quot;a&quot;&gt;\" qtdMesesRRA=\"2.0\">")) << x;
   EXPECT_TRUE(Tem(x, "<infoDep cpfDep=\"98765432100\" nome=\"Ze &amp; &quot;Cia&quot;\" tpDep=\"01\">")) << x;
   EXPECT_EQ(teste::JulgarEvento(e.XMLAssinado, "evtContProc", kSchema13), "");
+  // An XML reader gets the stored texts back (accents aside).
+  vero::testsupport::TToolSandbox pasta("esocial-s2501-atributos");
+  pasta.Write("evento.xml", e.XMLAssinado);
+  const auto lido = pasta.Run(
+      "xmllint --xpath 'string(//*[local-name()=\"infoRRA\"]/@descRRA)' evento.xml; "
+      "xmllint --xpath 'string(//*[local-name()=\"infoIR\"]/@descIsenNTrib)' evento.xml");
+  EXPECT_EQ(lido.output, "R&D <\"a\">\ncao & <b> \"x\"\n");
 }
 
 TEST_F(eSocialS2501, GroupsSkippedOrWrittenByTheirOwnRules) {
@@ -433,6 +440,9 @@ TEST_F(eSocialS2501, KeyPresentButEmptyRaisesWhereTheStrictReadingApplies) {
       {"[infoCRIRRF000101]\ntpCR=593656\nvrCR=\n", true},
       {"[infoCRIRRF000101]\ntpCR=593656\n[dedDepen000101001]\ntpRend=11\nvlrDeducao=\n", false},
       {"[calcTrib0001001]\nperRef=2023-01\nvrBcCpMensal=abc\n", true},
+      {"[infoIRComplem0001]\ndtLaudo=abc\n[infoDep0001001]\ncpfDep=1\n", true},
+      // No dependant: the complement and its date are never read.
+      {"[infoIRComplem0001]\ndtLaudo=abc\n", false},
   };
   for (const Caso& c : casos) {
     TEvtContProcLida e(&dono);
