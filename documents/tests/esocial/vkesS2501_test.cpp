@@ -355,16 +355,21 @@ TEST_F(eSocialS2501, ListLimitsDrawOneAlertAfterTheWholeList) {
   e.ideEmpregador.nrInsc = "06157250000116";
   TIdeTrabCollectionItem& t = e.ideTrab.New();
   for (int i = 0; i < 1000; ++i) t.calcTrib().New().perRef = "2023-01";
-  TinfoProcRetCollectionItem& p = t.infoCRIRRF().New().infoProcRet().New();
+  TInfoCRIRRFCollectionItem& ir = t.infoCRIRRF().New();
+  TinfoProcRetCollectionItem& p = ir.infoProcRet().New();
   for (int i = 0; i < 3; ++i) p.infoValores().New();
+  // Lawyers without a value are not written but still count.
+  for (int i = 0; i < 100; ++i) ir.infoRRA().ideAdv().New();
   ASSERT_TRUE(e.GerarXML());
   const std::string& x = e.XML();
   size_t n = 0;
   for (size_t i = x.find("<calcTrib "); i != std::string::npos; i = x.find("<calcTrib ", i + 1)) ++n;
   EXPECT_EQ(n, 1000u);
   EXPECT_FALSE(Tem(x, "<infoValores"));
+  EXPECT_FALSE(Tem(x, "<ideAdv"));
   EXPECT_EQ(e.Gerador().ListaDeAlertas().Text(),
             "calcTrib: Número de ocorrências maior que o máximo permitido - Máximo 999\r\n"
+            "ideAdv: Número de ocorrências maior que o máximo permitido - Máximo 99\r\n"
             "infoValores: Número de ocorrências maior que o máximo permitido - Máximo 2\r\n");
 }
 
@@ -427,6 +432,14 @@ TEST_F(eSocialS2501, IniNumberedSectionsAndAmountReadings) {
     e.Ler(std::string(kIniMinimo) + ir + secoes);
     EXPECT_EQ(e.ideTrab.Items(0).infoCRIRRF().Items(0).infoIR().Count(), 9);
   }
+}
+
+TEST_F(eSocialS2501, ReadingAgainAppendsToTheLists) {
+  TEvtContProcLida e(&dono);
+  e.Ler(kIniMinimo);
+  e.Ler(std::string(kIniMinimo) + "[ideTrab0002]\ncpfTrab=98765432100\n");
+  ASSERT_EQ(e.ideTrab.Count(), 3);
+  EXPECT_EQ(e.ideTrab.Items(2).cpfTrab, "98765432100");
 }
 
 TEST_F(eSocialS2501, KeyPresentButEmptyRaisesWhereTheStrictReadingApplies) {
