@@ -14,6 +14,7 @@
 #include "documents/esocial/eSocialS1070.h"
 #include "documents/esocial/eSocialS1080.h"
 #include "documents/esocial/vkesS3000.h"
+#include "documents/esocial/vkesS2555.h"
 #include "documents/esocial/vkesS2190.h"
 #include "documents/esocial/vkesS2200.h"
 #include "documents/esocial/vkesS2245.h"
@@ -45,6 +46,7 @@
 #include "documents/esocial/vkesS1210.h"
 #include "documents/esocial/vkesS2500.h"
 #include "documents/esocial/vkesS3500.h"
+#include "documents/esocial/vkesS2501.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -123,9 +125,10 @@ const std::array<TLinhaContainereSocial, cQuantidadeLinhasContainereSocial> cLin
      FabricaColecaoeSocial<s2420::TS2420Collection>},
     {G::gcNaoPeriodicos, "S2500", "S-2500", T::teS2500, "evtProcTrab", S::schevtProcTrab, false,
      FabricaColecaoeSocial<s2500::TS2500Collection>},
-    {G::gcNaoPeriodicos, "S2501", "S-2501", T::teS2501, "evtContProc", S::schevtContProc, false, nullptr},
+    {G::gcNaoPeriodicos, "S2501", "S-2501", T::teS2501, "evtContProc", S::schevtContProc, false,
+     FabricaColecaoeSocial<s2501::TS2501Collection>},
     {G::gcNaoPeriodicos, "S2555", "S-2555", T::teS2555, "evtConsolidContProc", S::schEvtConsolidContProc, false,
-     nullptr},
+     FabricaColecaoeSocial<s2555::TS2555Collection>},
     {G::gcNaoPeriodicos, "S3000", "S-3000", T::teS3000, "evtExclusao", S::schevtExclusao, false,
      FabricaColecaoeSocial<s3000::TS3000Collection>},
     {G::gcNaoPeriodicos, "S3500", "S-3500", T::teS3500, "evtExcProcTrab", S::schevtExcProcTrab, false,

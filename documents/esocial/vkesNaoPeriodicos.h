@@ -29,6 +29,8 @@
 #include "documents/esocial/vkesS2420.h"
 #include "documents/esocial/vkesS2500.h"
 #include "documents/esocial/vkesS3500.h"
+#include "documents/esocial/vkesS2501.h"
+#include "documents/esocial/vkesS2555.h"
 
 namespace vero::documents::esocial {
 
@@ -87,6 +89,10 @@ class TNaoPeriodicos : public TContainereSocial {
   void SetS2420(s2420::TS2420Collection& AValue) { S2420().TomarItens(AValue); }
   s2500::TS2500Collection& S2500() const { return ColecaoTipada<s2500::TS2500Collection>(TTipoEvento::teS2500); }
   void SetS2500(s2500::TS2500Collection& AValue) { S2500().TomarItens(AValue); }
+  s2501::TS2501Collection& S2501() const { return ColecaoTipada<s2501::TS2501Collection>(TTipoEvento::teS2501); }
+  void SetS2501(s2501::TS2501Collection& AValue) { S2501().TomarItens(AValue); }
+  s2555::TS2555Collection& S2555() const { return ColecaoTipada<s2555::TS2555Collection>(TTipoEvento::teS2555); }
+  void SetS2555(s2555::TS2555Collection& AValue) { S2555().TomarItens(AValue); }
   s3000::TS3000Collection& S3000() const { return ColecaoTipada<s3000::TS3000Collection>(TTipoEvento::teS3000); }
   void SetS3000(s3000::TS3000Collection& AValue) { S3000().TomarItens(AValue); }
   s3500::TS3500Collection& S3500() const { return ColecaoTipada<s3500::TS3500Collection>(TTipoEvento::teS3500); }
