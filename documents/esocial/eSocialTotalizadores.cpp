@@ -4,6 +4,12 @@
 
 #include "documents/esocial/vkesS5001.h"
 #include "documents/esocial/vkesS5002.h"
+#include "documents/esocial/vkesS5003.h"
+#include "documents/esocial/vkesS5011.h"
+#include "documents/esocial/vkesS5012.h"
+#include "documents/esocial/vkesS5013.h"
+#include "documents/esocial/vkesS5501.h"
+#include "documents/esocial/vkesS5503.h"
 
 namespace vero::documents::esocial {
 
@@ -30,9 +36,15 @@ struct TLinhaRegistro {
   std::shared_ptr<IEventoeSocial> (*fabrica)();
 };
 
-constexpr std::array<TLinhaRegistro, 2> kTotalizadores = {{
+constexpr std::array<TLinhaRegistro, 8> kTotalizadores = {{
     {"S5001", [] { return std::shared_ptr<IEventoeSocial>(std::make_shared<s5001::TS5001>()); }},
     {"S5002", [] { return std::shared_ptr<IEventoeSocial>(std::make_shared<s5002::TS5002>()); }},
+    {"S5003", [] { return std::shared_ptr<IEventoeSocial>(std::make_shared<s5003::TS5003>()); }},
+    {"S5011", [] { return std::shared_ptr<IEventoeSocial>(std::make_shared<s5011::TS5011>()); }},
+    {"S5012", [] { return std::shared_ptr<IEventoeSocial>(std::make_shared<s5012::TS5012>()); }},
+    {"S5013", [] { return std::shared_ptr<IEventoeSocial>(std::make_shared<s5013::TS5013>()); }},
+    {"S5501", [] { return std::shared_ptr<IEventoeSocial>(std::make_shared<s5501::TS5501>()); }},
+    {"S5503", [] { return std::shared_ptr<IEventoeSocial>(std::make_shared<s5503::TS5503>()); }},
 }};
 
 }  // namespace

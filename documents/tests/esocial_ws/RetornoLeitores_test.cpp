@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -206,8 +207,10 @@ TEST_P(RespostasReaisDaConsulta, CampoACampo) {
       EXPECT_EQ(totalizador.Texto("string(/*/*[1]/@Id)"), x.Texto(Caminho(tt) + "/*/*[1]/@Id"));
       EXPECT_EQ(totalizador.Texto("string(//*[local-name()='SignatureValue'])"),
                 x.Texto(Caminho(tt) + "//*[local-name()='SignatureValue']"));
-      // S-5001 and S-5002 have readers holding the same text; the others none yet.
-      if (t.tipo == "S5001" || t.tipo == "S5002") {
+      // The eight totalizers have readers holding the same text; other tipos none.
+      static const std::set<std::string> kComLeitor = {"S5001", "S5002", "S5003", "S5011",
+                                                       "S5012", "S5013", "S5501", "S5503"};
+      if (kComLeitor.count(t.tipo) == 1) {
         ASSERT_NE(t.Evento, nullptr);
         EXPECT_EQ(t.Evento->GetXml(), t.XML);
       } else {
