@@ -101,9 +101,19 @@ void TGerador::GerarGrupo(std::string_view TAG, std::string_view ID, bool Identa
       const auto p = tagNivel_.find("<det");
       if (p != std::string::npos) tagNivel_.erase(p);
     } else {
+      // The group closed is the last one opened with that name, with or
+      // without attributes; one left behind would stay in every later
+      // alert's path and make each closing scan a longer record.
       const std::string aberto = "<" + std::string(semBarra) + ">";
-      const auto p = tagNivel_.find(aberto);
-      if (p != std::string::npos) tagNivel_.erase(p, aberto.size());
+      const std::string comAtributos = "<" + std::string(semBarra) + " ";
+      const auto simples = tagNivel_.rfind(aberto);
+      const auto atributos = tagNivel_.rfind(comAtributos);
+      if (simples != std::string::npos && (atributos == std::string::npos || simples > atributos)) {
+        tagNivel_.erase(simples, aberto.size());
+      } else if (atributos != std::string::npos) {
+        const auto fim = tagNivel_.find('>', atributos);
+        tagNivel_.erase(atributos, fim == std::string::npos ? std::string::npos : fim + 1 - atributos);
+      }
     }
   }
 

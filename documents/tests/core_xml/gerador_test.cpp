@@ -145,6 +145,31 @@ TEST(TGerador, PathOfOpenGroupsInAlerts) {
   EXPECT_EQ(g.TagNivel(), "");
 }
 
+// A group opened with attributes leaves the path when it closes, so a
+// later alert names only the groups still open.
+TEST(TGerador, GroupWithAttributesLeavesThePathWhenClosed) {
+  TGerador g;
+  g.GerarGrupo("evtContProc");
+  g.GerarGrupo("infoIR tpInfoIR=\"1\" valor=\"2\"");
+  EXPECT_EQ(g.TagNivel(), "<evtContProc><infoIR tpInfoIR=\"1\" valor=\"2\">");
+  g.GerarGrupo("/infoIR");
+  EXPECT_EQ(g.TagNivel(), "<evtContProc>");
+  g.GerarGrupo("ideTrab");
+  g.GerarCampo(F::fcTexto, "X", "cpfTrab", 11, 11, 1, "");
+  EXPECT_EQ(Alertas(g), std::vector<std::string>{Linha("<evtContProc><ideTrab>", "X", "cpfTrab", "Nenhum valor informado")});
+
+  // Nested groups of one name: the inner closes first, whichever carries
+  // the attributes.
+  TGerador n;
+  n.GerarGrupo("a");
+  n.GerarGrupo("a x=\"1\"");
+  n.GerarGrupo("/a");
+  EXPECT_EQ(n.TagNivel(), "<a>");
+  n.GerarGrupo("/a");
+  EXPECT_EQ(n.TagNivel(), "");
+  EXPECT_EQ(n.ArquivoFormatoXML(), "<a><a x=\"1\"></a></a>");
+}
+
 TEST(TGerador, UntrackedAndLevelLoweringGroups) {
   TGerador g;
   g.SetTagsForaDoNivel("Signature|KeyInfo");
