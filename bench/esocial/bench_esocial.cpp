@@ -6,15 +6,21 @@
 // meant to take at most a fifth of their time). Signing alone beside
 // xml-crypto signing the same unsigned texts in one node process (at most
 // its time). The same beside the same tools for 200 admissions and 200
-// dismissals from INI text. Every figure is printed, and the ratios last.
+// dismissals from INI text, and for one remuneration of 24 establishments
+// of 200 pay items with one labour process of 100 workers (at most their
+// time). The nine real batch answers read 1,000 times by our readers beside
+// libxml2 only parsing them. Every figure is printed, and the ratios last.
 
 #include <benchmark/benchmark.h>
+#include <libxml/parser.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <regex>
@@ -29,6 +35,9 @@
 #include "documents/esocial/eSocialS1000.h"
 #include "documents/esocial/vkesIniciais.h"
 #include "documents/esocial/vkesNaoPeriodicos.h"
+#include "documents/esocial/vkesPeriodicos.h"
+#include "documents/esocial/webservices/vkesRetConsultaLote.h"
+#include "documents/esocial/webservices/vkesRetEnvioLote.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
 namespace {
@@ -580,48 +589,447 @@ void BM_eSocial_TrabalhadorXmlCrypto(benchmark::State& state) {
 }
 BENCHMARK(BM_eSocial_TrabalhadorXmlCrypto)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The two reaches, from the passes above (run them all, unfiltered).
+// One remuneration at the layout's bounds (24 establishments of 200 pay
+// items each) and one labour process of 100 workers, both from INI text
+// made here, beside the same tools on the same two files.
+constexpr int kEstabelecimentos = 24;
+constexpr int kItensPorEstab = 200;
+constexpr int kTrabalhadoresProc = 100;
+const std::string kEsquemaRemun = kEsquemas + "v_S_01_03_00/evtRemun-v_S_01_03_00.xsd";
+const std::string kEsquemaContProc = kEsquemas + "v_S_01_03_00/evtContProc-v_S_01_03_00.xsd";
+constexpr const char* kIdsFolha = " --id-attr:Id evtRemun --id-attr:Id evtContProc";
+
+std::string ComZeros(int n, int digitos) {
+  const std::string s = std::to_string(n);
+  return std::string(static_cast<size_t>(std::max(0, digitos - static_cast<int>(s.size()))), '0') + s;
+}
+
+// A CPF with its check digits, from a nine-digit base.
+std::string CpfValido(int ABase) {
+  std::string d = ComZeros(ABase, 9);
+  for (int n = 9; n <= 10; ++n) {
+    int soma = 0;
+    for (int i = 0; i < n; ++i) soma += (d[i] - '0') * (n + 1 - i);
+    const int r = soma * 10 % 11;
+    d += static_cast<char>('0' + (r == 10 ? 0 : r));
+  }
+  return d;
+}
+
+// A CNPJ of the employer's root with the branch and its check digits.
+std::string CnpjFilial(int AFilial) {
+  std::string d = "06157250" + ComZeros(AFilial, 4);
+  static const int pesos[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+  for (int n = 12; n <= 13; ++n) {
+    int soma = 0;
+    for (int i = 0; i < n; ++i) soma += (d[i] - '0') * pesos[i + 13 - n];
+    const int r = soma % 11;
+    d += static_cast<char>('0' + (r < 2 ? 0 : 11 - r));
+  }
+  return d;
+}
+
+std::string IniRemuneracao() {
+  std::string ini =
+      "[evtRemun]\nId=ID1061572500000002024010112000000001\nSequencial=1\n"
+      "[ideEvento]\nindRetif=1\nindApuracao=1\nperApur=2024-01\nindGuia=1\nprocEmi=1\nverProc=Vero 1.0\n"
+      "[ideEmpregador]\ntpInsc=1\nnrInsc=06157250000116\n"
+      "[ideTrabalhador]\ncpfTrab=12345678909\n"
+      "[dmDev001]\nideDmDev=DM1\ncodCateg=101\n";
+  for (int e = 1; e <= kEstabelecimentos; ++e) {
+    const std::string ce = "001" + ComZeros(e, 3);
+    ini += "[ideEstabLot" + ce + "]\ntpInsc=1\nnrInsc=" + CnpjFilial(e) + "\ncodLotacao=LOT" + ComZeros(e, 2) +
+           "\nqtdDiasAv=" + std::to_string(e % 7) + "\n[remunPerApur" + ce + "1]\nmatricula=MAT-" +
+           ComZeros(e, 3) + "\nindSimples=2\n";
+    for (int i = 1; i <= kItensPorEstab; ++i)
+      ini += "[itensRemun" + ce + "1" + ComZeros(i, 3) + "]\ncodRubr=R" + ComZeros(i, 4) +
+             "\nideTabRubr=TAB1\nqtdRubr=1\nfatorRubr=1\nvrRubr=" + std::to_string(100 + i) + "," +
+             ComZeros(e, 2) + "\nindApurIR=1\n";
+  }
+  return ini;
+}
+
+// Every group of the labour-process event's tests, for one worker: {T}
+// is the worker's counter, {CPF} its number.
+constexpr const char* kTrabalhadorProc = R"([ideTrab{T}]
+cpfTrab={CPF}
+[calcTrib{T}001]
+perRef=2023-01
+vrBcCpMensal=3500,25
+vrBcCp13=291.69
+vrRendIRRF=10
+vrRendIRRF13=11
+[infoCRContrib{T}00101]
+tpCR=113851
+vrCR=700.05
+[infoCRIRRF{T}01]
+tpCR=593656
+vrCR=150.10
+vrCR13=10.5
+[infoIR{T}011]
+vrRendTrib=1.234,56
+vrRendMoleGrave=100
+vrRendMoleGrave13=50
+descIsenNTrib=Indenização
+vrPrevOficial13=5
+[rendISen0561{T}011]
+vlrAbonoPec=100
+[infoRRA{T}01]
+descRRA=Ação trabalhista
+qtdMesesRRA=12
+vlrDespCustas=300,5
+vlrDespAdvogados=1000
+[ideAdv{T}0101]
+tpInsc=1
+nrInsc=11222333000181
+vlrAdv=1000
+[ideAdv{T}0102]
+tpInsc=2
+nrInsc=12345678909
+vlrAdv=0
+[dedDepen{T}01001]
+tpRend=11
+cpfDep=98765432100
+vlrDeducao=189,59
+[penAlim{T}0101]
+tpRend=11
+cpfDep=98765432100
+vlrPensao=500
+[infoProcRet{T}0101]
+tpProcRet=2
+nrProcRet=00012342024501000001
+codSusp=12345678901234
+[infoValores{T}01011]
+indApuracao=1
+vlrNRetido=20
+vlrDepJud=0
+[dedSusp{T}0101101]
+indTpDeducao=5
+vlrDedSusp=30
+[benefPen{T}010110101]
+cpfDep=98765432100
+vlrDepenSusp=30
+[infoIRComplem{T}]
+dtLaudo=10/01/2020
+[infoDep{T}001]
+cpfDep=98765432100
+dtNascto=01/05/2010
+nome=João
+depIRRF=S
+tpDep=99
+descrDep=Sobrinho
+)";
+
+std::string Trocar(std::string ATexto, const std::string& ADe, const std::string& APara) {
+  for (size_t p = ATexto.find(ADe); p != std::string::npos; p = ATexto.find(ADe, p + APara.size()))
+    ATexto.replace(p, ADe.size(), APara);
+  return ATexto;
+}
+
+std::string IniProcesso() {
+  std::string ini =
+      "[evtContProc]\nId=ID1061572500000002024010112000000002\nSequencial=2\n"
+      "[ideEvento]\nindRetif=1\nprocEmi=1\nverProc=Vero 1.0\n"
+      "[ideEmpregador]\ntpInsc=1\nnrInsc=06157250000116\n"
+      "[ideProc]\nnrProcTrab=000123420245010\nperApurPgto=2024-03\nideSeqProc=5\nobs=Acordo\n";
+  for (int t = 1; t <= kTrabalhadoresProc; ++t)
+    ini += Trocar(Trocar(kTrabalhadorProc, "{T}", ComZeros(t, 4)), "{CPF}", CpfValido(123456000 + 17 * t));
+  return ini;
+}
+
+size_t Ocorrencias(const std::string& ATexto, const std::string& ATrecho) {
+  size_t n = 0;
+  for (size_t p = ATexto.find(ATrecho); p != std::string::npos; p = ATexto.find(ATrecho, p + 1)) ++n;
+  return n;
+}
+
+struct TFolha {
+  fs::path pasta = fs::temp_directory_path() / ("vero-bench-esocial-folha-" + std::to_string(::getpid()));
+  TZarpeSocial componente;
+  // The remuneration, then the labour process, in every list.
+  std::vector<std::string> inis, assinados;
+  std::string erro;
+
+  TFolha() {
+    erro = Preparar(componente, pasta);
+    if (!erro.empty()) return;
+    try {
+      inis = {IniRemuneracao(), IniProcesso()};
+      Eventos();
+      assinados = {Evento(0).XMLAssinado, Evento(1).XMLAssinado};
+      if (Ocorrencias(assinados[0], "<itensRemun>") != kEstabelecimentos * kItensPorEstab ||
+          Ocorrencias(assinados[1], "<ideTrab ") != kTrabalhadoresProc)
+        throw std::runtime_error("the signed texts lack groups the models hold");
+    } catch (const std::exception& ex) {
+      erro = ex.what();
+    }
+  }
+  ~TFolha() {
+    std::error_code e;
+    fs::remove_all(pasta, e);
+  }
+
+  TeSocialEvento& Evento(int i) {
+    if (i == 0) return componente.Eventos().Periodicos()->S1200().GetItem(0).EvtRemun();
+    return componente.Eventos().NaoPeriodicos()->S2501().GetItem(0).EvtContProc();
+  }
+  static const char* Elemento(int i) { return i == 0 ? "evtRemun" : "evtContProc"; }
+
+  // Both read into the component (each generated, signed and checked
+  // against its schema) and their signatures verified; throws on the first
+  // failure, or when a list came out short of its full size.
+  void Eventos() {
+    TEventos& eventos = componente.Eventos();
+    eventos.Clear();
+    for (int i = 0; i < 2; ++i) {
+      if (!eventos.LoadFromIni(inis[i])) throw std::runtime_error("event not read");
+      std::string msg;
+      if (!componente.SSL().ValidarAssinatura(Evento(i).XMLAssinado, msg, Elemento(i)))
+        throw std::runtime_error(std::string("signature refused: ") + msg);
+    }
+    if (eventos.Count() != 2) throw std::runtime_error("events missing from the list");
+    auto& remun = eventos.Periodicos()->S1200().GetItem(0).EvtRemun();
+    auto& estabs = remun.dmDev.Items(0).infoPerApur().ideEstabLot;
+    if (estabs.Count() != kEstabelecimentos ||
+        estabs.Items(kEstabelecimentos - 1).remunPerApur.Items(0).itensRemun.Count() != kItensPorEstab)
+      throw std::runtime_error("remuneration short of its pay items");
+    if (eventos.NaoPeriodicos()->S2501().GetItem(0).EvtContProc().ideTrab.Count() != kTrabalhadoresProc)
+      throw std::runtime_error("labour process short of its workers");
+  }
+};
+
+TFolha& Folha() {
+  static TFolha c;
+  return c;
+}
+
+bool Pronto(benchmark::State& state, TFolha& c) {
+  if (!c.erro.empty()) {
+    state.SkipWithError(("the payroll events could not be prepared: " + c.erro).c_str());
+    return false;
+  }
+  return true;
+}
+
+void BM_eSocial_FolhaAssinadosValidados(benchmark::State& state) {
+  TFolha& c = Folha();
+  if (!Pronto(state, c)) return;
+  double total = 0;
+  for (auto _ : state) {
+    const auto inicio = std::chrono::steady_clock::now();
+    try {
+      c.Eventos();
+    } catch (const std::exception& e) {
+      state.SkipWithError(e.what());
+      return;
+    }
+    const double s = Segundos(inicio);
+    total += s;
+    state.SetIterationTime(s);
+  }
+  Anotar(state, "ours-payroll", total);
+  state.counters["bytes"] = static_cast<double>(c.assinados[0].size() + c.assinados[1].size());
+}
+BENCHMARK(BM_eSocial_FolhaAssinadosValidados)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_eSocial_FolhaXmlsec1Assinatura(benchmark::State& state) {
+  TFolha& c = Folha();
+  if (!Pronto(state, c)) return;
+  Xmlsec1Assinar(state, "xmlsec1-payroll-sign", c.pasta, c.assinados, kIdsFolha);
+}
+BENCHMARK(BM_eSocial_FolhaXmlsec1Assinatura)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_eSocial_FolhaXmlsec1Verificacao(benchmark::State& state) {
+  TFolha& c = Folha();
+  if (!Pronto(state, c)) return;
+  Xmlsec1Verificar(state, "xmlsec1-payroll-verify", c.pasta, c.assinados, kIdsFolha);
+}
+BENCHMARK(BM_eSocial_FolhaXmlsec1Verificacao)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_eSocial_FolhaXmllint(benchmark::State& state) {
+  TFolha& c = Folha();
+  if (!Pronto(state, c)) return;
+  const fs::path remun = c.pasta / "remun.xml", proc = c.pasta / "contproc.xml";
+  Gravar(remun, c.assinados[0]);
+  Gravar(proc, c.assinados[1]);
+  MedirComando(state, "xmllint-payroll",
+               "xmllint --nonet --noout --schema '" + kEsquemaRemun + "' '" + remun.string() + "' 2>/dev/null && " +
+                   "xmllint --nonet --noout --schema '" + kEsquemaContProc + "' '" + proc.string() +
+                   "' 2>/dev/null",
+               "xmllint refused the payroll events");
+}
+BENCHMARK(BM_eSocial_FolhaXmllint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The nine real batch answers (one of sending, eight of processing, four
+// of these with totalizers) read 1,000 times by our answer readers, beside
+// libxml2 only parsing and freeing the same texts as many times.
+constexpr int kLeituras = 1000;
+const std::string kRespostas = std::string(VERO_TESTDATA_DIR) +
+                               "/xsd-esocial/tst-labs+esocial/src/esocial-jt-service/src/test/resources/"
+                               "xml-esocial-gov/";
+// The totalizers the nine hold between them.
+constexpr int kTotalizadores = 6;
+
+struct TRespostas {
+  std::string envio;
+  std::vector<std::string> processamento;
+  std::string erro;
+
+  TRespostas() {
+    envio = LerTexto(kRespostas + "retorno-envio/sucesso.xml");
+    for (const char* a : {"aguardando-processamento.xml", "com-erros-processamento.xml", "resposta-invalida.xml",
+                          "sem-erros-processamento.xml", "s5001-1servidor.xml", "s5001-2servidores.xml",
+                          "s5002-1servidor.xml", "s5011-e-s5012.xml"}) {
+      processamento.push_back(LerTexto(kRespostas + "retorno-processamento/" + a));
+      if (processamento.back().empty()) erro = std::string(a) + " not found";
+    }
+    if (envio.empty()) erro = "sucesso.xml not found";
+    if (erro.empty()) erro = UmaLeitura();
+  }
+
+  // One reading of the nine; what went wrong, or nothing.
+  std::string UmaLeitura() const {
+    retorno::TRetEnvioLote r;
+    r.Leitor().SetArquivo(envio);
+    if (!r.LerXml() || r.dadosRecLote.protocoloEnvio.empty()) return "the sending answer was not read";
+    int totalizadores = 0;
+    for (const std::string& t : processamento) {
+      retorno::TRetConsultaLote c;
+      c.Leitor().SetArquivo(t);
+      if (!c.LerXml() || c.Status.cdResposta == 0) return "a processing answer was not read";
+      for (int e = 0; e < c.RetEventos.Count(); ++e)
+        for (int i = 0; i < c.RetEventos.GetItem(e)->tot.Count(); ++i)
+          if (c.RetEventos.GetItem(e)->tot.GetItem(i)->Evento) ++totalizadores;
+    }
+    if (totalizadores != kTotalizadores) return "totalizers read: " + std::to_string(totalizadores);
+    return "";
+  }
+};
+
+TRespostas& Respostas() {
+  static TRespostas r;
+  return r;
+}
+
+void BM_eSocial_RespostasLeitor(benchmark::State& state) {
+  TRespostas& r = Respostas();
+  if (!r.erro.empty()) {
+    state.SkipWithError(r.erro.c_str());
+    return;
+  }
+  double total = 0;
+  for (auto _ : state) {
+    const auto inicio = std::chrono::steady_clock::now();
+    for (int n = 0; n < kLeituras; ++n) {
+      const std::string falha = r.UmaLeitura();
+      if (!falha.empty()) {
+        state.SkipWithError(falha.c_str());
+        return;
+      }
+    }
+    const double s = Segundos(inicio);
+    total += s;
+    state.SetIterationTime(s);
+  }
+  Anotar(state, "ours-answers", total);
+  state.SetItemsProcessed(state.iterations() * kLeituras * 9);
+}
+BENCHMARK(BM_eSocial_RespostasLeitor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_eSocial_RespostasLibxml2(benchmark::State& state) {
+  TRespostas& r = Respostas();
+  if (!r.erro.empty()) {
+    state.SkipWithError(r.erro.c_str());
+    return;
+  }
+  std::vector<const std::string*> textos{&r.envio};
+  for (const std::string& t : r.processamento) textos.push_back(&t);
+  double total = 0;
+  for (auto _ : state) {
+    const auto inicio = std::chrono::steady_clock::now();
+    for (int n = 0; n < kLeituras; ++n)
+      for (const std::string* t : textos) {
+        xmlDocPtr doc = xmlReadMemory(t->data(), static_cast<int>(t->size()), "r.xml", nullptr, XML_PARSE_NONET);
+        if (doc == nullptr) {
+          state.SkipWithError("libxml2 could not parse an answer");
+          return;
+        }
+        xmlFreeDoc(doc);
+      }
+    const double s = Segundos(inicio);
+    total += s;
+    state.SetIterationTime(s);
+  }
+  Anotar(state, "libxml2-answers", total);
+  state.SetItemsProcessed(state.iterations() * kLeituras * static_cast<int64_t>(textos.size()));
+}
+BENCHMARK(BM_eSocial_RespostasLibxml2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The reaches, from the passes above (run them all, unfiltered). Each set
+// is printed when its figures are all there; a missing one skips the run
+// after the others are printed.
 void BM_eSocial_Razoes(benchmark::State& state) {
   auto& t = Tempos();
   for (auto _ : state) {
   }
-  const char* nomes[] = {"ours-events", "ours-batch", "ours-signing", "xmlsec1-sign", "xmlsec1-verify",
-                         "xmllint-events", "xmllint-batch", "xml-crypto-signing"};
-  for (const char* n : nomes)
-    if (!t.count(n)) {
-      state.SkipWithError((std::string("no figure for ") + n).c_str());
-      return;
-    }
-  const double nosso = t["ours-events"] + t["ours-batch"];
-  const double ferramentas = t["xmlsec1-sign"] + t["xmlsec1-verify"] + t["xmllint-events"] + t["xmllint-batch"];
-  std::fprintf(stderr,
-               "\n50 events + batch: ours %.1f ms, xmlsec1 + xmllint %.1f ms (sign %.1f, verify %.1f, "
-               "schema %.1f, batch %.1f): ratio %.3f (reach 0.2)\n"
-               "signing the 50: ours %.1f ms, xml-crypto %.1f ms: ratio %.3f (reach 1)\n",
-               nosso * 1e3, ferramentas * 1e3, t["xmlsec1-sign"] * 1e3, t["xmlsec1-verify"] * 1e3,
-               t["xmllint-events"] * 1e3, t["xmllint-batch"] * 1e3, nosso / ferramentas, t["ours-signing"] * 1e3,
-               t["xml-crypto-signing"] * 1e3, t["ours-signing"] / t["xml-crypto-signing"]);
-  const char* trab[] = {"ours-worker-events", "ours-worker-signing", "xmlsec1-worker-sign", "xmlsec1-worker-verify",
-                        "xmllint-worker-events", "xml-crypto-worker-signing"};
-  for (const char* n : trab)
-    if (!t.count(n)) {
-      state.SkipWithError((std::string("no figure for ") + n).c_str());
-      return;
-    }
-  const double nossoTrab = t["ours-worker-events"];
-  const double ferramentasTrab = t["xmlsec1-worker-sign"] + t["xmlsec1-worker-verify"] + t["xmllint-worker-events"];
-  std::fprintf(stderr,
-               "200 S-2200 + 200 S-2299: ours %.1f ms, xmlsec1 + xmllint %.1f ms (sign %.1f, verify %.1f, "
-               "schema %.1f): ratio %.3f (reach 0.2)\n"
-               "signing the 400: ours %.1f ms, xml-crypto %.1f ms: ratio %.3f (reach 1)\n",
-               nossoTrab * 1e3, ferramentasTrab * 1e3, t["xmlsec1-worker-sign"] * 1e3,
-               t["xmlsec1-worker-verify"] * 1e3, t["xmllint-worker-events"] * 1e3, nossoTrab / ferramentasTrab,
-               t["ours-worker-signing"] * 1e3, t["xml-crypto-worker-signing"] * 1e3,
-               t["ours-worker-signing"] / t["xml-crypto-worker-signing"]);
-  state.counters["worker_tools_ratio"] = nossoTrab / ferramentasTrab;
-  state.counters["worker_xml_crypto_ratio"] = t["ours-worker-signing"] / t["xml-crypto-worker-signing"];
-  state.counters["tools_ratio"] = nosso / ferramentas;
-  state.counters["xml_crypto_ratio"] = t["ours-signing"] / t["xml-crypto-signing"];
+  std::string faltando;
+  const auto tem = [&](std::initializer_list<const char*> ANomes) {
+    bool todos = true;
+    for (const char* n : ANomes)
+      if (!t.count(n)) {
+        faltando += std::string(faltando.empty() ? "" : ", ") + n;
+        todos = false;
+      }
+    return todos;
+  };
+  std::fprintf(stderr, "\n");
+  if (tem({"ours-events", "ours-batch", "ours-signing", "xmlsec1-sign", "xmlsec1-verify", "xmllint-events",
+           "xmllint-batch", "xml-crypto-signing"})) {
+    const double nosso = t["ours-events"] + t["ours-batch"];
+    const double ferramentas = t["xmlsec1-sign"] + t["xmlsec1-verify"] + t["xmllint-events"] + t["xmllint-batch"];
+    std::fprintf(stderr,
+                 "50 events + batch: ours %.1f ms, xmlsec1 + xmllint %.1f ms (sign %.1f, verify %.1f, "
+                 "schema %.1f, batch %.1f): ratio %.3f (reach 0.2)\n"
+                 "signing the 50: ours %.1f ms, xml-crypto %.1f ms: ratio %.3f (reach 1)\n",
+                 nosso * 1e3, ferramentas * 1e3, t["xmlsec1-sign"] * 1e3, t["xmlsec1-verify"] * 1e3,
+                 t["xmllint-events"] * 1e3, t["xmllint-batch"] * 1e3, nosso / ferramentas, t["ours-signing"] * 1e3,
+                 t["xml-crypto-signing"] * 1e3, t["ours-signing"] / t["xml-crypto-signing"]);
+    state.counters["tools_ratio"] = nosso / ferramentas;
+    state.counters["xml_crypto_ratio"] = t["ours-signing"] / t["xml-crypto-signing"];
+  }
+  if (tem({"ours-worker-events", "ours-worker-signing", "xmlsec1-worker-sign", "xmlsec1-worker-verify",
+           "xmllint-worker-events", "xml-crypto-worker-signing"})) {
+    const double nossoTrab = t["ours-worker-events"];
+    const double ferramentasTrab =
+        t["xmlsec1-worker-sign"] + t["xmlsec1-worker-verify"] + t["xmllint-worker-events"];
+    std::fprintf(stderr,
+                 "200 S-2200 + 200 S-2299: ours %.1f ms, xmlsec1 + xmllint %.1f ms (sign %.1f, verify %.1f, "
+                 "schema %.1f): ratio %.3f (reach 0.2)\n"
+                 "signing the 400: ours %.1f ms, xml-crypto %.1f ms: ratio %.3f (reach 1)\n",
+                 nossoTrab * 1e3, ferramentasTrab * 1e3, t["xmlsec1-worker-sign"] * 1e3,
+                 t["xmlsec1-worker-verify"] * 1e3, t["xmllint-worker-events"] * 1e3, nossoTrab / ferramentasTrab,
+                 t["ours-worker-signing"] * 1e3, t["xml-crypto-worker-signing"] * 1e3,
+                 t["ours-worker-signing"] / t["xml-crypto-worker-signing"]);
+    state.counters["worker_tools_ratio"] = nossoTrab / ferramentasTrab;
+    state.counters["worker_xml_crypto_ratio"] = t["ours-worker-signing"] / t["xml-crypto-worker-signing"];
+  }
+  if (tem({"ours-payroll", "xmlsec1-payroll-sign", "xmlsec1-payroll-verify", "xmllint-payroll"})) {
+    const double nossoFolha = t["ours-payroll"];
+    const double ferramentasFolha =
+        t["xmlsec1-payroll-sign"] + t["xmlsec1-payroll-verify"] + t["xmllint-payroll"];
+    std::fprintf(stderr,
+                 "S-1200 of 24 x 200 + S-2501 of 100: ours %.1f ms, xmlsec1 + xmllint %.1f ms (sign %.1f, "
+                 "verify %.1f, schema %.1f): ratio %.3f (reach 1)\n",
+                 nossoFolha * 1e3, ferramentasFolha * 1e3, t["xmlsec1-payroll-sign"] * 1e3,
+                 t["xmlsec1-payroll-verify"] * 1e3, t["xmllint-payroll"] * 1e3, nossoFolha / ferramentasFolha);
+    state.counters["payroll_tools_ratio"] = nossoFolha / ferramentasFolha;
+  }
+  if (tem({"ours-answers", "libxml2-answers"})) {
+    std::fprintf(stderr, "9 real answers x 1000: ours %.1f ms, libxml2 parsing only %.1f ms: ratio %.3f\n",
+                 t["ours-answers"] * 1e3, t["libxml2-answers"] * 1e3, t["ours-answers"] / t["libxml2-answers"]);
+    state.counters["answers_libxml2_ratio"] = t["ours-answers"] / t["libxml2-answers"];
+  }
+  if (!faltando.empty()) state.SkipWithError(("no figure for " + faltando).c_str());
 }
 BENCHMARK(BM_eSocial_Razoes)->Iterations(1);
 
