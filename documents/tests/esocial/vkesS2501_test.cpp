@@ -246,13 +246,18 @@ TEST_F(eSocialS2501, LayoutVersionsWriteTheirOwnAttributes) {
        "<calcTrib perRef=\"2023-01\" vrBcCpMensal=\"1.00\" vrBcCp13=\"2.00\">"
        "<infoCRContrib tpCR=\"113851\" vrCR=\"5.00\"></infoCRContrib></calcTrib>",
        "<infoCRIRRF tpCR=\"593656\" vrCR=\"6.00\"><infoIR vrRendTrib=\"8.00\" vrJurosMora=\"9.00\"></infoIR>"
-       "</infoCRIRRF>",
+       "<infoRRA descRRA=\"RRA\" qtdMesesRRA=\"2.0\"></infoRRA>"
+       "<dedDepen tpRend=\"11\" cpfDep=\"98765432100\" vlrDeducao=\"3.00\"></dedDepen>"
+       "<penAlim tpRend=\"11\" cpfDep=\"98765432100\" vlrPensao=\"4.00\"></penAlim></infoCRIRRF>",
        "<infoIRComplem dtLaudo=\"2020-01-10\"></infoIRComplem>"},
       {TVersaoeSocial::veS01_03_00, "<perApurPgto>2024-03</perApurPgto><ideSeqProc>5</ideSeqProc></ideProc>",
        "<calcTrib perRef=\"2023-01\" vrBcCpMensal=\"1.00\" vrBcCp13=\"2.00\">"
        "<infoCRContrib tpCR=\"113851\" vrCR=\"5.00\"></infoCRContrib></calcTrib>",
        "<infoCRIRRF tpCR=\"593656\" vrCR=\"6.00\" vrCR13=\"7.00\"><infoIR vrRendTrib=\"8.00\""
-       " vrRendIsen65Dec=\"1.50\" vrJurosMora=\"9.00\" vrJurosMora13=\"5.00\"></infoIR></infoCRIRRF>",
+       " vrRendIsen65Dec=\"1.50\" vrJurosMora=\"9.00\" vrJurosMora13=\"5.00\"></infoIR>"
+       "<infoRRA descRRA=\"RRA\" qtdMesesRRA=\"2.0\"></infoRRA>"
+       "<dedDepen tpRend=\"11\" cpfDep=\"98765432100\" vlrDeducao=\"3.00\"></dedDepen>"
+       "<penAlim tpRend=\"11\" cpfDep=\"98765432100\" vlrPensao=\"4.00\"></penAlim></infoCRIRRF>",
        "<infoIRComplem dtLaudo=\"2020-01-10\"></infoIRComplem>"},
   };
   for (const Caso& c : casos) {
@@ -277,6 +282,11 @@ TEST_F(eSocialS2501, LayoutVersionsWriteTheirOwnAttributes) {
     r.vrJurosMora = 9;
     r.vrJurosMora13 = 5;
     r.vrRendIsen65Dec = 1.5;
+    // Children of the tax code that only S-1.2 and later write.
+    ir.infoRRA().descRRA = "RRA";
+    ir.infoRRA().qtdMesesRRA = 2;
+    ir.dedDepen().New() = {11, "98765432100", 3};
+    ir.penAlim().New() = {11, "98765432100", 4};
     t.infoIRComplem().dtLaudo = 43840;  // 2020-01-10
     ASSERT_TRUE(e.GerarXML());
     const std::string& x = e.XML();
