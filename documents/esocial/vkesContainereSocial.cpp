@@ -47,6 +47,8 @@
 #include "documents/esocial/vkesS2500.h"
 #include "documents/esocial/vkesS3500.h"
 #include "documents/esocial/vkesS2501.h"
+#include "documents/esocial/vkesS1280.h"
+#include "documents/esocial/vkesS1300.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -143,14 +145,16 @@ const std::array<TLinhaContainereSocial, cQuantidadeLinhasContainereSocial> cLin
     {G::gcPeriodicos, "S1250", "S-1250", T::teS1250, "evtAqProd", S::schevtAqProd, false, nullptr},
     {G::gcPeriodicos, "S1260", "S-1260", T::teS1260, "evtComProd", S::schevtComProd, false, nullptr},
     {G::gcPeriodicos, "S1270", "S-1270", T::teS1270, "evtContratAvNP", S::schevtContratAvNP, false, nullptr},
-    {G::gcPeriodicos, "S1280", "S-1280", T::teS1280, "evtInfoComplPer", S::schevtInfoComplPer, false, nullptr},
+    {G::gcPeriodicos, "S1280", "S-1280", T::teS1280, "evtInfoComplPer", S::schevtInfoComplPer, false,
+     FabricaColecaoeSocial<s1280::TS1280Collection>},
     {G::gcPeriodicos, "S1295", "S-1295", T::teS1295, "evtTotConting", S::schevtTotConting, false,
      FabricaColecaoeSocial<s1295::TS1295Collection>},
     {G::gcPeriodicos, "S1298", "S-1298", T::teS1298, "evtReabreEvPer", S::schevtReabreEvper, false,
      FabricaColecaoeSocial<s1298::TS1298Collection>},
     {G::gcPeriodicos, "S1299", "S-1299", T::teS1299, "evtFechaEvPer", S::schevtFechaEvPer, false,
      FabricaColecaoeSocial<s1299::TS1299Collection>},
-    {G::gcPeriodicos, "S1300", "S-1300", T::teS1300, "evtContrSindPatr", S::schevtContrSindPatr, false, nullptr},
+    {G::gcPeriodicos, "S1300", "S-1300", T::teS1300, "evtContrSindPatr", S::schevtContrSindPatr, false,
+     FabricaColecaoeSocial<s1300::TS1300Collection>},
 }};
 
 TContainereSocial::TContainereSocial(TZarpeSocial& AOwner, TGrupoContainereSocial AGrupo) : fOwner(AOwner) {

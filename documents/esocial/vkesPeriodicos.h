@@ -7,6 +7,8 @@
 #include "documents/esocial/vkesS1299.h"
 #include "documents/esocial/vkesS1200.h"
 #include "documents/esocial/vkesS1210.h"
+#include "documents/esocial/vkesS1280.h"
+#include "documents/esocial/vkesS1300.h"
 
 namespace vero::documents::esocial {
 
@@ -26,6 +28,10 @@ class TPeriodicos : public TContainereSocial {
   void SetS1298(s1298::TS1298Collection& AValue) { S1298().TomarItens(AValue); }
   s1299::TS1299Collection& S1299() const { return ColecaoTipada<s1299::TS1299Collection>(TTipoEvento::teS1299); }
   void SetS1299(s1299::TS1299Collection& AValue) { S1299().TomarItens(AValue); }
+  s1280::TS1280Collection& S1280() const { return ColecaoTipada<s1280::TS1280Collection>(TTipoEvento::teS1280); }
+  void SetS1280(s1280::TS1280Collection& AValue) { S1280().TomarItens(AValue); }
+  s1300::TS1300Collection& S1300() const { return ColecaoTipada<s1300::TS1300Collection>(TTipoEvento::teS1300); }
+  void SetS1300(s1300::TS1300Collection& AValue) { S1300().TomarItens(AValue); }
 };
 
 }  // namespace vero::documents::esocial

@@ -259,7 +259,7 @@ TEST_F(ContainersReais, XMLSemLinhaOuSemFabricaIgnorado) {
   const TCasoXML casos[] = {
       {"S-1207 sem fábrica", EventoSemAssinatura("evtBenPrRP")},
       {"S-1202 sem fábrica", EventoSemAssinatura("evtRmnRPPS")},
-      {"S-1280 sem fábrica", EventoSemAssinatura("evtInfoComplPer")},
+      {"S-5011 sem linha", EventoSemAssinatura("evtCS")},
       {"S-5001 sem linha", EventoSemAssinatura("evtBasesTrab")},
       {"S-1030 desconhecido", EventoSemAssinatura("evtTabCargo")},
   };
