@@ -6,6 +6,7 @@
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/DescricaoCampoTexto.h"
 #include "documents/esocial/eSocialGruposCampos.h"
+#include "documents/esocial/eSocialGruposCamposFolha.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace vero::documents::esocial::s1200 {
@@ -156,24 +157,14 @@ inline constexpr TDescricaoCampo<DM> kDmDevIni[] = {
     SoIni<DM>("notAFT", Membro<&DM::notAFT>(), I::Texto),
 };
 
-// The amounts of the costs and lawyers go through the INI object's own
-// number reading: what is no number gives 0.
+// The months as a whole number here; the costs and lawyers are the
+// shared keys.
 using RR = TInfoRRA;
 inline constexpr TDescricaoCampo<RR> kInfoRRAIni[] = {
     SoIni<RR>("tpProcRRA", Cod<&RR::tpProcRRA, TpProcRRAToStr, StrToTpProcRRA>(), I::Codigo),
     SoIni<RR>("nrProcRRA", Membro<&RR::nrProcRRA>(), I::Texto),
     SoIni<RR>("descRRA", Membro<&RR::descRRA>(), I::Texto),
     SoIni<RR>("qtdMesesRRA", Membro<&RR::qtdMesesRRA>(), I::Inteiro, "0"),
-};
-inline constexpr TDescricaoCampo<TDespProcJud> kDespProcJudIni[] = {
-    SoIni<TDespProcJud>("vlrDespCustas", Membro<&TDespProcJud::vlrDespCustas>(), I::Real, "0"),
-    SoIni<TDespProcJud>("vlrDespAdvogados", Membro<&TDespProcJud::vlrDespAdvogados>(), I::Real, "0"),
-};
-using AD = TIdeAdvCollectionItem;
-inline constexpr TDescricaoCampo<AD> kIdeAdvIni[] = {
-    SoIni<AD>("tpInsc", Cod<&AD::tpInsc, TpInscToStr, StrToTpInsc>(), I::Codigo),
-    SoIni<AD>("nrInsc", Membro<&AD::nrInsc>(), I::Texto),
-    SoIni<AD>("vlrAdv", Membro<&AD::vlrAdv>(), I::Real, "0"),
 };
 
 inline constexpr TDescricaoCampo<EL> kIdeEstabLotIni[] = {
@@ -204,14 +195,6 @@ inline constexpr TDescricaoCampo<RB> kItensRemunIni[] = {
 };
 inline constexpr char cApurIRPerApur[] = "";
 inline constexpr char cApurIRPerAnt[] = "0";
-
-using DF = TdescFolha;
-inline constexpr TDescricaoCampo<DF> kDescFolhaIni[] = {
-    SoIni<DF>("tpDesc", Cod<&DF::tpDesc, TpDescToStr, StrToTpDesc>(), I::Codigo),
-    SoIni<DF>("instFinanc", Membro<&DF::instFinanc>(), I::Texto),
-    SoIni<DF>("nrDoc", Membro<&DF::nrDoc>(), I::Texto),
-    SoIni<DF>("observacao", Membro<&DF::observacao>(), I::Texto),
-};
 
 using DO = TDetOperCollectionItem;
 inline constexpr TDescricaoCampo<DO> kDetOperIni[] = {
@@ -248,18 +231,6 @@ inline constexpr TDescricaoCampo<CC> kInfoComplContIni[] = {
     SoIni<CC>("natAtividade", Cod<&CC::natAtividade, NatAtividadeToStr, StrToNatAtividade>(), I::Codigo, "0"),
     SoIni<CC>("qtdDiasTrab", Membro<&CC::qtdDiasTrab>(), I::Inteiro, "0"),
 };
-
-// A numbered list: the section of each item is base + the enclosing
-// counters + its own; the item gets its own counter run, to name its
-// children with.
-template <typename FItem>
-void LerListaIni(const Ini &AIni, std::string_view ABase, const std::string &AContadores, int ADigitos,
-                 std::string_view AParada, FItem &&AItem) {
-  const std::string base = std::string(ABase) + AContadores;
-  LerSecoesNumeradasIni(AIni, base, ADigitos, AParada, [&](const std::string &secao, const std::string &) {
-    AItem(secao, secao.substr(ABase.size()));
-  });
-}
 
 void LerInfoAgNocivoIni(const Ini &AIni, const std::string &AContadores, TRemunPer1200CollectionItem &ARemun) {
   const std::string secao = "infoAgNocivo" + AContadores;
