@@ -49,6 +49,8 @@
 #include "documents/esocial/vkesS2501.h"
 #include "documents/esocial/vkesS1280.h"
 #include "documents/esocial/vkesS1300.h"
+#include "documents/esocial/vkesS1202.h"
+#include "documents/esocial/vkesS1207.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -137,8 +139,10 @@ const std::array<TLinhaContainereSocial, cQuantidadeLinhasContainereSocial> cLin
      FabricaColecaoeSocial<s3500::TS3500Collection>},
     {G::gcPeriodicos, "S1200", "S-1200", T::teS1200, "evtRemun", S::schevtRemun, false,
      FabricaColecaoeSocial<s1200::TS1200Collection>},
-    {G::gcPeriodicos, "S1202", "S-1202", T::teS1202, "evtRmnRPPS", S::schevtRmnRPPS, false, nullptr},
-    {G::gcPeriodicos, "S1207", "S-1207", T::teS1207, "evtBenPrRP", S::schevtBenPrRP, false, nullptr},
+    {G::gcPeriodicos, "S1202", "S-1202", T::teS1202, "evtRmnRPPS", S::schevtRmnRPPS, false,
+     FabricaColecaoeSocial<s1202::TS1202Collection>},
+    {G::gcPeriodicos, "S1207", "S-1207", T::teS1207, "evtBenPrRP", S::schevtBenPrRP, false,
+     FabricaColecaoeSocial<s1207::TS1207Collection>},
     {G::gcPeriodicos, "S1210", "S-1210", T::teS1210, "evtPgtos", S::schevtPgtos, false,
      FabricaColecaoeSocial<s1210::TS1210Collection>},
     {G::gcPeriodicos, "S1220", "S-1220", T::teS1220, "evtInfoIR", S::schevtInfoIR, false, nullptr},

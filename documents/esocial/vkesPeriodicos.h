@@ -9,6 +9,8 @@
 #include "documents/esocial/vkesS1210.h"
 #include "documents/esocial/vkesS1280.h"
 #include "documents/esocial/vkesS1300.h"
+#include "documents/esocial/vkesS1202.h"
+#include "documents/esocial/vkesS1207.h"
 
 namespace vero::documents::esocial {
 
@@ -32,6 +34,10 @@ class TPeriodicos : public TContainereSocial {
   void SetS1280(s1280::TS1280Collection& AValue) { S1280().TomarItens(AValue); }
   s1300::TS1300Collection& S1300() const { return ColecaoTipada<s1300::TS1300Collection>(TTipoEvento::teS1300); }
   void SetS1300(s1300::TS1300Collection& AValue) { S1300().TomarItens(AValue); }
+  s1202::TS1202Collection& S1202() const { return ColecaoTipada<s1202::TS1202Collection>(TTipoEvento::teS1202); }
+  void SetS1202(s1202::TS1202Collection& AValue) { S1202().TomarItens(AValue); }
+  s1207::TS1207Collection& S1207() const { return ColecaoTipada<s1207::TS1207Collection>(TTipoEvento::teS1207); }
+  void SetS1207(s1207::TS1207Collection& AValue) { S1207().TomarItens(AValue); }
 };
 
 }  // namespace vero::documents::esocial

@@ -214,9 +214,6 @@ struct TCasoIni {
 
 TEST_F(ContainersReais, IniDeOutroTipoNaoEntra) {
   const TCasoIni casos[] = {
-      // Rows whose event unit is not built.
-      {"S-1207", "[evtBenPrRP]\nId=" + kId1 + "\n"},
-      {"S-1202", "[evtRmnRPPS]\nId=" + kId1 + "\n"},
       // Recognised, yet no container has a row.
       {"S-5001", "[evtBasesTrab]\nId=" + kId1 + "\n"},
       {"sem evento", "[ideEvento]\nverProc=1\n"},
@@ -257,8 +254,8 @@ struct TCasoXML {
 
 TEST_F(ContainersReais, XMLSemLinhaOuSemFabricaIgnorado) {
   const TCasoXML casos[] = {
-      {"S-1207 sem fábrica", EventoSemAssinatura("evtBenPrRP")},
-      {"S-1202 sem fábrica", EventoSemAssinatura("evtRmnRPPS")},
+      {"S-5002 sem linha", EventoSemAssinatura("evtIrrfBenef")},
+      {"S-5012 sem linha", EventoSemAssinatura("evtIrrf")},
       {"S-5011 sem linha", EventoSemAssinatura("evtCS")},
       {"S-5001 sem linha", EventoSemAssinatura("evtBasesTrab")},
       {"S-1030 desconhecido", EventoSemAssinatura("evtTabCargo")},
