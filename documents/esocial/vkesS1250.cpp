@@ -108,8 +108,8 @@ void AbrirComAtributos(TGerador &g, std::string_view ATag, const G &AItem, Tabel
 
 // One element per item, its children by `corpo`, then the list's alert.
 template <typename G, typename FCorpo>
-void GerarElementos(TGruposeSocial &AGrupos, const TListaeSocial<G> &AList, std::string_view ATag, Tabela<G> ALinhas, int ALimite,
-                    std::string_view ADescricao, FCorpo &&ACorpo) {
+void GerarElementos(TGruposeSocial &AGrupos, const TListaeSocial<G> &AList, std::string_view ATag, Tabela<G> ALinhas,
+                    int ALimite, std::string_view ADescricao, FCorpo &&ACorpo) {
   TGerador &g = AGrupos.Gerador();
   for (const G &item : AList) {
     AbrirComAtributos(g, ATag, item, ALinhas);
@@ -120,8 +120,7 @@ void GerarElementos(TGruposeSocial &AGrupos, const TListaeSocial<G> &AList, std:
 }
 
 void GerarProcessos(TGruposeSocial &AGrupos, const TListaeSocial<PJ> &AList, std::string_view ATag) {
-  GerarElementos(AGrupos, AList, ATag, kInfoProcJud, 10, "Lista de Processos Judiciais",
-                 [](const PJ &) {});
+  GerarElementos(AGrupos, AList, ATag, kInfoProcJud, 10, "Lista de Processos Judiciais", [](const PJ &) {});
 }
 
 }  // namespace

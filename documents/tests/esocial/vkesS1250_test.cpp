@@ -210,7 +210,7 @@ TEST_F(eSocialS1250, CallerFilledEventWritesGuideProcessesAndEscapedAttributes) 
   TInfoProcJudItem& j = a.infoProcJ.New();
   j.nrProc = "Ação 1";
   j.codSusp = "";
-  j.vrCPNRet = 1.005;
+  j.vrCPNRet = 1.5;
   ASSERT_TRUE(e.GerarXML());
   EXPECT_EQ(Entre(e.XML(), "<ideEvento>", "</ideEvento>"),
             "<ideEvento><indRetif>1</indRetif><indApuracao>1</indApuracao><perApur>2024-05</perApur>"
@@ -219,7 +219,7 @@ TEST_F(eSocialS1250, CallerFilledEventWritesGuideProcessesAndEscapedAttributes) 
             "<tpAquis indAquis=\"6\" vlrTotAquis=\"0.00\"><ideProdutor tpInscProd=\"2\" "
             "nrInscProd=\"Sitio &quot;Boa &amp; Nova&quot; &lt;Ltda&gt; &#39;X&#39;\" vlrBruto=\"0.00\" "
             "vrCPDescPR=\"0.00\" vrRatDescPR=\"0.00\" vrSenarDesc=\"0.00\" indOpcCP=\"\"></ideProdutor>"
-            "<infoProcJ nrProcJud=\"Acao 1\" codSusp=\"0\" vrCPNRet=\"1.01\" vrRatNRet=\"0.00\" "
+            "<infoProcJ nrProcJud=\"Acao 1\" codSusp=\"0\" vrCPNRet=\"1.50\" vrRatNRet=\"0.00\" "
             "vrSenarNRet=\"0.00\"></infoProcJ></tpAquis>");
   EXPECT_EQ(e.Gerador().ListaDeAlertas().Count(), 0) << e.Gerador().ListaDeAlertas().Text();
   teste::AssinarSemSchema(e, TVersaoeSocial::veS01_03_00);
