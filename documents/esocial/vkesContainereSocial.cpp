@@ -51,6 +51,8 @@
 #include "documents/esocial/vkesS1300.h"
 #include "documents/esocial/vkesS1202.h"
 #include "documents/esocial/vkesS1207.h"
+#include "documents/esocial/vkesS1220.h"
+#include "documents/esocial/vkesS1250.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -145,8 +147,10 @@ const std::array<TLinhaContainereSocial, cQuantidadeLinhasContainereSocial> cLin
      FabricaColecaoeSocial<s1207::TS1207Collection>},
     {G::gcPeriodicos, "S1210", "S-1210", T::teS1210, "evtPgtos", S::schevtPgtos, false,
      FabricaColecaoeSocial<s1210::TS1210Collection>},
-    {G::gcPeriodicos, "S1220", "S-1220", T::teS1220, "evtInfoIR", S::schevtInfoIR, false, nullptr},
-    {G::gcPeriodicos, "S1250", "S-1250", T::teS1250, "evtAqProd", S::schevtAqProd, false, nullptr},
+    {G::gcPeriodicos, "S1220", "S-1220", T::teS1220, "evtInfoIR", S::schevtInfoIR, false,
+     FabricaColecaoeSocial<s1220::TS1220Collection>},
+    {G::gcPeriodicos, "S1250", "S-1250", T::teS1250, "evtAqProd", S::schevtAqProd, false,
+     FabricaColecaoeSocial<s1250::TS1250Collection>},
     {G::gcPeriodicos, "S1260", "S-1260", T::teS1260, "evtComProd", S::schevtComProd, false, nullptr},
     {G::gcPeriodicos, "S1270", "S-1270", T::teS1270, "evtContratAvNP", S::schevtContratAvNP, false, nullptr},
     {G::gcPeriodicos, "S1280", "S-1280", T::teS1280, "evtInfoComplPer", S::schevtInfoComplPer, false,

@@ -11,6 +11,8 @@
 #include "documents/esocial/vkesS1300.h"
 #include "documents/esocial/vkesS1202.h"
 #include "documents/esocial/vkesS1207.h"
+#include "documents/esocial/vkesS1220.h"
+#include "documents/esocial/vkesS1250.h"
 
 namespace vero::documents::esocial {
 
@@ -38,6 +40,10 @@ class TPeriodicos : public TContainereSocial {
   void SetS1202(s1202::TS1202Collection& AValue) { S1202().TomarItens(AValue); }
   s1207::TS1207Collection& S1207() const { return ColecaoTipada<s1207::TS1207Collection>(TTipoEvento::teS1207); }
   void SetS1207(s1207::TS1207Collection& AValue) { S1207().TomarItens(AValue); }
+  s1220::TS1220Collection& S1220() const { return ColecaoTipada<s1220::TS1220Collection>(TTipoEvento::teS1220); }
+  void SetS1220(s1220::TS1220Collection& AValue) { S1220().TomarItens(AValue); }
+  s1250::TS1250Collection& S1250() const { return ColecaoTipada<s1250::TS1250Collection>(TTipoEvento::teS1250); }
+  void SetS1250(s1250::TS1250Collection& AValue) { S1250().TomarItens(AValue); }
 };
 
 }  // namespace vero::documents::esocial

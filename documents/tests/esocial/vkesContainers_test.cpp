@@ -214,6 +214,8 @@ struct TCasoIni {
 
 TEST_F(ContainersReais, IniDeOutroTipoNaoEntra) {
   const TCasoIni casos[] = {
+      // Its reading fills nothing, so nothing is added.
+      {"S-1220", "[evtInfoIR]\nId=" + kId1 + "\n"},
       // Recognised, yet no container has a row.
       {"S-5001", "[evtBasesTrab]\nId=" + kId1 + "\n"},
       {"sem evento", "[ideEvento]\nverProc=1\n"},
