@@ -275,7 +275,9 @@ TEST_F(eSocialS1270, ReadingErrorsStopWithTheirTexts) {
       EXPECT_EQ(std::string(erro.what()), c.mensagem) << c.caso;
     }
     EXPECT_EQ(e.remunAvNP.Count(), c.itens) << c.caso;
-    if (c.itens > 0) EXPECT_EQ(e.remunAvNP.Items(c.itens - 1).codLotacao, c.itens == 1 ? "A" : "B") << c.caso;
+    if (c.itens > 0) {
+      EXPECT_EQ(e.remunAvNP.Items(c.itens - 1).codLotacao, c.itens == 1 ? "A" : "B") << c.caso;
+    }
     EXPECT_EQ(e.XML(), "") << c.caso;
   }
 }
