@@ -53,6 +53,8 @@
 #include "documents/esocial/vkesS1207.h"
 #include "documents/esocial/vkesS1220.h"
 #include "documents/esocial/vkesS1250.h"
+#include "documents/esocial/vkesS1260.h"
+#include "documents/esocial/vkesS1270.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -151,8 +153,10 @@ const std::array<TLinhaContainereSocial, cQuantidadeLinhasContainereSocial> cLin
      FabricaColecaoeSocial<s1220::TS1220Collection>},
     {G::gcPeriodicos, "S1250", "S-1250", T::teS1250, "evtAqProd", S::schevtAqProd, false,
      FabricaColecaoeSocial<s1250::TS1250Collection>},
-    {G::gcPeriodicos, "S1260", "S-1260", T::teS1260, "evtComProd", S::schevtComProd, false, nullptr},
-    {G::gcPeriodicos, "S1270", "S-1270", T::teS1270, "evtContratAvNP", S::schevtContratAvNP, false, nullptr},
+    {G::gcPeriodicos, "S1260", "S-1260", T::teS1260, "evtComProd", S::schevtComProd, false,
+     FabricaColecaoeSocial<s1260::TS1260Collection>},
+    {G::gcPeriodicos, "S1270", "S-1270", T::teS1270, "evtContratAvNP", S::schevtContratAvNP, false,
+     FabricaColecaoeSocial<s1270::TS1270Collection>},
     {G::gcPeriodicos, "S1280", "S-1280", T::teS1280, "evtInfoComplPer", S::schevtInfoComplPer, false,
      FabricaColecaoeSocial<s1280::TS1280Collection>},
     {G::gcPeriodicos, "S1295", "S-1295", T::teS1295, "evtTotConting", S::schevtTotConting, false,

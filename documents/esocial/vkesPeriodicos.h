@@ -13,6 +13,8 @@
 #include "documents/esocial/vkesS1207.h"
 #include "documents/esocial/vkesS1220.h"
 #include "documents/esocial/vkesS1250.h"
+#include "documents/esocial/vkesS1260.h"
+#include "documents/esocial/vkesS1270.h"
 
 namespace vero::documents::esocial {
 
@@ -44,6 +46,10 @@ class TPeriodicos : public TContainereSocial {
   void SetS1220(s1220::TS1220Collection& AValue) { S1220().TomarItens(AValue); }
   s1250::TS1250Collection& S1250() const { return ColecaoTipada<s1250::TS1250Collection>(TTipoEvento::teS1250); }
   void SetS1250(s1250::TS1250Collection& AValue) { S1250().TomarItens(AValue); }
+  s1260::TS1260Collection& S1260() const { return ColecaoTipada<s1260::TS1260Collection>(TTipoEvento::teS1260); }
+  void SetS1260(s1260::TS1260Collection& AValue) { S1260().TomarItens(AValue); }
+  s1270::TS1270Collection& S1270() const { return ColecaoTipada<s1270::TS1270Collection>(TTipoEvento::teS1270); }
+  void SetS1270(s1270::TS1270Collection& AValue) { S1270().TomarItens(AValue); }
 };
 
 }  // namespace vero::documents::esocial

@@ -114,7 +114,8 @@ TEST(ContainereSocial, LinhasNaOrdemDasListas) {
     // The file names carry the conversions' code of the type.
     EXPECT_EQ(ec::TipoEventoESocialToStr(l.TipoEvento), e.codigo);
   }
-  EXPECT_NE(cLinhasContainereSocial[0].Fabrica, nullptr);
+  // Every row's event unit is built.
+  for (const TLinhaContainereSocial& l : cLinhasContainereSocial) EXPECT_NE(l.Fabrica, nullptr) << l.Propriedade;
 }
 
 const std::string kId1 = "ID1061572500000002024010112000000001";
