@@ -94,12 +94,8 @@ void TevtInfoContri::GerarContato(const TContato& AContato) {
 }
 
 void TevtInfoContri::GerarSoftwareHouse(const TSoftwareHouseCollection& ALista) {
-  for (int i = 0; i < ALista.Count(); ++i) {
-    Gerador().GerarGrupo("softHouse");
-    GerarCampos(Gerador(), *ALista.GetItem(i), kSoftHouse);
-    Gerador().GerarGrupo("/softHouse");
-  }
-  AlertaLimite(ALista.Count(), cLimiteSoftHouse, "softHouse", "Lista de Software House");
+  GerarListaReinf(*this, "softHouse", ALista.Count(), cLimiteSoftHouse, "Lista de Software House",
+                  [&](int i) { GerarCampos(Gerador(), *ALista.GetItem(i), kSoftHouse); });
 }
 
 // Only a public body writes the federative entity it answers to.

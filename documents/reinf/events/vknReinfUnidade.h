@@ -78,6 +78,20 @@ int LerListaIni(const vero::rtl::TCustomIniFile& AIni, std::string_view ABase, i
                                [&](const std::string& secao, const std::string&) { AItem(secao); });
 }
 
+// A list written as one group per item, in order, then the alert of a list
+// longer than the layout allows (every item still written); item(i) writes
+// the fields of item i inside its group.
+template <typename F>
+void GerarListaReinf(TReinfEvento& AEvento, std::string_view ATag, int AQuantidade, int ALimite,
+                     std::string_view ADescricao, F&& AItem) {
+  for (int i = 0; i < AQuantidade; ++i) {
+    AEvento.Gerador().GerarGrupo(ATag);
+    AItem(i);
+    AEvento.Gerador().GerarGrupo("/" + std::string(ATag));
+  }
+  AEvento.AlertaLimite(AQuantidade, ALimite, ATag, ADescricao);
+}
+
 // ---- the event frame ----
 
 // TIde is the ideEvento variant: TIdeEvento for table events, TIdeEvento2
