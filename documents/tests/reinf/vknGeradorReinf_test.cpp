@@ -7,7 +7,11 @@
 #include <regex>
 #include <string>
 
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/core/xml/DescricaoCampoTexto.h"
 #include "documents/reinf/events/vknGeradorReinf.h"
+#include "documents/reinf/events/vknReinfCampos.h"
+#include "documents/reinf/events/vknReinfUnidade.h"
 #include "documents/reinf/events/vknReinfR1000.h"
 #include "documents/tests/reinf/ReinfTeste.h"
 #include "foundation/runtime/DateTime.h"
@@ -311,6 +315,71 @@ TEST_F(ReinfEventoBase, SavingReplacesTheExtension) {
   evento.SaveToFile(pasta.Path("nome.txt"));
   EXPECT_EQ(pasta.Read("123-R-2098-0.xml"), evento.XML() + "\r\n");
   EXPECT_EQ(pasta.Read("nome.xml"), evento.XML() + "\r\n");
+}
+
+// An amount as the event tables write and read it.
+struct TValor {
+  double vlr = 0;
+};
+constexpr TDescricaoCampo<TValor> kOpcional[] = {
+    campos::Linha<TValor>("vlr", TFormatoCampo::fcDecimal2, 1, 14, campos::O, Membro<&TValor::vlr>(), TTipoIni::Numero)};
+constexpr TDescricaoCampo<TValor> kObrigatorio[] = {
+    campos::Linha<TValor>("vlr", TFormatoCampo::fcDecimal2, 1, 14, campos::M, Membro<&TValor::vlr>(), TTipoIni::Numero)};
+
+TEST_F(ReinfEventoBase, AmountsCarryADecimalComma) {
+  struct {
+    double valor;
+    bool obrigatorio;
+    const char* esperado;
+  } casos[] = {{0, false, ""}, {0, true, "<vlr>0,00</vlr>"}, {1234.5, false, "<vlr>1234,50</vlr>"}};
+  for (const auto& caso : casos) {
+    evento.Gerador().SetArquivoFormatoXML("");
+    GerarCampos(evento.Gerador(), TValor{caso.valor}, caso.obrigatorio ? Tabela<TValor>(kObrigatorio) : kOpcional);
+    EXPECT_EQ(evento.Gerador().ArquivoFormatoXML(), caso.esperado) << caso.valor;
+  }
+}
+
+TEST(ReinfIni, AmountsEitherSeparatorAndNoNumberRaises) {
+  struct {
+    const char* texto;
+    double valor;
+  } casos[] = {{"1234.5", 1234.5}, {"1234,5", 1234.5}, {"", 0}};
+  for (const auto& caso : casos) {
+    vero::rtl::TMemIniFile ini;
+    ini.LoadFromText(std::string("[g]\nvlr=") + caso.texto + "\n");
+    TValor v;
+    LerCamposIni(ini, "g", v, kOpcional);
+    EXPECT_DOUBLE_EQ(v.vlr, caso.valor) << caso.texto;
+  }
+  vero::rtl::TMemIniFile ini;
+  ini.LoadFromText("[g]\nvlr=dez\n");
+  TValor v;
+  EXPECT_NE(teste::Erro([&] { LerCamposIni(ini, "g", v, kOpcional); }), "");
+}
+
+TEST(ReinfIni, NumberedListsEndAtTheStopKeyAGapOrTheWidth) {
+  struct {
+    const char* texto;
+    int digitos;
+    int lidos;
+  } casos[] = {
+      {"[x01]\nk=a\n[x02]\nk=b\n", 2, 2},
+      {"[x01]\nk=a\n[x03]\nk=c\n", 2, 1},
+      {"[x01]\nk=a\n[x02]\nk=FIM\n[x03]\nk=c\n", 2, 1},
+      {"[x01]\nk=\n", 2, 0},
+      {"[x1]\nk=a\n[x2]\nk=a\n[x3]\nk=a\n[x4]\nk=a\n[x5]\nk=a\n[x6]\nk=a\n[x7]\nk=a\n[x8]\nk=a\n[x9]\nk=a\n"
+       "[x10]\nk=a\n",
+       1, 9},
+  };
+  for (const auto& caso : casos) {
+    vero::rtl::TMemIniFile ini;
+    ini.LoadFromText(caso.texto);
+    std::vector<std::string> secoes;
+    EXPECT_EQ(LerListaIni(ini, "x", caso.digitos, "k", [&](const std::string& s) { secoes.push_back(s); }),
+              caso.lidos)
+        << caso.texto;
+    EXPECT_EQ(static_cast<int>(secoes.size()), caso.lidos);
+  }
 }
 
 }  // namespace
