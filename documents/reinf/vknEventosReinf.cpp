@@ -1,0 +1,135 @@
+#include "documents/reinf/vknEventosReinf.h"
+
+#include "documents/reinf/VozuReinf.h"
+#include "documents/reinf/VozuReinfEventos.h"
+#include "documents/reinf/events/vknReinfR1000.h"
+#include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/FileUtils.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilStrings.h"
+#include "foundation/xmlhtml/VozuUtilXMLHTML.h"
+
+namespace vero::documents::reinf {
+
+namespace {
+using T = TTipoEventoReinf;
+}  // namespace
+
+// Each event unit fills its row's factory (nullptr until it is built) with
+// FabricaColecaoReinf<its collection>, and adds its typed property.
+const std::array<TLinhaReinfEventos, cQuantidadeLinhasReinfEventos> cLinhasReinfEventos = {{
+    {"R1000", T::teR1000, false, FabricaColecaoReinf<r1000::TR1000Collection>},
+    {"R1050", T::teR1050, false, nullptr},
+    {"R1070", T::teR1070, false, nullptr},
+    {"R2010", T::teR2010, false, nullptr},
+    {"R2020", T::teR2020, false, nullptr},
+    {"R2030", T::teR2030, false, nullptr},
+    {"R2040", T::teR2040, false, nullptr},
+    {"R2050", T::teR2050, false, nullptr},
+    {"R2055", T::teR2055, false, nullptr},
+    {"R2060", T::teR2060, false, nullptr},
+    {"R2070", T::teR2070, false, nullptr},
+    {"R2098", T::teR2098, false, nullptr},
+    {"R2099", T::teR2099, false, nullptr},
+    {"R3010", T::teR3010, false, nullptr},
+    {"R4010", T::teR4010, false, nullptr},
+    {"R4020", T::teR4020, false, nullptr},
+    {"R4040", T::teR4040, false, nullptr},
+    {"R4080", T::teR4080, false, nullptr},
+    {"R4099", T::teR4099, false, nullptr},
+    {"R9000", T::teR9000, true, nullptr},
+}};
+
+TReinfEventos::TReinfEventos(TVozuReinf& AOwner) : fOwner(AOwner) {
+  for (const TLinhaReinfEventos& linha : cLinhasReinfEventos)
+    if (linha.Fabrica != nullptr) fEntradas.push_back({&linha, linha.Fabrica(&AOwner)});
+}
+
+TReinfEventos::~TReinfEventos() = default;
+
+const TReinfEventos::TEntrada* TReinfEventos::Entrada(TTipoEventoReinf ATipo) const {
+  for (const TEntrada& e : fEntradas)
+    if (e.Linha->TipoEvento == ATipo) return &e;
+  return nullptr;
+}
+
+TReinfColecaoEventos* TReinfEventos::Colecao(TTipoEventoReinf ATipo) const {
+  const TEntrada* e = Entrada(ATipo);
+  return e != nullptr ? e->Colecao.get() : nullptr;
+}
+
+r1000::TR1000Collection& TReinfEventos::R1000() const { return ColecaoTipada<r1000::TR1000Collection>(T::teR1000); }
+
+void TReinfEventos::Clear() {
+  for (TEntrada& e : fEntradas) e.Colecao->Clear();
+}
+
+int TReinfEventos::Count() const {
+  int total = 0;
+  for (const TEntrada& e : fEntradas) total += e.Colecao->Count();
+  return total;
+}
+
+void TReinfEventos::Gerar() {
+  ParaCada([](TEntrada& e, int, TReinfEvento& evento) {
+    if (evento.XMLCarregado) return;
+    evento.GerarXML();
+    if (!e.Linha->GravaXMLProprio) evento.SetXML(vero::foundation::ConverteXMLtoUTF8(evento.XML()));
+  });
+}
+
+void TReinfEventos::Assinar() {
+  ParaCada([](TEntrada& e, int, TReinfEvento& evento) {
+    evento.SetXML(evento.Assinar(evento.XML(), TipoEventoReinfToTag(e.Linha->TipoEvento)));
+  });
+}
+
+void TReinfEventos::Validar() {
+  ParaCada([](TEntrada& e, int, TReinfEvento& evento) { evento.Validar(TipoEventoReinfToSchema(e.Linha->TipoEvento)); });
+}
+
+void TReinfEventos::SaveToFiles() {
+  TConfiguracoesReinf& conf = fOwner.Configuracoes();
+  std::string pasta = conf.Arquivos().PathSalvar();
+  if (vero::rtl::Trim(pasta).empty())
+    pasta = vero::rtl::IncludeTrailingPathDelimiter(
+        conf.Arquivos().GetPathReinf(vero::rtl::Now(), conf.Geral().IdContribuinte()));
+  TGeradosCollection& gerados = fOwner.Eventos().Gerados();
+  ParaCada([&](TEntrada& e, int i, TReinfEvento& evento) {
+    const std::string digitos = vero::foundation::OnlyNumber(evento.Id);
+    const std::string nome =
+        pasta + digitos + "-" + TipoEventoReinfToStr(e.Linha->TipoEvento) + "-" + std::to_string(i);
+    evento.SaveToFile(nome);
+    TGeradosCollectionItem* item = gerados.New();
+    item->TipoEvento = e.Linha->TipoEvento;
+    item->PathNome = nome;
+    item->idEvento = digitos;
+    item->XML = evento.XML();
+  });
+}
+
+bool TReinfEventos::LoadFromString(const std::string& AXML) {
+  bool ok = false;
+  const T tipo = StrXmlToTipoEventoReinf(ok, AXML);
+  if (const TEntrada* e = ok ? Entrada(tipo) : nullptr) {
+    TReinfEvento& evento = e->Colecao->NovoEvento();
+    // Marked first: should signing fail, the text it holds stays its own.
+    evento.XMLCarregado = true;
+    evento.SetXML(AXML);
+  }
+  return Count() > 0;
+}
+
+bool TReinfEventos::LoadFromIni(const std::string& AIniString) {
+  bool ok = false;
+  const T tipo = StrIniToTipoEventoReinf(ok, AIniString);
+  if (const TEntrada* e = ok ? Entrada(tipo) : nullptr) e->Colecao->NovoEvento().LerArqIni(AIniString);
+  return Count() > 0;
+}
+
+void TReinfEventos::XMLsEventos(std::vector<std::string>& AXMLs) const {
+  for (const TEntrada& e : fEntradas)
+    for (int i = 0; i < e.Colecao->Count(); ++i) AXMLs.push_back(e.Colecao->Evento(i).XML());
+}
+
+}  // namespace vero::documents::reinf

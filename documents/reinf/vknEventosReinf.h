@@ -1,0 +1,97 @@
+#pragma once
+// The container of every EFD-Reinf event being prepared: one collection per
+// event kind, as rows of one table in the order of every pass (generate,
+// sign, validate, save, count, clear, load). A row whose event unit is not
+// built yet has no factory: it holds no collection and every pass skips it.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "documents/core/vknConversaoReinf.h"
+#include "documents/reinf/events/vknReinfUnidade.h"
+
+namespace vero::documents::reinf {
+
+namespace r1000 {
+class TR1000Collection;
+}
+
+class TVozuReinf;
+
+using TFabricaColecaoReinf = std::unique_ptr<TReinfColecaoEventos> (*)(TVozuReinf* AOwner);
+
+template <typename TColecao>
+std::unique_ptr<TReinfColecaoEventos> FabricaColecaoReinf(TVozuReinf* AOwner) {
+  return std::make_unique<TColecao>(AOwner);
+}
+
+// One row: the container's property ("R1000") and the event type; the
+// code, element and schema of the type come from its conversions.
+struct TLinhaReinfEventos {
+  std::string_view Propriedade;
+  TTipoEventoReinf TipoEvento;
+  // The event's writer stores its XML through SetXML itself (R-9000).
+  bool GravaXMLProprio;
+  TFabricaColecaoReinf Fabrica;
+};
+
+inline constexpr size_t cQuantidadeLinhasReinfEventos = 20;
+extern const std::array<TLinhaReinfEventos, cQuantidadeLinhasReinfEventos> cLinhasReinfEventos;
+
+class TReinfEventos {
+ public:
+  explicit TReinfEventos(TVozuReinf& AOwner);
+  ~TReinfEventos();
+  TReinfEventos(const TReinfEventos&) = delete;
+  TReinfEventos& operator=(const TReinfEventos&) = delete;
+
+  void Clear();
+  int Count() const;
+  // Each event writes its XML, which is stored (signed) through SetXML; an
+  // event that came in as XML keeps its text.
+  void Gerar();
+  // Each event signed again over its element.
+  void Assinar();
+  // Each event against its schema; the first failure raises.
+  void Validar();
+  // Each event to its file, recorded in the list's Gerados.
+  void SaveToFiles();
+  // The event of the text added to its collection; true when the container
+  // then holds any event. A return kind or an unknown text adds nothing.
+  bool LoadFromString(const std::string& AXML);
+  bool LoadFromIni(const std::string& AIniString);
+  // Every event's current XML, rows in order, events in list order.
+  void XMLsEventos(std::vector<std::string>& AXMLs) const;
+
+  // The collection of a type; null for a type without a row or a factory.
+  TReinfColecaoEventos* Colecao(TTipoEventoReinf ATipo) const;
+  template <typename TColecao>
+  TColecao& ColecaoTipada(TTipoEventoReinf ATipo) const {
+    return dynamic_cast<TColecao&>(*Colecao(ATipo));
+  }
+
+  // One typed property per row whose unit is built.
+  r1000::TR1000Collection& R1000() const;
+
+  TVozuReinf& Owner() const { return fOwner; }
+
+ private:
+  struct TEntrada {
+    const TLinhaReinfEventos* Linha;
+    std::unique_ptr<TReinfColecaoEventos> Colecao;
+  };
+  const TEntrada* Entrada(TTipoEventoReinf ATipo) const;
+  template <typename F>
+  void ParaCada(F AFuncao) {
+    for (TEntrada& e : fEntradas)
+      for (int i = 0; i < e.Colecao->Count(); ++i) AFuncao(e, i, e.Colecao->Evento(i));
+  }
+
+  TVozuReinf& fOwner;
+  std::vector<TEntrada> fEntradas;
+};
+
+}  // namespace vero::documents::reinf
