@@ -8,40 +8,23 @@
 #include <string>
 
 #include "documents/reinf/events/vknReinfR1070.h"
-#include "documents/tests/reinf/ReinfTeste.h"
-#include "testsupport/ToolSandbox.h"
+#include "documents/tests/reinf/ReinfEventoTeste.h"
 
 namespace {
 
 using namespace vero::documents;
 using namespace vero::documents::reinf;
 
-const std::string kFixture = std::string(VERO_TESTDATA_DIR) + "/reinf-ini/r1070-inclusao.ini";
 
-std::string Fixture() { return vero::testsupport::ReadWholeFile(kFixture); }
+std::string Fixture() { return teste::FixtureIni("r1070-inclusao.ini"); }
 
-std::string Trocar(std::string texto, const std::string& de, const std::string& por) {
-  const size_t p = texto.find(de);
-  if (p == std::string::npos) throw std::runtime_error("fixture sem " + de);
-  texto.replace(p, de.size(), por);
-  return texto;
-}
+using teste::Trocar;
 
 std::string Modo(const std::string& modo) {
   return Trocar(Fixture(), "ModoLancamento=inclusao", "ModoLancamento=" + modo);
 }
 
-struct ReinfR1070 : ::testing::Test {
-  void SetUp() override { teste::Preparar(c); }
-  r1070::TevtTabProcesso& Ler(const std::string& ini) {
-    r1070::TevtTabProcesso& e = lista.New().evtTabProcesso();
-    e.LerArqIni(ini);
-    return e;
-  }
-  std::string Alertas(const r1070::TevtTabProcesso& e) const { return e.Gerador().ListaDeAlertas().Text(); }
-  TVozuReinf c;
-  r1070::TR1070Collection lista{&c};
-};
+using ReinfR1070 = teste::TEventoTeste<r1070::TR1070Collection, &r1070::TR1070CollectionItem::evtTabProcesso>;
 
 TEST_F(ReinfR1070, FixtureSignedPassesEachLayoutsSchema) {
   struct {

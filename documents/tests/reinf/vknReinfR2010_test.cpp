@@ -8,39 +8,22 @@
 #include <string>
 
 #include "documents/reinf/events/vknReinfR2010.h"
-#include "documents/tests/reinf/ReinfTeste.h"
-#include "testsupport/ToolSandbox.h"
+#include "documents/tests/reinf/ReinfEventoTeste.h"
 
 namespace {
 
 using namespace vero::documents;
 using namespace vero::documents::reinf;
 
-const std::string kFixture = std::string(VERO_TESTDATA_DIR) + "/reinf-ini/r2010.ini";
 const std::string kRecibo = "12345-12-1234-1234-12345";
 
-std::string Fixture() { return vero::testsupport::ReadWholeFile(kFixture); }
+std::string Fixture() { return teste::FixtureIni("r2010.ini"); }
 
-std::string Trocar(std::string texto, const std::string& de, const std::string& por) {
-  const size_t p = texto.find(de);
-  if (p == std::string::npos) throw std::runtime_error("fixture sem " + de);
-  texto.replace(p, de.size(), por);
-  return texto;
-}
+using teste::Trocar;
 
 std::string Retificacao() { return Trocar(Fixture(), "indRetif=1", "indRetif=2\nnrRecibo=" + kRecibo); }
 
-struct ReinfR2010 : ::testing::Test {
-  void SetUp() override { teste::Preparar(c); }
-  r2010::TevtServTom& Ler(const std::string& ini) {
-    r2010::TevtServTom& e = lista.New().evtServTom();
-    e.LerArqIni(ini);
-    return e;
-  }
-  std::string Alertas(const r2010::TevtServTom& e) const { return e.Gerador().ListaDeAlertas().Text(); }
-  TVozuReinf c;
-  r2010::TR2010Collection lista{&c};
-};
+using ReinfR2010 = teste::TEventoTeste<r2010::TR2010Collection, &r2010::TR2010CollectionItem::evtServTom>;
 
 TEST_F(ReinfR2010, FixtureSignedPassesEachLayoutsSchema) {
   struct {

@@ -9,37 +9,19 @@
 
 #include "documents/reinf/events/vknReinfR2010.h"
 #include "documents/reinf/events/vknReinfR2020.h"
-#include "documents/tests/reinf/ReinfTeste.h"
-#include "testsupport/ToolSandbox.h"
+#include "documents/tests/reinf/ReinfEventoTeste.h"
 
 namespace {
 
 using namespace vero::documents;
 using namespace vero::documents::reinf;
 
-const std::string kFixture = std::string(VERO_TESTDATA_DIR) + "/reinf-ini/r2020.ini";
-const std::string kFixture2010 = std::string(VERO_TESTDATA_DIR) + "/reinf-ini/r2010.ini";
 
-std::string Fixture() { return vero::testsupport::ReadWholeFile(kFixture); }
+std::string Fixture() { return teste::FixtureIni("r2020.ini"); }
 
-std::string Trocar(std::string texto, const std::string& de, const std::string& por) {
-  const size_t p = texto.find(de);
-  if (p == std::string::npos) throw std::runtime_error("fixture sem " + de);
-  texto.replace(p, de.size(), por);
-  return texto;
-}
+using teste::Trocar;
 
-struct ReinfR2020 : ::testing::Test {
-  void SetUp() override { teste::Preparar(c); }
-  r2020::TevtServPrest& Ler(const std::string& ini) {
-    r2020::TevtServPrest& e = lista.New().evtServPrest();
-    e.LerArqIni(ini);
-    return e;
-  }
-  std::string Alertas(const r2020::TevtServPrest& e) const { return e.Gerador().ListaDeAlertas().Text(); }
-  TVozuReinf c;
-  r2020::TR2020Collection lista{&c};
-};
+using ReinfR2020 = teste::TEventoTeste<r2020::TR2020Collection, &r2020::TR2020CollectionItem::evtServPrest>;
 
 TEST_F(ReinfR2020, FixtureSignedPassesEachLayoutsSchema) {
   struct {
@@ -95,7 +77,7 @@ TEST_F(ReinfR2020, SameListsAsR2010) {
   r2020::TevtServPrest& prest = Ler(Fixture());
   r2010::TR2010Collection tomados(&c);
   r2010::TevtServTom& tom = tomados.New().evtServTom();
-  tom.LerArqIni(vero::testsupport::ReadWholeFile(kFixture2010));
+  tom.LerArqIni(teste::FixtureIni("r2010.ini"));
   const std::string listas = teste::Entre(prest.XML(), "<nfs>", "</infoProcRetAd>");
   EXPECT_EQ(teste::Ocorrencias(listas, "<nfs>"), 2);
   EXPECT_EQ(teste::Ocorrencias(listas, "<infoTpServ>"), 3);
