@@ -101,7 +101,8 @@ void TevtTabProcesso::LerDadosTabelaIni(const vero::rtl::TCustomIniFile& AIni, b
   LerListaIni(AIni, "infoSusp", cDigitosInfoSusp, "codSusp",
               [&](const std::string& secao) { LerCamposIni(AIni, secao, *ide.infoSusp.New(), kInfoSusp); });
   // Read whatever the process type; written only for a judicial one.
-  if (SecaoIniPresente(AIni, "dadosProcJud", "UfVara")) LerCamposIni(AIni, "dadosProcJud", ide.dadosProcJud, kDadosProcJud);
+  if (SecaoIniPresente(AIni, "dadosProcJud", "UfVara"))
+    LerCamposIni(AIni, "dadosProcJud", ide.dadosProcJud, kDadosProcJud);
 }
 
 }  // namespace vero::documents::reinf::r1070
