@@ -3,6 +3,10 @@
 #include "documents/reinf/VozuReinf.h"
 #include "documents/reinf/VozuReinfEventos.h"
 #include "documents/reinf/events/vknReinfR1000.h"
+#include "documents/reinf/events/vknReinfR1050.h"
+#include "documents/reinf/events/vknReinfR1070.h"
+#include "documents/reinf/events/vknReinfR2010.h"
+#include "documents/reinf/events/vknReinfR2020.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
@@ -19,10 +23,10 @@ using T = TTipoEventoReinf;
 // FabricaColecaoReinf<its collection>, and adds its typed property.
 const std::array<TLinhaReinfEventos, cQuantidadeLinhasReinfEventos> cLinhasReinfEventos = {{
     {"R1000", T::teR1000, false, FabricaColecaoReinf<r1000::TR1000Collection>},
-    {"R1050", T::teR1050, false, nullptr},
-    {"R1070", T::teR1070, false, nullptr},
-    {"R2010", T::teR2010, false, nullptr},
-    {"R2020", T::teR2020, false, nullptr},
+    {"R1050", T::teR1050, false, FabricaColecaoReinf<r1050::TR1050Collection>},
+    {"R1070", T::teR1070, false, FabricaColecaoReinf<r1070::TR1070Collection>},
+    {"R2010", T::teR2010, false, FabricaColecaoReinf<r2010::TR2010Collection>},
+    {"R2020", T::teR2020, false, FabricaColecaoReinf<r2020::TR2020Collection>},
     {"R2030", T::teR2030, false, nullptr},
     {"R2040", T::teR2040, false, nullptr},
     {"R2050", T::teR2050, false, nullptr},
@@ -59,6 +63,10 @@ TReinfColecaoEventos* TReinfEventos::Colecao(TTipoEventoReinf ATipo) const {
 }
 
 r1000::TR1000Collection& TReinfEventos::R1000() const { return ColecaoTipada<r1000::TR1000Collection>(T::teR1000); }
+r1050::TR1050Collection& TReinfEventos::R1050() const { return ColecaoTipada<r1050::TR1050Collection>(T::teR1050); }
+r1070::TR1070Collection& TReinfEventos::R1070() const { return ColecaoTipada<r1070::TR1070Collection>(T::teR1070); }
+r2010::TR2010Collection& TReinfEventos::R2010() const { return ColecaoTipada<r2010::TR2010Collection>(T::teR2010); }
+r2020::TR2020Collection& TReinfEventos::R2020() const { return ColecaoTipada<r2020::TR2020Collection>(T::teR2020); }
 
 void TReinfEventos::Clear() {
   for (TEntrada& e : fEntradas) e.Colecao->Clear();

@@ -19,6 +19,22 @@ namespace r1000 {
 class TR1000Collection;
 }
 
+namespace r1050 {
+class TR1050Collection;
+}
+
+namespace r1070 {
+class TR1070Collection;
+}
+
+namespace r2010 {
+class TR2010Collection;
+}
+
+namespace r2020 {
+class TR2020Collection;
+}
+
 class TVozuReinf;
 
 using TFabricaColecaoReinf = std::unique_ptr<TReinfColecaoEventos> (*)(TVozuReinf* AOwner);
@@ -75,6 +91,10 @@ class TReinfEventos {
 
   // One typed property per row whose unit is built.
   r1000::TR1000Collection& R1000() const;
+  r1050::TR1050Collection& R1050() const;
+  r1070::TR1070Collection& R1070() const;
+  r2010::TR2010Collection& R2010() const;
+  r2020::TR2020Collection& R2020() const;
 
   TVozuReinf& Owner() const { return fOwner; }
 
