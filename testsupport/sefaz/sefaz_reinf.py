@@ -572,6 +572,9 @@ ROTAS_REST = (
 def rota(metodo, caminho):
     """The service key of a request of this stand-in's routes, or None."""
     trecho = caminho.split("?", 1)[0]
+    # The NFS-e and bank routes keep their own prefixes whatever follows.
+    if trecho.startswith(("/nfse/", "/bancos/")):
+        return None
     if metodo == "POST":
         nome = trecho.rstrip("/").rsplit("/", 1)[-1].lower()
         if nome in SERVICOS:
