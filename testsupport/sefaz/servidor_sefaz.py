@@ -55,7 +55,11 @@ is then "PORTAS <certo> <errado> <opcional>". The server ends when its
 standard input closes. The query of a path is no part of its service name:
 ".../BlocoX.asmx?op=..." is the Bloco X service of sefaz_blocox.py. The
 GNRE services (".../gnreWS/services/Gnre...") are sefaz_gnre.py's, the eSocial
-ones (".../Ws...LoteEventos.svc") sefaz_esocial.py's.
+ones (".../Ws...LoteEventos.svc") sefaz_esocial.py's, the EFD-Reinf ones (SOAP
+".../RecepcaoLoteReinf.svc" and ".../ConsultasReinf.svc"; REST POST
+".../recepcao/lotes", GET ".../consulta/lotes/..." and
+".../consulta/reciboevento/...") sefaz_reinf.py's, which wants the client
+certificate on the optional listener too (403 without one).
 """
 
 import base64
@@ -651,6 +655,7 @@ BPE = carregar_rotas("sefaz_bpe.py")
 BLOCOX = carregar_rotas("sefaz_blocox.py")
 GNRE = carregar_rotas("sefaz_gnre.py")
 ESOCIAL = carregar_rotas("sefaz_esocial.py")
+REINF = carregar_rotas("sefaz_reinf.py")
 
 
 def envelope(wsdl, elemento, conteudo, forma=""):
@@ -712,7 +717,48 @@ class Tratador(http.server.BaseHTTPRequestHandler):
             b'<s:Body/></s:Envelope>')
         self.responder(int(escolha.get("codigo", 200)), resposta, escolha.get("tipo", "text/xml; charset=utf-8"))
 
+    def reinf(self, nome):
+        tamanho = int(self.headers.get("Content-Length", "0") or "0")
+        corpo = self.rfile.read(tamanho) if tamanho else b""
+        # The service wants the client certificate on every route.
+        certificado = bool(self.connection.getpeercert())
+        registro = {"caminho": self.path, "servico": nome, "metodo": self.command,
+                    "cabecalhos": [f"{k}: {v}" for k, v in self.headers.items()],
+                    "tipo": self.headers.get("Content-Type", ""), "corpo": corpo.decode("utf-8", "replace"),
+                    "certificadoCliente": certificado}
+        try:
+            with open(os.path.join(PASTA, "falhas.json"), encoding="utf-8") as f:
+                falha = json.load(f).get(nome, {})
+        except FileNotFoundError:
+            falha = {}
+        PEDIDO.falha = falha
+        if not certificado:
+            codigo, resposta, tipo = 403, b"certificado do cliente ausente", "text/plain; charset=utf-8"
+        else:
+            try:
+                codigo, resposta, tipo = REINF.tratar(nome, self.command, self.path, corpo, registro, falha)
+            except Exception as e:  # a request the stand-in cannot read
+                registro["falha"] = repr(e)
+                codigo, resposta, tipo = 400, b"requisicao invalida", "text/plain; charset=utf-8"
+        registro.setdefault("codigo", codigo)
+        with TRAVA:
+            with open(os.path.join(PASTA, "pedidos.jsonl"), "a", encoding="utf-8") as f:
+                f.write(json.dumps(registro) + "\n")
+        modo = falha.get("modo", "")
+        if modo == "atraso":
+            time.sleep(float(falha.get("segundos", 1)))
+        if modo == "reset":
+            self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+            self.close_connection = True
+            self.connection.close()
+            return
+        self.responder(codigo, resposta, tipo)
+
     def do_GET(self):
+        nome = REINF.rota(self.command, self.path)
+        if nome:
+            self.reinf(nome)
+            return
         if self.path.startswith(BANCOS.PREFIXO):
             BANCOS.tratar(self)
             return
@@ -731,6 +777,10 @@ class Tratador(http.server.BaseHTTPRequestHandler):
         self.do_GET()
 
     def do_POST(self):
+        nome = REINF.rota(self.command, self.path)
+        if nome:
+            self.reinf(nome)
+            return
         if self.path.startswith(BANCOS.PREFIXO):
             BANCOS.tratar(self)
             return
