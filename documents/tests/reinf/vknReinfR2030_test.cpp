@@ -91,17 +91,21 @@ TEST_F(ReinfR2030, WritesTheEstablishmentInsideTheContributor) {
 }
 
 TEST_F(ReinfR2030, SourceAbroadOnlyFrom20102) {
-  // Under 2.01.01 the mark of a source abroad is no end key: the list stops.
-  c.Configuracoes().Geral().SetVersaoDF(TVersaoReinf::v2_01_01);
-  EXPECT_EQ(Ler(SoExterior()).ideEstab.recursosRec.Count(), 1);
+  // Before 2.01.02 the mark of a source abroad is no end key: the list stops.
   // With a CNPJ beside it the section is read, but not the two fields.
   const std::string ambos = Trocar(Fixture(), "cnpjOrigRecurso=44555666000190",
                                    "cnpjOrigRecurso=44555666000190\nrecEmprExt=S\nnmEmprExt=Outro");
-  r2030::TevtAssocDespRec& antigo = Ler(ambos);
-  EXPECT_EQ(antigo.ideEstab.recursosRec.GetItem(1)->recEmprExt, "");
-  antigo.ideEstab.recursosRec.GetItem(1)->recEmprExt = "S";
-  antigo.GerarXML();
-  EXPECT_EQ(antigo.XML().find("<recEmprExt>"), std::string::npos);
+  for (TVersaoReinf versao : {TVersaoReinf::v1_03_00, TVersaoReinf::v1_05_00, TVersaoReinf::v2_01_01}) {
+    c.Configuracoes().Geral().SetVersaoDF(versao);
+    EXPECT_EQ(Ler(SoExterior()).ideEstab.recursosRec.Count(), 1);
+    r2030::TevtAssocDespRec& antigo = Ler(ambos);
+    EXPECT_EQ(antigo.ideEstab.recursosRec.GetItem(1)->recEmprExt, "");
+    antigo.ideEstab.recursosRec.GetItem(1)->recEmprExt = "S";
+    antigo.ideEstab.recursosRec.GetItem(1)->nmEmprExt = "Outro";
+    antigo.GerarXML();
+    EXPECT_EQ(antigo.XML().find("EmprExt>"), std::string::npos);
+    EXPECT_NE(antigo.XML().find("<cnpjOrigRecurso>44555666000190</cnpjOrigRecurso><vlrTotalRec>"), std::string::npos);
+  }
 
   c.Configuracoes().Geral().SetVersaoDF(TVersaoReinf::v2_01_02);
   r2030::TevtAssocDespRec& e = Ler(SoExterior());
