@@ -118,7 +118,8 @@ TEST_F(ReinfR2099, ResponsibleNeedsNameToBeReadAndNameAndCpfToBeWritten) {
 
 TEST_F(ReinfR2099, FlagsDefaultToNFromIniAndToSByProgram) {
   c.Configuracoes().Geral().SetVersaoDF(TVersaoReinf::v1_05_00);
-  r2099::TevtFechaEvPer& ini = Ler(Trocar(Trocar(Fixture(), "[infoFech]", "[outra]"), "perApur=2024-05", "perApur=2018-01"));
+  r2099::TevtFechaEvPer& ini =
+      Ler(Trocar(Trocar(Fixture(), "[infoFech]", "[outra]"), "perApur=2024-05", "perApur=2018-01"));
   EXPECT_EQ(teste::Entre(ini.XML(), "<infoFech>", "</infoFech>"),
             "<infoFech><evtServTm>N</evtServTm><evtServPr>N</evtServPr><evtAssDespRec>N</evtAssDespRec>"
             "<evtAssDespRep>N</evtAssDespRep><evtComProd>N</evtComProd><evtCPRB>N</evtCPRB><evtAquis>N</evtAquis>"
