@@ -7,6 +7,15 @@
 #include "documents/reinf/events/vknReinfR1070.h"
 #include "documents/reinf/events/vknReinfR2010.h"
 #include "documents/reinf/events/vknReinfR2020.h"
+#include "documents/reinf/events/vknReinfR2030.h"
+#include "documents/reinf/events/vknReinfR2040.h"
+#include "documents/reinf/events/vknReinfR2050.h"
+#include "documents/reinf/events/vknReinfR2055.h"
+#include "documents/reinf/events/vknReinfR2060.h"
+#include "documents/reinf/events/vknReinfR2098.h"
+#include "documents/reinf/events/vknReinfR2099.h"
+#include "documents/reinf/events/vknReinfR4099.h"
+#include "documents/reinf/events/vknReinfR9000.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
@@ -27,21 +36,21 @@ const std::array<TLinhaReinfEventos, cQuantidadeLinhasReinfEventos> cLinhasReinf
     {"R1070", T::teR1070, false, FabricaColecaoReinf<r1070::TR1070Collection>},
     {"R2010", T::teR2010, false, FabricaColecaoReinf<r2010::TR2010Collection>},
     {"R2020", T::teR2020, false, FabricaColecaoReinf<r2020::TR2020Collection>},
-    {"R2030", T::teR2030, false, nullptr},
-    {"R2040", T::teR2040, false, nullptr},
-    {"R2050", T::teR2050, false, nullptr},
-    {"R2055", T::teR2055, false, nullptr},
-    {"R2060", T::teR2060, false, nullptr},
+    {"R2030", T::teR2030, false, FabricaColecaoReinf<r2030::TR2030Collection>},
+    {"R2040", T::teR2040, false, FabricaColecaoReinf<r2040::TR2040Collection>},
+    {"R2050", T::teR2050, false, FabricaColecaoReinf<r2050::TR2050Collection>},
+    {"R2055", T::teR2055, false, FabricaColecaoReinf<r2055::TR2055Collection>},
+    {"R2060", T::teR2060, false, FabricaColecaoReinf<r2060::TR2060Collection>},
     {"R2070", T::teR2070, false, nullptr},
-    {"R2098", T::teR2098, false, nullptr},
-    {"R2099", T::teR2099, false, nullptr},
+    {"R2098", T::teR2098, false, FabricaColecaoReinf<r2098::TR2098Collection>},
+    {"R2099", T::teR2099, false, FabricaColecaoReinf<r2099::TR2099Collection>},
     {"R3010", T::teR3010, false, nullptr},
     {"R4010", T::teR4010, false, nullptr},
     {"R4020", T::teR4020, false, nullptr},
     {"R4040", T::teR4040, false, nullptr},
     {"R4080", T::teR4080, false, nullptr},
-    {"R4099", T::teR4099, false, nullptr},
-    {"R9000", T::teR9000, true, nullptr},
+    {"R4099", T::teR4099, false, FabricaColecaoReinf<r4099::TR4099Collection>},
+    {"R9000", T::teR9000, true, FabricaColecaoReinf<r9000::TR9000Collection>},
 }};
 
 TReinfEventos::TReinfEventos(TVozuReinf& AOwner) : fOwner(AOwner) {
@@ -67,6 +76,15 @@ r1050::TR1050Collection& TReinfEventos::R1050() const { return ColecaoTipada<r10
 r1070::TR1070Collection& TReinfEventos::R1070() const { return ColecaoTipada<r1070::TR1070Collection>(T::teR1070); }
 r2010::TR2010Collection& TReinfEventos::R2010() const { return ColecaoTipada<r2010::TR2010Collection>(T::teR2010); }
 r2020::TR2020Collection& TReinfEventos::R2020() const { return ColecaoTipada<r2020::TR2020Collection>(T::teR2020); }
+r2030::TR2030Collection& TReinfEventos::R2030() const { return ColecaoTipada<r2030::TR2030Collection>(T::teR2030); }
+r2040::TR2040Collection& TReinfEventos::R2040() const { return ColecaoTipada<r2040::TR2040Collection>(T::teR2040); }
+r2050::TR2050Collection& TReinfEventos::R2050() const { return ColecaoTipada<r2050::TR2050Collection>(T::teR2050); }
+r2055::TR2055Collection& TReinfEventos::R2055() const { return ColecaoTipada<r2055::TR2055Collection>(T::teR2055); }
+r2060::TR2060Collection& TReinfEventos::R2060() const { return ColecaoTipada<r2060::TR2060Collection>(T::teR2060); }
+r2098::TR2098Collection& TReinfEventos::R2098() const { return ColecaoTipada<r2098::TR2098Collection>(T::teR2098); }
+r2099::TR2099Collection& TReinfEventos::R2099() const { return ColecaoTipada<r2099::TR2099Collection>(T::teR2099); }
+r4099::TR4099Collection& TReinfEventos::R4099() const { return ColecaoTipada<r4099::TR4099Collection>(T::teR4099); }
+r9000::TR9000Collection& TReinfEventos::R9000() const { return ColecaoTipada<r9000::TR9000Collection>(T::teR9000); }
 
 void TReinfEventos::Clear() {
   for (TEntrada& e : fEntradas) e.Colecao->Clear();

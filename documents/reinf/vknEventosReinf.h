@@ -35,6 +35,42 @@ namespace r2020 {
 class TR2020Collection;
 }
 
+namespace r2030 {
+class TR2030Collection;
+}
+
+namespace r2040 {
+class TR2040Collection;
+}
+
+namespace r2050 {
+class TR2050Collection;
+}
+
+namespace r2055 {
+class TR2055Collection;
+}
+
+namespace r2060 {
+class TR2060Collection;
+}
+
+namespace r2098 {
+class TR2098Collection;
+}
+
+namespace r2099 {
+class TR2099Collection;
+}
+
+namespace r4099 {
+class TR4099Collection;
+}
+
+namespace r9000 {
+class TR9000Collection;
+}
+
 class TVozuReinf;
 
 using TFabricaColecaoReinf = std::unique_ptr<TReinfColecaoEventos> (*)(TVozuReinf* AOwner);
@@ -95,6 +131,15 @@ class TReinfEventos {
   r1070::TR1070Collection& R1070() const;
   r2010::TR2010Collection& R2010() const;
   r2020::TR2020Collection& R2020() const;
+  r2030::TR2030Collection& R2030() const;
+  r2040::TR2040Collection& R2040() const;
+  r2050::TR2050Collection& R2050() const;
+  r2055::TR2055Collection& R2055() const;
+  r2060::TR2060Collection& R2060() const;
+  r2098::TR2098Collection& R2098() const;
+  r2099::TR2099Collection& R2099() const;
+  r4099::TR4099Collection& R4099() const;
+  r9000::TR9000Collection& R9000() const;
 
   TVozuReinf& Owner() const { return fOwner; }
 

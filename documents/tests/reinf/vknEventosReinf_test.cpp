@@ -125,6 +125,37 @@ TEST_F(ReinfContainer, PassesOverIniAndXmlEventsGiveValidSignedEvents) {
   EXPECT_EQ(teste::Entre(segundo, "<evtInfoContri", ">"), teste::Entre(recebido, "<evtInfoContri", ">"));
 }
 
+// Each built event's INI form goes into its own row's collection only, and
+// the pass before sending regenerates, signs and validates it.
+TEST_F(ReinfContainer, EachEventsIniGoesToItsOwnRow) {
+  const struct {
+    const char* arquivo;
+    TTipoEventoReinf tipo;
+  } casos[] = {
+      {"r1000-inclusao.ini", TTipoEventoReinf::teR1000}, {"r1050-inclusao.ini", TTipoEventoReinf::teR1050},
+      {"r1070-inclusao.ini", TTipoEventoReinf::teR1070}, {"r2010.ini", TTipoEventoReinf::teR2010},
+      {"r2020.ini", TTipoEventoReinf::teR2020},          {"r2030.ini", TTipoEventoReinf::teR2030},
+      {"r2040.ini", TTipoEventoReinf::teR2040},          {"r2050.ini", TTipoEventoReinf::teR2050},
+      {"r2055-aquisicao.ini", TTipoEventoReinf::teR2055}, {"r2060-cprb.ini", TTipoEventoReinf::teR2060},
+      {"r2098-reabertura.ini", TTipoEventoReinf::teR2098}, {"r2099-fechamento.ini", TTipoEventoReinf::teR2099},
+      {"r4099-fechamento.ini", TTipoEventoReinf::teR4099}, {"r9000-exclusao.ini", TTipoEventoReinf::teR9000},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.arquivo);
+    Container().Clear();
+    const std::string ini =
+        vero::testsupport::ReadWholeFile(std::string(VERO_TESTDATA_DIR) + "/reinf-ini/" + caso.arquivo);
+    ASSERT_TRUE(Container().LoadFromIni(ini));
+    EXPECT_EQ(Container().Count(), 1);
+    ASSERT_NE(Container().Colecao(caso.tipo), nullptr);
+    ASSERT_EQ(Container().Colecao(caso.tipo)->Count(), 1);
+    TReinfEvento& evento = Container().Colecao(caso.tipo)->Evento(0);
+    EXPECT_NO_THROW(c.Eventos().GerarXMLs());
+    EXPECT_EQ(teste::Ocorrencias(evento.XML(), "<" + std::string(TipoEventoReinfToTag(caso.tipo)) + " "), 1);
+    EXPECT_NE(evento.XML().find("<Signature"), std::string::npos);
+  }
+}
+
 TEST_F(ReinfContainer, ValidationFailureStopsThePass) {
   const std::string ini = Fixture();
   const size_t p = ini.find("cpfCtt=12345678909");
