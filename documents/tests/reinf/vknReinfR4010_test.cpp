@@ -54,7 +54,9 @@ TEST_F(ReinfR4010, FixtureSignedPassesEachLayoutsSchema) {
     c.Configuracoes().Geral().SetVersaoDF(l.versao);
     r4010::TevtRetPF& e = Ler(Fixture());
     for (const char* schema : l.schemas)
-      if (schema != nullptr) EXPECT_EQ(teste::JulgarEvento(e.XML(), "evtRetPF", schema), "") << schema;
+      if (schema != nullptr) {
+        EXPECT_EQ(teste::JulgarEvento(e.XML(), "evtRetPF", schema), "") << schema;
+      }
     EXPECT_EQ(teste::Erro([&] { e.Validar(TReinfSchema::schevt4010PagtoBeneficiarioPF); }), "");
     EXPECT_EQ(Alertas(e), "");
     EXPECT_TRUE(Tem(e.XML(), "<evtRetPF id=\"" + e.Id + "\"><ideEvento><indRetif>1</indRetif><perApur>2024-03"

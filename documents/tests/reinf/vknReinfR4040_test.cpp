@@ -119,7 +119,9 @@ TEST_F(ReinfR4040, NatureLimitFollowsTheLayoutsSchema) {
     r4040::TevtBenefNId& e = Ler(ini);
     EXPECT_EQ(teste::Ocorrencias(e.XML(), "<ideNat>"), caso.naturezas);
     EXPECT_EQ(Tem(Alertas(e), "ideNat"), caso.alerta) << Alertas(e);
-    if (caso.alerta) EXPECT_TRUE(Tem(Alertas(e), caso.maximo)) << Alertas(e);
+    if (caso.alerta) {
+      EXPECT_TRUE(Tem(Alertas(e), caso.maximo)) << Alertas(e);
+    }
   }
 }
 
