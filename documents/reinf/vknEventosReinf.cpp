@@ -16,6 +16,12 @@
 #include "documents/reinf/events/vknReinfR2099.h"
 #include "documents/reinf/events/vknReinfR4099.h"
 #include "documents/reinf/events/vknReinfR9000.h"
+#include "documents/reinf/events/vknReinfR2070.h"
+#include "documents/reinf/events/vknReinfR3010.h"
+#include "documents/reinf/events/vknReinfR4010.h"
+#include "documents/reinf/events/vknReinfR4020.h"
+#include "documents/reinf/events/vknReinfR4040.h"
+#include "documents/reinf/events/vknReinfR4080.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
@@ -41,14 +47,14 @@ const std::array<TLinhaReinfEventos, cQuantidadeLinhasReinfEventos> cLinhasReinf
     {"R2050", T::teR2050, false, FabricaColecaoReinf<r2050::TR2050Collection>},
     {"R2055", T::teR2055, false, FabricaColecaoReinf<r2055::TR2055Collection>},
     {"R2060", T::teR2060, false, FabricaColecaoReinf<r2060::TR2060Collection>},
-    {"R2070", T::teR2070, false, nullptr},
+    {"R2070", T::teR2070, false, FabricaColecaoReinf<r2070::TR2070Collection>},
     {"R2098", T::teR2098, false, FabricaColecaoReinf<r2098::TR2098Collection>},
     {"R2099", T::teR2099, false, FabricaColecaoReinf<r2099::TR2099Collection>},
-    {"R3010", T::teR3010, false, nullptr},
-    {"R4010", T::teR4010, false, nullptr},
-    {"R4020", T::teR4020, false, nullptr},
-    {"R4040", T::teR4040, false, nullptr},
-    {"R4080", T::teR4080, false, nullptr},
+    {"R3010", T::teR3010, false, FabricaColecaoReinf<r3010::TR3010Collection>},
+    {"R4010", T::teR4010, false, FabricaColecaoReinf<r4010::TR4010Collection>},
+    {"R4020", T::teR4020, false, FabricaColecaoReinf<r4020::TR4020Collection>},
+    {"R4040", T::teR4040, false, FabricaColecaoReinf<r4040::TR4040Collection>},
+    {"R4080", T::teR4080, false, FabricaColecaoReinf<r4080::TR4080Collection>},
     {"R4099", T::teR4099, false, FabricaColecaoReinf<r4099::TR4099Collection>},
     {"R9000", T::teR9000, true, FabricaColecaoReinf<r9000::TR9000Collection>},
 }};
@@ -85,6 +91,12 @@ r2098::TR2098Collection& TReinfEventos::R2098() const { return ColecaoTipada<r20
 r2099::TR2099Collection& TReinfEventos::R2099() const { return ColecaoTipada<r2099::TR2099Collection>(T::teR2099); }
 r4099::TR4099Collection& TReinfEventos::R4099() const { return ColecaoTipada<r4099::TR4099Collection>(T::teR4099); }
 r9000::TR9000Collection& TReinfEventos::R9000() const { return ColecaoTipada<r9000::TR9000Collection>(T::teR9000); }
+r2070::TR2070Collection& TReinfEventos::R2070() const { return ColecaoTipada<r2070::TR2070Collection>(T::teR2070); }
+r3010::TR3010Collection& TReinfEventos::R3010() const { return ColecaoTipada<r3010::TR3010Collection>(T::teR3010); }
+r4010::TR4010Collection& TReinfEventos::R4010() const { return ColecaoTipada<r4010::TR4010Collection>(T::teR4010); }
+r4020::TR4020Collection& TReinfEventos::R4020() const { return ColecaoTipada<r4020::TR4020Collection>(T::teR4020); }
+r4040::TR4040Collection& TReinfEventos::R4040() const { return ColecaoTipada<r4040::TR4040Collection>(T::teR4040); }
+r4080::TR4080Collection& TReinfEventos::R4080() const { return ColecaoTipada<r4080::TR4080Collection>(T::teR4080); }
 
 void TReinfEventos::Clear() {
   for (TEntrada& e : fEntradas) e.Colecao->Clear();

@@ -71,6 +71,30 @@ namespace r9000 {
 class TR9000Collection;
 }
 
+namespace r2070 {
+class TR2070Collection;
+}
+
+namespace r3010 {
+class TR3010Collection;
+}
+
+namespace r4010 {
+class TR4010Collection;
+}
+
+namespace r4020 {
+class TR4020Collection;
+}
+
+namespace r4040 {
+class TR4040Collection;
+}
+
+namespace r4080 {
+class TR4080Collection;
+}
+
 class TVozuReinf;
 
 using TFabricaColecaoReinf = std::unique_ptr<TReinfColecaoEventos> (*)(TVozuReinf* AOwner);
@@ -140,6 +164,12 @@ class TReinfEventos {
   r2099::TR2099Collection& R2099() const;
   r4099::TR4099Collection& R4099() const;
   r9000::TR9000Collection& R9000() const;
+  r2070::TR2070Collection& R2070() const;
+  r3010::TR3010Collection& R3010() const;
+  r4010::TR4010Collection& R4010() const;
+  r4020::TR4020Collection& R4020() const;
+  r4040::TR4040Collection& R4040() const;
+  r4080::TR4080Collection& R4080() const;
 
   TVozuReinf& Owner() const { return fOwner; }
 

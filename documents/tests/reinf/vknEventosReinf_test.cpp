@@ -62,7 +62,8 @@ TEST(ReinfEventos, RowsFollowThePublishedOrder) {
     EXPECT_EQ(SchemaReinfToStr(TipoEventoReinfToSchema(l.TipoEvento)), esperado[i].schema);
     EXPECT_EQ(l.GravaXMLProprio, std::string(esperado[i].propriedade) == "R9000");
   }
-  EXPECT_NE(cLinhasReinfEventos[0].Fabrica, nullptr);
+  // Every row's event unit is built.
+  for (const TLinhaReinfEventos& l : cLinhasReinfEventos) EXPECT_NE(l.Fabrica, nullptr) << l.Propriedade;
 }
 
 struct ReinfContainer : ::testing::Test {
@@ -139,6 +140,10 @@ TEST_F(ReinfContainer, EachEventsIniGoesToItsOwnRow) {
       {"r2055-aquisicao.ini", TTipoEventoReinf::teR2055}, {"r2060-cprb.ini", TTipoEventoReinf::teR2060},
       {"r2098-reabertura.ini", TTipoEventoReinf::teR2098}, {"r2099-fechamento.ini", TTipoEventoReinf::teR2099},
       {"r4099-fechamento.ini", TTipoEventoReinf::teR4099}, {"r9000-exclusao.ini", TTipoEventoReinf::teR9000},
+      {"r3010.ini", TTipoEventoReinf::teR3010},          {"r4010-pagamento-pf.ini", TTipoEventoReinf::teR4010},
+      {"r4020-pagamento-pj.ini", TTipoEventoReinf::teR4020},
+      {"r4040-benef-nao-identificado.ini", TTipoEventoReinf::teR4040},
+      {"r4080-retencao-recebimento.ini", TTipoEventoReinf::teR4080},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.arquivo);
@@ -153,6 +158,18 @@ TEST_F(ReinfContainer, EachEventsIniGoesToItsOwnRow) {
     EXPECT_NO_THROW(c.Eventos().GerarXMLs());
     EXPECT_EQ(teste::Ocorrencias(evento.XML(), "<" + std::string(TipoEventoReinfToTag(caso.tipo)) + " "), 1);
     EXPECT_NE(evento.XML().find("<Signature"), std::string::npos);
+  }
+  // R-2070 left the layouts that have schemas: its row takes it, and the
+  // pass stops on the schema it cannot find, naming it.
+  Container().Clear();
+  ASSERT_TRUE(Container().LoadFromIni(
+      vero::testsupport::ReadWholeFile(std::string(VERO_TESTDATA_DIR) + "/reinf-ini/r2070.ini")));
+  ASSERT_EQ(Container().Colecao(TTipoEventoReinf::teR2070)->Count(), 1);
+  try {
+    c.Eventos().GerarXMLs();
+    ADD_FAILURE() << "sem erro";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("evtPgtosDivs-v2_01_02.xsd"), std::string::npos) << e.what();
   }
 }
 
