@@ -87,6 +87,35 @@ inline std::string Atributo(TLeitor& L, std::string_view nome) {
   return L.LerAtributo(std::string(nome) + "=").AsString();
 }
 
+// The occurrences 1, 2 ... of the tag in the text, each as TLeitor.LerGrupo
+// gives it for that position, in one pass: LerGrupo starts every position
+// over from the whole text, which a list of a thousand large events makes
+// far too slow. The walk ends where LerGrupo would give nothing.
+template <typename F>
+void ParaCadaGrupo(const std::string& texto, std::string_view tag, F lerItem) {
+  const std::string fecha = "</" + std::string(tag) + ">";
+  const std::string fecha2 = "</" + std::string(tag) + ":";
+  const std::string abre[] = {"<" + std::string(tag) + ">", "<" + std::string(tag) + " ",
+                              "<" + std::string(tag) + ":"};
+  const std::string_view todo(texto);
+  for (size_t inicio = 0; inicio <= todo.size();) {
+    const std::string_view base = todo.substr(inicio);
+    size_t fim = base.find(fecha);
+    fim = fim == std::string_view::npos ? base.find(fecha2) : fim;
+    if (fim == std::string_view::npos) return;
+    const std::string_view cortado = base.substr(0, fim + fecha.size());
+    size_t q = std::string_view::npos;
+    for (const std::string& a : abre)
+      if ((q = cortado.find(a)) != std::string_view::npos) break;
+    if (q == std::string_view::npos) return;
+    lerItem(vero::rtl::Trim(cortado.substr(q)));
+    // The next position skips one more end tag, as LerGrupo does.
+    const size_t proximo = base.find(fecha);
+    if (proximo == std::string_view::npos) return;
+    inicio += proximo + fecha.size();
+  }
+}
+
 // ---- the groups every answer shares ----
 
 inline constexpr TDescricaoCampo<TIdeEvento1> kIdeEvento[] = {

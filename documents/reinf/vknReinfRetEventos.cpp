@@ -72,20 +72,21 @@ constexpr C<TRRecEspetDesp> kRRecEspetDesp[] = {
                           Membro<&TRRecEspetDesp::vlrCRRecEspetDespSusp>()),
 };
 
+// The event group is the reader's whole text: evtTotal at level 1.
 void LerEvtTotal(TLeitor& L, TEvtTotal& evt) {
   evt.Id = Atributo(L, "id");
-  LerIdentificacao(L, 5, evt.ideEvento, evt.ideContri);
-  LerIdeRecRetorno(L, 5, evt.ideStatus);
-  LerGrupo(L, 5, "infoRecEv", evt.infoRecEv, kInfoRecEvProtEntr);
+  LerIdentificacao(L, 2, evt.ideEvento, evt.ideContri);
+  LerIdeRecRetorno(L, 2, evt.ideStatus);
+  LerGrupo(L, 2, "infoRecEv", evt.infoRecEv, kInfoRecEvProtEntr);
   TinfoTotal& total = evt.infoTotal;
-  if (!LerGrupo(L, 5, "infoTotal", total, kInfoTotal)) return;
-  if (LerGrupo(L, 6, "RTom", total.RTom, kRTom)) {
+  if (!LerGrupo(L, 2, "infoTotal", total, kInfoTotal)) return;
+  if (LerGrupo(L, 3, "RTom", total.RTom, kRTom)) {
     Ler(L, total.RTom, kTotaisRetencao<TRTom>);
-    LerLista(L, 7, "infoCRTom", total.RTom.infoCRTom, kInfoCRTom<TinfoCRTomCollectionItem>);
+    LerLista(L, 4, "infoCRTom", total.RTom.infoCRTom, kInfoCRTom<TinfoCRTomCollectionItem>);
   }
-  if (LerGrupo(L, 6, "RPrest", total.RPrest, kRPrest<TRPrest>)) Ler(L, total.RPrest, kTotaisRetencao<TRPrest>);
-  LerListasTotais(L, 6, total.RRecRepAD, total.RComl, total.RAquis, total.RCPRB);
-  LerGrupo(L, 6, "RRecEspetDesp", total.RRecEspetDesp, kRRecEspetDesp);
+  if (LerGrupo(L, 3, "RPrest", total.RPrest, kRPrest<TRPrest>)) Ler(L, total.RPrest, kTotaisRetencao<TRPrest>);
+  LerListasTotais(L, 3, total.RRecRepAD, total.RComl, total.RAquis, total.RCPRB);
+  LerGrupo(L, 3, "RRecEspetDesp", total.RRecEspetDesp, kRRecEspetDesp);
 }
 
 // The text between the group's first ">" and the first "</evento" after it.
@@ -97,19 +98,25 @@ std::string ConteudoEvento(const std::string& grupo) {
   return grupo.substr(abre + 1, fecha - abre - 1);
 }
 
+// retornoEventos at level 2 and its evento groups. Each event is read by a
+// reader of its own holding the event's group as its whole text, so the
+// levels below start again at 1 and no reading copies the whole answer.
 void LerEventos(TLeitor& L, TeventoCollection& eventos) {
   if (L.LerGrupo(2, "retornoEventos").empty()) return;
-  for (int n = 1; !L.LerGrupo(3, "evento", "", n).empty(); ++n) {
+  ParaCadaGrupo(L.Grupo(), "evento", [&](const std::string& grupo) {
     TeventoCollectionItem& item = *eventos.New();
-    item.Id = Atributo(L, "Id");
-    item.XML = ConteudoEvento(L.Grupo());
-    if (!L.LerGrupo(4, "evtRet").empty()) {
+    TLeitor E;
+    E.SetArquivo(grupo);
+    E.SetGrupo(grupo);
+    item.Id = Atributo(E, "Id");
+    item.XML = ConteudoEvento(grupo);
+    if (!E.LerGrupo(1, "evtRet").empty()) {
       item.evtRet.Leitor.SetArquivo(item.XML);
       item.evtRet.LerXml();
-    } else if (!L.LerGrupo(4, "evtTotal").empty()) {
-      LerEvtTotal(L, item.evtTotal);
+    } else if (!E.LerGrupo(1, "evtTotal").empty()) {
+      LerEvtTotal(E, item.evtTotal);
     }
-  }
+  });
 }
 
 bool LerRest(TRetEnvioLote& r) {

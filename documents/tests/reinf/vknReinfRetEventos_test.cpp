@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "documents/reinf/vknReinfLeitor.h"
 #include "documents/reinf/vknReinfRetEventos.h"
 #include "documents/tests/reinf/ReinfRetornoTeste.h"
 #include "documents/tests/reinf/ReinfTeste.h"
@@ -100,14 +102,16 @@ void EvtTotalIgualAoArquivo(const TEvtTotal& e, const std::string& arquivo) {
   EXPECT_EQ(x.Campo(es + "RPrest").empty() ? "" : TpInscReinfToStr(tot.RPrest.tpInscTomador),
             x.Campo(es + "RPrest/tpInscTomador"));
   EXPECT_EQ(tot.RPrest.nrInscTomador, x.Campo(es + "RPrest/nrInscTomador"));
-  for (const char* v : {"vlrTotalBaseRet", "vlrTotalRetPrinc", "vlrTotalRetAdic", "vlrTotalNRetPrinc", "vlrTotalNRetAdic"})
-    EXPECT_DOUBLE_EQ(x.Valor(es + "RPrest/" + v),
-                     std::string(v) == "vlrTotalBaseRet"    ? tot.RPrest.vlrTotalBaseRet
-                     : std::string(v) == "vlrTotalRetPrinc" ? tot.RPrest.vlrTotalRetPrinc
-                     : std::string(v) == "vlrTotalRetAdic"  ? tot.RPrest.vlrTotalRetAdic
-                     : std::string(v) == "vlrTotalNRetPrinc" ? tot.RPrest.vlrTotalNRetPrinc
-                                                              : tot.RPrest.vlrTotalNRetAdic)
-        << v;
+  const struct {
+    const char* tag;
+    double retEventos::TRPrest::*valor;
+  } valoresPrest[] = {{"vlrTotalBaseRet", &retEventos::TRPrest::vlrTotalBaseRet},
+                      {"vlrTotalRetPrinc", &retEventos::TRPrest::vlrTotalRetPrinc},
+                      {"vlrTotalRetAdic", &retEventos::TRPrest::vlrTotalRetAdic},
+                      {"vlrTotalNRetPrinc", &retEventos::TRPrest::vlrTotalNRetPrinc},
+                      {"vlrTotalNRetAdic", &retEventos::TRPrest::vlrTotalNRetAdic}};
+  for (const auto& v : valoresPrest)
+    EXPECT_DOUBLE_EQ(tot.RPrest.*v.valor, x.Valor(es + "RPrest/" + v.tag)) << v.tag;
   ASSERT_EQ(tot.RRecRepAD.Count(), x.Conta(es + "RRecRepAD"));
   for (int i = 0; i < tot.RRecRepAD.Count(); ++i) {
     const auto& r = *tot.RRecRepAD.GetItem(i);
@@ -400,6 +404,41 @@ TEST(ReinfRetEnvioLote, ListasSaoAcrescidasNuncaLimpas) {
   ASSERT_TRUE(Ler(r, Retorno("retornoLoteEventosAssincrono-v1_00_00.xml")));
   EXPECT_EQ(r.evento.Count(), 8);
   EXPECT_EQ(r.status.ocorrencias.Count(), 4);
+}
+
+}  // namespace
+}  // namespace vero::documents::reinf
+
+namespace vero::documents::reinf {
+namespace {
+
+// The one-pass walk gives, position by position, what TLeitor.LerGrupo
+// gives, and stops where it gives nothing.
+TEST(ReinfLeitura, ParaCadaGrupoDaOQueOLeitorDaEmCadaPosicao) {
+  const std::string textos[] = {
+      "",
+      "<evento Id=\"1\">a</evento><evento>b</evento><evento Id='3'>c</evento>",
+      "<x><evento>a</evento>lixo</evento><evento>b</evento></x>",  // a stray end tag
+      "<evento>a</evento><evento:x>b</evento:x>",
+      "<evento>sem fim",
+      "<eventos>a</eventos><evento>b</evento>",
+      "</evento><evento>a</evento>",
+      "<evento>a<evento>b</evento>c</evento>",  // nested
+  };
+  for (const std::string& texto : textos) {
+    std::vector<std::string> esperado;
+    TLeitor L;
+    L.SetArquivo("<r>" + texto + "</r>");
+    L.LerGrupo(1, "r");
+    for (int n = 1;; ++n) {
+      const std::string g = L.LerGrupo(2, "evento", "", n);
+      if (g.empty()) break;
+      esperado.push_back(g);
+    }
+    std::vector<std::string> obtido;
+    leitura::ParaCadaGrupo("<r>" + texto + "</r>", "evento", [&](const std::string& g) { obtido.push_back(g); });
+    EXPECT_EQ(obtido, esperado) << texto;
+  }
 }
 
 }  // namespace
