@@ -11,6 +11,16 @@
 
 namespace vero::documents::reinf {
 
+namespace retEventos {
+class TRetEnvioLote;
+}
+namespace r9011 {
+struct TEvtTotalContrib;
+}
+namespace r9015 {
+class TRetConsulta_R9015;
+}
+
 // What the component is doing, as OnStatusChange reports it.
 enum class TStatusReinf : uint8_t { stIdle, stEnvLoteEventos, stConsultaLote };
 
@@ -36,6 +46,18 @@ class IReinfServicos {
   virtual bool Enviar() = 0;
   virtual bool Consultar(const std::string& AProtocolo) = 0;
   virtual bool ConsultaReciboEvento(const TConsultaReciboReinf& AParametros) = 0;
+
+  // The answers of the last calls, as the answer records read them.
+  // The sending call's batch answer.
+  virtual retEventos::TRetEnvioLote& RetEnvioLote() = 0;
+  // The batch consult's REST answer.
+  virtual retEventos::TRetEnvioLote& RetConsultaLote() = 0;
+  // The batch consult's totaliser: R-9011 for a 2.x layout, R-5011 before.
+  virtual r9011::TEvtTotalContrib& EvtTotalContribConsulta() = 0;
+  // The batch consult's R-9015; raises below layout 2_01_01.
+  virtual r9015::TRetConsulta_R9015& RetConsulta_R9015() = 0;
+  // The receipt consult's totaliser, chosen as the batch consult's.
+  virtual r9011::TEvtTotalContrib& EvtTotalContribRecibo() = 0;
 };
 
 }  // namespace vero::documents::reinf

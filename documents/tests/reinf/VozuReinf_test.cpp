@@ -9,6 +9,9 @@
 
 #include "documents/core/xml/VozuDFeException.h"
 #include "documents/reinf/VozuReinf.h"
+#include "documents/reinf/vknReinfRetConsulta_R9011.h"
+#include "documents/reinf/vknReinfRetConsulta_R9015.h"
+#include "documents/reinf/vknReinfRetEventos.h"
 #include "documents/tests/reinf/ReinfTeste.h"
 #include "foundation/runtime/IniFile.h"
 #include "testsupport/ToolSandbox.h"
@@ -132,9 +135,17 @@ class TServicosDeTeste : public IReinfServicos {
     fDiario.push_back("Recibo " + p.PerApur + " " + TipoEventoReinfToStr(p.TipoEvento) + " " + p.CnpjPrestador);
     return true;
   }
+  retEventos::TRetEnvioLote& RetEnvioLote() override { return fRetEnvio; }
+  retEventos::TRetEnvioLote& RetConsultaLote() override { return fRetConsulta; }
+  r9011::TEvtTotalContrib& EvtTotalContribConsulta() override { return fR9011.EvtTotalContrib; }
+  r9015::TRetConsulta_R9015& RetConsulta_R9015() override { return fR9015; }
+  r9011::TEvtTotalContrib& EvtTotalContribRecibo() override { return fR9011.EvtTotalContrib; }
 
  private:
   std::vector<std::string>& fDiario;
+  retEventos::TRetEnvioLote fRetEnvio, fRetConsulta;
+  r9011::TRetConsulta_R9011 fR9011;
+  r9015::TRetConsulta_R9015 fR9015;
 };
 
 TEST(VozuReinf, CallsGoToTheHandedHolder) {
