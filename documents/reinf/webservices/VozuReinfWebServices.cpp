@@ -101,8 +101,9 @@ void TReinfWebService::Clear() {
 
 bool TReinfWebService::Executar() {
   fIniciado = false;
+  bool resultado = false;
   try {
-    return TDFeWebService::Executar();
+    resultado = TDFeWebService::Executar();
   } catch (const EVozuDFeException& E) {
     // The errors of the initialisation stand as they are; later ones carry
     // the call's own text first, once.
@@ -111,6 +112,8 @@ bool TReinfWebService::Executar() {
     GerarErro(texto, &E);
     return false;
   }
+  fReinf.SetStatus(TStatusReinf::stIdle);
+  return resultado;
 }
 
 void TReinfWebService::InicializarServico() {
@@ -134,7 +137,10 @@ void TReinfWebService::DefinirServicoEAction() {
   SoapAction = vero::rtl::Trim(Servico);
 }
 
-void TReinfWebService::FinalizarServico() { fReinf.SetStatus(TStatusReinf::stIdle); }
+// The common call also finishes a run that failed; the status goes back to
+// idle in Executar, after a run that ended, so a failure leaves the
+// exchange's status in place.
+void TReinfWebService::FinalizarServico() {}
 
 std::string TReinfWebService::GerarPrefixoArquivo() {
   return vero::rtl::FormatDateTime("yyyymmddhhnnss", vero::rtl::Now());
