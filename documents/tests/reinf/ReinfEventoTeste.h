@@ -26,6 +26,9 @@ inline std::string Trocar(std::string texto, const std::string& de, const std::s
   return texto;
 }
 
+// Whether the text holds the piece anywhere.
+inline bool Tem(const std::string& texto, const std::string& trecho) { return texto.find(trecho) != std::string::npos; }
+
 // TColecao is the unit's collection; Evento its item's accessor of the
 // event (&TR1050CollectionItem::evtTabLig).
 template <typename TColecao, auto Evento>

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "documents/reinf/events/vknReinfR2098.h"
-#include "documents/tests/reinf/ReinfTeste.h"
+#include "documents/tests/reinf/ReinfEventoTeste.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -14,20 +14,9 @@ namespace {
 using namespace vero::documents;
 using namespace vero::documents::reinf;
 
-const std::string kFixture = std::string(VERO_TESTDATA_DIR) + "/reinf-ini/r2098-reabertura.ini";
+std::string Fixture() { return teste::FixtureIni("r2098-reabertura.ini"); }
 
-std::string Fixture() { return vero::testsupport::ReadWholeFile(kFixture); }
-
-struct ReinfR2098 : ::testing::Test {
-  void SetUp() override { teste::Preparar(c); }
-  r2098::TevtReabreEvPer& Ler(const std::string& ini) {
-    r2098::TevtReabreEvPer& e = lista.New().evtReabreEvPer();
-    e.LerArqIni(ini);
-    return e;
-  }
-  TVozuReinf c;
-  r2098::TR2098Collection lista{&c};
-};
+using ReinfR2098 = teste::TEventoTeste<r2098::TR2098Collection, &r2098::TR2098CollectionItem::evtReabreEvPer>;
 
 TEST_F(ReinfR2098, FixtureSignedPassesEachLayoutsSchema) {
   struct {
