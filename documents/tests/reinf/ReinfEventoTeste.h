@@ -45,4 +45,13 @@ struct TEventoTeste : ::testing::Test {
   TColecao lista{&c};
 };
 
+// The same frame with alerts that name the field's description as well.
+template <typename TColecao, auto Evento>
+struct TEventoTesteDescrito : TEventoTeste<TColecao, Evento> {
+  void SetUp() override {
+    TEventoTeste<TColecao, Evento>::SetUp();
+    this->c.Configuracoes().Geral().SetFormatoAlerta("%TAG%|%DESCRICAO%|%MSG%");
+  }
+};
+
 }  // namespace vero::documents::reinf::teste

@@ -19,13 +19,7 @@ std::string Fixture() { return teste::FixtureIni("r2055-aquisicao.ini"); }
 
 using teste::Trocar;
 
-// The alerts here carry the field's description as well.
-struct ReinfR2055 : teste::TEventoTeste<r2055::TR2055Collection, &r2055::TR2055CollectionItem::evtAqProd> {
-  void SetUp() override {
-    TEventoTeste::SetUp();
-    c.Configuracoes().Geral().SetFormatoAlerta("%TAG%|%DESCRICAO%|%MSG%");
-  }
-};
+using ReinfR2055 = teste::TEventoTesteDescrito<r2055::TR2055Collection, &r2055::TR2055CollectionItem::evtAqProd>;
 
 TEST_F(ReinfR2055, FixtureSignedPassesEachLayoutsSchema) {
   struct {

@@ -19,13 +19,7 @@ std::string Fixture() { return teste::FixtureIni("r2060-cprb.ini"); }
 
 using teste::Trocar;
 
-// The alerts here carry the field's description as well.
-struct ReinfR2060 : teste::TEventoTeste<r2060::TR2060Collection, &r2060::TR2060CollectionItem::evtCPRB> {
-  void SetUp() override {
-    TEventoTeste::SetUp();
-    c.Configuracoes().Geral().SetFormatoAlerta("%TAG%|%DESCRICAO%|%MSG%");
-  }
-};
+using ReinfR2060 = teste::TEventoTesteDescrito<r2060::TR2060Collection, &r2060::TR2060CollectionItem::evtCPRB>;
 
 TEST_F(ReinfR2060, FixtureSignedPassesEachLayoutsSchema) {
   struct {
