@@ -13,6 +13,15 @@
 
 namespace vero::documents::reinf::teste {
 
+// The layouts whose schemas the tests have copied, newest first, with the
+// text their schema names carry.
+struct TLayoutTeste {
+  TVersaoReinf versao;
+  const char* texto;
+};
+inline constexpr TLayoutTeste kLayoutsComSchema[] = {
+    {TVersaoReinf::v2_01_02, "2_01_02"}, {TVersaoReinf::v2_01_01, "2_01_01"}, {TVersaoReinf::v1_05_01, "1_05_01"}};
+
 inline std::string FixtureIni(const std::string& ANome) {
   return vero::testsupport::ReadWholeFile(std::string(VERO_TESTDATA_DIR) + "/reinf-ini/" + ANome);
 }

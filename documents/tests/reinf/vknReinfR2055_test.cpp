@@ -22,12 +22,7 @@ using teste::Trocar;
 using ReinfR2055 = teste::TEventoTesteDescrito<r2055::TR2055Collection, &r2055::TR2055CollectionItem::evtAqProd>;
 
 TEST_F(ReinfR2055, FixtureSignedPassesEachLayoutsSchema) {
-  struct {
-    TVersaoReinf versao;
-    const char* texto;
-  } layouts[] = {{TVersaoReinf::v2_01_02, "2_01_02"}, {TVersaoReinf::v2_01_01, "2_01_01"},
-                 {TVersaoReinf::v1_05_01, "1_05_01"}};
-  for (const auto& l : layouts) {
+  for (const auto& l : teste::kLayoutsComSchema) {
     c.Configuracoes().Geral().SetVersaoDF(l.versao);
     r2055::TevtAqProd& e = Ler(Fixture());
     const std::string schema = std::string("evtAquisicaoProdRural-v") + l.texto + ".xsd";

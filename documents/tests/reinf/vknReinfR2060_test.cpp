@@ -22,12 +22,7 @@ using teste::Trocar;
 using ReinfR2060 = teste::TEventoTesteDescrito<r2060::TR2060Collection, &r2060::TR2060CollectionItem::evtCPRB>;
 
 TEST_F(ReinfR2060, FixtureSignedPassesEachLayoutsSchema) {
-  struct {
-    TVersaoReinf versao;
-    const char* texto;
-  } layouts[] = {{TVersaoReinf::v2_01_02, "2_01_02"}, {TVersaoReinf::v2_01_01, "2_01_01"},
-                 {TVersaoReinf::v1_05_01, "1_05_01"}};
-  for (const auto& l : layouts) {
+  for (const auto& l : teste::kLayoutsComSchema) {
     c.Configuracoes().Geral().SetVersaoDF(l.versao);
     r2060::TevtCPRB& e = Ler(Fixture());
     const std::string schema = std::string("evtInfoCPRB-v") + l.texto + ".xsd";

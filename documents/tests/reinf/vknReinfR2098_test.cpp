@@ -19,12 +19,7 @@ std::string Fixture() { return teste::FixtureIni("r2098-reabertura.ini"); }
 using ReinfR2098 = teste::TEventoTeste<r2098::TR2098Collection, &r2098::TR2098CollectionItem::evtReabreEvPer>;
 
 TEST_F(ReinfR2098, FixtureSignedPassesEachLayoutsSchema) {
-  struct {
-    TVersaoReinf versao;
-    const char* texto;
-  } layouts[] = {{TVersaoReinf::v2_01_02, "2_01_02"}, {TVersaoReinf::v2_01_01, "2_01_01"},
-                 {TVersaoReinf::v1_05_01, "1_05_01"}};
-  for (const auto& l : layouts) {
+  for (const auto& l : teste::kLayoutsComSchema) {
     c.Configuracoes().Geral().SetVersaoDF(l.versao);
     r2098::TevtReabreEvPer& e = Ler(Fixture());
     const std::string schema = std::string("evtReabreEvPer-v") + l.texto + ".xsd";

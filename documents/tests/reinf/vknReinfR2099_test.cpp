@@ -26,13 +26,8 @@ constexpr const char* kSeisFlags =
     "<evtAssDespRep>N</evtAssDespRep><evtComProd>S</evtComProd><evtCPRB>S</evtCPRB>";
 
 TEST_F(ReinfR2099, FixtureSignedPassesEachLayoutsSchema) {
-  struct {
-    TVersaoReinf versao;
-    const char* texto;
-  } layouts[] = {{TVersaoReinf::v2_01_02, "2_01_02"}, {TVersaoReinf::v2_01_01, "2_01_01"},
-                 {TVersaoReinf::v1_05_01, "1_05_01"}};
   for (const std::string periodo : {"2024-05", "2018-10"})
-    for (const auto& l : layouts) {
+    for (const auto& l : teste::kLayoutsComSchema) {
       c.Configuracoes().Geral().SetVersaoDF(l.versao);
       r2099::TevtFechaEvPer& e = Ler(Trocar(Fixture(), "perApur=2024-05", "perApur=" + periodo));
       const std::string schema = std::string("evtFechamento-v") + l.texto + ".xsd";

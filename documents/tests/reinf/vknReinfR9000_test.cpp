@@ -23,12 +23,7 @@ using teste::Trocar;
 using ReinfR9000 = teste::TEventoTeste<r9000::TR9000Collection, &r9000::TR9000CollectionItem::evtExclusao>;
 
 TEST_F(ReinfR9000, FixtureSignedPassesEachLayoutsSchema) {
-  struct {
-    TVersaoReinf versao;
-    const char* texto;
-  } layouts[] = {{TVersaoReinf::v2_01_02, "2_01_02"}, {TVersaoReinf::v2_01_01, "2_01_01"},
-                 {TVersaoReinf::v1_05_01, "1_05_01"}};
-  for (const auto& l : layouts) {
+  for (const auto& l : teste::kLayoutsComSchema) {
     c.Configuracoes().Geral().SetVersaoDF(l.versao);
     r9000::TevtExclusao& e = Ler(Fixture());
     const std::string schema = std::string("evtExclusao-v") + l.texto + ".xsd";
