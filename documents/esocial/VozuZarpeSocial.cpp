@@ -1,9 +1,7 @@
 #include "documents/esocial/VozuZarpeSocial.h"
 
-#include <cctype>
-
+#include "documents/core/dfe/VersaoSublinhada.h"
 #include "documents/esocial/ZarpeSocialException.h"
-#include "foundation/text/VozuUtilBase.h"
 
 namespace vero::documents::esocial {
 
@@ -108,25 +106,10 @@ std::string TZarpeSocial::ObterNomeSchema(const std::string& ANomeServico) {
 // 2.05 gives "2_0_5", 10.2 gives "_S_01_2_0".
 std::string TZarpeSocial::VersaoParaTexto(double AVersao) {
   if (AVersao <= 0) return std::string();
-  std::string s = vero::foundation::FloatToString(AVersao < 10 ? AVersao : AVersao - 9, '.', "0.00");
-  std::string digitos;
-  for (char c : s)
-    if (c != '.') digitos += c;
-  digitos.resize(3, '0');
-  std::string texto = std::string(1, digitos[0]) + "_" + digitos[1] + "_" + digitos[2];
-  return AVersao < 10 ? texto : "_S_0" + texto;
+  return AVersao < 10 ? VersaoComSublinhados(AVersao) : "_S_0" + VersaoComSublinhados(AVersao - 9);
 }
 
 // "2_0_5" gives 2.05; the "_S_0" forms are no number and give 0.
-double TZarpeSocial::TextoParaVersao(const std::string& AVersaoStr) {
-  if (AVersaoStr.empty()) return 0;
-  std::string s;
-  for (char c : AVersaoStr)
-    if (c != '_') s += c;
-  s.resize(3, '0');
-  for (char c : s)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
-  return (s[0] - '0') + (s[1] - '0') / 10.0 + (s[2] - '0') / 100.0;
-}
+double TZarpeSocial::TextoParaVersao(const std::string& AVersaoStr) { return VersaoDeSublinhados(AVersaoStr); }
 
 }  // namespace vero::documents::esocial

@@ -1,9 +1,7 @@
 #include "documents/esocial/ZarpeSocialConfiguracoes.h"
 
 #include "documents/core/dfe/RecursosDFe.h"
-#include "foundation/runtime/ArquivoComum.h"
-#include "foundation/runtime/FileUtils.h"
-#include "foundation/runtime/SysUtils.h"
+#include "documents/core/dfe/ServicosArquivoComum.h"
 
 namespace vero::documents::esocial {
 
@@ -16,19 +14,6 @@ namespace {
 using vero::rtl::TCustomIniFile;
 
 constexpr const char* cSecaoeSocial = "eSocial";
-
-// The replacing address file is the user's: only a regular file of bounded
-// size is read, so a pipe or a huge file cannot hold the program.
-class TWebServicesConfeSocial : public TWebServicesConf {
- public:
-  using TWebServicesConf::TWebServicesConf;
-
-  std::string LerParamsIni() const override {
-    const std::string arquivo = vero::rtl::Trim(Configuracoes().Arquivos().IniServicos());
-    if (arquivo.empty() || !vero::rtl::FileExists(arquivo)) return std::string();
-    return vero::rtl::LerArquivoComum(arquivo);
-  }
-};
 
 }  // namespace
 
@@ -92,7 +77,7 @@ std::unique_ptr<TArquivosConf> TConfiguracoeseSocial::CreateArquivosConf() {
 }
 
 std::unique_ptr<TWebServicesConf> TConfiguracoeseSocial::CreateWebServicesConf() {
-  return std::make_unique<TWebServicesConfeSocial>(this);
+  return std::make_unique<TWebServicesConfArquivoComum>(this);
 }
 
 }  // namespace vero::documents::esocial

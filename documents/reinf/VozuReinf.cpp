@@ -1,10 +1,8 @@
 #include "documents/reinf/VozuReinf.h"
 
-#include <cctype>
-
+#include "documents/core/dfe/VersaoSublinhada.h"
 #include "documents/reinf/VozuReinfEventos.h"
 #include "documents/reinf/VozuReinfException.h"
-#include "foundation/text/VozuUtilBase.h"
 
 namespace vero::documents::reinf {
 
@@ -70,26 +68,10 @@ std::string TVozuReinf::ObterNomeSchema(const std::string& ANomeServico) {
 }
 
 // 1.30 gives "1_3_0", 2.22 "2_2_2".
-std::string TVozuReinf::VersaoParaTexto(double AVersao) {
-  if (AVersao <= 0) return std::string();
-  std::string digitos;
-  for (char c : vero::foundation::FloatToString(AVersao, '.', "0.00"))
-    if (c != '.') digitos += c;
-  digitos.resize(3, '0');
-  return std::string(1, digitos[0]) + "_" + digitos[1] + "_" + digitos[2];
-}
+std::string TVozuReinf::VersaoParaTexto(double AVersao) { return VersaoComSublinhados(AVersao); }
 
 // "1_5_1" gives 1.51, "2" gives 2.0; 0 for what is no number.
-double TVozuReinf::TextoParaVersao(const std::string& AVersaoStr) {
-  if (AVersaoStr.empty()) return 0;
-  std::string s;
-  for (char c : AVersaoStr)
-    if (c != '_') s += c;
-  s.resize(3, '0');
-  for (char c : s)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
-  return (s[0] - '0') + (s[1] - '0') / 10.0 + (s[2] - '0') / 100.0;
-}
+double TVozuReinf::TextoParaVersao(const std::string& AVersaoStr) { return VersaoDeSublinhados(AVersaoStr); }
 
 std::string TVozuReinf::ObterNameSpaceURI() { return Configuracoes().Geral().URIServicos() + "RecepcaoLoteReinf"; }
 

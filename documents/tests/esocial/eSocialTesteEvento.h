@@ -8,7 +8,9 @@
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/esocial/eSocialEventoBase.h"
 #include "foundation/runtime/Component.h"
+#include "testsupport/JuizAssinatura.h"
 #include "testsupport/ToolSandbox.h"
+#include "testsupport/TrechoTexto.h"
 
 namespace vero::documents::esocial::teste {
 
@@ -35,14 +37,7 @@ class TDonoEventoDeTeste : public vero::rtl::TComponent, public TDonoEventoeSoci
   TDFeSSL ssl;
 };
 
-// The text from the first `de` to the end of the next `ate`.
-inline std::string Entre(const std::string& texto, const std::string& de, const std::string& ate) {
-  const size_t i = texto.find(de);
-  if (i == std::string::npos) return "(sem " + de + ")";
-  const size_t f = texto.find(ate, i);
-  if (f == std::string::npos) return "(sem " + ate + ")";
-  return texto.substr(i, f + ate.size() - i);
-}
+using vero::testsupport::Entre;
 
 // The signature of a signed event checked by xmlsec1 against the test
 // certificate and, when a schema is named (a path below the copied
@@ -50,21 +45,8 @@ inline std::string Entre(const std::string& texto, const std::string& de, const 
 // against it by xmllint. Empty when every check passes.
 inline std::string JulgarEvento(const std::string& assinado, const std::string& elemento,
                                 const std::string& schema = {}) {
-  vero::testsupport::TToolSandbox pasta("esocial-evento");
-  pasta.Write("evento.xml", assinado);
-  const auto cert = pasta.Run("openssl pkcs12 -in '" + kPfxEvento + "' -passin pass:" + kSenhaPfxEvento +
-                              " -nokeys -clcerts -out cert.pem 2>&1 || openssl pkcs12 -legacy -in '" + kPfxEvento +
-                              "' -passin pass:" + kSenhaPfxEvento + " -nokeys -clcerts -out cert.pem 2>&1");
-  if (cert.exitCode != 0) return cert.output;
-  std::string falhas;
-  if (!schema.empty()) {
-    const auto esquema = pasta.Run("xmllint --noout --schema '" + kSchemasEvento + schema + "' evento.xml 2>&1");
-    if (esquema.exitCode != 0) falhas += esquema.output;
-  }
-  const auto assinatura =
-      pasta.Run("xmlsec1 --verify --id-attr:Id " + elemento + " --trusted-pem cert.pem evento.xml 2>&1");
-  if (assinatura.exitCode != 0) falhas += assinatura.output;
-  return falhas;
+  const vero::testsupport::TJuizAssinatura juiz{kPfxEvento, kSenhaPfxEvento, kSchemasEvento, "Id", "esocial-evento"};
+  return juiz.Julgar(assinado, elemento, schema);
 }
 
 }  // namespace vero::documents::esocial::teste

@@ -13,6 +13,15 @@
 
 namespace vero::documents::reinf::teste {
 
+// The layouts whose schemas the tests have copied, newest first, with the
+// text their schema names carry.
+struct TLayoutTeste {
+  TVersaoReinf versao;
+  const char* texto;
+};
+inline constexpr TLayoutTeste kLayoutsComSchema[] = {
+    {TVersaoReinf::v2_01_02, "2_01_02"}, {TVersaoReinf::v2_01_01, "2_01_01"}, {TVersaoReinf::v1_05_01, "1_05_01"}};
+
 inline std::string FixtureIni(const std::string& ANome) {
   return vero::testsupport::ReadWholeFile(std::string(VERO_TESTDATA_DIR) + "/reinf-ini/" + ANome);
 }
@@ -25,6 +34,9 @@ inline std::string Trocar(std::string texto, const std::string& de, const std::s
   texto.replace(p, de.size(), por);
   return texto;
 }
+
+// Whether the text holds the piece anywhere.
+inline bool Tem(const std::string& texto, const std::string& trecho) { return texto.find(trecho) != std::string::npos; }
 
 // TColecao is the unit's collection; Evento its item's accessor of the
 // event (&TR1050CollectionItem::evtTabLig).
@@ -40,6 +52,15 @@ struct TEventoTeste : ::testing::Test {
   std::string Alertas(const TReinfEvento& e) const { return e.Gerador().ListaDeAlertas().Text(); }
   TVozuReinf c;
   TColecao lista{&c};
+};
+
+// The same frame with alerts that name the field's description as well.
+template <typename TColecao, auto Evento>
+struct TEventoTesteDescrito : TEventoTeste<TColecao, Evento> {
+  void SetUp() override {
+    TEventoTeste<TColecao, Evento>::SetUp();
+    this->c.Configuracoes().Geral().SetFormatoAlerta("%TAG%|%DESCRICAO%|%MSG%");
+  }
 };
 
 }  // namespace vero::documents::reinf::teste

@@ -9,7 +9,9 @@
 #include "documents/reinf/VozuReinf.h"
 #include "documents/reinf/VozuReinfEventos.h"
 #include "foundation/runtime/Exceptions.h"
+#include "testsupport/JuizAssinatura.h"
 #include "testsupport/ToolSandbox.h"
+#include "testsupport/TrechoTexto.h"
 
 namespace vero::documents::reinf::teste {
 
@@ -55,35 +57,15 @@ inline int Ocorrencias(const std::string& texto, const std::string& trecho) {
   return n;
 }
 
-// The text between the first `de` and the end of the next `ate`.
-inline std::string Entre(const std::string& texto, const std::string& de, const std::string& ate) {
-  const size_t i = texto.find(de);
-  if (i == std::string::npos) return "(sem " + de + ")";
-  const size_t f = texto.find(ate, i);
-  if (f == std::string::npos) return "(sem " + ate + ")";
-  return texto.substr(i, f + ate.size() - i);
-}
+using vero::testsupport::Entre;
 
 // A signed event judged by xmlsec1 against the test certificate (its
 // reference points at the element's "id") and, when a schema file of the
 // copied ones is named, by xmllint. Empty when every check passes.
 inline std::string JulgarEvento(const std::string& assinado, const std::string& elemento,
                                 const std::string& schema = {}) {
-  vero::testsupport::TToolSandbox pasta("reinf-evento");
-  pasta.Write("evento.xml", assinado);
-  const auto cert = pasta.Run("openssl pkcs12 -in '" + kPfx + "' -passin pass:" + kSenhaPfx +
-                              " -nokeys -clcerts -out cert.pem 2>&1 || openssl pkcs12 -legacy -in '" + kPfx +
-                              "' -passin pass:" + kSenhaPfx + " -nokeys -clcerts -out cert.pem 2>&1");
-  if (cert.exitCode != 0) return cert.output;
-  std::string falhas;
-  if (!schema.empty()) {
-    const auto esquema = pasta.Run("xmllint --noout --schema '" + kSchemas + schema + "' evento.xml 2>&1");
-    if (esquema.exitCode != 0) falhas += esquema.output;
-  }
-  const auto assinatura =
-      pasta.Run("xmlsec1 --verify --id-attr:id " + elemento + " --trusted-pem cert.pem evento.xml 2>&1");
-  if (assinatura.exitCode != 0) falhas += assinatura.output;
-  return falhas;
+  const vero::testsupport::TJuizAssinatura juiz{kPfx, kSenhaPfx, kSchemas, "id", "reinf-evento"};
+  return juiz.Julgar(assinado, elemento, schema);
 }
 
 // A document judged by xmllint alone.

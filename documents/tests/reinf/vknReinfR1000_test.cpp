@@ -7,7 +7,7 @@
 #include <string>
 
 #include "documents/reinf/events/vknReinfR1000.h"
-#include "documents/tests/reinf/ReinfTeste.h"
+#include "documents/tests/reinf/ReinfEventoTeste.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -19,25 +19,9 @@ const std::string kFixture = std::string(VERO_TESTDATA_DIR) + "/reinf-ini/r1000-
 
 std::string Fixture() { return vero::testsupport::ReadWholeFile(kFixture); }
 
-// The fixture with one line replaced (or taken out, when `por` is empty).
-std::string Trocar(std::string texto, const std::string& de, const std::string& por) {
-  const size_t p = texto.find(de);
-  if (p == std::string::npos) throw std::runtime_error("fixture sem " + de);
-  texto.replace(p, de.size(), por);
-  return texto;
-}
+using teste::Trocar;
 
-struct ReinfR1000 : ::testing::Test {
-  void SetUp() override { teste::Preparar(c); }
-  r1000::TevtInfoContri& Ler(const std::string& ini) {
-    r1000::TevtInfoContri& e = lista.New().evtInfoContri();
-    e.LerArqIni(ini);
-    return e;
-  }
-  std::string Alertas(const r1000::TevtInfoContri& e) const { return e.Gerador().ListaDeAlertas().Text(); }
-  TVozuReinf c;
-  r1000::TR1000Collection lista{&c};
-};
+using ReinfR1000 = teste::TEventoTeste<r1000::TR1000Collection, &r1000::TR1000CollectionItem::evtInfoContri>;
 
 TEST_F(ReinfR1000, FixtureSignedPassesEachLayoutsSchema) {
   struct {

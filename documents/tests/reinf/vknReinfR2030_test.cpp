@@ -7,7 +7,7 @@
 #include <string>
 
 #include "documents/reinf/events/vknReinfR2030.h"
-#include "documents/tests/reinf/ReinfTeste.h"
+#include "documents/tests/reinf/ReinfEventoTeste.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -15,33 +15,16 @@ namespace {
 using namespace vero::documents;
 using namespace vero::documents::reinf;
 
-const std::string kFixture = std::string(VERO_TESTDATA_DIR) + "/reinf-ini/r2030.ini";
+std::string Fixture() { return teste::FixtureIni("r2030.ini"); }
 
-std::string Fixture() { return vero::testsupport::ReadWholeFile(kFixture); }
-
-std::string Trocar(std::string texto, const std::string& de, const std::string& por) {
-  const size_t p = texto.find(de);
-  if (p == std::string::npos) throw std::runtime_error("fixture sem " + de);
-  texto.replace(p, de.size(), por);
-  return texto;
-}
+using teste::Trocar;
 
 // The second resource identified only as a source abroad.
 std::string SoExterior() {
   return Trocar(Fixture(), "cnpjOrigRecurso=44555666000190", "recEmprExt=S\nnmEmprExt=Club Atlético Exterior");
 }
 
-struct ReinfR2030 : ::testing::Test {
-  void SetUp() override { teste::Preparar(c); }
-  r2030::TevtAssocDespRec& Ler(const std::string& ini) {
-    r2030::TevtAssocDespRec& e = lista.New().evtAssocDespRec();
-    e.LerArqIni(ini);
-    return e;
-  }
-  std::string Alertas(const r2030::TevtAssocDespRec& e) const { return e.Gerador().ListaDeAlertas().Text(); }
-  TVozuReinf c;
-  r2030::TR2030Collection lista{&c};
-};
+using ReinfR2030 = teste::TEventoTeste<r2030::TR2030Collection, &r2030::TR2030CollectionItem::evtAssocDespRec>;
 
 TEST_F(ReinfR2030, FixtureSignedPassesEachLayoutsSchema) {
   struct {

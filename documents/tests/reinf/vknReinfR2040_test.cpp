@@ -7,7 +7,7 @@
 #include <string>
 
 #include "documents/reinf/events/vknReinfR2040.h"
-#include "documents/tests/reinf/ReinfTeste.h"
+#include "documents/tests/reinf/ReinfEventoTeste.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -15,28 +15,11 @@ namespace {
 using namespace vero::documents;
 using namespace vero::documents::reinf;
 
-const std::string kFixture = std::string(VERO_TESTDATA_DIR) + "/reinf-ini/r2040.ini";
+std::string Fixture() { return teste::FixtureIni("r2040.ini"); }
 
-std::string Fixture() { return vero::testsupport::ReadWholeFile(kFixture); }
+using teste::Trocar;
 
-std::string Trocar(std::string texto, const std::string& de, const std::string& por) {
-  const size_t p = texto.find(de);
-  if (p == std::string::npos) throw std::runtime_error("fixture sem " + de);
-  texto.replace(p, de.size(), por);
-  return texto;
-}
-
-struct ReinfR2040 : ::testing::Test {
-  void SetUp() override { teste::Preparar(c); }
-  r2040::TevtAssocDespRep& Ler(const std::string& ini) {
-    r2040::TevtAssocDespRep& e = lista.New().evtAssocDespRep();
-    e.LerArqIni(ini);
-    return e;
-  }
-  std::string Alertas(const r2040::TevtAssocDespRep& e) const { return e.Gerador().ListaDeAlertas().Text(); }
-  TVozuReinf c;
-  r2040::TR2040Collection lista{&c};
-};
+using ReinfR2040 = teste::TEventoTeste<r2040::TR2040Collection, &r2040::TR2040CollectionItem::evtAssocDespRep>;
 
 TEST_F(ReinfR2040, FixtureSignedPassesEachLayoutsSchema) {
   struct {

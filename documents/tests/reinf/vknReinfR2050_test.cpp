@@ -7,7 +7,7 @@
 #include <string>
 
 #include "documents/reinf/events/vknReinfR2050.h"
-#include "documents/tests/reinf/ReinfTeste.h"
+#include "documents/tests/reinf/ReinfEventoTeste.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -15,28 +15,11 @@ namespace {
 using namespace vero::documents;
 using namespace vero::documents::reinf;
 
-const std::string kFixture = std::string(VERO_TESTDATA_DIR) + "/reinf-ini/r2050.ini";
+std::string Fixture() { return teste::FixtureIni("r2050.ini"); }
 
-std::string Fixture() { return vero::testsupport::ReadWholeFile(kFixture); }
+using teste::Trocar;
 
-std::string Trocar(std::string texto, const std::string& de, const std::string& por) {
-  const size_t p = texto.find(de);
-  if (p == std::string::npos) throw std::runtime_error("fixture sem " + de);
-  texto.replace(p, de.size(), por);
-  return texto;
-}
-
-struct ReinfR2050 : ::testing::Test {
-  void SetUp() override { teste::Preparar(c); }
-  r2050::TevtComProd& Ler(const std::string& ini) {
-    r2050::TevtComProd& e = lista.New().evtComProd();
-    e.LerArqIni(ini);
-    return e;
-  }
-  std::string Alertas(const r2050::TevtComProd& e) const { return e.Gerador().ListaDeAlertas().Text(); }
-  TVozuReinf c;
-  r2050::TR2050Collection lista{&c};
-};
+using ReinfR2050 = teste::TEventoTeste<r2050::TR2050Collection, &r2050::TR2050CollectionItem::evtComProd>;
 
 TEST_F(ReinfR2050, FixtureSignedPassesEachLayoutsSchema) {
   struct {

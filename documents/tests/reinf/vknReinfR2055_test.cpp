@@ -7,7 +7,7 @@
 #include <string>
 
 #include "documents/reinf/events/vknReinfR2055.h"
-#include "documents/tests/reinf/ReinfTeste.h"
+#include "documents/tests/reinf/ReinfEventoTeste.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -15,39 +15,14 @@ namespace {
 using namespace vero::documents;
 using namespace vero::documents::reinf;
 
-const std::string kFixture = std::string(VERO_TESTDATA_DIR) + "/reinf-ini/r2055-aquisicao.ini";
+std::string Fixture() { return teste::FixtureIni("r2055-aquisicao.ini"); }
 
-std::string Fixture() { return vero::testsupport::ReadWholeFile(kFixture); }
+using teste::Trocar;
 
-std::string Trocar(std::string texto, const std::string& de, const std::string& por) {
-  const size_t p = texto.find(de);
-  if (p == std::string::npos) throw std::runtime_error("fixture sem " + de);
-  texto.replace(p, de.size(), por);
-  return texto;
-}
-
-struct ReinfR2055 : ::testing::Test {
-  void SetUp() override {
-    teste::Preparar(c);
-    c.Configuracoes().Geral().SetFormatoAlerta("%TAG%|%DESCRICAO%|%MSG%");
-  }
-  r2055::TevtAqProd& Ler(const std::string& ini) {
-    r2055::TevtAqProd& e = lista.New().evtAqProd();
-    e.LerArqIni(ini);
-    return e;
-  }
-  static std::string Alertas(const r2055::TevtAqProd& e) { return e.Gerador().ListaDeAlertas().Text(); }
-  TVozuReinf c;
-  r2055::TR2055Collection lista{&c};
-};
+using ReinfR2055 = teste::TEventoTesteDescrito<r2055::TR2055Collection, &r2055::TR2055CollectionItem::evtAqProd>;
 
 TEST_F(ReinfR2055, FixtureSignedPassesEachLayoutsSchema) {
-  struct {
-    TVersaoReinf versao;
-    const char* texto;
-  } layouts[] = {{TVersaoReinf::v2_01_02, "2_01_02"}, {TVersaoReinf::v2_01_01, "2_01_01"},
-                 {TVersaoReinf::v1_05_01, "1_05_01"}};
-  for (const auto& l : layouts) {
+  for (const auto& l : teste::kLayoutsComSchema) {
     c.Configuracoes().Geral().SetVersaoDF(l.versao);
     r2055::TevtAqProd& e = Ler(Fixture());
     const std::string schema = std::string("evtAquisicaoProdRural-v") + l.texto + ".xsd";

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "documents/reinf/events/vknReinfR2060.h"
-#include "documents/tests/reinf/ReinfTeste.h"
+#include "documents/tests/reinf/ReinfEventoTeste.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -15,39 +15,14 @@ namespace {
 using namespace vero::documents;
 using namespace vero::documents::reinf;
 
-const std::string kFixture = std::string(VERO_TESTDATA_DIR) + "/reinf-ini/r2060-cprb.ini";
+std::string Fixture() { return teste::FixtureIni("r2060-cprb.ini"); }
 
-std::string Fixture() { return vero::testsupport::ReadWholeFile(kFixture); }
+using teste::Trocar;
 
-std::string Trocar(std::string texto, const std::string& de, const std::string& por) {
-  const size_t p = texto.find(de);
-  if (p == std::string::npos) throw std::runtime_error("fixture sem " + de);
-  texto.replace(p, de.size(), por);
-  return texto;
-}
-
-struct ReinfR2060 : ::testing::Test {
-  void SetUp() override {
-    teste::Preparar(c);
-    c.Configuracoes().Geral().SetFormatoAlerta("%TAG%|%DESCRICAO%|%MSG%");
-  }
-  r2060::TevtCPRB& Ler(const std::string& ini) {
-    r2060::TevtCPRB& e = lista.New().evtCPRB();
-    e.LerArqIni(ini);
-    return e;
-  }
-  static std::string Alertas(const r2060::TevtCPRB& e) { return e.Gerador().ListaDeAlertas().Text(); }
-  TVozuReinf c;
-  r2060::TR2060Collection lista{&c};
-};
+using ReinfR2060 = teste::TEventoTesteDescrito<r2060::TR2060Collection, &r2060::TR2060CollectionItem::evtCPRB>;
 
 TEST_F(ReinfR2060, FixtureSignedPassesEachLayoutsSchema) {
-  struct {
-    TVersaoReinf versao;
-    const char* texto;
-  } layouts[] = {{TVersaoReinf::v2_01_02, "2_01_02"}, {TVersaoReinf::v2_01_01, "2_01_01"},
-                 {TVersaoReinf::v1_05_01, "1_05_01"}};
-  for (const auto& l : layouts) {
+  for (const auto& l : teste::kLayoutsComSchema) {
     c.Configuracoes().Geral().SetVersaoDF(l.versao);
     r2060::TevtCPRB& e = Ler(Fixture());
     const std::string schema = std::string("evtInfoCPRB-v") + l.texto + ".xsd";

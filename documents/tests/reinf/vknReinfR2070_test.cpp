@@ -9,7 +9,7 @@
 #include <string>
 
 #include "documents/reinf/events/vknReinfR2070.h"
-#include "documents/tests/reinf/ReinfTeste.h"
+#include "documents/tests/reinf/ReinfEventoTeste.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -21,12 +21,7 @@ const std::string kFixture = std::string(VERO_TESTDATA_DIR) + "/reinf-ini/r2070.
 
 std::string Fixture() { return vero::testsupport::ReadWholeFile(kFixture); }
 
-std::string Trocar(std::string texto, const std::string& de, const std::string& por) {
-  const size_t p = texto.find(de);
-  if (p == std::string::npos) throw std::runtime_error("fixture sem " + de);
-  texto.replace(p, de.size(), por);
-  return texto;
-}
+using teste::Trocar;
 
 // The hand-written schema has a namespace of its own: the root's is put
 // in its place (the signature's stays).
@@ -39,20 +34,13 @@ std::string NoNamespaceDoTeste(std::string xml) {
   return xml;
 }
 
-struct ReinfR2070 : ::testing::Test {
-  void SetUp() override { teste::Preparar(c); }
-  r2070::TevtPgtosDivs& Ler(const std::string& ini) {
-    r2070::TevtPgtosDivs& e = lista.New().evtPgtosDivs();
-    e.LerArqIni(ini);
-    return e;
-  }
+struct ReinfR2070 : teste::TEventoTeste<r2070::TR2070Collection, &r2070::TR2070CollectionItem::evtPgtosDivs> {
   // Written again from the model, alerts cleared first.
   const std::string& Gerar(r2070::TevtPgtosDivs& e) {
     e.Gerador().ListaDeAlertas().Clear();
     e.GerarXML();
     return e.XML();
   }
-  std::string Alertas(const r2070::TevtPgtosDivs& e) const { return e.Gerador().ListaDeAlertas().Text(); }
   // The alerts of the list limits alone, one a line.
   std::string AlertasDeLista(const r2070::TevtPgtosDivs& e) const {
     const vero::rtl::TStringList& todos = e.Gerador().ListaDeAlertas();
@@ -61,8 +49,6 @@ struct ReinfR2070 : ::testing::Test {
       if (todos[i].find("Número de ocorrências") != std::string::npos) r += todos[i] + "\n";
     return r;
   }
-  TVozuReinf c;
-  r2070::TR2070Collection lista{&c};
 };
 
 TEST_F(ReinfR2070, FixtureSignedPassesTheEventsTreeInEveryLayout) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "documents/reinf/events/vknReinfR2098.h"
-#include "documents/tests/reinf/ReinfTeste.h"
+#include "documents/tests/reinf/ReinfEventoTeste.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -14,28 +14,12 @@ namespace {
 using namespace vero::documents;
 using namespace vero::documents::reinf;
 
-const std::string kFixture = std::string(VERO_TESTDATA_DIR) + "/reinf-ini/r2098-reabertura.ini";
+std::string Fixture() { return teste::FixtureIni("r2098-reabertura.ini"); }
 
-std::string Fixture() { return vero::testsupport::ReadWholeFile(kFixture); }
-
-struct ReinfR2098 : ::testing::Test {
-  void SetUp() override { teste::Preparar(c); }
-  r2098::TevtReabreEvPer& Ler(const std::string& ini) {
-    r2098::TevtReabreEvPer& e = lista.New().evtReabreEvPer();
-    e.LerArqIni(ini);
-    return e;
-  }
-  TVozuReinf c;
-  r2098::TR2098Collection lista{&c};
-};
+using ReinfR2098 = teste::TEventoTeste<r2098::TR2098Collection, &r2098::TR2098CollectionItem::evtReabreEvPer>;
 
 TEST_F(ReinfR2098, FixtureSignedPassesEachLayoutsSchema) {
-  struct {
-    TVersaoReinf versao;
-    const char* texto;
-  } layouts[] = {{TVersaoReinf::v2_01_02, "2_01_02"}, {TVersaoReinf::v2_01_01, "2_01_01"},
-                 {TVersaoReinf::v1_05_01, "1_05_01"}};
-  for (const auto& l : layouts) {
+  for (const auto& l : teste::kLayoutsComSchema) {
     c.Configuracoes().Geral().SetVersaoDF(l.versao);
     r2098::TevtReabreEvPer& e = Ler(Fixture());
     const std::string schema = std::string("evtReabreEvPer-v") + l.texto + ".xsd";

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "documents/reinf/events/vknReinfR2099.h"
-#include "documents/tests/reinf/ReinfTeste.h"
+#include "documents/tests/reinf/ReinfEventoTeste.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -15,40 +15,19 @@ namespace {
 using namespace vero::documents;
 using namespace vero::documents::reinf;
 
-const std::string kFixture = std::string(VERO_TESTDATA_DIR) + "/reinf-ini/r2099-fechamento.ini";
+std::string Fixture() { return teste::FixtureIni("r2099-fechamento.ini"); }
 
-std::string Fixture() { return vero::testsupport::ReadWholeFile(kFixture); }
+using teste::Trocar;
 
-std::string Trocar(std::string texto, const std::string& de, const std::string& por) {
-  const size_t p = texto.find(de);
-  if (p == std::string::npos) throw std::runtime_error("fixture sem " + de);
-  texto.replace(p, de.size(), por);
-  return texto;
-}
-
-struct ReinfR2099 : ::testing::Test {
-  void SetUp() override { teste::Preparar(c); }
-  r2099::TevtFechaEvPer& Ler(const std::string& ini) {
-    r2099::TevtFechaEvPer& e = lista.New().evtFechaEvPer();
-    e.LerArqIni(ini);
-    return e;
-  }
-  TVozuReinf c;
-  r2099::TR2099Collection lista{&c};
-};
+using ReinfR2099 = teste::TEventoTeste<r2099::TR2099Collection, &r2099::TR2099CollectionItem::evtFechaEvPer>;
 
 constexpr const char* kSeisFlags =
     "<infoFech><evtServTm>S</evtServTm><evtServPr>N</evtServPr><evtAssDespRec>N</evtAssDespRec>"
     "<evtAssDespRep>N</evtAssDespRep><evtComProd>S</evtComProd><evtCPRB>S</evtCPRB>";
 
 TEST_F(ReinfR2099, FixtureSignedPassesEachLayoutsSchema) {
-  struct {
-    TVersaoReinf versao;
-    const char* texto;
-  } layouts[] = {{TVersaoReinf::v2_01_02, "2_01_02"}, {TVersaoReinf::v2_01_01, "2_01_01"},
-                 {TVersaoReinf::v1_05_01, "1_05_01"}};
   for (const std::string periodo : {"2024-05", "2018-10"})
-    for (const auto& l : layouts) {
+    for (const auto& l : teste::kLayoutsComSchema) {
       c.Configuracoes().Geral().SetVersaoDF(l.versao);
       r2099::TevtFechaEvPer& e = Ler(Trocar(Fixture(), "perApur=2024-05", "perApur=" + periodo));
       const std::string schema = std::string("evtFechamento-v") + l.texto + ".xsd";

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "documents/reinf/events/vknReinfR3010.h"
-#include "documents/tests/reinf/ReinfTeste.h"
+#include "documents/tests/reinf/ReinfEventoTeste.h"
 #include "foundation/runtime/DateTime.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -20,26 +20,11 @@ const std::string kFixture = std::string(VERO_TESTDATA_DIR) + "/reinf-ini/r3010.
 
 std::string Fixture() { return vero::testsupport::ReadWholeFile(kFixture); }
 
-std::string Trocar(std::string texto, const std::string& de, const std::string& por) {
-  const size_t p = texto.find(de);
-  if (p == std::string::npos) throw std::runtime_error("fixture sem " + de);
-  texto.replace(p, de.size(), por);
-  return texto;
-}
+using teste::Trocar;
 
 std::string Dois(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-struct ReinfR3010 : ::testing::Test {
-  void SetUp() override { teste::Preparar(c); }
-  r3010::TevtEspDesportivo& Ler(const std::string& ini) {
-    r3010::TevtEspDesportivo& e = lista.New().evtEspDesportivo();
-    e.LerArqIni(ini);
-    return e;
-  }
-  std::string Alertas(const r3010::TevtEspDesportivo& e) const { return e.Gerador().ListaDeAlertas().Text(); }
-  TVozuReinf c;
-  r3010::TR3010Collection lista{&c};
-};
+using ReinfR3010 = teste::TEventoTeste<r3010::TR3010Collection, &r3010::TR3010CollectionItem::evtEspDesportivo>;
 
 TEST_F(ReinfR3010, FixtureSignedPassesEachLayoutsSchema) {
   struct {

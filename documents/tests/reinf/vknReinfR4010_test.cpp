@@ -8,7 +8,7 @@
 #include <string>
 
 #include "documents/reinf/events/vknReinfR4010.h"
-#include "documents/tests/reinf/ReinfTeste.h"
+#include "documents/tests/reinf/ReinfEventoTeste.h"
 #include "foundation/runtime/DateTime.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -17,31 +17,12 @@ namespace {
 using namespace vero::documents;
 using namespace vero::documents::reinf;
 
-const std::string kFixture = std::string(VERO_TESTDATA_DIR) + "/reinf-ini/r4010-pagamento-pf.ini";
+std::string Fixture() { return teste::FixtureIni("r4010-pagamento-pf.ini"); }
 
-std::string Fixture() { return vero::testsupport::ReadWholeFile(kFixture); }
+using teste::Tem;
+using teste::Trocar;
 
-// The text with one piece replaced (or taken out, when `por` is empty).
-std::string Trocar(std::string texto, const std::string& de, const std::string& por) {
-  const size_t p = texto.find(de);
-  if (p == std::string::npos) throw std::runtime_error("fixture sem " + de);
-  texto.replace(p, de.size(), por);
-  return texto;
-}
-
-bool Tem(const std::string& texto, const std::string& trecho) { return texto.find(trecho) != std::string::npos; }
-
-struct ReinfR4010 : ::testing::Test {
-  void SetUp() override { teste::Preparar(c); }
-  r4010::TevtRetPF& Ler(const std::string& ini) {
-    r4010::TevtRetPF& e = lista.New().evtRetPF();
-    e.LerArqIni(ini);
-    return e;
-  }
-  std::string Alertas(const r4010::TevtRetPF& e) const { return e.Gerador().ListaDeAlertas().Text(); }
-  TVozuReinf c;
-  r4010::TR4010Collection lista{&c};
-};
+using ReinfR4010 = teste::TEventoTeste<r4010::TR4010Collection, &r4010::TR4010CollectionItem::evtRetPF>;
 
 TEST_F(ReinfR4010, FixtureSignedPassesEachLayoutsSchema) {
   struct {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "documents/reinf/events/vknReinfR4020.h"
-#include "documents/tests/reinf/ReinfTeste.h"
+#include "documents/tests/reinf/ReinfEventoTeste.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -15,30 +15,12 @@ namespace {
 using namespace vero::documents;
 using namespace vero::documents::reinf;
 
-const std::string kFixture = std::string(VERO_TESTDATA_DIR) + "/reinf-ini/r4020-pagamento-pj.ini";
+std::string Fixture() { return teste::FixtureIni("r4020-pagamento-pj.ini"); }
 
-std::string Fixture() { return vero::testsupport::ReadWholeFile(kFixture); }
+using teste::Tem;
+using teste::Trocar;
 
-std::string Trocar(std::string texto, const std::string& de, const std::string& por) {
-  const size_t p = texto.find(de);
-  if (p == std::string::npos) throw std::runtime_error("fixture sem " + de);
-  texto.replace(p, de.size(), por);
-  return texto;
-}
-
-bool Tem(const std::string& texto, const std::string& trecho) { return texto.find(trecho) != std::string::npos; }
-
-struct ReinfR4020 : ::testing::Test {
-  void SetUp() override { teste::Preparar(c); }
-  r4020::TevtRetPJ& Ler(const std::string& ini) {
-    r4020::TevtRetPJ& e = lista.New().evtRetPJ();
-    e.LerArqIni(ini);
-    return e;
-  }
-  std::string Alertas(const r4020::TevtRetPJ& e) const { return e.Gerador().ListaDeAlertas().Text(); }
-  TVozuReinf c;
-  r4020::TR4020Collection lista{&c};
-};
+using ReinfR4020 = teste::TEventoTeste<r4020::TR4020Collection, &r4020::TR4020CollectionItem::evtRetPJ>;
 
 TEST_F(ReinfR4020, FixtureSignedPassesEachLayoutsSchema) {
   struct {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "documents/reinf/events/vknReinfR4040.h"
-#include "documents/tests/reinf/ReinfTeste.h"
+#include "documents/tests/reinf/ReinfEventoTeste.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -15,33 +15,14 @@ namespace {
 using namespace vero::documents;
 using namespace vero::documents::reinf;
 
-std::string Fixture(const char* nome) {
-  return vero::testsupport::ReadWholeFile(std::string(VERO_TESTDATA_DIR) + "/reinf-ini/" + nome);
-}
-std::string Fixture4040() { return Fixture("r4040-benef-nao-identificado.ini"); }
+std::string Fixture4040() { return teste::FixtureIni("r4040-benef-nao-identificado.ini"); }
 
-std::string Trocar(std::string texto, const std::string& de, const std::string& por) {
-  const size_t p = texto.find(de);
-  if (p == std::string::npos) throw std::runtime_error("fixture sem " + de);
-  texto.replace(p, de.size(), por);
-  return texto;
-}
-
-bool Tem(const std::string& texto, const std::string& trecho) { return texto.find(trecho) != std::string::npos; }
+using teste::Tem;
+using teste::Trocar;
 
 std::string Tres(int n) { return std::string(n < 10 ? "00" : n < 100 ? "0" : "") + std::to_string(n); }
 
-struct ReinfR4040 : ::testing::Test {
-  void SetUp() override { teste::Preparar(c); }
-  r4040::TevtBenefNId& Ler(const std::string& ini) {
-    r4040::TevtBenefNId& e = lista.New().evtBenefNId();
-    e.LerArqIni(ini);
-    return e;
-  }
-  std::string Alertas(const TReinfEvento& e) const { return e.Gerador().ListaDeAlertas().Text(); }
-  TVozuReinf c;
-  r4040::TR4040Collection lista{&c};
-};
+using ReinfR4040 = teste::TEventoTeste<r4040::TR4040Collection, &r4040::TR4040CollectionItem::evtBenefNId>;
 
 TEST_F(ReinfR4040, FixtureSignedPassesEachLayoutsSchema) {
   struct {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "documents/reinf/events/vknReinfR4080.h"
-#include "documents/tests/reinf/ReinfTeste.h"
+#include "documents/tests/reinf/ReinfEventoTeste.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -15,33 +15,14 @@ namespace {
 using namespace vero::documents;
 using namespace vero::documents::reinf;
 
-std::string Fixture(const char* nome) {
-  return vero::testsupport::ReadWholeFile(std::string(VERO_TESTDATA_DIR) + "/reinf-ini/" + nome);
-}
-std::string Fixture4080() { return Fixture("r4080-retencao-recebimento.ini"); }
+std::string Fixture4080() { return teste::FixtureIni("r4080-retencao-recebimento.ini"); }
 
-std::string Trocar(std::string texto, const std::string& de, const std::string& por) {
-  const size_t p = texto.find(de);
-  if (p == std::string::npos) throw std::runtime_error("fixture sem " + de);
-  texto.replace(p, de.size(), por);
-  return texto;
-}
-
-bool Tem(const std::string& texto, const std::string& trecho) { return texto.find(trecho) != std::string::npos; }
+using teste::Tem;
+using teste::Trocar;
 
 std::string Tres(int n) { return std::string(n < 10 ? "00" : n < 100 ? "0" : "") + std::to_string(n); }
 
-struct ReinfR4080 : ::testing::Test {
-  void SetUp() override { teste::Preparar(c); }
-  r4080::TevtRetRec& Ler(const std::string& ini) {
-    r4080::TevtRetRec& e = lista.New().evtRetRec();
-    e.LerArqIni(ini);
-    return e;
-  }
-  std::string Alertas(const TReinfEvento& e) const { return e.Gerador().ListaDeAlertas().Text(); }
-  TVozuReinf c;
-  r4080::TR4080Collection lista{&c};
-};
+using ReinfR4080 = teste::TEventoTeste<r4080::TR4080Collection, &r4080::TR4080CollectionItem::evtRetRec>;
 
 TEST_F(ReinfR4080, FixtureSignedPassesEachLayoutsSchema) {
   struct {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "documents/reinf/events/vknReinfR4099.h"
-#include "documents/tests/reinf/ReinfTeste.h"
+#include "documents/tests/reinf/ReinfEventoTeste.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -14,27 +14,11 @@ namespace {
 using namespace vero::documents;
 using namespace vero::documents::reinf;
 
-const std::string kFixture = std::string(VERO_TESTDATA_DIR) + "/reinf-ini/r4099-fechamento.ini";
+std::string Fixture() { return teste::FixtureIni("r4099-fechamento.ini"); }
 
-std::string Fixture() { return vero::testsupport::ReadWholeFile(kFixture); }
+using teste::Trocar;
 
-std::string Trocar(std::string texto, const std::string& de, const std::string& por) {
-  const size_t p = texto.find(de);
-  if (p == std::string::npos) throw std::runtime_error("fixture sem " + de);
-  texto.replace(p, de.size(), por);
-  return texto;
-}
-
-struct ReinfR4099 : ::testing::Test {
-  void SetUp() override { teste::Preparar(c); }
-  r4099::TevtFech& Ler(const std::string& ini) {
-    r4099::TevtFech& e = lista.New().evtFech();
-    e.LerArqIni(ini);
-    return e;
-  }
-  TVozuReinf c;
-  r4099::TR4099Collection lista{&c};
-};
+using ReinfR4099 = teste::TEventoTeste<r4099::TR4099Collection, &r4099::TR4099CollectionItem::evtFech>;
 
 TEST_F(ReinfR4099, FixtureSignedPassesEachLayoutsSchema) {
   struct {

@@ -8,7 +8,7 @@
 
 #include "documents/reinf/VozuReinfException.h"
 #include "documents/reinf/events/vknReinfR9000.h"
-#include "documents/tests/reinf/ReinfTeste.h"
+#include "documents/tests/reinf/ReinfEventoTeste.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -16,35 +16,14 @@ namespace {
 using namespace vero::documents;
 using namespace vero::documents::reinf;
 
-const std::string kFixture = std::string(VERO_TESTDATA_DIR) + "/reinf-ini/r9000-exclusao.ini";
+std::string Fixture() { return teste::FixtureIni("r9000-exclusao.ini"); }
 
-std::string Fixture() { return vero::testsupport::ReadWholeFile(kFixture); }
+using teste::Trocar;
 
-std::string Trocar(std::string texto, const std::string& de, const std::string& por) {
-  const size_t p = texto.find(de);
-  if (p == std::string::npos) throw std::runtime_error("fixture sem " + de);
-  texto.replace(p, de.size(), por);
-  return texto;
-}
-
-struct ReinfR9000 : ::testing::Test {
-  void SetUp() override { teste::Preparar(c); }
-  r9000::TevtExclusao& Ler(const std::string& ini) {
-    r9000::TevtExclusao& e = lista.New().evtExclusao();
-    e.LerArqIni(ini);
-    return e;
-  }
-  TVozuReinf c;
-  r9000::TR9000Collection lista{&c};
-};
+using ReinfR9000 = teste::TEventoTeste<r9000::TR9000Collection, &r9000::TR9000CollectionItem::evtExclusao>;
 
 TEST_F(ReinfR9000, FixtureSignedPassesEachLayoutsSchema) {
-  struct {
-    TVersaoReinf versao;
-    const char* texto;
-  } layouts[] = {{TVersaoReinf::v2_01_02, "2_01_02"}, {TVersaoReinf::v2_01_01, "2_01_01"},
-                 {TVersaoReinf::v1_05_01, "1_05_01"}};
-  for (const auto& l : layouts) {
+  for (const auto& l : teste::kLayoutsComSchema) {
     c.Configuracoes().Geral().SetVersaoDF(l.versao);
     r9000::TevtExclusao& e = Ler(Fixture());
     const std::string schema = std::string("evtExclusao-v") + l.texto + ".xsd";
