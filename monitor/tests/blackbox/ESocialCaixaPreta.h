@@ -1,8 +1,11 @@
 // The set-up the ESOCIAL tests share: the stand-in's services file, the
-// schema folder and a monitor configured with both identifiers.
+// schema folder and a monitor configured with both identifiers; the
+// monitor on the S-1.3 layout that judges the event files it answers, and
+// the quiet commands and answer lines its tests read.
 
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +26,33 @@ inline std::string Secao(const std::string& ini, const std::string& nome) {
   if (inicio == std::string::npos) return "(sem seção " + nome + ")";
   const size_t fim = ini.find("\n[", inicio);
   return ini.substr(inicio, fim == std::string::npos ? std::string::npos : fim + 1 - inicio);
+}
+
+// A command run quietly; its exit status.
+inline int Rodar(const std::string& comando) { return std::system((comando + " >/dev/null 2>&1").c_str()); }
+
+// An event's S-1.3 schema among the copied ones.
+inline std::string Xsd(const std::string& elemento) {
+  return std::string(VERO_TESTDATA_DIR) + "/xsd-esocial/v_S_01_03_00/" + elemento + "-v_S_01_03_00.xsd";
+}
+
+// The lines of an answer, "OK: " and the end mark taken off.
+inline std::vector<std::string> Linhas(std::string r) {
+  if (r.rfind("OK: ", 0) == 0) r = r.substr(4);
+  if (!r.empty() && r.back() == '\x03') r.pop_back();
+  std::vector<std::string> linhas;
+  size_t inicio = 0;
+  for (size_t fim; (fim = r.find("\r\n", inicio)) != std::string::npos; inicio = fim + 2)
+    linhas.push_back(r.substr(inicio, fim - inicio));
+  linhas.push_back(r.substr(inicio));
+  return linhas;
+}
+
+// The text with its first `de` made `por`.
+inline std::string Trocar(std::string texto, const std::string& de, const std::string& por) {
+  const size_t i = texto.find(de);
+  if (i != std::string::npos) texto.replace(i, de.size(), por);
+  return texto;
 }
 
 class ESocial : public CaixaPreta {
@@ -82,6 +112,35 @@ class ESocial : public CaixaPreta {
   }
 
   vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
+};
+
+// A monitor on the S-1.3 layout with the client certificate loaded, the
+// INI files written into its home and the event files it answers judged by
+// xmllint and xmlsec1.
+class ESocialS13 : public ESocial {
+ protected:
+  std::unique_ptr<Cliente> Abrir() {
+    Programa().Ambiente("VERO_TESTE_ESPERA_ESOCIAL_MS", "1");
+    auto c = Iniciar(std::string("IdEmpregador=") + kEmpregador + "\r\nIdTransmissor=" + kEmpregador + "\r\n", "",
+                     "VersaoeSocial=S01_03_00\r\n");
+    if (c && !Certificado(*c)) return nullptr;
+    return c;
+  }
+
+  std::string Ini(const std::string& texto, const std::string& nome) {
+    GravarArquivo(Home() + nome, texto);
+    return Home() + nome;
+  }
+
+  // Empty when the file holds its event valid under S-1.3 and signed.
+  std::string Julgar(const std::string& arquivo, const char* elemento) {
+    std::string falhas;
+    if (Rodar("xmllint --nonet --noout --schema '" + Xsd(elemento) + "' '" + arquivo + "'") != 0) falhas += "schema; ";
+    if (Rodar(std::string("xmlsec1 --verify --id-attr:Id ") + elemento + " --trusted-pem '" +
+              servidor.ArquivoClientes() + "' '" + arquivo + "'") != 0)
+      falhas += "assinatura; ";
+    return falhas;
+  }
 };
 
 }  // namespace vero::monitor::caixapreta
