@@ -141,6 +141,39 @@ class ESocialS13 : public ESocial {
       falhas += "assinatura; ";
     return falhas;
   }
+
+  // The INI file built into its event and sent at once: the event file,
+  // the added line and the sending record on their own lines; the
+  // stand-in found the batch valid, its one event `id` signed and inside
+  // its layout and its text holding each of `noXml`; nothing stays loaded.
+  void CriarEnviar(Cliente& c, const std::string& ini, const char* codigo, const char* elemento,
+                   const std::string& id, const std::vector<std::string>& noXml) {
+    const size_t antes = Pedidos("wsenviarloteeventos.svc").size();
+    const std::string r = Pedir(c, "ESOCIAL.CriarEnviareSocial(" + ini + ",1)");
+    ASSERT_EQ(r.rfind("OK: ", 0), 0u) << r;
+    const auto linhas = Linhas(r);
+    ASSERT_GE(linhas.size(), 5u) << r;
+    EXPECT_EQ(linhas[0].rfind(Home(), 0), 0u) << r;
+    EXPECT_EQ(linhas[0].substr(linhas[0].size() - 4), ".xml") << r;
+    ASSERT_TRUE(std::filesystem::is_regular_file(linhas[0])) << r;
+    EXPECT_EQ(Julgar(linhas[0], elemento), "") << LerArquivo(linhas[0]);
+    EXPECT_EQ(linhas[1], std::string("Evento Adicionado: ") + codigo);
+    EXPECT_EQ(linhas[2], "[Envio]");
+    EXPECT_EQ(linhas[3], "Codigo=201");
+    EXPECT_NE(r.find("\r\nMensagem=Lote Recebido com Sucesso.\r\n"), std::string::npos) << r;
+    EXPECT_NE(r.find("\r\nProtocolo=1.2."), std::string::npos) << r;
+
+    const auto pedidos = Pedidos("wsenviarloteeventos.svc");
+    ASSERT_EQ(pedidos.size(), antes + 1);
+    const auto& p = pedidos.back();
+    EXPECT_TRUE(p.value("valido", false)) << p.value("erro", "");
+    EXPECT_EQ(p["eventos"], nlohmann::json::array({id}));
+    EXPECT_EQ(p["assinaturas"], nlohmann::json::array({true})) << p.value("erro", "");
+    EXPECT_EQ(p["esquemasEventos"], nlohmann::json::array({true})) << p["errosEventos"];
+    const std::string xml = p.value("xml", "");
+    for (const std::string& trecho : noXml) EXPECT_NE(xml.find(trecho), std::string::npos) << xml;
+    EXPECT_EQ(Pedir(c, "ESOCIAL.EnviareSocial"), Erro("Erro: Nenhum evento na lista"));
+  }
 };
 
 }  // namespace vero::monitor::caixapreta

@@ -186,30 +186,7 @@ TEST_F(ESocialNaoPeriodicos, BuildAndSendEachWorkerEvent) {
   };
   for (const auto& e : casos) {
     SCOPED_TRACE(e.codigo);
-    const size_t antes = Pedidos("wsenviarloteeventos.svc").size();
-    const std::string r = Pedir(*c, "ESOCIAL.CriarEnviareSocial(" + Ini(e.ini, "evento.ini") + ",1)");
-    ASSERT_EQ(r.rfind("OK: ", 0), 0u) << r;
-    const auto linhas = Linhas(r);
-    ASSERT_GE(linhas.size(), 5u) << r;
-    EXPECT_EQ(linhas[0].rfind(Home(), 0), 0u) << r;
-    EXPECT_EQ(linhas[0].substr(linhas[0].size() - 4), ".xml") << r;
-    ASSERT_TRUE(std::filesystem::is_regular_file(linhas[0])) << r;
-    EXPECT_EQ(Julgar(linhas[0], e.elemento), "") << LerArquivo(linhas[0]);
-    EXPECT_EQ(linhas[1], std::string("Evento Adicionado: ") + e.codigo);
-    EXPECT_EQ(linhas[2], "[Envio]");
-    EXPECT_EQ(linhas[3], "Codigo=201");
-    EXPECT_NE(r.find("\r\nMensagem=Lote Recebido com Sucesso.\r\n"), std::string::npos) << r;
-    EXPECT_NE(r.find("\r\nProtocolo=1.2."), std::string::npos) << r;
-
-    const auto pedidos = Pedidos("wsenviarloteeventos.svc");
-    ASSERT_EQ(pedidos.size(), antes + 1);
-    const auto& p = pedidos.back();
-    EXPECT_TRUE(p.value("valido", false)) << p.value("erro", "");
-    EXPECT_EQ(p["eventos"], nlohmann::json::array({e.id}));
-    EXPECT_EQ(p["assinaturas"], nlohmann::json::array({true})) << p.value("erro", "");
-    EXPECT_EQ(p["esquemasEventos"], nlohmann::json::array({true})) << p["errosEventos"];
-    EXPECT_NE(p.value("xml", "").find(e.namespaceEvento), std::string::npos) << p.value("xml", "");
-    EXPECT_EQ(Pedir(*c, "ESOCIAL.EnviareSocial"), Erro("Erro: Nenhum evento na lista"));
+    CriarEnviar(*c, Ini(e.ini, "evento.ini"), e.codigo, e.elemento, e.id, {e.namespaceEvento});
   }
 }
 

@@ -76,35 +76,9 @@ TEST_F(ESocialPeriodicos, BuildAndSendEachEvent) {
   ASSERT_TRUE(c);
   for (const Evento& e : kEventos) {
     SCOPED_TRACE(e.codigo);
-    const size_t antes = Pedidos("wsenviarloteeventos.svc").size();
-    const std::string ini = Ini(LerArquivo(Fixture(e.ini)), e.ini);
-    const std::string r = Pedir(*c, "ESOCIAL.CriarEnviareSocial(" + ini + ",1)");
-    ASSERT_EQ(r.rfind("OK: ", 0), 0u) << r;
-    const auto linhas = Linhas(r);
-    ASSERT_GE(linhas.size(), 5u) << r;
-    EXPECT_EQ(linhas[0].rfind(Home(), 0), 0u) << r;
-    EXPECT_EQ(linhas[0].substr(linhas[0].size() - 4), ".xml") << r;
-    ASSERT_TRUE(std::filesystem::is_regular_file(linhas[0])) << r;
-    EXPECT_EQ(Julgar(linhas[0], e.elemento), "") << LerArquivo(linhas[0]);
-    EXPECT_EQ(linhas[1], std::string("Evento Adicionado: ") + e.codigo);
-    EXPECT_EQ(linhas[2], "[Envio]");
-    EXPECT_EQ(linhas[3], "Codigo=201");
-    EXPECT_NE(r.find("\r\nMensagem=Lote Recebido com Sucesso.\r\n"), std::string::npos) << r;
-    EXPECT_NE(r.find("\r\nProtocolo=1.2."), std::string::npos) << r;
-
-    const auto pedidos = Pedidos("wsenviarloteeventos.svc");
-    ASSERT_EQ(pedidos.size(), antes + 1);
-    const auto& p = pedidos.back();
-    EXPECT_TRUE(p.value("valido", false)) << p.value("erro", "");
-    EXPECT_EQ(p["eventos"], nlohmann::json::array({e.id}));
-    EXPECT_EQ(p["assinaturas"], nlohmann::json::array({true})) << p.value("erro", "");
-    EXPECT_EQ(p["esquemasEventos"], nlohmann::json::array({true})) << p["errosEventos"];
-    const std::string xml = p.value("xml", "");
-    EXPECT_NE(xml.find(std::string("xmlns=\"http://www.esocial.gov.br/schema/evt/") + e.elemento + "/v_S_01_03_00\""),
-              std::string::npos)
-        << xml;
-    EXPECT_NE(xml.find(e.noXml), std::string::npos) << xml;
-    EXPECT_EQ(Pedir(*c, "ESOCIAL.EnviareSocial"), Erro("Erro: Nenhum evento na lista"));
+    CriarEnviar(*c, Ini(LerArquivo(Fixture(e.ini)), e.ini), e.codigo, e.elemento, e.id,
+                {std::string("xmlns=\"http://www.esocial.gov.br/schema/evt/") + e.elemento + "/v_S_01_03_00\"",
+                 e.noXml});
   }
 }
 
