@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <map>
@@ -112,6 +113,7 @@ void Anotar(benchmark::State& state, const std::string& ANome, double ATotal) {
 int Executar(const std::string& cmd) { return std::system(cmd.c_str()); }
 
 struct TCenario {
+  static constexpr const char* kOque = "events";
   fs::path pasta = fs::temp_directory_path() / ("vero-bench-esocial-" + std::to_string(::getpid()));
   TZarpeSocial componente;
   std::vector<std::string> inis, assinados, semAssinatura;
@@ -177,9 +179,12 @@ TCenario& Cenario() {
   return c;
 }
 
-bool Pronto(benchmark::State& state, TCenario& c) {
+// Whether a set-up is ready; else the benchmark is skipped with what went
+// wrong in it.
+template <class TPreparo>
+bool Pronto(benchmark::State& state, const TPreparo& c) {
   if (!c.erro.empty()) {
-    state.SkipWithError(("the events could not be prepared: " + c.erro).c_str());
+    state.SkipWithError((std::string("the ") + TPreparo::kOque + " could not be prepared: " + c.erro).c_str());
     return false;
   }
   return true;
@@ -189,20 +194,41 @@ double Segundos(std::chrono::steady_clock::time_point AInicio) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - AInicio).count();
 }
 
-// A command timed from outside, one run an iteration.
-void MedirComando(benchmark::State& state, const std::string& ANome, const std::string& cmd, const char* AErro) {
+// One pass timed an iteration; APasso answers what went wrong, or nothing.
+// A failed pass skips the benchmark and keeps no figure (false).
+bool Medir(benchmark::State& state, const std::string& ANome, const std::function<std::string()>& APasso) {
   double total = 0;
   for (auto _ : state) {
     const auto inicio = std::chrono::steady_clock::now();
-    if (Executar(cmd) != 0) {
-      state.SkipWithError(AErro);
-      return;
+    const std::string falha = APasso();
+    if (!falha.empty()) {
+      state.SkipWithError(falha.c_str());
+      return false;
     }
     const double s = Segundos(inicio);
     total += s;
     state.SetIterationTime(s);
   }
   Anotar(state, ANome, total);
+  return true;
+}
+
+// A set-up's events read, signed and checked again an iteration.
+template <class TPreparo>
+bool MedirEventos(benchmark::State& state, const std::string& ANome, TPreparo& c) {
+  return Medir(state, ANome, [&]() -> std::string {
+    try {
+      c.Eventos();
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return "";
+  });
+}
+
+// A command timed from outside, one run an iteration.
+void MedirComando(benchmark::State& state, const std::string& ANome, const std::string& cmd, const char* AErro) {
+  Medir(state, ANome, [&]() -> std::string { return Executar(cmd) == 0 ? "" : AErro; });
 }
 
 void Gravar(const fs::path& AArquivo, const std::string& ATexto) {
@@ -233,21 +259,7 @@ bool Pem(const fs::path& APasta) {
 
 void BM_eSocial_EventosAssinadosValidados(benchmark::State& state) {
   TCenario& c = Cenario();
-  if (!Pronto(state, c)) return;
-  double total = 0;
-  for (auto _ : state) {
-    const auto inicio = std::chrono::steady_clock::now();
-    try {
-      c.Eventos();
-    } catch (const std::exception& e) {
-      state.SkipWithError(e.what());
-      return;
-    }
-    const double s = Segundos(inicio);
-    total += s;
-    state.SetIterationTime(s);
-  }
-  Anotar(state, "ours-events", total);
+  if (!Pronto(state, c) || !MedirEventos(state, "ours-events", c)) return;
   state.SetItemsProcessed(state.iterations() * kEventos);
 }
 BENCHMARK(BM_eSocial_EventosAssinadosValidados)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -255,20 +267,14 @@ BENCHMARK(BM_eSocial_EventosAssinadosValidados)->UseManualTime()->Unit(benchmark
 void BM_eSocial_Lote(benchmark::State& state) {
   TCenario& c = Cenario();
   if (!Pronto(state, c)) return;
-  double total = 0;
-  for (auto _ : state) {
-    const auto inicio = std::chrono::steady_clock::now();
+  Medir(state, "ours-batch", [&]() -> std::string {
     try {
       c.Lote();
     } catch (const std::exception& e) {
-      state.SkipWithError(e.what());
-      return;
+      return e.what();
     }
-    const double s = Segundos(inicio);
-    total += s;
-    state.SetIterationTime(s);
-  }
-  Anotar(state, "ours-batch", total);
+    return "";
+  });
 }
 BENCHMARK(BM_eSocial_Lote)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -276,20 +282,13 @@ BENCHMARK(BM_eSocial_Lote)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 void BM_eSocial_Assinatura(benchmark::State& state) {
   TCenario& c = Cenario();
   if (!Pronto(state, c)) return;
-  double total = 0;
-  for (auto _ : state) {
-    const auto inicio = std::chrono::steady_clock::now();
+  const bool medido = Medir(state, "ours-signing", [&]() -> std::string {
     for (int i = 0; i < kEventos; ++i)
-      if (c.S1000().GetItem(i).EvtInfoEmpregador().Assinar(c.semAssinatura[i], "evtInfoEmpregador").size() < 100) {
-        state.SkipWithError("nothing signed");
-        return;
-      }
-    const double s = Segundos(inicio);
-    total += s;
-    state.SetIterationTime(s);
-  }
-  Anotar(state, "ours-signing", total);
-  state.SetItemsProcessed(state.iterations() * kEventos);
+      if (c.S1000().GetItem(i).EvtInfoEmpregador().Assinar(c.semAssinatura[i], "evtInfoEmpregador").size() < 100)
+        return "nothing signed";
+    return "";
+  });
+  if (medido) state.SetItemsProcessed(state.iterations() * kEventos);
 }
 BENCHMARK(BM_eSocial_Assinatura)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -443,7 +442,23 @@ std::string ComId(const std::string& AIni, int i) {
   return AIni.substr(0, p) + id + AIni.substr(p + kId.size());
 }
 
+// A set-up's INI texts read into its component's emptied list, each
+// signature verified by the same signer as it comes; throws on the first
+// failure.
+template <class TPreparo>
+void LerVerificando(TPreparo& c) {
+  TEventos& eventos = c.componente.Eventos();
+  eventos.Clear();
+  for (int i = 0; i < static_cast<int>(c.inis.size()); ++i) {
+    if (!eventos.LoadFromIni(c.inis[i])) throw std::runtime_error("event not read");
+    std::string msg;
+    if (!c.componente.SSL().ValidarAssinatura(c.Evento(i).XMLAssinado, msg, TPreparo::Elemento(i)))
+      throw std::runtime_error(std::string("signature refused: ") + msg);
+  }
+}
+
 struct TTrabalhadores {
+  static constexpr const char* kOque = "worker events";
   fs::path pasta = fs::temp_directory_path() / ("vero-bench-esocial-trab-" + std::to_string(::getpid()));
   TZarpeSocial componente;
   // Admissions first, then dismissals, in every list.
@@ -486,14 +501,8 @@ struct TTrabalhadores {
   // against its schema) and their signatures verified; throws on the first
   // failure.
   void Eventos() {
+    LerVerificando(*this);
     TEventos& eventos = componente.Eventos();
-    eventos.Clear();
-    for (int i = 0; i < 2 * kPorTipo; ++i) {
-      if (!eventos.LoadFromIni(inis[i])) throw std::runtime_error("event not read");
-      std::string msg;
-      if (!componente.SSL().ValidarAssinatura(Evento(i).XMLAssinado, msg, Elemento(i)))
-        throw std::runtime_error(std::string("signature refused: ") + msg);
-    }
     if (Lista().S2200().Count() != kPorTipo || Lista().S2299().Count() != kPorTipo ||
         eventos.Count() != 2 * kPorTipo)
       throw std::runtime_error("events missing from the list");
@@ -505,31 +514,9 @@ TTrabalhadores& Trabalhadores() {
   return c;
 }
 
-bool Pronto(benchmark::State& state, TTrabalhadores& c) {
-  if (!c.erro.empty()) {
-    state.SkipWithError(("the worker events could not be prepared: " + c.erro).c_str());
-    return false;
-  }
-  return true;
-}
-
 void BM_eSocial_TrabalhadorAssinadosValidados(benchmark::State& state) {
   TTrabalhadores& c = Trabalhadores();
-  if (!Pronto(state, c)) return;
-  double total = 0;
-  for (auto _ : state) {
-    const auto inicio = std::chrono::steady_clock::now();
-    try {
-      c.Eventos();
-    } catch (const std::exception& e) {
-      state.SkipWithError(e.what());
-      return;
-    }
-    const double s = Segundos(inicio);
-    total += s;
-    state.SetIterationTime(s);
-  }
-  Anotar(state, "ours-worker-events", total);
+  if (!Pronto(state, c) || !MedirEventos(state, "ours-worker-events", c)) return;
   state.SetItemsProcessed(state.iterations() * 2 * kPorTipo);
 }
 BENCHMARK(BM_eSocial_TrabalhadorAssinadosValidados)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -537,20 +524,12 @@ BENCHMARK(BM_eSocial_TrabalhadorAssinadosValidados)->UseManualTime()->Unit(bench
 void BM_eSocial_TrabalhadorAssinatura(benchmark::State& state) {
   TTrabalhadores& c = Trabalhadores();
   if (!Pronto(state, c)) return;
-  double total = 0;
-  for (auto _ : state) {
-    const auto inicio = std::chrono::steady_clock::now();
+  const bool medido = Medir(state, "ours-worker-signing", [&]() -> std::string {
     for (int i = 0; i < 2 * kPorTipo; ++i)
-      if (c.Evento(i).Assinar(c.semAssinatura[i], TTrabalhadores::Elemento(i)).size() < 100) {
-        state.SkipWithError("nothing signed");
-        return;
-      }
-    const double s = Segundos(inicio);
-    total += s;
-    state.SetIterationTime(s);
-  }
-  Anotar(state, "ours-worker-signing", total);
-  state.SetItemsProcessed(state.iterations() * 2 * kPorTipo);
+      if (c.Evento(i).Assinar(c.semAssinatura[i], TTrabalhadores::Elemento(i)).size() < 100) return "nothing signed";
+    return "";
+  });
+  if (medido) state.SetItemsProcessed(state.iterations() * 2 * kPorTipo);
 }
 BENCHMARK(BM_eSocial_TrabalhadorAssinatura)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -744,6 +723,7 @@ size_t Ocorrencias(const std::string& ATexto, const std::string& ATrecho) {
 }
 
 struct TFolha {
+  static constexpr const char* kOque = "payroll events";
   fs::path pasta = fs::temp_directory_path() / ("vero-bench-esocial-folha-" + std::to_string(::getpid()));
   TZarpeSocial componente;
   // The remuneration, then the labour process, in every list.
@@ -779,14 +759,8 @@ struct TFolha {
   // against its schema) and their signatures verified; throws on the first
   // failure, or when a list came out short of its full size.
   void Eventos() {
+    LerVerificando(*this);
     TEventos& eventos = componente.Eventos();
-    eventos.Clear();
-    for (int i = 0; i < 2; ++i) {
-      if (!eventos.LoadFromIni(inis[i])) throw std::runtime_error("event not read");
-      std::string msg;
-      if (!componente.SSL().ValidarAssinatura(Evento(i).XMLAssinado, msg, Elemento(i)))
-        throw std::runtime_error(std::string("signature refused: ") + msg);
-    }
     if (eventos.Count() != 2) throw std::runtime_error("events missing from the list");
     auto& remun = eventos.Periodicos()->S1200().GetItem(0).EvtRemun();
     auto& estabs = remun.dmDev.Items(0).infoPerApur().ideEstabLot;
@@ -803,31 +777,9 @@ TFolha& Folha() {
   return c;
 }
 
-bool Pronto(benchmark::State& state, TFolha& c) {
-  if (!c.erro.empty()) {
-    state.SkipWithError(("the payroll events could not be prepared: " + c.erro).c_str());
-    return false;
-  }
-  return true;
-}
-
 void BM_eSocial_FolhaAssinadosValidados(benchmark::State& state) {
   TFolha& c = Folha();
-  if (!Pronto(state, c)) return;
-  double total = 0;
-  for (auto _ : state) {
-    const auto inicio = std::chrono::steady_clock::now();
-    try {
-      c.Eventos();
-    } catch (const std::exception& e) {
-      state.SkipWithError(e.what());
-      return;
-    }
-    const double s = Segundos(inicio);
-    total += s;
-    state.SetIterationTime(s);
-  }
-  Anotar(state, "ours-payroll", total);
+  if (!Pronto(state, c) || !MedirEventos(state, "ours-payroll", c)) return;
   state.counters["bytes"] = static_cast<double>(c.assinados[0].size() + c.assinados[1].size());
 }
 BENCHMARK(BM_eSocial_FolhaAssinadosValidados)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -917,22 +869,14 @@ void BM_eSocial_RespostasLeitor(benchmark::State& state) {
     state.SkipWithError(r.erro.c_str());
     return;
   }
-  double total = 0;
-  for (auto _ : state) {
-    const auto inicio = std::chrono::steady_clock::now();
+  const bool medido = Medir(state, "ours-answers", [&]() -> std::string {
     for (int n = 0; n < kLeituras; ++n) {
-      const std::string falha = r.UmaLeitura();
-      if (!falha.empty()) {
-        state.SkipWithError(falha.c_str());
-        return;
-      }
+      std::string falha = r.UmaLeitura();
+      if (!falha.empty()) return falha;
     }
-    const double s = Segundos(inicio);
-    total += s;
-    state.SetIterationTime(s);
-  }
-  Anotar(state, "ours-answers", total);
-  state.SetItemsProcessed(state.iterations() * kLeituras * 9);
+    return "";
+  });
+  if (medido) state.SetItemsProcessed(state.iterations() * kLeituras * 9);
 }
 BENCHMARK(BM_eSocial_RespostasLeitor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -944,24 +888,16 @@ void BM_eSocial_RespostasLibxml2(benchmark::State& state) {
   }
   std::vector<const std::string*> textos{&r.envio};
   for (const std::string& t : r.processamento) textos.push_back(&t);
-  double total = 0;
-  for (auto _ : state) {
-    const auto inicio = std::chrono::steady_clock::now();
+  const bool medido = Medir(state, "libxml2-answers", [&]() -> std::string {
     for (int n = 0; n < kLeituras; ++n)
       for (const std::string* t : textos) {
         xmlDocPtr doc = xmlReadMemory(t->data(), static_cast<int>(t->size()), "r.xml", nullptr, XML_PARSE_NONET);
-        if (doc == nullptr) {
-          state.SkipWithError("libxml2 could not parse an answer");
-          return;
-        }
+        if (doc == nullptr) return "libxml2 could not parse an answer";
         xmlFreeDoc(doc);
       }
-    const double s = Segundos(inicio);
-    total += s;
-    state.SetIterationTime(s);
-  }
-  Anotar(state, "libxml2-answers", total);
-  state.SetItemsProcessed(state.iterations() * kLeituras * static_cast<int64_t>(textos.size()));
+    return "";
+  });
+  if (medido) state.SetItemsProcessed(state.iterations() * kLeituras * static_cast<int64_t>(textos.size()));
 }
 BENCHMARK(BM_eSocial_RespostasLibxml2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -14,6 +14,8 @@
 #include <string>
 
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTestePeriodicos.h"
+#include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -233,24 +235,10 @@ vrRubr=100
 const char* const kSchema13 = "v_S_01_03_00/evtRemun-v_S_01_03_00.xsd";
 const char* const kSchema12 = "v_S_01_02_00/evtRemun-v_S_01_02_00.xsd";
 
-// The INI read and generated without signing, for the cases the schema
-// refuses and for looking at the model.
-struct TEvtRemunLido : TEvtRemun {
-  using TEvtRemun::LerIni;
-  using TEvtRemun::TEvtRemun;
-  void Ler(const std::string& AIni) { LerIni(*CarregarIniEvento(AIni)); }
-};
+using TEvtRemunLido = teste::TLido<TEvtRemun>;
+using teste::Sem;
 
-std::string Sem(std::string texto, const std::string& trecho) {
-  const size_t i = texto.find(trecho);
-  if (i != std::string::npos) texto.erase(i, trecho.size());
-  return texto;
-}
-
-struct eSocialS1200 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS1200Collection lista{&dono};
-};
+using eSocialS1200 = teste::TTesteTabela<TS1200Collection>;
 
 TEST_F(eSocialS1200, FullIniGivesSignedEventValidUnderS13) {
   TS1200CollectionItem& item = lista.New();
@@ -491,27 +479,7 @@ TEST_F(eSocialS1200, ListsOverTheirMaximumAlertOnce) {
        },
        "Lista de remunPerAnt: Número de ocorrências maior que o máximo permitido - Máximo 8"},
   };
-  auto contar = [](const std::string& texto, const std::string& tag) {
-    int n = 0;
-    for (size_t i = texto.find(tag); i != std::string::npos; i = texto.find(tag, i + 1)) ++n;
-    return n;
-  };
-  for (const auto& c : casos) {
-    for (int n : {c.maximo, c.maximo + 1}) {
-      TEvtRemun e(&descr);
-      c.encher(e, n);
-      ASSERT_TRUE(e.GerarXML()) << c.alerta;
-      EXPECT_EQ(contar(e.XML(), c.tag), n) << c.alerta;
-      const auto& alertas = e.Gerador().ListaDeAlertas();
-      int achados = 0;
-      for (int i = 0; i < alertas.Count(); ++i)
-        if (alertas[i].find("Número de ocorrências") != std::string::npos) {
-          ++achados;
-          EXPECT_EQ(alertas[i], c.alerta);
-        }
-      EXPECT_EQ(achados, n > c.maximo ? 1 : 0) << c.alerta << " with " << n;
-    }
-  }
+  teste::ConferirLimites<TEvtRemun>(descr, casos);
 }
 
 

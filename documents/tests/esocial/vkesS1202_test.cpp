@@ -14,6 +14,8 @@
 
 #include "documents/tests/esocial/eSocialTesteCaminhos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTestePeriodicos.h"
+#include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -173,30 +175,11 @@ vrRubr=100
 
 std::string Schema(TVersaoeSocial v) { return teste::Schema(v, "evtRmnRPPS"); }
 
-// The INI read and generated without signing, for the cases the schema
-// refuses and for looking at the model.
-struct TEvtLido : TEvtRmnRPPS {
-  using TEvtRmnRPPS::LerIni;
-  using TEvtRmnRPPS::TEvtRmnRPPS;
-  void Ler(const std::string& AIni) { LerIni(*CarregarIniEvento(AIni)); }
-};
+using TEvtLido = teste::TLido<TEvtRmnRPPS>;
+using teste::Contar;
+using teste::Sem;
 
-std::string Sem(std::string texto, const std::string& trecho) {
-  const size_t i = texto.find(trecho);
-  if (i != std::string::npos) texto.erase(i, trecho.size());
-  return texto;
-}
-
-int Contar(const std::string& texto, const std::string& trecho) {
-  int n = 0;
-  for (size_t i = texto.find(trecho); i != std::string::npos; i = texto.find(trecho, i + 1)) ++n;
-  return n;
-}
-
-struct eSocialS1202 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS1202Collection lista{&dono};
-};
+using eSocialS1202 = teste::TTesteTabela<TS1202Collection>;
 
 TEST_F(eSocialS1202, FullIniGivesSignedEventValidUnderS13) {
   TS1202CollectionItem& item = lista.New();
@@ -436,22 +419,7 @@ TEST_F(eSocialS1202, ListsOverTheirMaximumAlertOnce) {
        },
        "remunPerAnt Lista de remunPerAnt" + msg + "8"},
   };
-  for (const auto& c : casos) {
-    for (int n : {c.maximo, c.maximo + 1}) {
-      TEvtRmnRPPS e(&descr);
-      c.encher(e, n);
-      ASSERT_TRUE(e.GerarXML()) << c.alerta;
-      EXPECT_EQ(Contar(e.XML(), c.tag), n) << c.alerta;
-      const auto& alertas = e.Gerador().ListaDeAlertas();
-      int achados = 0;
-      for (int i = 0; i < alertas.Count(); ++i)
-        if (alertas[i].find("Número de ocorrências") != std::string::npos) {
-          ++achados;
-          EXPECT_EQ(alertas[i], c.alerta);
-        }
-      EXPECT_EQ(achados, n > c.maximo ? 1 : 0) << c.alerta << " with " << n;
-    }
-  }
+  teste::ConferirLimites<TEvtRmnRPPS>(descr, casos);
 }
 
 // The keys that stop LerIni, with what was read before kept.

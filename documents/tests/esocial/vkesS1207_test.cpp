@@ -14,6 +14,8 @@
 
 #include "documents/tests/esocial/eSocialTesteCaminhos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTestePeriodicos.h"
+#include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -148,29 +150,11 @@ vrRubr=100
 
 std::string Schema(TVersaoeSocial v) { return teste::Schema(v, "evtBenPrRP"); }
 
-// The INI read and generated without signing.
-struct TEvtLido : TEvtBenPrRP {
-  using TEvtBenPrRP::LerIni;
-  using TEvtBenPrRP::TEvtBenPrRP;
-  void Ler(const std::string& AIni) { LerIni(*CarregarIniEvento(AIni)); }
-};
+using TEvtLido = teste::TLido<TEvtBenPrRP>;
+using teste::Contar;
+using teste::Sem;
 
-std::string Sem(std::string texto, const std::string& trecho) {
-  const size_t i = texto.find(trecho);
-  if (i != std::string::npos) texto.erase(i, trecho.size());
-  return texto;
-}
-
-int Contar(const std::string& texto, const std::string& trecho) {
-  int n = 0;
-  for (size_t i = texto.find(trecho); i != std::string::npos; i = texto.find(trecho, i + 1)) ++n;
-  return n;
-}
-
-struct eSocialS1207 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS1207Collection lista{&dono};
-};
+using eSocialS1207 = teste::TTesteTabela<TS1207Collection>;
 
 TEST_F(eSocialS1207, FullIniGivesSignedEventValidUnderS13) {
   TS1207CollectionItem& item = lista.New();
@@ -354,22 +338,7 @@ TEST_F(eSocialS1207, ListsOverTheirMaximumAlertOnce) {
        },
        "ideEstab Lista de itensRemun" + msg + "500"},
   };
-  for (const auto& c : casos) {
-    for (int n : {c.maximo, c.maximo + 1}) {
-      TEvtBenPrRP e(&descr);
-      c.encher(e, n);
-      ASSERT_TRUE(e.GerarXML()) << c.alerta;
-      EXPECT_EQ(Contar(e.XML(), c.tag), n) << c.alerta;
-      const auto& alertas = e.Gerador().ListaDeAlertas();
-      int achados = 0;
-      for (int i = 0; i < alertas.Count(); ++i)
-        if (alertas[i].find("Número de ocorrências") != std::string::npos) {
-          ++achados;
-          EXPECT_EQ(alertas[i], c.alerta);
-        }
-      EXPECT_EQ(achados, n > c.maximo ? 1 : 0) << c.alerta << " with " << n;
-    }
-  }
+  teste::ConferirLimites<TEvtBenPrRP>(descr, casos);
 }
 
 // A discount type other than empty or "1" stops LerIni with what was read

@@ -12,6 +12,7 @@
 
 #include "documents/tests/esocial/eSocialTesteCaminhos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTestePeriodicos.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -114,11 +115,7 @@ vrTotCom=1
 
 // The INI read and the XML generated, without signing, for the cases the
 // schema refuses.
-struct TEvtComProdLido : TEvtComProd {
-  using TEvtComProd::LerIni;
-  using TEvtComProd::TEvtComProd;
-  void Ler(const std::string& texto) { LerIni(*CarregarIniEvento(texto)); }
-};
+using TEvtComProdLido = teste::TLido<TEvtComProd>;
 
 // The employer of this event is a person: the whole CPF is written.
 struct eSocialS1260 : ::testing::Test {
@@ -205,24 +202,9 @@ TEST_F(eSocialS1260, MinimalIniFileTakesTheDefaults) {
 }
 
 TEST_F(eSocialS1260, WritesTheSchemaPathsInTheSchemaOrder) {
-  for (TVersaoeSocial versao : {TVersaoeSocial::veS01_02_00, TVersaoeSocial::veS01_03_00}) {
-    dono.conf.VersaoDF = versao;
-    const std::string schema = teste::Schema(versao, "evtComProd");
-    // Every element the schema has.
-    TEvtComProd& maximo = lista.New().EvtComProd();
-    ASSERT_TRUE(maximo.LerArqIni(kIniCompleto));
-    EXPECT_EQ(teste::Juntar(teste::CaminhosEscritos(maximo.XMLAssinado)),
-              teste::Juntar(teste::CaminhosSchema(versao, "evtComProd", false)))
-        << schema;
-    EXPECT_EQ(teste::CompararComSchema(maximo.XMLAssinado, schema, "evtComProd"), "") << schema;
-    // The required ones only.
-    TEvtComProd& minimo = lista.New().EvtComProd();
-    ASSERT_TRUE(minimo.LerArqIni(kIniMinimo));
-    EXPECT_EQ(teste::Juntar(teste::CaminhosEscritos(minimo.XMLAssinado)),
-              teste::Juntar(teste::CaminhosSchema(versao, "evtComProd", true)))
-        << schema;
-    EXPECT_EQ(teste::CompararComSchema(minimo.XMLAssinado, schema, "evtComProd"), "") << schema;
-  }
+  // Every element the schema has, then the required ones only.
+  teste::ConferirCaminhosDoSchema(
+      dono, [&]() -> TEvtComProd& { return lista.New().EvtComProd(); }, "evtComProd", kIniCompleto, kIniMinimo);
 }
 
 // The lists read, as "sale(acquirer(invoices) ...; processes)" per sale.
@@ -387,28 +369,9 @@ TEST_F(eSocialS1260, ListsOverTheirMaximumAlertOnce) {
        },
        "Lista de Informações de Processos"},
   };
-  auto contar = [](const std::string& texto, const std::string& tag) {
-    int n = 0;
-    for (size_t i = texto.find(tag); i != std::string::npos; i = texto.find(tag, i + 1)) ++n;
-    return n;
-  };
-  for (const auto& c : casos) {
-    for (int n : {c.maximo, c.maximo + 1}) {
-      TEvtComProd e(&descr);
-      c.encher(e, n);
-      ASSERT_TRUE(e.GerarXML()) << c.alerta;
-      EXPECT_EQ(contar(e.XML(), c.tag), n) << c.alerta;
-      const auto& alertas = e.Gerador().ListaDeAlertas();
-      int achados = 0;
-      for (int i = 0; i < alertas.Count(); ++i)
-        if (alertas[i].find("Número de ocorrências") != std::string::npos) {
-          ++achados;
-          EXPECT_EQ(alertas[i], c.alerta + ": Número de ocorrências maior que o máximo permitido - Máximo " +
-                                    std::to_string(c.maximo));
-        }
-      EXPECT_EQ(achados, n > c.maximo ? 1 : 0) << c.alerta << " with " << n;
-    }
-  }
+  teste::ConferirLimites<TEvtComProd>(descr, casos, [](const auto& c) {
+    return c.alerta + ": Número de ocorrências maior que o máximo permitido - Máximo " + std::to_string(c.maximo);
+  });
 }
 
 // Six sale sections: six groups and the one alert, through the INI.
@@ -467,15 +430,7 @@ TEST_F(eSocialS1260, GenerationErrorNamesTheId) {
   TEvtComProd& e = lista.New().EvtComProd();
   e.Id = kIdFixo;
   e.infoComProd.ideEstabel.tpComerc.New().indComerc = static_cast<tpIndComerc>(9);
-  try {
-    e.GerarXML();
-    ADD_FAILURE() << "no exception";
-  } catch (const std::exception& x) {
-    const std::string texto = x.what();
-    const std::string frame = std::string("ID: ") + kIdFixo + "\r\n ";
-    EXPECT_EQ(texto.substr(0, frame.size()), frame) << texto;
-    EXPECT_GT(texto.size(), frame.size()) << texto;
-  }
+  teste::ConferirErroComId(e, kIdFixo);
 }
 
 TEST_F(eSocialS1260, PublicBodyFlagFollowsTheEmployerType) {

@@ -12,6 +12,8 @@
 
 #include "documents/tests/esocial/eSocialTesteCaminhos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTestePeriodicos.h"
+#include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -81,16 +83,9 @@ codLotacao=L
 
 // The INI read and the XML generated, without signing, for the cases the
 // schema refuses.
-struct TEvtContratAvNPLido : TEvtContratAvNP {
-  using TEvtContratAvNP::LerIni;
-  using TEvtContratAvNP::TEvtContratAvNP;
-  void Ler(const std::string& texto) { LerIni(*CarregarIniEvento(texto)); }
-};
+using TEvtContratAvNPLido = teste::TLido<TEvtContratAvNP>;
 
-struct eSocialS1270 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS1270Collection lista{&dono};
-};
+using eSocialS1270 = teste::TTesteTabela<TS1270Collection>;
 
 TEST_F(eSocialS1270, FullIniGivesSignedEventValidInBothVersions) {
   for (TVersaoeSocial versao : {TVersaoeSocial::veS01_02_00, TVersaoeSocial::veS01_03_00}) {
@@ -150,22 +145,9 @@ TEST_F(eSocialS1270, MinimalIniFileTakesTheDefaults) {
 }
 
 TEST_F(eSocialS1270, WritesTheSchemaPathsInTheSchemaOrder) {
-  for (TVersaoeSocial versao : {TVersaoeSocial::veS01_02_00, TVersaoeSocial::veS01_03_00}) {
-    dono.conf.VersaoDF = versao;
-    const std::string schema = teste::Schema(versao, "evtContratAvNP");
-    TEvtContratAvNP& maximo = lista.New().EvtContratAvNP();
-    ASSERT_TRUE(maximo.LerArqIni(kIniCompleto));
-    EXPECT_EQ(teste::Juntar(teste::CaminhosEscritos(maximo.XMLAssinado)),
-              teste::Juntar(teste::CaminhosSchema(versao, "evtContratAvNP", false)))
-        << schema;
-    EXPECT_EQ(teste::CompararComSchema(maximo.XMLAssinado, schema, "evtContratAvNP"), "") << schema;
-    TEvtContratAvNP& minimo = lista.New().EvtContratAvNP();
-    ASSERT_TRUE(minimo.LerArqIni(kIniMinimo));
-    EXPECT_EQ(teste::Juntar(teste::CaminhosEscritos(minimo.XMLAssinado)),
-              teste::Juntar(teste::CaminhosSchema(versao, "evtContratAvNP", true)))
-        << schema;
-    EXPECT_EQ(teste::CompararComSchema(minimo.XMLAssinado, schema, "evtContratAvNP"), "") << schema;
-  }
+  teste::ConferirCaminhosDoSchema(
+      dono, [&]() -> TEvtContratAvNP& { return lista.New().EvtContratAvNP(); }, "evtContratAvNP", kIniCompleto,
+      kIniMinimo);
 }
 
 // The items read, by their allocation codes.
@@ -286,15 +268,7 @@ TEST_F(eSocialS1270, GenerationErrorNamesTheId) {
   TEvtContratAvNP& e = lista.New().EvtContratAvNP();
   e.Id = kIdFixo;
   e.remunAvNP.New().tpInsc = static_cast<tpTpInsc>(9);
-  try {
-    e.GerarXML();
-    ADD_FAILURE() << "no exception";
-  } catch (const std::exception& x) {
-    const std::string texto = x.what();
-    const std::string frame = std::string("ID: ") + kIdFixo + "\r\n ";
-    EXPECT_EQ(texto.substr(0, frame.size()), frame) << texto;
-    EXPECT_GT(texto.size(), frame.size()) << texto;
-  }
+  teste::ConferirErroComId(e, kIdFixo);
 }
 
 TEST_F(eSocialS1270, PublicBodyFlagFollowsTheEmployerType) {

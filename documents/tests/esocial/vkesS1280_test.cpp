@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "documents/tests/esocial/eSocialTesteCaminhos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTestePeriodicos.h"
 #include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "foundation/runtime/SysUtils.h"
 
@@ -80,10 +82,7 @@ struct TEvtInfoComplPerLido : TEvtInfoComplPer {
   using TEvtInfoComplPer::TEvtInfoComplPer;
 };
 
-struct eSocialS1280 : ::testing::Test {
-  teste::TDonoEventoDeTeste dono;
-  TS1280Collection lista{&dono};
-};
+using eSocialS1280 = teste::TTesteTabela<TS1280Collection>;
 
 // The event's own groups: what follows the employer.
 std::string Grupos(const std::string& xml) {
@@ -300,36 +299,16 @@ TEST_F(eSocialS1280, GenerationErrorNamesTheId) {
   TEvtInfoComplPer& e = lista.New().EvtInfoComplPer();
   e.Id = kIdFixo;
   e.ideEvento.indApuracao = static_cast<tpIndApuracao>(7);
-  try {
-    e.GerarXML();
-    ADD_FAILURE() << "no exception";
-  } catch (const std::exception& x) {
-    const std::string texto = x.what();
-    const std::string inicio = std::string("ID: ") + kIdFixo + "\r\n ";
-    EXPECT_EQ(texto.substr(0, inicio.size()), inicio) << texto;
-    EXPECT_GT(texto.size(), inicio.size()) << texto;
-  }
+  teste::ConferirErroComId(e, kIdFixo);
 }
 
 TEST_F(eSocialS1280, IniErrorsReachTheCaller) {
-  struct {
-    std::string texto;
-    std::string erro;  // empty: any conversion error
-  } falhas[] = {
+  const std::vector<teste::TFalhaIni> falhas = {  // an empty error: any conversion error
       {"", "String INI informada não é válida."},
       {"/nao/existe/s1280.ini", "Arquivo: /nao/existe/s1280.ini não encontrado."},
       {"[ideEvento]\nperApur=2024-05\n[infoAtivConcom]\nfatorMes=muito\n", ""},
   };
-  for (const auto& f : falhas) {
-    TEvtInfoComplPer& e = lista.New().EvtInfoComplPer();
-    try {
-      e.LerArqIni(f.texto);
-      ADD_FAILURE() << "no exception for " << f.texto;
-    } catch (const std::exception& x) {
-      if (!f.erro.empty()) { EXPECT_EQ(std::string(x.what()), f.erro); }
-    }
-    EXPECT_EQ(e.XML(), "") << f.texto;
-  }
+  teste::ConferirFalhasIni([&]() -> TEvtInfoComplPer& { return lista.New().EvtInfoComplPer(); }, falhas);
 }
 
 }  // namespace

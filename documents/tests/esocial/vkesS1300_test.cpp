@@ -15,6 +15,7 @@
 
 #include "documents/tests/esocial/eSocialTesteCaminhos.h"
 #include "documents/tests/esocial/eSocialTesteEvento.h"
+#include "documents/tests/esocial/eSocialTestePeriodicos.h"
 #include "documents/tests/esocial/eSocialTesteTabela.h"
 #include "foundation/runtime/SysUtils.h"
 
@@ -250,36 +251,16 @@ TEST_F(eSocialS1300, GenerationErrorNamesTheId) {
   TEvtContrSindPatr& e = lista.New().EvtContrSindPatr();
   e.Id = kIdFixo;
   e.ideEvento.indApuracao = static_cast<tpIndApuracao>(7);
-  try {
-    e.GerarXML();
-    ADD_FAILURE() << "no exception";
-  } catch (const std::exception& x) {
-    const std::string texto = x.what();
-    const std::string inicio = std::string("ID: ") + kIdFixo + "\r\n ";
-    EXPECT_EQ(texto.substr(0, inicio.size()), inicio) << texto;
-    EXPECT_GT(texto.size(), inicio.size()) << texto;
-  }
+  teste::ConferirErroComId(e, kIdFixo);
 }
 
 TEST_F(eSocialS1300, IniErrorsReachTheCaller) {
-  struct {
-    std::string texto;
-    std::string erro;  // empty: any conversion error
-  } falhas[] = {
+  const std::vector<teste::TFalhaIni> falhas = {  // an empty error: any conversion error
       {"", "String INI informada não é válida."},
       {"/nao/existe/s1300.ini", "Arquivo: /nao/existe/s1300.ini não encontrado."},
       {"[ideEvento]\nperApur=2024-05\n[contribSind001]\ncnpjSindic=12345678000195\nvlrContribSind=dez\n", ""},
   };
-  for (const auto& f : falhas) {
-    TEvtContrSindPatr& e = lista.New().EvtContrSindPatr();
-    try {
-      e.LerArqIni(f.texto);
-      ADD_FAILURE() << "no exception for " << f.texto;
-    } catch (const std::exception& x) {
-      if (!f.erro.empty()) { EXPECT_EQ(std::string(x.what()), f.erro); }
-    }
-    EXPECT_EQ(e.XML(), "") << f.texto;
-  }
+  teste::ConferirFalhasIni([&]() -> TEvtContrSindPatr& { return lista.New().EvtContrSindPatr(); }, falhas);
 }
 
 }  // namespace

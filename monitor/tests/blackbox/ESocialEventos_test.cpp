@@ -42,46 +42,14 @@ const char* const kFalhaEnvio =
     "WebService:  http://www.esocial.gov.br/servicos/empregador/lote/eventos/envio/v1_1_0/ServicoEnviarLoteEventos/"
     "EnviarLoteEventos\r\n- Inativo ou Inoperante tente novamente.\r\n";
 
-int Rodar(const std::string& comando) { return std::system((comando + " >/dev/null 2>&1").c_str()); }
-
-std::string Xsd(const std::string& elemento) {
-  return std::string(VERO_TESTDATA_DIR) + "/xsd-esocial/v_S_01_03_00/" + elemento + "-v_S_01_03_00.xsd";
-}
-
-// The lines of an answer, "OK: " and the end mark taken off.
-std::vector<std::string> Linhas(std::string r) {
-  if (r.rfind("OK: ", 0) == 0) r = r.substr(4);
-  if (!r.empty() && r.back() == '\x03') r.pop_back();
-  std::vector<std::string> linhas;
-  size_t inicio = 0;
-  for (size_t fim; (fim = r.find("\r\n", inicio)) != std::string::npos; inicio = fim + 2)
-    linhas.push_back(r.substr(inicio, fim - inicio));
-  linhas.push_back(r.substr(inicio));
-  return linhas;
-}
-
 struct Evento {
   const char* ini;
   const char* codigo;
   const char* elemento;
 };
 
-class ESocialEventos : public ESocial {
+class ESocialEventos : public ESocialS13 {
  protected:
-
-  std::unique_ptr<Cliente> Abrir() {
-    Programa().Ambiente("VERO_TESTE_ESPERA_ESOCIAL_MS", "1");
-    auto c = Iniciar(std::string("IdEmpregador=") + kEmpregador + "\r\nIdTransmissor=" + kEmpregador + "\r\n", "",
-                     "VersaoeSocial=S01_03_00\r\n");
-    if (c && !Certificado(*c)) return nullptr;
-    return c;
-  }
-
-  std::string Ini(const char* texto, const std::string& nome) {
-    GravarArquivo(Home() + nome, texto);
-    return Home() + nome;
-  }
-
   // The event file a build answered, after checking its two lines.
   std::string Criar(Cliente& c, const Evento& e) {
     const std::string r = Pedir(c, std::string("ESOCIAL.CriarEventoeSocial(") + Ini(e.ini, "evento.ini") + ")");
@@ -93,17 +61,6 @@ class ESocialEventos : public ESocial {
     }
     EXPECT_EQ(linhas[1], std::string("Evento Adicionado: ") + e.codigo);
     return linhas[0];
-  }
-
-  // Empty when the file holds its event valid and signed.
-  std::string Julgar(const std::string& arquivo, const char* elemento) {
-    std::string falhas;
-    if (Rodar("xmllint --nonet --noout --schema '" + Xsd(elemento) + "' '" + arquivo + "'") != 0)
-      falhas += "schema; ";
-    if (Rodar(std::string("xmlsec1 --verify --id-attr:Id ") + elemento + " --trusted-pem '" +
-              servidor.ArquivoClientes() + "' '" + arquivo + "'") != 0)
-      falhas += "assinatura; ";
-    return falhas;
   }
 };
 

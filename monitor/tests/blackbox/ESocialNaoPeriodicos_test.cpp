@@ -127,20 +127,6 @@ cpfTrab=12345678909
 const char* const kAmostraS2200 =
     "/xsd-esocial/Unimake+DFe/source/Unimake.DFe.Test/ESocial/Resources/S_01_03_00/2200_evtAdmissao-esocial-evt.xml";
 
-int Rodar(const std::string& comando) { return std::system((comando + " >/dev/null 2>&1").c_str()); }
-
-// The lines of an answer, "OK: " and the end mark taken off.
-std::vector<std::string> Linhas(std::string r) {
-  if (r.rfind("OK: ", 0) == 0) r = r.substr(4);
-  if (!r.empty() && r.back() == '\x03') r.pop_back();
-  std::vector<std::string> linhas;
-  size_t inicio = 0;
-  for (size_t fim; (fim = r.find("\r\n", inicio)) != std::string::npos; inicio = fim + 2)
-    linhas.push_back(r.substr(inicio, fim - inicio));
-  linhas.push_back(r.substr(inicio));
-  return linhas;
-}
-
 // A death-pension benefit start, small: its pension code is one of the
 // conversions that raise.
 const char* const kIniS2410 = R"([evtCdBenIn]
@@ -176,39 +162,7 @@ indDecJud=N
 tpPenMorte=1
 )";
 
-std::string Trocar(std::string texto, const std::string& de, const std::string& por) {
-  const size_t i = texto.find(de);
-  if (i != std::string::npos) texto.replace(i, de.size(), por);
-  return texto;
-}
-
-class ESocialNaoPeriodicos : public ESocial {
- protected:
-  std::unique_ptr<Cliente> Abrir() {
-    Programa().Ambiente("VERO_TESTE_ESPERA_ESOCIAL_MS", "1");
-    auto c = Iniciar(std::string("IdEmpregador=") + kEmpregador + "\r\nIdTransmissor=" + kEmpregador + "\r\n", "",
-                     "VersaoeSocial=S01_03_00\r\n");
-    if (c && !Certificado(*c)) return nullptr;
-    return c;
-  }
-
-  std::string Ini(const std::string& texto, const std::string& nome) {
-    GravarArquivo(Home() + nome, texto);
-    return Home() + nome;
-  }
-
-  // Empty when the file holds its event valid under S-1.3 and signed.
-  std::string Julgar(const std::string& arquivo, const char* elemento) {
-    const std::string xsd =
-        std::string(VERO_TESTDATA_DIR) + "/xsd-esocial/v_S_01_03_00/" + elemento + "-v_S_01_03_00.xsd";
-    std::string falhas;
-    if (Rodar("xmllint --nonet --noout --schema '" + xsd + "' '" + arquivo + "'") != 0) falhas += "schema; ";
-    if (Rodar(std::string("xmlsec1 --verify --id-attr:Id ") + elemento + " --trusted-pem '" +
-              servidor.ArquivoClientes() + "' '" + arquivo + "'") != 0)
-      falhas += "assinatura; ";
-    return falhas;
-  }
-};
+class ESocialNaoPeriodicos : public ESocialS13 {};
 
 // Each INI file builds its event and sends it: the file, the added line
 // and the sending record on their own lines; the stand-in found the batch
@@ -232,30 +186,7 @@ TEST_F(ESocialNaoPeriodicos, BuildAndSendEachWorkerEvent) {
   };
   for (const auto& e : casos) {
     SCOPED_TRACE(e.codigo);
-    const size_t antes = Pedidos("wsenviarloteeventos.svc").size();
-    const std::string r = Pedir(*c, "ESOCIAL.CriarEnviareSocial(" + Ini(e.ini, "evento.ini") + ",1)");
-    ASSERT_EQ(r.rfind("OK: ", 0), 0u) << r;
-    const auto linhas = Linhas(r);
-    ASSERT_GE(linhas.size(), 5u) << r;
-    EXPECT_EQ(linhas[0].rfind(Home(), 0), 0u) << r;
-    EXPECT_EQ(linhas[0].substr(linhas[0].size() - 4), ".xml") << r;
-    ASSERT_TRUE(std::filesystem::is_regular_file(linhas[0])) << r;
-    EXPECT_EQ(Julgar(linhas[0], e.elemento), "") << LerArquivo(linhas[0]);
-    EXPECT_EQ(linhas[1], std::string("Evento Adicionado: ") + e.codigo);
-    EXPECT_EQ(linhas[2], "[Envio]");
-    EXPECT_EQ(linhas[3], "Codigo=201");
-    EXPECT_NE(r.find("\r\nMensagem=Lote Recebido com Sucesso.\r\n"), std::string::npos) << r;
-    EXPECT_NE(r.find("\r\nProtocolo=1.2."), std::string::npos) << r;
-
-    const auto pedidos = Pedidos("wsenviarloteeventos.svc");
-    ASSERT_EQ(pedidos.size(), antes + 1);
-    const auto& p = pedidos.back();
-    EXPECT_TRUE(p.value("valido", false)) << p.value("erro", "");
-    EXPECT_EQ(p["eventos"], nlohmann::json::array({e.id}));
-    EXPECT_EQ(p["assinaturas"], nlohmann::json::array({true})) << p.value("erro", "");
-    EXPECT_EQ(p["esquemasEventos"], nlohmann::json::array({true})) << p["errosEventos"];
-    EXPECT_NE(p.value("xml", "").find(e.namespaceEvento), std::string::npos) << p.value("xml", "");
-    EXPECT_EQ(Pedir(*c, "ESOCIAL.EnviareSocial"), Erro("Erro: Nenhum evento na lista"));
+    CriarEnviar(*c, Ini(e.ini, "evento.ini"), e.codigo, e.elemento, e.id, {e.namespaceEvento});
   }
 }
 

@@ -20,8 +20,6 @@
 namespace vero::monitor::caixapreta {
 namespace {
 
-int Rodar(const std::string& comando) { return std::system((comando + " >/dev/null 2>&1").c_str()); }
-
 // What xmllint reads at an XPath of a file, the final line break taken off.
 std::string XPath(const std::string& arquivo, const std::string& expressao) {
   const std::string comando = "xmllint --nonet --xpath \"" + expressao + "\" '" + arquivo + "' 2>/dev/null";
@@ -32,18 +30,6 @@ std::string XPath(const std::string& arquivo, const std::string& expressao) {
   for (size_t n; (n = fread(bloco.data(), 1, bloco.size(), saida.get())) > 0;) r.append(bloco.data(), n);
   while (!r.empty() && (r.back() == '\n' || r.back() == '\r')) r.pop_back();
   return r;
-}
-
-// The lines of an answer, "OK: " and the end mark taken off.
-std::vector<std::string> Linhas(std::string r) {
-  if (r.rfind("OK: ", 0) == 0) r = r.substr(4);
-  if (!r.empty() && r.back() == '\x03') r.pop_back();
-  std::vector<std::string> linhas;
-  size_t inicio = 0;
-  for (size_t fim; (fim = r.find("\r\n", inicio)) != std::string::npos; inicio = fim + 2)
-    linhas.push_back(r.substr(inicio, fim - inicio));
-  linhas.push_back(r.substr(inicio));
-  return linhas;
 }
 
 struct Secao {
@@ -64,12 +50,6 @@ std::vector<Secao> Secoes(const std::string& resposta) {
 
 std::string Fixture(const char* nome) { return std::string(VERO_TESTDATA_DIR) + "/esocial-caixapreta/" + nome; }
 
-std::string Trocar(std::string texto, const std::string& de, const std::string& por) {
-  const size_t i = texto.find(de);
-  if (i != std::string::npos) texto.replace(i, de.size(), por);
-  return texto;
-}
-
 struct Evento {
   const char* ini;
   const char* codigo;
@@ -86,33 +66,7 @@ const Evento kEventos[] = {
     {"s2500.ini", "S-2500", "evtProcTrab", "ID1061572500000002026123010000000204", "<vrSalFx>3500.25</vrSalFx>"},
 };
 
-class ESocialPeriodicos : public ESocial {
- protected:
-  std::unique_ptr<Cliente> Abrir() {
-    Programa().Ambiente("VERO_TESTE_ESPERA_ESOCIAL_MS", "1");
-    auto c = Iniciar(std::string("IdEmpregador=") + kEmpregador + "\r\nIdTransmissor=" + kEmpregador + "\r\n", "",
-                     "VersaoeSocial=S01_03_00\r\n");
-    if (c && !Certificado(*c)) return nullptr;
-    return c;
-  }
-
-  std::string Ini(const std::string& texto, const std::string& nome) {
-    GravarArquivo(Home() + nome, texto);
-    return Home() + nome;
-  }
-
-  // Empty when the file holds its event valid under S-1.3 and signed.
-  std::string Julgar(const std::string& arquivo, const char* elemento) {
-    const std::string xsd =
-        std::string(VERO_TESTDATA_DIR) + "/xsd-esocial/v_S_01_03_00/" + elemento + "-v_S_01_03_00.xsd";
-    std::string falhas;
-    if (Rodar("xmllint --nonet --noout --schema '" + xsd + "' '" + arquivo + "'") != 0) falhas += "schema; ";
-    if (Rodar(std::string("xmlsec1 --verify --id-attr:Id ") + elemento + " --trusted-pem '" +
-              servidor.ArquivoClientes() + "' '" + arquivo + "'") != 0)
-      falhas += "assinatura; ";
-    return falhas;
-  }
-};
+class ESocialPeriodicos : public ESocialS13 {};
 
 // Each INI builds its event and sends it at once: the file, the added line
 // and the sending record on their own lines; the stand-in found the batch
@@ -122,35 +76,9 @@ TEST_F(ESocialPeriodicos, BuildAndSendEachEvent) {
   ASSERT_TRUE(c);
   for (const Evento& e : kEventos) {
     SCOPED_TRACE(e.codigo);
-    const size_t antes = Pedidos("wsenviarloteeventos.svc").size();
-    const std::string ini = Ini(LerArquivo(Fixture(e.ini)), e.ini);
-    const std::string r = Pedir(*c, "ESOCIAL.CriarEnviareSocial(" + ini + ",1)");
-    ASSERT_EQ(r.rfind("OK: ", 0), 0u) << r;
-    const auto linhas = Linhas(r);
-    ASSERT_GE(linhas.size(), 5u) << r;
-    EXPECT_EQ(linhas[0].rfind(Home(), 0), 0u) << r;
-    EXPECT_EQ(linhas[0].substr(linhas[0].size() - 4), ".xml") << r;
-    ASSERT_TRUE(std::filesystem::is_regular_file(linhas[0])) << r;
-    EXPECT_EQ(Julgar(linhas[0], e.elemento), "") << LerArquivo(linhas[0]);
-    EXPECT_EQ(linhas[1], std::string("Evento Adicionado: ") + e.codigo);
-    EXPECT_EQ(linhas[2], "[Envio]");
-    EXPECT_EQ(linhas[3], "Codigo=201");
-    EXPECT_NE(r.find("\r\nMensagem=Lote Recebido com Sucesso.\r\n"), std::string::npos) << r;
-    EXPECT_NE(r.find("\r\nProtocolo=1.2."), std::string::npos) << r;
-
-    const auto pedidos = Pedidos("wsenviarloteeventos.svc");
-    ASSERT_EQ(pedidos.size(), antes + 1);
-    const auto& p = pedidos.back();
-    EXPECT_TRUE(p.value("valido", false)) << p.value("erro", "");
-    EXPECT_EQ(p["eventos"], nlohmann::json::array({e.id}));
-    EXPECT_EQ(p["assinaturas"], nlohmann::json::array({true})) << p.value("erro", "");
-    EXPECT_EQ(p["esquemasEventos"], nlohmann::json::array({true})) << p["errosEventos"];
-    const std::string xml = p.value("xml", "");
-    EXPECT_NE(xml.find(std::string("xmlns=\"http://www.esocial.gov.br/schema/evt/") + e.elemento + "/v_S_01_03_00\""),
-              std::string::npos)
-        << xml;
-    EXPECT_NE(xml.find(e.noXml), std::string::npos) << xml;
-    EXPECT_EQ(Pedir(*c, "ESOCIAL.EnviareSocial"), Erro("Erro: Nenhum evento na lista"));
+    CriarEnviar(*c, Ini(LerArquivo(Fixture(e.ini)), e.ini), e.codigo, e.elemento, e.id,
+                {std::string("xmlns=\"http://www.esocial.gov.br/schema/evt/") + e.elemento + "/v_S_01_03_00\"",
+                 e.noXml});
   }
 }
 
