@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <sstream>
 #include <memory>
 #include <regex>
 #include <string>
@@ -332,6 +335,51 @@ TEST_F(RespostasReinf, AReceiptConsultThatFindsNothingGivesTheStatusAndItsOccurr
   r.ideStatus.regOcorrs.New()->codResp = "MS0010";
   r.ideStatus.regOcorrs.New();
   EXPECT_EQ(Secoes(ConsultaRecibo()), (std::vector<std::string>{"ideStatus", "regOcorrs001", "regOcorrs002"}));
+}
+
+
+TEST_F(RespostasReinf, XmlAndJsonCarryTheSameKeysAsTheIni) {
+  servicos->Envio.status.cdStatus = 201;
+  servicos->Envio.status.descRetorno = "Lote processado";
+  auto& o = *servicos->Envio.status.ocorrencias.New();
+  o.codigo = 105;
+  o.tipo = 2;
+  o.descricao = "Segunda";
+  servicos->Envio.evento.New()->Id = "E1";
+  const std::vector<std::string> nomes = Secoes(Envio(INI));
+
+  // XML: one document per section, in the same order; keys that differ in
+  // case only stay apart here.
+  const std::string xml = Envio(XML);
+  EXPECT_NE(xml.find("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ocorrencias001><Codigo/><Mensagem/>"
+                     "<codigo>105</codigo><descricao>Segunda</descricao><localizacaoErroAviso/><tipo>2</tipo>"
+                     "</ocorrencias001>"),
+            std::string::npos)
+      << xml;
+  size_t p = 0;
+  for (const std::string& n : nomes) {
+    p = xml.find("<" + n + ">", p);
+    ASSERT_NE(p, std::string::npos) << n;
+  }
+
+  // JSON: one object per section, read one after the other.
+  std::istringstream json(Envio(JSON));
+  std::vector<std::string> objetos;
+  nlohmann::json status, ocorrencia;
+  while ((json >> std::ws).peek() != EOF) {
+    nlohmann::json j;
+    json >> j;
+    ASSERT_EQ(j.size(), 1u) << j.dump();
+    objetos.push_back(j.begin().key());
+    if (j.contains("status")) status = j["status"];
+    if (j.contains("ocorrencias001")) ocorrencia = j["ocorrencias001"];
+  }
+  EXPECT_EQ(objetos, nomes);
+  EXPECT_EQ(status, nlohmann::json::parse(
+                        R"({"Codigo":"","Mensagem":"","cdStatus":201,"descRetorno":"Lote processado"})"));
+  EXPECT_EQ(ocorrencia["codigo"], 105);
+  EXPECT_EQ(ocorrencia["Codigo"], "");
+  EXPECT_EQ(ocorrencia["tipo"], 2);
 }
 
 }  // namespace
