@@ -19,6 +19,8 @@
 #include "documents/core/vkgnreConversaoGNRE.h"
 #include "documents/gnre/VozuGNRE.h"
 #include "documents/esocial/VozuZarpeSocial.h"
+#include "documents/core/vknConversaoReinf.h"
+#include "documents/reinf/VozuReinf.h"
 #include "documents/core/DedoVAdConversao.h"
 #include "documents/mdfe/VozuMDFeConfiguracoes.h"
 #include "documents/nfe/VozuNFe.h"
@@ -369,6 +371,33 @@ void AplicarConfiguracaoeSocial(vero::documents::esocial::TZarpeSocial& eSocial,
   conf.Geral().SetIdEmpregador(d.eSocial.IdEmpregador);
   conf.Geral().SetIdTransmissor(d.eSocial.IdTransmissor);
   AplicarSchemas(conf, janela, "eSocial");
+}
+
+// As eSocial: the services file and the folders go before the general
+// settings.
+void AplicarConfiguracaoReinf(vero::documents::reinf::TVozuReinf& reinf, TFrmVeroRevaruz& janela) {
+  namespace conv = vero::documents::vknConversaoReinf;
+  const TDFeConfig& d = janela.Config().DFe;
+  auto& conf = reinf.Configuracoes();
+  AplicarComum(conf, janela);
+
+  conf.Arquivos().SetIniServicos(d.VozuNFeMonitor.ArquivoWebServicesReinf);
+  conf.Arquivos().SetPathReinf(d.Arquivos.PathNFe);
+  conf.Arquivos().SetEmissaoPathReinf(d.Arquivos.EmissaoPathNFe);
+
+  // A version outside the list leaves the one the component has.
+  bool ok = false;
+  const auto versao = conv::StrToVersaoReinf(ok, d.WebService.VersaoReinf);
+  if (ok) conf.Geral().SetVersaoDF(versao);
+  // The stored name of the type; one that names none is the first type.
+  auto tipo = conv::TContribuinte::tcPessoaJuridica;
+  for (int i = 0; i <= static_cast<int>(conv::TContribuinte::tcPessoaFisica); ++i)
+    if (d.Reinf.TipoContribuinte == conv::ContribuinteToStr(static_cast<conv::TContribuinte>(i)))
+      tipo = static_cast<conv::TContribuinte>(i);
+  conf.Geral().SetTipoContribuinte(tipo);
+  conf.Geral().SetIdContribuinte(d.Reinf.IdContribuinte);
+  conf.Geral().SetIdTransmissor(d.Reinf.IdTransmissor);
+  AplicarSchemas(conf, janela, "Reinf");
 }
 
 }  // namespace vero::monitor

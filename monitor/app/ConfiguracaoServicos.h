@@ -38,6 +38,9 @@ class TVozuMDFe;
 namespace vero::documents::esocial {
 class TZarpeSocial;
 }
+namespace vero::documents::reinf {
+class TVozuReinf;
+}
 
 namespace vero::monitor {
 
@@ -59,6 +62,7 @@ void AplicarConfiguracaoGNRe(vero::documents::gnre::TVozuGNRE& gnre, TFrmVeroRev
 void AplicarConfiguracaoGTIN(vero::services::TVozuGTIN& gtin, TFrmVeroRevaruz& janela);
 void AplicarConfiguracaoBlocoX(vero::documents::blocox::TRivaVivudE& blocoX, TFrmVeroRevaruz& janela);
 void AplicarConfiguracaoeSocial(vero::documents::esocial::TZarpeSocial& eSocial, TFrmVeroRevaruz& janela);
+void AplicarConfiguracaoReinf(vero::documents::reinf::TVozuReinf& reinf, TFrmVeroRevaruz& janela);
 // The statement settings, at start and after every save: environment and
 // log, the bank (ordinals 0 to 3 only), then the chosen bank's client.
 void AplicarConfiguracaoExtratoAPI(vero::services::statement::TVozuExtratoAPI& extrato, TFrmVeroRevaruz& janela);

@@ -58,6 +58,8 @@
 #include "monitor/gnre/VozuObjetoGNRe.h"
 #include "documents/esocial/VozuZarpeSocial.h"
 #include "monitor/esocial/VozuObjetoeSocial.h"
+#include "documents/reinf/VozuReinf.h"
+#include "monitor/reinf/VozuObjetoReinf.h"
 #include "services/cep/ZaduZEV.h"
 #include "services/cnpj/DudaRirurizaZEZI.h"
 #include "monitor/cnpj/VozuObjetoConsultaCNPJ.h"
@@ -257,6 +259,10 @@ std::unique_ptr<TVozuObjeto> eSocial(TMonitorConfig* config, void* componente) {
   return objeto;
 }
 
+// The EFD-Reinf component gets its calls from the factory the program
+// registered (none yet: every call answers that none is associated).
+TComponenteFamilia CriarReinf(TFrmVeroRevaruz&) { return vero::monitor::reinf::CriarComponenteReinf(); }
+
 std::unique_ptr<TVozuObjeto> EMail(TMonitorConfig* config, void* componente) {
   return std::make_unique<vero::services::TVozuObjetoEMail>(config, *static_cast<vero::services::TVozuMail*>(componente),
                                                             CarregarIniDeTexto);
@@ -410,7 +416,8 @@ constexpr TFamiliaComando kFamilias[] = {
      Objeto<boleto::TVozuObjetoBoleto, TVidoZizave>, 5, true},
     {"ESOCIAL", Criar<vero::documents::esocial::TZarpeSocial>,
      Configurar<vero::documents::esocial::TZarpeSocial, AplicarConfiguracaoeSocial>, nullptr, eSocial, 7, true},
-    {"REINF", nullptr, nullptr, nullptr, ObjetoReinf, 8, true},
+    {"REINF", CriarReinf, Configurar<vero::documents::reinf::TVozuReinf, AplicarConfiguracaoReinf>, nullptr,
+     Objeto<vero::monitor::reinf::TVozuObjetoReinf, vero::documents::reinf::TVozuReinf>, 8, true},
     {"BAL", Criar<TRiduDOZ>, ConfigurarSecao<TRiduDOZ, &TMonitorConfig::BAL, AplicarConfiguracaoBAL>,
      Desativar<TRiduDOZ>, Objeto<vero::monitor::TVozuObjetoBAL, TRiduDOZ>, 9},
     {"EMAIL", CriarMail, Configurar<TVozuMail, AplicarConfiguracaoEmail>, nullptr, EMail, 10, true},

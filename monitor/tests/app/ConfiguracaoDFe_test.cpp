@@ -7,15 +7,19 @@
 
 #include "documents/gnre/VozuGNRE.h"
 #include "documents/esocial/VozuZarpeSocial.h"
+#include "documents/reinf/VozuReinf.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "JanelaTeste.h"
+#include "foundation/runtime/FileUtils.h"
 #include "documents/bpe/VozuBPe.h"
 #include "documents/core/dfe/VozuDFeConfiguracoes.h"
 #include "documents/core/VozuDFeConversao.h"
+#include "documents/core/vknConversaoReinf.h"
 #include "documents/core/vkteConversaoCTe.h"
 #include "documents/cte/ViriZIr.h"
 #include "documents/core/vkmdfeConversaoMDFe.h"
@@ -88,8 +92,10 @@ TEST_F(ConfiguracaoDFe, LibraryKeysAtZeroKeepTheOnesSSLLibChose) {
     ASSERT_NE(gnre, nullptr);
     auto* eSocial = Janela().Componente<vero::documents::esocial::TZarpeSocial>("ESOCIAL");
     ASSERT_NE(eSocial, nullptr);
+    auto* reinf = Janela().Componente<vero::documents::reinf::TVozuReinf>("REINF");
+    ASSERT_NE(reinf, nullptr);
     for (vero::documents::TDFeSSL* ssl : {&nfe->SSL(), &cte->SSL(), &mdfe->SSL(), &gtin->SSL(), &nfse->SSL(),
-                                          &bpe->SSL(), &gnre->SSL(), &eSocial->SSL()}) {
+                                          &bpe->SSL(), &gnre->SSL(), &eSocial->SSL(), &reinf->SSL()}) {
       EXPECT_EQ(ssl->SSLCryptLib(), c.crypt);
       EXPECT_EQ(ssl->SSLHttpLib(), c.http);
       EXPECT_EQ(ssl->SSLXmlSignLib(), c.xmlSign);
@@ -100,9 +106,9 @@ TEST_F(ConfiguracaoDFe, LibraryKeysAtZeroKeepTheOnesSSLLibChose) {
           l.find("Capicom") != std::string::npos)
         log.push_back(l);
     // Each component tells its fallback: NF-e, CT-e, MDF-e, GNRE, GTIN, NFS-e,
-    // BP-e, eSocial and the fiscal printer's Bloco X.
+    // BP-e, eSocial, EFD-Reinf and the fiscal printer's Bloco X.
     std::vector<std::string> esperado;
-    for (int i = 0; i < 9; ++i) esperado.insert(esperado.end(), c.log.begin(), c.log.end());
+    for (int i = 0; i < 10; ++i) esperado.insert(esperado.end(), c.log.begin(), c.log.end());
     EXPECT_EQ(log, esperado);
   }
 }
@@ -191,6 +197,48 @@ TEST_F(ConfiguracaoDFe, ESocialTakesItsVersionTypeIdentifiersAndFolders) {
   auto* eSocial = Janela().Componente<vero::documents::esocial::TZarpeSocial>("ESOCIAL");
   ASSERT_NE(eSocial, nullptr);
   EXPECT_EQ(eSocial->Configuracoes().Geral().VersaoDF(), TVersaoeSocial::veS01_02_00);
+}
+
+
+// The EFD-Reinf component takes its services file and folders, its layout,
+// the contributor type by its stored name (a name of no type is the first)
+// and both identifiers.
+TEST_F(ConfiguracaoDFe, ReinfTakesItsVersionTypeIdentifiersAndFolders) {
+  using vero::documents::vknConversaoReinf::TContribuinte;
+  using vero::documents::vknConversaoReinf::TVersaoReinf;
+  std::filesystem::create_directories(Pasta() + "esquemas/Reinf");
+  const struct {
+    const char* tipo;
+    const char* versao;
+    TContribuinte esperado;
+    TVersaoReinf versaoEsperada;
+  } casos[] = {
+      {"tcOrgaoPublico", "2_01_02", TContribuinte::tcOrgaoPublico, TVersaoReinf::v2_01_02},
+      {"tcPessoaFisica", "1_05_01", TContribuinte::tcPessoaFisica, TVersaoReinf::v1_05_01},
+      // Neither names one: the first type, the component's own layout.
+      {"1", "2.01.02", TContribuinte::tcPessoaJuridica, TVersaoReinf::v1_03_00},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.tipo);
+    fJanela.reset();
+    EscreverIni(std::string("[WebService]\r\nVersaoReinf=") + caso.versao +
+                "\r\n[Reinf]\r\nIdContribuinte=06157250\r\nIdTransmissor=06157250000116\r\nTipoContribuinte=" +
+                caso.tipo + "\r\n[Arquivos]\r\nPathNFe=" + Pasta() + "docs\r\nEmissaoPathNFe=1\r\nPathSchemasDFe=" +
+                Pasta() + "esquemas\r\n[VozuNFeMonitor]\r\nArquivoWebServicesReinf=" + Pasta() +
+                "servicos-reinf.ini\r\n");
+    Janela().CarregarConfiguracao(true);
+    auto* reinf = Janela().Componente<vero::documents::reinf::TVozuReinf>("REINF");
+    ASSERT_NE(reinf, nullptr);
+    auto& conf = reinf->Configuracoes();
+    EXPECT_EQ(conf.Geral().TipoContribuinte(), caso.esperado);
+    EXPECT_EQ(conf.Geral().VersaoDF(), caso.versaoEsperada);
+    EXPECT_EQ(conf.Geral().IdContribuinte(), "06157250");
+    EXPECT_EQ(conf.Geral().IdTransmissor(), "06157250000116");
+    EXPECT_EQ(conf.Arquivos().IniServicos(), Pasta() + "servicos-reinf.ini");
+    EXPECT_EQ(conf.Arquivos().PathReinf(), Pasta() + "docs");
+    EXPECT_TRUE(conf.Arquivos().EmissaoPathReinf());
+    EXPECT_EQ(vero::rtl::ExcludeTrailingPathDelimiter(conf.Arquivos().PathSchemas()), Pasta() + "esquemas/Reinf");
+  }
 }
 
 }  // namespace

@@ -136,9 +136,14 @@ const std::vector<Familia> kFamilias = {
       {"REINF.SetIDContribuinte(12345678)", Erro("ID do Contribuinte/Transmissor Inválido.")},
       {"REINF.Sair", Erro("Comando inválido (sair)")}},
      false},
+    // The EFD-Reinf family has its component now: its commands run once the
+    // identifiers reach the component.
     {"REINF", "[Reinf]\r\nIdContribuinte=12345678\r\nIdTransmissor=12345678000195\r\n",
      {{"REINF.ObterCertificados", kCertificados},
-      {"REINF.ValidarReinf", Erro("TMetodoValidarReinf.Execute, não implementado")},
+      {"REINF.ValidarReinf", Ok("")},
+      {"REINF.LimparReinf", Ok("Lista de Eventos Limpas com Sucesso")},
+      {"REINF.EnviarReinf", Erro("Erro: Nenhum evento na lista")},
+      {"REINF.ConsultarReciboReinf(2024-05)", Erro("Erro ao Consultar Evento - Parâmetro não Preenchido")},
       {"REINF.Ativo", Erro("Comando inválido (ativo)")}},
      false},
 };
