@@ -56,6 +56,7 @@
 #include "monitor/bpe/BPeDoMonitor.h"
 #include "monitor/bpe/VozuObjetoBPe.h"
 #include "monitor/gnre/VozuObjetoGNRe.h"
+#include "documents/reinf/webservices/VozuReinfWebServices.h"
 #include "documents/esocial/VozuZarpeSocial.h"
 #include "monitor/esocial/VozuObjetoeSocial.h"
 #include "documents/reinf/VozuReinf.h"
@@ -261,7 +262,16 @@ std::unique_ptr<TVozuObjeto> eSocial(TMonitorConfig* config, void* componente) {
 
 // The EFD-Reinf component gets its calls from the factory the program
 // registered (none yet: every call answers that none is associated).
-TComponenteFamilia CriarReinf(TFrmVeroRevaruz&) { return vero::monitor::reinf::CriarComponenteReinf(); }
+// The component reaches the tax authority through the web-service library,
+// which sits above it.
+std::unique_ptr<vero::documents::reinf::IReinfServicos> ServicosReinf(vero::documents::reinf::TVozuReinf& reinf) {
+  return std::make_unique<vero::documents::reinf::webservices::TWebServices>(reinf);
+}
+
+TComponenteFamilia CriarReinf(TFrmVeroRevaruz&) {
+  vero::monitor::reinf::RegistrarServicosReinf(&ServicosReinf);
+  return vero::monitor::reinf::CriarComponenteReinf();
+}
 
 std::unique_ptr<TVozuObjeto> EMail(TMonitorConfig* config, void* componente) {
   return std::make_unique<vero::services::TVozuObjetoEMail>(config, *static_cast<vero::services::TVozuMail*>(componente),
