@@ -395,6 +395,7 @@ TEST_F(Reinf, ServiceFaultsKeepTheListAndTheMonitorServing) {
        "- Inativo ou Inoperante tente novamente.\r\nAtenção: Os schemas da versão 2_01_02 ainda não estão "
        "diponíveis ou foram descontinuados do ambiente utilizado"},
       {"2_01_02", "recepcao/lotes", "http422", ""},
+      {"2_01_02", "recepcao/lotes", "http500", ""},
       {"2_01_02", "recepcao/lotes", "vazio", ""},
       {"2_01_02", "recepcao/lotes", "quebrado", ""},
   };
