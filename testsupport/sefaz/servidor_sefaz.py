@@ -717,6 +717,32 @@ class Tratador(http.server.BaseHTTPRequestHandler):
             b'<s:Body/></s:Envelope>')
         self.responder(int(escolha.get("codigo", 200)), resposta, escolha.get("tipo", "text/xml; charset=utf-8"))
 
+    def falha_do_servico(self, nome):
+        """The fault falhas.json asks of the service, also kept for its module."""
+        try:
+            with open(os.path.join(PASTA, "falhas.json"), encoding="utf-8") as f:
+                falha = json.load(f).get(nome, {})
+        except FileNotFoundError:
+            falha = {}
+        PEDIDO.falha = falha
+        return falha
+
+    def gravar_pedido(self, registro):
+        with TRAVA:
+            with open(os.path.join(PASTA, "pedidos.jsonl"), "a", encoding="utf-8") as f:
+                f.write(json.dumps(registro) + "\n")
+
+    def atrasar_ou_cortar(self, modo, falha):
+        """The delay and reset faults; True when the connection was cut."""
+        if modo == "atraso":
+            time.sleep(float(falha.get("segundos", 1)))
+        if modo == "reset":
+            self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+            self.close_connection = True
+            self.connection.close()
+            return True
+        return False
+
     def reinf(self, nome):
         tamanho = int(self.headers.get("Content-Length", "0") or "0")
         corpo = self.rfile.read(tamanho) if tamanho else b""
@@ -726,12 +752,7 @@ class Tratador(http.server.BaseHTTPRequestHandler):
                     "cabecalhos": [f"{k}: {v}" for k, v in self.headers.items()],
                     "tipo": self.headers.get("Content-Type", ""), "corpo": corpo.decode("utf-8", "replace"),
                     "certificadoCliente": certificado}
-        try:
-            with open(os.path.join(PASTA, "falhas.json"), encoding="utf-8") as f:
-                falha = json.load(f).get(nome, {})
-        except FileNotFoundError:
-            falha = {}
-        PEDIDO.falha = falha
+        falha = self.falha_do_servico(nome)
         if not certificado:
             codigo, resposta, tipo = 403, b"certificado do cliente ausente", "text/plain; charset=utf-8"
         else:
@@ -741,16 +762,8 @@ class Tratador(http.server.BaseHTTPRequestHandler):
                 registro["falha"] = repr(e)
                 codigo, resposta, tipo = 400, b"requisicao invalida", "text/plain; charset=utf-8"
         registro.setdefault("codigo", codigo)
-        with TRAVA:
-            with open(os.path.join(PASTA, "pedidos.jsonl"), "a", encoding="utf-8") as f:
-                f.write(json.dumps(registro) + "\n")
-        modo = falha.get("modo", "")
-        if modo == "atraso":
-            time.sleep(float(falha.get("segundos", 1)))
-        if modo == "reset":
-            self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
-            self.close_connection = True
-            self.connection.close()
+        self.gravar_pedido(registro)
+        if self.atrasar_ou_cortar(falha.get("modo", ""), falha):
             return
         self.responder(codigo, resposta, tipo)
 
@@ -795,13 +808,8 @@ class Tratador(http.server.BaseHTTPRequestHandler):
         registro = {"caminho": self.path, "servico": nome,
                     "cabecalhos": [f"{k}: {v}" for k, v in self.headers.items()],
                     "corpo": corpo.decode("utf-8", "replace")}
-        try:
-            with open(os.path.join(PASTA, "falhas.json"), encoding="utf-8") as f:
-                falha = json.load(f).get(nome, {})
-        except FileNotFoundError:
-            falha = {}
+        falha = self.falha_do_servico(nome)
         modo = falha.get("modo", "")
-        PEDIDO.falha = falha
 
         servico = SERVICOS.get(nome)
         resposta, codigo = None, 200
@@ -858,16 +866,9 @@ class Tratador(http.server.BaseHTTPRequestHandler):
             except Exception as e:  # a request the stand-in cannot read
                 registro["falha"] = repr(e)
                 resposta, codigo = b"requisicao invalida", 400
-        with TRAVA:
-            with open(os.path.join(PASTA, "pedidos.jsonl"), "a", encoding="utf-8") as f:
-                f.write(json.dumps(registro) + "\n")
+        self.gravar_pedido(registro)
 
-        if modo == "atraso":
-            time.sleep(float(falha.get("segundos", 1)))
-        if modo == "reset":
-            self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
-            self.close_connection = True
-            self.connection.close()
+        if self.atrasar_ou_cortar(modo, falha):
             return
         if modo == "vazio":
             resposta = b""
