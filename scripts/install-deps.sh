@@ -17,6 +17,7 @@ PACKAGES=(
   libpcre2-dev
   media-types
   libpoppler-cpp-dev libjpeg62-turbo-dev
+  qt6-base-dev libxtst-dev
 )
 
 if [ "${1:-}" = "--tests" ]; then
@@ -39,6 +40,7 @@ if [ "${1:-}" = "--tests" ]; then
     stress-ng
     clang libclang-rt-14-dev
     python3-jwt python3-cryptography
+    xvfb xdotool xauth
   )
 fi
 

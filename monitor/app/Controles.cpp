@@ -1,5 +1,9 @@
 #include "monitor/app/Controles.h"
 
+#include <string>
+
+#include "foundation/runtime/Exceptions.h"
+
 namespace vero::monitor {
 
 void TEdit::SetText(const std::string& value) {
@@ -101,6 +105,94 @@ void TStatusBar::SetPanel(int index, const std::string& text) {
   // keep the capacity of the longest text ever shown, a command of many
   // megabytes.
   std::string(text).swap(fPanels[index]);
+}
+
+void TListView::Clear() {
+  fItems.clear();
+  fItemIndex = -1;
+}
+
+void TListView::Add(TItem item) { fItems.push_back(std::move(item)); }
+
+void TListView::SetItemIndex(int value) {
+  if (value < 0 || value >= static_cast<int>(fItems.size())) value = -1;
+  if (value == fItemIndex) return;
+  fItemIndex = value;
+  Changed();
+}
+
+void TTreeView::Clear() {
+  fNos.clear();
+  fSelecionado = -1;
+}
+
+int TTreeView::Adicionar(const std::string& texto, int pai, int imageIndex) {
+  if (pai >= Count()) pai = -1;
+  fNos.push_back(TNo{texto, pai, imageIndex, false});
+  return Count() - 1;
+}
+
+TTreeView::TNo& TTreeView::No(int index) {
+  if (index < 0 || index >= Count()) throw vero::rtl::Exception("Nó inexistente: " + std::to_string(index));
+  return fNos[index];
+}
+
+const TTreeView::TNo& TTreeView::No(int index) const { return const_cast<TTreeView*>(this)->No(index); }
+
+std::vector<int> TTreeView::Filhos(int pai) const {
+  std::vector<int> filhos;
+  for (int i = 0; i < Count(); ++i) {
+    if (fNos[i].Pai == pai) filhos.push_back(i);
+  }
+  return filhos;
+}
+
+void TTreeView::Expandir(int index, bool expandido) { No(index).Expandido = expandido; }
+
+void TTreeView::RecolherTudo() {
+  for (TNo& no : fNos) no.Expandido = false;
+}
+
+void TTreeView::Selecionar(int index) {
+  if (index < 0 || index >= Count()) index = -1;
+  if (index == fSelecionado) return;
+  fSelecionado = index;
+  Changed();
+}
+
+std::string TStringGrid::Cell(int coluna, int linha) const {
+  if (linha < 0 || linha >= static_cast<int>(fLinhas.size())) return {};
+  const auto& l = fLinhas[linha];
+  return coluna >= 0 && coluna < static_cast<int>(l.size()) ? l[coluna] : std::string();
+}
+
+void TStringGrid::SetCell(int coluna, int linha, const std::string& texto) {
+  if (coluna < 0 || linha < 0) return;
+  if (linha >= static_cast<int>(fLinhas.size())) fLinhas.resize(linha + 1);
+  auto& l = fLinhas[linha];
+  if (coluna >= static_cast<int>(l.size())) l.resize(coluna + 1);
+  l[coluna] = texto;
+}
+
+void TStringGrid::SetRow(int value) {
+  if (value < 0 || value >= static_cast<int>(fLinhas.size())) value = -1;
+  if (value == fRow) return;
+  fRow = value;
+  Changed();
+}
+
+void TProgressBar::SetPosition(int value) {
+  if (value < fMin) value = fMin;
+  if (value > fMax) value = fMax;
+  if (value == fPosition) return;
+  fPosition = value;
+  Changed();
+}
+
+void TStatusLight::SetCor(unsigned value) {
+  if (value == fCor) return;
+  fCor = value;
+  Changed();
 }
 
 }  // namespace vero::monitor

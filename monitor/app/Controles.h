@@ -14,6 +14,9 @@
 
 namespace vero::monitor {
 
+// mrNone: a button that does not close its form.
+enum class TModalResult { mrOk, mrCancel, mrYes, mrNo, mrNone };
+
 enum class TTipoControle {
   Edit,
   CheckBox,
@@ -31,6 +34,11 @@ enum class TTipoControle {
   GroupBox,
   PageControl,
   StatusBar,
+  ListView,
+  TreeView,
+  StringGrid,
+  ProgressBar,
+  StatusLight,
 };
 
 class TControle {
@@ -88,6 +96,8 @@ class TButton : public TEdit {
   // Runs OnClick when the button is enabled, as a press does.
   void Click();
   TNotify OnClick;
+  // The result a form closes with when the button is pressed.
+  TModalResult ModalResult = TModalResult::mrNone;
 };
 
 class TCheckBox : public TControle {
@@ -222,6 +232,109 @@ class TStatusBar : public TControle {
 
  private:
   std::vector<std::string> fPanels;
+};
+
+// A list of items, each a caption and further column texts; the selected
+// item or -1.
+class TListView : public TControle {
+ public:
+  explicit TListView(std::string nome) : TControle(std::move(nome), TTipoControle::ListView) {}
+  struct TItem {
+    std::string Caption;
+    std::vector<std::string> SubItems;
+  };
+  std::vector<TItem>& Items() { return fItems; }
+  const std::vector<TItem>& Items() const { return fItems; }
+  void Clear();
+  void Add(TItem item);
+  int ItemIndex() const { return fItemIndex; }
+  // Out of range reads as -1.
+  void SetItemIndex(int value);
+
+ private:
+  std::vector<TItem> fItems;
+  int fItemIndex = -1;
+};
+
+// A tree of nodes kept in one list, each naming its parent (-1 for a root);
+// a window layer draws it, the selection and expansion live here.
+class TTreeView : public TControle {
+ public:
+  explicit TTreeView(std::string nome) : TControle(std::move(nome), TTipoControle::TreeView) {}
+  struct TNo {
+    std::string Texto;
+    int Pai = -1;
+    int ImageIndex = -1;
+    bool Expandido = false;
+  };
+  const std::vector<TNo>& Nos() const { return fNos; }
+  int Count() const { return static_cast<int>(fNos.size()); }
+  void Clear();
+  // The new node's index.
+  int Adicionar(const std::string& texto, int pai, int imageIndex = -1);
+  TNo& No(int index);
+  const TNo& No(int index) const;
+  // The children of a node in order (pai -1: the roots).
+  std::vector<int> Filhos(int pai) const;
+  void Expandir(int index, bool expandido = true);
+  void RecolherTudo();
+  int Selecionado() const { return fSelecionado; }
+  // Out of range reads as -1; raises OnChange when it changed.
+  void Selecionar(int index);
+
+ private:
+  std::vector<TNo> fNos;
+  int fSelecionado = -1;
+};
+
+// A grid of texts: FixedRows title rows on top, whole rows selected.
+class TStringGrid : public TControle {
+ public:
+  explicit TStringGrid(std::string nome) : TControle(std::move(nome), TTipoControle::StringGrid) {}
+  int FixedRows() const { return fFixedRows; }
+  void SetFixedRows(int value) { fFixedRows = value; }
+  std::vector<std::vector<std::string>>& Linhas() { return fLinhas; }
+  const std::vector<std::vector<std::string>>& Linhas() const { return fLinhas; }
+  // Reading past the grid gives an empty text.
+  std::string Cell(int coluna, int linha) const;
+  // Grows the grid as needed.
+  void SetCell(int coluna, int linha, const std::string& texto);
+  int Row() const { return fRow; }
+  void SetRow(int value);
+
+ private:
+  int fFixedRows = 0;
+  std::vector<std::vector<std::string>> fLinhas;
+  int fRow = -1;
+};
+
+class TProgressBar : public TControle {
+ public:
+  explicit TProgressBar(std::string nome) : TControle(std::move(nome), TTipoControle::ProgressBar) {}
+  int Min() const { return fMin; }
+  int Max() const { return fMax; }
+  int Position() const { return fPosition; }
+  void SetMin(int value) { fMin = value; }
+  void SetMax(int value) { fMax = value; }
+  // Kept within Min..Max.
+  void SetPosition(int value);
+
+ private:
+  int fMin = 0;
+  int fMax = 100;
+  int fPosition = 0;
+};
+
+// A coloured light (a shape) telling a state; the colour is a Windows
+// colour value (blue, green, red bytes from the high end).
+class TStatusLight : public TControle {
+ public:
+  explicit TStatusLight(std::string nome) : TControle(std::move(nome), TTipoControle::StatusLight) {}
+  unsigned Cor() const { return fCor; }
+  void SetCor(unsigned value);
+
+ private:
+  unsigned fCor = 0;
 };
 
 }  // namespace vero::monitor

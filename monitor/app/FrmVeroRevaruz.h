@@ -192,6 +192,24 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // the first status-bar panel shows "Exception".
   void ApplicationProperties1Exception(std::exception_ptr erro);
 
+  // ---- price-checker server ----
+
+  // ---- configuration mode, page routines, marks, menu and navigation ----
+
+  // ---- loading and saving the pages ----
+
+  // ---- device pages ----
+
+  // ---- document pages ----
+
+  // ---- SAT pages ----
+
+  // ---- boleto, look-up and e-mail pages ----
+
+  // ---- key sender ----
+
+  // ---- window layer ----
+
   // ---- what the window holds ----
   TControles& Controles() { return fControles; }
   const TControles& Controles() const { return fControles; }
@@ -363,6 +381,23 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   std::unique_ptr<vero::rtl::TTimer> fTimer1;
   // The store's settings into every family's component.
   void ConfigurarComponentes();
+  // ---- price-checker server (private) ----
+
+  // ---- configuration mode, page routines, marks, menu and navigation (private) ----
+
+  // ---- loading and saving the pages (private) ----
+
+  // ---- device pages (private) ----
+
+  // ---- document pages (private) ----
+
+  // ---- SAT pages (private) ----
+
+  // ---- boleto, look-up and e-mail pages (private) ----
+
+  // ---- key sender (private) ----
+
+  // ---- window layer (private) ----
 };
 
 }  // namespace vero::monitor

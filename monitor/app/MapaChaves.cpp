@@ -1,10 +1,12 @@
 #include "monitor/app/MapaChaves.h"
 
 #include <variant>
+#include <vector>
 
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilMath.h"
 #include "monitor/app/TabelaControles.h"
+#include "monitor/app/paginas/Paginas.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 
 namespace vero::monitor {
@@ -13,138 +15,6 @@ namespace {
 
 using enum TTipoMapa;
 
-constexpr TMapaChave kMapa[] = {
-    // Monitor page.
-    {"VeroRevaruz", "Modo_TCP", "rbTCP", Marcado},
-    {"VeroRevaruz", "Modo_TXT", "rbTXT", Marcado},
-    {"VeroRevaruz", "MonitorarPasta", "cbMonitorarPasta", Marcado, true},
-    {"VeroRevaruz", "TCP_Porta", "edPortaTCP", TextoInteiro},
-    {"VeroRevaruz", "TCP_TimeOut", "edTimeOutTCP", TextoInteiro},
-    {"VeroRevaruz", "Converte_TCP_Ansi", "chbTCPANSI", Marcado},
-    {"VeroRevaruz", "TXT_Entrada", "edEntTXT", Texto},
-    {"VeroRevaruz", "TXT_Saida", "edSaiTXT", Texto},
-    {"VeroRevaruz", "Converte_TXT_Entrada_Ansi", "chbArqEntANSI", Marcado},
-    {"VeroRevaruz", "Converte_TXT_Saida_Ansi", "chbArqSaiANSI", Marcado},
-    {"VeroRevaruz", "Intervalo", "sedIntervalo", Valor},
-    {"VeroRevaruz", "Arquivo_Log", "edLogArq", Texto},
-    {"VeroRevaruz", "Gravar_Log", "cbLog", Marcado},
-    {"VeroRevaruz", "Linhas_Log", "sedLogLinhas", Valor},
-    {"VeroRevaruz", "Comandos_Remotos", "cbComandos", Marcado},
-    {"VeroRevaruz", "Uma_Instancia", "cbUmaInstancia", Marcado},
-    {"VeroRevaruz", "MostraAbas", "cbAbas", Marcado},
-    {"VeroRevaruz", "MostrarNaBarraDeTarefas", "cbMostrarNaBarraDeTarefas", Marcado},
-    {"VeroRevaruz", "RetirarAcentosNaResposta", "cbRetirarAcentosNaResposta", Marcado},
-    {"VeroRevaruz", "MostraLogEmRespostasEnviadas", "chkMostraLogNaTela", Marcado},
-    {"VeroRevaruz", "TipoResposta", "cbTipoResposta", Item},
-
-    // Fiscal printer.
-    {"ECF", "Modelo", "cbECFModelo", ItemMaisUm},
-    {"ECF", "Porta", "cbECFPorta", Texto},
-    {"ECF", "Timeout", "sedECFTimeout", Valor},
-    {"ECF", "IntervaloAposComando", "sedECFIntervalo", Valor},
-    {"ECF", "MaxLinhasBuffer", "sedECFMaxLinhasBuffer", Valor},
-    {"ECF", "PaginaCodigo", "sedECFPaginaCodigo", Valor},
-    {"ECF", "LinhasEntreCupons", "sedECFLinhasEntreCupons", Valor},
-    {"ECF", "ArredondamentoPorQtd", "chECFArredondaPorQtd", Marcado},
-    {"ECF", "ArredondamentoItemMFD", "chECFArredondaMFD", Marcado},
-    {"ECF", "DescricaoGrande", "chECFDescrGrande", Marcado},
-    {"ECF", "GavetaSinalInvertido", "chECFSinalGavetaInvertido", Marcado},
-    {"ECF", "IgnorarTagsFormatacao", "chECFIgnorarTagsFormatacao", Marcado},
-    {"ECF", "ControlePorta", "chECFControlePorta", Marcado},
-    {"ECF", "ArqLog", "edECFLog", Texto},
-
-    // Cheque printer.
-    {"CHQ", "Modelo", "cbCHQModelo", Item},
-    {"CHQ", "Porta", "cbCHQPorta", Texto},
-    {"CHQ", "VerificaFormulario", "chCHQVerForm", Marcado},
-    {"CHQ", "Favorecido", "edCHQFavorecido", Texto},
-    {"CHQ", "Cidade", "edCHQCidade", Texto},
-    {"CHQ", "PathBemafiINI", "edCHQBemafiINI", Texto},
-
-    // Cash drawer.
-    {"GAV", "Modelo", "cbGAVModelo", Item},
-    {"GAV", "Porta", "cbGAVPorta", Texto},
-    {"GAV", "StringAbertura", "cbGAVStrAbre", Texto},
-    {"GAV", "AberturaIntervalo", "sedGAVIntervaloAbertura", Valor},
-    {"GAV", "AcaoAberturaAntecipada", "cbGAVAcaoAberturaAntecipada", Item},
-
-    // Customer display.
-    {"DIS", "Modelo", "cbDISModelo", Item},
-    {"DIS", "Porta", "cbDISPorta", Texto},
-    {"DIS", "Intervalo", "seDISIntervalo", Valor},
-    {"DIS", "Passos", "seDISPassos", Valor},
-    {"DIS", "IntervaloEnvioBytes", "seDISIntByte", Valor},
-
-    // Barcode reader.
-    {"LCB", "Porta", "cbLCBPorta", Texto},
-    {"LCB", "Intervalo", "sedLCBIntervalo", Valor},
-    {"LCB", "SufixoLeitor", "cbLCBSufixoLeitor", Texto},
-    {"LCB", "ExcluirSufixo", "chLCBExcluirSufixo", Marcado},
-    {"LCB", "PrefixoAExcluir", "edLCBPreExcluir", Texto},
-    {"LCB", "SufixoIncluir", "cbLCBSufixo", Texto},
-    {"LCB", "Dispositivo", "cbLCBDispositivo", Texto},
-    {"LCB", "Teclado", "rbLCBTeclado", Marcado},
-    {"LCB", "Teclado", "rbLCBFila", Desmarcado},
-
-    // Fiscal record files.
-    {"RFD", "GerarRFD", "chRFD", Marcado},
-    {"RFD", "DirRFD", "edRFDDir", Texto},
-    {"RFD", "IgnoraECF_MFD", "chRFDIgnoraMFD", Marcado},
-
-    // Scale.
-    {"BAL", "Modelo", "cbBALModelo", Item},
-    {"BAL", "Porta", "cbBALPorta", Texto},
-    {"BAL", "Intervalo", "sedBALIntervalo", Valor},
-    {"BAL", "ArqLog", "edBALLog", Texto},
-
-    // Label printer.
-    {"ETQ", "Modelo", "cbETQModelo", Item},
-    {"ETQ", "Porta", "cbETQPorta", Texto},
-    {"ETQ", "DPI", "cbDPI", Item},
-    {"ETQ", "LimparMemoria", "ckMemoria", Marcado},
-    {"ETQ", "Temperatura", "eTemperatura", TextoInteiro},
-    {"ETQ", "Velocidade", "eVelocidade", TextoInteiro},
-    {"ETQ", "BackFeed", "cbBackFeed", Item},
-    {"ETQ", "MargemEsquerda", "eMargemEsquerda", TextoInteiro},
-    {"ETQ", "Origem", "cbOrigem", Item},
-    {"ETQ", "Unidade", "cbUnidade", Item},
-    {"ETQ", "Copias", "eCopias", TextoInteiro},
-    {"ETQ", "Avanco", "eAvanco", TextoInteiro},
-
-    // Price-checker terminals.
-    {"TC", "Modelo", "cbxTCModelo", Item},
-    {"TC", "TCP_Porta", "edTCPort", TextoInteiro},
-    {"TC", "Arq_Precos", "edTCArqPrecos", Texto},
-    {"TC", "Nao_Econtrado", "edTCNaoEncontrado", Texto},
-
-    // POS printer.
-    {"PosPrinter", "Modelo", "cbxModelo", Item},
-    {"PosPrinter", "Porta", "cbxPorta", Texto},
-    {"PosPrinter", "Colunas", "seColunas", Valor},
-    {"PosPrinter", "EspacoEntreLinhas", "seEspacosLinhas", Valor},
-    {"PosPrinter", "LinhasBuffer", "seBuffer", Valor},
-    {"PosPrinter", "LinhasPular", "seLinhasPular", Valor},
-    {"PosPrinter", "PaginaDeCodigo", "cbxPagCodigo", Item},
-    {"PosPrinter", "ControlePorta", "cbControlePorta", Marcado},
-    {"PosPrinter", "CortarPapel", "cbCortarPapel", Marcado},
-    {"PosPrinter", "TraduzirTags", "cbTraduzirTags", Marcado},
-    {"PosPrinter", "IgnorarTags", "cbIgnorarTags", Marcado},
-    {"PosPrinter", "ArqLog", "edPosPrinterLog", Texto},
-    {"Barras", "Largura", "seCodBarrasLargura", Valor},
-    {"Barras", "Altura", "seCodBarrasAltura", Valor},
-    {"Barras", "HRI", "cbHRI", Marcado},
-    {"QRCode", "Tipo", "seQRCodeTipo", Valor},
-    {"QRCode", "LarguraModulo", "seQRCodeLargMod", Valor},
-    {"QRCode", "ErrorLevel", "seQRCodeErrorLevel", Valor},
-    {"Logo", "Imprimir", "cbEscPosImprimirLogo", Marcado},
-    {"Logo", "KC1", "seLogoKC1", Valor},
-    {"Logo", "KC2", "seLogoKC2", Valor},
-    {"Logo", "FatorX", "seLogoFatorX", Valor},
-    {"Logo", "FatorY", "seLogoFatorY", Valor},
-    {"Gaveta", "TempoON", "seGavetaTempoON", Valor},
-    {"Gaveta", "TempoOFF", "seGavetaTempoOFF", Valor},
-    {"Gaveta", "SinalInvertido", "cbGavetaSinalInvertido", Marcado},
-};
 
 TCampoConfig Campo(TMonitorConfig& config, const TMapaChave& entrada) {
   for (TGrupoChaves grupo : TMonitorConfig::Grupos()) {
@@ -238,7 +108,17 @@ TControle& Controle(const TControles& controles, const TMapaChave& entrada) {
 
 }  // namespace
 
-std::span<const TMapaChave> MapaChaves() { return kMapa; }
+std::span<const TMapaChave> MapaChaves() {
+  static const std::vector<TMapaChave> mapa = [] {
+    std::vector<TMapaChave> m;
+    for (auto pagina : Paginas()) {
+      auto entradas = pagina().Mapa;
+      m.insert(m.end(), entradas.begin(), entradas.end());
+    }
+    return m;
+  }();
+  return mapa;
+}
 
 void CarregarChaveMapa(TMonitorConfig& config, TControles& controles, const TMapaChave& entrada) {
   const TCampoConfig campo = Campo(config, entrada);
@@ -338,14 +218,14 @@ void GravarChaveMapa(TMonitorConfig& config, const TControles& controles, const 
 }
 
 void CarregarSecaoMapa(TMonitorConfig& config, TControles& controles, std::string_view secao, bool canais) {
-  for (const TMapaChave& entrada : kMapa) {
+  for (const TMapaChave& entrada : MapaChaves()) {
     if (entrada.Secao != secao || (entrada.SoCanais && !canais)) continue;
     CarregarChaveMapa(config, controles, entrada);
   }
 }
 
 void GravarSecaoMapa(TMonitorConfig& config, const TControles& controles, std::string_view secao) {
-  for (const TMapaChave& entrada : kMapa) {
+  for (const TMapaChave& entrada : MapaChaves()) {
     if (entrada.Secao == secao) GravarChaveMapa(config, controles, entrada);
   }
 }

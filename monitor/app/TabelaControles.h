@@ -24,6 +24,11 @@ struct TDefControle {
   std::string_view Pagina;
   // Radio buttons of one group clear each other.
   std::string_view Grupo = {};
+  // What a window layer shows: the caption (label, button, check box,
+  // group box) and the fixed items of a list, separated by "|"; lists
+  // filled by code leave it empty.
+  std::string_view Caption = {};
+  std::string_view Itens = {};
 };
 
 // Every control of the window, in page order.

@@ -26,4 +26,26 @@ bool THeadlessHost::InputQuery(const std::string& titulo, const std::string& pro
   return false;
 }
 
+bool THeadlessHost::AbrirArquivo(const TDialogoArquivo& dialogo, std::string&) {
+  Escrever(dialogo.Titulo + " (sem tela: cancelado)");
+  return false;
+}
+
+bool THeadlessHost::SalvarArquivo(const TDialogoArquivo& dialogo, std::string&) {
+  Escrever(dialogo.Titulo + " (sem tela: cancelado)");
+  return false;
+}
+
+bool THeadlessHost::SelecionarPasta(const std::string& titulo, const std::string&, std::string&) {
+  Escrever(titulo + " (sem tela: cancelado)");
+  return false;
+}
+
+TModalResult THeadlessHost::MostrarFormulario(TFormulario& formulario) {
+  Escrever(formulario.Caption() + " (sem tela: cancelado)");
+  formulario.AoMostrar();
+  formulario.AoFechar(TModalResult::mrCancel);
+  return TModalResult::mrCancel;
+}
+
 }  // namespace vero::monitor

@@ -7,12 +7,47 @@
 #include <functional>
 #include <string>
 
+#include "monitor/app/TabelaControles.h"
+
 namespace vero::monitor {
 
 enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation };
 enum class TMsgDlgButtons { mbOK, mbOKCancel, mbYesNo, mbYesNoCancel };
-enum class TModalResult { mrOk, mrCancel, mrYes, mrNo };
 enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
+
+// An open or save dialog as the window sets it up before running it.
+struct TDialogoArquivo {
+  std::string Titulo;
+  // As "*.ini".
+  std::string ExtensaoPadrao;
+  // Pairs of description and pattern, all separated by "|".
+  std::string Filtro;
+  std::string PastaInicial;
+  // The name proposed.
+  std::string NomeArquivo;
+};
+
+// A dialog window of its own made of controls (serial settings, about box,
+// certificate grid). Its buttons close it with their ModalResult; a layer
+// that draws it binds its widgets to these controls as for the pages.
+class TFormulario {
+ public:
+  explicit TFormulario(std::span<const TDefControle> tabela) : fControles(tabela) {}
+  virtual ~TFormulario() = default;
+  TFormulario(const TFormulario&) = delete;
+  TFormulario& operator=(const TFormulario&) = delete;
+
+  virtual std::string Caption() const = 0;
+  // Runs as the form is shown and as it closes with the result it closes
+  // with.
+  virtual void AoMostrar() {}
+  virtual void AoFechar(TModalResult) {}
+  TControles& Controles() { return fControles; }
+  const TControles& Controles() const { return fControles; }
+
+ private:
+  TControles fControles;
+};
 
 class TUiHost {
  public:
@@ -36,6 +71,15 @@ class TUiHost {
   virtual void TamanhoTela(int& largura, int& altura) = 0;
   virtual void AtualizarBandeja(const std::string& hint, const std::string& tituloBalao,
                                 const std::string& textoBalao) = 0;
+  // The dialogs: true and the full name chosen when confirmed; a cancel
+  // leaves nome as it was.
+  virtual bool AbrirArquivo(const TDialogoArquivo& dialogo, std::string& nome) = 0;
+  virtual bool SalvarArquivo(const TDialogoArquivo& dialogo, std::string& nome) = 0;
+  virtual bool SelecionarPasta(const std::string& titulo, const std::string& pastaInicial,
+                               std::string& pasta) = 0;
+  // Shows the form modally (AoMostrar first, AoFechar last) and answers
+  // the result it closed with; mrCancel when closed otherwise.
+  virtual TModalResult MostrarFormulario(TFormulario& formulario) = 0;
 };
 
 // Runs without a display: every box's text goes to standard error and to
@@ -58,6 +102,12 @@ class THeadlessHost : public TUiHost {
   void AtualizarTitulo(const std::string&) override {}
   void TamanhoTela(int& largura, int& altura) override { largura = altura = 0; }
   void AtualizarBandeja(const std::string&, const std::string&, const std::string&) override {}
+  // Without a display every dialog is cancelled (its title goes to
+  // standard error).
+  bool AbrirArquivo(const TDialogoArquivo& dialogo, std::string& nome) override;
+  bool SalvarArquivo(const TDialogoArquivo& dialogo, std::string& nome) override;
+  bool SelecionarPasta(const std::string& titulo, const std::string& pastaInicial, std::string& pasta) override;
+  TModalResult MostrarFormulario(TFormulario& formulario) override;
 };
 
 }  // namespace vero::monitor

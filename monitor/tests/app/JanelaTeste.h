@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +45,43 @@ class THostGravador : public TUiHost {
   void AtualizarTitulo(const std::string&) override {}
   void TamanhoTela(int& largura, int& altura) override { largura = altura = 0; }
   void AtualizarBandeja(const std::string&, const std::string&, const std::string&) override {}
+
+  // Dialogs: each shown is recorded; the answers are taken in order (an
+  // empty queue or an empty optional cancels).
+  std::vector<TDialogoArquivo> Dialogos;
+  std::vector<std::string> Pastas;  // titles of the folder dialogs shown
+  std::deque<std::optional<std::string>> Respostas;
+  // Plays the person in front of a form; without it the form is cancelled.
+  std::function<TModalResult(TFormulario&)> AoMostrarFormulario;
+
+  bool AbrirArquivo(const TDialogoArquivo& d, std::string& nome) override {
+    Dialogos.push_back(d);
+    return Responder(nome);
+  }
+  bool SalvarArquivo(const TDialogoArquivo& d, std::string& nome) override {
+    Dialogos.push_back(d);
+    return Responder(nome);
+  }
+  bool SelecionarPasta(const std::string& titulo, const std::string& inicial, std::string& pasta) override {
+    Dialogos.push_back({titulo, "", "", inicial, ""});
+    return Responder(pasta);
+  }
+  TModalResult MostrarFormulario(TFormulario& f) override {
+    f.AoMostrar();
+    TModalResult r = AoMostrarFormulario ? AoMostrarFormulario(f) : TModalResult::mrCancel;
+    f.AoFechar(r);
+    return r;
+  }
+
+ private:
+  bool Responder(std::string& valor) {
+    if (Respostas.empty()) return false;
+    std::optional<std::string> r = std::move(Respostas.front());
+    Respostas.pop_front();
+    if (!r) return false;
+    valor = *r;
+    return true;
+  }
 };
 
 // The running test's name, fit for a folder name (parameterised tests
