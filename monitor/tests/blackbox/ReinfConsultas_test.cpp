@@ -61,7 +61,7 @@ std::vector<std::vector<std::pair<std::string, std::string>>> Recibos(const std:
 
 // Layout 1.05.01 by SOAP: the closing consult reaches the service in the
 // WSDL's form and its R-5011 is kept in the save folder as the service
-// signed it, but the command then fails on the R-9015 part that layout
+// signed it, but the command then fails on the R-9015 return that layout
 // lacks, having cleared the list. The receipt consult by SOAP lists the
 // closing's receipt.
 TEST_F(ReinfConsultas, SoapClosingAndReceiptConsults) {
