@@ -46,6 +46,7 @@ std::string TMetodoReinf::CriarEventos() {
   const std::string arquivo = Param(0);
   if (!vero::rtl::FileExists(arquivo)) throw Exception(cArquivoNaoAberto + arquivo);
   auto& eventos = Reinf().Eventos();
+  const int antes = eventos.Count();
   eventos.LoadFromIniFile(arquivo);
   auto& conf = Reinf().Configuracoes();
   if (!conf.Geral().Salvar()) {
@@ -53,8 +54,9 @@ std::string TMetodoReinf::CriarEventos() {
     vero::rtl::ForceDirectories(logs);
     conf.Arquivos().SetPathSalvar(logs);
   }
-  // An INI that gave no event file has nothing to answer with.
-  if (eventos.Gerados().Count() == 0) throw Exception(cArquivoNaoAberto + arquivo);
+  // An INI that added no event has nothing to answer with: the files saved
+  // again are those of the events loaded before, not its own.
+  if (eventos.Count() <= antes || eventos.Gerados().Count() == 0) throw Exception(cArquivoNaoAberto + arquivo);
   const auto& ultimo = *eventos.Gerados().GetItem(eventos.Gerados().Count() - 1);
   const std::string xml = ultimo.PathNome + ".xml";
   if (!vero::rtl::FileExists(xml)) throw Exception(cArquivoNaoAberto + xml);
