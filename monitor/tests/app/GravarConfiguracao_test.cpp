@@ -15,6 +15,7 @@
 #include "foundation/runtime/IniFile.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
+#include "monitor/app/DANFeMonitor.h"
 #include "monitor/app/GravarConfiguracao.h"
 #include "monitor/app/MapaChaves.h"
 #include "monitor/app/TabelaControles.h"
@@ -385,6 +386,22 @@ TEST_F(GravarConfiguracao, AChannelChangeEndsTheProgram) {
             "ZariDozuzezORUR");
   EXPECT_TRUE(Janela().Fechada());
   EXPECT_EQ(vero::rtl::TMemIniFile(Ini()).ReadString("VeroRevaruz", "Modo_TXT", ""), "1") << "saved first";
+}
+
+
+TEST_F(GravarConfiguracao, AReloadGivesTheReceiptPrinterItsStateBack) {
+  EscreverIni("[VeroRevaruz]\r\nModo_TCP=1\r\n");
+  Janela().CarregarConfiguracao(true);
+  auto& nfe = static_cast<TNFeDoMonitor&>(*Janela().Componente<vero::documents::nfe::TVozuNFe>("NFE"));
+  vero::devices::TVozuDevice& impressora = nfe.VozuPosPrinter1.Device();
+  impressora.SetPorta(Pasta() + "recibo.txt");
+  impressora.Ativar();
+  ASSERT_TRUE(impressora.Ativo());
+  Janela().GravarConfiguracao();  // its reload switches the device off and on again
+  EXPECT_TRUE(impressora.Ativo());
+  impressora.Desativar();
+  Janela().CarregarConfiguracao(false);
+  EXPECT_FALSE(impressora.Ativo()) << "one that was off stays off";
 }
 
 }  // namespace
