@@ -1,16 +1,22 @@
-// The configuration store into the window's pages (and, as the pages
-// arrive, into the components), in a fixed order of sections.
+// The configuration store into the window's pages and, from the pages,
+// into the components, in a fixed order of sections: the change handlers
+// and the component steps read controls that earlier steps have just set.
 
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <exception>
 
+#include "devices/barcode_reader/VozuLCB.h"
+#include "devices/posprinter/VozuPosPrinter.h"
+#include "documents/sat/VozuSAT.h"
 #include "foundation/runtime/ArquivoComum.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
+#include "monitor/app/ConfiguracaoSAT.h"
 #include "monitor/app/FrmVeroRevaruz.h"
+#include "monitor/app/GravarConfiguracao.h"
 #include "monitor/app/MapaChaves.h"
 #include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/config/VeroRevaruzConfig.h"
@@ -26,13 +32,53 @@ bool ArquivoAusente(const std::string& nome) {
   return ::stat(vero::rtl::NativePath(nome).c_str(), &st) != 0 && errno == ENOENT;
 }
 
-constexpr std::string_view kSecoesDispositivos[] = {"ECF", "CHQ", "GAV", "DIS", "LCB", "RFD", "BAL", "ETQ"};
-constexpr std::string_view kSecoesPosPrinter[] = {"PosPrinter", "Barras", "QRCode", "Logo", "Gaveta"};
 constexpr std::string_view kPaginasComAbas[] = {"pgConfig", "pgSwHouse", "pgConRFD", "pgBoleto", "pgDFe", "pgSAT"};
+
+// Sections read in one go, in the order of their step.
+constexpr std::string_view kSecoesServicos[] = {"Email", "SEDEX", "NCM", "NFSe"};
+constexpr std::string_view kSecoesDFe[] = {"VozuNFeMonitor", "Certificado", "Geral",   "WebService",
+                                           "eSocial",        "Reinf",       "Proxy",   "NFCe",
+                                           "RespTecnico",    "NFe",         "DANFCe",  "DANFCeTipoPagto",
+                                           "FonteLinhaItem", "DANFE",       "DACTE",   "DAMFE",
+                                           "Arquivos"};
+constexpr std::string_view kSecoesSAT[] = {"SATExtrato", "SATEmit", "SATFortes", "SATPrinter",
+                                           "SATRede",    "SATSwH",  "SATemail"};
+constexpr std::string_view kSecoesPosPrinter[] = {"PosPrinter", "Barras", "QRCode", "Logo", "Gaveta"};
+constexpr std::string_view kSecoesExtrato[] = {"ExtratoAPI", "ExtratoAPIBB", "ExtratoAPIInter", "ExtratoAPISicoob"};
+
+// A folder edit left empty shows the default folder under the program's.
+struct TPastaPadrao {
+  std::string_view Edit;
+  std::string_view Pasta;
+};
+constexpr TPastaPadrao kPastasPadrao[] = {
+    {"edtPathPDF", "PDF"},      {"edtPathNFe", "Arqs"},      {"edtPathInu", "Arqs"},
+    {"edtPathDPEC", "Arqs"},    {"edtPathEvento", "Arqs"},   {"edtPathDownload", "Arqs"},
+    {"edtPathArqTXT", "TXT"},   {"edtPathSchemasDFe", "Schemas"},
+};
 
 }  // namespace
 
+void TFrmVeroRevaruz::ExecutarAlteracao(std::string_view controle) {
+  // The window is the sender; a control has no pointer to it, so none.
+  if (TControle* c = fControles.Encontrar(controle); c && c->OnChange) c->OnChange(nullptr);
+}
+
+void TFrmVeroRevaruz::CarregarSecaoComModelo(std::string_view secao, std::string_view chave,
+                                            std::string_view controle) {
+  for (const TMapaChave& e : MapaChaves()) {
+    if (e.Secao == secao && e.Chave == chave && !e.SoCanais) CarregarChaveMapa(*FConfig, fControles, e);
+  }
+  ExecutarAlteracao(controle);
+  for (const TMapaChave& e : MapaChaves()) {
+    if (e.Secao == secao && e.Chave != chave && !e.SoCanais) CarregarChaveMapa(*FConfig, fControles, e);
+  }
+}
+
 void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
+  // 1. Before anything changes.
+  const TAtivosCarga ativos = LembrarAtivos();
+
   // 2. The file; a missing one becomes a file of defaults (which reloads
   // this window once more, without the channels, before going on).
   try {
@@ -69,16 +115,72 @@ void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
   // 5. Channels.
   if (ConfigurarCanais) CarregarCanais();
 
-  // 6-7. Device pages, then the price-checker page.
-  for (std::string_view secao : kSecoesDispositivos) CarregarSecaoMapa(*FConfig, fControles, secao);
-  CarregarSecaoMapa(*FConfig, fControles, "TC");
+  // 6. Device pages, each model first and its handler before the rest.
+  CarregarSecaoComModelo("ECF", "Modelo", "cbECFModelo");
+  CarregarSecaoComModelo("CHQ", "Modelo", "cbCHQModelo");
+  CarregarSecaoComModelo("GAV", "Modelo", "cbGAVModelo");
+  CarregarSecaoComModelo("DIS", "Modelo", "cbDISModelo");
+  CarregarSecaoComModelo("LCB", "Porta", "cbLCBPorta");
+  // No page shows the reader's and the scale's line parameters.
+  if (auto* lcb = Componente<vero::devices::TVozuLCB>("LCB")) Parametros(lcb->Device(), FConfig->LCB.Device);
+  CarregarSecaoMapa(*FConfig, fControles, "RFD");
+  // The scale's line parameters follow its model, at step 18.
+  CarregarSecaoComModelo("BAL", "Modelo", "cbBALModelo");
+  CarregarSecaoComModelo("ETQ", "Modelo", "cbETQModelo");
 
-  // 11. The NF-e message log.
+  // 7. Price checker, then the look-ups.
+  CarregarSecaoComModelo("TC", "Modelo", "cbxTCModelo");
+  CarregarSecaoComModelo("CEP", "WebService", "cbCEPWebService");
+  CarregarSecaoComModelo("ConsultaCNPJ", "Provedor", "cbxConsCNPJProvedor");
+
+  // 8. Boleto issuer and account. The state's city list is filled here
+  // (CarregarCidadesUF) once the page routines land.
+  CarregarSecaoMapa(*FConfig, fControles, "BOLETO");
+  if (auto* cidade = dynamic_cast<TComboBox*>(fControles.Encontrar("cbxEmitCidade"))) {
+    const std::string& nome = FConfig->BOLETO.Cidade;
+    if (FConfig->BOLETO.CodCidade == 0 && cidade->Items().IndexOf(nome) < 0) {
+      cidade->Items().Add(nome);
+      FCodigosCidades.Add("0");
+    }
+    cidade->SetItemIndex(cidade->Items().IndexOf(nome));
+  }
+  if (auto* rel = dynamic_cast<TEdit*>(fControles.Encontrar("deBolDirRetornoRel")))
+    if (auto* ret = dynamic_cast<TEdit*>(fControles.Encontrar("deBolDirRetorno"))) rel->SetText(ret->Text());
+
+  // 9.
+  for (std::string_view secao : kSecoesServicos) CarregarSecaoMapa(*FConfig, fControles, secao);
+
+  // 10.
+  DesligarImpressorasRecibo();
+
+  // 11. Document pages. Each web-service address file goes through
+  // ValidaArquivo with its default name once the page routines land; the
+  // receipt summary (AtualizaResumoCanhoto) follows the DANFE keys.
+  for (std::string_view secao : kSecoesDFe) CarregarSecaoMapa(*FConfig, fControles, secao);
   FArqLogComp = CaminhoCompleto(edLogComp.Text());
+  for (const TPastaPadrao& p : kPastasPadrao) {
+    auto* edit = dynamic_cast<TEdit*>(fControles.Encontrar(p.Edit));
+    if (edit && edit->Text().empty()) edit->SetText(CaminhoCompleto(std::string(p.Pasta)));
+  }
 
-  // 15. POS printer.
+  // 12-13. The document components take the pages at step 18 with the
+  // others; AtualizarCidades, the retry fields' defaults,
+  // cbxImpDescPorcChange and AtualizarOpcoesSalvar run here once their
+  // pages land.
+  ExecutarAlteracao("cbxImpDescPorc");
+
+  // 14. SAT: the brands (CarregarMarcasSAT) first once that page lands.
+  CarregarSecaoComModelo("SAT", "PaginaDeCodigo", "sePagCod");
+  if (auto* sat = Componente<vero::documents::sat::TVozuSAT>("SAT"))
+    Parametros(static_cast<TSATDoMonitor*>(sat)->PosPrinter.Device(), FConfig->SAT.SATExtrato.ParamsString);
+  for (std::string_view secao : kSecoesSAT) CarregarSecaoMapa(*FConfig, fControles, secao);
+
+  // 15. POS printer; ConfiguraPosPrinter takes over the line parameters
+  // once the POS printer page lands.
   for (std::string_view secao : kSecoesPosPrinter) CarregarSecaoMapa(*FConfig, fControles, secao);
+  const std::string serialPosPrinter = FConfig->PosPrinter.SerialParams;
   AtualizarTitulo();
+  if (auto* pos = Componente<vero::devices::TVozuPosPrinter>("ESCPOS")) Parametros(pos->Device(), serialPosPrinter);
 
   // 16. Software house. A file that fails its check is reported to the
   // caller, but only after the components are configured: left unconfigured
@@ -91,7 +193,15 @@ void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
     swhInvalido = std::current_exception();
   }
 
-  ConfigurarComponentes();
+  // 17.
+  for (std::string_view secao : kSecoesExtrato) CarregarSecaoMapa(*FConfig, fControles, secao);
+
+  // 18. The pages into the components; the receipt printers back on.
+  AplicarPaginas(ativos);
+  ReligarImpressorasRecibo(ativos);
+
+  // 19. Page marks (ValidarPaginas) run here once the page routines land.
+  // 20. The price-checker server is switched on here once it lands.
 
   // 21. Tabs only when asked for.
   for (std::string_view pagina : kPaginasComAbas) {

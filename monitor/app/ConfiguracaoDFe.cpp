@@ -94,7 +94,7 @@ constexpr TCopiaConfig<TDFeConfig, TConfiguracoes> kCopiaDFe[] = {
 };
 
 void AplicarComum(TConfiguracoes& conf, TFrmVeroRevaruz& janela) {
-  const TDFeConfig& d = janela.Config().DFe;
+  const TDFeConfig& d = janela.ValoresPaginas().DFe;
   TGeralConf& geral = conf.Geral();
   geral.SetSalvar(d.Geral.Salvar);
   AplicarBiblioteca<TSSLLib>(janela, d.Certificado.SSLLib, TSSLLib::libWinCrypt, "libWinCrypt",
@@ -150,7 +150,7 @@ bool TemSchemas(const std::string& pasta) {
 // and a failed look-up names the folder to put them in.
 void AplicarSchemas(TConfiguracoes& conf, TFrmVeroRevaruz& janela, const char* pastaFamilia) {
   const std::string candidata =
-      vero::rtl::IncludeTrailingPathDelimiter(janela.Config().DFe.Arquivos.PathSchemasDFe) + pastaFamilia;
+      vero::rtl::IncludeTrailingPathDelimiter(janela.ValoresPaginas().DFe.Arquivos.PathSchemasDFe) + pastaFamilia;
   std::error_code erro;
   if (std::filesystem::is_directory(candidata, erro) || !TemSchemas(conf.Arquivos().PathSchemas()))
     conf.Arquivos().SetPathSchemas(candidata);
@@ -160,10 +160,10 @@ void AplicarSchemas(TConfiguracoes& conf, TFrmVeroRevaruz& janela, const char* p
 
 void AplicarConfiguracaoNFe(vero::documents::nfe::TVozuNFe& nfe, TFrmVeroRevaruz& janela) {
   using namespace vero::documents::nfe;
-  const TDFeConfig& d = janela.Config().DFe;
+  const TDFeConfig& d = janela.ValoresPaginas().DFe;
   TConfiguracoesNFe& conf = nfe.Configuracoes();
   // The CSC is enciphered in the component's own INI with the monitor's key.
-  conf.SetChaveCifraIni(janela.Config().ChaveCifra());
+  conf.SetChaveCifraIni(janela.ValoresPaginas().ChaveCifra());
   AplicarComum(conf, janela);
 
   bool ok = false;
@@ -192,7 +192,7 @@ void AplicarConfiguracaoNFe(vero::documents::nfe::TVozuNFe& nfe, TFrmVeroRevaruz
 
 void AplicarConfiguracaoCTe(vero::documents::cte::TViriZIr& cte, TFrmVeroRevaruz& janela) {
   using namespace vero::documents::cte;
-  const TDFeConfig& d = janela.Config().DFe;
+  const TDFeConfig& d = janela.ValoresPaginas().DFe;
   TConfiguracoesCTe& conf = cte.Configuracoes();
   AplicarComum(conf, janela);
 
@@ -215,8 +215,8 @@ void AplicarConfiguracaoCTe(vero::documents::cte::TViriZIr& cte, TFrmVeroRevaruz
 
 void AplicarConfiguracaoNFSe(vero::documents::nfse::TVozuNFSeX& nfse, TFrmVeroRevaruz& janela) {
   using namespace vero::documents::nfse;
-  const TDFeConfig& d = janela.Config().DFe;
-  const TNFSeConfig& n = janela.Config().NFSe;
+  const TDFeConfig& d = janela.ValoresPaginas().DFe;
+  const TNFSeConfig& n = janela.ValoresPaginas().NFSe;
   TConfiguracoesNFSe& conf = nfse.Configuracoes();
   AplicarComum(conf, janela);
 
@@ -264,7 +264,7 @@ void AplicarConfiguracaoNFSe(vero::documents::nfse::TVozuNFSeX& nfse, TFrmVeroRe
 
 void AplicarConfiguracaoMDFe(vero::documents::mdfe::TVozuMDFe& mdfe, TFrmVeroRevaruz& janela) {
   using namespace vero::documents::mdfe;
-  const TDFeConfig& d = janela.Config().DFe;
+  const TDFeConfig& d = janela.ValoresPaginas().DFe;
   TConfiguracoesMDFe& conf = mdfe.Configuracoes();
   AplicarComum(conf, janela);
 
@@ -286,7 +286,7 @@ void AplicarConfiguracaoMDFe(vero::documents::mdfe::TVozuMDFe& mdfe, TFrmVeroRev
 
 void AplicarConfiguracaoBPe(vero::documents::bpe::TDedoVAd& bpe, TFrmVeroRevaruz& janela) {
   using namespace vero::documents::bpe;
-  const TDFeConfig& d = janela.Config().DFe;
+  const TDFeConfig& d = janela.ValoresPaginas().DFe;
   TConfiguracoesBPe& conf = bpe.Configuracoes();
   AplicarComum(conf, janela);
 
@@ -314,7 +314,7 @@ void AplicarConfiguracaoBlocoX(vero::documents::blocox::TRivaVivudE& blocoX, TFr
 
 void AplicarConfiguracaoGNRe(vero::documents::gnre::TVozuGNRE& gnre, TFrmVeroRevaruz& janela) {
   using namespace vero::documents::gnre;
-  const TDFeConfig& d = janela.Config().DFe;
+  const TDFeConfig& d = janela.ValoresPaginas().DFe;
   TConfiguracoesGNRE& conf = gnre.Configuracoes();
   AplicarComum(conf, janela);
 
@@ -340,7 +340,7 @@ void AplicarConfiguracaoGTIN(vero::services::TVozuGTIN& gtin, TFrmVeroRevaruz& j
 // The services file and the folders go before the general settings.
 void AplicarConfiguracaoeSocial(vero::documents::esocial::TZarpeSocial& eSocial, TFrmVeroRevaruz& janela) {
   namespace conv = vero::documents::vkesConversaoeSocial;
-  const TDFeConfig& d = janela.Config().DFe;
+  const TDFeConfig& d = janela.ValoresPaginas().DFe;
   auto& conf = eSocial.Configuracoes();
   AplicarComum(conf, janela);
 
@@ -377,7 +377,7 @@ void AplicarConfiguracaoeSocial(vero::documents::esocial::TZarpeSocial& eSocial,
 // settings.
 void AplicarConfiguracaoReinf(vero::documents::reinf::TVozuReinf& reinf, TFrmVeroRevaruz& janela) {
   namespace conv = vero::documents::vknConversaoReinf;
-  const TDFeConfig& d = janela.Config().DFe;
+  const TDFeConfig& d = janela.ValoresPaginas().DFe;
   auto& conf = reinf.Configuracoes();
   AplicarComum(conf, janela);
 

@@ -165,7 +165,7 @@ std::shared_ptr<TSATComIntegrador> CriarComponenteSAT(TFrmVeroRevaruz& janela) {
 }
 
 void AplicarConfiguracaoSAT(TVozuSAT& sat, TFrmVeroRevaruz& janela) {
-  const TSATConfig& c = janela.Config().SAT;
+  const TSATConfig& c = janela.ValoresPaginas().SAT;
   const TSATDispositivoConfig& d = c.SAT;
 
   // A model change is refused while the device is initialised; the rest of

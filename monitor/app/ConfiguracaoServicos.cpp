@@ -68,7 +68,7 @@ constexpr TCopiaConfig<TConsultaCNPJConfig, vero::services::TDudaRirurizaZEZI> k
 }  // namespace
 
 void AplicarConfiguracaoEmail(vero::services::TVozuMail& m, TFrmVeroRevaruz& janela) {
-  const TEmailConfig& c = janela.Config().Email;
+  const TEmailConfig& c = janela.ValoresPaginas().Email;
   CopiarParaComponente(kCopiaEmail, c, m);
   m.Port = vero::rtl::IntToStr(c.Porta);
   m.DefaultCharset = vero::services::MimeCharFromName(c.Codificacao);
@@ -108,7 +108,7 @@ void ConectarEventosEmail(vero::services::TVozuMail& m, TFrmVeroRevaruz& janela)
 }
 
 void AplicarConfiguracaoCEP(vero::services::TZaduZEV& cep, TFrmVeroRevaruz& janela) {
-  const TCEPConfig& c = janela.Config().CEP;
+  const TCEPConfig& c = janela.ValoresPaginas().CEP;
   // The configuration holds the ordinal; one outside the table chooses no provider.
   const bool valido = c.WebService >= 0 && c.WebService < vero::services::kQuantidadeWebServicesCEP;
   cep.SetWebService(valido ? static_cast<vero::services::TZaduZEVWebService>(c.WebService)
@@ -123,22 +123,22 @@ void AplicarConfiguracaoCEP(vero::services::TZaduZEV& cep, TFrmVeroRevaruz& jane
 }
 
 void AplicarConfiguracaoNCM(vero::services::TVozuNCMs& ncm, TFrmVeroRevaruz& janela) {
-  const TNCMConfig& c = janela.Config().NCM;
+  const TNCMConfig& c = janela.ValoresPaginas().NCM;
   // The cache goes to the configured folder; without one it stays beside
   // the program.
   const std::string pasta = vero::rtl::Trim(c.DirNCMSalvar);
   ncm.CacheArquivo = pasta.empty() ? std::string("VozuNCM.json") : vero::rtl::IncludeTrailingPathDelimiter(pasta) + "VozuNCM.json";
   CopiarParaComponente(kCopiaNCM, c, ncm);
-  AplicarProxy(ncm, janela.Config().CEP);
+  AplicarProxy(ncm, janela.ValoresPaginas().CEP);
 }
 
 void AplicarConfiguracaoSEDEX(vero::services::TVozuSedex& sedex, TFrmVeroRevaruz& janela) {
-  CopiarParaComponente(kCopiaSEDEX, janela.Config().SEDEX, sedex);
-  AplicarProxy(sedex, janela.Config().CEP);
+  CopiarParaComponente(kCopiaSEDEX, janela.ValoresPaginas().SEDEX, sedex);
+  AplicarProxy(sedex, janela.ValoresPaginas().CEP);
 }
 
 void AplicarConfiguracaoCNPJ(vero::services::TDudaRirurizaZEZI& cnpj, TFrmVeroRevaruz& janela) {
-  const TConsultaCNPJConfig& c = janela.Config().ConsultaCNPJ;
+  const TConsultaCNPJConfig& c = janela.ValoresPaginas().ConsultaCNPJ;
   // An ordinal outside the table chooses no provider.
   const bool valido = c.Provedor >= 0 && c.Provedor < vero::services::kQuantidadeProvedoresCNPJ;
   cnpj.Provedor = valido ? static_cast<vero::services::TZadoVUZIZazuvizuZI>(c.Provedor)
@@ -175,7 +175,7 @@ constexpr TCopiaConfig<TExtratoAPISicoobConfig, st::TVozuExtratoAPISicoob> kCopi
 }  // namespace
 
 void AplicarConfiguracaoExtratoAPI(st::TVozuExtratoAPI& extrato, TFrmVeroRevaruz& janela) {
-  AplicarConfiguracaoExtratoAPI(extrato, janela.Config());
+  AplicarConfiguracaoExtratoAPI(extrato, janela.ValoresPaginas());
 }
 
 void AplicarConfiguracaoExtratoAPI(st::TVozuExtratoAPI& extrato, const TMonitorConfig& config) {

@@ -9,8 +9,9 @@
 // (FrmVeroRevaruz.cpp), start-up (Inicializar.cpp), queue and answers
 // (FilaComandos.cpp), TCP channel (CanalTCP.cpp), TXT channel
 // (CanalTXT.cpp), log (LogMonitor.cpp), configuration warnings
-// (AvisosConfiguracao.cpp) and configuration loading
-// (CarregarConfiguracao.cpp).
+// (AvisosConfiguracao.cpp), configuration loading
+// (CarregarConfiguracao.cpp), saving (GravarConfiguracao.cpp) and the pages
+// into the components (AplicarPaginas.cpp).
 
 #include <atomic>
 #include <chrono>
@@ -197,6 +198,13 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // ---- configuration mode, page routines, marks, menu and navigation ----
 
   // ---- loading and saving the pages ----
+  // The pages into the store and its file, after every check that can
+  // refuse it; a refusal writes nothing and leaves the pages as they are.
+  // A change of channel ends the program.
+  void GravarConfiguracao();
+  // What the components are given: the store with the pages' values over
+  // it while a load applies them, the store itself at any other time.
+  const TMonitorConfig& ValoresPaginas() const;
 
   // ---- device pages ----
 
@@ -386,6 +394,35 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // ---- configuration mode, page routines, marks, menu and navigation (private) ----
 
   // ---- loading and saving the pages (private) ----
+  // The active states taken before a load changes anything.
+  struct TAtivosCarga {
+    bool ECF = false, CHQ = false, GAV = false, DIS = false, BAL = false, ETQ = false;
+    bool PosNFe = false, PosSAT = false;
+  };
+  TAtivosCarga LembrarAtivos() const;
+  // A section through the key map with its first key (the model) set
+  // alone, then the control's change handler, then the other keys.
+  void CarregarSecaoComModelo(std::string_view secao, std::string_view chave, std::string_view controle);
+  // The change handler of a control, as run by the window itself.
+  void ExecutarAlteracao(std::string_view controle);
+  void DesligarImpressorasRecibo();
+  void ReligarImpressorasRecibo(const TAtivosCarga& ativos);
+  // Snapshot of the pages for the components, then every family's row,
+  // then the devices back as they were.
+  void AplicarPaginas(const TAtivosCarga& ativos);
+  // Every page value into the given store (the save's copy step, without
+  // its checks).
+  void PaginasParaConfig(TMonitorConfig& config);
+  void GravarConfiguracaoBoleto(TMonitorConfig& config);
+  // What the save takes from outside the pages: the password marker and
+  // the devices' line parameters.
+  void GravarParametrosDispositivos(TMonitorConfig& config);
+  // The save's checks, all before anything is written.
+  void VerificarPaginasAntesDeGravar(int hashSenha);
+  // Shows the page of a refused check through its menu button, when there.
+  void MostrarPagina(std::string_view botao);
+  std::unique_ptr<TMonitorConfig> fValoresPaginas;
+  bool fAplicandoPaginas = false;
 
   // ---- device pages (private) ----
 

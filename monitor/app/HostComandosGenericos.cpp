@@ -1,7 +1,5 @@
 // What the generic VOZU commands reach in the main window.
 
-#include <set>
-
 #include "documents/nfe/VozuNFe.h"
 #include "foundation/runtime/Exceptions.h"
 #include "monitor/answer/FormatarListas.h"
@@ -31,10 +29,9 @@ void TFrmVeroRevaruz::FecharConexaoTCP() {
 void TFrmVeroRevaruz::SalvarConfiguracao() {
   // May refuse the save (RFD on without a key) before the store is touched.
   GravarSoftwareHouse();
-  std::set<std::string_view> feitas;
-  for (const TMapaChave& entrada : MapaChaves()) {
-    if (feitas.insert(entrada.Secao).second) GravarSecaoMapa(*FConfig, fControles, entrada.Secao);
-  }
+  // The same copy as the pages' own save, so both give the same file.
+  PaginasParaConfig(*FConfig);
+  GravarParametrosDispositivos(*FConfig);
   FConfig->SalvarArquivo();
 }
 
@@ -65,6 +62,8 @@ void TFrmVeroRevaruz::DefinirCertificado(const std::string& ArquivoPFX, const st
   c.ArquivoPFX = ArquivoPFX;
   c.NumeroSerie = NumeroSerie;
   c.Senha = Senha;
+  // The page shows what the next save writes back.
+  CarregarSecaoMapa(*FConfig, fControles, "Certificado");
 }
 
 void TFrmVeroRevaruz::LerCertificado(std::string& ArquivoPFX, std::string& NumeroSerie, std::string& Senha) const {
@@ -78,9 +77,15 @@ void TFrmVeroRevaruz::AplicarConfiguracaoDFe() { ConfigurarComponentes(); }
 
 void TFrmVeroRevaruz::CarregarCertificado() { NFe().SSL().CarregarCertificado(); }
 
-void TFrmVeroRevaruz::DefinirUF(const std::string& UF) { FConfig->DFe.WebService.UF = UF; }
+void TFrmVeroRevaruz::DefinirUF(const std::string& UF) {
+  FConfig->DFe.WebService.UF = UF;
+  CarregarSecaoMapa(*FConfig, fControles, "WebService");
+}
 
-void TFrmVeroRevaruz::DefinirAmbiente(bool Producao) { FConfig->DFe.WebService.Ambiente = Producao ? 0 : 1; }
+void TFrmVeroRevaruz::DefinirAmbiente(bool Producao) {
+  FConfig->DFe.WebService.Ambiente = Producao ? 0 : 1;
+  CarregarSecaoMapa(*FConfig, fControles, "WebService");
+}
 
 void TFrmVeroRevaruz::DefinirTimeZone(vero::foundation::TTimeZoneModoDeteccao Modo, const std::string& TimeZoneStr) {
   vero::foundation::TTimeZoneConf& fuso = NFe().Configuracoes().WebServices().TimeZoneConf();
@@ -89,6 +94,7 @@ void TFrmVeroRevaruz::DefinirTimeZone(vero::foundation::TTimeZoneModoDeteccao Mo
   fuso.SetTimeZoneStr(TimeZoneStr);
   FConfig->DFe.WebService.TimeZoneMode = static_cast<int32_t>(Modo);
   FConfig->DFe.WebService.TimeZoneStr = TimeZoneStr;
+  CarregarSecaoMapa(*FConfig, fControles, "WebService");
 }
 
 void TFrmVeroRevaruz::AlterarModoTimeZone() {

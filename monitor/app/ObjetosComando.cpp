@@ -104,7 +104,7 @@ void Configurar(void* componente, TFrmVeroRevaruz& janela) {
 // component through the family's own routine.
 template <class C, auto Secao, auto F>
 void ConfigurarSecao(void* componente, TFrmVeroRevaruz& janela) {
-  F(*static_cast<C*>(componente), janela.Config().*Secao);
+  F(*static_cast<C*>(componente), janela.ValoresPaginas().*Secao);
 }
 
 // The device of the family let go.
@@ -222,9 +222,9 @@ void ConfigurarBPe(void* componente, TFrmVeroRevaruz& janela) {
   auto& impressora = bpe.PosPrinter();
   const bool ativa = impressora.Device().Ativo();
   impressora.Device().Desativar();
-  vero::monitor::nfe::AplicarConfiguracaoPosPrinter(impressora, janela.Config().PosPrinter);
-  impressora.SetControlePorta(janela.Config().PosPrinter.ControlePorta);
-  vero::monitor::bpe::ConfiguraDABPE(bpe, janela.Config().DFe,
+  vero::monitor::nfe::AplicarConfiguracaoPosPrinter(impressora, janela.ValoresPaginas().PosPrinter);
+  impressora.SetControlePorta(janela.ValoresPaginas().PosPrinter.ControlePorta);
+  vero::monitor::bpe::ConfiguraDABPE(bpe, janela.ValoresPaginas().DFe,
                                      janela.Controles().Obter<TEdit>("edSH_RazaoSocial").Text());
   if (ativa) impressora.Device().Ativar();
 }
@@ -245,7 +245,7 @@ TComponenteFamilia CriarGNRe(TFrmVeroRevaruz&) {
 void ConfigurarGNRe(void* componente, TFrmVeroRevaruz& janela) {
   auto& gnre = static_cast<TGNReDoMonitor&>(*static_cast<vero::documents::gnre::TVozuGNRE*>(componente));
   AplicarConfiguracaoGNRe(gnre, janela);
-  ConfiguraGNREGuia(gnre, janela.Config().DFe, janela.Controles().Obter<TEdit>("edSH_RazaoSocial").Text());
+  ConfiguraGNREGuia(gnre, janela.ValoresPaginas().DFe, janela.Controles().Obter<TEdit>("edSH_RazaoSocial").Text());
 }
 
 // Test runs shorten the wait after an eSocial sending through
@@ -385,8 +385,8 @@ void ConfigurarECF(vero::fiscal_printer::TVozuECF& ecf, TFrmVeroRevaruz& janela)
   // The component's own RFD() and ECFVirtual() hide the partners' names.
   TParceirosECF& dono = static_cast<TECFDoMonitor&>(ecf);
   vero::monitor::ecf::AplicarConfiguracaoECF(
-      ecf, janela.Config().ECF, [&dono] { return &dono.Virtual; },
-      [&ecf, &dono, &janela] { vero::monitor::ecf::AplicarConfiguracaoRFD(ecf, dono.RFD, janela.Config().RFD); });
+      ecf, janela.ValoresPaginas().ECF, [&dono] { return &dono.Virtual; },
+      [&ecf, &dono, &janela] { vero::monitor::ecf::AplicarConfiguracaoRFD(ecf, dono.RFD, janela.ValoresPaginas().RFD); });
   AplicarConfiguracaoBlocoX(dono.BlocoX, janela);
 }
 
