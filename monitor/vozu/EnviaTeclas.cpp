@@ -27,13 +27,13 @@ constexpr std::array<TNomeTecla, 41> kTeclasNomeadas{{
 }};
 static_assert(std::ranges::is_sorted(kTeclasNomeadas, {}, &TNomeTecla::Nome));
 
-// Most key names are letters of a name; at most this many are kept.
+// The characters of a brace that are kept.
 constexpr std::size_t kMaxNome = 20;
-// GetWindowText's buffer: the part of a title a prefix is compared with.
+// A title is read up to this many characters for a prefix.
 constexpr std::size_t kMaxTitulo = 260;
 
-// One character of the UTF-8 text at pos, and the position after it; a
-// byte that starts no valid sequence stands for itself.
+// One character at pos (the texts come in UTF-8), and the position after
+// it; a byte that starts no valid sequence stands for itself.
 char32_t LerCaractere(std::string_view s, std::size_t& pos) {
   const auto b0 = static_cast<unsigned char>(s[pos]);
   const int extra = b0 >= 0xF0 && b0 < 0xF5 ? 3 : b0 >= 0xE0 && b0 < 0xF0 ? 2 : b0 >= 0xC2 && b0 < 0xE0 ? 1 : 0;
