@@ -187,7 +187,7 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void DefinirAmbiente(bool Producao) override;
   void DefinirTimeZone(vero::foundation::TTimeZoneModoDeteccao Modo, const std::string& TimeZoneStr) override;
   void AlterarModoTimeZone() override;
-  IVozuEnviaTeclas* EnviaTeclas() override { return nullptr; }
+  IVozuEnviaTeclas* EnviaTeclas() override;
 
   // The application's exception handler: the message goes to the log and
   // the first status-bar panel shows "Exception".
@@ -215,6 +215,12 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // ---- boleto, look-up and e-mail pages ----
 
   // ---- key sender ----
+  // The sender the window layer gives where its desktop has one; without
+  // one the key commands answer that the platform has none.
+  void DefinirEnviaTeclas(std::unique_ptr<IVozuEnviaTeclas> teclas);
+  // The sender's boxes ("Invalid Key Name", "No Close"): titled
+  // "SendKeys", an OK button, returning once closed.
+  void AvisoEnviaTeclas(const std::string& texto);
 
   // ---- window layer ----
 
@@ -433,6 +439,7 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // ---- boleto, look-up and e-mail pages (private) ----
 
   // ---- key sender (private) ----
+  std::unique_ptr<IVozuEnviaTeclas> fEnviaTeclas;
 
   // ---- window layer (private) ----
 };
