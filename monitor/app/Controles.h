@@ -14,6 +14,39 @@
 
 namespace vero::monitor {
 
+// Colours as Windows colour values: blue, green, red from the high byte;
+// the high bit marks a system colour.
+inline constexpr unsigned clDefault = 0x20000000;
+inline constexpr unsigned clBtnFace = 0x8000000F;
+inline constexpr unsigned clGray = 0x00808080;
+inline constexpr unsigned clWhite = 0x00FFFFFF;
+
+// How a control looks, as the window's own routines set it; a layer that
+// draws the control reads it. Zero sizes and an empty font name leave the
+// layer's own.
+struct TFonte {
+  std::string Nome;
+  int Tamanho = 0;
+  bool Negrito = false;
+  bool Italico = false;
+};
+
+struct TAparencia {
+  unsigned Cor = clDefault;
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  TFonte Fonte;
+  bool AlinhadoEsquerda = false;
+  // The picture of the window's image list on a button; -1 none.
+  int ImageIndex = -1;
+  // A scroll box's vertical position.
+  int RolagemVertical = 0;
+  // The picture file a picture shows; empty for its own.
+  std::string Arquivo;
+};
+
 // mrNone: a button that does not close its form.
 enum class TModalResult { mrOk, mrCancel, mrYes, mrNo, mrNone };
 
@@ -62,6 +95,8 @@ class TControle {
 
   // Runs after the control's value changed (text, tick, item, value).
   TNotify OnChange;
+
+  TAparencia Aparencia;
 
  protected:
   void Changed() {
@@ -281,6 +316,11 @@ class TTreeView : public TControle {
   int Selecionado() const { return fSelecionado; }
   // Out of range reads as -1; raises OnChange when it changed.
   void Selecionar(int index);
+  // A person's click on the tree (a selection by code is no click).
+  void Click() {
+    if (Enabled() && OnClick) OnClick(this);
+  }
+  TNotify OnClick;
 
  private:
   std::vector<TNo> fNos;

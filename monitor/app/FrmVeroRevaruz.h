@@ -31,10 +31,12 @@
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "monitor/app/CanalTXT.h"
 #include "monitor/app/Controles.h"
+#include "monitor/app/EnderecosWeb.h"
 #include "monitor/app/ObjetosComando.h"
 #include "monitor/app/SaidaAdiada.h"
 #include "monitor/app/TabelaControles.h"
 #include "monitor/app/UiHost.h"
+#include "monitor/app/VeroRevaruzMenu.h"
 #include "monitor/command/VozuCmd.h"
 #include "monitor/command/VozuObjeto.h"
 #include "monitor/vozu/VozuMonitorHost.h"
@@ -196,6 +198,76 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // ---- price-checker server ----
 
   // ---- configuration mode, page routines, marks, menu and navigation ----
+  // Saves and leaves the configuration, or enters it.
+  void bConfigClick();
+  void bCancelarClick();
+  void rbTCPTXTClick();
+  void cbSenhaClick();
+  void sbLogClick();
+  // Key filter of the digits-only fields: a refused key becomes 0.
+  static void edOnlyNumbers(char& Key);
+  void VozuECF1MsgAguarde(const std::string& mensagem);
+  void VozuECF1MsgPoucoPapel();
+  void CarregarCidadesUF(int codigoUF);
+  void AtualizarCidades();
+  void ValidaArquivo(std::string& resultado, const std::string& configurado, const std::string& padrao);
+  void MostrarLogoBanco();
+  void ListarArquivosRetorno();
+  void AplicarTipoSSL();
+  void AtualizarOpcoesSalvar();
+  void LimparRespostaTeste();
+  void MostrarRespostaTeste(const std::string& texto);
+  // Side menu.
+  void ACT_ButtonMouseEnter(TControle& botao);
+  void ACT_ButtonMouseLeave(TControle& botao);
+  void MarcarMenu(TControle& botao);
+  void MarcarSubItem(TControle& item);
+  void ExpandirGrupoMenu(TControle& grupo);
+  void RolarMenu(TControle& item);
+  void AnimarMenu(bool entrando);
+  // The click on a panel of the side menu.
+  void ClicarMenu(std::string_view painel);
+  void tsSatShow();
+  // Page marks.
+  void ValidarPaginas();
+  void ValidarComunicacao();
+  void ValidarCertificado();
+  void ValidarWebService();
+  void ValidarSAT();
+  void ValidarEmail();
+  void ValidarNFSe(const std::string& provedor);
+  void AjustarIntervaloLCB(bool pausar);
+  // Navigation.
+  void pgBoletoChange();
+  void pgCadastroChange();
+  void pgConfigChange();
+  void pgConRFDChange();
+  void pgDFeChange();
+  void pgECFParamsChange();
+  void pgSATChange();
+  void tsVidoZizaveShow();
+  void tsCadastroShow();
+  void tsContaBancariaShow();
+  void tsDFeShow();
+  void TreeViewMenuClick();
+  void spbExpandClick();
+  void spbCollapseClick();
+  void TrayIcon1Click(bool duplo);
+  void ScrollBoxMouseWheelDown();
+  void ScrollBoxMouseWheelUp();
+  void sbSobreClick();
+  void AtualizaAjuda();
+  // The help page of the page shown, opened from the help folder.
+  void AbrirAjuda();
+  const std::string& HelpKeyword() const { return fHelpKeyword; }
+  // Makes a page active and runs its show handler.
+  void AtivarPagina(TPageControl& pageControl, int indice);
+  TMenu& Menu() { return *FMenu; }
+  TEnderecosWeb& EnderecosWeb() { return fEnderecosWeb; }
+  // The control given the keyboard focus last, nullptr for none.
+  const TControle* Focado() const { return fFocado; }
+  // Opens an address with the desktop's program for it; a test replaces it.
+  std::function<bool(std::string_view endereco)> AbrirEnderecoWeb;
 
   // ---- loading and saving the pages ----
   // The pages into the store and its file, after every check that can
@@ -398,6 +470,15 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // ---- price-checker server (private) ----
 
   // ---- configuration mode, page routines, marks, menu and navigation (private) ----
+  // Builds the menu, the looks of the side menu and the handlers of the
+  // controls these routines own; once, as the window is made.
+  void PrepararModoConfiguracao();
+  void AplicarFontes();
+  std::unique_ptr<TMenu> FMenu;
+  TEnderecosWeb fEnderecosWeb;
+  std::string fHelpKeyword;
+  const TControle* fFocado = nullptr;
+  bool fLCBPausado = false;
 
   // ---- loading and saving the pages (private) ----
   // The active states taken before a load changes anything.
