@@ -23,8 +23,24 @@ constexpr TDefControle kControles[] = {
     {"edtPathLogBoleto", Edit, "BOLETO", {}, "Pasta do Log"},
     {"edtArquivoLogBoleto", Edit, "BOLETO", {}, "Arquivo de Log"},
     {"sbArquivoLogBoleto", Button, "BOLETO", {}, "..."},
+    // E-mail server: its section is one with the documents' texts, whose
+    // rows are on the document pages.
+    {"edEmailNome", Edit, "Email", {}, "Nome de exibição"},
+    {"edEmailEndereco", Edit, "Email", {}, "Endereço"},
+    {"edEmailHost", Edit, "Email", {}, "Servidor SMTP"},
+    {"edEmailUsuario", Edit, "Email", {}, "Usuário"},
     {"edEmailSenha", Edit, "Email", {}, "Senha"},
     {"sbVerSenhaEmail", Button, "Email", {}, "Ver"},
+    {"edEmailPorta", SpinEdit, "Email", {}, "Porta"},
+    {"cbEmailSsl", CheckBox, "Email", {}, "SSL"},
+    {"cbEmailTls", CheckBox, "Email", {}, "TLS"},
+    {"cbEmailConfirmation", CheckBox, "Email", {}, "Confirmação de leitura"},
+    {"cbEmailThread", CheckBox, "Email", {}, "Enviar em segundo plano"},
+    {"cbEmailCodificacao", ComboBox, "Email", {}, "Codificação"},
+    {"cbEmailHTML", CheckBox, "Email", {}, "Mensagem em HTML"},
+    {"spnAttemptsMail", SpinEdit, "Email", {}, "Tentativas"},
+    {"spnTimeOutMail", SpinEdit, "Email", {}, "Tempo limite"},
+    {"cbSSLTypeEmail", ComboBox, "Email", {}, "SSLType"},
     {"edtConsCNPJUsuario", Edit, "Consultas", {}, "Usuário"},
     {"sbConsCNPJVerUsuario", Button, "Consultas", {}, "Ver"},
     {"edtConsCNPJSenha", Edit, "Consultas", {}, "Senha"},
@@ -45,8 +61,26 @@ constexpr TDefControle kControles[] = {
     {"sbExtratoAPISicoobChavePrivada", Button, "ExtratoAPI", {}, "..."},
 };
 
+constexpr TMapaChave kMapa[] = {
+    {"Email", "NomeExibicao", "edEmailNome", Texto},
+    {"Email", "Endereco", "edEmailEndereco", Texto},
+    {"Email", "Email", "edEmailHost", Texto},
+    {"Email", "Usuario", "edEmailUsuario", Texto},
+    {"Email", "Senha", "edEmailSenha", Texto},
+    {"Email", "Porta", "edEmailPorta", Valor},
+    {"Email", "ExigeSSL", "cbEmailSsl", Marcado},
+    {"Email", "ExigeTLS", "cbEmailTls", Marcado},
+    {"Email", "Confirmacao", "cbEmailConfirmation", Marcado},
+    {"Email", "SegundoPlano", "cbEmailThread", Marcado},
+    {"Email", "Codificacao", "cbEmailCodificacao", Texto},
+    {"Email", "HTML", "cbEmailHTML", Marcado},
+    {"Email", "AttemptsMail", "spnAttemptsMail", Valor},
+    {"Email", "TimeOutMail", "spnTimeOutMail", Valor},
+    {"Email", "SSLType", "cbSSLTypeEmail", Item},
+};
+
 }  // namespace
 
-TPaginaTabela PaginasServicos() { return {kControles, {}}; }
+TPaginaTabela PaginasServicos() { return {kControles, kMapa}; }
 
 }  // namespace vero::monitor

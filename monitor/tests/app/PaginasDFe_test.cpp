@@ -33,9 +33,25 @@ struct TLinhaParte {
   const char* Valor = "";
 };
 
-// The key-to-control map of the document sections as written in the
-// configuration pages' description, in its order.
+// The key-to-control map of the document sections and of the e-mail
+// section as written in the configuration pages' description, in its
+// order.
 const TLinhaParte kParte[] = {
+    {"Email", "NomeExibicao", "edEmailNome", Texto},
+    {"Email", "Endereco", "edEmailEndereco", Texto},
+    {"Email", "Email", "edEmailHost", Texto},
+    {"Email", "Usuario", "edEmailUsuario", Texto},
+    {"Email", "Senha", "edEmailSenha", Texto},
+    {"Email", "Porta", "edEmailPorta", Valor},
+    {"Email", "ExigeSSL", "cbEmailSsl", Marcado},
+    {"Email", "ExigeTLS", "cbEmailTls", Marcado},
+    {"Email", "Confirmacao", "cbEmailConfirmation", Marcado},
+    {"Email", "SegundoPlano", "cbEmailThread", Marcado},
+    {"Email", "Codificacao", "cbEmailCodificacao", Texto, "ISO-8859-1"},
+    {"Email", "HTML", "cbEmailHTML", Marcado},
+    {"Email", "AttemptsMail", "spnAttemptsMail", Valor},
+    {"Email", "TimeOutMail", "spnTimeOutMail", Valor},
+    {"Email", "SSLType", "cbSSLTypeEmail", Item},
     {"Email", "MensagemCTe", "mmEmailMsgCTe", Linhas},
     {"Email", "MensagemNFe", "mmEmailMsgNFe", Linhas},
     {"Email", "MensagemMDFe", "mmEmailMsgMDFe", Linhas},
@@ -229,7 +245,7 @@ const TLinhaParte kParte[] = {
     {"NFSe", "FoneEmitente", "edtFoneEmitenteNFSe", Texto},
 };
 
-constexpr const char* kSecoes[] = {"VozuNFeMonitor", "Certificado", "Geral",  "WebService",      "RespTecnico",
+constexpr const char* kSecoes[] = {"Email", "VozuNFeMonitor", "Certificado", "Geral",  "WebService",      "RespTecnico",
                                    "eSocial",        "Reinf",       "Proxy",  "NFCe",            "NFe",
                                    "DANFCe",         "DANFCeTipoPagto", "DANFE", "DACTE",       "DAMFE",
                                    "Arquivos",       "NFSe"};
@@ -251,6 +267,8 @@ const std::set<std::pair<std::string, std::string>> kSemControle = {
     {"NFCe", "UsarIntegrador"},
     {"DANFE", "TamanhoPapel"},
     {"DANFE", "Fax"},
+    {"Email", "AssuntoBPe"},
+    {"Email", "MensagemBPe"},
 };
 
 bool Igual(const char* a, std::string_view b) { return vero::rtl::SameText(a, b); }
@@ -340,7 +358,11 @@ TEST_F(MapaDFe, EveryKeyLoadsIntoItsControlAndIsSavedFromIt) {
         if (auto* s = std::get_if<std::string*>(&campo)) **s = texto;
         if (auto* i = std::get_if<int32_t*>(&campo)) **i = vero::rtl::StrToInt(texto);
         CarregarChaveMapa(config, controles, *entrada);
-        EXPECT_EQ(dynamic_cast<TEdit&>(*c).Text(), texto);
+        if (auto* combo = dynamic_cast<TComboBox*>(c)) {
+          EXPECT_EQ(combo->Text(), texto);
+        } else {
+          EXPECT_EQ(dynamic_cast<TEdit&>(*c).Text(), texto);
+        }
         if (auto* s = std::get_if<std::string*>(&campo)) **s = "outro";
         if (auto* i = std::get_if<int32_t*>(&campo)) **i = -5;
         GravarChaveMapa(config, controles, *entrada);
@@ -611,9 +633,9 @@ TEST_F(CamposDFe, TimeZoneModeGoesToEveryFamilyAndOnlyManualIsTyped) {
 
   modo.SetItemIndex(2);
   EXPECT_TRUE(fuso.Enabled());
+  // The typed offset goes with the mode.
   fuso.SetText("-04:00");
-  modo.SetItemIndex(1);
-  modo.SetItemIndex(2);
+  Janela().cbxTimeZoneModeChange();
   EXPECT_EQ(nfe.Configuracoes().WebServices().TimeZoneConf().ModoDeteccao(), tzManual);
   EXPECT_EQ(cte.Configuracoes().WebServices().TimeZoneConf().ModoDeteccao(), tzManual);
   EXPECT_EQ(cte.Configuracoes().WebServices().TimeZoneConf().TimeZoneStr(), "-04:00");

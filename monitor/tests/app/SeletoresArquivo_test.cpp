@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -257,14 +258,16 @@ class GradeCertificados : public Seletores {
  protected:
   void SetUp() override {
     Seletores::SetUp();
-    const fs::path origem = fs::path(VERO_SOURCE_DIR) / "testdata" / "test-certs" / "nfephp-org+sped-nfe" / "tests" /
-                            "fixtures" / "certs";
+    const fs::path nossos = fs::path(VERO_SOURCE_DIR) / "testdata" / "monitor-certstore";
+    const fs::path sped = fs::path(VERO_SOURCE_DIR) / "testdata" / "test-certs" / "nfephp-org+sped-nfe" / "tests" /
+                          "fixtures" / "certs";
     const fs::path loja = fPasta / "usuario" / "My";
     fs::create_directories(loja);
-    fs::copy_file(origem / "cert_cnpj_06157250000116_senha_minhasenha.pfx", loja / "a_cnpj.pfx");
-    fs::copy_file(origem / "cert_cpf_90483926086_minhasenha.pfx", loja / "b_cpf.pfx");
-    fs::copy_file(fs::path(VERO_SOURCE_DIR) / "testdata" / "monitor-certstore" / "sem_cnpj_minhasenha.pfx",
-                  loja / "c_sem.pfx");
+    fs::copy_file(nossos / "cnpj_11222333000181_minhasenha.pfx", loja / "a_cnpj.pfx");
+    fs::copy_file(nossos / "cpf_12345678909_minhasenha.pfx", loja / "b_cpf.pfx");
+    fs::copy_file(nossos / "sem_cnpj_minhasenha.pfx", loja / "c_sem.pfx");
+    // Its number is in the CN without the colon before it: no holder number.
+    fs::copy_file(sped / "cert_cnpj_06157250000116_senha_minhasenha.pfx", loja / "d_cn_formatado.pfx");
     vero::documents::TCertificateStore::DefinirPastasBase((fPasta / "usuario").string(), (fPasta / "maquina").string());
     auto& conf = Janela().Componente<vero::documents::nfe::TVozuNFe>("NFE")->Configuracoes();
     conf.Geral().SetSSLLib(vero::documents::TSSLLib::libWinCrypt);
@@ -276,8 +279,25 @@ class GradeCertificados : public Seletores {
   }
 };
 
-// Serial numbers, holders' numbers and expiry dates as openssl x509 reads
-// them from the files.
+// The expiry as a local date, as the grid shows it.
+std::string DataLocal(int ano, int mes, int dia, int hora, int minuto, int segundo) {
+  std::tm utc{};
+  utc.tm_year = ano - 1900;
+  utc.tm_mon = mes - 1;
+  utc.tm_mday = dia;
+  utc.tm_hour = hora;
+  utc.tm_min = minuto;
+  utc.tm_sec = segundo;
+  const std::time_t t = ::timegm(&utc);
+  std::tm local{};
+  ::localtime_r(&t, &local);
+  char texto[16];
+  std::strftime(texto, sizeof texto, "%d/%m/%Y", &local);
+  return texto;
+}
+
+// Serial numbers and expiry as openssl x509 -serial -enddate reads them
+// from the files.
 TEST_F(GradeCertificados, ListsOnlyCertificatesWithCnpjOrCpfAndTakesTheChosenRow) {
   std::vector<std::vector<std::string>> linhas;
   std::string titulo;
@@ -297,13 +317,15 @@ TEST_F(GradeCertificados, ListsOnlyCertificatesWithCnpjOrCpfAndTakesTheChosenRow
   EXPECT_EQ(linhas[0], (std::vector<std::string>{"Num.Série", "Razão Social", "CNPJ", "Validade", "Certificadora"}));
   ASSERT_EQ(linhas[1].size(), 5u);
   ASSERT_EQ(linhas[2].size(), 5u);
-  EXPECT_EQ(linhas[1][0], "1082E117E4D7811FCA45E4EDA0D757DD498C3F85");
-  EXPECT_EQ(linhas[1][2], "06157250000116");
-  EXPECT_EQ(linhas[1][3], "05/06/2034");
-  EXPECT_EQ(linhas[2][0], "1E08CBB1DB8CF169478AF794911A0A8A967593E7");
-  EXPECT_EQ(linhas[2][2], "90483926086");
-  EXPECT_EQ(linhas[2][3], "03/06/2034");
-  EXPECT_EQ(Controle<TEdit>("edtNumeroSerie").Text(), "1E08CBB1DB8CF169478AF794911A0A8A967593E7");
+  EXPECT_EQ(vero::rtl::UpperCase(linhas[1][0]), "5A11");
+  EXPECT_EQ(linhas[1][1], "EMPRESA TESTE LTDA");
+  EXPECT_EQ(linhas[1][2], "11222333000181");
+  EXPECT_EQ(linhas[1][3], DataLocal(2036, 12, 27, 17, 22, 7));
+  EXPECT_EQ(vero::rtl::UpperCase(linhas[2][0]), "5A12");
+  EXPECT_EQ(linhas[2][1], "FULANO DE TAL");
+  EXPECT_EQ(linhas[2][2], "12345678909");
+  EXPECT_EQ(linhas[2][3], DataLocal(2036, 12, 27, 17, 22, 8));
+  EXPECT_EQ(Controle<TEdit>("edtNumeroSerie").Text(), linhas[2][0]);
 }
 
 TEST_F(GradeCertificados, CancelledGridLeavesTheSerialNumber) {
@@ -314,7 +336,7 @@ TEST_F(GradeCertificados, CancelledGridLeavesTheSerialNumber) {
   // OK with the first row as it is selected on opening.
   fHost.AoMostrarFormulario = [](TFormulario&) { return TModalResult::mrOk; };
   Clicar("sbNumeroSerieCert");
-  EXPECT_EQ(Controle<TEdit>("edtNumeroSerie").Text(), "1082E117E4D7811FCA45E4EDA0D757DD498C3F85");
+  EXPECT_EQ(vero::rtl::UpperCase(Controle<TEdit>("edtNumeroSerie").Text()), "5A11");
 }
 
 }  // namespace
