@@ -13,7 +13,9 @@ void TEdit::SetText(const std::string& value) {
 }
 
 void TButton::Click() {
-  if (Enabled() && OnClick) OnClick(this);
+  if (!Enabled()) return;
+  if (Alternar) fDown = !fDown;
+  if (OnClick) OnClick(this);
 }
 
 void TCheckBox::SetChecked(bool value) {

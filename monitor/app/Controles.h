@@ -117,9 +117,13 @@ class TEdit : public TControle {
   explicit TEdit(std::string nome, TTipoControle tipo = TTipoControle::Edit) : TControle(std::move(nome), tipo) {}
   const std::string& Text() const { return fText; }
   void SetText(const std::string& value);
+  // A secret edit shows its text masked while set.
+  bool Oculto() const { return fOculto; }
+  void SetOculto(bool value) { fOculto = value; }
 
  private:
   std::string fText;
+  bool fOculto = false;
 };
 
 using TLabel = TEdit;
@@ -128,11 +132,18 @@ using TPanel = TEdit;
 class TButton : public TEdit {
  public:
   explicit TButton(std::string nome) : TEdit(std::move(nome), TTipoControle::Button) {}
-  // Runs OnClick when the button is enabled, as a press does.
+  // Runs OnClick when the button is enabled, as a press does; a toggle
+  // button changes between down and up first.
   void Click();
   TNotify OnClick;
+  bool Alternar = false;
+  bool Down() const { return fDown; }
+  void SetDown(bool value) { fDown = value; }
   // The result a form closes with when the button is pressed.
   TModalResult ModalResult = TModalResult::mrNone;
+
+ private:
+  bool fDown = false;
 };
 
 class TCheckBox : public TControle {

@@ -159,6 +159,7 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
   fControles.Obter<TPageControl>("pgConfig").SetShowTabs(false);
 
   PrepararModoConfiguracao();
+  LigarPaginasDocumentos();
 
   // 15. The start timer; its first tick runs the start-up routine.
   fTimer1->SetEnabled(true);

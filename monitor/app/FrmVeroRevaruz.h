@@ -281,6 +281,49 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // ---- device pages ----
 
   // ---- document pages ----
+  // Key filter of the CNPJ edit: digits and backspace pass, any other key
+  // becomes 0.
+  void edtCNPJContadorKeyPress(char& Key);
+  void edtCNPJContadorChange();
+  void cbLogCompClick();
+  void ckSalvarClick();
+  void cbxPastaMensalClick();
+  void cbxSalvarArqsChange();
+  void cbxSepararPorCNPJChange();
+  void cbxImpDescPorcChange();
+  void cbxExibeResumoChange();
+  void AtualizaResumoCanhoto();
+  // The library choices into every document family, then
+  // AtualizaSSLLibsCombo; a library refused raises.
+  void cbSSLLibChange();
+  void cbCryptLibChange();
+  void cbHttpLibChange();
+  void cbXMLSignLibChange();
+  // The libraries the NF-e component really uses, back into the combos.
+  void AtualizaSSLLibsCombo();
+  void cbxTimeZoneModeChange();
+  void edTimeZoneStrEditingDone();
+  void edtArquivoPFXChange();
+  void edtURLPFXChange();
+  void edtNumeroSerieChange();
+  void edtPathSchemasDFeChange();
+  void edtIdTokenChange();
+  void edtTokenChange();
+  void cbxNomeLongoNFSeClick() {}
+  // File pickers and the certificate choice; each fills its edit only when
+  // the dialog is confirmed.
+  void PathClick(TEdit& edit);
+  void sbArquivoCertClick();
+  void sbNomeDLLClick();
+  void sbExtratoAPIBBChavePrivadaClick(TControle* Sender);
+  void sbArquivoLogBoletoClick();
+  void sbExtratoAPILogArquivoClick();
+  void SbArqLogClick();
+  void sbNumeroSerieCertClick();
+  void sbtnNumSerieClick();
+  // The two dialogs as they stand between uses.
+  const TDialogoArquivo& OpenDialog1() const { return fOpenDialog1; }
+  const TDialogoArquivo& dlgSave() const { return fDlgSave; }
 
   // ---- SAT pages ----
 
@@ -514,6 +557,19 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // ---- device pages (private) ----
 
   // ---- document pages (private) ----
+  // Lists, handlers, pickers and start states of the document pages; run
+  // once by the constructor.
+  void LigarPaginasDocumentos();
+  void LigarSeletoresArquivo();
+  // OpenDialog1 as it stands; on OK the edit and the dialog's file name
+  // take the choice.
+  bool ExecutarOpenDialog1(TEdit& edit);
+  // The store's certificates with a CNPJ or CPF in the selection grid;
+  // false when nothing was chosen.
+  bool SelecionarCertificadoDaStore(std::string& numeroSerie);
+  TDialogoArquivo fOpenDialog1;
+  TDialogoArquivo fDlgSave;
+  bool fAtualizandoSSLLibs = false;
 
   // ---- SAT pages (private) ----
 

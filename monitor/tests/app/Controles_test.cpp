@@ -89,7 +89,19 @@ TEST(MapaChaves, CoversEveryKeyOfItsSectionsButThoseWithoutControl) {
                                              "VeroRevaruz.TCP_MaxConexoes", "VeroRevaruz.TCP_TempoOcioso",
                                              "VeroRevaruz.TamanhoMaximoComando", "VeroRevaruz.TamanhoMaximoArquivo",
                                              // Read by the path checks of the commands.
-                                             "VeroRevaruz.Pastas_Permitidas"};
+                                             "VeroRevaruz.Pastas_Permitidas",
+                                             // The document keys the loader's own steps handle or
+                                             // that the store keeps as they are.
+                                             "VozuNFeMonitor.ModoXML", "VozuNFeMonitor.ArquivoWebServices",
+                                             "VozuNFeMonitor.ArquivoWebServicesCTe",
+                                             "VozuNFeMonitor.ArquivoWebServicesMDFe",
+                                             "VozuNFeMonitor.ArquivoWebServicesGNRe",
+                                             "VozuNFeMonitor.ArquivoWebServiceseSocial",
+                                             "VozuNFeMonitor.ArquivoWebServicesReinf",
+                                             "VozuNFeMonitor.ArquivoWebServicesBPe",
+                                             "VozuNFeMonitor.ArquivoWebServicesNFSe", "Geral.FormaEmissao",
+                                             "NFCe.TagQrCode", "NFCe.UsarIntegrador", "DANFE.TamanhoPapel",
+                                             "DANFE.Fax", "Email.AssuntoBPe", "Email.MensagemBPe"};
   std::set<std::string> secoes;
   std::set<std::string> mapeadas;
   for (const TMapaChave& e : MapaChaves()) {
