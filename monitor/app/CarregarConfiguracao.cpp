@@ -72,6 +72,7 @@ void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
   // 6-7. Device pages, then the price-checker page.
   for (std::string_view secao : kSecoesDispositivos) CarregarSecaoMapa(*FConfig, fControles, secao);
   CarregarSecaoMapa(*FConfig, fControles, "TC");
+  cbxTCModeloChange();
 
   // 11. The NF-e message log.
   FArqLogComp = CaminhoCompleto(edLogComp.Text());
@@ -92,6 +93,9 @@ void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
   }
 
   ConfigurarComponentes();
+
+  // 20. The price-checker server, when a model is chosen.
+  if (!swhInvalido && cbxTCModelo->ItemIndex() > 0) bTCAtivar->Click();
 
   // 21. Tabs only when asked for.
   for (std::string_view pagina : kPaginasComAbas) {
