@@ -21,6 +21,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/net/VozuTCPServer.h"
@@ -422,6 +423,10 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // connect event takes them.
   std::mutex fIdentificacoesTCMutex;
   std::map<const vero::foundation::TTCPBlockSocket*, std::string> fIdentificacoesTC;
+  // FListaPrecos's lines by upper-case name (the first of a name), built
+  // as the file loads: a look-up through the list's own compare walks every
+  // line before it.
+  std::unordered_map<std::string, int> fIndicePrecos;
 
   // ---- configuration mode, page routines, marks, menu and navigation (private) ----
 

@@ -130,8 +130,9 @@ void TFrmVeroRevaruz::TCPServerTCRecebeDados(vero::foundation::TTCPBlockSocket* 
   GravarLog("TC: [" + socket->GetRemoteSinIP() + "] RX: <- [" + texto + "]");
   std::string resposta;
   if (texto[0] == '#') {
-    const int indice = FListaPrecos.IndexOfName(texto.substr(1));
-    resposta = indice >= 0 ? CamposDaLinha(FListaPrecos[indice]) : edTCNaoEncontrado->Text();
+    // Names compared as the list compares them, regardless of case.
+    const auto linha = fIndicePrecos.find(vero::rtl::AnsiUpperCase(texto.substr(1)));
+    resposta = linha != fIndicePrecos.end() ? CamposDaLinha(FListaPrecos[linha->second]) : edTCNaoEncontrado->Text();
   }
   enviar = ("#" + resposta).substr(0, kTamanhoResposta);
   socket->Tag = 0;
@@ -155,8 +156,15 @@ void TFrmVeroRevaruz::TimerTCTimer() {
   const int idade = IdadeArquivo(arquivo);
   if (idade > FDataListaPrecos) {
     FListaPrecos.Clear();
+    fIndicePrecos.clear();
     FListaPrecos.LoadFromFile(arquivo);
     FDataListaPrecos = idade;
+    for (int i = 0; i < FListaPrecos.Count(); ++i) {
+      const std::string& linha = FListaPrecos[i];
+      const size_t separador = linha.find('|');
+      if (separador != std::string::npos)
+        fIndicePrecos.emplace(vero::rtl::AnsiUpperCase(linha.substr(0, separador)), i);
+    }
   }
 
   auto& conexoes = fTCPServerTC->ThreadList();

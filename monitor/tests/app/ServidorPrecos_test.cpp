@@ -40,7 +40,9 @@ const std::string kPrecos =
     "123|ARROZ 5KG|19,90\r\n"
     "456|FEIJAO\r\n"
     "abc|ACUCAR 1KG|4,99|UN|MARCA\r\n"
-    "999|BISCOITO RECHEADO DE CHOCOLATE COM MORANGO 200G|3,49\r\n";
+    "999|BISCOITO RECHEADO DE CHOCOLATE COM MORANGO 200G|3,49\r\n"
+    "SEM SEPARADOR\r\n"
+    "789|CAFE REPETIDO|99,99\r\n";
 
 using TTerminal = vero::testsupport::TTerminalConsulta;
 
@@ -202,7 +204,7 @@ struct TCasoPreco {
 TEST_F(ServidorPrecos, AnswersAsTheTableSays) {
   const std::string descricao60 = "BISCOITO RECHEADO DE CHOCOLATE COM MORANGO 200G|3,49";
   const TCasoPreco casos[] = {
-      {"first two fields after the code", "#789", "#CAFE 500G|12,50"},
+      {"first two fields after the code, first line of the code", "#789", "#CAFE 500G|12,50"},
       {"line with fewer than three bars to its end", "#123", "#ARROZ 5KG|19,90"},
       {"one field", "#456", "#FEIJAO"},
       {"codes compared regardless of case", "#ABC", "#ACUCAR 1KG|4,99"},
@@ -217,6 +219,7 @@ TEST_F(ServidorPrecos, AnswersAsTheTableSays) {
        "#CAFE 500G|12,50"},
       {"a text without # gets an empty answer", "ABC", "#"},
       {"a code is not a prefix", "#78", "#PRODUTO|NAO ENCONTRADO"},
+      {"a line without a bar has no code", "#SEM SEPARADOR", "#PRODUTO|NAO ENCONTRADO"},
   };
   EscreverPrecos(kPrecos);
   Carregar();
