@@ -201,7 +201,9 @@ void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
   ReligarImpressorasRecibo(ativos);
 
   // 19. Page marks (ValidarPaginas) run here once the page routines land.
-  // 20. The price-checker server is switched on here once it lands.
+
+  // 20. The price-checker server, when a model is chosen.
+  if (!swhInvalido && cbxTCModelo->ItemIndex() > 0) bTCAtivar->Click();
 
   // 21. Tabs only when asked for.
   for (std::string_view pagina : kPaginasComAbas) {

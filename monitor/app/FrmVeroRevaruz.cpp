@@ -145,6 +145,7 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
   PreencherListasEscolha();
   FListaPrecos.SetNameValueSeparator('|');
   FDataListaPrecos = 0;
+  CriarServidorTC();
 
   // 11.
   VersaoMonitor = VersaoArquivoExe() + " - x64";
@@ -285,6 +286,7 @@ void TFrmVeroRevaruz::FormCloseQuery(bool& CanClose) {
 void TFrmVeroRevaruz::FormClose() {
   DesativarEquipamentos();
   fTimer1->SetEnabled(false);
+  fTimerTC->SetEnabled(false);
   fTcpServer->OnDesConecta = nullptr;
   fTCPServerTC->OnDesConecta = nullptr;
 }

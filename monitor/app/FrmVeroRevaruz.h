@@ -22,6 +22,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/net/VozuTCPServer.h"
@@ -196,6 +197,29 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void ApplicationProperties1Exception(std::exception_ptr erro);
 
   // ---- price-checker server ----
+  // The server's events. The greeting and the terminal's identification
+  // run on the connection's own thread, so that a terminal slow to
+  // identify itself holds up neither the commands nor the other terminals;
+  // TCPServerTCConecta logs them on the main thread.
+  void TCPServerTCSaudacao(vero::foundation::TTCPBlockSocket* socket, std::string& enviar);
+  void TCPServerTCConecta(vero::foundation::TTCPBlockSocket* socket, std::string& enviar);
+  void TCPServerTCRecebeDados(vero::foundation::TTCPBlockSocket* socket, const std::string& recebido,
+                              std::string& enviar);
+  void TCPServerTCDesConecta(vero::foundation::TTCPBlockSocket* socket, int erro, std::string erroDesc);
+  // Reloads a changed price file and polls every terminal.
+  void TimerTCTimer();
+  void bTCAtivarClick();
+  void cbxTCModeloChange();
+  void tsTCShow();
+  void sbTCArqPrecosFindClick();
+  void sbTCArqPrecosEditClick();
+  void AtualizarPaginaTC();
+  // The poll's interval and the polls in a row a terminal may leave
+  // unanswered before it is disconnected (3000 ms and 11 unless changed).
+  void DefinirSondagemTC(unsigned intervaloMs, int sondagens);
+  vero::foundation::TVozuTCPServer& TCPServerTC() { return *fTCPServerTC; }
+  vero::rtl::TTimer& TimerTC() { return *fTimerTC; }
+  const vero::rtl::TStringList& ListaPrecos() const { return FListaPrecos; }
 
   // ---- configuration mode, page routines, marks, menu and navigation ----
   // Saves and leaves the configuration, or enters it.
@@ -511,6 +535,27 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // The store's settings into every family's component.
   void ConfigurarComponentes();
   // ---- price-checker server (private) ----
+  // The server's settings, handlers and timer, and the page's initial state.
+  void CriarServidorTC();
+  std::unique_ptr<vero::rtl::TTimer> fTimerTC;
+  int fSondagensTC = 11;
+  TComboBox* cbxTCModelo = nullptr;
+  TEdit* edTCPort = nullptr;
+  TEdit* edTCArqPrecos = nullptr;
+  TEdit* edTCNaoEncontrado = nullptr;
+  TButton* bTCAtivar = nullptr;
+  TButton* sbTCArqPrecosEdit = nullptr;
+  TButton* sbTCArqPrecosFind = nullptr;
+  TMemo* mTCConexoes = nullptr;
+  TStatusLight* shpTC = nullptr;
+  // Identifications received on the connection threads, until their
+  // connect event takes them.
+  std::mutex fIdentificacoesTCMutex;
+  std::map<const vero::foundation::TTCPBlockSocket*, std::string> fIdentificacoesTC;
+  // FListaPrecos's lines by upper-case name (the first of a name), built
+  // as the file loads: a look-up through the list's own compare walks every
+  // line before it.
+  std::unordered_map<std::string, int> fIndicePrecos;
 
   // ---- configuration mode, page routines, marks, menu and navigation (private) ----
   // Builds the menu, the looks of the side menu and the handlers of the
