@@ -129,7 +129,9 @@ void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
   CarregarSecaoComModelo("ETQ", "Modelo", "cbETQModelo");
 
   // 7. Price checker, then the look-ups.
-  CarregarSecaoComModelo("TC", "Modelo", "cbxTCModelo");
+  // The whole section first: the handler sets the page by the port too.
+  CarregarSecaoMapa(*FConfig, fControles, "TC");
+  cbxTCModeloChange();
   CarregarSecaoComModelo("CEP", "WebService", "cbCEPWebService");
   CarregarSecaoComModelo("ConsultaCNPJ", "Provedor", "cbxConsCNPJProvedor");
 
