@@ -5,6 +5,7 @@
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/app/Guardado.h"
+#include "monitor/app/VeroRevaruzUtil.h"
 
 namespace vero::monitor {
 
@@ -49,7 +50,8 @@ void TFrmVeroRevaruz::ConfiguraPosPrinter(const std::string& params) {
                                                           vero::devices::kVozuPosPaginasCodigo.size()));
         pp.SetIgnorarTags(marcado("cbIgnorarTags"));
         pp.SetTraduzirTags(marcado("cbTraduzirTags"));
-        pp.ArqLOG = fControles.Obter<TEdit>("edPosPrinterLog").Text();
+        // A bare name lands in the program's folder.
+        pp.ArqLOG = CaminhoCompleto(fControles.Obter<TEdit>("edPosPrinterLog").Text());
         pp.ConfigBarras().LarguraLinha = valor("seCodBarrasLargura");
         pp.ConfigBarras().Altura = valor("seCodBarrasAltura");
         pp.ConfigBarras().MostrarCodigo = marcado("cbHRI");

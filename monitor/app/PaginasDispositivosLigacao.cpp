@@ -21,6 +21,7 @@
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/app/ItensControles.h"
 #include "monitor/app/ObjetosComando.h"
+#include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/app/paginas/Paginas.h"
 
 namespace vero::monitor {
@@ -176,7 +177,9 @@ constexpr TEscrita kEscritas[] = {
     {"chECFDescrGrande", [](TFrmVeroRevaruz& j, const TControle& c) { ECF(j).ECF().DescricaoGrande = Marcado(c); }},
     {"chECFSinalGavetaInvertido",
      [](TFrmVeroRevaruz& j, const TControle& c) { ECF(j).GavetaSinalInvertido = Marcado(c); }},
-    {"edECFLog", [](TFrmVeroRevaruz& j, const TControle& c) { ECF(j).ECF().ArqLOG = Texto(c); }},
+    // A bare log name lands in the program's folder, not wherever the
+    // program was started from.
+    {"edECFLog", [](TFrmVeroRevaruz& j, const TControle& c) { ECF(j).ECF().ArqLOG = CaminhoCompleto(Texto(c)); }},
     // Cheque printer.
     {"edCHQFavorecido",
      [](TFrmVeroRevaruz& j, const TControle& c) { Comp<vero::devices::TReviRIV>(j, "CHQ").SetFavorecido(Texto(c)); }},

@@ -150,7 +150,7 @@ TEST_F(PaginaECF, SettingsGoStraightIntoTheComponent) {
   EXPECT_TRUE(Ecf().ECF().ArredondaPorQtd);
   EXPECT_TRUE(Ecf().ECF().DescricaoGrande);
   EXPECT_TRUE(Ecf().GavetaSinalInvertido);
-  EXPECT_EQ(Ecf().ECF().ArqLOG, "ecf.log");
+  EXPECT_EQ(Ecf().ECF().ArqLOG, Pasta() + "ecf.log");
 
   // The log button takes the name as relative to the program's folder.
   C<TEdit>("edECFLog").SetText("logs/ecf.log");

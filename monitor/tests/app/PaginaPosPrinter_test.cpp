@@ -57,7 +57,7 @@ TEST_F(PaginaPosPrinter, PushIntoAnActivePrinterKeepsItActiveWithTheNewSettings)
   EXPECT_EQ(Pos().ConfigBarras().Altura, 80);
   EXPECT_EQ(Pos().ConfigGaveta().TempoON, 60);
   EXPECT_TRUE(Pos().ConfigGaveta().SinalInvertido);
-  EXPECT_EQ(Pos().ArqLOG, "pos.log");
+  EXPECT_EQ(Pos().ArqLOG, Pasta() + "pos.log");
   // An empty parameter text keeps the serial settings; a text replaces them.
   EXPECT_EQ(Pos().Device().Baud(), 19200);
   EXPECT_EQ(Pos().Device().Data(), 7);

@@ -84,6 +84,25 @@ TEST_F(PaginasPerifericos, FiscalPrinterModelsLinkDrawerAndChequeAndLockTheirPor
   EXPECT_TRUE(gav.ECF()->Ativo());
 }
 
+TEST_F(PaginasPerifericos, ChequeLayoutFileFromTheDialogOrTheEdit) {
+  auto& chq = Comp<TReviRIV>("CHQ");
+  const std::string arquivo = fSandbox->Write("cheques.ini", "[Formato]\r\n001=51,10,01,06,18,50,54,71,02,05,08,10,12\r\n");
+  C<TEdit>("edCHQBemafiINI").SetText("proposto.ini");
+  fHost.Respostas.push_back(arquivo);
+  Botao("sbCHQBemafiINI").Click();
+  ASSERT_EQ(fHost.Dialogos.size(), 1u);
+  EXPECT_EQ(fHost.Dialogos[0].Filtro, "Arquivos ini|*.ini|Arquivos INI|*.INI");
+  EXPECT_EQ(fHost.Dialogos[0].NomeArquivo, "proposto.ini");
+  EXPECT_EQ(C<TEdit>("edCHQBemafiINI").Text(), arquivo);
+  EXPECT_EQ(chq.ArquivoBemaFiINI(), arquivo);
+
+  // Leaving the edit with a file that is not there: refused, the old one kept.
+  C<TEdit>("edCHQBemafiINI").SetText(Pasta() + "falta.ini");
+  Ctl("edCHQBemafiINI").OnExit(&Ctl("edCHQBemafiINI"));
+  EXPECT_EQ(chq.ArquivoBemaFiINI(), arquivo);
+  EXPECT_EQ(J().Controles().Obter<TStatusBar>("StatusBar1").Panel(0), "Exception");
+}
+
 TEST_F(PaginasPerifericos, ModelChoicesEnableTheirFields) {
   struct Caso {
     const char* Combo;
