@@ -92,9 +92,18 @@ class TControle {
   void SetVisible(bool value) { fVisible = value; }
   int Tag() const { return fTag; }
   void SetTag(int value) { fTag = value; }
+  const std::string& Hint() const { return fHint; }
+  void SetHint(const std::string& value) { fHint = value; }
 
   // Runs after the control's value changed (text, tick, item, value).
   TNotify OnChange;
+  // The focus (or the mouse) arriving and leaving, as a window layer
+  // reports them.
+  TNotify OnEnter;
+  TNotify OnExit;
+  // A typed character before it reaches the control; a handler that sets
+  // it to 0 discards it.
+  std::function<void(TControle* sender, char& tecla)> OnKeyPress;
 
   TAparencia Aparencia;
 
@@ -109,6 +118,7 @@ class TControle {
   bool fEnabled = true;
   bool fVisible = true;
   int fTag = 0;
+  std::string fHint;
 };
 
 // Edit box; also the caption of labels, panels and buttons.
@@ -141,6 +151,8 @@ class TButton : public TEdit {
   void SetDown(bool value) { fDown = value; }
   // The result a form closes with when the button is pressed.
   TModalResult ModalResult = TModalResult::mrNone;
+  // The picture of the window's image list it shows; -1 for none.
+  int ImageIndex = -1;
 
  private:
   bool fDown = false;

@@ -161,6 +161,7 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
 
   PrepararModoConfiguracao();
   LigarPaginasDocumentos();
+  LigarPaginasDispositivos();
 
   // 15. The start timer; its first tick runs the start-up routine.
   fTimer1->SetEnabled(true);

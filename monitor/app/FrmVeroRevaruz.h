@@ -46,6 +46,25 @@ namespace vero::documents::nfe {
 class TVozuNFe;
 }
 
+namespace vero::devices {
+class TDaruDAR;
+class TReviRIV;
+class TRiduDOZ;
+class TVozuDevice;
+class TVozuECFCheque;
+class TVozuECFGaveta;
+class TVozuETQ;
+class TVozuGAV;
+class TVozuLCB;
+class TVozuPosPrinter;
+}  // namespace vero::devices
+
+namespace vero::fiscal_printer {
+class TVozuEAD;
+class TVozuECF;
+class TVozuRFD;
+}  // namespace vero::fiscal_printer
+
 namespace vero::monitor {
 
 // An answer as the TCP client receives it: accents taken out and the ANSI
@@ -303,6 +322,107 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   const TMonitorConfig& ValoresPaginas() const;
 
   // ---- device pages ----
+  // The fiscal printer, cheque, drawer, display, barcode reader, scale,
+  // label, POS printer, RFD and RSA key pages drive their components live.
+  // Their handlers are wired to the controls once, at creation; an
+  // exception leaving one reaches ApplicationProperties1Exception, and a
+  // change a handler makes itself runs no other handler.
+  //
+  // The navigation reports the device page it shows (its tab sheet's name,
+  // as "tsECF"); the pages with a show handler run it.
+  void MostrarPaginaDispositivo(std::string_view tabSheet);
+  const std::string& PaginaDispositivoExibida() const { return fPaginaDispositivo; }
+  // False while the fiscal printer answers an activation.
+  bool JanelaHabilitada() const { return fJanelaHabilitada; }
+  // The application's hint display time in milliseconds.
+  int TempoHint() const { return fTempoHint; }
+  // Opens a document with its associated program; tests replace it.
+  std::function<bool(const std::string& endereco)> AoAbrirEndereco;
+  // The web address the display test writes on its second line.
+  std::string EnderecoDisplay = "www.verorevaruz.com.br";
+
+  // Fiscal printer.
+  void AtualizaPaginaECF();
+  void tsECFShow();
+  void cbECFModeloChange();
+  void cbECFPortaChange();
+  void sbECFSerialClick();
+  void sbECFLogClick();
+  void bECFAtivarClick();
+  void bECFTestarClick();
+  void bECFLeituraXClick();
+  void bExecECFTesteClick();
+  void VozuECF1AguardandoRespostaChange();
+  // Cheque printer.
+  void cbCHQModeloChange();
+  void cbCHQPortaChange();
+  void sbCHQSerialClick();
+  void sbCHQBemafiINIClick();
+  void edCHQBemafiINIExit();
+  void bCHQTestarClick();
+  // Cash drawer.
+  void AtualizaPaginaGAV();
+  void tsGAVShow() { AtualizaPaginaGAV(); }
+  void cbGAVModeloChange();
+  void cbGAVPortaChange();
+  void bGAVAtivarClick();
+  void bGAVEstadoClick();
+  void bGAVAbrirClick();
+  // Customer display.
+  void cbDISModeloChange();
+  void cbDISPortaChange();
+  void bDISLimparClick();
+  void bDISTestarClick();
+  void bDISAnimarClick();
+  // Barcode reader.
+  void AtualizaPaginaLCB();
+  void tsLCBShow() { AtualizaPaginaLCB(); }
+  void cbLCBPortaChange();
+  void bLCBSerialClick();
+  void rbLCBTecladoClick();
+  void bLCBAtivarClick();
+  void edLCBSufLeituraKeyPress(char& tecla);
+  void VozuLCB1LeCodigo();
+  void AumentaTempoHint() { fTempoHint = 15000; }
+  void DiminuiTempoHint() { fTempoHint = 5000; }
+  // Scale.
+  void AtualizaPaginaBAL();
+  void cbBALModeloChange();
+  void cbBALPortaChange();
+  void sbBALSerialClick();
+  void bBALAtivarClick();
+  void bBALTestarClick();
+  void sbBALLogClick();
+  // Label printer.
+  void cbETQModeloChange();
+  void cbETQPortaChange();
+  // POS printer: the whole page into the component (params, when not
+  // empty, become the device's serial settings).
+  void ConfiguraPosPrinter(const std::string& params);
+  void bbAtivarClick();
+  void sbSerialClick();
+  void cbxPortaChange();
+  void sbPosPrinterLogClick();
+  // RFD and RSA key.
+  void AtualizaPaginaRFD();
+  void tsRFDShow();
+  void sbDirRFDClick();
+  void bRFDMFClick();
+  void cbRFDModeloChange();
+  void meRFDHoraSwBasicoExit();
+  void meUSUHoraCadastroExit();
+  void seUSUGTCadastroKeyPress(char& tecla);
+  void seUSUGTCadastroExit();
+  void tsRFDINIShow();
+  void bRFDINILerClick();
+  void bRFDIDClick();
+  void bRFDINISalvarClick();
+  void bRSALoadKeyClick();
+  void bRSAPrivKeyClick();
+  void bRSAPubKeyClick();
+  void VozuRFD1GetKeyRSA(std::string& chave);
+  // Which file the RFD editor holds: "zarprfd", "rfdid" or "".
+  const std::string& ArquivoRFDEmEdicao() const { return FArquivoRFDEmEdicao; }
 
   // ---- document pages ----
   // Key filter of the CNPJ edit: digits and backspace pass, any other key
@@ -600,6 +720,39 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   bool fAplicandoPaginas = false;
 
   // ---- device pages (private) ----
+  // Fills the device pages' lists, wires their handlers and runs the
+  // start's page refreshes; once, from the constructor.
+  void LigarPaginasDispositivos();
+  void PreencherListasDispositivos();
+  // A handler run as an event: no nested event runs one, an exception goes
+  // to the application's handler.
+  void EventoDispositivo(const std::function<void()>& handler);
+  void AbrirEnderecoPagina(const std::string& endereco);
+  // The serial dialog over a device and its page's port box; the caller
+  // switches the device off first where its page says so.
+  void DialogoSerial(vero::devices::TVozuDevice& device, TComboBox& porta);
+  // A device page's activate button showing the state.
+  static void MostrarEstadoAtivar(TButton& botao, bool ativo);
+  vero::fiscal_printer::TVozuECF& VozuECF1() const;
+  vero::fiscal_printer::TVozuRFD& VozuRFD1() const;
+  vero::devices::TReviRIV& ReviRIV1() const;
+  vero::devices::TVozuGAV& VozuGAV1() const;
+  vero::devices::TDaruDAR& DaruDAR1() const;
+  vero::devices::TVozuLCB& VozuLCB1() const;
+  vero::devices::TRiduDOZ& RiduDOZ1() const;
+  vero::devices::TVozuETQ& VozuETQ1() const;
+  vero::devices::TVozuPosPrinter& VozuPosPrinter1() const;
+  bool fEmEventoDispositivo = false;
+  bool fJanelaHabilitada = true;
+  int fTempoHint = 5000;
+  std::string fPaginaDispositivo;
+  std::string FArquivoRFDEmEdicao;
+  bool FDadosRFDCarregados = false;
+  // The fiscal printer as the drawer and the cheque printer reach it.
+  std::shared_ptr<vero::devices::TVozuECFGaveta> fGavetaECF;
+  std::shared_ptr<vero::devices::TVozuECFCheque> fChequeECF;
+  // The key pair generator and public-key calculator of the RSA page.
+  std::shared_ptr<vero::fiscal_printer::TVozuEAD> fEAD;
 
   // ---- document pages (private) ----
   // Lists, handlers, pickers and start states of the document pages; run
