@@ -69,6 +69,89 @@ class Processo {
 
 class ProgramaJanela : public CaixaPreta {};
 
+// A virtual X server of our own, on the display number it picks itself.
+class Xvfb {
+ public:
+  Xvfb() {
+    int canal[2];
+    if (::pipe(canal) != 0) return;
+    fPid = ::fork();
+    if (fPid == 0) {
+      ::close(canal[0]);
+      int nulo = ::open("/dev/null", O_RDWR);
+      ::dup2(nulo, 0);
+      ::dup2(nulo, 1);
+      ::dup2(nulo, 2);
+      const std::string fd = std::to_string(canal[1]);
+      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1280x1024x24",
+               static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(canal[1]);
+    std::string lido;
+    const auto fim = Relogio::now() + 20s;
+    while (lido.find('\n') == std::string::npos && Relogio::now() < fim) {
+      pollfd p{canal[0], POLLIN, 0};
+      if (::poll(&p, 1, 100) <= 0) continue;
+      char b[32];
+      ssize_t n = ::read(canal[0], b, sizeof(b));
+      if (n <= 0) break;
+      lido.append(b, static_cast<size_t>(n));
+    }
+    ::close(canal[0]);
+    if (lido.find('\n') != std::string::npos) fDisplay = ":" + lido.substr(0, lido.find('\n'));
+  }
+  ~Xvfb() {
+    if (fPid > 0) {
+      ::kill(fPid, SIGTERM);
+      ::waitpid(fPid, nullptr, 0);
+    }
+  }
+  const std::string& Display() const { return fDisplay; }
+
+ private:
+  pid_t fPid = -1;
+  std::string fDisplay;
+};
+
+// What xdotool prints for a command on that display.
+std::string XDoTool(const std::string& display, const std::string& argumentos) {
+  std::string saida;
+  if (FILE* f = ::popen(("DISPLAY=" + display + " xdotool " + argumentos + " 2>/dev/null").c_str(), "r")) {
+    char b[256];
+    while (size_t n = std::fread(b, 1, sizeof(b), f)) saida.append(b, n);
+    ::pclose(f);
+  }
+  return saida;
+}
+
+// On a real X server, judged by xdotool: restored, the window is shown with
+// the monitor's caption, and commands are served meanwhile.
+TEST_F(ProgramaJanela, OnAnXServerTheRestoredWindowIsShownWithItsCaption) {
+  if (::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0)
+    GTEST_SKIP() << "Xvfb or xdotool missing";
+  Xvfb x;
+  ASSERT_FALSE(x.Display().empty());
+  const int porta = IniTCP();
+  Processo p(home_, {},
+             {{"DISPLAY", x.Display()},
+              {"LSAN_OPTIONS", "suppressions=" VERO_TEST_SOURCE_DIR "/lsan-dbus.supp"}});
+  std::unique_ptr<Cliente> c;
+  ASSERT_TRUE(Esperar([&] {
+    c = std::make_unique<Cliente>(porta);
+    return c->Conectado();
+  })) << p.Stderr();
+  ASSERT_TRUE(c->Resposta());
+  c->Comando("VOZU.Restaurar");
+  EXPECT_EQ(c->Resposta(), Ok(""));
+  EXPECT_TRUE(Esperar([&] { return !XDoTool(x.Display(), "search --onlyvisible --name ZariDozuzezORUR").empty(); }))
+      << p.Stderr();
+  c->Comando("VOZU.Ativo");
+  EXPECT_EQ(c->Resposta(), Ok("ATIVO"));
+  p.Sinal(SIGTERM);
+  EXPECT_EQ(p.Aguardar(), 0) << p.Stderr();
+}
+
 TEST_F(ProgramaJanela, WindowedItAnswersOverTCPWhileTheWindowIsOpen) {
   const int porta = IniTCP();
   Processo p(home_, {}, {{"QT_QPA_PLATFORM", "offscreen"}});
