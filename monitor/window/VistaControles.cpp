@@ -674,7 +674,9 @@ TVistaControles::TVistaControles(TControles& controles)
       v->rotulo = rotulo;
     }
     TVinculo* bruto = v.get();
-    v->observador = c->Observar([bruto](TControle&) { bruto->Atualizar(); });
+    // A widget that fails to follow never fails the code that changed the
+    // control.
+    v->observador = c->Observar([bruto](TControle&) { Proteger([bruto] { bruto->Atualizar(); }); });
     fWidgetsPaginas->vinculos[vero::rtl::UpperCase(def.Nome)] = bruto;
     fVinculos.push_back(std::move(v));
   }
