@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/runtime/StringList.h"
@@ -87,9 +88,17 @@ class TControle {
   TTipoControle Tipo() const { return fTipo; }
 
   bool Enabled() const { return fEnabled; }
-  void SetEnabled(bool value) { fEnabled = value; }
+  void SetEnabled(bool value) {
+    if (value == fEnabled) return;
+    fEnabled = value;
+    Notificar();
+  }
   bool Visible() const { return fVisible; }
-  void SetVisible(bool value) { fVisible = value; }
+  void SetVisible(bool value) {
+    if (value == fVisible) return;
+    fVisible = value;
+    Notificar();
+  }
   int Tag() const { return fTag; }
   void SetTag(int value) { fTag = value; }
   const std::string& Hint() const { return fHint; }
@@ -107,10 +116,21 @@ class TControle {
 
   TAparencia Aparencia;
 
+  // The views of the control (a window layer's widget) hear of every change
+  // they show, also of those that run no OnChange (enabled, visible, rows
+  // of a list or grid); the number answered drops the view again. Item
+  // lists edited in place are not told: a view reads them again itself.
+  using TObservador = std::function<void(TControle& controle)>;
+  int Observar(TObservador observador);
+  void DeixarDeObservar(int id);
+
  protected:
   void Changed() {
+    Notificar();
     if (OnChange) OnChange(this);
   }
+  // The views only; OnChange does not run.
+  void Notificar();
 
  private:
   std::string fNome;
@@ -119,6 +139,8 @@ class TControle {
   bool fVisible = true;
   int fTag = 0;
   std::string fHint;
+  std::vector<std::pair<int, TObservador>> fObservadores;
+  int fProximoObservador = 0;
 };
 
 // Edit box; also the caption of labels, panels and buttons.
@@ -256,7 +278,10 @@ class TMemo : public TControle {
   const vero::rtl::TStringList& Lines() const { return fLines; }
   std::string Text() const { return fLines.Text(); }
   void SetText(std::string_view value);
-  void Clear() { fLines.Clear(); }
+  void Clear() {
+    fLines.Clear();
+    Notificar();
+  }
 
  private:
   vero::rtl::TStringList fLines;
@@ -272,9 +297,15 @@ class TPageControl : public TControle {
  public:
   explicit TPageControl(std::string nome) : TControle(std::move(nome), TTipoControle::PageControl) {}
   int ActivePageIndex() const { return fActivePageIndex; }
-  void SetActivePageIndex(int value) { fActivePageIndex = value; }
+  void SetActivePageIndex(int value) {
+    fActivePageIndex = value;
+    Notificar();
+  }
   bool ShowTabs() const { return fShowTabs; }
-  void SetShowTabs(bool value) { fShowTabs = value; }
+  void SetShowTabs(bool value) {
+    fShowTabs = value;
+    Notificar();
+  }
 
  private:
   int fActivePageIndex = 0;
@@ -355,7 +386,10 @@ class TStringGrid : public TControle {
  public:
   explicit TStringGrid(std::string nome) : TControle(std::move(nome), TTipoControle::StringGrid) {}
   int FixedRows() const { return fFixedRows; }
-  void SetFixedRows(int value) { fFixedRows = value; }
+  void SetFixedRows(int value) {
+    fFixedRows = value;
+    Notificar();
+  }
   std::vector<std::vector<std::string>>& Linhas() { return fLinhas; }
   const std::vector<std::vector<std::string>>& Linhas() const { return fLinhas; }
   // Reading past the grid gives an empty text.
@@ -377,8 +411,14 @@ class TProgressBar : public TControle {
   int Min() const { return fMin; }
   int Max() const { return fMax; }
   int Position() const { return fPosition; }
-  void SetMin(int value) { fMin = value; }
-  void SetMax(int value) { fMax = value; }
+  void SetMin(int value) {
+    fMin = value;
+    Notificar();
+  }
+  void SetMax(int value) {
+    fMax = value;
+    Notificar();
+  }
   // Kept within Min..Max.
   void SetPosition(int value);
 
