@@ -1,7 +1,6 @@
 #include "monitor/app/FormSerial.h"
 
 #include "foundation/runtime/SysUtils.h"
-#include "monitor/app/ItensControles.h"
 
 namespace vero::monitor {
 
@@ -47,7 +46,6 @@ TfrConfiguraSerial::TfrConfiguraSerial()
       BitBtn1(Controles().Obter<TButton>("BitBtn1")),
       BitBtn2(Controles().Obter<TButton>("BitBtn2")),
       fDevice(std::make_unique<vero::devices::TVozuDevice>()) {
-  PreencherItens(Controles(), kControles);
   cmbPortaSerial.SetText("COM1");
   cmbBaudRate.SetText("9600");
   cmbDataBits.SetText("8");

@@ -236,24 +236,6 @@ void TFrmVeroRevaruz::edtTokenChange() {
 }
 
 void TFrmVeroRevaruz::LigarPaginasDocumentos() {
-  // The fixed lists of the pages' table into their controls.
-  for (const TDefControle& def : PaginasDFe().Controles) {
-    if (def.Itens.empty()) continue;
-    vero::rtl::TStringList* itens = nullptr;
-    if (auto* combo = dynamic_cast<TComboBox*>(fControles.Encontrar(def.Nome))) itens = &combo->Items();
-    if (auto* grupo = dynamic_cast<TRadioGroup*>(fControles.Encontrar(def.Nome))) itens = &grupo->Items();
-    if (auto* caixas = dynamic_cast<TCheckGroup*>(fControles.Encontrar(def.Nome))) itens = &caixas->Items();
-    if (itens == nullptr) continue;
-    itens->Clear();
-    std::string_view resto = def.Itens;
-    for (;;) {
-      const size_t barra = resto.find('|');
-      itens->Add(std::string(resto.substr(0, barra)));
-      if (barra == std::string_view::npos) break;
-      resto.remove_prefix(barra + 1);
-    }
-  }
-
   // A handler that raises leaves its message in the log, as the
   // application's exception handler does for every event.
   auto aoMudar = [this](std::string_view nome, void (TFrmVeroRevaruz::*handler)()) {

@@ -19,7 +19,6 @@
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "monitor/app/FormSerial.h"
 #include "monitor/app/FrmVeroRevaruz.h"
-#include "monitor/app/ItensControles.h"
 #include "monitor/app/ObjetosComando.h"
 #include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/app/paginas/Paginas.h"
@@ -267,10 +266,8 @@ vero::devices::TVozuPosPrinter& TFrmVeroRevaruz::VozuPosPrinter1() const {
 }
 
 void TFrmVeroRevaruz::PreencherListasDispositivos() {
-  // The device page's fixed lists from its table.
-  const TPaginaTabela pagina = PaginasDispositivos();
-  PreencherItens(fControles, pagina.Controles);
-
+  // The fixed lists come from the table (TControles); these are filled
+  // from the families' own model names.
   auto& ecfModelo = fControles.Obter<TComboBox>("cbECFModelo");
   ecfModelo.Items().Clear();
   ecfModelo.Items().Add("Procurar");
