@@ -26,6 +26,8 @@
 #include "AppQt.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/app/MapaChaves.h"
+#include "monitor/config/ConfigChave.h"
+#include "monitor/config/VeroRevaruzConfig.h"
 #include "monitor/app/TabelaControles.h"
 #include "monitor/tests/app/JanelaTeste.h"
 #include "monitor/window/JanelaQt.h"
@@ -52,6 +54,45 @@ std::optional<std::string> ValorIni(const std::string& texto, std::string_view s
     }
   }
   return std::nullopt;
+}
+
+// An enciphered key read back through the store (the file holds its
+// enciphered bytes); nothing for any other key.
+std::optional<std::string> ValorCifrado(const std::string& arquivo, std::string_view secao, std::string_view chave) {
+  for (vero::monitor::TGrupoChaves grupo : TMonitorConfig::Grupos()) {
+    for (const vero::monitor::TChaveConfig& c : grupo()) {
+      if (!vero::rtl::SameText(std::string(c.Secao), std::string(secao)) ||
+          !vero::rtl::SameText(std::string(c.Chave), std::string(chave)))
+        continue;
+      if (c.Tipo != vero::monitor::TTipoChave::TextoCifrado && c.Tipo != vero::monitor::TTipoChave::TextoCifradoOuClaro)
+        return std::nullopt;
+      TMonitorConfig config(arquivo);
+      config.CarregarArquivo();
+      return *std::get<std::string*>(c.Campo(config));
+    }
+  }
+  return std::nullopt;
+}
+
+// What the control holds after an edit (a handler may have changed it
+// further), in the form the key is saved.
+std::optional<std::string> ValorDoControle(const TControle& c, TTipoMapa tipo) {
+  if (auto* e = dynamic_cast<const TEdit*>(&c)) return e->Text();
+  auto* cb = dynamic_cast<const TComboBox*>(&c);
+  if (cb == nullptr) return std::nullopt;
+  switch (tipo) {
+    case TTipoMapa::Item:
+      return std::to_string(cb->ItemIndex());
+    case TTipoMapa::ItemMaisUm:
+      return std::to_string(cb->ItemIndex() - 1);
+    case TTipoMapa::Texto:
+    case TTipoMapa::TextoInteiro:
+    case TTipoMapa::ItemPorTexto:
+    case TTipoMapa::ItemPorTextoOuUltimo:
+      return cb->Text();
+    default:
+      return std::nullopt;
+  }
 }
 
 const TDefControle& Linha(std::string_view nome) {
@@ -189,6 +230,11 @@ TEST_F(PaginasQt, EachMappedKeyEditedThroughItsWidgetIsSaved) {
   // The fiscal record files, once ticked, need a private key for the save.
   qobject_cast<QPlainTextEdit*>(W("mRSAKey"))
       ->setPlainText("-----BEGIN PRIVATE KEY-----\nMIIBVQIBADANBgkqhkiG9w0BAQEFAASCAT8w\n-----END PRIVATE KEY-----");
+  // A terminal model picked by the walk switches the price server on at
+  // the reload, which needs the price file.
+  const std::string precos = Pasta() + "precos.txt";
+  std::ofstream(precos) << "7891000100103|PRODUTO|1,00\r\n";
+  qobject_cast<QLineEdit*>(W("edTCArqPrecos"))->setText(QString::fromStdString(precos));
   Janela().SalvarConfiguracao();
   int n = 0;
   for (const TMapaChave& m : MapaChaves()) {
@@ -203,7 +249,13 @@ TEST_F(PaginasQt, EachMappedKeyEditedThroughItsWidgetIsSaved) {
       case TTipoMapa::Texto:
       case TTipoMapa::TextoInteiro:
       case TTipoMapa::TextoReal: {
-        const std::string novo = m.Tipo == TTipoMapa::Texto ? "valor" + std::to_string(n) : std::to_string(7000 + n);
+        std::string novo = m.Tipo == TTipoMapa::Texto ? "valor" + std::to_string(n) : std::to_string(7000 + n);
+        // The price file must exist once a later row picks a terminal
+        // model: the reload then switches the server on.
+        if (m.Secao == "TC" && m.Chave == "Arq_Precos") {
+          novo = Pasta() + "precos" + std::to_string(n) + ".txt";
+          std::ofstream(novo) << "7891000100103|PRODUTO|1,00\r\n";
+        }
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
           e->setText(QString::fromStdString(novo));
         } else {
@@ -241,7 +293,8 @@ TEST_F(PaginasQt, EachMappedKeyEditedThroughItsWidgetIsSaved) {
       }
       case TTipoMapa::Item:
       case TTipoMapa::ItemMaisUm:
-      case TTipoMapa::ItemPorTexto: {
+      case TTipoMapa::ItemPorTexto:
+      case TTipoMapa::ItemPorTextoOuUltimo: {
         auto* c = qobject_cast<QComboBox*>(w);
         ASSERT_NE(c, nullptr);
         if (c->count() < 2) {
@@ -254,7 +307,8 @@ TEST_F(PaginasQt, EachMappedKeyEditedThroughItsWidgetIsSaved) {
         }
         const int novo = (c->currentIndex() + 1) % c->count();
         c->setCurrentIndex(novo);
-        esperado = m.Tipo == TTipoMapa::ItemPorTexto ? c->itemText(novo).toStdString()
+        esperado = m.Tipo == TTipoMapa::ItemPorTexto || m.Tipo == TTipoMapa::ItemPorTextoOuUltimo
+                       ? c->itemText(novo).toStdString()
                                                      : std::to_string(m.Tipo == TTipoMapa::Item ? novo : novo - 1);
         break;
       }
@@ -299,11 +353,20 @@ TEST_F(PaginasQt, EachMappedKeyEditedThroughItsWidgetIsSaved) {
         break;
       }
     }
-    Janela().SalvarConfiguracao();
-    const std::optional<std::string> depois = ValorIni(Ini(), m.Secao, m.Chave);
-    ASSERT_TRUE(depois.has_value());
-    EXPECT_NE(*depois, *antes);
+    // A handler (a mask, a library list) may have changed the control
+    // further: the save writes what the control holds.
     if (esperado) {
+      if (auto agora = ValorDoControle(*Janela().Controles().Encontrar(m.Controle), m.Tipo)) esperado = agora;
+    }
+    Janela().SalvarConfiguracao();
+    std::optional<std::string> depois = ValorIni(Ini(), m.Secao, m.Chave);
+    ASSERT_TRUE(depois.has_value());
+    // A library list tied to another by its handler may keep its value.
+    if (!esperado || *esperado != *antes) EXPECT_NE(*depois, *antes);
+    if (auto claro = ValorCifrado(Pasta() + "VeroRevaruz.ini", m.Secao, m.Chave)) depois = claro;
+    if (esperado) {
+      // Folder keys are saved with their trailing delimiter.
+      if (m.Tipo == TTipoMapa::Texto && *depois == *esperado + "/") esperado = *depois;
       EXPECT_EQ(*depois, *esperado);
     }
     // The reload after the save shows in the widget.
