@@ -178,6 +178,9 @@ class Monitor {
       ::setenv("VERO_HOME", home_.c_str(), 1);
       // The user's certificate stores live under it: the real user's stay out.
       ::setenv("XDG_CONFIG_HOME", (home_ / "config").c_str(), 1);
+      // Headless unless the test names a display: a desktop session around
+      // the test run must not open windows or modal boxes.
+      for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ::unsetenv(v);
       for (const auto& [nome, valor] : ambiente_) ::setenv(nome.c_str(), valor.c_str(), 1);
       if (!trabalho_.empty() && ::chdir(trabalho_.c_str()) != 0) ::_exit(125);
       if (descritores_ > 0) {
