@@ -353,12 +353,16 @@ void TVozuECFSweda::ColetaRelatorioSerial(const std::string& cmd, TStringList& L
   }
   // Every ".]}" out, also one a removal brings together, in one pass: the
   // mark cannot overlap itself, so the order of the removals does not matter.
-  size_t n = 0;
-  for (char c : texto) {
-    texto[n++] = c;
-    if (n >= 3 && texto[n - 1] == '}' && texto[n - 2] == ']' && texto[n - 3] == '.') n -= 3;
+  // What comes before the first mark stays where it is.
+  const size_t primeira = texto.find(".]}");
+  if (primeira != std::string::npos) {
+    size_t n = primeira;
+    for (size_t i = primeira; i < texto.size(); ++i) {
+      texto[n++] = texto[i];
+      if (n >= 3 && texto[n - 1] == '}' && texto[n - 2] == ']' && texto[n - 3] == '.') n -= 3;
+    }
+    texto.resize(n);
   }
-  texto.resize(n);
   // The lines are cut by walking the text, never by erasing its front.
   const std::string_view t(texto);
   size_t pos = 0;
