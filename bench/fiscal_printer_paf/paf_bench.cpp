@@ -1,5 +1,6 @@
 // The EAD of a 20 MB record file beside `openssl dgst -md5 -sign` over the
-// same file, and the CRC-16 of a large log beside Boost's crc_16_type.
+// same file, and the CRC-16 of a large log (both bit orders) beside Boost's
+// crc_16_type and crc_ccitt_type.
 
 #include <benchmark/benchmark.h>
 
@@ -97,5 +98,29 @@ void BM_BoostCrc16Log(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(log.size()));
 }
 BENCHMARK(BM_BoostCrc16Log)->Unit(benchmark::kMillisecond);
+
+// The most-significant-bit-first CRC the PIX code uses (initial 0xFFFF,
+// polynomial 0x1021), beside Boost's crc_ccitt_type, which is the same CRC.
+void BM_CalcularCRC16MSBLog(benchmark::State& state) {
+  const std::string& log = Log();
+  for (auto _ : state) benchmark::DoNotOptimize(vero::foundation::CalcularCRC16MSB(log, 0xFFFF, 0x1021));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(log.size()));
+}
+BENCHMARK(BM_CalcularCRC16MSBLog)->Unit(benchmark::kMillisecond);
+
+void BM_BoostCrcCcittLog(benchmark::State& state) {
+  const std::string& log = Log();
+  boost::crc_ccitt_type esperado;
+  esperado.process_bytes(log.data(), log.size());
+  if (esperado.checksum() != vero::foundation::CalcularCRC16MSB(log, 0xFFFF, 0x1021))
+    state.SkipWithError("CRC-16 MSB differs from Boost's");
+  for (auto _ : state) {
+    boost::crc_ccitt_type crc;
+    crc.process_bytes(log.data(), log.size());
+    benchmark::DoNotOptimize(crc.checksum());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(log.size()));
+}
+BENCHMARK(BM_BoostCrcCcittLog)->Unit(benchmark::kMillisecond);
 
 }  // namespace

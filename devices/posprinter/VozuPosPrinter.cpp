@@ -1,6 +1,8 @@
 #include "devices/posprinter/VozuPosPrinter.h"
 
 #include <chrono>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "devices/posprinter/VozuEscPosEpson.h"
@@ -24,6 +26,28 @@
 namespace vero::devices {
 
 namespace {
+
+// Whether the road of CodificarPaginaDeCodigo to code page cp leaves every
+// ASCII character but NUL as it is; tried once per code page, so a receipt
+// in plain ASCII skips both conversions.
+bool AsciiPassaIntacto(uint16_t cp) {
+  static std::mutex trava;
+  static std::map<uint16_t, bool> vistos;
+  const std::lock_guard<std::mutex> l(trava);
+  const auto it = vistos.find(cp);
+  if (it != vistos.end()) return it->second;
+  std::string ascii;
+  for (int c = 1; c < 0x80; ++c) ascii += static_cast<char>(c);
+  const bool intacto = vero::foundation::TranslateString(vero::foundation::VozuStrToAnsi(ascii), cp) == ascii;
+  vistos.emplace(cp, intacto);
+  return intacto;
+}
+
+bool SoAsciiSemNulo(const std::string& s) {
+  for (char c : s)
+    if (c == '\0' || static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
 
 std::string NomeModelo(TVozuPosPrinterModelo m) {
   const auto i = std::size_t(m);
@@ -332,7 +356,8 @@ void TVozuPosPrinter::Imprimir(const std::string& AString, bool PulaLinha, bool 
 
   GravarLog("Imprimir, Copias:" + vero::rtl::IntToStr(Copias) + ", DecodificarTags:" +
             (DecodificarTags ? "SIM" : "NAO") + ", TraduzirTags:" + (TraduzirTags() ? "SIM" : "NAO"));
-  GravarLog(vero::foundation::TranslateUnprintable(texto));
+  // The receipt's whole text is translated for the log only when someone reads it.
+  if (OnGravarLog || !ArqLOG.empty()) GravarLog(vero::foundation::TranslateUnprintable(texto));
 
   if (CodificarPagina) texto = CodificarPaginaDeCodigo(texto);
 
@@ -371,7 +396,7 @@ void TVozuPosPrinter::EnviarStringDevice(std::string AString) {
     if (tratado) {
       GravarLog("OnEnviarStringDevice(" + AString + ")", true);
     } else {
-      GravarLog("EnviarStringDevice(" + AString + ")", true);
+      if (OnGravarLog || !ArqLOG.empty()) GravarLog("EnviarStringDevice(" + AString + ")", true);
       device_->EnviaString(AString);
     }
   } catch (...) {
@@ -406,11 +431,13 @@ std::string TVozuPosPrinter::DecodificarTagsFormatacao(const std::string& AStrin
 
 std::string TVozuPosPrinter::CodificarPaginaDeCodigo(const std::string& ATexto) {
   const uint16_t cp = CodePageWindows(paginaDeCodigo_);
+  if (cp != 0 && SoAsciiSemNulo(ATexto) && AsciiPassaIntacto(cp)) return ATexto;
   if (cp != 0) return vero::foundation::TranslateString(vero::foundation::VozuStrToAnsi(ATexto), cp);
   return vero::foundation::TiraAcentos(ATexto);
 }
 
 void TVozuPosPrinter::GravarLog(std::string ALogLine, bool Traduz, bool AdicionaTempo) {
+  if (!OnGravarLog && ArqLOG.empty()) return;
   if (Traduz) ALogLine = vero::foundation::TranslateUnprintable(ALogLine);
   bool tratado = false;
   if (OnGravarLog) OnGravarLog(ALogLine, tratado);

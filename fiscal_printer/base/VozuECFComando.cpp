@@ -17,6 +17,8 @@ using namespace interno;
 // ---------------------------------------------------------------- log
 
 void TVozuECFClass::GravaLog(std::string AString, bool Traduz) {
+  // Nobody reads it: no translation of every byte exchanged.
+  if (!OnGravarLog && ArqLOG.empty()) return;
   if (Traduz) AString = vero::foundation::TranslateUnprintable(AString);
   bool tratado = false;
   if (OnGravarLog) OnGravarLog(AString, tratado);

@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <string_view>
 #include <thread>
 
 #include "devices/transport/SerialPort.h"
@@ -332,7 +333,11 @@ void TVozuECFSweda::ColetaRelatorioSerial(const std::string& cmd, TStringList& L
   std::string texto;
   try {
     texto = EnviaComando(cmd, 10);
-    while (texto.find(".]}") == std::string::npos) {
+    // Each block is searched once: the end mark is looked for only where
+    // the text grew (two bytes back, in case it straddles the join).
+    size_t visto = 0;
+    while (texto.find(".]}", visto) == std::string::npos) {
+      visto = texto.size() < 2 ? 0 : texto.size() - 2;
       // A block that fails ends the transfer: what came so far is not the
       // whole reading and is not handed back as if it were.
       const std::string bloco = EnviaComando("++", 10);
@@ -346,24 +351,36 @@ void TVozuECFSweda::ColetaRelatorioSerial(const std::string& cmd, TStringList& L
     }
     throw;
   }
-  size_t p;
-  while ((p = texto.find(".]}")) != std::string::npos) texto.erase(p, 3);
-  while (!texto.empty()) {
+  // Every ".]}" out, also one a removal brings together, in one pass: the
+  // mark cannot overlap itself, so the order of the removals does not matter.
+  // What comes before the first mark stays where it is.
+  const size_t primeira = texto.find(".]}");
+  if (primeira != std::string::npos) {
+    size_t n = primeira;
+    for (size_t i = primeira; i < texto.size(); ++i) {
+      texto[n++] = texto[i];
+      if (n >= 3 && texto[n - 1] == '}' && texto[n - 2] == ']' && texto[n - 3] == '.') n -= 3;
+    }
+    texto.resize(n);
+  }
+  // The lines are cut by walking the text, never by erasing its front.
+  const std::string_view t(texto);
+  size_t pos = 0;
+  while (pos < t.size()) {
     // The line ends after the last piece are no line of the reading.
-    if (texto.find_first_not_of("\r\n\t ") == std::string::npos) break;
-    size_t fim = texto.find('}');
-    if (fim == std::string::npos) fim = texto.size();
-    const size_t ini = texto.find(".+");
-    std::string linhaTexto;
-    if (ini != std::string::npos && ini < fim) {
+    if (t.find_first_not_of("\r\n\t ", pos) == std::string_view::npos) break;
+    size_t fim = t.find('}', pos);
+    if (fim == std::string_view::npos) fim = t.size();
+    const std::string_view peca = t.substr(pos, fim - pos);
+    const size_t ini = peca.find(".+");
+    if (ini != std::string_view::npos) {
       const size_t de = ini + 6;
-      if (de < fim) linhaTexto = texto.substr(de, fim - de);
+      Linhas.Add(de < peca.size() ? std::string(peca.substr(de)) : std::string());
     } else {
       // No ".+" in front: the piece from the start, as the printer sent it.
-      linhaTexto = texto.substr(0, fim);
+      Linhas.Add(std::string(peca));
     }
-    Linhas.Add(linhaTexto);
-    texto.erase(0, std::min(texto.size(), fim + 1));
+    pos = fim + 1;
   }
 }
 

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "foundation/runtime/PlainFloatMask.h"
+
 namespace vero::rtl {
 
 namespace {
@@ -803,6 +805,8 @@ std::string ApplyMask(const std::string& m, const MaskInfo& info, Decimal d, boo
 
 std::string FormatFloat(std::string_view mask, double value, const TFormatSettings& fs) {
   if (mask.empty()) return FloatToStr(value, fs);
+  std::string plain;
+  if (FormatPlainFloatMask(mask, value, fs, plain)) return plain;
   Decimal d = ToDecimal(value);
   if (d.special) return d.specialText;
   std::vector<std::string> sections = MaskSections(mask);

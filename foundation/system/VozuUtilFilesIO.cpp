@@ -13,6 +13,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 #include "foundation/compress/ViveZorizize.h"
@@ -485,27 +487,81 @@ double CompararVersoes(std::string_view VersaoA, std::string_view VersaoB, char 
   return result;
 }
 
-uint16_t CalcularCRC16(std::string_view AString) {
-  uint16_t crc = 0;
-  for (char ch : AString) {
-    crc ^= static_cast<unsigned char>(ch);
-    for (int i = 0; i < 8; ++i) crc = (crc & 1) ? static_cast<uint16_t>((crc >> 1) ^ 0xA001) : static_cast<uint16_t>(crc >> 1);
+namespace {
+
+// Eight tables per CRC so eight bytes are folded per step (slicing by 8);
+// the first table alone is the classic byte-at-a-time one.
+using TTabelasCRC16 = std::array<std::array<uint16_t, 256>, 8>;
+
+// Reflected (least significant bit first) polynomial, as in the CRC-16/ARC.
+constexpr TTabelasCRC16 TabelasCRC16LSB(uint16_t APolinomio) {
+  TTabelasCRC16 t{};
+  for (unsigned b = 0; b < 256; ++b) {
+    uint16_t crc = static_cast<uint16_t>(b);
+    for (int i = 0; i < 8; ++i) crc = (crc & 1) ? static_cast<uint16_t>((crc >> 1) ^ APolinomio) : static_cast<uint16_t>(crc >> 1);
+    t[0][b] = crc;
+  }
+  for (unsigned b = 0; b < 256; ++b)
+    for (size_t k = 1; k < 8; ++k) t[k][b] = static_cast<uint16_t>((t[k - 1][b] >> 8) ^ t[0][t[k - 1][b] & 0xFF]);
+  return t;
+}
+
+// Most significant bit first.
+constexpr TTabelasCRC16 TabelasCRC16MSB(uint16_t APolinomio) {
+  TTabelasCRC16 t{};
+  for (unsigned b = 0; b < 256; ++b) {
+    uint16_t crc = static_cast<uint16_t>(b << 8);
+    for (int i = 0; i < 8; ++i)
+      crc = (crc & 0x8000) ? static_cast<uint16_t>((crc << 1) ^ APolinomio) : static_cast<uint16_t>(crc << 1);
+    t[0][b] = crc;
+  }
+  for (unsigned b = 0; b < 256; ++b)
+    for (size_t k = 1; k < 8; ++k) t[k][b] = static_cast<uint16_t>((t[k - 1][b] << 8) ^ t[0][t[k - 1][b] >> 8]);
+  return t;
+}
+
+constexpr TTabelasCRC16 kCRC16A001 = TabelasCRC16LSB(0xA001);
+constexpr TTabelasCRC16 kCRC16MSB1021 = TabelasCRC16MSB(0x1021);
+
+const unsigned char* Bytes(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
+
+uint16_t CRC16LSB(const TTabelasCRC16& t, uint16_t crc, const unsigned char* p, size_t n) {
+  for (; n >= 8; n -= 8, p += 8) {
+    crc = static_cast<uint16_t>(t[7][(p[0] ^ crc) & 0xFF] ^ t[6][(p[1] ^ (crc >> 8)) & 0xFF] ^ t[5][p[2]] ^
+                                t[4][p[3]] ^ t[3][p[4]] ^ t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]]);
+  }
+  for (; n > 0; --n, ++p) crc = static_cast<uint16_t>((crc >> 8) ^ t[0][(crc ^ *p) & 0xFF]);
+  return crc;
+}
+
+uint16_t CRC16MSB(const TTabelasCRC16& t, uint16_t crc, const unsigned char* p, size_t n) {
+  for (; n >= 8; n -= 8, p += 8) {
+    crc = static_cast<uint16_t>(t[7][p[0] ^ (crc >> 8)] ^ t[6][p[1] ^ (crc & 0xFF)] ^ t[5][p[2]] ^ t[4][p[3]] ^
+                                t[3][p[4]] ^ t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]]);
+  }
+  for (; n > 0; --n, ++p) crc = static_cast<uint16_t>((crc << 8) ^ t[0][(crc >> 8) ^ *p]);
+  return crc;
+}
+
+uint16_t CRC16MSBBitABit(uint16_t crc, std::string_view s, uint16_t APolinomio) {
+  for (char ch : s) {
+    crc ^= static_cast<uint16_t>(static_cast<unsigned char>(ch) << 8);
+    for (int i = 0; i < 8; ++i)
+      crc = (crc & 0x8000) ? static_cast<uint16_t>((crc << 1) ^ APolinomio) : static_cast<uint16_t>(crc << 1);
   }
   return crc;
 }
 
+}  // namespace
+
+uint16_t CalcularCRC16(std::string_view AString) { return CRC16LSB(kCRC16A001, 0, Bytes(AString), AString.size()); }
+
 uint16_t CalcularCRC16MSB(std::string_view AString, uint16_t AInicial, uint16_t APolinomio) {
-  uint32_t reg = AInicial;
-  for (char ch : AString) {
-    unsigned char b = static_cast<unsigned char>(ch);
-    for (int bit = 7; bit >= 0; --bit) {
-      bool dataBit = (b >> bit) & 1;
-      bool topBit = (reg >> 15) & 1;
-      reg = (dataBit != topBit) ? ((reg << 1) ^ APolinomio) : (reg << 1);
-      reg &= 0xFFFF;
-    }
-  }
-  return static_cast<uint16_t>(reg);
+  if (APolinomio == 0x1021) return CRC16MSB(kCRC16MSB1021, AInicial, Bytes(AString), AString.size());
+  // Other polynomials: a table pays for itself only on longer texts.
+  if (AString.size() < 512) return CRC16MSBBitABit(AInicial, AString, APolinomio);
+  const auto t = std::make_unique<TTabelasCRC16>(TabelasCRC16MSB(APolinomio));
+  return CRC16MSB(*t, AInicial, Bytes(AString), AString.size());
 }
 
 uint32_t SomaBytes(std::string_view AString) {

@@ -113,11 +113,15 @@ std::string FloatMask(int16_t DecimalDigits, bool UseThousandSeparator) {
 }
 
 std::string FormatFloatBr(double AValue, std::string_view AFormat) {
-  rtl::TFormatSettings fs = rtl::DefaultFormatSettings();
-  fs.DecimalSeparator = ',';
-  fs.ThousandSeparator = '.';
-  const std::string mask = AFormat.empty() ? FloatMask(2, true) : std::string(AFormat);
-  return rtl::FormatFloat(mask, AValue, fs);
+  // A mask reads only the two separators: one set made once, instead of a
+  // copy of every name and format per call.
+  static const rtl::TFormatSettings fs = [] {
+    rtl::TFormatSettings s;
+    s.DecimalSeparator = ',';
+    s.ThousandSeparator = '.';
+    return s;
+  }();
+  return rtl::FormatFloat(AFormat.empty() ? std::string_view(",0.00") : AFormat, AValue, fs);
 }
 
 std::string FormatFloatBr(TFormatMask AFormat, double AValue) {

@@ -125,42 +125,50 @@ constexpr std::string_view kProibidosEmail[] = {
     "<", ">", "˜", "ˆ", "´", "ª", "º", "+", "¹", "²", "³",
 };
 
-bool DigitosIguais(const std::string& s) { return !s.empty() && s.find_first_not_of(s[0]) == std::string::npos; }
+bool DigitosIguais(std::string_view s) { return !s.empty() && s.find_first_not_of(s[0]) == std::string::npos; }
 
 int Valor(char c) { return static_cast<int>(static_cast<unsigned char>(c)) - 48; }
 
-constexpr std::string_view kIgnorarPadrao = "./-";
+// The characters to ignore as a set of bits, instead of a search per character.
+struct TConjuntoBytes {
+  uint64_t Bits[4] = {};
+  constexpr explicit TConjuntoBytes(std::string_view s) {
+    for (char c : s) {
+      const auto b = static_cast<unsigned char>(c);
+      Bits[b >> 6] |= uint64_t{1} << (b & 63);
+    }
+  }
+  constexpr bool Contem(unsigned char b) const { return (Bits[b >> 6] >> (b & 63)) & 1; }
+};
+
+constexpr TConjuntoBytes kIgnorarPadrao("./-");
 
 // The number without the characters to ignore, trimmed and in ASCII
-// capitals, in one pass; a CNPJ's 14 characters fit the string's own
-// buffer, so the common case allocates nothing.
-std::string Limpar(std::string_view texto, std::string_view ignorar) {
-  // The characters to ignore as a set of bits, instead of a search per character.
-  uint64_t ignorados[4] = {};
-  for (char c : ignorar) {
-    const auto b = static_cast<unsigned char>(c);
-    ignorados[b >> 6] |= uint64_t{1} << (b & 63);
-  }
-  // Short texts are put together on the stack and copied once.
-  char local[64];
-  std::string longo;
-  char* saida = local;
-  if (texto.size() > sizeof local) {
-    longo.resize(texto.size());
-    saida = longo.data();
-  }
+// capitals, in one pass, written to saida (room for texto.size()); answers
+// the length.
+size_t LimparEm(std::string_view texto, const TConjuntoBytes& ignorar, char* saida) {
   size_t n = 0;
   for (char c : texto) {
     const auto b = static_cast<unsigned char>(c);
-    if ((ignorados[b >> 6] >> (b & 63)) & 1) continue;
+    if (ignorar.Contem(b)) continue;
     // Only what follows the first character above a space is kept: the
     // characters to ignore are taken out before trimming.
     if (n == 0 && b <= ' ') continue;
     saida[n++] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
   }
   while (n > 0 && static_cast<unsigned char>(saida[n - 1]) <= ' ') --n;
-  if (saida == local) return std::string(local, n);
-  longo.resize(n);
+  return n;
+}
+
+// Short texts are put together on the stack and copied once; a CNPJ's 14
+// characters fit the string's own buffer, so the common case allocates
+// nothing.
+std::string Limpar(std::string_view texto, std::string_view ignorar) {
+  const TConjuntoBytes conjunto(ignorar);
+  char local[64];
+  if (texto.size() <= sizeof local) return std::string(local, LimparEm(texto, conjunto, local));
+  std::string longo(texto.size(), '\0');
+  longo.resize(LimparEm(texto, conjunto, longo.data()));
   return longo;
 }
 
@@ -197,6 +205,90 @@ const char* FalhaCNPJ(std::string_view d, int& d1, int& d2) {
   DigitosCNPJDe(d, d1, d2);
   if (Valor(d[12]) != d1 || Valor(d[13]) != d2) return kMsgCNPJInvalido;
   return nullptr;
+}
+
+// What the free functions read of a number: ValidarDocumento's cleaning
+// (the default characters to ignore out, blanks trimmed, ASCII capitals)
+// and the size and character checks, in one pass over the text and without
+// keeping it. Answers the count of characters (their values, code minus
+// 48, in v), 0 for an empty number, -1 for one of the wrong size or with a
+// character other than those allowed.
+template <int N>
+int LerNumero(std::string_view texto, bool letras, int (&v)[N]) {
+  int n = 0;
+  bool branco = false;
+  for (char c : texto) {
+    if (c == '.' || c == '/' || c == '-') continue;
+    const auto b = static_cast<unsigned char>(c);
+    if (b <= ' ') {
+      // Leading blanks are trimmed; any other is trailing or spoils the number.
+      branco = n > 0;
+      continue;
+    }
+    // A character after an inner blank, one too many, or one not allowed.
+    if (branco || n == N) return -1;
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    if (!((c >= '0' && c <= '9') || (letras && c >= 'A' && c <= 'Z'))) return -1;
+    v[n++] = c - '0';
+  }
+  return n == 0 || n == N ? n : -1;
+}
+
+// Numbers as they are mostly typed, bare or with the punctuation in its
+// usual places, are read at fixed positions through a table of values
+// (code minus 48, capitals and small letters alike; -1 for any character
+// not allowed); every other text takes LerNumero.
+using TValores = std::array<int8_t, 256>;
+constexpr TValores Valores(bool letras) {
+  TValores t{};
+  for (int c = 0; c < 256; ++c) {
+    t[static_cast<size_t>(c)] = -1;
+    if (c >= '0' && c <= '9') t[static_cast<size_t>(c)] = static_cast<int8_t>(c - '0');
+    if (letras && c >= 'A' && c <= 'Z') t[static_cast<size_t>(c)] = static_cast<int8_t>(c - '0');
+    if (letras && c >= 'a' && c <= 'z') t[static_cast<size_t>(c)] = static_cast<int8_t>(c - 32 - '0');
+  }
+  return t;
+}
+constexpr TValores kValoresCPF = Valores(false);
+constexpr TValores kValoresCNPJ = Valores(true);
+constexpr uint8_t kPosicoesCPF[11] = {0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13};             // 000.000.000-00
+constexpr uint8_t kPosicoesCNPJ[14] = {0, 1, 3, 4, 5, 7, 8, 9, 11, 12, 13, 14, 16, 17};  // 00.000.000/0000-00
+constexpr uint8_t kDireto[14] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+
+template <int N>
+bool LerNasPosicoes(const char* p, const TValores& valores, const uint8_t* posicoes, int (&v)[N]) {
+  int ruim = 0;
+  for (int i = 0; i < N; ++i) {
+    const int x = valores[static_cast<unsigned char>(p[posicoes[i]])];
+    ruim |= x;
+    v[i] = x;
+  }
+  return ruim >= 0;
+}
+
+int LerCPF(std::string_view t, int (&v)[11]) {
+  const char* p = t.data();
+  if (t.size() == 11 && LerNasPosicoes(p, kValoresCPF, kDireto, v)) return 11;
+  if (t.size() == 14 && p[3] == '.' && p[7] == '.' && p[11] == '-' && LerNasPosicoes(p, kValoresCPF, kPosicoesCPF, v))
+    return 11;
+  return LerNumero(t, false, v);
+}
+
+int LerCNPJ(std::string_view t, int (&v)[14]) {
+  const char* p = t.data();
+  if (t.size() == 14 && LerNasPosicoes(p, kValoresCNPJ, kDireto, v)) return 14;
+  if (t.size() == 18 && p[2] == '.' && p[6] == '.' && p[10] == '/' && p[15] == '-' &&
+      LerNasPosicoes(p, kValoresCNPJ, kPosicoesCNPJ, v))
+    return 14;
+  return LerNumero(t, true, v);
+}
+
+// The UTF-8 answer of an empty number, made once per type.
+const std::string& MsgVazio(TVozuValTipoDocto tipo) {
+  static const std::string cpf = VozuStr(std::string(kNomesTipo[static_cast<size_t>(TVozuValTipoDocto::docCPF)]) + kMsgVazio);
+  static const std::string cnpj =
+      VozuStr(std::string(kNomesTipo[static_cast<size_t>(TVozuValTipoDocto::docCNPJ)]) + kMsgVazio);
+  return tipo == TVozuValTipoDocto::docCPF ? cpf : cnpj;
 }
 
 }  // namespace
@@ -591,22 +683,58 @@ std::string ValidarDocumento(TVozuValTipoDocto TipoDocto, const std::string& Doc
   return validador.GetMsgErro();
 }
 
+// The validators' roads for the defaults ValidarDocumento sets, without
+// building one: the library checks CPFs and CNPJs on every note it reads.
 std::string ValidarCPF(const std::string& Documento) {
-  return ValidarDocumento(TVozuValTipoDocto::docCPF, Documento);
+  static const std::string tamanho = VozuStr(kMsgCPFTamanho);
+  static const std::string repetido = VozuStr(kMsgCPFRepetido);
+  static const std::string invalido = VozuStr(kMsgCPFInvalido);
+  int v[11];
+  const int n = LerCPF(Documento, v);
+  if (n == 0) return MsgVazio(TVozuValTipoDocto::docCPF);
+  if (n < 0) return tamanho;
+  // Weights 2 to 10 and 2 to 11 from the right, rdModulo11.
+  int soma1 = 0;
+  int soma2 = 0;
+  bool iguais = true;
+  for (int i = 0; i < 9; ++i) {
+    soma1 += v[i] * (10 - i);
+    soma2 += v[i] * (11 - i);
+    iguais = iguais && v[i] == v[0];
+  }
+  if (iguais && v[9] == v[0] && v[10] == v[0]) return repetido;
+  const int r1 = soma1 % 11;
+  const int d1 = r1 < 2 ? 0 : 11 - r1;
+  const int r2 = (soma2 + d1 * 2) % 11;
+  const int d2 = r2 < 2 ? 0 : 11 - r2;
+  if (v[9] != d1 || v[10] != d2) return invalido;
+  return {};
 }
 
-// The validator's road for the defaults ValidarDocumento sets, without
-// building one: the library checks CNPJs on every note it reads.
 std::string ValidarCNPJ(const std::string& Documento) {
-  const std::string limpo = Limpar(Documento, kIgnorarPadrao);
-  if (limpo.empty()) return VozuStr(std::string(kNomesTipo[static_cast<size_t>(TVozuValTipoDocto::docCNPJ)]) + kMsgVazio);
-  int d1 = -1;
-  int d2 = -1;
-  if (const char* falha = FalhaCNPJ(limpo, d1, d2)) {
-    static const std::string tamanho = VozuStr(kMsgCNPJTamanho);
-    static const std::string invalido = VozuStr(kMsgCNPJInvalido);
-    return falha == kMsgCNPJTamanho ? tamanho : invalido;
+  static const std::string tamanho = VozuStr(kMsgCNPJTamanho);
+  static const std::string invalido = VozuStr(kMsgCNPJInvalido);
+  int v[14];
+  const int n = LerCNPJ(Documento, v);
+  if (n == 0) return MsgVazio(TVozuValTipoDocto::docCNPJ);
+  if (n < 0) return tamanho;
+  // Weights 2 to 9 from the right, rdModulo11, as DigitosCNPJDe.
+  constexpr int kPesos1[12] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+  constexpr int kPesos2[12] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3};
+  int soma1 = 0;
+  int soma2 = 0;
+  int zeros = 0;
+  for (int i = 0; i < 12; ++i) {
+    soma1 += v[i] * kPesos1[i];
+    soma2 += v[i] * kPesos2[i];
+    zeros |= v[i];
   }
+  if ((zeros | v[12] | v[13]) == 0) return invalido;
+  const int r1 = soma1 % 11;
+  const int d1 = r1 < 2 ? 0 : 11 - r1;
+  const int r2 = (soma2 + d1 * 2) % 11;
+  const int d2 = r2 < 2 ? 0 : 11 - r2;
+  if (v[12] != d1 || v[13] != d2) return invalido;
   return {};
 }
 

@@ -1,0 +1,76 @@
+// The text of a receipt on each code page: plain ASCII goes out as it is
+// (every page here extends ASCII), accented text is still converted (the
+// bytes as iconv(1) gives them: printf 'Preço: é' | iconv -t IBM850), and
+// a text with a NUL still ends there, as the conversion cuts it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "devices/posprinter/VozuPosPrinter.h"
+#include "devices/tests/posprinter/TestBytes.h"
+
+namespace vero::devices {
+namespace {
+
+using test::H;
+using test::Hex;
+using P = TVozuPosPaginaCodigo;
+
+// What one Imprimir sends, after the initialisation that may come first.
+std::string Enviado(P pagina, const std::string& texto) {
+  TVozuPosPrinter p;
+  p.SetModelo(TVozuPosPrinterModelo::ppEscPosEpson);
+  p.SetPorta("NULL");
+  std::vector<std::string> enviados;
+  p.OnEnviarStringDevice = [&](const std::string& s, bool& tratado) {
+    enviados.push_back(s);
+    tratado = true;
+  };
+  p.SetPaginaDeCodigo(pagina);
+  p.Ativar();
+  p.Imprimir(texto, false, false);
+  return enviados.empty() ? std::string() : enviados.back();
+}
+
+bool TerminaCom(const std::string& s, const std::string& fim) {
+  return s.size() >= fim.size() && s.compare(s.size() - fim.size(), fim.size(), fim) == 0;
+}
+
+TEST(PosPrinterPaginas, AsciiSaiComoEstaEmTodaPagina) {
+  std::string ascii;
+  for (int c = 0x20; c < 0x7F; ++c) ascii += static_cast<char>(c);
+  ascii += "\t\x1B\x01\x7F";
+  for (P pagina : {P::pc437, P::pc850, P::pc852, P::pc860, P::pcUTF8, P::pc1252}) {
+    SCOPED_TRACE(static_cast<int>(pagina));
+    const std::string e = Enviado(pagina, ascii);
+    EXPECT_TRUE(TerminaCom(e, ascii)) << Hex(e);
+  }
+}
+
+TEST(PosPrinterPaginas, AcentosAindaConvertidos) {
+  const struct {
+    P Pagina;
+    const char* Bytes;
+  } casos[] = {
+      {P::pc850, "50 72 65 87 6F 3A 20 82"},
+      {P::pc860, "50 72 65 87 6F 3A 20 82"},
+      {P::pc1252, "50 72 65 E7 6F 3A 20 E9"},
+      {P::pcUTF8, "'Pre' C3 A7 'o: ' C3 A9"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(static_cast<int>(c.Pagina));
+    const std::string e = Enviado(c.Pagina, "Preço: é");
+    EXPECT_TRUE(TerminaCom(e, H(c.Bytes))) << Hex(e);
+  }
+}
+
+TEST(PosPrinterPaginas, NuloCortaOTextoComoAntes) {
+  const std::string e = Enviado(P::pc850, std::string("antes\0depois", 12));
+  EXPECT_TRUE(TerminaCom(e, "antes")) << Hex(e);
+  EXPECT_EQ(e.find("depois"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vero::devices
