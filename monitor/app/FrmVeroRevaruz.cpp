@@ -158,6 +158,7 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
       .SetVisible(vero::rtl::FileExists(vero::foundation::ApplicationPath() + "banner_verorevaruz.gif"));
   fControles.Obter<TPageControl>("pgConfig").SetShowTabs(false);
 
+  LigarPaginasServicos();
   // 15. The start timer; its first tick runs the start-up routine.
   fTimer1->SetEnabled(true);
 }

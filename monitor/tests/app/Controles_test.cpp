@@ -89,7 +89,11 @@ TEST(MapaChaves, CoversEveryKeyOfItsSectionsButThoseWithoutControl) {
                                              "VeroRevaruz.TCP_MaxConexoes", "VeroRevaruz.TCP_TempoOcioso",
                                              "VeroRevaruz.TamanhoMaximoComando", "VeroRevaruz.TamanhoMaximoArquivo",
                                              // Read by the path checks of the commands.
-                                             "VeroRevaruz.Pastas_Permitidas"};
+                                             "VeroRevaruz.Pastas_Permitidas",
+                                             // The boleto keys no page shows, kept as read.
+                                             "BOLETO.AlteraEscala", "BOLETO.Escala", "BOLETO.ProxyHost",
+                                             "BOLETO.ProxyPass", "BOLETO.ProxyPort", "BOLETO.ProxyUser",
+                                             "BOLETO.CryptLib", "BOLETO.XmlSignLib"};
   std::set<std::string> secoes;
   std::set<std::string> mapeadas;
   for (const TMapaChave& e : MapaChaves()) {
