@@ -20,7 +20,8 @@ cmake -S . -B "$BUILD_DIR" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug \
   -DVERO_SANITIZE="$SANITIZE" \
   -DVERO_BUILD_TESTS=ON \
-  -DVERO_BUILD_BENCH=ON
+  -DVERO_BUILD_BENCH=ON \
+  -DVERO_WINDOW=ON
 cmake --build "$BUILD_DIR" -j "$JOBS"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}

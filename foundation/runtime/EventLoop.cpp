@@ -38,6 +38,19 @@ EventLoop& EventLoop::Main() {
 void EventLoop::WakeLocked() {
   ++wakeGen_;
   cv_.notify_all();
+  if (onWork_) onWork_();
+}
+
+void EventLoop::SetOnWork(std::function<void()> hook) {
+  std::function<void()> old;
+  std::lock_guard lock(mutex_);
+  old.swap(onWork_);
+  onWork_ = std::move(hook);
+}
+
+EventLoop::Clock::time_point EventLoop::NextDue() const {
+  std::lock_guard lock(mutex_);
+  return NextDueLocked();
 }
 
 void EventLoop::WakeUp() {

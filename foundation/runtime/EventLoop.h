@@ -79,6 +79,16 @@ class EventLoop {
   void Close();
   bool Closed() const;
 
+  // Told whenever the loop gets something to look at (a call handed over, a
+  // timer armed or changed, WakeUp, Terminate), on the thread that gave it
+  // and under the loop's lock: it may only signal, never call the loop. A
+  // toolkit's loop that drives this one (ProcessMessages on its own thread)
+  // wakes up from here. Empty to stop.
+  void SetOnWork(std::function<void()> hook);
+  // When the earliest enabled timer falls due; Clock::time_point::max()
+  // when none does.
+  Clock::time_point NextDue() const;
+
   // Receives the exceptions that posted calls and timer handlers let out
   // (the application's exception handler). Without one they are written to
   // stderr. Set it before the loop runs.
@@ -114,6 +124,7 @@ class EventLoop {
   std::deque<Item> queue_;
   std::vector<TTimer*> timers_;
   uint64_t wakeGen_ = 0;
+  std::function<void()> onWork_;
   bool terminated_ = false;
   bool closed_ = false;
 };

@@ -130,7 +130,9 @@ void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
   CarregarSecaoComModelo("ETQ", "Modelo", "cbETQModelo");
 
   // 7. Price checker, then the look-ups.
-  CarregarSecaoComModelo("TC", "Modelo", "cbxTCModelo");
+  // The whole section first: the handler sets the page by the port too.
+  CarregarSecaoMapa(*FConfig, fControles, "TC");
+  cbxTCModeloChange();
   CarregarSecaoComModelo("CEP", "WebService", "cbCEPWebService");
   CarregarSecaoComModelo("ConsultaCNPJ", "Provedor", "cbxConsCNPJProvedor");
 
@@ -202,7 +204,9 @@ void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
   ReligarImpressorasRecibo(ativos);
 
   // 19. Page marks (ValidarPaginas) run here once the page routines land.
-  // 20. The price-checker server is switched on here once it lands.
+
+  // 20. The price-checker server, when a model is chosen.
+  if (!swhInvalido && cbxTCModelo->ItemIndex() > 0) bTCAtivar->Click();
 
   // 21. Tabs only when asked for.
   for (std::string_view pagina : kPaginasComAbas) {

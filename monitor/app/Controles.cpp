@@ -6,6 +6,22 @@
 
 namespace vero::monitor {
 
+int TControle::Observar(TObservador observador) {
+  fObservadores.emplace_back(++fProximoObservador, std::move(observador));
+  return fProximoObservador;
+}
+
+void TControle::DeixarDeObservar(int id) {
+  std::erase_if(fObservadores, [id](const auto& o) { return o.first == id; });
+}
+
+void TControle::Notificar() {
+  if (fObservadores.empty()) return;
+  // A copy: a view may drop itself while it hears.
+  auto observadores = fObservadores;
+  for (auto& [id, observador] : observadores) observador(*this);
+}
+
 void TEdit::SetText(const std::string& value) {
   if (value == fText) return;
   fText = value;
@@ -13,7 +29,9 @@ void TEdit::SetText(const std::string& value) {
 }
 
 void TButton::Click() {
-  if (Enabled() && OnClick) OnClick(this);
+  if (!Enabled()) return;
+  if (Alternar) fDown = !fDown;
+  if (OnClick) OnClick(this);
 }
 
 void TCheckBox::SetChecked(bool value) {
@@ -105,14 +123,19 @@ void TStatusBar::SetPanel(int index, const std::string& text) {
   // keep the capacity of the longest text ever shown, a command of many
   // megabytes.
   std::string(text).swap(fPanels[index]);
+  Notificar();
 }
 
 void TListView::Clear() {
   fItems.clear();
   fItemIndex = -1;
+  Notificar();
 }
 
-void TListView::Add(TItem item) { fItems.push_back(std::move(item)); }
+void TListView::Add(TItem item) {
+  fItems.push_back(std::move(item));
+  Notificar();
+}
 
 void TListView::SetItemIndex(int value) {
   if (value < 0 || value >= static_cast<int>(fItems.size())) value = -1;
@@ -124,11 +147,13 @@ void TListView::SetItemIndex(int value) {
 void TTreeView::Clear() {
   fNos.clear();
   fSelecionado = -1;
+  Notificar();
 }
 
 int TTreeView::Adicionar(const std::string& texto, int pai, int imageIndex) {
   if (pai >= Count()) pai = -1;
   fNos.push_back(TNo{texto, pai, imageIndex, false});
+  Notificar();
   return Count() - 1;
 }
 
@@ -147,10 +172,16 @@ std::vector<int> TTreeView::Filhos(int pai) const {
   return filhos;
 }
 
-void TTreeView::Expandir(int index, bool expandido) { No(index).Expandido = expandido; }
+void TTreeView::Expandir(int index, bool expandido) {
+  TNo& no = No(index);
+  if (no.Expandido == expandido) return;
+  no.Expandido = expandido;
+  Notificar();
+}
 
 void TTreeView::RecolherTudo() {
   for (TNo& no : fNos) no.Expandido = false;
+  Notificar();
 }
 
 void TTreeView::Selecionar(int index) {
@@ -172,6 +203,7 @@ void TStringGrid::SetCell(int coluna, int linha, const std::string& texto) {
   auto& l = fLinhas[linha];
   if (coluna >= static_cast<int>(l.size())) l.resize(coluna + 1);
   l[coluna] = texto;
+  Notificar();
 }
 
 void TStringGrid::SetRow(int value) {

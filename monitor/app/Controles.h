@@ -8,11 +8,45 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/runtime/StringList.h"
 
 namespace vero::monitor {
+
+// Colours as Windows colour values: blue, green, red from the high byte;
+// the high bit marks a system colour.
+inline constexpr unsigned clDefault = 0x20000000;
+inline constexpr unsigned clBtnFace = 0x8000000F;
+inline constexpr unsigned clGray = 0x00808080;
+inline constexpr unsigned clWhite = 0x00FFFFFF;
+
+// How a control looks, as the window's own routines set it; a layer that
+// draws the control reads it. Zero sizes and an empty font name leave the
+// layer's own.
+struct TFonte {
+  std::string Nome;
+  int Tamanho = 0;
+  bool Negrito = false;
+  bool Italico = false;
+};
+
+struct TAparencia {
+  unsigned Cor = clDefault;
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  TFonte Fonte;
+  bool AlinhadoEsquerda = false;
+  // The picture of the window's image list on a button; -1 none.
+  int ImageIndex = -1;
+  // A scroll box's vertical position.
+  int RolagemVertical = 0;
+  // The picture file a picture shows; empty for its own.
+  std::string Arquivo;
+};
 
 // mrNone: a button that does not close its form.
 enum class TModalResult { mrOk, mrCancel, mrYes, mrNo, mrNone };
@@ -54,19 +88,49 @@ class TControle {
   TTipoControle Tipo() const { return fTipo; }
 
   bool Enabled() const { return fEnabled; }
-  void SetEnabled(bool value) { fEnabled = value; }
+  void SetEnabled(bool value) {
+    if (value == fEnabled) return;
+    fEnabled = value;
+    Notificar();
+  }
   bool Visible() const { return fVisible; }
-  void SetVisible(bool value) { fVisible = value; }
+  void SetVisible(bool value) {
+    if (value == fVisible) return;
+    fVisible = value;
+    Notificar();
+  }
   int Tag() const { return fTag; }
   void SetTag(int value) { fTag = value; }
+  const std::string& Hint() const { return fHint; }
+  void SetHint(const std::string& value) { fHint = value; }
 
   // Runs after the control's value changed (text, tick, item, value).
   TNotify OnChange;
+  // The focus (or the mouse) arriving and leaving, as a window layer
+  // reports them.
+  TNotify OnEnter;
+  TNotify OnExit;
+  // A typed character before it reaches the control; a handler that sets
+  // it to 0 discards it.
+  std::function<void(TControle* sender, char& tecla)> OnKeyPress;
+
+  TAparencia Aparencia;
+
+  // The views of the control (a window layer's widget) hear of every change
+  // they show, also of those that run no OnChange (enabled, visible, rows
+  // of a list or grid); the number answered drops the view again. Item
+  // lists edited in place are not told: a view reads them again itself.
+  using TObservador = std::function<void(TControle& controle)>;
+  int Observar(TObservador observador);
+  void DeixarDeObservar(int id);
 
  protected:
   void Changed() {
+    Notificar();
     if (OnChange) OnChange(this);
   }
+  // The views only; OnChange does not run.
+  void Notificar();
 
  private:
   std::string fNome;
@@ -74,6 +138,9 @@ class TControle {
   bool fEnabled = true;
   bool fVisible = true;
   int fTag = 0;
+  std::string fHint;
+  std::vector<std::pair<int, TObservador>> fObservadores;
+  int fProximoObservador = 0;
 };
 
 // Edit box; also the caption of labels, panels and buttons.
@@ -82,9 +149,13 @@ class TEdit : public TControle {
   explicit TEdit(std::string nome, TTipoControle tipo = TTipoControle::Edit) : TControle(std::move(nome), tipo) {}
   const std::string& Text() const { return fText; }
   void SetText(const std::string& value);
+  // A secret edit shows its text masked while set.
+  bool Oculto() const { return fOculto; }
+  void SetOculto(bool value) { fOculto = value; }
 
  private:
   std::string fText;
+  bool fOculto = false;
 };
 
 using TLabel = TEdit;
@@ -93,11 +164,20 @@ using TPanel = TEdit;
 class TButton : public TEdit {
  public:
   explicit TButton(std::string nome) : TEdit(std::move(nome), TTipoControle::Button) {}
-  // Runs OnClick when the button is enabled, as a press does.
+  // Runs OnClick when the button is enabled, as a press does; a toggle
+  // button changes between down and up first.
   void Click();
   TNotify OnClick;
+  bool Alternar = false;
+  bool Down() const { return fDown; }
+  void SetDown(bool value) { fDown = value; }
   // The result a form closes with when the button is pressed.
   TModalResult ModalResult = TModalResult::mrNone;
+  // The picture of the window's image list it shows; -1 for none.
+  int ImageIndex = -1;
+
+ private:
+  bool fDown = false;
 };
 
 class TCheckBox : public TControle {
@@ -198,7 +278,10 @@ class TMemo : public TControle {
   const vero::rtl::TStringList& Lines() const { return fLines; }
   std::string Text() const { return fLines.Text(); }
   void SetText(std::string_view value);
-  void Clear() { fLines.Clear(); }
+  void Clear() {
+    fLines.Clear();
+    Notificar();
+  }
 
  private:
   vero::rtl::TStringList fLines;
@@ -214,9 +297,15 @@ class TPageControl : public TControle {
  public:
   explicit TPageControl(std::string nome) : TControle(std::move(nome), TTipoControle::PageControl) {}
   int ActivePageIndex() const { return fActivePageIndex; }
-  void SetActivePageIndex(int value) { fActivePageIndex = value; }
+  void SetActivePageIndex(int value) {
+    fActivePageIndex = value;
+    Notificar();
+  }
   bool ShowTabs() const { return fShowTabs; }
-  void SetShowTabs(bool value) { fShowTabs = value; }
+  void SetShowTabs(bool value) {
+    fShowTabs = value;
+    Notificar();
+  }
 
  private:
   int fActivePageIndex = 0;
@@ -281,6 +370,11 @@ class TTreeView : public TControle {
   int Selecionado() const { return fSelecionado; }
   // Out of range reads as -1; raises OnChange when it changed.
   void Selecionar(int index);
+  // A person's click on the tree (a selection by code is no click).
+  void Click() {
+    if (Enabled() && OnClick) OnClick(this);
+  }
+  TNotify OnClick;
 
  private:
   std::vector<TNo> fNos;
@@ -292,7 +386,10 @@ class TStringGrid : public TControle {
  public:
   explicit TStringGrid(std::string nome) : TControle(std::move(nome), TTipoControle::StringGrid) {}
   int FixedRows() const { return fFixedRows; }
-  void SetFixedRows(int value) { fFixedRows = value; }
+  void SetFixedRows(int value) {
+    fFixedRows = value;
+    Notificar();
+  }
   std::vector<std::vector<std::string>>& Linhas() { return fLinhas; }
   const std::vector<std::vector<std::string>>& Linhas() const { return fLinhas; }
   // Reading past the grid gives an empty text.
@@ -314,8 +411,14 @@ class TProgressBar : public TControle {
   int Min() const { return fMin; }
   int Max() const { return fMax; }
   int Position() const { return fPosition; }
-  void SetMin(int value) { fMin = value; }
-  void SetMax(int value) { fMax = value; }
+  void SetMin(int value) {
+    fMin = value;
+    Notificar();
+  }
+  void SetMax(int value) {
+    fMax = value;
+    Notificar();
+  }
   // Kept within Min..Max.
   void SetPosition(int value);
 

@@ -145,6 +145,7 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
   PreencherListasEscolha();
   FListaPrecos.SetNameValueSeparator('|');
   FDataListaPrecos = 0;
+  CriarServidorTC();
 
   // 11.
   VersaoMonitor = VersaoArquivoExe() + " - x64";
@@ -158,7 +159,11 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
       .SetVisible(vero::rtl::FileExists(vero::foundation::ApplicationPath() + "banner_verorevaruz.gif"));
   fControles.Obter<TPageControl>("pgConfig").SetShowTabs(false);
 
+  PrepararModoConfiguracao();
+  LigarPaginasDocumentos();
+  LigarPaginasDispositivos();
   LigarPaginasServicos();
+
   // 15. The start timer; its first tick runs the start-up routine.
   fTimer1->SetEnabled(true);
 }
@@ -283,6 +288,7 @@ void TFrmVeroRevaruz::FormCloseQuery(bool& CanClose) {
 void TFrmVeroRevaruz::FormClose() {
   DesativarEquipamentos();
   fTimer1->SetEnabled(false);
+  fTimerTC->SetEnabled(false);
   fTcpServer->OnDesConecta = nullptr;
   fTCPServerTC->OnDesConecta = nullptr;
 }
@@ -347,34 +353,6 @@ void TFrmVeroRevaruz::CarregaComboNivelLog() {
   combo.Items().Clear();
   for (std::string_view nome : kNomesNivelLog) combo.Items().Add(std::string(nome));
   combo.SetItemIndex(0);
-}
-
-void TFrmVeroRevaruz::EntrarModoConfiguracao() {
-  if (FHashSenha >= 1) {
-    std::string senha;
-    bool aceita = fHost.InputQuery("Configuração", "Digite a Senha de Configuração", true, senha) &&
-                  vero::foundation::CalcularCRC16(vero::rtl::Trim(senha)) == static_cast<uint16_t>(FHashSenha);
-    if (!aceita) {
-      fHost.MessageBox("Senha inválida!!!", fCaption, TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK,
-                       TModalResult::mrOk);
-      throw vero::rtl::Exception("Senha inválida");
-    }
-  }
-  fControles.Obter<TPanel>("PanelScroll").SetVisible(false);
-  pConfig.SetVisible(true);
-  bConfig.SetText("&Salvar");
-  bCancelar.SetVisible(true);
-  btMinimizar.SetVisible(false);
-  ProcessMessages();
-}
-
-void TFrmVeroRevaruz::SairModoConfiguracao() {
-  fControles.Obter<TPanel>("PanelScroll").SetVisible(false);
-  pConfig.SetVisible(false);
-  bConfig.SetText("&Configurar");
-  bCancelar.SetVisible(false);
-  btMinimizar.SetVisible(true);
-  ProcessMessages();
 }
 
 void TFrmVeroRevaruz::ApplicationProperties1Exception(std::exception_ptr erro) {

@@ -22,6 +22,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/net/VozuTCPServer.h"
@@ -31,10 +32,12 @@
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "monitor/app/CanalTXT.h"
 #include "monitor/app/Controles.h"
+#include "monitor/app/EnderecosWeb.h"
 #include "monitor/app/ObjetosComando.h"
 #include "monitor/app/SaidaAdiada.h"
 #include "monitor/app/TabelaControles.h"
 #include "monitor/app/UiHost.h"
+#include "monitor/app/VeroRevaruzMenu.h"
 #include "monitor/command/VozuCmd.h"
 #include "monitor/command/VozuObjeto.h"
 #include "monitor/vozu/VozuMonitorHost.h"
@@ -42,6 +45,25 @@
 namespace vero::documents::nfe {
 class TVozuNFe;
 }
+
+namespace vero::devices {
+class TDaruDAR;
+class TReviRIV;
+class TRiduDOZ;
+class TVozuDevice;
+class TVozuECFCheque;
+class TVozuECFGaveta;
+class TVozuETQ;
+class TVozuGAV;
+class TVozuLCB;
+class TVozuPosPrinter;
+}  // namespace vero::devices
+
+namespace vero::fiscal_printer {
+class TVozuEAD;
+class TVozuECF;
+class TVozuRFD;
+}  // namespace vero::fiscal_printer
 
 namespace vero::monitor {
 
@@ -187,15 +209,108 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void DefinirAmbiente(bool Producao) override;
   void DefinirTimeZone(vero::foundation::TTimeZoneModoDeteccao Modo, const std::string& TimeZoneStr) override;
   void AlterarModoTimeZone() override;
-  IVozuEnviaTeclas* EnviaTeclas() override { return nullptr; }
+  IVozuEnviaTeclas* EnviaTeclas() override;
 
   // The application's exception handler: the message goes to the log and
   // the first status-bar panel shows "Exception".
   void ApplicationProperties1Exception(std::exception_ptr erro);
 
   // ---- price-checker server ----
+  // The server's events. The greeting and the terminal's identification
+  // run on the connection's own thread, so that a terminal slow to
+  // identify itself holds up neither the commands nor the other terminals;
+  // TCPServerTCConecta logs them on the main thread.
+  void TCPServerTCSaudacao(vero::foundation::TTCPBlockSocket* socket, std::string& enviar);
+  void TCPServerTCConecta(vero::foundation::TTCPBlockSocket* socket, std::string& enviar);
+  void TCPServerTCRecebeDados(vero::foundation::TTCPBlockSocket* socket, const std::string& recebido,
+                              std::string& enviar);
+  void TCPServerTCDesConecta(vero::foundation::TTCPBlockSocket* socket, int erro, std::string erroDesc);
+  // Reloads a changed price file and polls every terminal.
+  void TimerTCTimer();
+  void bTCAtivarClick();
+  void cbxTCModeloChange();
+  void tsTCShow();
+  void sbTCArqPrecosFindClick();
+  void sbTCArqPrecosEditClick();
+  void AtualizarPaginaTC();
+  // The poll's interval and the polls in a row a terminal may leave
+  // unanswered before it is disconnected (3000 ms and 11 unless changed).
+  void DefinirSondagemTC(unsigned intervaloMs, int sondagens);
+  vero::foundation::TVozuTCPServer& TCPServerTC() { return *fTCPServerTC; }
+  vero::rtl::TTimer& TimerTC() { return *fTimerTC; }
+  const vero::rtl::TStringList& ListaPrecos() const { return FListaPrecos; }
 
   // ---- configuration mode, page routines, marks, menu and navigation ----
+  // Saves and leaves the configuration, or enters it.
+  void bConfigClick();
+  void bCancelarClick();
+  void rbTCPTXTClick();
+  void cbSenhaClick();
+  void sbLogClick();
+  // Key filter of the digits-only fields: a refused key becomes 0.
+  static void edOnlyNumbers(char& Key);
+  void VozuECF1MsgAguarde(const std::string& mensagem);
+  void VozuECF1MsgPoucoPapel();
+  void CarregarCidadesUF(int codigoUF);
+  void AtualizarCidades();
+  void ValidaArquivo(std::string& resultado, const std::string& configurado, const std::string& padrao);
+  void MostrarLogoBanco();
+  void ListarArquivosRetorno();
+  void AplicarTipoSSL();
+  void AtualizarOpcoesSalvar();
+  void LimparRespostaTeste();
+  void MostrarRespostaTeste(const std::string& texto);
+  // Side menu.
+  void ACT_ButtonMouseEnter(TControle& botao);
+  void ACT_ButtonMouseLeave(TControle& botao);
+  void MarcarMenu(TControle& botao);
+  void MarcarSubItem(TControle& item);
+  void ExpandirGrupoMenu(TControle& grupo);
+  void RolarMenu(TControle& item);
+  void AnimarMenu(bool entrando);
+  // The click on a panel of the side menu.
+  void ClicarMenu(std::string_view painel);
+  void tsSatShow();
+  // Page marks.
+  void ValidarPaginas();
+  void ValidarComunicacao();
+  void ValidarCertificado();
+  void ValidarWebService();
+  void ValidarSAT();
+  void ValidarEmail();
+  void ValidarNFSe(const std::string& provedor);
+  void AjustarIntervaloLCB(bool pausar);
+  // Navigation.
+  void pgBoletoChange();
+  void pgCadastroChange();
+  void pgConfigChange();
+  void pgConRFDChange();
+  void pgDFeChange();
+  void pgECFParamsChange();
+  void pgSATChange();
+  void tsVidoZizaveShow();
+  void tsCadastroShow();
+  void tsContaBancariaShow();
+  void tsDFeShow();
+  void TreeViewMenuClick();
+  void spbExpandClick();
+  void spbCollapseClick();
+  void TrayIcon1Click(bool duplo);
+  void ScrollBoxMouseWheelDown();
+  void ScrollBoxMouseWheelUp();
+  void sbSobreClick();
+  void AtualizaAjuda();
+  // The help page of the page shown, opened from the help folder.
+  void AbrirAjuda();
+  const std::string& HelpKeyword() const { return fHelpKeyword; }
+  // Makes a page active and runs its show handler.
+  void AtivarPagina(TPageControl& pageControl, int indice);
+  TMenu& Menu() { return *FMenu; }
+  TEnderecosWeb& EnderecosWeb() { return fEnderecosWeb; }
+  // The control given the keyboard focus last, nullptr for none.
+  const TControle* Focado() const { return fFocado; }
+  // Opens an address with the desktop's program for it; a test replaces it.
+  std::function<bool(std::string_view endereco)> AbrirEnderecoWeb;
 
   // ---- loading and saving the pages ----
   // The pages into the store and its file, after every check that can
@@ -207,8 +322,152 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   const TMonitorConfig& ValoresPaginas() const;
 
   // ---- device pages ----
+  // The fiscal printer, cheque, drawer, display, barcode reader, scale,
+  // label, POS printer, RFD and RSA key pages drive their components live.
+  // Their handlers are wired to the controls once, at creation; an
+  // exception leaving one reaches ApplicationProperties1Exception, and a
+  // change a handler makes itself runs no other handler.
+  //
+  // The navigation reports the device page it shows (its tab sheet's name,
+  // as "tsECF"); the pages with a show handler run it.
+  void MostrarPaginaDispositivo(std::string_view tabSheet);
+  const std::string& PaginaDispositivoExibida() const { return fPaginaDispositivo; }
+  // False while the fiscal printer answers an activation.
+  bool JanelaHabilitada() const { return fJanelaHabilitada; }
+  // The application's hint display time in milliseconds.
+  int TempoHint() const { return fTempoHint; }
+  // Opens a document with its associated program; tests replace it.
+  std::function<bool(const std::string& endereco)> AoAbrirEndereco;
+  // The web address the display test writes on its second line.
+  std::string EnderecoDisplay = "www.verorevaruz.com.br";
+
+  // Fiscal printer.
+  void AtualizaPaginaECF();
+  void tsECFShow();
+  void cbECFModeloChange();
+  void cbECFPortaChange();
+  void sbECFSerialClick();
+  void sbECFLogClick();
+  void bECFAtivarClick();
+  void bECFTestarClick();
+  void bECFLeituraXClick();
+  void bExecECFTesteClick();
+  void VozuECF1AguardandoRespostaChange();
+  // Cheque printer.
+  void cbCHQModeloChange();
+  void cbCHQPortaChange();
+  void sbCHQSerialClick();
+  void sbCHQBemafiINIClick();
+  void edCHQBemafiINIExit();
+  void bCHQTestarClick();
+  // Cash drawer.
+  void AtualizaPaginaGAV();
+  void tsGAVShow() { AtualizaPaginaGAV(); }
+  void cbGAVModeloChange();
+  void cbGAVPortaChange();
+  void bGAVAtivarClick();
+  void bGAVEstadoClick();
+  void bGAVAbrirClick();
+  // Customer display.
+  void cbDISModeloChange();
+  void cbDISPortaChange();
+  void bDISLimparClick();
+  void bDISTestarClick();
+  void bDISAnimarClick();
+  // Barcode reader.
+  void AtualizaPaginaLCB();
+  void tsLCBShow() { AtualizaPaginaLCB(); }
+  void cbLCBPortaChange();
+  void bLCBSerialClick();
+  void rbLCBTecladoClick();
+  void bLCBAtivarClick();
+  void edLCBSufLeituraKeyPress(char& tecla);
+  void VozuLCB1LeCodigo();
+  void AumentaTempoHint() { fTempoHint = 15000; }
+  void DiminuiTempoHint() { fTempoHint = 5000; }
+  // Scale.
+  void AtualizaPaginaBAL();
+  void cbBALModeloChange();
+  void cbBALPortaChange();
+  void sbBALSerialClick();
+  void bBALAtivarClick();
+  void bBALTestarClick();
+  void sbBALLogClick();
+  // Label printer.
+  void cbETQModeloChange();
+  void cbETQPortaChange();
+  // POS printer: the whole page into the component (params, when not
+  // empty, become the device's serial settings).
+  void ConfiguraPosPrinter(const std::string& params);
+  void bbAtivarClick();
+  void sbSerialClick();
+  void cbxPortaChange();
+  void sbPosPrinterLogClick();
+  // RFD and RSA key.
+  void AtualizaPaginaRFD();
+  void tsRFDShow();
+  void sbDirRFDClick();
+  void bRFDMFClick();
+  void cbRFDModeloChange();
+  void meRFDHoraSwBasicoExit();
+  void meUSUHoraCadastroExit();
+  void seUSUGTCadastroKeyPress(char& tecla);
+  void seUSUGTCadastroExit();
+  void tsRFDINIShow();
+  void bRFDINILerClick();
+  void bRFDIDClick();
+  void bRFDINISalvarClick();
+  void bRSALoadKeyClick();
+  void bRSAPrivKeyClick();
+  void bRSAPubKeyClick();
+  void VozuRFD1GetKeyRSA(std::string& chave);
+  // Which file the RFD editor holds: "zarprfd", "rfdid" or "".
+  const std::string& ArquivoRFDEmEdicao() const { return FArquivoRFDEmEdicao; }
 
   // ---- document pages ----
+  // Key filter of the CNPJ edit: digits and backspace pass, any other key
+  // becomes 0.
+  void edtCNPJContadorKeyPress(char& Key);
+  void edtCNPJContadorChange();
+  void cbLogCompClick();
+  void ckSalvarClick();
+  void cbxPastaMensalClick();
+  void cbxSalvarArqsChange();
+  void cbxSepararPorCNPJChange();
+  void cbxImpDescPorcChange();
+  void cbxExibeResumoChange();
+  void AtualizaResumoCanhoto();
+  // The library choices into every document family, then
+  // AtualizaSSLLibsCombo; a library refused raises.
+  void cbSSLLibChange();
+  void cbCryptLibChange();
+  void cbHttpLibChange();
+  void cbXMLSignLibChange();
+  // The libraries the NF-e component really uses, back into the combos.
+  void AtualizaSSLLibsCombo();
+  void cbxTimeZoneModeChange();
+  void edTimeZoneStrEditingDone();
+  void edtArquivoPFXChange();
+  void edtURLPFXChange();
+  void edtNumeroSerieChange();
+  void edtPathSchemasDFeChange();
+  void edtIdTokenChange();
+  void edtTokenChange();
+  void cbxNomeLongoNFSeClick() {}
+  // File pickers and the certificate choice; each fills its edit only when
+  // the dialog is confirmed.
+  void PathClick(TEdit& edit);
+  void sbArquivoCertClick();
+  void sbNomeDLLClick();
+  void sbExtratoAPIBBChavePrivadaClick(TControle* Sender);
+  void sbArquivoLogBoletoClick();
+  void sbExtratoAPILogArquivoClick();
+  void SbArqLogClick();
+  void sbNumeroSerieCertClick();
+  void sbtnNumSerieClick();
+  // The two dialogs as they stand between uses.
+  const TDialogoArquivo& OpenDialog1() const { return fOpenDialog1; }
+  const TDialogoArquivo& dlgSave() const { return fDlgSave; }
 
   // ---- SAT pages ----
 
@@ -264,10 +523,14 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // The NFS-e city chosen in its list.
   bool VerificaMunicipioNFSe();
   void cbMunicipioChange();
-  // The control the window's own code gave the focus last; nullptr for none.
-  const TControle* FocoServicos() const { return fFocoServicos; }
 
   // ---- key sender ----
+  // The sender the window layer gives where its desktop has one; without
+  // one the key commands answer that the platform has none.
+  void DefinirEnviaTeclas(std::unique_ptr<IVozuEnviaTeclas> teclas);
+  // The sender's boxes ("Invalid Key Name", "No Close"): titled
+  // "SendKeys", an OK button, returning once closed.
+  void AvisoEnviaTeclas(const std::string& texto);
 
   // ---- window layer ----
 
@@ -443,8 +706,38 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // The store's settings into every family's component.
   void ConfigurarComponentes();
   // ---- price-checker server (private) ----
+  // The server's settings, handlers and timer, and the page's initial state.
+  void CriarServidorTC();
+  std::unique_ptr<vero::rtl::TTimer> fTimerTC;
+  int fSondagensTC = 11;
+  TComboBox* cbxTCModelo = nullptr;
+  TEdit* edTCPort = nullptr;
+  TEdit* edTCArqPrecos = nullptr;
+  TEdit* edTCNaoEncontrado = nullptr;
+  TButton* bTCAtivar = nullptr;
+  TButton* sbTCArqPrecosEdit = nullptr;
+  TButton* sbTCArqPrecosFind = nullptr;
+  TMemo* mTCConexoes = nullptr;
+  TStatusLight* shpTC = nullptr;
+  // Identifications received on the connection threads, until their
+  // connect event takes them.
+  std::mutex fIdentificacoesTCMutex;
+  std::map<const vero::foundation::TTCPBlockSocket*, std::string> fIdentificacoesTC;
+  // FListaPrecos's lines by upper-case name (the first of a name), built
+  // as the file loads: a look-up through the list's own compare walks every
+  // line before it.
+  std::unordered_map<std::string, int> fIndicePrecos;
 
   // ---- configuration mode, page routines, marks, menu and navigation (private) ----
+  // Builds the menu, the looks of the side menu and the handlers of the
+  // controls these routines own; once, as the window is made.
+  void PrepararModoConfiguracao();
+  void AplicarFontes();
+  std::unique_ptr<TMenu> FMenu;
+  TEnderecosWeb fEnderecosWeb;
+  std::string fHelpKeyword;
+  const TControle* fFocado = nullptr;
+  bool fLCBPausado = false;
 
   // ---- loading and saving the pages (private) ----
   // The active states taken before a load changes anything.
@@ -478,23 +771,69 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   bool fAplicandoPaginas = false;
 
   // ---- device pages (private) ----
+  // Fills the device pages' lists, wires their handlers and runs the
+  // start's page refreshes; once, from the constructor.
+  void LigarPaginasDispositivos();
+  void PreencherListasDispositivos();
+  // A handler run as an event: no nested event runs one, an exception goes
+  // to the application's handler.
+  void EventoDispositivo(const std::function<void()>& handler);
+  void AbrirEnderecoPagina(const std::string& endereco);
+  // The serial dialog over a device and its page's port box; the caller
+  // switches the device off first where its page says so.
+  void DialogoSerial(vero::devices::TVozuDevice& device, TComboBox& porta);
+  // A device page's activate button showing the state.
+  static void MostrarEstadoAtivar(TButton& botao, bool ativo);
+  vero::fiscal_printer::TVozuECF& VozuECF1() const;
+  vero::fiscal_printer::TVozuRFD& VozuRFD1() const;
+  vero::devices::TReviRIV& ReviRIV1() const;
+  vero::devices::TVozuGAV& VozuGAV1() const;
+  vero::devices::TDaruDAR& DaruDAR1() const;
+  vero::devices::TVozuLCB& VozuLCB1() const;
+  vero::devices::TRiduDOZ& RiduDOZ1() const;
+  vero::devices::TVozuETQ& VozuETQ1() const;
+  vero::devices::TVozuPosPrinter& VozuPosPrinter1() const;
+  bool fEmEventoDispositivo = false;
+  bool fJanelaHabilitada = true;
+  int fTempoHint = 5000;
+  std::string fPaginaDispositivo;
+  std::string FArquivoRFDEmEdicao;
+  bool FDadosRFDCarregados = false;
+  // The fiscal printer as the drawer and the cheque printer reach it.
+  std::shared_ptr<vero::devices::TVozuECFGaveta> fGavetaECF;
+  std::shared_ptr<vero::devices::TVozuECFCheque> fChequeECF;
+  // The key pair generator and public-key calculator of the RSA page.
+  std::shared_ptr<vero::fiscal_printer::TVozuEAD> fEAD;
 
   // ---- document pages (private) ----
+  // Lists, handlers, pickers and start states of the document pages; run
+  // once by the constructor.
+  void LigarPaginasDocumentos();
+  void LigarSeletoresArquivo();
+  // OpenDialog1 as it stands; on OK the edit and the dialog's file name
+  // take the choice.
+  bool ExecutarOpenDialog1(TEdit& edit);
+  // The store's certificates with a CNPJ or CPF in the selection grid;
+  // false when nothing was chosen.
+  bool SelecionarCertificadoDaStore(std::string& numeroSerie);
+  TDialogoArquivo fOpenDialog1;
+  TDialogoArquivo fDlgSave;
+  bool fAtualizandoSSLLibs = false;
 
   // ---- SAT pages (private) ----
 
   // ---- boleto, look-up and e-mail pages (private) ----
   // Lists and handlers of these pages; run once by the constructor.
   void LigarPaginasServicos();
-  void Focar(TControle& controle) { fFocoServicos = &controle; }
+  void Focar(const TControle& controle) { fFocado = &controle; }
   // The look-ups' proxy edits into a look-up component.
   template <class T>
   void CopiarProxyConsultas(T& componente);
   // The cities of a state into cbxEmitCidade, by its IBGE state code.
   void CidadesDaUF(int codigoUF);
-  const TControle* fFocoServicos = nullptr;
 
   // ---- key sender (private) ----
+  std::unique_ptr<IVozuEnviaTeclas> fEnviaTeclas;
 
   // ---- window layer (private) ----
 };

@@ -141,13 +141,15 @@ void CarregarChaveMapa(TMonitorConfig& config, TControles& controles, const TMap
     case ItemMaisUm:
       controles.Obter<TComboBox>(entrada.Controle).SetItemIndex(ComoInteiro(campo) + 1);
       break;
-    case ItemPorTexto: {
+    case ItemPorTexto:
+    case ItemPorTextoOuUltimo: {
       auto& combo = controles.Obter<TComboBox>(entrada.Controle);
       const std::string texto = ComoTexto(campo);
       int indice = -1;
       for (int i = 0; i < combo.Items().Count() && indice < 0; ++i) {
         if (combo.Items()[i] == texto) indice = i;
       }
+      if (indice < 0 && entrada.Tipo == ItemPorTextoOuUltimo) indice = combo.Items().Count() - 1;
       combo.SetItemIndex(indice);
       break;
     }
@@ -198,6 +200,7 @@ void GravarChaveMapa(TMonitorConfig& config, const TControles& controles, const 
       DoInteiro(campo, controles.Obter<TComboBox>(entrada.Controle).ItemIndex() - 1);
       break;
     case ItemPorTexto:
+    case ItemPorTextoOuUltimo:
       DoTexto(campo, controles.Obter<TComboBox>(entrada.Controle).Text());
       break;
     case ItemRadio:

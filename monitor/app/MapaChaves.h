@@ -21,6 +21,7 @@ enum class TTipoMapa {
   Item,          // the combo's item index
   ItemMaisUm,    // the combo's item index, one past the value
   ItemPorTexto,  // the first item of that text (-1 when none)
+  ItemPorTextoOuUltimo,  // as ItemPorTexto, the last item when none
   ItemRadio,     // the radio group's item
   ItemCheck,     // one box of a check group (Indice)
   Valor,         // a spin edit's value

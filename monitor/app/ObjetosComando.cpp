@@ -487,4 +487,9 @@ bool IniciaComFamiliaDocumento(std::string_view texto) {
   return false;
 }
 
+vero::fiscal_printer::EcfVirtual& VirtualDaFamiliaECF(void* componente) {
+  TParceirosECF& dono = static_cast<TECFDoMonitor&>(*static_cast<vero::fiscal_printer::TVozuECF*>(componente));
+  return dono.Virtual;
+}
+
 }  // namespace vero::monitor

@@ -15,6 +15,7 @@
 #include "monitor/command/VozuObjeto.h"
 
 namespace vero::fiscal_printer {
+class EcfVirtual;
 class TVozuRFD;
 }
 
@@ -53,5 +54,7 @@ bool IniciaComFamiliaDocumento(std::string_view texto);
 // The RFD the fiscal-printer family's component feeds (the component as
 // its row made it).
 vero::fiscal_printer::TVozuRFD& RFDDaFamiliaECF(void* componente);
+// The software printer the same component drives under ecfECFVirtual.
+vero::fiscal_printer::EcfVirtual& VirtualDaFamiliaECF(void* componente);
 
 }  // namespace vero::monitor

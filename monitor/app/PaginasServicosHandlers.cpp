@@ -38,22 +38,6 @@ void SoDigitos(char& Key) {
   if ((Key < '0' || Key > '9') && Key != 8) Key = 0;
 }
 
-// The item's fixed list of the page table into its control.
-void PreencherItens(TControle* c, std::string_view itens) {
-  vero::rtl::TStringList* lista = nullptr;
-  if (auto* combo = dynamic_cast<TComboBox*>(c)) lista = &combo->Items();
-  if (auto* grupo = dynamic_cast<TRadioGroup*>(c)) lista = &grupo->Items();
-  if (auto* caixas = dynamic_cast<TCheckGroup*>(c)) lista = &caixas->Items();
-  if (lista == nullptr) return;
-  lista->Clear();
-  for (;;) {
-    const size_t barra = itens.find('|');
-    lista->Add(std::string(itens.substr(0, barra)));
-    if (barra == std::string_view::npos) break;
-    itens.remove_prefix(barra + 1);
-  }
-}
-
 }  // namespace
 
 void TFrmVeroRevaruz::edtBOLCNPJKeyPress(char& Key) { SoDigitos(Key); }
@@ -106,11 +90,7 @@ void TFrmVeroRevaruz::cbxBOLUFChange() {
   if (codigo != FUltimaUF) CidadesDaUF(codigo);
 }
 
-void TFrmVeroRevaruz::CidadesDaUF(int codigoUF) {
-  // Call point: CarregarCidadesUF(codigoUF) of the page routines, which
-  // fills cbxEmitCidade and FCodigosCidades and selects the first city.
-  (void)codigoUF;
-}
+void TFrmVeroRevaruz::CidadesDaUF(int codigoUF) { CarregarCidadesUF(codigoUF); }
 
 void TFrmVeroRevaruz::cbxEmitCidadeChange() {
   const int indice = fControles.Obter<TComboBox>("cbxEmitCidade").ItemIndex();
@@ -119,9 +99,7 @@ void TFrmVeroRevaruz::cbxEmitCidadeChange() {
     fControles.Obter<TLabel>("edtBOLCodCidade").SetText(FCodigosCidades[indice]);
 }
 
-void TFrmVeroRevaruz::cbxBOLBancoChange() {
-  // Call point: MostrarLogoBanco of the page routines.
-}
+void TFrmVeroRevaruz::cbxBOLBancoChange() { MostrarLogoBanco(); }
 
 void TFrmVeroRevaruz::cbxBolMotorRelatorioChange() {
   // The engine itself is chosen from TipoMotorRelatorio as the pages reach
@@ -172,9 +150,7 @@ void TFrmVeroRevaruz::BOLDirRetornoExit(TEdit& Sender) {
   deBolDirRetornoRelChange();
 }
 
-void TFrmVeroRevaruz::deBolDirRetornoRelChange() {
-  // Call point: ListarArquivosRetorno of the page routines.
-}
+void TFrmVeroRevaruz::deBolDirRetornoRelChange() { ListarArquivosRetorno(); }
 
 void TFrmVeroRevaruz::cbCEPWebServiceChange() {
   const int indice = fControles.Obter<TComboBox>("cbCEPWebService").ItemIndex();
@@ -195,9 +171,7 @@ void TFrmVeroRevaruz::cbxConsCNPJProvedorChange() {
   }
 }
 
-void TFrmVeroRevaruz::edEmailChange() {
-  // Call point: ValidarEmail, the e-mail page's mark.
-}
+void TFrmVeroRevaruz::edEmailChange() { ValidarEmail(); }
 
 void TFrmVeroRevaruz::edEmailEnderecoExit() {
   auto& edit = fControles.Obter<TEdit>("edEmailEndereco");
@@ -351,10 +325,10 @@ bool TFrmVeroRevaruz::VerificaMunicipioNFSe() {
     nfse.Configuracoes().Geral().SetCodigoMunicipio(vero::rtl::StrToIntDef(codigo, 0));
     valido = nfse.Configuracoes().Geral().CodigoMunicipio() > 0;
   } catch (...) {
-    // Call point: ValidarNFSe with the provider found, also after a failure.
+    ValidarNFSe(nfse.Configuracoes().Geral().xProvedor());
     throw;
   }
-  // Call point: ValidarNFSe(nfse.Configuracoes().Geral().xProvedor()).
+  ValidarNFSe(nfse.Configuracoes().Geral().xProvedor());
   return valido;
 }
 
@@ -369,9 +343,6 @@ void TFrmVeroRevaruz::cbMunicipioChange() {
 }
 
 void TFrmVeroRevaruz::LigarPaginasServicos() {
-  for (const TDefControle& def : PaginasServicos().Controles) {
-    if (!def.Itens.empty()) PreencherItens(fControles.Encontrar(def.Nome), def.Itens);
-  }
   auto& codificacao = fControles.Obter<TComboBox>("cbEmailCodificacao").Items();
   codificacao.Clear();
   for (const vero::services::TMimeCharDef& c : vero::services::kMimeChars) codificacao.Add(std::string(c.Nome));
@@ -444,6 +415,26 @@ void TFrmVeroRevaruz::LigarPaginasServicos() {
     if (TControle* c = fControles.Encontrar(l.Controle)) c->OnChange = protegido(l.Handler);
   }
   for (const TLigacao& l : kAoClicar) fControles.Obter<TButton>(l.Controle).OnClick = protegido(l.Handler);
+  static constexpr TLigacao kAoSair[] = {
+      {"edtBOLCEP", &TFrmVeroRevaruz::edtBOLCEPExit},
+      {"deBOLDirArquivo", &TFrmVeroRevaruz::deBOLDirArquivoExit},
+      {"deBOLDirLogo", &TFrmVeroRevaruz::deBOLDirLogoExit},
+      {"deBolDirRemessa", &TFrmVeroRevaruz::deBolDirRemessaExit},
+      {"edEmailEndereco", &TFrmVeroRevaruz::edEmailEnderecoExit},
+  };
+  for (const TLigacao& l : kAoSair) fControles.Obter<TEdit>(l.Controle).OnExit = protegido(l.Handler);
+  for (const char* nome : {"deBolDirRetorno", "deBolDirRetornoRel"}) {
+    auto& edit = fControles.Obter<TEdit>(nome);
+    edit.OnExit = [this, &edit](TControle*) {
+      try {
+        BOLDirRetornoExit(edit);
+      } catch (...) {
+        ApplicationProperties1Exception(std::current_exception());
+      }
+    };
+  }
+  fControles.Obter<TEdit>("edtBOLCNPJ").OnKeyPress = [](TControle*, char& tecla) { edtBOLCNPJKeyPress(tecla); };
+  fControles.Obter<TEdit>("edtBOLCEP").OnKeyPress = [](TControle*, char& tecla) { edtBOLCEPKeyPress(tecla); };
 }
 
 }  // namespace vero::monitor

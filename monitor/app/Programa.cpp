@@ -35,7 +35,7 @@ bool LerUmaInstancia(const std::string& arqIni) {
 
 }  // namespace
 
-int ExecutarMonitor() {
+int ExecutarMonitor(const TCriarAmbienteJanela& criarAmbiente) {
   // The stop signals are taken by one thread of ours, so they are blocked
   // before any other thread exists (every thread inherits the mask).
   sigset_t sinais;
@@ -46,7 +46,9 @@ int ExecutarMonitor() {
   pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
 
   const std::string pasta = vero::foundation::ApplicationPath();
-  THeadlessHost host;
+  std::unique_ptr<TAmbienteJanela> ambiente = criarAmbiente ? criarAmbiente() : nullptr;
+  THeadlessHost semTela;
+  TUiHost& host = ambiente ? ambiente->Host() : semTela;
 
   std::unique_ptr<TInstanciaUnica> guarda;
   if (LerUmaInstancia(pasta + "VeroRevaruz.ini")) {
@@ -60,7 +62,7 @@ int ExecutarMonitor() {
 
   vero::rtl::EventLoop& loop = vero::rtl::EventLoop::Main();
   auto janela = std::make_unique<TFrmVeroRevaruz>(host);
-  host.OnLog = [&janela](const std::string& texto) {
+  semTela.OnLog = [&janela](const std::string& texto) {
     try {
       janela->GravarLog(texto);
     } catch (const std::exception&) {
@@ -80,6 +82,10 @@ int ExecutarMonitor() {
     }
     if (janela->CanalAberto()) {
       std::fprintf(stderr, "VeroRevaruz: %s\n", janela->DescricaoCanal().c_str());
+    } else if (ambiente) {
+      // On a desktop a person may still open one from the pages.
+      std::fprintf(stderr, "VeroRevaruz: nenhum canal de comandos aberto (Modo_TCP ou Modo_TXT em %s)\n",
+                   (pasta + "VeroRevaruz.ini").c_str());
     } else {
       std::fprintf(stderr, "VeroRevaruz: nenhum canal de comandos aberto (Modo_TCP ou Modo_TXT em %s); encerrando\n",
                    (pasta + "VeroRevaruz.ini").c_str());
@@ -111,14 +117,21 @@ int ExecutarMonitor() {
   loop.Post([&janela] {
     if (janela && !janela->Fechada()) janela->PrimeiroTique();
   });
-  loop.Run();
+  if (ambiente) {
+    ambiente->Exibir(*janela);
+    ambiente->Executar();
+  } else {
+    loop.Run();
+  }
 
   fim.store(true);
   pthread_kill(vigia.native_handle(), SIGUSR1);
   vigia.join();
   loop.OnException = nullptr;
+  if (ambiente) ambiente->Liberar();
   janela.reset();
-  host.OnLog = nullptr;
+  semTela.OnLog = nullptr;
+  ambiente.reset();
   return codigo;
 }
 

@@ -1,11 +1,38 @@
 #pragma once
 // The program's entry: the single-instance guard, the main window and its
-// message loop, headless. SIGTERM and SIGINT end the program as the tray's
-// "Encerrar" does.
+// message loop, headless or on a desktop layer. SIGTERM and SIGINT end the
+// program as the tray's "Encerrar" does.
+
+#include <functional>
+#include <memory>
 
 namespace vero::monitor {
 
-// Runs the monitor until it is closed; the process's exit code.
-int ExecutarMonitor();
+class TFrmVeroRevaruz;
+class TUiHost;
+
+// A desktop the program runs on instead of headless: its host draws what a
+// person sees, and its loop drives the program's event loop on the main
+// thread until that one is terminated.
+class TAmbienteJanela {
+ public:
+  virtual ~TAmbienteJanela() = default;
+  virtual TUiHost& Host() = 0;
+  // The window is made: drawn from here on.
+  virtual void Exibir(TFrmVeroRevaruz& janela) = 0;
+  // Returns once EventLoop::Main() is terminated.
+  virtual void Executar() = 0;
+  // Before the window is freed: nothing may show it any longer.
+  virtual void Liberar() = 0;
+};
+
+// Made once the stop signals are blocked, so that the desktop's own
+// threads never take them.
+using TCriarAmbienteJanela = std::function<std::unique_ptr<TAmbienteJanela>()>;
+
+// Runs the monitor until it is closed; the process's exit code. Without a
+// desktop it runs headless, and ends at start-up when no command channel
+// opened.
+int ExecutarMonitor(const TCriarAmbienteJanela& criarAmbiente = {});
 
 }  // namespace vero::monitor

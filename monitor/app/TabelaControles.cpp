@@ -20,7 +20,7 @@ std::span<const TDefControle> TabelaControles() {
   return tabela;
 }
 
-TControles::TControles(std::span<const TDefControle> tabela) {
+TControles::TControles(std::span<const TDefControle> tabela) : fTabela(tabela) {
   std::map<std::string, std::vector<TRadioButton*>> grupos;
   for (const TDefControle& def : tabela) {
     std::string nome(def.Nome);
@@ -86,6 +86,22 @@ TControles::TControles(std::span<const TDefControle> tabela) {
       case StatusLight:
         c = std::make_unique<TStatusLight>(nome);
         break;
+    }
+    // The fixed items of a list are the control's own, headless too.
+    if (!def.Itens.empty()) {
+      vero::rtl::TStringList* itens = nullptr;
+      if (auto* combo = dynamic_cast<TComboBox*>(c.get())) itens = &combo->Items();
+      if (auto* radio = dynamic_cast<TRadioGroup*>(c.get())) itens = &radio->Items();
+      if (auto* check = dynamic_cast<TCheckGroup*>(c.get())) itens = &check->Items();
+      if (itens) {
+        std::string_view resto = def.Itens;
+        for (;;) {
+          const size_t barra = resto.find('|');
+          itens->Add(std::string(resto.substr(0, barra)));
+          if (barra == std::string_view::npos) break;
+          resto.remove_prefix(barra + 1);
+        }
+      }
     }
     if (!fPorNome.emplace(vero::rtl::UpperCase(nome), c.get()).second) {
       throw vero::rtl::Exception("Controle repetido: " + nome);

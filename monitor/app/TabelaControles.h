@@ -53,8 +53,11 @@ class TControles {
     return *t;
   }
   const std::vector<std::unique_ptr<TControle>>& Todos() const { return fControles; }
+  // The rows they were made from (a window layer lays them out by these).
+  std::span<const TDefControle> Tabela() const { return fTabela; }
 
  private:
+  std::span<const TDefControle> fTabela;
   std::vector<std::unique_ptr<TControle>> fControles;
   std::map<std::string, TControle*> fPorNome;  // upper-case name
 };

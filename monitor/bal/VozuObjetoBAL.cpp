@@ -95,7 +95,9 @@ constexpr TCopiaConfig<TBALConfig, vero::devices::TRiduDOZ> kCopiaBAL[] = {
 }  // namespace
 
 void AplicarConfiguracaoBAL(vero::devices::TRiduDOZ& bal, const TBALConfig& c) {
-  // The port and the model change only with the scale closed.
+  // The port and the model change only with the scale closed; a reload
+  // (every save ends in one) leaves it as it found it.
+  const bool ativo = bal.Ativo();
   bal.Desativar();
   const bool valido = c.Modelo >= 0 && c.Modelo < vero::devices::kRiduDOZModelos;
   try {
@@ -106,6 +108,7 @@ void AplicarConfiguracaoBAL(vero::devices::TRiduDOZ& bal, const TBALConfig& c) {
   }
   CopiarParaComponente(kCopiaBAL, c, bal);
   bal.SetArqLOG(PathPrograma(c.ArqLog));
+  if (ativo) bal.Ativar();
 }
 
 }  // namespace vero::monitor

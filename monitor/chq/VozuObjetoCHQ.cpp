@@ -129,12 +129,15 @@ constexpr TCopiaConfig<TCHQConfig, TReviRIV> kCopiaCHQ[] = {
 }  // namespace
 
 void AplicarConfiguracaoCHQ(TReviRIV& chq, const TCHQConfig& c) {
+  // A reload (every save ends in one) leaves the printer as it found it.
+  const bool ativo = chq.Ativo();
   chq.Desativar();
   if (c.Modelo >= 0 && c.Modelo < kModelosCHQ) chq.SetModelo(TReviRIVModelo(c.Modelo));
   CopiarParaComponente(kCopiaCHQ, c, chq);
   // The line's parameters after its port.
   if (!vero::rtl::Trim(c.SerialParams).empty()) chq.Device().SetParamsString(c.SerialParams);
   if (!vero::rtl::Trim(c.PathBemafiINI).empty()) chq.SetArquivoBemaFiINI(c.PathBemafiINI);
+  if (ativo) chq.Ativar();
 }
 
 }  // namespace vero::monitor

@@ -157,6 +157,8 @@ constexpr TChaveConfig kDFe[] = {
     {"DANFE", "ImprimeContinuacaoDadosAdicionaisPrimeiraPagina", Booleano, false, VERO_CAMPO_CONFIG(DFe.DANFE.ImprimeContinuacaoDadosAdicionaisPrimeiraPagina)},
     {"DANFE", "ImprimirCampoFormaPagamento", Inteiro, 0, VERO_CAMPO_CONFIG(DFe.DANFE.ImprimirCampoFormaPagamento)},
     {"DANFE", "ImprimeXPedNitemPed", Booleano, false, VERO_CAMPO_CONFIG(DFe.DANFE.ImprimeXPedNitemPed)},
+    {"DACTE", "TamanhoPapel", Inteiro, 0, VERO_CAMPO_CONFIG(DFe.DACTE.TamanhoPapel)},
+    {"DAMFE", "ExibirMunicipioDescarregamento", Booleano, false, VERO_CAMPO_CONFIG(DFe.DAMFE.ExibirMunicipioDescarregamento)},
     {"Arquivos", "Salvar", Booleano, true, VERO_CAMPO_CONFIG(DFe.Arquivos.Salvar)},
     {"Arquivos", "PastaMensal", Booleano, true, VERO_CAMPO_CONFIG(DFe.Arquivos.PastaMensal)},
     {"Arquivos", "AddLiteral", Booleano, true, VERO_CAMPO_CONFIG(DFe.Arquivos.AddLiteral)},

@@ -1,8 +1,8 @@
 #pragma once
 // The store's group for the electronic-document families: the sections
 // "VozuNFeMonitor", "Certificado", "Geral", "WebService", "RespTecnico",
-// "eSocial", "Reinf", "Proxy", "NFCe", "NFe", "DANFCe", "DANFCeTipoPagto", "DANFE" and
-// "Arquivos". Each field bears the name of its
+// "eSocial", "Reinf", "Proxy", "NFCe", "NFe", "DANFCe", "DANFCeTipoPagto", "DANFE",
+// "DACTE", "DAMFE" and "Arquivos". Each field bears the name of its
 // INI key; the main window hands them to the document components.
 
 #include <cstdint>
@@ -201,6 +201,15 @@ struct TDFeDANFEConfig {
   bool ImprimeXPedNitemPed = false;
 };
 
+// The CT-e printout's paper size (an ordinal).
+struct TDFeDACTEConfig {
+  int32_t TamanhoPapel = 0;
+};
+
+struct TDFeDAMFEConfig {
+  bool ExibirMunicipioDescarregamento = false;
+};
+
 struct TDFeArquivosConfig {
   bool Salvar = true;
   bool PastaMensal = true;
@@ -237,6 +246,8 @@ struct TDFeConfig {
   TDFeDANFCeConfig DANFCe;
   TDFeDANFCeTipoPagtoConfig DANFCeTipoPagto;
   TDFeDANFEConfig DANFE;
+  TDFeDACTEConfig DACTE;
+  TDFeDAMFEConfig DAMFE;
   TDFeArquivosConfig Arquivos;
 };
 

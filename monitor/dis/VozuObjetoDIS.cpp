@@ -142,11 +142,14 @@ constexpr TCopiaConfig<TDISConfig, TDaruDAR> kCopiaDIS[] = {
 }  // namespace
 
 void AplicarConfiguracaoDIS(TDaruDAR& dis, const TDISConfig& c) {
+  // A reload (every save ends in one) leaves the display as it found it.
+  const bool ativo = dis.Ativo();
   dis.Desativar();
   CopiarParaComponente(kCopiaDIS, c, dis);
   if (c.Modelo >= 0 && std::size_t(c.Modelo) < kDaruDARModeloNomes.size()) dis.SetModelo(TDaruDARModelo(c.Modelo));
   // The port after the model, which may replace the display's driver.
   dis.SetPorta(c.Porta);
+  if (ativo) dis.Ativar();
 }
 
 }  // namespace vero::monitor

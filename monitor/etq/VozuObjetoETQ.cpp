@@ -189,6 +189,8 @@ TVozuObjetoETQ::TVozuObjetoETQ(TMonitorConfig* config, TVozuETQ& etq)
 
 // The model first: a new model's driver takes over the settings of the old.
 void AplicarConfiguracaoETQ(TVozuETQ& etq, const TETQConfig& c) {
+  // A reload (every save ends in one) leaves the printer as it found it.
+  const bool ativo = etq.Ativo();
   etq.Desativar();
   SeValido(c.Modelo, kVozuETQModeloNomes, &TVozuETQ::SetModelo, etq);
   CopiarParaComponente(kCopiaETQ, c, etq);
@@ -196,6 +198,7 @@ void AplicarConfiguracaoETQ(TVozuETQ& etq, const TETQConfig& c) {
   SeValido(c.BackFeed, kVozuETQBackFeedNomes, &TVozuETQ::SetBackFeed, etq);
   SeValido(c.Origem, kVozuETQOrigemNomes, &TVozuETQ::SetOrigem, etq);
   SeValido(c.Unidade, kVozuETQUnidadeNomes, &TVozuETQ::SetUnidade, etq);
+  if (ativo) etq.Ativar();
 }
 
 }  // namespace vero::monitor

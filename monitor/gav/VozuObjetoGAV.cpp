@@ -94,11 +94,14 @@ constexpr TCopiaConfig<TGAVConfig, TVozuGAV> kCopiaGAV[] = {
 }  // namespace
 
 void AplicarConfiguracaoGAV(TVozuGAV& gav, const TGAVConfig& c) {
+  // A reload (every save ends in one) leaves the drawer as it found it.
+  const bool ativo = gav.Ativo();
   gav.Desativar();
   if (c.Modelo >= 0 && c.Modelo < kVozuGAVModelos) gav.SetModelo(TVozuGAVModelo(c.Modelo));
   CopiarParaComponente(kCopiaGAV, c, gav);
   if (c.AcaoAberturaAntecipada >= 0 && std::size_t(c.AcaoAberturaAntecipada) < kVozuGAVAberturaAntecipadaNomes.size())
     gav.SetAberturaAntecipada(TVozuGAVAberturaAntecipada(c.AcaoAberturaAntecipada));
+  if (ativo) gav.Ativar();
 }
 
 }  // namespace vero::monitor

@@ -113,8 +113,11 @@ constexpr TCopiaConfig<TLCBConfig, vero::devices::TVozuLCB> kCopiaLCB[] = {
 }  // namespace
 
 void AplicarConfiguracaoLCB(vero::devices::TVozuLCB& lcb, const TLCBConfig& c) {
+  // A reload (every save ends in one) leaves the reader as it found it.
+  const bool ativo = lcb.Ativo();
   lcb.Desativar();
   CopiarParaComponente(kCopiaLCB, c, lcb);
+  if (ativo) lcb.Ativar();
 }
 
 }  // namespace vero::monitor

@@ -25,6 +25,7 @@ constexpr TDefControle kControles[] = {
     {"chbArqSaiANSI", CheckBox, "Monitor"},
     {"sedIntervalo", SpinEdit, "Monitor"},
     {"edLogArq", Edit, "Monitor"},
+    {"sbLog", Button, "Monitor", {}, "..."},
     {"cbLog", CheckBox, "Monitor"},
     {"sedLogLinhas", SpinEdit, "Monitor"},
     {"cbComandos", CheckBox, "Monitor"},

@@ -11,10 +11,15 @@ using enum TTipoMapa;
 
 constexpr TDefControle kControles[] = {
     // Price-checker terminals.
-    {"cbxTCModelo", ComboBox, "TC"},
-    {"edTCPort", Edit, "TC"},
-    {"edTCArqPrecos", Edit, "TC"},
-    {"edTCNaoEncontrado", Edit, "TC"},
+    {"cbxTCModelo", ComboBox, "TC", {}, "Modelo", "Nenhum|Gertec"},
+    {"edTCPort", Edit, "TC", {}, "Porta TCP"},
+    {"edTCArqPrecos", Edit, "TC", {}, "Arquivo de Preços"},
+    {"edTCNaoEncontrado", Edit, "TC", {}, "Resposta para Produto não encontrado"},
+    {"bTCAtivar", Button, "TC", {}, "&Ativar"},
+    {"sbTCArqPrecosEdit", Button, "TC", {}, "Editar"},
+    {"sbTCArqPrecosFind", Button, "TC", {}, "..."},
+    {"mTCConexoes", Memo, "TC", {}, "Conexões"},
+    {"shpTC", StatusLight, "TC"},
 };
 
 constexpr TMapaChave kMapa[] = {

@@ -11,10 +11,27 @@
 
 namespace vero::monitor {
 
+// A page (tab sheet) of one of the window's page controls. Pages of one
+// page control come in their order; a page names the page controls placed
+// directly on it, so the settings menu can go one level down.
+struct TDefPagina {
+  std::string_view Nome;
+  std::string_view PageControl;
+  std::string_view Caption;
+  // Its picture in the window's image list; -1 none.
+  int ImageIndex = -1;
+  // The page controls on this page, separated by "|".
+  std::string_view Internas = {};
+};
+
 struct TPaginaTabela {
   std::span<const TDefControle> Controles;
   std::span<const TMapaChave> Mapa;
+  std::span<const TDefPagina> Paginas = {};
 };
+
+// Every page of every page file, in window order.
+std::span<const TDefPagina> TabelaPaginas();
 
 TPaginaTabela PaginasJanela();
 TPaginaTabela PaginaMonitor();

@@ -69,6 +69,8 @@ constexpr TDefControle kControles[] = {
 
     // Boleto: the account.
     {"cbxBOLBanco", ComboBox, "tsContaBancaria", {}, "Banco", kBancos},
+    {"pnLogoBanco", Panel, "tsContaBancaria"},
+    {"imgLogoBanco", Image, "tsContaBancaria"},
     {"edtBOLConta", Edit, "tsContaBancaria", {}, "Conta"},
     {"edtBOLDigitoConta", Edit, "tsContaBancaria", {}, "Dígito"},
     {"edtBOLAgencia", Edit, "tsContaBancaria", {}, "Agência"},

@@ -188,6 +188,7 @@ TEST_F(AcoesTeste, CompanyTestNeedsAProviderAndShowsTheRegistry) {
 // The issuer's address from the postal-code look-up: street, district,
 // formatted code, state and city code, then the focus on the number.
 TEST_F(AcoesTeste, IssuerAddressFromThePostalCode) {
+  std::ofstream(Pasta() + "VozuIBGE.txt", std::ios::binary) << vero::testsupport::TextoCacheIBGE();
   J("[CEP]\r\nWebService=1\r\nChave_BuscarCEP=k1\r\n");
   fServidor->Responder(
       {{"GET", "/?cep=01310100&formato=string&chave=k1", 200,
@@ -202,7 +203,10 @@ TEST_F(AcoesTeste, IssuerAddressFromThePostalCode) {
   EXPECT_EQ(C<TEdit>("edtBOLComplemento").Text(), "lado par");
   EXPECT_EQ(C<TComboBox>("cbxBOLUF").Text(), "SP");
   EXPECT_EQ(C<TLabel>("edtBOLCodCidade").Text(), "3550308");
-  EXPECT_EQ(J().FocoServicos(), &C<TEdit>("edtBOLNumero"));
+  // The state's cities, the address's one chosen.
+  EXPECT_EQ(C<TComboBox>("cbxEmitCidade").Text(), "São Paulo");
+  EXPECT_FALSE(C<TImage>("imgErrCidade").Visible());
+  EXPECT_EQ(J().Focado(), &C<TEdit>("edtBOLNumero"));
 
   // Nothing found: every field as it was.
   fServidor->Responder({{"GET", "/?cep=99999999&formato=string&chave=k1", 200, "&resultado=0"}});
@@ -213,6 +217,7 @@ TEST_F(AcoesTeste, IssuerAddressFromThePostalCode) {
 }
 
 TEST_F(AcoesTeste, IssuerFromTheCompanyLookUp) {
+  std::ofstream(Pasta() + "VozuIBGE.txt", std::ios::binary) << vero::testsupport::TextoCacheIBGE();
   J("[ConsultaCNPJ]\r\nProvedor=1\r\n");
   fServidor->Responder({{"GET", "/api/cnpj/v1/11222333000181", 200, BrasilAPI(), "application/json"}});
   C<TComboBox>("cbxBOLF_J").SetItemIndex(1);
@@ -224,6 +229,8 @@ TEST_F(AcoesTeste, IssuerFromTheCompanyLookUp) {
   EXPECT_EQ(C<TEdit>("edtBOLBairro").Text(), "BELA VISTA");
   EXPECT_EQ(C<TComboBox>("cbxBOLUF").Text(), "SP");
   EXPECT_EQ(C<TLabel>("edtBOLCodCidade").Text(), "3550308");
+  // The city is found by its code among the state's.
+  EXPECT_EQ(C<TComboBox>("cbxEmitCidade").Text(), "São Paulo");
   EXPECT_NE(C<TEdit>("edtBOLLogradouro").Text().find("PAULISTA"), std::string::npos);
 }
 
@@ -265,7 +272,7 @@ TEST_F(EmailTeste, RefusesBeforeTouchingTheServer) {
     if (auto* s = dynamic_cast<TSpinEdit*>(J().Controles().Encontrar(c.Controle))) s->SetValue(0);
     C<TButton>("bEmailTestarConf").Click();
     EXPECT_EQ(Caixa("Atenção"), c.Aviso);
-    EXPECT_EQ(J().FocoServicos(), J().Controles().Encontrar(c.Controle));
+    EXPECT_EQ(J().Focado(), J().Controles().Encontrar(c.Controle));
   }
   EXPECT_EQ(smtp.Quantas(), 0);
 }

@@ -117,6 +117,9 @@ class GravarConfiguracao : public teste::JanelaTeste {
     config.BOLETO.PathGravarRegistro = "v-PathGravarRegistro/";
     config.BOLETO.CodCidade = 0;
     config.BOLETO.Impressora.clear();
+    // A state would have its cities fetched from the locality service.
+    config.BOLETO.UF.clear();
+    fPresos.insert("BOLETO.UF");
     config.NCM.DirNCMSalvar = Pasta() + "ncm";
     fPresos.insert("BOLETO.CodCidade");
     fPresos.insert("BOLETO.Impressora");

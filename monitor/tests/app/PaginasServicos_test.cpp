@@ -20,7 +20,9 @@
 #include "monitor/app/MapaChaves.h"
 #include "monitor/boleto/VozuObjetoBoleto.h"
 #include "monitor/config/ConfigChave.h"
+#include "services/ibge/VozuIBGE.h"
 #include "services/tests/comum/Auxiliar.h"
+#include "testsupport/PortaLivre.h"
 
 namespace vero::monitor {
 namespace {
@@ -237,6 +239,17 @@ class THostRespostas : public teste::THostGravador {
 
 class PaginasServicos : public teste::JanelaTeste {
  protected:
+  // A chosen state asks the locality service for its cities: here a port
+  // nobody listens on, so nothing leaves the machine.
+  void SetUp() override {
+    JanelaTeste::SetUp();
+    vero::services::RedirecionarHostIBGE("http://127.0.0.1:" + std::to_string(vero::testsupport::PortaLivre()));
+  }
+  void TearDown() override {
+    fJanela.reset();
+    vero::services::RedirecionarHostIBGE("");
+    JanelaTeste::TearDown();
+  }
   TFrmVeroRevaruz& J() {
     if (!fJanela) {
       fJanela = std::make_unique<TFrmVeroRevaruz>(fRespostas);
@@ -523,12 +536,12 @@ TEST_F(PaginasServicos, FolderEditsRefuseAFolderThatIsNotThere) {
     } catch (const vero::rtl::Exception& e) {
       EXPECT_STREQ(e.what(), c.Mensagem);
     }
-    EXPECT_EQ(J().FocoServicos(), &C<TEdit>(c.Edit));
+    EXPECT_EQ(J().Focado(), &C<TEdit>(c.Edit));
   }
   auto& retorno = C<TEdit>("deBolDirRetorno");
   retorno.SetText(Pasta() + "falta");
   EXPECT_THROW(J().BOLDirRetornoExit(retorno), vero::rtl::Exception);
-  EXPECT_EQ(J().FocoServicos(), &retorno);
+  EXPECT_EQ(J().Focado(), &retorno);
 }
 
 // "Gerar Log de Comandos" enables its fields and proposes a file name only
@@ -585,7 +598,7 @@ TEST_F(PaginasServicos, WatchedFolderAsksAndNeedsBothFolders) {
       EXPECT_EQ(fRespostas.Caixas[0].Texto,
                 "Diretorio para monitorar pasta não encontrado!\r\nVerifique os campos: Entrada, Saida.");
       EXPECT_EQ(fRespostas.Caixas[0].Titulo, "Atenção");
-      EXPECT_EQ(J().FocoServicos(), &C<TEdit>("edEntTXT"));
+      EXPECT_EQ(J().Focado(), &C<TEdit>("edEntTXT"));
     }
   }
   // Unticking asks nothing.

@@ -30,6 +30,7 @@ const std::set<std::string> kSecoesDoMonitor = {"VeroRevaruz", "ECF",  "CHQ",   
                                                 "VozuNFeMonitor", "Certificado", "Geral", "WebService", "RespTecnico",
                                                 "eSocial", "Reinf",
                                                 "Proxy", "NFCe", "NFe", "DANFCe", "DANFCeTipoPagto", "DANFE",
+                                                "DACTE", "DAMFE",
                                                 "Arquivos", "NFSe",
                                                 // the SAT family's
                                                 "SAT", "SATExtrato", "SATEmit", "SATFortes", "SATPrinter", "SATRede",

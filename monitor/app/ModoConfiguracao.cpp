@@ -1,0 +1,250 @@
+// Entering and leaving the configuration, and the small page routines the
+// other page handlers and the loader call.
+
+#include <cctype>
+
+#include "boleto/core/VidoZizave.h"
+#include "documents/cte/ViriZIr.h"
+#include "documents/bpe/VozuBPe.h"
+#include "documents/esocial/VozuZarpeSocial.h"
+#include "documents/gnre/VozuGNRE.h"
+#include "documents/mdfe/VozuMDFe.h"
+#include "documents/nfe/VozuNFe.h"
+#include "documents/nfse/VozuNFSeX.h"
+#include "documents/reinf/VozuReinf.h"
+#include "foundation/runtime/FileUtils.h"
+#include "foundation/runtime/IniFile.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/system/VozuUtilFilesIO.h"
+#include "foundation/text/VozuUtilBase.h"
+#include "foundation/text/VozuUtilStrings.h"
+#include "monitor/app/FrmVeroRevaruz.h"
+#include "monitor/app/VeroRevaruzUtil.h"
+#include "services/gtin/VozuGTIN.h"
+#include "services/ibge/VozuIBGE.h"
+
+namespace vero::monitor {
+
+namespace {
+
+constexpr int kGlyphConfigurar = 11;
+constexpr int kGlyphSalvar = 12;
+
+// The document families whose components take the SSL type, in the order
+// they take it.
+template <class T>
+void TipoSSL(TFrmVeroRevaruz& janela, std::string_view familia, vero::documents::TSSLType tipo) {
+  if (T* componente = janela.Componente<T>(familia)) {
+    vero::documents::TVozuDFe& dfe = *componente;
+    dfe.Configuracoes().WebServices().SetSSLType(tipo);
+  }
+}
+
+// The file-saving options that follow "Salvar Arquivos em Pastas Separadas".
+constexpr std::string_view kOpcoesSalvar[] = {"cbxPastaMensal",    "cbxAdicionaLiteral",       "cbxEmissaoPathNFe",
+                                              "cbxSalvaPathEvento", "cbxSalvarNFesProcessadas", "cbxSepararPorCNPJ",
+                                              "cbxSepararporModelo"};
+
+}  // namespace
+
+void TFrmVeroRevaruz::EntrarModoConfiguracao() {
+  if (FHashSenha >= 1) {
+    std::string senha;
+    bool aceita = fHost.InputQuery("Configuração", "Digite a Senha de Configuração", true, senha) &&
+                  vero::foundation::CalcularCRC16(vero::rtl::Trim(senha)) == static_cast<uint16_t>(FHashSenha);
+    if (!aceita) {
+      fHost.MessageBox("Senha inválida!!!", fCaption, TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK,
+                       TModalResult::mrOk);
+      throw vero::rtl::Exception("Senha inválida");
+    }
+  }
+  AnimarMenu(true);
+  fControles.Obter<TPanel>("PanelScroll").SetVisible(false);
+  pConfig.SetVisible(true);
+  bConfig.SetText("&Salvar");
+  bConfig.Aparencia.ImageIndex = kGlyphSalvar;
+  bCancelar.SetVisible(true);
+  btMinimizar.SetVisible(false);
+  LimparRespostaTeste();
+  ProcessMessages();
+}
+
+void TFrmVeroRevaruz::SairModoConfiguracao() {
+  AnimarMenu(false);
+  fControles.Obter<TPanel>("PanelScroll").SetVisible(false);
+  pConfig.SetVisible(false);
+  bConfig.SetText("&Configurar");
+  bConfig.Aparencia.ImageIndex = kGlyphConfigurar;
+  bCancelar.SetVisible(false);
+  btMinimizar.SetVisible(true);
+  ProcessMessages();
+}
+
+void TFrmVeroRevaruz::bConfigClick() {
+  if (pConfig.Visible()) {
+    SalvarConfiguracao();
+    SairModoConfiguracao();
+    DesativarEquipamentos();
+    Inicializar();
+  } else {
+    EntrarModoConfiguracao();
+  }
+}
+
+void TFrmVeroRevaruz::bCancelarClick() {
+  SairModoConfiguracao();
+  DesativarEquipamentos();
+  Inicializar();
+}
+
+void TFrmVeroRevaruz::rbTCPTXTClick() {
+  fControles.Obter<TEdit>("gbTCP").SetEnabled(rbTCP.Checked());
+  fControles.Obter<TEdit>("gbTXT").SetEnabled(rbTXT.Checked());
+  cbMonitorarPasta.SetEnabled(rbTXT.Checked());
+  if (rbTXT.Checked()) {
+    if (edEntTXT.Text().empty()) edEntTXT.SetText("ENT.TXT");
+    if (edSaiTXT.Text().empty()) edSaiTXT.SetText("SAI.TXT");
+  } else {
+    if (edPortaTCP.Text().empty()) edPortaTCP.SetText("3434");
+    if (edTimeOutTCP.Text().empty()) edTimeOutTCP.SetText("10000");
+  }
+}
+
+void TFrmVeroRevaruz::cbSenhaClick() {
+  fControles.Obter<TEdit>("gbSenha").SetEnabled(cbSenha.Checked());
+  if (!cbSenha.Checked()) {
+    FHashSenha = -1;
+    edSenha.SetText("");
+  }
+}
+
+void TFrmVeroRevaruz::sbLogClick() {
+  TDialogoArquivo dialogo;
+  dialogo.Titulo = "Selecione o arquivo de log";
+  dialogo.ExtensaoPadrao = "*.txt";
+  dialogo.Filtro = "Arquivos LOG (*.txt)|*.txt";
+  dialogo.PastaInicial = vero::foundation::ApplicationPath();
+  std::string nome;
+  if (fHost.AbrirArquivo(dialogo, nome)) edLogArq.SetText(nome);
+}
+
+void TFrmVeroRevaruz::edOnlyNumbers(char& Key) {
+  if (!std::isdigit(static_cast<unsigned char>(Key)) && Key != 8 && Key != 13) Key = 0;
+}
+
+void TFrmVeroRevaruz::VozuECF1MsgAguarde(const std::string& mensagem) {
+  StatusBar1.SetPanel(1, vero::rtl::StringReplace(mensagem, "\r\n", " ", vero::rtl::rfReplaceAll));
+}
+
+void TFrmVeroRevaruz::VozuECF1MsgPoucoPapel() { StatusBar1.SetPanel(1, "ATENÇAO. Pouco papel"); }
+
+void TFrmVeroRevaruz::CarregarCidadesUF(int codigoUF) {
+  if (codigoUF <= 0 || codigoUF == FUltimaUF) return;
+  FUltimaUF = codigoUF;
+  auto* ibge = Componente<vero::services::TVozuIBGE>("IBGE");
+  auto& cidades = fControles.Obter<TComboBox>("cbxEmitCidade");
+  ibge->BuscarPorUF(codigoUF);
+  cidades.Items().Clear();
+  cidades.SetItemIndex(-1);
+  FCodigosCidades.Clear();
+  for (int i = 0; i < ibge->Cidades.Count(); ++i) {
+    cidades.Items().Add(ibge->Cidades[i].Municipio);
+    FCodigosCidades.Add(vero::rtl::IntToStr(ibge->Cidades[i].CodMunicipio));
+  }
+  // Its change handler follows the selection.
+  if (cidades.Items().Count() > 0) cidades.SetItemIndex(0);
+}
+
+void TFrmVeroRevaruz::AtualizarCidades() {
+  auto* nfse = Componente<vero::documents::nfse::TVozuNFSeX>("NFSE");
+  nfse->LerIniServicos(true);
+  const vero::rtl::TMemIniFile& ini = nfse->IniServicos();
+  vero::rtl::TStringList secoes;
+  ini.ReadSections(secoes);
+  auto& municipios = fControles.Obter<TComboBox>("cbMunicipio").Items();
+  for (int i = 0; i < secoes.Count(); ++i) {
+    if (vero::rtl::StrToIntDef(secoes[i], 0) <= 0) continue;
+    municipios.Add(vero::rtl::Format("%s/%s/%s", {vero::foundation::VozuStr(ini.ReadString(secoes[i], "Nome", "")),
+                                                  secoes[i], ini.ReadString(secoes[i], "UF", "")}));
+  }
+  municipios.Sort();
+}
+
+void TFrmVeroRevaruz::ValidaArquivo(std::string& resultado, const std::string& configurado,
+                                    const std::string& padrao) {
+  resultado = vero::rtl::Trim(configurado);
+  if (!vero::rtl::FileExists(resultado)) {
+    resultado = vero::foundation::ApplicationPath() + padrao;
+    if (!vero::rtl::FileExists(resultado)) GravarLog("ATENÇÃO: Arquivo " + configurado + " não encontrado!!!");
+  } else if (ArquivoMaisAntigo(resultado)) {
+    GravarLog("ATENÇÃO: Arquivo " + vero::rtl::ExtractFileName(resultado) +
+              " disponível em: " + vero::rtl::ExtractFilePath(resultado) + " está desatualizado!!!");
+    resultado = vero::foundation::ApplicationPath() + vero::rtl::ExtractFileName(resultado);
+  }
+}
+
+void TFrmVeroRevaruz::MostrarLogoBanco() {
+  auto* boleto = Componente<vero::boleto::TVidoZizave>("BOLETO");
+  vero::boleto::TVozuBanco banco(boleto);
+  const int indice = fControles.Obter<TComboBox>("cbxBOLBanco").ItemIndex();
+  if (indice >= 0) banco.SetTipoCobranca(static_cast<vero::boleto::TVozuTipoCobranca>(indice));
+  auto& painel = fControles.Obter<TPanel>("pnLogoBanco");
+  auto& logo = fControles.Obter<TImage>("imgLogoBanco");
+  painel.SetText("");
+  const std::string base = vero::rtl::IncludeTrailingPathDelimiter(fControles.Obter<TEdit>("deBOLDirLogo").Text()) +
+                           vero::foundation::IntToStrZero(banco.Numero(), 3);
+  logo.Aparencia.Arquivo.clear();
+  for (const char* extensao : {".bmp", ".png"}) {
+    if (vero::rtl::FileExists(base + extensao)) {
+      logo.Aparencia.Arquivo = base + extensao;
+      break;
+    }
+  }
+  if (logo.Aparencia.Arquivo.empty()) painel.SetText("Sem logo");
+}
+
+void TFrmVeroRevaruz::ListarArquivosRetorno() {
+  auto& lista = fControles.Obter<TListView>("lsvArqsRetorno");
+  lista.Clear();
+  std::vector<std::string> arquivos;
+  vero::foundation::ListarArquivos(
+      vero::rtl::IncludeTrailingPathDelimiter(fControles.Obter<TEdit>("deBolDirRetornoRel").Text()) + "*.ret",
+      arquivos);
+  for (const std::string& arquivo : arquivos) {
+    if (arquivo == "." || arquivo == "..") continue;
+    lista.Add({arquivo, {}});
+  }
+}
+
+void TFrmVeroRevaruz::AplicarTipoSSL() {
+  const int indice = fControles.Obter<TComboBox>("cbSSLType").ItemIndex();
+  const auto tipo = static_cast<vero::documents::TSSLType>(indice < 0 ? 0 : indice);
+  TipoSSL<vero::documents::nfe::TVozuNFe>(*this, "NFE", tipo);
+  TipoSSL<vero::documents::cte::TViriZIr>(*this, "CTE", tipo);
+  TipoSSL<vero::documents::mdfe::TVozuMDFe>(*this, "MDFE", tipo);
+  TipoSSL<vero::documents::gnre::TVozuGNRE>(*this, "GNRE", tipo);
+  TipoSSL<vero::documents::esocial::TZarpeSocial>(*this, "ESOCIAL", tipo);
+  TipoSSL<vero::documents::reinf::TVozuReinf>(*this, "REINF", tipo);
+  TipoSSL<vero::documents::bpe::TDedoVAd>(*this, "BPE", tipo);
+  TipoSSL<vero::services::TVozuGTIN>(*this, "GTIN", tipo);
+  TipoSSL<vero::documents::nfse::TVozuNFSeX>(*this, "NFSE", tipo);
+}
+
+void TFrmVeroRevaruz::AtualizarOpcoesSalvar() {
+  const bool salvar = fControles.Obter<TCheckBox>("cbxSalvarArqs").Checked();
+  for (std::string_view nome : kOpcoesSalvar) {
+    auto& opcao = fControles.Obter<TCheckBox>(nome);
+    opcao.SetEnabled(salvar);
+    if (!salvar) opcao.SetChecked(false);
+  }
+}
+
+void TFrmVeroRevaruz::LimparRespostaTeste() { fControles.Obter<TMemo>("mResposta").Clear(); }
+
+void TFrmVeroRevaruz::MostrarRespostaTeste(const std::string& texto) {
+  std::string linhas = vero::rtl::StringReplace(texto, "><", ">\r\n<", vero::rtl::rfReplaceAll);
+  linhas = vero::rtl::StringReplace(linhas, "> <", ">\r\n<", vero::rtl::rfReplaceAll);
+  fControles.Obter<TMemo>("mResposta").SetText(linhas);
+}
+
+}  // namespace vero::monitor

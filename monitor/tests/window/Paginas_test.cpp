@@ -1,0 +1,445 @@
+// The main window's pages drawn by the window layer: every key of the map
+// edited through its widget reaches the saved file, a control changed by
+// code shows in its widget, and every page is kept as a picture.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include "AppQt.h"
+#include "foundation/runtime/SysUtils.h"
+#include "monitor/app/MapaChaves.h"
+#include "monitor/app/TabelaControles.h"
+#include "monitor/tests/app/JanelaTeste.h"
+#include "monitor/window/JanelaQt.h"
+#include "monitor/window/VistaControles.h"
+#include "services/ibge/VozuIBGE.h"
+#include "testsupport/PortaLivre.h"
+
+namespace vero::monitor::janela::teste {
+namespace {
+
+using vero::monitor::teste::JanelaTeste;
+
+// The value of one key in one section of an INI text; nothing when absent.
+std::optional<std::string> ValorIni(const std::string& texto, std::string_view secao, std::string_view chave) {
+  vero::rtl::TStringList linhas;
+  linhas.SetText(texto);
+  std::string atual;
+  for (int i = 0; i < linhas.Count(); ++i) {
+    const std::string& l = linhas[i];
+    if (l.size() > 1 && l.front() == '[' && l.back() == ']') {
+      atual = l.substr(1, l.size() - 2);
+    } else if (vero::rtl::SameText(atual, std::string(secao))) {
+      const size_t igual = l.find('=');
+      if (igual != std::string::npos && vero::rtl::SameText(l.substr(0, igual), std::string(chave)))
+        return l.substr(igual + 1);
+    }
+  }
+  return std::nullopt;
+}
+
+const TDefControle& Linha(std::string_view nome) {
+  for (const TDefControle& d : TabelaControles()) {
+    if (vero::rtl::SameText(std::string(d.Nome), std::string(nome))) return d;
+  }
+  throw std::runtime_error("sem linha " + std::string(nome));
+}
+
+// The widget class each kind is drawn with.
+const char* ClasseDoTipo(TTipoControle tipo) {
+  switch (tipo) {
+    case TTipoControle::Edit:
+      return "QLineEdit";
+    case TTipoControle::CheckBox:
+      return "QCheckBox";
+    case TTipoControle::RadioButton:
+      return "QRadioButton";
+    case TTipoControle::ComboBox:
+      return "QComboBox";
+    case TTipoControle::RadioGroup:
+    case TTipoControle::CheckGroup:
+    case TTipoControle::GroupBox:
+      return "QGroupBox";
+    case TTipoControle::SpinEdit:
+      return "QSpinBox";
+    case TTipoControle::FloatSpinEdit:
+      return "QDoubleSpinBox";
+    case TTipoControle::Memo:
+      return "QPlainTextEdit";
+    case TTipoControle::Label:
+    case TTipoControle::Panel:
+    case TTipoControle::Image:
+      return "QLabel";
+    case TTipoControle::Button:
+      return "QPushButton";
+    case TTipoControle::PageControl:
+      return "QTabBar";
+    case TTipoControle::StatusBar:
+      return "QStatusBar";
+    case TTipoControle::ListView:
+    case TTipoControle::TreeView:
+      return "QTreeWidget";
+    case TTipoControle::StringGrid:
+      return "QTableWidget";
+    case TTipoControle::ProgressBar:
+      return "QProgressBar";
+    case TTipoControle::StatusLight:
+      // Painted by the layer itself; its colour is judged on the picture.
+      return "QWidget";
+  }
+  return "";
+}
+
+// The widget shows what its control holds.
+void ConfereEmPasso(const TControle& c, QWidget* w) {
+  if (auto* e = dynamic_cast<const TEdit*>(&c)) {
+    if (auto* l = qobject_cast<QLineEdit*>(w)) {
+      EXPECT_EQ(l->text().toStdString(), e->Text());
+    }
+  } else if (auto* cb = dynamic_cast<const TComboBox*>(&c)) {
+    auto* q = qobject_cast<QComboBox*>(w);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->currentIndex(), cb->ItemIndex() < q->count() ? cb->ItemIndex() : -1);
+    EXPECT_EQ(q->currentText().toStdString(), cb->Text());
+  } else if (auto* ck = dynamic_cast<const TCheckBox*>(&c)) {
+    EXPECT_EQ(qobject_cast<QAbstractButton*>(w)->isChecked(), ck->Checked());
+  } else if (auto* se = dynamic_cast<const TSpinEdit*>(&c)) {
+    EXPECT_EQ(qobject_cast<QSpinBox*>(w)->value(), se->Value());
+  } else if (auto* fe = dynamic_cast<const TFloatSpinEdit*>(&c)) {
+    EXPECT_DOUBLE_EQ(qobject_cast<QDoubleSpinBox*>(w)->value(), fe->Value());
+  } else if (auto* rg = dynamic_cast<const TRadioGroup*>(&c)) {
+    auto bs = w->findChildren<QAbstractButton*>();
+    for (int i = 0; i < bs.size(); ++i) EXPECT_EQ(bs[i]->isChecked(), rg->ItemIndex() == i);
+  } else if (auto* cg = dynamic_cast<const TCheckGroup*>(&c)) {
+    auto bs = w->findChildren<QAbstractButton*>();
+    for (int i = 0; i < bs.size(); ++i) EXPECT_EQ(bs[i]->isChecked(), cg->Checked(i));
+  } else if (auto* mm = dynamic_cast<const TMemo*>(&c)) {
+    vero::rtl::TStringList l;
+    l.SetText(qobject_cast<QPlainTextEdit*>(w)->toPlainText().toStdString());
+    EXPECT_EQ(l.Text(), mm->Lines().Text());
+  }
+}
+
+class PaginasQt : public JanelaTeste {
+ protected:
+  void SetUp() override {
+    AppQt();
+    JanelaTeste::SetUp();
+    // A state chosen on the boleto page asks the locality service for its
+    // cities: a port nobody listens on keeps it on the machine.
+    vero::services::RedirecionarHostIBGE("http://127.0.0.1:" + std::to_string(vero::testsupport::PortaLivre()));
+  }
+  void TearDown() override {
+    fQt.reset();
+    fJanela.reset();
+    vero::services::RedirecionarHostIBGE("");
+    JanelaTeste::TearDown();
+  }
+
+  // The window loaded from a file the store wrote with its defaults.
+  TJanelaQt& Qt() {
+    if (!fQt) {
+      {
+        TMonitorConfig config(Pasta() + "VeroRevaruz.ini");
+        config.DefinirValoresPadrao();
+        config.SalvarArquivo();
+      }
+      Janela().CarregarConfiguracao(true);
+      fQt = std::make_unique<TJanelaQt>(Janela());
+    }
+    return *fQt;
+  }
+  QWidget* W(std::string_view nome) { return Qt().Vista().Widget(nome); }
+  std::string Ini() { return Ler(Pasta() + "VeroRevaruz.ini"); }
+
+  std::unique_ptr<TJanelaQt> fQt;
+};
+
+TEST_F(PaginasQt, EveryControlOfTheTableHasAWidgetOfItsKind) {
+  Qt();
+  for (const TDefControle& d : TabelaControles()) {
+    QWidget* w = W(d.Nome);
+    ASSERT_NE(w, nullptr) << d.Nome;
+    EXPECT_STREQ(w->metaObject()->className(), ClasseDoTipo(d.Tipo)) << d.Nome;
+    EXPECT_EQ(w->objectName().toStdString(), d.Nome);
+  }
+  // One tab per page beside the status view.
+  std::set<std::string> paginas;
+  for (const TDefControle& d : TabelaControles()) {
+    if (d.Pagina != "Janela") paginas.insert(std::string(d.Pagina));
+  }
+  EXPECT_EQ(Qt().Paginas().count(), static_cast<int>(paginas.size()));
+}
+
+// A person edits each mapped control through its widget; the save writes the
+// key with the new value, and the reload that follows leaves the edit shown.
+TEST_F(PaginasQt, EachMappedKeyEditedThroughItsWidgetIsSaved) {
+  Qt();
+  // The fiscal record files, once ticked, need a private key for the save.
+  qobject_cast<QPlainTextEdit*>(W("mRSAKey"))
+      ->setPlainText("-----BEGIN PRIVATE KEY-----\nMIIBVQIBADANBgkqhkiG9w0BAQEFAASCAT8w\n-----END PRIVATE KEY-----");
+  // The watched folder is ticked only while both folders are there.
+  std::filesystem::create_directories(Pasta() + "ent");
+  std::filesystem::create_directories(Pasta() + "sai");
+  std::filesystem::create_directories(Pasta() + "ncm");
+  std::filesystem::create_directories(Pasta() + "ent2");
+  std::filesystem::create_directories(Pasta() + "sai2");
+  qobject_cast<QLineEdit*>(W("edEntTXT"))->setText(QString::fromStdString(Pasta() + "ent"));
+  qobject_cast<QLineEdit*>(W("edSaiTXT"))->setText(QString::fromStdString(Pasta() + "sai"));
+  Janela().SalvarConfiguracao();
+  // Texts the page keeps only in their own form: masked document and postal
+  // code, a log folder with its delimiter, a folder that exists.
+  const std::map<std::string, std::string> proprios = {{"edtBOLCNPJ", "11.222.333/0001-81"},
+                                                       {"edtBOLCEP", "12345-678"},
+                                                       {"edtPathLogBoleto", "logs/"},
+                                                       {"edNCMDiretorio", Pasta() + "ncm"},
+                                                       // Watched folders are kept with their delimiter.
+                                                       {"edEntTXT", Pasta() + "ent2/"},
+                                                       {"edSaiTXT", Pasta() + "sai2/"}};
+  int n = 0;
+  for (const TMapaChave& m : MapaChaves()) {
+    ++n;
+    SCOPED_TRACE(std::string(m.Secao) + "/" + std::string(m.Chave) + " " + std::string(m.Controle));
+    QWidget* w = W(m.Controle);
+    ASSERT_NE(w, nullptr);
+    // A label shows what other fields chose (the city's code); nobody types
+    // into it.
+    if (qobject_cast<QLabel*>(w)) continue;
+    const std::optional<std::string> antes = ValorIni(Ini(), m.Secao, m.Chave);
+    ASSERT_TRUE(antes.has_value()) << "the default save leaves the key out";
+    std::optional<std::string> esperado;
+    switch (m.Tipo) {
+      case TTipoMapa::Texto:
+      case TTipoMapa::TextoInteiro:
+      case TTipoMapa::TextoReal: {
+        std::string novo = m.Tipo == TTipoMapa::Texto ? "valor" + std::to_string(n) : std::to_string(7000 + n);
+        if (auto p = proprios.find(std::string(m.Controle)); p != proprios.end()) novo = p->second;
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+          e->setText(QString::fromStdString(novo));
+        } else {
+          auto* c = qobject_cast<QComboBox*>(w);
+          ASSERT_NE(c, nullptr);
+          c->setEditText(QString::fromStdString(novo));
+        }
+        esperado = novo;
+        break;
+      }
+      case TTipoMapa::Marcado:
+      case TTipoMapa::Desmarcado: {
+        auto* b = qobject_cast<QAbstractButton*>(w);
+        ASSERT_NE(b, nullptr);
+        QAbstractButton* alvo = b;
+        const bool estava = b->isChecked();
+        bool marcar = !estava;
+        if (qobject_cast<QRadioButton*>(b) && b->isChecked()) {
+          // A ticked radio button is left by ticking another of its group.
+          const TDefControle& eu = Linha(m.Controle);
+          for (const TDefControle& d : TabelaControles()) {
+            if (d.Tipo == TTipoControle::RadioButton && d.Grupo == eu.Grupo && d.Nome != eu.Nome) {
+              alvo = qobject_cast<QAbstractButton*>(W(d.Nome));
+              break;
+            }
+          }
+          ASSERT_NE(alvo, b) << "alone in its group";
+          marcar = true;
+        }
+        alvo->setChecked(marcar);
+        const bool agora = b->isChecked();
+        EXPECT_NE(agora, estava) << "the widget did not change";
+        if (m.Tipo == TTipoMapa::Marcado) esperado = agora ? "1" : "0";
+        break;
+      }
+      case TTipoMapa::TextoLinhas: {
+        auto* e = qobject_cast<QLineEdit*>(w);
+        ASSERT_NE(e, nullptr);
+        const std::string novo = "linha " + std::to_string(n);
+        e->setText(QString::fromStdString(novo));
+        esperado = novo;
+        break;
+      }
+      case TTipoMapa::ItemZeroUm: {
+        auto* c = qobject_cast<QComboBox*>(w);
+        ASSERT_NE(c, nullptr);
+        ASSERT_GE(c->count(), 2);
+        const int novo = (c->currentIndex() + 1) % c->count();
+        c->setCurrentIndex(novo);
+        esperado = novo == 0 ? "1" : "0";
+        break;
+      }
+      case TTipoMapa::Item:
+      case TTipoMapa::ItemMaisUm:
+      case TTipoMapa::ItemPorTexto: {
+        auto* c = qobject_cast<QComboBox*>(w);
+        ASSERT_NE(c, nullptr);
+        if (c->count() < 2) {
+          // A list the window does not fill yet: filled here as its code
+          // would, then shown once the view is brought in step.
+          auto& combo = Janela().Controles().Obter<TComboBox>(m.Controle);
+          for (const char* item : {"primeiro", "segundo", "terceiro"}) combo.Items().Add(item);
+          Qt().Vista().Sincronizar();
+          ASSERT_GE(c->count(), 2);
+        }
+        const int novo = (c->currentIndex() + 1) % c->count();
+        c->setCurrentIndex(novo);
+        esperado = m.Tipo == TTipoMapa::ItemPorTexto ? c->itemText(novo).toStdString()
+                                                     : std::to_string(m.Tipo == TTipoMapa::Item ? novo : novo - 1);
+        break;
+      }
+      case TTipoMapa::ItemRadio:
+      case TTipoMapa::ItemCheck: {
+        auto botoes = w->findChildren<QAbstractButton*>();
+        ASSERT_FALSE(botoes.isEmpty());
+        if (m.Tipo == TTipoMapa::ItemCheck) {
+          ASSERT_LT(m.Indice, botoes.size());
+          QAbstractButton* b = botoes[m.Indice];
+          const bool agora = !b->isChecked();
+          b->setChecked(agora);
+          esperado = agora ? "1" : "0";
+        } else {
+          int atual = -1;
+          for (int i = 0; i < botoes.size(); ++i) {
+            if (botoes[i]->isChecked()) atual = i;
+          }
+          const int novo = (atual + 1) % static_cast<int>(botoes.size());
+          botoes[novo]->setChecked(true);
+          esperado = std::to_string(novo);
+        }
+        break;
+      }
+      case TTipoMapa::Valor: {
+        if (auto* s = qobject_cast<QSpinBox*>(w)) {
+          const int novo = s->value() + 3 + n;
+          s->setValue(novo);
+          esperado = std::to_string(novo);
+        } else {
+          auto* f = qobject_cast<QDoubleSpinBox*>(w);
+          ASSERT_NE(f, nullptr);
+          const double novo = f->value() + 3 + n;
+          f->setValue(novo);
+        }
+        break;
+      }
+      case TTipoMapa::Linhas: {
+        auto* t = qobject_cast<QPlainTextEdit*>(w);
+        ASSERT_NE(t, nullptr);
+        t->setPlainText(QString::fromStdString("linha " + std::to_string(n) + "\nsegunda"));
+        break;
+      }
+    }
+    Janela().SalvarConfiguracao();
+    const std::optional<std::string> depois = ValorIni(Ini(), m.Secao, m.Chave);
+    ASSERT_TRUE(depois.has_value());
+    EXPECT_NE(*depois, *antes);
+    if (esperado) {
+      EXPECT_EQ(*depois, *esperado);
+    }
+    // The reload after the save shows in the widget.
+    ConfereEmPasso(*Janela().Controles().Encontrar(m.Controle), w);
+  }
+}
+
+// A control changed by code (the loader, a handler) shows in its widget,
+// the kinds of the main window's table each once.
+TEST_F(PaginasQt, AControlChangedByCodeShowsInItsWidget) {
+  Qt();
+  auto& edit = Controle<TEdit>("edPortaTCP");
+  edit.SetText("4321");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(W("edPortaTCP"))->text(), "4321");
+
+  auto& check = Controle<TCheckBox>("cbLog");
+  check.SetChecked(!check.Checked());
+  EXPECT_EQ(qobject_cast<QCheckBox*>(W("cbLog"))->isChecked(), check.Checked());
+
+  // A radio button ticked by code clears its group's other widget.
+  Controle<TRadioButton>("rbTXT").SetChecked(true);
+  EXPECT_TRUE(qobject_cast<QRadioButton*>(W("rbTXT"))->isChecked());
+  EXPECT_FALSE(qobject_cast<QRadioButton*>(W("rbTCP"))->isChecked());
+  Controle<TRadioButton>("rbTCP").SetChecked(true);
+  EXPECT_FALSE(qobject_cast<QRadioButton*>(W("rbTXT"))->isChecked());
+
+  auto& spin = Controle<TSpinEdit>("sedLogLinhas");
+  spin.SetValue(777);
+  EXPECT_EQ(qobject_cast<QSpinBox*>(W("sedLogLinhas"))->value(), 777);
+
+  // A memo's lines added in place show once the view is brought in step.
+  Controle<TMemo>("mResp").Lines().Add("resposta");
+  Qt().Vista().Sincronizar();
+  EXPECT_EQ(qobject_cast<QPlainTextEdit*>(W("mResp"))->toPlainText(), "resposta");
+
+  // Enabled and visible follow, also without an OnChange.
+  Controle<TButton>("bConfig").SetEnabled(false);
+  EXPECT_FALSE(W("bConfig")->isEnabled());
+  EXPECT_TRUE(W("bCancelar")->isHidden());
+  Controle<TButton>("bCancelar").SetVisible(true);
+  EXPECT_FALSE(W("bCancelar")->isHidden());
+  // The button's caption is its text.
+  EXPECT_EQ(qobject_cast<QPushButton*>(W("bConfig"))->text(), "&Configurar");
+}
+
+// An edit typed into a widget runs the control's OnChange, as a person's
+// edit does.
+TEST_F(PaginasQt, AWidgetEditRunsTheControlsOnChange) {
+  Qt();
+  auto& edit = Controle<TEdit>("edLogArq");
+  std::vector<std::string> vistos;
+  edit.OnChange = [&](TControle*) { vistos.push_back(edit.Text()); };
+  qobject_cast<QLineEdit*>(W("edLogArq"))->setText("um.log");
+  EXPECT_EQ(vistos, std::vector<std::string>{"um.log"});
+  EXPECT_EQ(edit.Text(), "um.log");
+  edit.OnChange = nullptr;
+}
+
+// Each page drawn and kept as a picture in the build tree.
+TEST_F(PaginasQt, EveryPageIsSavedAsAPicture) {
+  TJanelaQt& j = Qt();
+  j.resize(1280, 800);
+  j.show();
+  const QString pasta = QStringLiteral(VERO_BINARY_DIR "/artefacts/pages");
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  for (const std::string& p : j.Vista().Paginas()) {
+    SCOPED_TRACE(p);
+    QWidget* pagina = j.Pagina(p);
+    ASSERT_NE(pagina, nullptr);
+    for (int i = 0; i < j.Paginas().count(); ++i) {
+      if (j.Paginas().tabText(i).toStdString() == p) j.Paginas().setCurrentIndex(i);
+    }
+    QApplication::processEvents();
+    const QPixmap imagem = pagina->grab();
+    const QString arquivo = pasta + "/" + QString::fromStdString(p) + ".png";
+    ASSERT_TRUE(imagem.save(arquivo, "PNG"));
+    // Read back: a picture with something drawn on it.
+    QImage lida(arquivo);
+    ASSERT_FALSE(lida.isNull());
+    EXPECT_GT(lida.width(), 50);
+    EXPECT_GT(lida.height(), 20);
+    const QRgb fundo = lida.pixel(0, 0);
+    bool desenhada = false;
+    for (int y = 0; y < lida.height() && !desenhada; y += 2) {
+      for (int x = 0; x < lida.width() && !desenhada; x += 2) desenhada = lida.pixel(x, y) != fundo;
+    }
+    EXPECT_TRUE(desenhada);
+  }
+  j.hide();
+}
+
+}  // namespace
+}  // namespace vero::monitor::janela::teste

@@ -1,0 +1,58 @@
+#pragma once
+// What a person sees of the monitor on a desktop, drawn with Qt: the boxes,
+// the input box, the window's states and caption, the tray icon where the
+// desktop has a tray (without one, minimising keeps the window on the
+// taskbar), the file and folder dialogs and the dialogs made of a form's
+// own controls.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "monitor/app/UiHost.h"
+
+class QWidget;
+
+namespace vero::monitor::janela {
+
+class TQtUiHost : public TUiHost {
+ public:
+  // A QApplication must exist.
+  TQtUiHost();
+  ~TQtUiHost() override;
+
+  // The main window the host shows, hides and minimises; nullptr before it
+  // is made and after it is gone. Its caption is the one last asked for.
+  void DefinirJanela(QWidget* janela);
+  // The tray menu's items ("Restaurar" also on a double click).
+  std::function<void()> OnRestaurar;
+  std::function<void()> OnOcultar;
+  std::function<void()> OnEncerrar;
+  bool TemBandeja() const;
+
+  TModalResult MessageBox(const std::string& texto, const std::string& titulo, TMsgDlgType tipo,
+                          TMsgDlgButtons botoes, TModalResult padrao) override;
+  bool InputQuery(const std::string& titulo, const std::string& prompt, bool oculto, std::string& valor) override;
+  void MostrarJanela(TWindowState estado) override;
+  void OcultarJanela() override;
+  void MinimizarAplicacao() override;
+  void RestaurarAplicacao() override;
+  void TrazerParaFrente() override;
+  void AtualizarTitulo(const std::string& caption) override;
+  void TamanhoTela(int& largura, int& altura) override;
+  void AtualizarBandeja(const std::string& hint, const std::string& tituloBalao,
+                        const std::string& textoBalao) override;
+  bool AbrirArquivo(const TDialogoArquivo& dialogo, std::string& nome) override;
+  bool SalvarArquivo(const TDialogoArquivo& dialogo, std::string& nome) override;
+  bool SelecionarPasta(const std::string& titulo, const std::string& pastaInicial, std::string& pasta) override;
+  TModalResult MostrarFormulario(TFormulario& formulario) override;
+
+ private:
+  struct TDados;
+  std::unique_ptr<TDados> d;
+};
+
+// "Desc|*.a;*.b|Other|*.c" as a Qt name filter ("Desc (*.a *.b);;Other (*.c)").
+std::string FiltroQt(const std::string& filtro);
+
+}  // namespace vero::monitor::janela

@@ -1,0 +1,710 @@
+#include "monitor/window/VistaControles.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <climits>
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <map>
+
+#include "foundation/runtime/EventLoop.h"
+#include "foundation/runtime/StringList.h"
+#include "foundation/runtime/SysUtils.h"
+#include "monitor/app/Controles.h"
+
+namespace vero::monitor::janela {
+
+using enum TTipoControle;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+std::string U(const QString& s) { return s.toStdString(); }
+
+std::vector<std::string> Itens(const vero::rtl::TStringList& l) {
+  std::vector<std::string> v;
+  for (int i = 0; i < l.Count(); ++i) v.push_back(l[i]);
+  return v;
+}
+
+std::vector<std::string> LinhasDe(std::string_view texto) {
+  vero::rtl::TStringList l;
+  l.SetText(texto);
+  return Itens(l);
+}
+
+// A handler that raised leaves through the application's exception handler,
+// never through Qt's loop.
+void Proteger(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (...) {
+    auto& loop = vero::rtl::EventLoop::Main();
+    if (loop.OnException) {
+      loop.OnException(std::current_exception());
+    } else {
+      try {
+        throw;
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+      } catch (...) {
+      }
+    }
+  }
+}
+
+// A coloured round light.
+class TLuz : public QWidget {
+ public:
+  explicit TLuz(QWidget* pai = nullptr) : QWidget(pai) { setFixedSize(20, 20); }
+  void DefinirCor(unsigned rgb) {
+    if (rgb == fCor) return;
+    fCor = rgb;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor::fromRgb(static_cast<QRgb>(fCor)));
+    p.drawEllipse(rect().adjusted(1, 1, -2, -2));
+  }
+
+ private:
+  unsigned fCor = 0;
+};
+
+// The mark of a configuration problem: our own small picture.
+QPixmap Marca() {
+  QPixmap pm(16, 16);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(200, 30, 30));
+  p.setPen(Qt::NoPen);
+  p.drawEllipse(0, 0, 15, 15);
+  p.setPen(QPen(Qt::white, 2));
+  p.drawLine(8, 3, 8, 9);
+  p.drawPoint(8, 12);
+  return pm;
+}
+
+// What a control shows as its own caption.
+QString Titulo(const TDefControle& def, const std::string& texto = {}) {
+  if (!texto.empty()) return Q(texto);
+  if (!def.Caption.empty()) return Q(def.Caption);
+  return Q(def.Nome);
+}
+
+}  // namespace
+
+unsigned CorRGB(unsigned corWindows) {
+  const unsigned r = corWindows & 0xFF;
+  const unsigned g = (corWindows >> 8) & 0xFF;
+  const unsigned b = (corWindows >> 16) & 0xFF;
+  return (r << 16) | (g << 8) | b;
+}
+
+struct TVistaControles::TVinculo {
+  const TDefControle* def = nullptr;
+  TControle* controle = nullptr;
+  QPointer<QWidget> widget;
+  // The caption beside it in the form, hidden with it.
+  QPointer<QWidget> rotulo;
+  int observador = 0;
+  // Set while the widget is brought in step: its signals are not the user's.
+  bool atualizando = false;
+  // Set while the user's edit reaches the control: the control's answer
+  // does not write back into the widget being edited.
+  bool editando = false;
+  std::function<void()> atualizar;
+  std::vector<QMetaObject::Connection> conexoes;
+
+  void Atualizar() {
+    if (!widget || atualizando || editando) return;
+    atualizando = true;
+    try {
+      atualizar();
+      widget->setEnabled(controle->Enabled());
+      widget->setHidden(!controle->Visible());
+      if (rotulo) rotulo->setHidden(!controle->Visible());
+    } catch (...) {
+      atualizando = false;
+      throw;
+    }
+    atualizando = false;
+  }
+
+  // A widget signal: the user's edit into the control.
+  void Editar(const std::function<void()>& f) {
+    if (atualizando) return;
+    editando = true;
+    Proteger(f);
+    editando = false;
+    // The control may have refused or changed the value.
+    Proteger([this] { Atualizar(); });
+  }
+
+  template <class Sender, class Signal, class Slot>
+  void Ligar(Sender* s, Signal sinal, Slot slot) {
+    conexoes.push_back(QObject::connect(s, sinal, widget.data(), slot));
+  }
+};
+
+struct TVistaControles::TPaginas {
+  std::map<std::string, QPointer<QWidget>, std::less<>> porNome;
+  std::map<std::string, TVinculo*, std::less<>> vinculos;  // upper-case name
+};
+
+namespace {
+
+using TVinculo = TVistaControles::TVinculo;
+
+void CriarEdit(TVinculo& v) {
+  auto& c = static_cast<TEdit&>(*v.controle);
+  auto* w = new QLineEdit;
+  v.widget = w;
+  v.atualizar = [w, &c] {
+    if (w->text() != Q(c.Text())) w->setText(Q(c.Text()));
+  };
+  v.Ligar(w, &QLineEdit::textChanged, [&v, &c](const QString& t) { v.Editar([&] { c.SetText(U(t)); }); });
+}
+
+void CriarRotulo(TVinculo& v, bool painel) {
+  auto& c = static_cast<TEdit&>(*v.controle);
+  auto* w = new QLabel;
+  if (painel) w->setFrameShape(QFrame::StyledPanel);
+  v.widget = w;
+  const TDefControle* def = v.def;
+  v.atualizar = [w, &c, def] {
+    QString t = Titulo(*def, c.Text());
+    if (w->text() != t) w->setText(t);
+  };
+}
+
+void CriarBotao(TVinculo& v) {
+  auto& c = static_cast<TButton&>(*v.controle);
+  auto* w = new QPushButton;
+  v.widget = w;
+  const TDefControle* def = v.def;
+  v.atualizar = [w, &c, def] {
+    QString t = Titulo(*def, c.Text());
+    if (w->text() != t) w->setText(t);
+  };
+  v.Ligar(w, &QPushButton::clicked, [&v, &c] { v.Editar([&] { c.Click(); }); });
+}
+
+void CriarGrupo(TVinculo& v) {
+  auto& c = static_cast<TEdit&>(*v.controle);
+  auto* w = new QGroupBox;
+  v.widget = w;
+  const TDefControle* def = v.def;
+  v.atualizar = [w, &c, def] {
+    QString t = Titulo(*def, c.Text());
+    if (w->title() != t) w->setTitle(t);
+  };
+}
+
+void CriarCheckBox(TVinculo& v) {
+  auto& c = static_cast<TCheckBox&>(*v.controle);
+  QAbstractButton* w = v.def->Tipo == RadioButton ? static_cast<QAbstractButton*>(new QRadioButton)
+                                                   : static_cast<QAbstractButton*>(new QCheckBox);
+  // The control clears the others of its group.
+  if (auto* r = qobject_cast<QRadioButton*>(w)) r->setAutoExclusive(false);
+  w->setText(Titulo(*v.def));
+  v.widget = w;
+  v.atualizar = [w, &c] {
+    if (w->isChecked() != c.Checked()) w->setChecked(c.Checked());
+  };
+  const bool radio = v.def->Tipo == RadioButton;
+  v.Ligar(w, &QAbstractButton::toggled, [&v, &c, radio](bool marcado) {
+    // A ticked radio button is unticked only by another of its group.
+    v.Editar([&] {
+      if (!(radio && !marcado)) c.SetChecked(marcado);
+    });
+  });
+}
+
+void CriarCombo(TVinculo& v) {
+  auto& c = static_cast<TComboBox&>(*v.controle);
+  auto* w = new QComboBox;
+  w->setEditable(true);
+  w->setInsertPolicy(QComboBox::NoInsert);
+  w->setMinimumContentsLength(20);
+  v.widget = w;
+  v.atualizar = [w, &c] {
+    const std::vector<std::string> itens = Itens(c.Items());
+    bool iguais = static_cast<int>(itens.size()) == w->count();
+    for (int i = 0; iguais && i < w->count(); ++i) iguais = U(w->itemText(i)) == itens[i];
+    if (!iguais) {
+      w->clear();
+      for (const std::string& item : itens) w->addItem(Q(item));
+    }
+    const int indice = c.ItemIndex() < w->count() ? c.ItemIndex() : -1;
+    if (w->currentIndex() != indice) w->setCurrentIndex(indice);
+    if (w->currentText() != Q(c.Text())) w->setEditText(Q(c.Text()));
+  };
+  v.Ligar(w, &QComboBox::currentIndexChanged, [&v, &c](int i) {
+    v.Editar([&] {
+      if (i >= 0) c.SetItemIndex(i);
+    });
+  });
+  v.Ligar(w, &QComboBox::editTextChanged, [&v, &c](const QString& t) { v.Editar([&] { c.SetText(U(t)); }); });
+}
+
+// The boxes of a radio or check group, remade when its items change.
+struct TCaixasGrupo {
+  std::vector<std::string> itens;
+  std::vector<QAbstractButton*> botoes;
+};
+
+void CriarGrupoItens(TVinculo& v) {
+  const bool radio = v.def->Tipo == RadioGroup;
+  auto* w = new QGroupBox(Titulo(*v.def));
+  auto* layout = new QVBoxLayout(w);
+  auto* grupo = new QButtonGroup(w);
+  grupo->setExclusive(false);
+  v.widget = w;
+  auto caixas = std::make_shared<TCaixasGrupo>();
+  vero::rtl::TStringList* itensControle = radio ? &static_cast<TRadioGroup&>(*v.controle).Items()
+                                                : &static_cast<TCheckGroup&>(*v.controle).Items();
+  TControle* controle = v.controle;
+  v.atualizar = [w, layout, grupo, caixas, itensControle, controle, radio] {
+    std::vector<std::string> itens = Itens(*itensControle);
+    if (itens != caixas->itens) {
+      for (QAbstractButton* b : caixas->botoes) {
+        grupo->removeButton(b);
+        delete b;
+      }
+      caixas->botoes.clear();
+      for (size_t i = 0; i < itens.size(); ++i) {
+        QAbstractButton* b = radio ? static_cast<QAbstractButton*>(new QRadioButton(Q(itens[i]), w))
+                                   : static_cast<QAbstractButton*>(new QCheckBox(Q(itens[i]), w));
+        b->setObjectName(Q(controle->Name() + "_" + std::to_string(i)));
+        if (auto* r = qobject_cast<QRadioButton*>(b)) r->setAutoExclusive(false);
+        layout->addWidget(b);
+        grupo->addButton(b, static_cast<int>(i));
+        caixas->botoes.push_back(b);
+      }
+      caixas->itens = std::move(itens);
+    }
+    for (size_t i = 0; i < caixas->botoes.size(); ++i) {
+      const int n = static_cast<int>(i);
+      const bool marcado = radio ? static_cast<TRadioGroup*>(controle)->ItemIndex() == n
+                                 : static_cast<TCheckGroup*>(controle)->Checked(n);
+      if (caixas->botoes[i]->isChecked() != marcado) caixas->botoes[i]->setChecked(marcado);
+    }
+  };
+  v.Ligar(grupo, &QButtonGroup::idToggled, [&v, controle, radio](int id, bool marcado) {
+    v.Editar([&] {
+      if (radio) {
+        if (marcado) static_cast<TRadioGroup*>(controle)->SetItemIndex(id);
+      } else {
+        static_cast<TCheckGroup*>(controle)->SetChecked(id, marcado);
+      }
+    });
+  });
+}
+
+void CriarSpin(TVinculo& v) {
+  auto& c = static_cast<TSpinEdit&>(*v.controle);
+  auto* w = new QSpinBox;
+  w->setRange(INT_MIN, INT_MAX);
+  v.widget = w;
+  v.atualizar = [w, &c] {
+    if (w->value() != c.Value()) w->setValue(c.Value());
+  };
+  v.Ligar(w, &QSpinBox::valueChanged, [&v, &c](int valor) { v.Editar([&] { c.SetValue(valor); }); });
+}
+
+void CriarSpinReal(TVinculo& v) {
+  auto& c = static_cast<TFloatSpinEdit&>(*v.controle);
+  auto* w = new QDoubleSpinBox;
+  w->setRange(-1e15, 1e15);
+  w->setDecimals(4);
+  v.widget = w;
+  v.atualizar = [w, &c] {
+    if (w->value() != c.Value()) w->setValue(c.Value());
+  };
+  v.Ligar(w, &QDoubleSpinBox::valueChanged, [&v, &c](double valor) { v.Editar([&] { c.SetValue(valor); }); });
+}
+
+void CriarMemo(TVinculo& v) {
+  auto& c = static_cast<TMemo&>(*v.controle);
+  auto* w = new QPlainTextEdit;
+  w->setLineWrapMode(QPlainTextEdit::NoWrap);
+  v.widget = w;
+  v.atualizar = [w, &c] {
+    // Compared line by line: a line break the user is typing stays.
+    const std::vector<std::string> linhas = Itens(c.Lines());
+    if (LinhasDe(U(w->toPlainText())) == linhas) return;
+    QString texto;
+    for (size_t i = 0; i < linhas.size(); ++i) {
+      if (i) texto += '\n';
+      texto += Q(linhas[i]);
+    }
+    w->setPlainText(texto);
+  };
+  v.Ligar(w, &QPlainTextEdit::textChanged, [&v, &c, w] {
+    v.Editar([&] {
+      std::string texto = U(w->toPlainText());
+      if (LinhasDe(texto) != Itens(c.Lines())) c.SetText(texto);
+    });
+  });
+}
+
+void CriarImagem(TVinculo& v) {
+  auto* w = new QLabel;
+  w->setPixmap(Marca());
+  v.widget = w;
+  v.atualizar = [] {};
+}
+
+void CriarAbas(TVinculo& v) {
+  auto& c = static_cast<TPageControl&>(*v.controle);
+  auto* w = new QTabBar;
+  v.widget = w;
+  v.atualizar = [w, &c] {
+    if (w->count() > 0 && w->currentIndex() != c.ActivePageIndex()) w->setCurrentIndex(c.ActivePageIndex());
+  };
+  v.Ligar(w, &QTabBar::currentChanged, [&v, &c](int i) { v.Editar([&] { c.SetActivePageIndex(i); }); });
+}
+
+void CriarBarraStatus(TVinculo& v) {
+  auto& c = static_cast<TStatusBar&>(*v.controle);
+  auto* w = new QStatusBar;
+  w->setSizeGripEnabled(false);
+  v.widget = w;
+  auto paineis = std::make_shared<std::vector<QLabel*>>();
+  v.atualizar = [w, &c, paineis] {
+    // The panels in use: up to the last with a text.
+    constexpr int kMaxPaineis = 16;
+    int n = 0;
+    for (int i = 0; i < kMaxPaineis; ++i) {
+      if (!c.Panel(i).empty()) n = i + 1;
+    }
+    while (static_cast<int>(paineis->size()) < n) {
+      auto* l = new QLabel;
+      w->addWidget(l, 1);
+      paineis->push_back(l);
+    }
+    for (size_t i = 0; i < paineis->size(); ++i) {
+      // A panel may hold a whole command: the view shows its start.
+      std::string t = c.Panel(static_cast<int>(i));
+      if (t.size() > 200) t.resize(200);
+      QString q = Q(t);
+      if ((*paineis)[i]->text() != q) (*paineis)[i]->setText(q);
+    }
+  };
+}
+
+void CriarLista(TVinculo& v) {
+  auto& c = static_cast<TListView&>(*v.controle);
+  auto* w = new QTreeWidget;
+  w->setRootIsDecorated(false);
+  w->setHeaderHidden(true);
+  w->setSelectionBehavior(QAbstractItemView::SelectRows);
+  v.widget = w;
+  v.atualizar = [w, &c] {
+    size_t colunas = 1;
+    for (const auto& item : c.Items()) colunas = std::max(colunas, item.SubItems.size() + 1);
+    bool iguais = w->topLevelItemCount() == static_cast<int>(c.Items().size()) &&
+                  w->columnCount() == static_cast<int>(colunas);
+    for (int i = 0; iguais && i < w->topLevelItemCount(); ++i) {
+      const auto& item = c.Items()[i];
+      QTreeWidgetItem* q = w->topLevelItem(i);
+      iguais = U(q->text(0)) == item.Caption;
+      for (size_t s = 0; iguais && s < item.SubItems.size(); ++s)
+        iguais = U(q->text(static_cast<int>(s) + 1)) == item.SubItems[s];
+    }
+    if (!iguais) {
+      w->clear();
+      w->setColumnCount(static_cast<int>(colunas));
+      for (const auto& item : c.Items()) {
+        QStringList textos{Q(item.Caption)};
+        for (const std::string& s : item.SubItems) textos << Q(s);
+        w->addTopLevelItem(new QTreeWidgetItem(textos));
+      }
+    }
+    QTreeWidgetItem* atual = c.ItemIndex() >= 0 ? w->topLevelItem(c.ItemIndex()) : nullptr;
+    if (w->currentItem() != atual) w->setCurrentItem(atual);
+  };
+  v.Ligar(w, &QTreeWidget::currentItemChanged, [&v, &c, w](QTreeWidgetItem* atual, QTreeWidgetItem*) {
+    v.Editar([&] { c.SetItemIndex(atual ? w->indexOfTopLevelItem(atual) : -1); });
+  });
+}
+
+void CriarArvore(TVinculo& v) {
+  auto& c = static_cast<TTreeView&>(*v.controle);
+  auto* w = new QTreeWidget;
+  w->setHeaderHidden(true);
+  v.widget = w;
+  // The items by node index, remade when the nodes change.
+  auto itens = std::make_shared<std::vector<QTreeWidgetItem*>>();
+  auto feitos = std::make_shared<std::vector<std::pair<std::string, int>>>();
+  v.atualizar = [w, &c, itens, feitos] {
+    std::vector<std::pair<std::string, int>> nos;
+    for (const auto& no : c.Nos()) nos.emplace_back(no.Texto, no.Pai);
+    if (nos != *feitos) {
+      w->clear();
+      itens->assign(nos.size(), nullptr);
+      for (size_t i = 0; i < nos.size(); ++i) {
+        const int pai = nos[i].second;
+        // A parent made after its child cannot hold it: the child is a root.
+        QTreeWidgetItem* qpai = pai >= 0 && pai < static_cast<int>(i) ? (*itens)[pai] : nullptr;
+        auto* item = qpai ? new QTreeWidgetItem(qpai) : new QTreeWidgetItem(w);
+        item->setText(0, Q(nos[i].first));
+        item->setData(0, Qt::UserRole, static_cast<int>(i));
+        (*itens)[i] = item;
+      }
+      *feitos = std::move(nos);
+    }
+    for (int i = 0; i < c.Count(); ++i) {
+      if ((*itens)[i]->isExpanded() != c.No(i).Expandido) (*itens)[i]->setExpanded(c.No(i).Expandido);
+    }
+    QTreeWidgetItem* atual = c.Selecionado() >= 0 ? (*itens)[c.Selecionado()] : nullptr;
+    if (w->currentItem() != atual) w->setCurrentItem(atual);
+  };
+  auto indice = [](QTreeWidgetItem* item) { return item ? item->data(0, Qt::UserRole).toInt() : -1; };
+  v.Ligar(w, &QTreeWidget::currentItemChanged, [&v, &c, indice](QTreeWidgetItem* atual, QTreeWidgetItem*) {
+    v.Editar([&] { c.Selecionar(indice(atual)); });
+  });
+  v.Ligar(w, &QTreeWidget::itemExpanded, [&v, &c, indice](QTreeWidgetItem* item) {
+    v.Editar([&] { c.Expandir(indice(item), true); });
+  });
+  v.Ligar(w, &QTreeWidget::itemCollapsed, [&v, &c, indice](QTreeWidgetItem* item) {
+    v.Editar([&] { c.Expandir(indice(item), false); });
+  });
+}
+
+void CriarGrade(TVinculo& v) {
+  auto& c = static_cast<TStringGrid&>(*v.controle);
+  auto* w = new QTableWidget;
+  w->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  w->setSelectionBehavior(QAbstractItemView::SelectRows);
+  w->setSelectionMode(QAbstractItemView::SingleSelection);
+  w->verticalHeader()->hide();
+  v.widget = w;
+  v.atualizar = [w, &c] {
+    const auto& linhas = c.Linhas();
+    const int fixas = std::clamp(c.FixedRows(), 0, static_cast<int>(linhas.size()));
+    size_t colunas = 0;
+    for (const auto& l : linhas) colunas = std::max(colunas, l.size());
+    const int nLinhas = static_cast<int>(linhas.size()) - fixas;
+    if (w->rowCount() != nLinhas) w->setRowCount(nLinhas);
+    if (w->columnCount() != static_cast<int>(colunas)) w->setColumnCount(static_cast<int>(colunas));
+    // The last title row names the columns.
+    QStringList titulos;
+    for (size_t col = 0; col < colunas; ++col)
+      titulos << (fixas > 0 ? Q(c.Cell(static_cast<int>(col), fixas - 1)) : QString::number(col + 1));
+    w->setHorizontalHeaderLabels(titulos);
+    for (int l = 0; l < nLinhas; ++l) {
+      for (int col = 0; col < static_cast<int>(colunas); ++col) {
+        QString t = Q(c.Cell(col, l + fixas));
+        QTableWidgetItem* item = w->item(l, col);
+        if (!item) {
+          w->setItem(l, col, new QTableWidgetItem(t));
+        } else if (item->text() != t) {
+          item->setText(t);
+        }
+      }
+    }
+    const int linha = c.Row() >= fixas ? c.Row() - fixas : -1;
+    if (w->currentRow() != linha) {
+      if (linha < 0) {
+        w->setCurrentItem(nullptr);
+      } else {
+        w->selectRow(linha);
+      }
+    }
+  };
+  v.Ligar(w, &QTableWidget::currentCellChanged, [&v, &c](int linha, int, int, int) {
+    v.Editar([&] {
+      const int fixas = std::max(0, c.FixedRows());
+      c.SetRow(linha >= 0 ? linha + fixas : -1);
+    });
+  });
+}
+
+void CriarProgresso(TVinculo& v) {
+  auto& c = static_cast<TProgressBar&>(*v.controle);
+  auto* w = new QProgressBar;
+  v.widget = w;
+  v.atualizar = [w, &c] {
+    if (w->minimum() != c.Min() || w->maximum() != c.Max()) w->setRange(c.Min(), c.Max());
+    if (w->value() != c.Position()) w->setValue(c.Position());
+  };
+}
+
+void CriarLuz(TVinculo& v) {
+  auto& c = static_cast<TStatusLight&>(*v.controle);
+  auto* w = new TLuz;
+  v.widget = w;
+  v.atualizar = [w, &c] { w->DefinirCor(CorRGB(c.Cor())); };
+}
+
+// The widgets that carry their own caption take the whole form row.
+bool LinhaInteira(TTipoControle tipo) {
+  switch (tipo) {
+    case CheckBox:
+    case RadioButton:
+    case Button:
+    case GroupBox:
+    case RadioGroup:
+    case CheckGroup:
+    case Label:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+TVistaControles::TVistaControles(TControles& controles)
+    : fControles(controles), fWidgetsPaginas(std::make_unique<TPaginas>()) {
+  std::map<std::string, QFormLayout*, std::less<>> formularios;
+  for (const TDefControle& def : controles.Tabela()) {
+    TControle* c = controles.Encontrar(def.Nome);
+    if (c == nullptr) continue;
+    auto v = std::make_unique<TVinculo>();
+    v->def = &def;
+    v->controle = c;
+    switch (def.Tipo) {
+      case Edit:
+        CriarEdit(*v);
+        break;
+      case Label:
+        CriarRotulo(*v, false);
+        break;
+      case Panel:
+        CriarRotulo(*v, true);
+        break;
+      case Button:
+        CriarBotao(*v);
+        break;
+      case GroupBox:
+        CriarGrupo(*v);
+        break;
+      case CheckBox:
+      case RadioButton:
+        CriarCheckBox(*v);
+        break;
+      case ComboBox:
+        CriarCombo(*v);
+        break;
+      case RadioGroup:
+      case CheckGroup:
+        CriarGrupoItens(*v);
+        break;
+      case SpinEdit:
+        CriarSpin(*v);
+        break;
+      case FloatSpinEdit:
+        CriarSpinReal(*v);
+        break;
+      case Memo:
+        CriarMemo(*v);
+        break;
+      case Image:
+        CriarImagem(*v);
+        break;
+      case PageControl:
+        CriarAbas(*v);
+        break;
+      case StatusBar:
+        CriarBarraStatus(*v);
+        break;
+      case ListView:
+        CriarLista(*v);
+        break;
+      case TreeView:
+        CriarArvore(*v);
+        break;
+      case StringGrid:
+        CriarGrade(*v);
+        break;
+      case ProgressBar:
+        CriarProgresso(*v);
+        break;
+      case StatusLight:
+        CriarLuz(*v);
+        break;
+    }
+    v->widget->setObjectName(Q(def.Nome));
+
+    std::string pagina(def.Pagina);
+    auto f = formularios.find(pagina);
+    if (f == formularios.end()) {
+      auto* w = new QWidget;
+      w->setObjectName(Q("pagina_" + pagina));
+      f = formularios.emplace(pagina, new QFormLayout(w)).first;
+      fWidgetsPaginas->porNome[pagina] = w;
+      fPaginas.push_back(pagina);
+    }
+    if (LinhaInteira(def.Tipo)) {
+      f->second->addRow(v->widget);
+    } else {
+      auto* rotulo = new QLabel(def.Caption.empty() ? Q(def.Nome) : Q(def.Caption));
+      f->second->addRow(rotulo, v->widget);
+      v->rotulo = rotulo;
+    }
+    TVinculo* bruto = v.get();
+    // A widget that fails to follow never fails the code that changed the
+    // control.
+    v->observador = c->Observar([bruto](TControle&) { Proteger([bruto] { bruto->Atualizar(); }); });
+    fWidgetsPaginas->vinculos[vero::rtl::UpperCase(def.Nome)] = bruto;
+    fVinculos.push_back(std::move(v));
+  }
+  Sincronizar();
+}
+
+TVistaControles::~TVistaControles() {
+  for (auto& v : fVinculos) {
+    v->controle->DeixarDeObservar(v->observador);
+    for (auto& conexao : v->conexoes) QObject::disconnect(conexao);
+  }
+  for (auto& [nome, w] : fWidgetsPaginas->porNome) {
+    if (w && w->parent() == nullptr) delete w.data();
+  }
+}
+
+QWidget* TVistaControles::Pagina(std::string_view pagina) const {
+  auto it = fWidgetsPaginas->porNome.find(pagina);
+  return it == fWidgetsPaginas->porNome.end() ? nullptr : it->second.data();
+}
+
+QWidget* TVistaControles::Widget(std::string_view nome) const {
+  auto it = fWidgetsPaginas->vinculos.find(vero::rtl::UpperCase(nome));
+  return it == fWidgetsPaginas->vinculos.end() ? nullptr : it->second->widget.data();
+}
+
+void TVistaControles::Sincronizar() {
+  for (auto& v : fVinculos) Proteger([&] { v->Atualizar(); });
+}
+
+}  // namespace vero::monitor::janela

@@ -1,0 +1,53 @@
+#pragma once
+// Widgets made from the rows of a control table, one per control and of its
+// kind, laid out one page per Pagina value (a form: the caption, or the
+// control's name when it has none, beside the widget), and bound both ways:
+// an edit in a widget sets its control, which runs its OnChange; a change
+// of the control by code shows in its widget. No widget reads anything but
+// its control.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "monitor/app/TabelaControles.h"
+
+class QWidget;
+
+namespace vero::monitor::janela {
+
+class TVistaControles {
+ public:
+  // The controls must outlive the view.
+  explicit TVistaControles(TControles& controles);
+  ~TVistaControles();
+  TVistaControles(const TVistaControles&) = delete;
+  TVistaControles& operator=(const TVistaControles&) = delete;
+
+  // The Pagina values in the order of their first row.
+  const std::vector<std::string>& Paginas() const { return fPaginas; }
+  // The widget holding one page's rows; whoever puts it into a window
+  // owns it from then on (one left unplaced goes with the view).
+  QWidget* Pagina(std::string_view pagina) const;
+  // A control's widget (its object name is the control's); nullptr when
+  // there is none.
+  QWidget* Widget(std::string_view nome) const;
+  // Every widget in step with its control: what code changed without the
+  // control telling (item lists edited in place).
+  void Sincronizar();
+
+  struct TVinculo;
+
+ private:
+  TControles& fControles;
+  std::vector<std::string> fPaginas;
+  std::vector<std::unique_ptr<TVinculo>> fVinculos;
+  struct TPaginas;
+  std::unique_ptr<TPaginas> fWidgetsPaginas;
+};
+
+// A Windows colour value (red in the low byte) as 0xRRGGBB.
+unsigned CorRGB(unsigned corWindows);
+
+}  // namespace vero::monitor::janela
