@@ -109,7 +109,8 @@ void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
 
   // 4. Monitor page.
   CarregarSecaoMapa(*FConfig, fControles, "VeroRevaruz");
-  cbLog.SetChecked(FConfig->VeroRevaruz.Gravar_Log && !edLogArq.Text().empty());
+  // The file name as read: ticking the box has just proposed one of its own.
+  cbLog.SetChecked(FConfig->VeroRevaruz.Gravar_Log && !FConfig->VeroRevaruz.Arquivo_Log.empty());
   chkMostraLogNaTela.SetChecked(FConfig->VeroRevaruz.MostraLogEmRespostasEnviadas && cbLog.Checked());
 
   // 5. Channels.

@@ -162,6 +162,7 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
   PrepararModoConfiguracao();
   LigarPaginasDocumentos();
   LigarPaginasDispositivos();
+  LigarPaginasServicos();
 
   // 15. The start timer; its first tick runs the start-up routine.
   fTimer1->SetEnabled(true);

@@ -472,6 +472,57 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // ---- SAT pages ----
 
   // ---- boleto, look-up and e-mail pages ----
+  // The pages' test actions: each copies the page into its component, runs
+  // one look-up and shows the result.
+  void bCEPTestarClick();
+  void bIBGETestarClick();
+  void btnConsCNPJClick();
+  void bEmailTestarConfClick();
+  void bSedexTestarClick();
+  void bSedexRastrearClick();
+  void btNCMConsultarClick();
+  void btNCMSalvarArquivoClick();
+  void btNCMValidadeHelpClick();
+  void btnConsultarGTINClick();
+  void ExibeCarregandoNCM(bool carregando);
+  // Key filters: digits and backspace pass, any other key becomes 0.
+  static void edtBOLCNPJKeyPress(char& Key);
+  static void edtBOLCEPKeyPress(char& Key);
+  void edtBOLCNPJChange();
+  void edtBOLCEPChange();
+  void cbxBOLF_JChange();
+  void edtBOLRazaoSocialChange();
+  void edtBOLCEPExit();
+  void cbxBOLUFChange();
+  void cbxEmitCidadeChange();
+  void cbxBOLBancoChange();
+  void cbxBolMotorRelatorioChange();
+  // The folder edits refuse a folder that is not there.
+  void deBOLDirArquivoExit();
+  void deBOLDirLogoExit();
+  void deBolDirRemessaExit();
+  void BOLDirRetornoExit(TEdit& Sender);
+  void deBolDirRetornoRelChange();
+  void cbCEPWebServiceChange();
+  void cbxConsCNPJProvedorChange();
+  void edEmailChange();
+  void edEmailEnderecoExit();
+  void cbxSedexFormatoChange();
+  void cbxSedexServicoChange();
+  void cbxSedexMaoPropriaChange();
+  void cbxSedexAvisoRecebChange();
+  // The issuer's address from the postal-code and the company look-ups.
+  void sbConsultaCEPClick();
+  void sbConsultaCNPJBoletoClick();
+  // The return file chosen in the list read into the boleto component, and
+  // its report.
+  void bBOLLerArqRelatorioClick();
+  void bBoletoRelatorioRetornoClick();
+  void cbLogChange();
+  void cbMonitorarPastaChange();
+  // The NFS-e city chosen in its list.
+  bool VerificaMunicipioNFSe();
+  void cbMunicipioChange();
 
   // ---- key sender ----
   // The sender the window layer gives where its desktop has one; without
@@ -772,6 +823,14 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // ---- SAT pages (private) ----
 
   // ---- boleto, look-up and e-mail pages (private) ----
+  // Lists and handlers of these pages; run once by the constructor.
+  void LigarPaginasServicos();
+  void Focar(const TControle& controle) { fFocado = &controle; }
+  // The look-ups' proxy edits into a look-up component.
+  template <class T>
+  void CopiarProxyConsultas(T& componente);
+  // The cities of a state into cbxEmitCidade, by its IBGE state code.
+  void CidadesDaUF(int codigoUF);
 
   // ---- key sender (private) ----
   std::unique_ptr<IVozuEnviaTeclas> fEnviaTeclas;

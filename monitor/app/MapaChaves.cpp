@@ -170,6 +170,12 @@ void CarregarChaveMapa(TMonitorConfig& config, TControles& controles, const TMap
     case Linhas:
       controles.Obter<TMemo>(entrada.Controle).SetText(vero::foundation::StringToBinaryString(ComoTexto(campo)));
       break;
+    case TextoLinhas:
+      controles.Obter<TEdit>(entrada.Controle).SetText(vero::foundation::StringToBinaryString(ComoTexto(campo)));
+      break;
+    case ItemZeroUm:
+      controles.Obter<TComboBox>(entrada.Controle).SetItemIndex(ComoInteiro(campo) == 0 ? 1 : 0);
+      break;
   }
 }
 
@@ -216,6 +222,12 @@ void GravarChaveMapa(TMonitorConfig& config, const TControles& controles, const 
       break;
     case Linhas:
       DoTexto(campo, vero::foundation::BinaryStringToString(TextoDoMemo(controles.Obter<TMemo>(entrada.Controle))));
+      break;
+    case TextoLinhas:
+      DoTexto(campo, vero::foundation::BinaryStringToString(controles.Obter<TEdit>(entrada.Controle).Text()));
+      break;
+    case ItemZeroUm:
+      DoInteiro(campo, controles.Obter<TComboBox>(entrada.Controle).ItemIndex() == 0 ? 1 : 0);
       break;
   }
 }

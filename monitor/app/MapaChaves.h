@@ -26,6 +26,8 @@ enum class TTipoMapa {
   ItemCheck,     // one box of a check group (Indice)
   Valor,         // a spin edit's value
   Linhas,        // a memo's text, control bytes as \xHH in the store
+  TextoLinhas,   // an edit's text, control bytes as \xHH in the store
+  ItemZeroUm,    // item 1 for a value 0, item 0 for any other; back 1 for item 0, else 0
 };
 
 struct TMapaChave {

@@ -131,11 +131,6 @@ constexpr TDefControle kControles[] = {
     {"btnMonitor", Button, "Janela", {}, "Monitor"},
     {"btnIntegrador", Button, "Janela", {}, "Integrador Fiscal"},
 
-    // The bank's logo the account page shows.
-    {"cbxBOLBanco", ComboBox, "BOLETO"},
-    {"pnLogoBanco", Panel, "BOLETO"},
-    {"imgLogoBanco", Image, "BOLETO"},
-
     // The answer of the page tests, one XML element per line.
     {"mResposta", Memo, "DFe", {}, "Resposta WebService"},
 };

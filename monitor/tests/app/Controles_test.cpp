@@ -90,6 +90,10 @@ TEST(MapaChaves, CoversEveryKeyOfItsSectionsButThoseWithoutControl) {
                                              "VeroRevaruz.TamanhoMaximoComando", "VeroRevaruz.TamanhoMaximoArquivo",
                                              // Read by the path checks of the commands.
                                              "VeroRevaruz.Pastas_Permitidas",
+                                             // The boleto keys no page shows, kept as read.
+                                             "BOLETO.AlteraEscala", "BOLETO.Escala", "BOLETO.ProxyHost",
+                                             "BOLETO.ProxyPass", "BOLETO.ProxyPort", "BOLETO.ProxyUser",
+                                             "BOLETO.CryptLib", "BOLETO.XmlSignLib",
                                              // The document keys the loader's own steps handle or
                                              // that the store keeps as they are.
                                              "VozuNFeMonitor.ModoXML", "VozuNFeMonitor.ArquivoWebServices",
@@ -110,7 +114,8 @@ TEST(MapaChaves, CoversEveryKeyOfItsSectionsButThoseWithoutControl) {
   }
   for (TGrupoChaves grupo : TMonitorConfig::Grupos()) {
     for (const TChaveConfig& k : grupo()) {
-      if (!secoes.count(std::string(k.Secao))) continue;
+      // An older key is only read, into the field its successor writes.
+      if (!secoes.count(std::string(k.Secao)) || k.Uso == TUsoChave::SoLida) continue;
       const std::string nome = std::string(k.Secao) + "." + std::string(k.Chave);
       EXPECT_TRUE(mapeadas.count(nome) || semControle.count(nome)) << nome;
     }

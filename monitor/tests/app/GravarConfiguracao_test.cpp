@@ -106,6 +106,23 @@ class GravarConfiguracao : public teste::JanelaTeste {
         }
       }
     }
+    // The boleto page keeps a document and a postal code only as its masks
+    // write them, and the log folder with its delimiter; the NCM folder
+    // must be there for the save to take it. A city is kept by its code
+    // only when the state's list holds it, which the page routines fill:
+    // code 0 keeps the name itself. No installed printer is listed.
+    std::filesystem::create_directories(Pasta() + "ncm");
+    config.BOLETO.CNPJCPF = "11.222.333/0001-81";
+    config.BOLETO.CEP = "12345-678";
+    config.BOLETO.PathGravarRegistro = "v-PathGravarRegistro/";
+    config.BOLETO.CodCidade = 0;
+    config.BOLETO.Impressora.clear();
+    // A state would have its cities fetched from the locality service.
+    config.BOLETO.UF.clear();
+    fPresos.insert("BOLETO.UF");
+    config.NCM.DirNCMSalvar = Pasta() + "ncm";
+    fPresos.insert("BOLETO.CodCidade");
+    fPresos.insert("BOLETO.Impressora");
     // Watched folders must be there for the save to take them.
     std::filesystem::create_directories(Pasta() + "ent");
     std::filesystem::create_directories(Pasta() + "sai");
@@ -267,15 +284,18 @@ TEST_F(GravarConfiguracao, RefusedChecksWriteNothingAndKeepTheEdits) {
   const TCaso casos[] = {
       {"input folder missing",
        [](TControles& k, const std::string& pasta) {
+         // Ticked while both folders are there, as the box allows.
+         k.Obter<TEdit>("edEntTXT").SetText(pasta + "ent");
+         k.Obter<TEdit>("edSaiTXT").SetText(pasta + "sai");
          k.Obter<TCheckBox>("cbMonitorarPasta").SetChecked(true);
          k.Obter<TEdit>("edEntTXT").SetText(pasta + "nao-existe");
-         k.Obter<TEdit>("edSaiTXT").SetText(pasta + "sai");
        },
        "Diretorio para monitorar pasta não encontrado! Verifique os Campos: Entrada, Saida."},
       {"answer folder missing",
        [](TControles& k, const std::string& pasta) {
-         k.Obter<TCheckBox>("cbMonitorarPasta").SetChecked(true);
          k.Obter<TEdit>("edEntTXT").SetText(pasta + "ent");
+         k.Obter<TEdit>("edSaiTXT").SetText(pasta + "sai");
+         k.Obter<TCheckBox>("cbMonitorarPasta").SetChecked(true);
          k.Obter<TEdit>("edSaiTXT").SetText(pasta + "nao-existe");
        },
        "Diretorio para monitorar pasta não encontrado! Verifique os Campos: Entrada, Saida."},

@@ -19,6 +19,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -32,6 +33,8 @@
 #include "monitor/tests/app/JanelaTeste.h"
 #include "monitor/window/JanelaQt.h"
 #include "monitor/window/VistaControles.h"
+#include "services/ibge/VozuIBGE.h"
+#include "testsupport/PortaLivre.h"
 
 namespace vero::monitor::janela::teste {
 namespace {
@@ -182,9 +185,14 @@ class PaginasQt : public JanelaTeste {
   void SetUp() override {
     AppQt();
     JanelaTeste::SetUp();
+    // A state chosen on the boleto page asks the locality service for its
+    // cities: a port nobody listens on keeps it on the machine.
+    vero::services::RedirecionarHostIBGE("http://127.0.0.1:" + std::to_string(vero::testsupport::PortaLivre()));
   }
   void TearDown() override {
     fQt.reset();
+    fJanela.reset();
+    vero::services::RedirecionarHostIBGE("");
     JanelaTeste::TearDown();
   }
 
@@ -235,13 +243,33 @@ TEST_F(PaginasQt, EachMappedKeyEditedThroughItsWidgetIsSaved) {
   const std::string precos = Pasta() + "precos.txt";
   std::ofstream(precos) << "7891000100103|PRODUTO|1,00\r\n";
   qobject_cast<QLineEdit*>(W("edTCArqPrecos"))->setText(QString::fromStdString(precos));
+  // The watched folder is ticked only while both folders are there.
+  std::filesystem::create_directories(Pasta() + "ent");
+  std::filesystem::create_directories(Pasta() + "sai");
+  std::filesystem::create_directories(Pasta() + "ncm");
+  std::filesystem::create_directories(Pasta() + "ent2");
+  std::filesystem::create_directories(Pasta() + "sai2");
+  qobject_cast<QLineEdit*>(W("edEntTXT"))->setText(QString::fromStdString(Pasta() + "ent"));
+  qobject_cast<QLineEdit*>(W("edSaiTXT"))->setText(QString::fromStdString(Pasta() + "sai"));
   Janela().SalvarConfiguracao();
+  // Texts the page keeps only in their own form: masked document and postal
+  // code, a log folder with its delimiter, a folder that exists.
+  const std::map<std::string, std::string> proprios = {{"edtBOLCNPJ", "11.222.333/0001-81"},
+                                                       {"edtBOLCEP", "12345-678"},
+                                                       {"edtPathLogBoleto", "logs/"},
+                                                       {"edNCMDiretorio", Pasta() + "ncm"},
+                                                       // Watched folders are kept with their delimiter.
+                                                       {"edEntTXT", Pasta() + "ent2/"},
+                                                       {"edSaiTXT", Pasta() + "sai2/"}};
   int n = 0;
   for (const TMapaChave& m : MapaChaves()) {
     ++n;
     SCOPED_TRACE(std::string(m.Secao) + "/" + std::string(m.Chave) + " " + std::string(m.Controle));
     QWidget* w = W(m.Controle);
     ASSERT_NE(w, nullptr);
+    // A label shows what other fields chose (the city's code); nobody types
+    // into it.
+    if (qobject_cast<QLabel*>(w)) continue;
     const std::optional<std::string> antes = ValorIni(Ini(), m.Secao, m.Chave);
     ASSERT_TRUE(antes.has_value()) << "the default save leaves the key out";
     std::optional<std::string> esperado;
@@ -256,6 +284,7 @@ TEST_F(PaginasQt, EachMappedKeyEditedThroughItsWidgetIsSaved) {
           novo = Pasta() + "precos" + std::to_string(n) + ".txt";
           std::ofstream(novo) << "7891000100103|PRODUTO|1,00\r\n";
         }
+        if (auto p = proprios.find(std::string(m.Controle)); p != proprios.end()) novo = p->second;
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
           e->setText(QString::fromStdString(novo));
         } else {
@@ -289,6 +318,23 @@ TEST_F(PaginasQt, EachMappedKeyEditedThroughItsWidgetIsSaved) {
         const bool agora = b->isChecked();
         EXPECT_NE(agora, estava) << "the widget did not change";
         if (m.Tipo == TTipoMapa::Marcado) esperado = agora ? "1" : "0";
+        break;
+      }
+      case TTipoMapa::TextoLinhas: {
+        auto* e = qobject_cast<QLineEdit*>(w);
+        ASSERT_NE(e, nullptr);
+        const std::string novo = "linha " + std::to_string(n);
+        e->setText(QString::fromStdString(novo));
+        esperado = novo;
+        break;
+      }
+      case TTipoMapa::ItemZeroUm: {
+        auto* c = qobject_cast<QComboBox*>(w);
+        ASSERT_NE(c, nullptr);
+        ASSERT_GE(c->count(), 2);
+        const int novo = (c->currentIndex() + 1) % c->count();
+        c->setCurrentIndex(novo);
+        esperado = novo == 0 ? "1" : "0";
         break;
       }
       case TTipoMapa::Item:
