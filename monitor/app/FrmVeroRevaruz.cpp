@@ -160,6 +160,7 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
 
   PrepararModoConfiguracao();
   LigarPaginasDocumentos();
+  LigarAcoesDocumentos();
 
   // 15. The start timer; its first tick runs the start-up routine.
   fTimer1->SetEnabled(true);
