@@ -11,6 +11,7 @@
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/config/ConfigChave.h"
 #include "monitor/config/VeroRevaruzConfig.h"
+#include "monitor/app/VariaveisEmail.h"
 
 namespace vero::monitor {
 
@@ -240,35 +241,38 @@ void ConfiguraDACTe(TCTeDoMonitor& cte, const TMonitorConfig& config, bool gerar
 
 namespace {
 
-std::string Substituir(std::string texto, const std::string& variavel, const std::string& valor) {
-  return vero::rtl::StringReplace(texto, variavel, valor, vero::rtl::rfReplaceAll);
-}
-
 std::string OuOutro(const std::string& a, const std::string& b) { return a.empty() ? b : a; }
+std::string Valor(double v) { return vero::rtl::FormatFloat("0.00", v); }
+
+constexpr TVariavelEmail<dc::TCTe> kVariaveisCTe[] = {
+    {"[EmitNome]", [](const dc::TCTe& c) { return c.emit.xNome; }},
+    {"[EmitFantasia]", [](const dc::TCTe& c) { return c.emit.xFant; }},
+    {"[EmitCNPJCPF]", [](const dc::TCTe& c) { return c.emit.CNPJ; }},
+    {"[EmitIE]", [](const dc::TCTe& c) { return c.emit.IE; }},
+    {"[TomaNome]", [](const dc::TCTe& c) { return OuOutro(c.toma.xNome, c.ide.toma4.xNome); }},
+    {"[TomaCNPJCPF]", [](const dc::TCTe& c) { return OuOutro(c.toma.CNPJCPF, c.ide.toma4.CNPJCPF); }},
+    {"[TomaIE]", [](const dc::TCTe& c) { return OuOutro(c.toma.IE, c.ide.toma4.IE); }},
+    {"[ChaveCTe]", [](const dc::TCTe& c) { return c.procCTe.chCTe; }},
+    {"[SerieCTe]", [](const dc::TCTe& c) { return vero::rtl::FormatFloat("000", c.ide.serie); }},
+    {"[NumeroCTe]", [](const dc::TCTe& c) { return vero::rtl::FormatFloat("000000000", c.ide.nCT); }},
+    {"[ValorPrest]",
+     [](const dc::TCTe& c) {
+       return Valor(c.total.vTPrest.ToDouble() > 0 ? c.total.vTPrest.ToDouble() : c.vPrest.vTPrest.ToDouble());
+     }},
+    {"[ValorRec]",
+     [](const dc::TCTe& c) {
+       return Valor(c.total.vTRec.ToDouble() > 0 ? c.total.vTRec.ToDouble() : c.vPrest.vRec.ToDouble());
+     }},
+    {"[dtEmissao]", [](const dc::TCTe& c) { return vero::rtl::FormatDateTime("dd/mm/yyyy", c.ide.dhEmi); }},
+    // The literals are UTF-8 already.
+    {"[ModalCTe]", [](const dc::TCTe& c) { return conv::ModalToDescStr(c.ide.modal); }},
+};
 
 }  // namespace
 
 std::string SubstituirVariaveisCTe(dc::TViriZIr& cte, const std::string& texto) {
-  if (cte.Conhecimentos().Count() == 0) return texto;
-  const dc::TCTe& c = cte.Conhecimentos().Items(0).CTe();
-  const auto valor = [](double v) { return vero::rtl::FormatFloat("0.00", v); };
-  std::string t = texto;
-  t = Substituir(t, "[EmitNome]", c.emit.xNome);
-  t = Substituir(t, "[EmitFantasia]", c.emit.xFant);
-  t = Substituir(t, "[EmitCNPJCPF]", c.emit.CNPJ);
-  t = Substituir(t, "[EmitIE]", c.emit.IE);
-  t = Substituir(t, "[TomaNome]", OuOutro(c.toma.xNome, c.ide.toma4.xNome));
-  t = Substituir(t, "[TomaCNPJCPF]", OuOutro(c.toma.CNPJCPF, c.ide.toma4.CNPJCPF));
-  t = Substituir(t, "[TomaIE]", OuOutro(c.toma.IE, c.ide.toma4.IE));
-  t = Substituir(t, "[ChaveCTe]", c.procCTe.chCTe);
-  t = Substituir(t, "[SerieCTe]", vero::rtl::FormatFloat("000", c.ide.serie));
-  t = Substituir(t, "[NumeroCTe]", vero::rtl::FormatFloat("000000000", c.ide.nCT));
-  t = Substituir(t, "[ValorPrest]",
-                 valor(c.total.vTPrest.ToDouble() > 0 ? c.total.vTPrest.ToDouble() : c.vPrest.vTPrest.ToDouble()));
-  t = Substituir(t, "[ValorRec]", valor(c.total.vTRec.ToDouble() > 0 ? c.total.vTRec.ToDouble() : c.vPrest.vRec.ToDouble()));
-  t = Substituir(t, "[dtEmissao]", vero::rtl::FormatDateTime("dd/mm/yyyy", c.ide.dhEmi));
-  t = Substituir(t, "[ModalCTe]", conv::ModalToDescStr(c.ide.modal));
-  return t;
+  auto& lista = cte.Conhecimentos();
+  return SubstituirVariaveisEmail(texto, lista.Count() > 0 ? &lista.Items(0).CTe() : nullptr, kVariaveisCTe);
 }
 
 }  // namespace vero::monitor

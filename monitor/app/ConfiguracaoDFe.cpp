@@ -136,6 +136,12 @@ void AplicarComum(TConfiguracoes& conf, TFrmVeroRevaruz& janela) {
   if (!d.RespTecnico.idCSRT.empty()) conf.RespTec().SetIdCSRT(vero::rtl::StrToIntDef(d.RespTecnico.idCSRT, 0));
 }
 
+// The downloads' folder and naming, shared by the families that download.
+void AplicarDownload(TArquivosConf& arquivos, const TDFeConfig& d) {
+  arquivos.DownloadDFe().SetPathDownload(d.Arquivos.PathDonwload);
+  arquivos.DownloadDFe().SetSepararPorNome(d.Arquivos.SepararPorNome);
+}
+
 bool TemSchemas(const std::string& pasta) {
   std::error_code erro;
   for (std::filesystem::directory_iterator it(pasta, erro), fim; !erro && it != fim; it.increment(erro)) {
@@ -183,10 +189,14 @@ void AplicarConfiguracaoNFe(vero::documents::nfe::TVozuNFe& nfe, TFrmVeroRevaruz
   conf.Arquivos().SetPathNFe(d.Arquivos.PathNFe);
   conf.Arquivos().SetPathInu(d.Arquivos.PathInu);
   conf.Arquivos().SetPathEvento(d.Arquivos.PathEvento);
+  AplicarDownload(conf.Arquivos(), d);
   conf.Arquivos().SetSalvarApenasNFeProcessadas(d.Arquivos.SalvarApenasNFesAutorizadas);
   conf.Arquivos().SetNormatizarMunicipios(d.Arquivos.NormatizarMunicipios);
 
   conf.Geral().SetCamposFatObrigatorios(d.WebService.CamposFatObrig);
+  const int32_t tag938 = d.WebService.ForcarGerarTagRejeicao938;
+  if (tag938 >= 0 && tag938 <= static_cast<int32_t>(vknConversaoNFe::TForcarGeracaoTag::fgtSempre))
+    conf.Geral().SetForcarGerarTagRejeicao938(static_cast<vknConversaoNFe::TForcarGeracaoTag>(tag938));
   AplicarSchemas(conf, janela, "NFe");
 }
 
@@ -208,6 +218,7 @@ void AplicarConfiguracaoCTe(vero::documents::cte::TViriZIr& cte, TFrmVeroRevaruz
   conf.Arquivos().SetPathCTe(d.Arquivos.PathNFe);
   conf.Arquivos().SetPathInu(d.Arquivos.PathInu);
   conf.Arquivos().SetPathEvento(d.Arquivos.PathEvento);
+  AplicarDownload(conf.Arquivos(), d);
   conf.Arquivos().SetSalvarApenasCTeProcessados(d.Arquivos.SalvarApenasNFesAutorizadas);
   conf.Arquivos().SetNormatizarMunicipios(d.Arquivos.NormatizarMunicipios);
   AplicarSchemas(conf, janela, "CTe");
@@ -279,6 +290,7 @@ void AplicarConfiguracaoMDFe(vero::documents::mdfe::TVozuMDFe& mdfe, TFrmVeroRev
   conf.Arquivos().SetSalvarEvento(d.Arquivos.SalvarCCeCanPathEvento);
   conf.Arquivos().SetPathMDFe(d.Arquivos.PathNFe);
   conf.Arquivos().SetPathEvento(d.Arquivos.PathEvento);
+  AplicarDownload(conf.Arquivos(), d);
   conf.Arquivos().SetSalvarApenasMDFeProcessados(d.Arquivos.SalvarApenasNFesAutorizadas);
   conf.Arquivos().SetNormatizarMunicipios(d.Arquivos.NormatizarMunicipios);
   AplicarSchemas(conf, janela, "MDFe");
@@ -301,6 +313,7 @@ void AplicarConfiguracaoBPe(vero::documents::bpe::TDedoVAd& bpe, TFrmVeroRevaruz
   conf.Arquivos().SetSalvarEvento(d.Arquivos.SalvarCCeCanPathEvento);
   conf.Arquivos().SetPathBPe(d.Arquivos.PathNFe);
   conf.Arquivos().SetPathEvento(d.Arquivos.PathEvento);
+  AplicarDownload(conf.Arquivos(), d);
   conf.Arquivos().SetSalvarApenasBPeProcessadas(d.Arquivos.SalvarApenasNFesAutorizadas);
   conf.Arquivos().SetNormatizarMunicipios(d.Arquivos.NormatizarMunicipios);
   AplicarSchemas(conf, janela, "BPe");

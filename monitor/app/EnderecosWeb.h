@@ -16,6 +16,11 @@ struct TEnderecosWeb {
   std::string Desenvolvedores = "https://verorevaruz.example/equipe";
   std::string Biblioteca1 = "https://verorevaruz.example/componentes";
   std::string Biblioteca2 = "https://verorevaruz.example/ferramentas";
+  // The start panel's links.
+  std::string Suporte = "https://verorevaruz.example/suporte";
+  std::string VideoAulas = "https://verorevaruz.example/videos";
+  std::string Chat = "https://verorevaruz.example/chat";
+  std::string Documentacao = "https://verorevaruz.example/documentacao";
 
   // A page of the help folder (a relative name such as "VeroRevaruz/ECF.htm").
   std::string PaginaAjuda(const std::string& pagina) const;

@@ -163,6 +163,7 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
   LigarPaginasDocumentos();
   LigarPaginasDispositivos();
   LigarPaginasServicos();
+  LigarAcoesDocumentos();
 
   // 15. The start timer; its first tick runs the start-up routine.
   fTimer1->SetEnabled(true);

@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <map>
@@ -44,6 +45,13 @@
 
 namespace vero::documents::nfe {
 class TVozuNFe;
+}
+namespace vero::documents {
+class TConfiguracoes;
+}
+namespace vero::services {
+class TVozuMail;
+enum class TMailStatus : uint8_t;
 }
 
 namespace vero::devices {
@@ -468,6 +476,63 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // The two dialogs as they stand between uses.
   const TDialogoArquivo& OpenDialog1() const { return fOpenDialog1; }
   const TDialogoArquivo& dlgSave() const { return fDlgSave; }
+  // The document settings from the pages into one family's configuration.
+  void ConfiguraDFe(vero::documents::TConfiguracoes& configuracoes);
+  // The print hooks of the command objects: the report chosen and set up
+  // from the printing pages, the window shown around a print with preview.
+  void ConfiguraDANFe(bool AGerarPDF, const std::string& AMostrarPreview);
+  void ConfiguraDACTe(bool AGerarPDF, const std::string& AMostrarPreview);
+  void ConfiguraDANFSe(bool AGerarPDF, const std::string& AMostrarPreview);
+  void ConfiguraDAMDFe(bool AGerarPDF);
+  void AntesDeImprimir(bool AMostrarPreview);
+  void DepoisDeImprimir();
+  void PreparaWebServiceNFe(const std::string& texto);
+  void TextoAdicionalResposta(std::string& texto);
+  // The e-mail texts with the variables of the family's first document.
+  void SubstituirVariaveisNFe(std::string& resultado, const std::string& modelo);
+  void SubstituirVariaveisCTe(std::string& resultado, const std::string& modelo);
+  void SubstituirVariaveisMDFe(std::string& resultado, const std::string& modelo);
+  void SubstituirVariaveisNFSe(std::string& resultado, const std::string& modelo);
+  // Tool actions of the document test pages; answers go to mResposta.
+  void btnStatusServClick();
+  void btnStatusServCTeClick();
+  void btnStatusServMDFeClick();
+  void btnEnviarClick();
+  void btnEnviarCTeClick();
+  void btnEnviarMDFeClick();
+  void btnConsultarClick();
+  void btnConsultarCTeClick();
+  void btnConsultarMDFeClick();
+  void btnCancNFClick();
+  void btnCancelarCTeClick();
+  void btnCancMDFeClick();
+  void btnCancNFeSubsClick();
+  void btnInutilizarClick();
+  void btnInutilizarCTeClick();
+  void btnImprimirClick();
+  void btnImprimirCTeClick();
+  void btnImprimirMDFeClick();
+  void btnValidarXMLClick();
+  void btnValidarXMLCTeClick();
+  void btnValidarXMLMDFeClick();
+  void btnEnviarEmailClick();
+  void btnEnviarEmailCTeClick();
+  void btnEnviarEmailMDFeClick();
+  void btCertInfoClick();
+  void btnVersaoSSLClick();
+  void btStatusServicoClick();
+  // Component and application events and the start panel's links.
+  void ApplicationProperties1Minimize();
+  void ApplicationProperties1Restore();
+  void VozuEAD1GetChavePublica(std::string& chave);
+  void bRSAeECFcClick();
+  void VozuMail1MailProcess(const vero::services::TVozuMail& mail, vero::services::TMailStatus status);
+  void VozuMail1MailException(const vero::services::TVozuMail& mail, const std::exception& erro, bool& lancar);
+  void VozuNFe1GerarLog(const std::string& linha, bool& tratado);
+  // A start-panel image clicked, entered or left by the mouse.
+  void ImagemInicioClick(std::string_view imagem);
+  void ImagemInicioMouseEnter(std::string_view imagem);
+  void ImagemInicioMouseLeave(std::string_view imagem);
 
   // ---- SAT pages ----
 
@@ -819,6 +884,17 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   TDialogoArquivo fOpenDialog1;
   TDialogoArquivo fDlgSave;
   bool fAtualizandoSSLLibs = false;
+  // The command objects' hooks, the components' events and the test
+  // actions' controls; run once by the constructor.
+  void LigarAcoesDocumentos();
+  void LigarGanchosImpressao();
+  // Runs with ValoresPaginas() giving the pages as they stand.
+  void ComValoresPaginas(const std::function<void()>& acao);
+  // The family's document chosen through OpenDialog1 into its emptied
+  // list; false when cancelled.
+  bool CarregarDocumentoTeste(std::string_view familia, bool substituicao = false);
+  bool Perguntar(const std::string& titulo, const std::string& prompt, std::string& valor);
+  bool FRestaurarAposImprimir = false;
 
   // ---- SAT pages (private) ----
 

@@ -9,6 +9,7 @@
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/config/VeroRevaruzConfig.h"
+#include "monitor/app/VariaveisEmail.h"
 
 namespace vero::monitor {
 
@@ -167,27 +168,24 @@ void ConfiguraDAMDFe(TMDFeDoMonitor& mdfe, const TMonitorConfig& config, bool ge
 
 namespace {
 
-std::string Substituir(std::string texto, const std::string& variavel, const std::string& valor) {
-  return vero::rtl::StringReplace(texto, variavel, valor, vero::rtl::rfReplaceAll);
-}
+constexpr TVariavelEmail<dm::TMDFe> kVariaveisMDFe[] = {
+    {"[EmitNome]", [](const dm::TMDFe& m) { return m.emit.xNome; }},
+    {"[EmitFantasia]", [](const dm::TMDFe& m) { return m.emit.xFant; }},
+    {"[EmitCNPJCPF]", [](const dm::TMDFe& m) { return m.emit.CNPJCPF; }},
+    {"[EmitIE]", [](const dm::TMDFe& m) { return m.emit.IE; }},
+    {"[ChaveMDFe]", [](const dm::TMDFe& m) { return m.procMDFe.chDFe; }},
+    {"[SerieMDFe]", [](const dm::TMDFe& m) { return vero::rtl::FormatFloat("000", m.ide.serie); }},
+    {"[NumeroMDFe]", [](const dm::TMDFe& m) { return vero::rtl::FormatFloat("000000000", m.ide.nMDF); }},
+    {"[UFIni]", [](const dm::TMDFe& m) { return m.ide.UFIni; }},
+    {"[UFFim]", [](const dm::TMDFe& m) { return m.ide.UFFim; }},
+    {"[dtEmissao]", [](const dm::TMDFe& m) { return vero::rtl::FormatDateTime("dd/mm/yyyy", m.ide.dhEmi); }},
+};
 
 }  // namespace
 
 std::string SubstituirVariaveisMDFe(dm::TVozuMDFe& mdfe, const std::string& texto) {
-  if (mdfe.Manifestos().Count() == 0) return texto;
-  const dm::TMDFe& m = mdfe.Manifestos().Items(0).MDFe();
-  std::string t = texto;
-  t = Substituir(t, "[EmitNome]", m.emit.xNome);
-  t = Substituir(t, "[EmitFantasia]", m.emit.xFant);
-  t = Substituir(t, "[EmitCNPJCPF]", m.emit.CNPJCPF);
-  t = Substituir(t, "[EmitIE]", m.emit.IE);
-  t = Substituir(t, "[ChaveMDFe]", m.procMDFe.chDFe);
-  t = Substituir(t, "[SerieMDFe]", vero::rtl::FormatFloat("000", m.ide.serie));
-  t = Substituir(t, "[NumeroMDFe]", vero::rtl::FormatFloat("000000000", m.ide.nMDF));
-  t = Substituir(t, "[UFIni]", m.ide.UFIni);
-  t = Substituir(t, "[UFFim]", m.ide.UFFim);
-  t = Substituir(t, "[dtEmissao]", vero::rtl::FormatDateTime("dd/mm/yyyy", m.ide.dhEmi));
-  return t;
+  auto& lista = mdfe.Manifestos();
+  return SubstituirVariaveisEmail(texto, lista.Count() > 0 ? &lista.Items(0).MDFe() : nullptr, kVariaveisMDFe);
 }
 
 }  // namespace vero::monitor

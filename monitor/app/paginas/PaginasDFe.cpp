@@ -281,6 +281,51 @@ constexpr TDefControle kControles[] = {
     {"edtCEPEmitenteNFSE", Edit, "tsNFSe", {}, "CEP"},
     {"edtEmailEmitenteNFSe", Edit, "tsNFSe", {}, "E-mail"},
     {"edtFoneEmitenteNFSe", Edit, "tsNFSe", {}, "Telefone"},
+
+    // Tools of the certificate and web-service pages.
+    {"btCertInfo", Button, "tsCertificadoDFe", {}, "Infrormações Certificado"},
+    {"btnVersaoSSL", Button, "tsCertificadoDFe", {}, "Versão SSL"},
+    {"btStatusServico", Button, "tsWebServiceDFe", {}, "Testar Serviço"},
+
+    // The test page: one row of buttons per family, the answer in mResposta.
+    {"btnStatusServ", Button, "tsTestesDFe", {}, "Status Serviço"},
+    {"btnEnviar", Button, "tsTestesDFe", {}, "Enviar XML NFe"},
+    {"btnConsultar", Button, "tsTestesDFe", {}, "Consultar NFe"},
+    {"btnCancNF", Button, "tsTestesDFe", {}, "Cancelamento NFe"},
+    {"btnCancNFeSubs", Button, "tsTestesDFe", {}, "Cancelamento Subst."},
+    {"btnInutilizar", Button, "tsTestesDFe", {}, "Inutilizar NFe"},
+    {"btnImprimir", Button, "tsTestesDFe", {}, "Imprimir NFe"},
+    {"btnValidarXML", Button, "tsTestesDFe", {}, "Validar XML"},
+    {"btnEnviarEmail", Button, "tsTestesDFe", {}, "Enviar Email"},
+    {"btnStatusServCTe", Button, "tsTestesDFe", {}, "Status Serviço"},
+    {"btnEnviarCTe", Button, "tsTestesDFe", {}, "Enviar XML CTe"},
+    {"btnConsultarCTe", Button, "tsTestesDFe", {}, "Consultar CTe"},
+    {"btnCancelarCTe", Button, "tsTestesDFe", {}, "Cancelamento CTe"},
+    {"btnInutilizarCTe", Button, "tsTestesDFe", {}, "Inutilizar CTe"},
+    {"btnImprimirCTe", Button, "tsTestesDFe", {}, "Imprimir CTe"},
+    {"btnValidarXMLCTe", Button, "tsTestesDFe", {}, "Validar XML"},
+    {"btnEnviarEmailCTe", Button, "tsTestesDFe", {}, "Enviar Email"},
+    {"btnStatusServMDFe", Button, "tsTestesDFe", {}, "Status Serviço"},
+    {"btnEnviarMDFe", Button, "tsTestesDFe", {}, "Enviar XML MDFe"},
+    {"btnConsultarMDFe", Button, "tsTestesDFe", {}, "Consultar MDFe"},
+    {"btnCancMDFe", Button, "tsTestesDFe", {}, "Cancelamento MDFe"},
+    {"btnImprimirMDFe", Button, "tsTestesDFe", {}, "Imprimir MDFe"},
+    {"btnValidarXMLMDFe", Button, "tsTestesDFe", {}, "Validar XML"},
+    {"btnEnviarEmailMDFe", Button, "tsTestesDFe", {}, "Enviar Email"},
+
+    // The developer's public-key file of the RSA key page.
+    {"bRSAeECFc", Button, "SwHouse", {}, "Calc. XML eECFc"},
+
+    // The start panel's links, each image with its companion icon.
+    {"ImgCanal", Image, "Janela", {}, "Video Aulas sobre VeroRevaruz"},
+    {"imgNetCanal", Image, "Janela", {}, "Documentação On-Line"},
+    {"ImgChat", Image, "Janela", {}, "Fale com os Consultores Vozu pelo Discord"},
+    {"imgNetChat", Image, "Janela", {}, "Fale com os Consultores Vozu pelo Discord"},
+    {"ImgDocumentacao", Image, "Janela", {}, "Documentação On-Line"},
+    {"imgNetDoc", Image, "Janela", {}, "Documentação On-Line"},
+    {"Image7", Image, "Janela", {}, "Configurações"},
+    {"imgExp", Image, "Janela", {}, "Configurações"},
+    {"Image2", Image, "Janela"},
 };
 
 constexpr TMapaChave kMapa[] = {
