@@ -110,6 +110,7 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
   // 3. One command object per family; the generic commands reach this window.
   RegistrarComandosGenericos(*this);
   CriarObjetosComando();
+  LigarPaginasSAT();
 
   // 4-5.
   mResp.Clear();
@@ -391,6 +392,7 @@ void TFrmVeroRevaruz::ApplicationProperties1Exception(std::exception_ptr erro) {
     // A log that cannot be written must not take the handler down with it.
   }
   StatusBar1.SetPanel(0, "Exception");
+  TrataExcecaoAplicacao(erro);
 }
 
 }  // namespace vero::monitor

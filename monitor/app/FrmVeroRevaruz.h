@@ -211,6 +211,44 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // ---- document pages ----
 
   // ---- SAT pages ----
+  // The SAT pages into the SAT component; the network page alone, and the
+  // component's network record back into it.
+  void ConfiguraSAT();
+  void ConfiguraRedeSAT();
+  void LerRedeSAT();
+  // The configured brand of "SAT/dfesat.ini": its files copied once per
+  // run into its destination folder, the page pointed at its library,
+  // model and code page; then the pages into the component.
+  void ConfiguraMarcaSAT();
+  // The brand list from the catalogue, behind "Manual".
+  void CarregarMarcasSAT();
+  // Before every receipt: the report form or the ESC/POS receipt, set from
+  // the printing page.
+  void PrepararImpressaoSAT(const std::string& NomeImpressora, bool GerarPDF);
+  // The exception's class and message into the SAT log.
+  void TrataExcecaoAplicacao(std::exception_ptr erro);
+  // The manual library controls shown only without a brand.
+  void AtualizaMarcaSAT();
+  void bInicializarClick();
+  void btAtivarsatClick();
+  void btConsultarStatusOPSATClick();
+  void btnGerarAssinaturaSATClick();
+  void btSATAssociaClick();
+  void btSATConfigRedeClick();
+  void cbxModeloSATChange();
+  void cbxUTF8Change();
+  void sePagCodChange();
+  void sfeVersaoEntChange();
+  void cbSATMarcaChange();
+  void cbxRedeProxyChange();
+  void rgRedeTipoInterClick();
+  void rgRedeTipoLanClick();
+  void cbUsarEscPosClick();
+  void cbUsarFortesClick();
+  // Key filter of the two mask edits: a discarded key becomes 0.
+  void onMascaraFormatKeyPress(const TEdit& edit, char& Key);
+  // The SAT page marks; set where the marks are built.
+  std::function<void()> OnValidarSAT;
 
   // ---- boleto, look-up and e-mail pages ----
 
@@ -429,6 +467,13 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // ---- document pages (private) ----
 
   // ---- SAT pages (private) ----
+  // The SAT pages' handlers, bound once by the constructor.
+  void LigarPaginasSAT();
+  void ValidarPaginaSAT() {
+    if (OnValidarSAT) OnValidarSAT();
+  }
+  // The brand whose files were copied since the program started.
+  std::string fMarcaSATCopiada;
 
   // ---- boleto, look-up and e-mail pages (private) ----
 
