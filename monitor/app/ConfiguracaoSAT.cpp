@@ -105,8 +105,9 @@ void AplicarRecibosSAT(TSATDoMonitor& sat, const TSATExtratoConfig& c) {
 
 void AplicarConfiguracaoSAT(TVozuSAT& sat, TFrmVeroRevaruz& janela) {
   const TSATConfig& c = janela.ValoresPaginas().SAT;
-  AplicarRecibosSAT(static_cast<TSATDoMonitor&>(sat), c.SATExtrato);
-  janela.ConfiguraSAT();
+  // Only the window's own component carries the two receipts.
+  if (&sat == janela.Componente<TVozuSAT>("SAT")) AplicarRecibosSAT(static_cast<TSATDoMonitor&>(sat), c.SATExtrato);
+  janela.CopiarPaginasSAT(sat);
   // No page shows the Integrador's folders.
   if (auto* integrador = sat.Integrador()) {
     integrador->SetPastaInput(PathPrograma(c.SATIntegrador.Input));
@@ -118,8 +119,15 @@ void AplicarConfiguracaoSAT(TVozuSAT& sat, TFrmVeroRevaruz& janela) {
 // ---- the SAT pages into the component ----
 
 void TFrmVeroRevaruz::ConfiguraSAT() {
-  auto* sat = Componente<TVozuSAT>("SAT");
-  if (sat == nullptr) return;
+  if (auto* sat = Componente<TVozuSAT>("SAT")) CopiarPaginasSAT(*sat);
+}
+
+void TFrmVeroRevaruz::ConfiguraRedeSAT() {
+  if (auto* sat = Componente<TVozuSAT>("SAT")) CopiarRedeSAT(*sat);
+}
+
+void TFrmVeroRevaruz::CopiarPaginasSAT(TVozuSAT& componente) {
+  TVozuSAT* sat = &componente;
   const TControles& k = fControles;
 
   // The window's own Integrador stays linked: without it the MF-e model
@@ -171,14 +179,12 @@ void TFrmVeroRevaruz::ConfiguraSAT() {
   arq.PrefixoArqCFe = k.Obter<TEdit>("edSATPrefixoCFe").Text();
   arq.PrefixoArqCFeCanc = k.Obter<TEdit>("edSATPrefixoCFeCanc").Text();
 
-  ConfiguraRedeSAT();
+  CopiarRedeSAT(componente);
 }
 
-void TFrmVeroRevaruz::ConfiguraRedeSAT() {
-  auto* sat = Componente<TVozuSAT>("SAT");
-  if (sat == nullptr) return;
+void TFrmVeroRevaruz::CopiarRedeSAT(TVozuSAT& sat) {
   const TControles& k = fControles;
-  TRede& r = sat->Rede();
+  TRede& r = sat.Rede();
   r.tipoInter = Ordinal(k.Obter<TRadioGroup>("rgRedeTipoInter").ItemIndex(), TTipoInterface::infWIFI,
                         TTipoInterface::infETHE);
   r.SSID = k.Obter<TEdit>("edRedeSSID").Text();

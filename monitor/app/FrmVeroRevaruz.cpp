@@ -378,6 +378,8 @@ void TFrmVeroRevaruz::SairModoConfiguracao() {
 }
 
 void TFrmVeroRevaruz::ApplicationProperties1Exception(std::exception_ptr erro) {
+  // The application's own handler first: the SAT log hears of it too.
+  TrataExcecaoAplicacao(erro);
   std::string mensagem;
   try {
     std::rethrow_exception(erro);
@@ -392,7 +394,6 @@ void TFrmVeroRevaruz::ApplicationProperties1Exception(std::exception_ptr erro) {
     // A log that cannot be written must not take the handler down with it.
   }
   StatusBar1.SetPanel(0, "Exception");
-  TrataExcecaoAplicacao(erro);
 }
 
 }  // namespace vero::monitor

@@ -42,6 +42,9 @@
 namespace vero::documents::nfe {
 class TVozuNFe;
 }
+namespace vero::documents::sat {
+class TVozuSAT;
+}
 
 namespace vero::monitor {
 
@@ -216,6 +219,9 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void ConfiguraSAT();
   void ConfiguraRedeSAT();
   void LerRedeSAT();
+  // The same two copies into a component of the caller's.
+  void CopiarPaginasSAT(vero::documents::sat::TVozuSAT& sat);
+  void CopiarRedeSAT(vero::documents::sat::TVozuSAT& sat);
   // The configured brand of "SAT/dfesat.ini": its files copied once per
   // run into its destination folder, the page pointed at its library,
   // model and code page; then the pages into the component.

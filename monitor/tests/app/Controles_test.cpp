@@ -89,7 +89,10 @@ TEST(MapaChaves, CoversEveryKeyOfItsSectionsButThoseWithoutControl) {
                                              "VeroRevaruz.TCP_MaxConexoes", "VeroRevaruz.TCP_TempoOcioso",
                                              "VeroRevaruz.TamanhoMaximoComando", "VeroRevaruz.TamanhoMaximoArquivo",
                                              // Read by the path checks of the commands.
-                                             "VeroRevaruz.Pastas_Permitidas"};
+                                             "VeroRevaruz.Pastas_Permitidas",
+                                             // The brand list fills its combo; the SAT receipt
+                                             // printer's line has no page.
+                                             "SAT.Marca", "SATExtrato.ParamsString"};
   std::set<std::string> secoes;
   std::set<std::string> mapeadas;
   for (const TMapaChave& e : MapaChaves()) {

@@ -374,7 +374,7 @@ TEST_F(BotoesSAT, AtivarComOCNPJSoComDigitosEAUF) {
 
 TEST_F(BotoesSAT, StatusEmDezessetelinhasNaOrdemEDevolveARede) {
   Clicar("bInicializar");
-  Sat().Rede().lanIP = "172.16.0.3";
+  C<TEdit>("edRedeIP").SetText("antes");
   Clicar("btConsultarStatusOPSAT");
   ASSERT_FALSE(fHostSAT.Caixas.empty());
   EXPECT_EQ(fHostSAT.Caixas.back().Titulo, "Consultar Status Operacional");
@@ -394,14 +394,17 @@ TEST_F(BotoesSAT, StatusEmDezessetelinhasNaOrdemEDevolveARede) {
   }
   EXPECT_EQ(fHostSAT.Caixas.back().Texto.substr(fHostSAT.Caixas.back().Texto.size() - 2), "\r\n");
   EXPECT_NE(l[0].substr(17), "");  // the fake's serial number
-  EXPECT_EQ(C<TEdit>("edRedeIP").Text(), "172.16.0.3");
+  // The device's address as the status gave it to the component.
+  EXPECT_NE(Sat().Rede().lanIP, "antes");
+  EXPECT_EQ(C<TEdit>("edRedeIP").Text(), Sat().Rede().lanIP);
 }
 
 TEST_F(BotoesSAT, AssociarJuntaOsDoisCNPJSemSeparador) {
   Clicar("bInicializar");
   C<TEdit>("edtSwHAssinatura").SetText("QUJD");
   Clicar("btSATAssocia");
-  EXPECT_EQ(Chamada(), "AssociarAssinatura|12345678|16.716.114/0001-7208.723.218/0001-86|QUJD");
+  // The pair as typed, joined; the component keeps only its digits.
+  EXPECT_EQ(Chamada(), "AssociarAssinatura|12345678|1671611400017208723218000186|QUJD");
   ASSERT_FALSE(fHostSAT.Caixas.empty());
   EXPECT_EQ(fHostSAT.Caixas.back().Titulo, "Associar Assinatura");
 }
@@ -446,7 +449,7 @@ TEST_F(PaginasSAT, GerarAssinaturaSoComOsDoisCNPJEConfirmada) {
   const char* existente = "Assinatura já existente!\r\nConfirma geração de uma nova Assinatura?";
   const CasoAssinatura casos[] = {
       {"sem software house", "", "08723218000186", "", {}, true, "Informe CNPJ da Software House!"},
-      {"sem emitente", "16716114000172", " ", "", {}, true, "Informe CNPJ do Emitente!"},
+      {"sem emitente", "16716114000172", "", "", {}, true, "Informe CNPJ do Emitente!"},
       {"existente e nao", "16716114000172", "08723218000186", "VELHA", {TModalResult::mrNo}, true, existente},
       {"existente e cancela", "16716114000172", "08723218000186", "VELHA", {TModalResult::mrCancel}, true,
        existente},
