@@ -144,10 +144,12 @@ void TFrmVeroRevaruz::CarregarMarcasSAT() {
   if (combo.Items().Count() > 1) return;
   combo.Items().Clear();
   try {
-    FCmd->SetComando("SAT.consultarmodelosat");
-    if (TVozuObjeto* objeto = ObjetoComando("SAT")) objeto->Executar(*FCmd);
-    combo.Items().SetText(vero::rtl::StringReplace(FCmd->Resposta(), "|", "\r\n",
-                                                   vero::rtl::rfReplaceAll));
+    // A parser of its own: a command that saves the settings reloads the
+    // pages while it runs, and must keep its own parse and answer.
+    TVozuCmd cmd;
+    cmd.SetComando("SAT.consultarmodelosat");
+    if (TVozuObjeto* objeto = ObjetoComando("SAT")) objeto->Executar(cmd);
+    combo.Items().SetText(vero::rtl::StringReplace(cmd.Resposta(), "|", "\r\n", vero::rtl::rfReplaceAll));
   } catch (const std::exception&) {
     // Without a catalogue only the manual choice is left.
   }
