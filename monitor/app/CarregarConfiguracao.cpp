@@ -172,8 +172,14 @@ void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
   // pages land.
   ExecutarAlteracao("cbxImpDescPorc");
 
-  // 14. SAT: the brands (CarregarMarcasSAT) first once that page lands.
+  // 14. SAT: the brands first; an empty folder of the cancellations or of
+  // the sent files shows the sales' folder.
+  CarregarMarcasSAT();
   CarregarSecaoComModelo("SAT", "PaginaDeCodigo", "sePagCod");
+  for (const char* pasta : {"edSATPathArqsCanc", "edSATPathArqsEnvio"}) {
+    auto& edit = fControles.Obter<TEdit>(pasta);
+    if (edit.Text().empty()) edit.SetText(fControles.Obter<TEdit>("edSATPathArqs").Text());
+  }
   if (auto* sat = Componente<vero::documents::sat::TVozuSAT>("SAT"))
     Parametros(static_cast<TSATDoMonitor*>(sat)->PosPrinter.Device(), FConfig->SAT.SATExtrato.ParamsString);
   for (std::string_view secao : kSecoesSAT) CarregarSecaoMapa(*FConfig, fControles, secao);

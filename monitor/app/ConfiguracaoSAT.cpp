@@ -10,7 +10,6 @@
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/config/CopiaConfig.h"
 #include "monitor/config/VeroRevaruzConfig.h"
-#include "monitor/nfe/ImpressoraPosNFe.h"
 
 namespace vero::monitor {
 
@@ -58,48 +57,7 @@ void AplicarLeiaute(TVozuSATExtratoClass& e, const TSATExtratoConfig& c) {
   CopiarParaComponente(kCopiaLeiaute, c, e);
 }
 
-constexpr TCopiaConfig<TSATFortesConfig, TVozuSATExtratoFortes> kCopiaFortes[] = {
-    VERO_COPIA_CAMPO(c.Largura, p.LarguraBobina),
-    VERO_COPIA_SET(c.MargemTopo, p.SetMargemSuperior),
-    VERO_COPIA_SET(c.MargemFundo, p.SetMargemInferior),
-    VERO_COPIA_SET(c.MargemEsquerda, p.SetMargemEsquerda),
-    VERO_COPIA_SET(c.MargemDireita, p.SetMargemDireita),
-};
 
-constexpr TCopiaConfig<TSATConfig, TVozuSAT> kCopiaSAT[] = {
-    VERO_COPIA_CAMPO(c.SAT.ValidarNumeroSessaoResposta, p.ValidarNumeroSessaoResposta),
-    VERO_COPIA_CAMPO(c.SAT.NumeroCaixa, p.Config().ide_numeroCaixa),
-    VERO_COPIA_CAMPO(c.SATSwH.CNPJ, p.Config().ide_CNPJ),
-    VERO_COPIA_CAMPO(c.SATEmit.CNPJ, p.Config().emit_CNPJ),
-    VERO_COPIA_CAMPO(c.SATEmit.IE, p.Config().emit_IE),
-    VERO_COPIA_CAMPO(c.SATEmit.IM, p.Config().emit_IM),
-    VERO_COPIA_CAMPO(c.SAT.versaoDadosEnt, p.Config().infCFe_versaoDadosEnt),
-    VERO_COPIA_CAMPO(c.SAT.SalvarCFe, p.ConfigArquivos().SalvarCFe),
-    VERO_COPIA_CAMPO(c.SAT.SalvarCFeCanc, p.ConfigArquivos().SalvarCFeCanc),
-    VERO_COPIA_CAMPO(c.SAT.SalvarEnvio, p.ConfigArquivos().SalvarEnvio),
-    VERO_COPIA_CAMPO(c.SAT.SepararPorCNPJ, p.ConfigArquivos().SepararPorCNPJ),
-    VERO_COPIA_CAMPO(c.SAT.SepararPorModelo, p.ConfigArquivos().SepararPorModelo),
-    VERO_COPIA_CAMPO(c.SAT.SepararPorANO, p.ConfigArquivos().SepararPorAno),
-    // The month before the day: a day sets the month, no month clears the day.
-    VERO_COPIA_SET(c.SAT.SepararPorMES, p.ConfigArquivos().SetSepararPorMes),
-    VERO_COPIA_SET(c.SAT.SepararPorDIA, p.ConfigArquivos().SetSepararPorDia),
-    VERO_COPIA_CAMPO(c.SAT.PrefixoArqCFe, p.ConfigArquivos().PrefixoArqCFe),
-    VERO_COPIA_CAMPO(c.SAT.PrefixoArqCFeCanc, p.ConfigArquivos().PrefixoArqCFeCanc),
-    VERO_COPIA_CAMPO(c.SATRede.SSID, p.Rede().SSID),
-    VERO_COPIA_CAMPO(c.SATRede.codigo, p.Rede().codigo),
-    VERO_COPIA_CAMPO(c.SATRede.lanIP, p.Rede().lanIP),
-    VERO_COPIA_CAMPO(c.SATRede.lanMask, p.Rede().lanMask),
-    VERO_COPIA_CAMPO(c.SATRede.lanGW, p.Rede().lanGW),
-    VERO_COPIA_CAMPO(c.SATRede.lanDNS1, p.Rede().lanDNS1),
-    VERO_COPIA_CAMPO(c.SATRede.lanDNS2, p.Rede().lanDNS2),
-    VERO_COPIA_CAMPO(c.SATRede.usuario, p.Rede().usuario),
-    VERO_COPIA_CAMPO(c.SATRede.senha, p.Rede().senha),
-    VERO_COPIA_CAMPO(c.SATRede.proxy, p.Rede().proxy),
-    VERO_COPIA_CAMPO(c.SATRede.proxy_ip, p.Rede().proxy_ip),
-    VERO_COPIA_CAMPO(c.SATRede.proxy_porta, p.Rede().proxy_porta),
-    VERO_COPIA_CAMPO(c.SATRede.proxy_user, p.Rede().proxy_user),
-    VERO_COPIA_CAMPO(c.SATRede.proxy_senha, p.Rede().proxy_senha),
-};
 
 }  // namespace
 
@@ -114,40 +72,6 @@ TSATDoMonitor::~TSATDoMonitor() {
   ExtratoESCPOS.SetPosPrinter(nullptr);
 }
 
-void PrepararImpressaoSAT(TSATDoMonitor& sat, const TMonitorConfig& config, const std::string& impressora,
-                          bool gerarPDF) {
-  const TSATConfig& c = config.SAT;
-  if (c.SATFortes.UsarFortes || gerarPDF) {
-    TVozuSATExtratoFortes& e = sat.ExtratoFortes;
-    e.SetVozuSAT(&sat);
-    CopiarParaComponente(kCopiaFortes, c.SATFortes, e);
-    e.SetMostraPreview(c.SATFortes.Preview && !gerarPDF);
-    AplicarLeiaute(e, c.SATExtrato);
-    e.Filtro = gerarPDF ? TVozuSATExtratoFiltro::fiPDF : TVozuSATExtratoFiltro::fiNenhum;
-    const std::string logo = vero::rtl::Trim(config.DFe.Geral.LogoMarcaNFCeSAT);
-    e.LogoVisible = !logo.empty() && vero::rtl::FileExists(logo);
-    if (e.LogoVisible)
-      e.PictureLogo().LoadFromFile(logo);
-    else
-      e.PictureLogo().Clear();
-    if (!impressora.empty())
-      e.SetImpressora(impressora);
-    else if (!c.SATPrinter.Name.empty())
-      e.SetImpressora(c.SATPrinter.Name);
-    return;
-  }
-  TVozuSATExtratoESCPOS& e = sat.ExtratoESCPOS;
-  e.SetVozuSAT(&sat);
-  vero::monitor::nfe::AplicarConfiguracaoPosPrinter(sat.PosPrinter, config.PosPrinter);
-  // The window's printer may open its port for each job instead.
-  sat.PosPrinter.SetControlePorta(config.PosPrinter.ControlePorta);
-  AplicarLeiaute(e, c.SATExtrato);
-  e.ImprimeChaveEmUmaLinha = Ordinal(c.SATExtrato.ImprimeChaveEmUmaLinha, TAutoSimNao::rNao, TAutoSimNao::rAuto);
-  e.ImprimeQRCode = true;
-  e.Filtro = TVozuSATExtratoFiltro::fiNenhum;
-  vero::monitor::nfe::AtivarPosPrinter(sat.PosPrinter);
-}
-
 void NumeroSessaoDoTag(TVozuSAT& sat, int32_t& NumeroSessao) {
   if (sat.Tag != 0) NumeroSessao = sat.Tag;
   sat.Tag = 0;
@@ -158,51 +82,150 @@ std::shared_ptr<TSATComIntegrador> CriarComponenteSAT(TFrmVeroRevaruz& janela) {
   TVozuSAT& sat = dono->SAT;
   sat.SetIntegrador(&dono->Integrador);
   TFrmVeroRevaruz* j = &janela;
-  sat.OnGetcodigoDeAtivacao = [j](std::string& chave) { chave = j->Config().SAT.SAT.CodigoAtivacao; };
-  sat.OnGetsignAC = [j](std::string& chave) { chave = j->Config().SAT.SATSwH.Assinatura; };
+  // The codes are read from the page at every use.
+  sat.OnGetcodigoDeAtivacao = [j](std::string& chave) {
+    chave = j->Controles().Obter<TEdit>("edtCodigoAtivacao").Text();
+  };
+  sat.OnGetsignAC = [j](std::string& chave) { chave = j->Controles().Obter<TEdit>("edtSwHAssinatura").Text(); };
   sat.OnGetNumeroSessao = [&sat](int32_t& numero) { NumeroSessaoDoTag(sat, numero); };
+  // The component writes its own file as well.
+  sat.OnGravarLog = [j](const std::string& linha, bool& tratado) {
+    j->GravarLog(linha);
+    tratado = false;
+  };
   return dono;
+}
+
+void AplicarRecibosSAT(TSATDoMonitor& sat, const TSATExtratoConfig& c) {
+  AplicarLeiaute(sat.ExtratoESCPOS, c);
+  AplicarLeiaute(sat.ExtratoFortes, c);
+  sat.ExtratoESCPOS.ImprimeChaveEmUmaLinha =
+      Ordinal(c.ImprimeChaveEmUmaLinha, TAutoSimNao::rNao, TAutoSimNao::rAuto);
 }
 
 void AplicarConfiguracaoSAT(TVozuSAT& sat, TFrmVeroRevaruz& janela) {
   const TSATConfig& c = janela.ValoresPaginas().SAT;
-  const TSATDispositivoConfig& d = c.SAT;
-
-  // A model change is refused while the device is initialised; the rest of
-  // the settings still go in.
-  try {
-    sat.SetModelo(Ordinal(d.Modelo, TVozuSATModelo::mfe_Integrador_XML, TVozuSATModelo::satNenhum));
-  } catch (const std::exception& e) {
-    janela.GravarLog(std::string("ALERTA: ") + e.what());
-  }
-  sat.ArqLOG = d.ArqLog.empty() ? std::string() : PathPrograma(d.ArqLog);
-  sat.SetNomeDLL(Biblioteca(d.NomeDLL));
-  CopiarParaComponente(kCopiaSAT, c, sat);
-
-  TVozuSATConfig& cfg = sat.Config();
-  cfg.ide_tpAmb = Ordinal(d.Ambiente, conv::TVozuTipoAmbiente::taHomologacao, conv::TVozuTipoAmbiente::taHomologacao);
-  cfg.emit_cRegTrib = Ordinal(c.SATEmit.RegTributario, conv::TRegTrib::RTSimplesNacional, conv::TRegTrib::RTRegimeNormal);
-  cfg.emit_cRegTribISSQN = Ordinal(c.SATEmit.RegTribISSQN, conv::TRegTribISSQN::RTISSNenhum,
-                                   conv::TRegTribISSQN::RTISSNenhum);
-  cfg.emit_indRatISSQN = Ordinal(c.SATEmit.IndRatISSQN, conv::TindRatISSQN::irNao, conv::TindRatISSQN::irSim);
-  cfg.PaginaDeCodigo = static_cast<uint16_t>(d.PaginaDeCodigo);
-
-  TVozuSATConfigArquivos& arq = sat.ConfigArquivos();
-  arq.SetPastaCFeVenda(Pasta(d.PathCFe, "Vendas"));
-  arq.SetPastaCFeCancelamento(Pasta(d.PathCFeCanc, "Cancelamentos"));
-  arq.SetPastaEnvio(Pasta(d.PathCFeEnvio, "Enviados"));
-
-  const TSATRedeConfig& r = c.SATRede;
-  TRede& rede = sat.Rede();
-  rede.tipoInter = Ordinal(r.tipoInter, TTipoInterface::infWIFI, TTipoInterface::infETHE);
-  rede.tipoLan = Ordinal(r.tipoLan, TTipoLan::lanIPFIX, TTipoLan::lanDHCP);
-  rede.seg = Ordinal(r.seg, TSegSemFio::segWPA_ENTERPRISE, TSegSemFio::segNONE);
-
+  // Only the window's own component carries the two receipts.
+  if (&sat == janela.Componente<TVozuSAT>("SAT")) AplicarRecibosSAT(static_cast<TSATDoMonitor&>(sat), c.SATExtrato);
+  janela.CopiarPaginasSAT(sat);
+  // No page shows the Integrador's folders.
   if (auto* integrador = sat.Integrador()) {
     integrador->SetPastaInput(PathPrograma(c.SATIntegrador.Input));
     integrador->SetPastaOutput(PathPrograma(c.SATIntegrador.Output));
     integrador->SetTimeout(c.SATIntegrador.Timeout);
   }
+}
+
+// ---- the SAT pages into the component ----
+
+void TFrmVeroRevaruz::ConfiguraSAT() {
+  if (auto* sat = Componente<TVozuSAT>("SAT")) CopiarPaginasSAT(*sat);
+}
+
+void TFrmVeroRevaruz::ConfiguraRedeSAT() {
+  if (auto* sat = Componente<TVozuSAT>("SAT")) CopiarRedeSAT(*sat);
+}
+
+void TFrmVeroRevaruz::CopiarPaginasSAT(TVozuSAT& componente) {
+  TVozuSAT* sat = &componente;
+  const TControles& k = fControles;
+
+  // The window's own Integrador stays linked: without it the MF-e model
+  // could never be chosen. A model change is refused while the device is
+  // initialised; the rest of the settings still go in.
+  try {
+    sat->SetModelo(Ordinal(k.Obter<TComboBox>("cbxModeloSAT").ItemIndex(), TVozuSATModelo::mfe_Integrador_XML,
+                           TVozuSATModelo::satNenhum));
+  } catch (const std::exception& e) {
+    GravarLog(std::string("ALERTA: ") + e.what());
+  }
+  const std::string log = k.Obter<TEdit>("edSATLog").Text();
+  sat->ArqLOG = log.empty() ? std::string() : PathPrograma(log);
+  sat->SetNomeDLL(Biblioteca(k.Obter<TEdit>("edNomeDLL").Text()));
+
+  TVozuSATConfig& cfg = sat->Config();
+  cfg.ide_numeroCaixa = k.Obter<TSpinEdit>("seNumeroCaixa").Value();
+  cfg.ide_tpAmb = Ordinal(k.Obter<TComboBox>("cbxAmbiente").ItemIndex(), conv::TVozuTipoAmbiente::taHomologacao,
+                          conv::TVozuTipoAmbiente::taHomologacao);
+  cfg.ide_CNPJ = k.Obter<TEdit>("edtSwHCNPJ").Text();
+  cfg.emit_CNPJ = k.Obter<TEdit>("edtEmitCNPJ").Text();
+  cfg.emit_IE = k.Obter<TEdit>("edtEmitIE").Text();
+  cfg.emit_IM = k.Obter<TEdit>("edtEmitIM").Text();
+  cfg.emit_cRegTrib = Ordinal(k.Obter<TComboBox>("cbxRegTributario").ItemIndex(), conv::TRegTrib::RTSimplesNacional,
+                              conv::TRegTrib::RTRegimeNormal);
+  cfg.emit_cRegTribISSQN = Ordinal(k.Obter<TComboBox>("cbxRegTribISSQN").ItemIndex(),
+                                   conv::TRegTribISSQN::RTISSNenhum, conv::TRegTribISSQN::RTISSNenhum);
+  cfg.emit_indRatISSQN = Ordinal(k.Obter<TComboBox>("cbxIndRatISSQN").ItemIndex(), conv::TindRatISSQN::irNao,
+                                 conv::TindRatISSQN::irSim);
+  cfg.PaginaDeCodigo = static_cast<uint16_t>(k.Obter<TSpinEdit>("sePagCod").Value());
+  cfg.SetEhUTF8(k.Obter<TCheckBox>("cbxUTF8").Checked());
+  cfg.infCFe_versaoDadosEnt = k.Obter<TFloatSpinEdit>("sfeVersaoEnt").Value();
+
+  sat->ValidarNumeroSessaoResposta = k.Obter<TCheckBox>("cbxValidarNumeroSessaoResposta").Checked();
+
+  TVozuSATConfigArquivos& arq = sat->ConfigArquivos();
+  arq.SetPastaCFeVenda(Pasta(k.Obter<TEdit>("edSATPathArqs").Text(), "Vendas"));
+  arq.SetPastaCFeCancelamento(Pasta(k.Obter<TEdit>("edSATPathArqsCanc").Text(), "Cancelamentos"));
+  arq.SetPastaEnvio(Pasta(k.Obter<TEdit>("edSATPathArqsEnvio").Text(), "Enviados"));
+  arq.SalvarCFe = k.Obter<TCheckBox>("cbxSATSalvarCFe").Checked();
+  arq.SalvarCFeCanc = k.Obter<TCheckBox>("cbxSATSalvarCFeCanc").Checked();
+  arq.SalvarEnvio = k.Obter<TCheckBox>("cbxSATSalvarEnvio").Checked();
+  arq.SepararPorCNPJ = k.Obter<TCheckBox>("cbxSATSepararPorCNPJ").Checked();
+  // The month before the day: a day sets the month, no month clears the day.
+  arq.SetSepararPorMes(k.Obter<TCheckBox>("cbxSATSepararPorMES").Checked());
+  arq.SepararPorAno = k.Obter<TCheckBox>("cbxSATSepararPorANO").Checked();
+  arq.SetSepararPorDia(k.Obter<TCheckBox>("cbxSATSepararPorDIA").Checked());
+  arq.SepararPorModelo = k.Obter<TCheckBox>("cbxSATSepararPorModelo").Checked();
+  arq.PrefixoArqCFe = k.Obter<TEdit>("edSATPrefixoCFe").Text();
+  arq.PrefixoArqCFeCanc = k.Obter<TEdit>("edSATPrefixoCFeCanc").Text();
+
+  CopiarRedeSAT(componente);
+}
+
+void TFrmVeroRevaruz::CopiarRedeSAT(TVozuSAT& sat) {
+  const TControles& k = fControles;
+  TRede& r = sat.Rede();
+  r.tipoInter = Ordinal(k.Obter<TRadioGroup>("rgRedeTipoInter").ItemIndex(), TTipoInterface::infWIFI,
+                        TTipoInterface::infETHE);
+  r.SSID = k.Obter<TEdit>("edRedeSSID").Text();
+  r.seg = Ordinal(k.Obter<TComboBox>("cbxRedeSeg").ItemIndex(), TSegSemFio::segWPA_ENTERPRISE, TSegSemFio::segNONE);
+  r.codigo = k.Obter<TEdit>("edRedeCodigo").Text();
+  r.tipoLan = Ordinal(k.Obter<TRadioGroup>("rgRedeTipoLan").ItemIndex(), TTipoLan::lanIPFIX, TTipoLan::lanDHCP);
+  r.lanIP = k.Obter<TEdit>("edRedeIP").Text();
+  r.lanMask = k.Obter<TEdit>("edRedeMask").Text();
+  r.lanGW = k.Obter<TEdit>("edRedeGW").Text();
+  r.lanDNS1 = k.Obter<TEdit>("edRedeDNS1").Text();
+  r.lanDNS2 = k.Obter<TEdit>("edRedeDNS2").Text();
+  r.usuario = k.Obter<TEdit>("edRedeUsuario").Text();
+  r.senha = k.Obter<TEdit>("edRedeSenha").Text();
+  r.proxy = k.Obter<TComboBox>("cbxRedeProxy").ItemIndex();
+  r.proxy_ip = k.Obter<TEdit>("edRedeProxyIP").Text();
+  r.proxy_porta = k.Obter<TSpinEdit>("edRedeProxyPorta").Value();
+  r.proxy_user = k.Obter<TEdit>("edRedeProxyUser").Text();
+  r.proxy_senha = k.Obter<TEdit>("edRedeProxySenha").Text();
+}
+
+void TFrmVeroRevaruz::LerRedeSAT() {
+  auto* sat = Componente<TVozuSAT>("SAT");
+  if (sat == nullptr) return;
+  const TRede& r = sat->Rede();
+  fControles.Obter<TRadioGroup>("rgRedeTipoInter").SetItemIndex(static_cast<int>(r.tipoInter));
+  fControles.Obter<TEdit>("edRedeSSID").SetText(r.SSID);
+  fControles.Obter<TComboBox>("cbxRedeSeg").SetItemIndex(static_cast<int>(r.seg));
+  fControles.Obter<TEdit>("edRedeCodigo").SetText(r.codigo);
+  fControles.Obter<TRadioGroup>("rgRedeTipoLan").SetItemIndex(static_cast<int>(r.tipoLan));
+  fControles.Obter<TEdit>("edRedeIP").SetText(r.lanIP);
+  fControles.Obter<TEdit>("edRedeMask").SetText(r.lanMask);
+  fControles.Obter<TEdit>("edRedeGW").SetText(r.lanGW);
+  fControles.Obter<TEdit>("edRedeDNS1").SetText(r.lanDNS1);
+  fControles.Obter<TEdit>("edRedeDNS2").SetText(r.lanDNS2);
+  fControles.Obter<TEdit>("edRedeUsuario").SetText(r.usuario);
+  fControles.Obter<TEdit>("edRedeSenha").SetText(r.senha);
+  fControles.Obter<TComboBox>("cbxRedeProxy").SetItemIndex(r.proxy);
+  fControles.Obter<TEdit>("edRedeProxyIP").SetText(r.proxy_ip);
+  fControles.Obter<TSpinEdit>("edRedeProxyPorta").SetValue(r.proxy_porta);
+  fControles.Obter<TEdit>("edRedeProxyUser").SetText(r.proxy_user);
+  fControles.Obter<TEdit>("edRedeProxySenha").SetText(r.proxy_senha);
 }
 
 }  // namespace vero::monitor

@@ -17,6 +17,7 @@ namespace vero::monitor {
 
 class TFrmVeroRevaruz;
 class TMonitorConfig;
+struct TSATExtratoConfig;
 
 // The SAT component with the two receipt printers the window keeps beside
 // it. They are members of the derived class, so they unlink themselves
@@ -44,17 +45,15 @@ struct TSATComIntegrador {
 // signature from the store, the session number from its Tag.
 std::shared_ptr<TSATComIntegrador> CriarComponenteSAT(TFrmVeroRevaruz& janela);
 
-// ConfigurarSAT: model, log, library, cash register, environment, issuer
-// and software house, code page, layout version, folders, switches,
-// prefixes, the network settings and the Integrador's folders.
+// The family's row of every load: the receipts' layout from the store's
+// values (the pages' over them during a load), the SAT pages into the
+// component (TFrmVeroRevaruz::ConfiguraSAT) and the Integrador's folders,
+// which no page shows.
 void AplicarConfiguracaoSAT(vero::documents::sat::TVozuSAT& sat, TFrmVeroRevaruz& janela);
 
-// PrepararImpressaoSAT: before every receipt, links the report form (for a
-// PDF, or when the POS printer is not chosen) or the POS printer's receipt
-// and gives it the store's receipt settings. impressora: the command's
-// printer, empty for the configured one.
-void PrepararImpressaoSAT(TSATDoMonitor& sat, const TMonitorConfig& config, const std::string& impressora,
-                          bool gerarPDF);
+// Both receipts: item, EAN, QR-code and logo layout, decimals and masks,
+// the status option; the ESC/POS one also its key-in-one-line choice.
+void AplicarRecibosSAT(TSATDoMonitor& sat, const TSATExtratoConfig& c);
 
 // The session number the component draws is the Tag when one is set; the
 // Tag serves one command.

@@ -110,6 +110,7 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
   // 3. One command object per family; the generic commands reach this window.
   RegistrarComandosGenericos(*this);
   CriarObjetosComando();
+  LigarPaginasSAT();
 
   // 4-5.
   mResp.Clear();
@@ -357,6 +358,8 @@ void TFrmVeroRevaruz::CarregaComboNivelLog() {
 }
 
 void TFrmVeroRevaruz::ApplicationProperties1Exception(std::exception_ptr erro) {
+  // The application's own handler first: the SAT log hears of it too.
+  TrataExcecaoAplicacao(erro);
   std::string mensagem;
   try {
     std::rethrow_exception(erro);

@@ -72,6 +72,9 @@ class TVozuEAD;
 class TVozuECF;
 class TVozuRFD;
 }  // namespace vero::fiscal_printer
+namespace vero::documents::sat {
+class TVozuSAT;
+}
 
 namespace vero::monitor {
 
@@ -535,6 +538,47 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void ImagemInicioMouseLeave(std::string_view imagem);
 
   // ---- SAT pages ----
+  // The SAT pages into the SAT component; the network page alone, and the
+  // component's network record back into it.
+  void ConfiguraSAT();
+  void ConfiguraRedeSAT();
+  void LerRedeSAT();
+  // The same two copies into a component of the caller's.
+  void CopiarPaginasSAT(vero::documents::sat::TVozuSAT& sat);
+  void CopiarRedeSAT(vero::documents::sat::TVozuSAT& sat);
+  // The configured brand of "SAT/dfesat.ini": its files copied once per
+  // run into its destination folder, the page pointed at its library,
+  // model and code page; then the pages into the component.
+  void ConfiguraMarcaSAT();
+  // The brand list from the catalogue, behind "Manual".
+  void CarregarMarcasSAT();
+  // Before every receipt: the report form or the ESC/POS receipt, set from
+  // the printing page.
+  void PrepararImpressaoSAT(const std::string& NomeImpressora, bool GerarPDF);
+  // The exception's class and message into the SAT log.
+  void TrataExcecaoAplicacao(std::exception_ptr erro);
+  // The manual library controls shown only without a brand.
+  void AtualizaMarcaSAT();
+  void bInicializarClick();
+  void btAtivarsatClick();
+  void btConsultarStatusOPSATClick();
+  void btnGerarAssinaturaSATClick();
+  void btSATAssociaClick();
+  void btSATConfigRedeClick();
+  void cbxModeloSATChange();
+  void cbxUTF8Change();
+  void sePagCodChange();
+  void sfeVersaoEntChange();
+  void cbSATMarcaChange();
+  void cbxRedeProxyChange();
+  void rgRedeTipoInterClick();
+  void rgRedeTipoLanClick();
+  void cbUsarEscPosClick();
+  void cbUsarFortesClick();
+  // Key filter of the two mask edits: a discarded key becomes 0.
+  void onMascaraFormatKeyPress(const TEdit& edit, char& Key);
+  // The SAT page marks; set where the marks are built.
+  std::function<void()> OnValidarSAT;
 
   // ---- boleto, look-up and e-mail pages ----
   // The pages' test actions: each copies the page into its component, runs
@@ -897,6 +941,13 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   bool FRestaurarAposImprimir = false;
 
   // ---- SAT pages (private) ----
+  // The SAT pages' handlers, bound once by the constructor.
+  void LigarPaginasSAT();
+  void ValidarPaginaSAT() {
+    if (OnValidarSAT) OnValidarSAT();
+  }
+  // The brand whose files were copied since the program started.
+  std::string fMarcaSATCopiada;
 
   // ---- boleto, look-up and e-mail pages (private) ----
   // Lists and handlers of these pages; run once by the constructor.

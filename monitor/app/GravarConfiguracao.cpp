@@ -257,6 +257,11 @@ void TFrmVeroRevaruz::PaginasParaConfig(TMonitorConfig& config) {
   }
   GravarConfiguracaoBoleto(config);
   Aplicar(kRegras, config, fControles);
+  // The brand is no key of the map: the loader fills its list first.
+  // "Manual" is the list's own first item, no brand: kept as one, every
+  // start would look for it in the catalogue and fail.
+  if (auto* marca = dynamic_cast<const TComboBox*>(fControles.Encontrar("cbSATMarca")))
+    config.SAT.SAT.Marca = vero::rtl::SameText(marca->Text(), "Manual") ? std::string() : marca->Text();
 }
 
 void TFrmVeroRevaruz::GravarConfiguracaoBoleto(TMonitorConfig& config) {

@@ -174,6 +174,7 @@ void TFrmVeroRevaruz::Inicializar() {
     }
   });
   passo([this] { SairModoConfiguracao(); });
+  passo([this] { ConfiguraMarcaSAT(); });
   passo([this] { AjustarLogs(); });
   passo([this] {
     bConfig.SetEnabled(true);

@@ -335,16 +335,12 @@ TComponenteFamilia CriarSAT(TFrmVeroRevaruz& janela) {
   return TComponenteFamilia(dono, static_cast<vero::documents::sat::TVozuSAT*>(&dono->SAT));
 }
 
-// The SAT commands read XML handed over in one line with its escapes, and
-// have their receipt printer chosen and set up before every print.
+// The SAT commands read XML handed over in one line with its escapes.
 std::unique_ptr<TVozuObjeto> SAT(TMonitorConfig* config, void* componente) {
   auto& sat = static_cast<TSATDoMonitor&>(*static_cast<vero::documents::sat::TVozuSAT*>(componente));
   auto objeto = std::make_unique<vero::monitor::sat::TVozuObjetoSAT>(config, sat);
   objeto->OnConverteEscapesHex = [](const std::string& texto) { return ConverteEscapesHex(texto); };
-  if (config != nullptr)
-    objeto->OnConfiguraExtratoSAT = [config, &sat](const std::string& impressora, bool gerarPDF) {
-      PrepararImpressaoSAT(sat, *config, impressora, gerarPDF);
-    };
+  // The window prepares the receipt from its printing page (LigarPaginasSAT).
   return objeto;
 }
 

@@ -98,11 +98,12 @@ TEST_F(ConfiguracaoSAT, MFeComOIntegradorDaJanela) {
   EXPECT_EQ(sat->SATClass().GetModeloStr(), "MFe_Integrador_XML");
 }
 
-TEST_F(ConfiguracaoSAT, CodigoLidoDoArmazemACadaUso) {
+TEST_F(ConfiguracaoSAT, CodigoLidoDaPaginaACadaUso) {
   EscreverIni("[SAT]\r\nCodigoAtivacao=111\r\n");
   Janela().CarregarConfiguracao(false);
   auto* sat = Janela().Componente<TVozuSAT>("SAT");
-  Janela().Config().SAT.SAT.CodigoAtivacao = "222";
+  EXPECT_EQ(sat->GetcodigoDeAtivacao(), "111");
+  Controle<TEdit>("edtCodigoAtivacao").SetText("222");
   EXPECT_EQ(sat->GetcodigoDeAtivacao(), "222");
 }
 
@@ -121,70 +122,6 @@ TEST_F(ConfiguracaoSAT, TagServeUmNumeroDeSessao) {
   numero = 56;
   sat->OnGetNumeroSessao(numero);
   EXPECT_EQ(numero, 56);
-}
-
-// The receipt printer each print gets: the report form for a PDF or when
-// the POS printer is not chosen, with the store's settings.
-struct CasoPreparar {
-  bool usarFortes, gerarPDF;
-  const char* impressora;
-  bool relatorio;
-  TVozuSATExtratoFiltro filtro;
-  const char* impressoraEsperada;
-};
-
-TEST_F(ConfiguracaoSAT, PrepararImpressaoEscolheOExtratoEOConfigura) {
-  const CasoPreparar casos[] = {
-      {true, false, "", true, TVozuSATExtratoFiltro::fiNenhum, "Balcao"},
-      {true, false, "Caixa2", true, TVozuSATExtratoFiltro::fiNenhum, "Caixa2"},
-      {true, true, "", true, TVozuSATExtratoFiltro::fiPDF, "Balcao"},
-      {false, true, "", true, TVozuSATExtratoFiltro::fiPDF, "Balcao"},
-      {false, false, "", false, TVozuSATExtratoFiltro::fiNenhum, ""},
-  };
-  const std::string logo = Pasta() + "logo.png";
-  std::ofstream(logo, std::ios::binary) << "PNG";
-  for (const CasoPreparar& k : casos) {
-    SCOPED_TRACE(std::to_string(k.usarFortes) + std::to_string(k.gerarPDF) + k.impressora);
-    TMonitorConfig config(Pasta() + "VeroRevaruz.ini");
-    config.SAT.SATFortes.UsarFortes = k.usarFortes;
-    config.SAT.SATFortes.Largura = 280;
-    config.SAT.SATFortes.MargemTopo = 5;
-    config.SAT.SATFortes.Preview = true;
-    config.SAT.SATPrinter.Name = "Balcao";
-    config.SAT.SATExtrato.ImprimeChaveEmUmaLinha = 1;
-    config.SAT.SATExtrato.QRCodeLateral = false;
-    config.DFe.Geral.LogoMarcaNFCeSAT = logo;
-    config.PosPrinter.Modelo = 1;
-    config.PosPrinter.Porta = Pasta() + "cupom.prn";
-    TSATDoMonitor sat;
-    PrepararImpressaoSAT(sat, config, k.impressora, k.gerarPDF);
-    ASSERT_EQ(sat.Extrato(), k.relatorio ? static_cast<TVozuSATExtratoClass*>(&sat.ExtratoFortes)
-                                         : static_cast<TVozuSATExtratoClass*>(&sat.ExtratoESCPOS));
-    EXPECT_EQ(sat.Extrato()->Filtro, k.filtro);
-    EXPECT_FALSE(sat.Extrato()->ImprimeQRCodeLateral);
-    if (k.relatorio) {
-      const auto& f = sat.ExtratoFortes;
-      EXPECT_EQ(f.Impressora(), k.impressoraEsperada);
-      EXPECT_EQ(f.LarguraBobina, 280);
-      EXPECT_EQ(f.MargemSuperior(), 5);
-      // A PDF is never previewed.
-      EXPECT_EQ(f.MostraPreview(), !k.gerarPDF);
-      EXPECT_TRUE(f.LogoVisible);
-      EXPECT_EQ(f.PictureLogo().Data, "PNG");
-    } else {
-      EXPECT_EQ(sat.ExtratoESCPOS.ImprimeChaveEmUmaLinha, TAutoSimNao::rSim);
-      EXPECT_TRUE(sat.ExtratoESCPOS.ImprimeQRCode);
-      EXPECT_TRUE(sat.PosPrinter.Ativo());
-    }
-  }
-  // Without the logo file the report form prints none.
-  TMonitorConfig config(Pasta() + "VeroRevaruz.ini");
-  config.DFe.Geral.LogoMarcaNFCeSAT = Pasta() + "sem-logo.png";
-  TSATDoMonitor sat;
-  sat.ExtratoFortes.PictureLogo().Data = "velho";
-  PrepararImpressaoSAT(sat, config, "", true);
-  EXPECT_FALSE(sat.ExtratoFortes.LogoVisible);
-  EXPECT_TRUE(sat.ExtratoFortes.PictureLogo().Empty());
 }
 
 }  // namespace

@@ -105,7 +105,10 @@ TEST(MapaChaves, CoversEveryKeyOfItsSectionsButThoseWithoutControl) {
                                              "VozuNFeMonitor.ArquivoWebServicesBPe",
                                              "VozuNFeMonitor.ArquivoWebServicesNFSe", "Geral.FormaEmissao",
                                              "NFCe.TagQrCode", "NFCe.UsarIntegrador", "DANFE.TamanhoPapel",
-                                             "DANFE.Fax", "Email.AssuntoBPe", "Email.MensagemBPe"};
+                                             "DANFE.Fax", "Email.AssuntoBPe", "Email.MensagemBPe",
+                                             // The brand list fills its combo; the SAT receipt
+                                             // printer's line has no page.
+                                             "SAT.Marca", "SATExtrato.ParamsString"};
   std::set<std::string> secoes;
   std::set<std::string> mapeadas;
   for (const TMapaChave& e : MapaChaves()) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "JanelaTeste.h"
+#include "monitor/app/MapaChaves.h"
 #include "documents/core/dfe/VozuDFeConfiguracoes.h"
 #include "documents/sat/VozuSAT.h"
 #include "monitor/app/ConfiguracaoSAT.h"
@@ -58,6 +59,9 @@ TEST_F(CopiaConfig, SATNetworkAndFileKeysReachTheComponent) {
   r.proxy_user = "usuario-proxy";
   r.proxy_senha = "senha-proxy";
 
+  // The store reaches the component through the pages.
+  for (const char* secao : {"SAT", "SATEmit", "SATSwH", "SATRede"})
+    CarregarSecaoMapa(Janela().Config(), Janela().Controles(), secao);
   TVozuSAT sat;
   AplicarConfiguracaoSAT(sat, Janela());
 
