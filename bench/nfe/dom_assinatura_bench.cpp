@@ -2,7 +2,8 @@
 // 100 items parsed into the document object layer beside libxml2 parsing
 // the same bytes into its bare tree; and a 1-item NF-e signed by the
 // facade beside libxmlsec1 doing the same signature in-process (text
-// parsed, signed and written back to text on both sides).
+// parsed, signed and written back to text on both sides) with a 2048-bit
+// key, the size of the certificates the authorities issue.
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
@@ -28,12 +29,19 @@ using namespace vero::documents;
 using namespace vero::documents::nfe;
 namespace nota = vero::documents::nfe::testes;
 
-std::unique_ptr<TDFeSSL> Assinador() {
+// The note's test certificate has a 4096-bit key; the e-CNPJ one 2048.
+std::string Certificado2048() {
+  return std::string(VERO_TESTDATA_DIR) +
+         "/test-certs/nfephp-org+sped-nfe/tests/fixtures/certs/novo_cert_cnpj_06157250000116_senha_minhasenha.pfx";
+}
+constexpr const char* cSenha2048 = "minhasenha";
+
+std::unique_ptr<TDFeSSL> Assinador(bool A2048 = false) {
   auto ssl = std::make_unique<TDFeSSL>();
   ssl->SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
   ssl->SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
-  ssl->SetArquivoPFX(nota::Certificado());
-  ssl->SetSenha("nfephp");
+  ssl->SetArquivoPFX(A2048 ? Certificado2048() : nota::Certificado());
+  ssl->SetSenha(A2048 ? cSenha2048 : "nfephp");
   return ssl;
 }
 
@@ -116,7 +124,7 @@ xmlSecKeyPtr ChaveXmlSec() {
     xmlInitParser();
     if (xmlSecInit() < 0 || xmlSecCryptoAppInit(nullptr) < 0 || xmlSecCryptoInit() < 0)
       return static_cast<xmlSecKeyPtr>(nullptr);
-    return xmlSecCryptoAppKeyLoad(nota::Certificado().c_str(), xmlSecKeyDataFormatPkcs12, "nfephp", nullptr,
+    return xmlSecCryptoAppKeyLoad(Certificado2048().c_str(), xmlSecKeyDataFormatPkcs12, cSenha2048, nullptr,
                                   nullptr);
   }();
   return chave;
@@ -169,7 +177,7 @@ bool Verifica(const std::string& AAssinado, const char* ANome) {
 void BM_AssinarNFe1Item(benchmark::State& state) {
   nota::FusoDoEstado fuso;
   const std::string xml = NotaEscrita(1);
-  std::unique_ptr<TDFeSSL> ssl = Assinador();
+  std::unique_ptr<TDFeSSL> ssl = Assinador(true);
   if (!Verifica(ssl->Assinar(xml, "NFe", "infNFe"), "nossa")) {
     state.SkipWithError("xmlsec1 --verify refused the facade's signature");
     return;
