@@ -1,5 +1,6 @@
 // QR encoding of an NFC-e QR address, beside libqrencode doing the same
-// work (one 8-bit segment at level L, every module read once).
+// work (one 8-bit segment, every module read once): at level L through the
+// symbol class the reports use, and at level M through the encoder.
 
 #include <benchmark/benchmark.h>
 #include <qrencode.h>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "foundation/qr/DelphiZXingQRCode.h"
+#include "foundation/qr/QREncoder.h"
 
 namespace {
 
@@ -53,5 +55,42 @@ void BM_Libqrencode(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Libqrencode);
+
+void BM_TEncoderLevelM(benchmark::State& state) {
+  const std::string address = NfceAddress();
+  const std::u16string content(address.begin(), address.end());
+  const vero::foundation::qr::TErrorCorrectionLevel level(vero::foundation::qr::TErrorCorrectionLevel::M);
+  for (auto _ : state) {
+    vero::foundation::qr::TEncoder encoder;
+    vero::foundation::qr::TQRCode code;
+    encoder.Encode(content, 0, level, code);
+    const vero::foundation::qr::TByteMatrix* matrix = code.GetMatrix();
+    if (matrix == nullptr) {
+      state.SkipWithError("no symbol");
+      break;
+    }
+    int dark = 0;
+    for (int y = 0; y < matrix->GetHeight(); ++y)
+      for (int x = 0; x < matrix->GetWidth(); ++x) dark += matrix->Get(x, y) == 1 ? 1 : 0;
+    benchmark::DoNotOptimize(dark);
+  }
+}
+BENCHMARK(BM_TEncoderLevelM);
+
+void BM_LibqrencodeLevelM(benchmark::State& state) {
+  const std::string address = NfceAddress();
+  for (auto _ : state) {
+    QRcode* code = QRcode_encodeString8bit(address.c_str(), 0, QR_ECLEVEL_M);
+    if (code == nullptr) {
+      state.SkipWithError("no symbol");
+      break;
+    }
+    int dark = 0;
+    for (int i = 0; i < code->width * code->width; ++i) dark += code->data[i] & 1;
+    benchmark::DoNotOptimize(dark);
+    QRcode_free(code);
+  }
+}
+BENCHMARK(BM_LibqrencodeLevelM);
 
 }  // namespace

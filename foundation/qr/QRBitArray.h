@@ -28,6 +28,7 @@ class TBitArray {
 
  private:
   void EnsureCapacity(int size);
+  void AppendInOrder(uint32_t bits, int n);
 
   std::vector<uint32_t> FBits;
   int FSize = 0;

@@ -1,7 +1,9 @@
 #include "foundation/qr/QRMaskUtil.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace vero::foundation::qr {
@@ -92,7 +94,9 @@ struct TBitLines {
   std::vector<uint64_t> Dark;
 };
 
-TLineScores ScoreBitLines(const TBitLines& bits) {
+// Built twice, with the processor's population count where it has one:
+// the generic one is a library call per word.
+__attribute__((target_clones("popcnt", "default"))) TLineScores ScoreBitLines(const TBitLines& bits) {
   TLineScores scores;
   const auto words = static_cast<std::size_t>(bits.Words);
   const auto dark = [&](int step, std::size_t k) { return bits.Dark[static_cast<std::size_t>(step) * words + k]; };
@@ -128,6 +132,18 @@ TLineScores ScoreBitLines(const TBitLines& bits) {
   return scores;
 }
 
+// In place: bit c of word r goes to bit r of word c. Off-diagonal
+// halves are swapped, then quarters within them, down to single bits.
+void Transpose64(uint64_t a[64]) {
+  uint64_t m = 0x00000000FFFFFFFFULL;
+  for (int j = 32; j != 0; j >>= 1, m ^= m << j)
+    for (int k = 0; k < 64; k = ((k | j) + 1) & ~j) {
+      const uint64_t t = ((a[k] >> j) ^ a[k | j]) & m;
+      a[k] ^= t << j;
+      a[k | j] ^= t;
+    }
+}
+
 // Rows and columns both.
 TLineScores ScoreLines(const TByteMatrix& matrix) {
   const int width = matrix.GetWidth();
@@ -142,11 +158,30 @@ TLineScores ScoreLines(const TByteMatrix& matrix) {
     TBitLines rows{height, width, (height + 63) / 64, {}};
     columns.Dark.assign(static_cast<std::size_t>(columns.Steps) * columns.Words, 0);
     rows.Dark.assign(static_cast<std::size_t>(rows.Steps) * rows.Words, 0);
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) {
-        const uint64_t bit = data[static_cast<std::size_t>(y) * width + x];
-        columns.Dark[static_cast<std::size_t>(y) * columns.Words + x / 64] |= bit << (x % 64);
-        rows.Dark[static_cast<std::size_t>(x) * rows.Words + y / 64] |= bit << (y % 64);
+    // Rows of bytes packed eight modules at a time (each byte is 0 or 1,
+    // and the product gathers them into the top byte); the other direction
+    // is the bit transpose of that, 64 by 64.
+    for (int y = 0; y < height; ++y) {
+      const uint8_t* row = data + static_cast<std::size_t>(y) * width;
+      uint64_t* out = columns.Dark.data() + static_cast<std::size_t>(y) * columns.Words;
+      int x = 0;
+      for (; x + 8 <= width; x += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, row + x, 8);
+        out[x / 64] |= ((eight * 0x0102040810204080ULL) >> 56) << (x % 64);
+      }
+      for (; x < width; ++x) out[x / 64] |= static_cast<uint64_t>(row[x]) << (x % 64);
+    }
+    uint64_t block[64];
+    for (int j = 0; j < rows.Words; ++j)
+      for (int k = 0; k < columns.Words; ++k) {
+        for (int r = 0; r < 64; ++r) {
+          const int y = 64 * j + r;
+          block[r] = y < height ? columns.Dark[static_cast<std::size_t>(y) * columns.Words + k] : 0;
+        }
+        Transpose64(block);
+        for (int b = 0; b < 64 && 64 * k + b < width; ++b)
+          rows.Dark[static_cast<std::size_t>(64 * k + b) * rows.Words + j] = block[b];
       }
     const TLineScores c = ScoreBitLines(columns);
     const TLineScores r = ScoreBitLines(rows);

@@ -4,6 +4,7 @@
 #include <libxml/xmlsave.h>
 
 #include <climits>
+#include <cstddef>
 
 #include "documents/core/xml/VozuLibXml2.h"
 #include "foundation/runtime/SysUtils.h"
@@ -64,6 +65,67 @@ bool NomeLocalIgual(const TVozuXmlNode& n, std::string_view ANome) {
     if (p != std::string_view::npos) nome.remove_prefix(p + 1);
   }
   return ANome == nome;
+}
+
+}  // namespace
+
+// A parsed tree's wrappers are a few hundred small objects per note: one
+// block for all of them spares a heap round trip for each, and the heap's
+// consolidation of that many small frees on the next large request.
+struct TVozuXmlArena : std::pmr::memory_resource {
+  std::unique_ptr<std::byte[]> Bloco;
+  size_t Usado = 0;
+  size_t Tamanho = 0;
+
+  // Null when the block is full: the wrapper then goes on the heap.
+  void* Reservar(size_t ATamanho) {
+    constexpr size_t kAlinhamento = alignof(std::max_align_t);
+    const size_t inicio = (Usado + kAlinhamento - 1) / kAlinhamento * kAlinhamento;
+    if (inicio + ATamanho > Tamanho) return nullptr;
+    Usado = inicio + ATamanho;
+    return Bloco.get() + inicio;
+  }
+
+ private:
+  // The lists' room: from the block while it lasts (a list that grows
+  // later goes to the heap), given back only with the block.
+  void* do_allocate(size_t ATamanho, size_t AAlinhamento) override {
+    if (AAlinhamento <= alignof(std::max_align_t))
+      if (void* p = Reservar(ATamanho)) return p;
+    return ::operator new(ATamanho, std::align_val_t(AAlinhamento));
+  }
+  void do_deallocate(void* p, size_t ATamanho, size_t AAlinhamento) override {
+    const auto* b = static_cast<const std::byte*>(p);
+    if (b >= Bloco.get() && b < Bloco.get() + Tamanho) return;
+    ::operator delete(p, ATamanho, std::align_val_t(AAlinhamento));
+  }
+  bool do_is_equal(const std::pmr::memory_resource& AOutro) const noexcept override { return this == &AOutro; }
+};
+
+namespace {
+
+size_t Arredondado(size_t n) {
+  constexpr size_t kAlinhamento = alignof(std::max_align_t);
+  return (n + kAlinhamento - 1) / kAlinhamento * kAlinhamento;
+}
+
+// The bytes of every node and attribute wrapper below ANo (itself
+// included), as the wrapping constructor places them.
+size_t TamanhoWrappers(const _xmlNode* ANo) {
+  size_t total = Arredondado(sizeof(TVozuXmlNode));
+  if (ANo->type != XML_ELEMENT_NODE) return total;
+  size_t filhos = 0, atributos = 0;
+  for (const xmlNode* filho = ANo->children; filho != nullptr; filho = filho->next) {
+    total += TamanhoWrappers(filho);
+    ++filhos;
+  }
+  for (const xmlAttr* a = ANo->properties; a != nullptr; a = a->next)
+    if (a->type == XML_ATTRIBUTE_NODE) ++atributos;
+  total += atributos * Arredondado(sizeof(TVozuXmlAttribute));
+  // The two lists, each sized once.
+  if (filhos > 0) total += Arredondado(filhos * sizeof(std::unique_ptr<TVozuXmlNode>));
+  if (atributos > 0) total += Arredondado(atributos * sizeof(std::unique_ptr<TVozuXmlAttribute>));
+  return total;
 }
 
 }  // namespace
@@ -161,6 +223,12 @@ TVozuXmlAttribute::~TVozuXmlAttribute() {
   if (handle_ != nullptr) xmlRemoveProp(handle_);
 }
 
+void TVozuXmlAttribute::operator delete(TVozuXmlAttribute* p, std::destroying_delete_t) {
+  const bool naArena = p->naArena_;
+  p->~TVozuXmlAttribute();
+  if (!naArena) ::operator delete(p, sizeof(TVozuXmlAttribute));
+}
+
 std::string TVozuXmlAttribute::Name() const { return DeXml(handle_->name); }
 
 // The attribute's own value: a lookup by name without namespace would give
@@ -174,15 +242,52 @@ std::string TVozuXmlAttribute::Content() const {
 TVozuXmlNode::TVozuXmlNode(TVozuXmlDocument* Document, _xmlNode* Handle) : document_(Document), handle_(Handle) {
   if (Document == nullptr) throw EVozuXmlException("XmlDocument não pode ser nulo.");
   if (Handle == nullptr) throw EVozuXmlException("XmlNode não pode ser nulo.");
+  Envolver(nullptr);
+}
+
+TVozuXmlNode::TVozuXmlNode(TVozuXmlDocument* Document, _xmlNode* Handle, TVozuXmlArena* Arena)
+    : document_(Document), handle_(Handle), childNodes_(Arena), attributes_(Arena) {
+  Envolver(Arena);
+}
+
+void TVozuXmlNode::Envolver(TVozuXmlArena* Arena) {
   // Only elements have namespace definitions, properties and children of
   // their own: the children of an entity reference are the entity's.
   if (handle_->type != XML_ELEMENT_NODE) return;
+  size_t filhos = 0, atributos = 0;
+  for (xmlNodePtr filho = handle_->children; filho != nullptr; filho = filho->next) ++filhos;
+  for (xmlAttrPtr a = handle_->properties; a != nullptr; a = a->next)
+    if (a->type == XML_ATTRIBUTE_NODE) ++atributos;
+  // Sized once: growing a list copies it and costs a heap block a step.
+  childNodes_.items_.reserve(filhos);
+  attributes_.items_.reserve(atributos);
   for (xmlNsPtr ns = handle_->nsDef; ns != nullptr; ns = ns->next)
     namespaces_.Add(std::make_unique<TVozuXmlNamespace>(this, ns));
-  for (xmlNodePtr filho = handle_->children; filho != nullptr; filho = filho->next)
-    childNodes_.Add(std::make_unique<TVozuXmlNode>(Document, filho));
-  for (xmlAttrPtr a = handle_->properties; a != nullptr; a = a->next)
-    if (a->type == XML_ATTRIBUTE_NODE) attributes_.Add(std::make_unique<TVozuXmlAttribute>(this, a));
+  for (xmlNodePtr filho = handle_->children; filho != nullptr; filho = filho->next) {
+    if (void* lugar = Arena != nullptr ? Arena->Reservar(sizeof(TVozuXmlNode)) : nullptr) {
+      auto* no = new (lugar) TVozuXmlNode(document_, filho, Arena);
+      no->naArena_ = true;
+      childNodes_.Add(std::unique_ptr<TVozuXmlNode>(no));
+    } else {
+      childNodes_.Add(std::make_unique<TVozuXmlNode>(document_, filho));
+    }
+  }
+  for (xmlAttrPtr a = handle_->properties; a != nullptr; a = a->next) {
+    if (a->type != XML_ATTRIBUTE_NODE) continue;
+    if (void* lugar = Arena != nullptr ? Arena->Reservar(sizeof(TVozuXmlAttribute)) : nullptr) {
+      auto* atributo = new (lugar) TVozuXmlAttribute(this, a);
+      atributo->naArena_ = true;
+      attributes_.Add(std::unique_ptr<TVozuXmlAttribute>(atributo));
+    } else {
+      attributes_.Add(std::make_unique<TVozuXmlAttribute>(this, a));
+    }
+  }
+}
+
+void TVozuXmlNode::operator delete(TVozuXmlNode* p, std::destroying_delete_t) {
+  const bool naArena = p->naArena_;
+  p->~TVozuXmlNode();
+  if (!naArena) ::operator delete(p, sizeof(TVozuXmlNode));
 }
 
 // The wrappers below let go of every libxml2 part that still hangs where
@@ -338,6 +443,7 @@ TVozuXmlDocument::TVozuXmlDocument(std::string_view RootName, std::string_view N
 
 TVozuXmlDocument::~TVozuXmlDocument() {
   root_.reset();
+  arena_.reset();
   if (handle_ != nullptr) xmlFreeDoc(handle_);
 }
 
@@ -373,11 +479,19 @@ void TVozuXmlDocument::LoadFromXml(std::string_view Xml) {
     throw EVozuXmlException(MensagemLibXml2());
   }
   root_.reset();
+  arena_.reset();
   if (handle_ != nullptr) xmlFreeDoc(handle_);
   handle_ = novo;
   xmlNodePtr raiz = xmlDocGetRootElement(handle_);
   if (raiz == nullptr) throw EVozuXmlException(MensagemLibXml2());
-  root_ = std::make_unique<TVozuXmlNode>(this, raiz);
+  auto arena = std::make_unique<TVozuXmlArena>();
+  arena->Tamanho = TamanhoWrappers(raiz);
+  arena->Bloco = std::make_unique_for_overwrite<std::byte[]>(arena->Tamanho);
+  void* lugar = arena->Reservar(sizeof(TVozuXmlNode));
+  arena_ = std::move(arena);
+  auto* no = new (lugar) TVozuXmlNode(this, raiz, arena_.get());
+  no->naArena_ = true;
+  root_.reset(no);
 }
 
 std::string TVozuXmlDocument::SaveToXml() const {

@@ -12,7 +12,9 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <new>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +58,8 @@ class TVozuXmlSaveOptions {
 
 class TVozuXmlDocument;
 class TVozuXmlNode;
+// One block holding every wrapper of a parsed tree, kept by its document.
+struct TVozuXmlArena;
 
 // The wrappers of one kind below a node, in document order; the list owns
 // them. Iterating gives the wrappers themselves.
@@ -64,7 +68,7 @@ class TVozuXmlList {
  public:
   class iterator {
    public:
-    using Base = typename std::vector<std::unique_ptr<T>>::const_iterator;
+    using Base = typename std::pmr::vector<std::unique_ptr<T>>::const_iterator;
     explicit iterator(Base it) : it_(it) {}
     T* operator*() const { return it_->get(); }
     iterator& operator++() {
@@ -84,6 +88,10 @@ class TVozuXmlList {
   iterator begin() const { return iterator(items_.begin()); }
   iterator end() const { return iterator(items_.end()); }
 
+  TVozuXmlList() = default;
+  // A parsed tree's lists take their room from its document's block.
+  explicit TVozuXmlList(std::pmr::memory_resource* memoria) : items_(memoria) {}
+
  protected:
   friend class TVozuXmlNode;
   void Add(std::unique_ptr<T> item) { items_.push_back(std::move(item)); }
@@ -92,7 +100,7 @@ class TVozuXmlList {
     while (!items_.empty()) items_.pop_back();
   }
 
-  std::vector<std::unique_ptr<T>> items_;
+  std::pmr::vector<std::unique_ptr<T>> items_{std::pmr::new_delete_resource()};
 };
 
 class TVozuXmlNamespace {
@@ -122,6 +130,9 @@ class TVozuXmlAttribute {
   ~TVozuXmlAttribute();
   TVozuXmlAttribute(const TVozuXmlAttribute&) = delete;
   TVozuXmlAttribute& operator=(const TVozuXmlAttribute&) = delete;
+  // A wrapper placed in its document's block is only destroyed; the block
+  // goes with the document.
+  static void operator delete(TVozuXmlAttribute* p, std::destroying_delete_t);
 
   TVozuXmlNode* Owner() const { return owner_; }
   _xmlAttr* Handle() const { return handle_; }
@@ -132,10 +143,12 @@ class TVozuXmlAttribute {
   friend class TVozuXmlNode;
   TVozuXmlNode* owner_;
   _xmlAttr* handle_;
+  bool naArena_ = false;
 };
 
 class TVozuXMLNodeList : public TVozuXmlList<TVozuXmlNode> {
  public:
+  using TVozuXmlList::TVozuXmlList;
   // By qualified name, exactly.
   TVozuXmlNode* Find(std::string_view Name) const;
   std::vector<TVozuXmlNode*> FindAll(std::string_view Name) const;
@@ -150,6 +163,7 @@ class TVozuXMLNamespaceList : public TVozuXmlList<TVozuXmlNamespace> {};
 
 class TVozuXMLAttributeList : public TVozuXmlList<TVozuXmlAttribute> {
  public:
+  using TVozuXmlList::TVozuXmlList;
   TVozuXmlAttribute* Find(std::string_view Name) const;
 };
 
@@ -162,6 +176,7 @@ class TVozuXmlNode {
   ~TVozuXmlNode();
   TVozuXmlNode(const TVozuXmlNode&) = delete;
   TVozuXmlNode& operator=(const TVozuXmlNode&) = delete;
+  static void operator delete(TVozuXmlNode* p, std::destroying_delete_t);
 
   TVozuXmlDocument* Document() const { return document_; }
   _xmlNode* Handle() const { return handle_; }
@@ -203,6 +218,9 @@ class TVozuXmlNode {
 
  private:
   friend class TVozuXmlDocument;
+  // Wraps the subtree with every wrapper placed in the block.
+  TVozuXmlNode(TVozuXmlDocument* Document, _xmlNode* Handle, TVozuXmlArena* Arena);
+  void Envolver(TVozuXmlArena* Arena);
   void SetDocument(TVozuXmlDocument* document);
   void SoltarDescendentes();
 
@@ -212,6 +230,7 @@ class TVozuXmlNode {
   TVozuXMLNodeList childNodes_;
   TVozuXMLAttributeList attributes_;
   bool floatIsIntString_ = false;
+  bool naArena_ = false;
 };
 
 class TVozuXmlDocument {
@@ -248,6 +267,8 @@ class TVozuXmlDocument {
 
  private:
   _xmlDoc* handle_ = nullptr;
+  // Declared before the root: freed after every wrapper in it.
+  std::unique_ptr<TVozuXmlArena> arena_;
   std::unique_ptr<TVozuXmlNode> root_;
   TVozuXmlSaveOptions saveOptions_;
 };

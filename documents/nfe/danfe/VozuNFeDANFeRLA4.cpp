@@ -669,8 +669,13 @@ bool TfrlDANFeRLA4::AjustarLegendaCST() {
   return false;
 }
 
+const TRLCanvas& TfrlDANFeRLA4::Medida() const {
+  if (!fMedida) fMedida = std::make_unique<TRLCanvas>();
+  return *fMedida;
+}
+
 double TfrlDANFeRLA4::AlturaImpressaItem() const {
-  const TRLCanvas canvas;
+  const TRLCanvas& canvas = Medida();
   double altura = rlbItens->Height;
   for (TRLMemo* m : {txtCodigo, rlmDescricao, txtUnidade, txtQuantidade, txtValorUnitario})
     altura = std::max(altura, m->Top + m->PrintHeight(canvas) + 1);
@@ -709,7 +714,7 @@ void TfrlDANFeRLA4::PreencherInfAdProduto(const std::string& AInfAdProd) {
   RLMemoInfAd->SetText(texto);
   RLBandInfAd->Visible = !texto.empty() && fpDANFe->ExibeInforAdicProduto == TinfAdcProd::infSeparadamente;
   if (RLBandInfAd->Visible) {
-    const TRLCanvas canvas;
+    const TRLCanvas& canvas = Medida();
     const double h = RLMemoInfAd->Top + RLMemoInfAd->PrintHeight(canvas) + 1;
     for (const auto& c : RLBandInfAd->Controls())
       if (auto* l = dynamic_cast<TRLDraw*>(c.get()); l && l->Direction == TRLDrawDirection::ddVertical) l->Height = h;

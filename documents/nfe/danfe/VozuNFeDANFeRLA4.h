@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,9 @@ class TfrlDANFeRLA4 : public TfrlDANFeRL {
   // The item row's height as printed: the band's, or more for the memos
   // that grow with their text.
   double AlturaImpressaItem() const;
+  // The canvas the item rows are measured with, made once per form: each
+  // new one builds its own core-font table, per item.
+  const report::TRLCanvas& Medida() const;
   void PreencherInfAdProduto(const std::string& AInfAdProd);
   void PreencherDadosAdicionais();
   void DividirDadosAdicionais();
@@ -149,6 +153,7 @@ class TfrlDANFeRLA4 : public TfrlDANFeRL {
   report::TRLDraw *rliChave = nullptr, *rliEmitente = nullptr;
   report::TRLLabel* rllCabVolume[6]{};
   std::vector<report::TRLLabel*> fVolumesExtras;
+  mutable std::unique_ptr<report::TRLCanvas> fMedida;
 };
 
 // The family name of a configured font.

@@ -235,5 +235,33 @@ TEST(VozuXmlDocument, ParsedEntityReferencesAreKeptAndFreedSafely) {
   EXPECT_EQ(doc.Root()->Name(), "outro");
 }
 
+// A parsed tree keeps its wrappers and their lists in one block: lists that
+// grow past their parsed size, wrappers freed while the document lives
+// and a second parse must all stay sound (the sanitizers judge the frees).
+TEST(VozuXmlDocument, ParsedTreeGrowsAndIsReplaced) {
+  TVozuXmlDocument doc;
+  doc.SetSaveOptions({O::XML_SAVE_NO_DECL});
+  doc.LoadFromXml("<r a=\"1\"><x>v</x><y/></r>");
+  TVozuXmlNode* raiz = doc.Root();
+  for (int i = 0; i < 20; ++i) raiz->AddChild("n")->SetContent(std::to_string(i));
+  raiz->SetAttribute("a", "2");
+  raiz->SetAttribute("b", "3");
+  raiz->ChildNodes()[1]->AddChild("z")->SetAttribute("k", "w");
+  ASSERT_EQ(raiz->ChildNodes().Count(), 22);
+  EXPECT_EQ(raiz->Attributes().Count(), 2);
+  EXPECT_EQ(raiz->Attributes().Find("a")->Content(), "2");
+  std::string esperado = "<r a=\"2\" b=\"3\"><x>v</x><y><z k=\"w\"/></y>";
+  for (int i = 0; i < 20; ++i) esperado += "<n>" + std::to_string(i) + "</n>";
+  EXPECT_EQ(doc.SaveToXml(), esperado + "</r>\n");
+
+  doc.SetRoot(doc.CreateElement("novo"));
+  doc.Root()->AddChild("f")->SetContent("1");
+  EXPECT_EQ(doc.SaveToXml(), "<novo><f>1</f></novo>\n");
+
+  doc.LoadFromXml("<s><t u=\"1\">2</t></s>");
+  doc.Root()->ChildNodes()[0]->AddChild("v");
+  EXPECT_EQ(doc.SaveToXml(), "<s><t u=\"1\">2<v/></t></s>\n");
+}
+
 }  // namespace
 }  // namespace vero::documents::teste
