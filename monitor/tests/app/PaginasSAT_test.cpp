@@ -321,6 +321,8 @@ class BotoesSAT : public PaginasSAT {
     C<TEdit>("edtEmitCNPJ").SetText("08.723.218/0001-86");
     C<TEdit>("edtSwHCNPJ").SetText("16.716.114/0001-72");
     C<TEdit>("edtCodUF").SetText("35");
+    // The page marks enable activation only with a signature on the page.
+    C<TEdit>("edtSwHAssinatura").SetText("SGR-SAT SISTEMA DE GESTAO E RETAGUARDA DO SAT");
   }
   void TearDown() override {
     if (fJanela) Sat().DesInicializar();
@@ -350,6 +352,10 @@ TEST_F(BotoesSAT, InicializarAlternaEALegendaSegueOEstado) {
   // A library that is not there: the error leaves the handler, the caption
   // tells the real state.
   C<TEdit>("edNomeDLL").SetText(Pasta() + "falta.so");
+  // The page marks switch the button off; the handler's own refusal is
+  // what a stale page would meet.
+  EXPECT_FALSE(botao.Enabled());
+  botao.SetEnabled(true);
   botao.SetText("?");
   EXPECT_NE(Erro([&] { Clicar("bInicializar"); }), "<nada>");
   EXPECT_FALSE(Sat().Inicializado());
