@@ -373,6 +373,10 @@ TEST_F(BotoesSAT, AtivarComOCNPJSoComDigitosEAUF) {
   // Punctuation only: refused before the state code is read.
   C<TEdit>("edtEmitCNPJ").SetText("../-");
   C<TEdit>("edtCodUF").SetText("SP");
+  // The marks switch activation off for so short a number; the handler
+  // still refuses it on its own.
+  EXPECT_FALSE(C<TButton>("btAtivarsat").Enabled());
+  C<TButton>("btAtivarsat").SetEnabled(true);
   EXPECT_EQ(Erro([&] { Clicar("btAtivarsat"); }), "CNPJ inválido. Configure a aba \"Dados Emitente\"");
   C<TEdit>("edtEmitCNPJ").SetText("08723218000186");
   EXPECT_NE(Erro([&] { Clicar("btAtivarsat"); }), "<nada>");
