@@ -421,6 +421,9 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void bRSAPrivKeyClick();
   void bRSAPubKeyClick();
   void VozuRFD1GetKeyRSA(std::string& chave);
+  // The contributor's data of the RFD page into the RFD and its state file
+  // (only with RFD on and the RFD active).
+  void GravarDadosRFD();
   // Which file the RFD editor holds: "zarprfd", "rfdid" or "".
   const std::string& ArquivoRFDEmEdicao() const { return FArquivoRFDEmEdicao; }
 
