@@ -92,7 +92,9 @@ void TFrmVeroRevaruz::AplicarPaginas(const TAtivosCarga& ativos) {
   PaginasParaConfig(*valores);
   // A model the box has no item for reaches the printer as stored, which
   // refuses it by name instead of taking no model in silence.
-  if (fControles.Obter<TComboBox>("cbECFModelo").ItemIndex() < 0) valores->ECF.Modelo = FConfig->ECF.Modelo;
+  const int itemECF = FConfig->ECF.Modelo + 1;
+  if (itemECF < 1 || itemECF >= fControles.Obter<TComboBox>("cbECFModelo").Items().Count())
+    valores->ECF.Modelo = FConfig->ECF.Modelo;
 
   fValoresPaginas = std::move(valores);
   fAplicandoPaginas = true;

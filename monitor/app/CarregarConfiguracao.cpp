@@ -208,7 +208,9 @@ void TFrmVeroRevaruz::CarregarPaginas(bool ConfigurarCanais) {
   for (std::string_view secao : kSecoesPosPrinter) CarregarSecaoMapa(*FConfig, fControles, secao);
   const std::string serialPosPrinter = FConfig->PosPrinter.SerialParams;
   AtualizarTitulo();
-  ConfiguraPosPrinter(serialPosPrinter);
+  // The POS printer's row takes the pages at step 18; ConfiguraPosPrinter
+  // takes over here once its page shows the stored code page and spacing.
+  if (auto* pos = Componente<vero::devices::TVozuPosPrinter>("ESCPOS")) Parametros(pos->Device(), serialPosPrinter);
 
   // 16. Software house. A file that fails its check is reported to the
   // caller, but only after the components are configured: left unconfigured
