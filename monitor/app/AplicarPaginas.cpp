@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "devices/barcode_reader/VozuLCB.h"
 #include "devices/cheque/ReviRIV.h"
 #include "devices/display/DaruDAR.h"
 #include "devices/drawer/VozuGAV.h"
@@ -60,6 +61,7 @@ TFrmVeroRevaruz::TAtivosCarga TFrmVeroRevaruz::LembrarAtivos() const {
   a.DIS = AtivoDe<vero::devices::TDaruDAR>(*this, "DIS");
   a.BAL = AtivoDe<vero::devices::TRiduDOZ>(*this, "BAL");
   a.ETQ = AtivoDe<vero::devices::TVozuETQ>(*this, "ETQ");
+  a.LCB = AtivoDe<vero::devices::TVozuLCB>(*this, "LCB");
   const vero::devices::TVozuDevice* nfe = ImpressoraNFe(*this);
   const vero::devices::TVozuDevice* sat = ImpressoraSAT(*this);
   a.PosNFe = nfe != nullptr && nfe->Ativo();
@@ -88,6 +90,11 @@ void TFrmVeroRevaruz::AplicarPaginas(const TAtivosCarga& ativos) {
   valores->CarregarDeStream(texto);
   *valores->FonteLinhaItem = *FConfig->FonteLinhaItem;
   PaginasParaConfig(*valores);
+  // A model the box has no item for reaches the printer as stored, which
+  // refuses it by name instead of taking no model in silence.
+  const int itemECF = FConfig->ECF.Modelo + 1;
+  if (itemECF < 1 || itemECF >= fControles.Obter<TComboBox>("cbECFModelo").Items().Count())
+    valores->ECF.Modelo = FConfig->ECF.Modelo;
 
   fValoresPaginas = std::move(valores);
   fAplicandoPaginas = true;
@@ -102,7 +109,10 @@ void TFrmVeroRevaruz::AplicarPaginas(const TAtivosCarga& ativos) {
   // A new model gives the scale a new line; its parameters after it.
   if (auto* bal = Componente<vero::devices::TRiduDOZ>("BAL")) Parametros(bal->Device(), FConfig->BAL.Device);
 
-  // The fiscal printer's row gives its own state back.
+  // The model handlers of the load switched the fiscal printer and the
+  // reader off before their rows ran, so the rows saw them off.
+  DeVolta<vero::fiscal_printer::TVozuECF>(*this, "ECF", ativos.ECF);
+  DeVolta<vero::devices::TVozuLCB>(*this, "LCB", ativos.LCB);
   DeVolta<vero::devices::TReviRIV>(*this, "CHQ", ativos.CHQ);
   DeVolta<vero::devices::TVozuGAV>(*this, "GAV", ativos.GAV);
   DeVolta<vero::devices::TDaruDAR>(*this, "DIS", ativos.DIS);

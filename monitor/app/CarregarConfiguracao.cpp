@@ -9,6 +9,9 @@
 
 #include "devices/barcode_reader/VozuLCB.h"
 #include "devices/posprinter/VozuPosPrinter.h"
+#include "documents/core/vknConversao.h"
+#include "documents/nfe/VozuNFe.h"
+#include "devices/posprinter/VozuPosPrinter.h"
 #include "documents/sat/VozuSAT.h"
 #include "foundation/runtime/ArquivoComum.h"
 #include "foundation/runtime/FileUtils.h"
@@ -17,6 +20,7 @@
 #include "monitor/app/ConfiguracaoSAT.h"
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/app/GravarConfiguracao.h"
+#include "monitor/app/Guardado.h"
 #include "monitor/app/MapaChaves.h"
 #include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/config/VeroRevaruzConfig.h"
@@ -76,6 +80,15 @@ void TFrmVeroRevaruz::CarregarSecaoComModelo(std::string_view secao, std::string
 }
 
 void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
+  // The library boxes show the file here; their handlers would push each
+  // value alone into the families (a zero undoing what SSLLib chose). The
+  // families take them together at step 18.
+  const bool bibliotecas = fAtualizandoSSLLibs;
+  fAtualizandoSSLLibs = true;
+  Guardado([&] { CarregarPaginas(ConfigurarCanais); }, [&] { fAtualizandoSSLLibs = bibliotecas; });
+}
+
+void TFrmVeroRevaruz::CarregarPaginas(bool ConfigurarCanais) {
   // 1. Before anything changes.
   const TAtivosCarga ativos = LembrarAtivos();
 
@@ -136,8 +149,10 @@ void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
   CarregarSecaoComModelo("CEP", "WebService", "cbCEPWebService");
   CarregarSecaoComModelo("ConsultaCNPJ", "Provedor", "cbxConsCNPJProvedor");
 
-  // 8. Boleto issuer and account. The state's city list is filled here
-  // (CarregarCidadesUF) once the page routines land.
+  // 8. Boleto issuer and account: the state's city list first (only with
+  // the boleto page there to show it).
+  if (fControles.Encontrar("cbxEmitCidade") != nullptr)
+    CarregarCidadesUF(vero::documents::vknConversao::UFtoCUF(FConfig->BOLETO.UF));
   CarregarSecaoMapa(*FConfig, fControles, "BOLETO");
   if (auto* cidade = dynamic_cast<TComboBox*>(fControles.Encontrar("cbxEmitCidade"))) {
     const std::string& nome = FConfig->BOLETO.Cidade;
@@ -156,10 +171,12 @@ void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
   // 10.
   DesligarImpressorasRecibo();
 
-  // 11. Document pages. Each web-service address file goes through
-  // ValidaArquivo with its default name once the page routines land; the
-  // receipt summary (AtualizaResumoCanhoto) follows the DANFE keys.
+  // 11. Document pages.
   for (std::string_view secao : kSecoesDFe) CarregarSecaoMapa(*FConfig, fControles, secao);
+  // The web-service address files go through ValidaArquivo here once the
+  // program's folder brings the default files (each load would otherwise
+  // log the eight as missing).
+  AtualizaResumoCanhoto();
   FArqLogComp = CaminhoCompleto(edLogComp.Text());
   for (const TPastaPadrao& p : kPastasPadrao) {
     auto* edit = dynamic_cast<TEdit*>(fControles.Encontrar(p.Edit));
@@ -167,10 +184,20 @@ void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
   }
 
   // 12-13. The document components take the pages at step 18 with the
-  // others; AtualizarCidades, the retry fields' defaults,
-  // cbxImpDescPorcChange and AtualizarOpcoesSalvar run here once their
-  // pages land.
+  // others (the NFS-e city list follows them there). Empty retry fields
+  // show what the NF-e component uses.
+  {
+    const auto& ws = NFe().Configuracoes().WebServices();
+    const std::pair<std::string_view, int64_t> tentativas[] = {{"edtAguardar", ws.AguardarConsultaRet()},
+                                                               {"edtTentativas", ws.Tentativas()},
+                                                               {"edtIntervalo", ws.IntervaloTentativas()}};
+    for (const auto& [nome, valor] : tentativas) {
+      auto* edit = dynamic_cast<TEdit*>(fControles.Encontrar(nome));
+      if (edit && edit->Text().empty()) edit->SetText(std::to_string(valor));
+    }
+  }
   ExecutarAlteracao("cbxImpDescPorc");
+  AtualizarOpcoesSalvar();
 
   // 14. SAT: the brands first; an empty folder of the cancellations or of
   // the sent files shows the sales' folder.
@@ -184,11 +211,12 @@ void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
     Parametros(static_cast<TSATDoMonitor*>(sat)->PosPrinter.Device(), FConfig->SAT.SATExtrato.ParamsString);
   for (std::string_view secao : kSecoesSAT) CarregarSecaoMapa(*FConfig, fControles, secao);
 
-  // 15. POS printer; ConfiguraPosPrinter takes over the line parameters
-  // once the POS printer page lands.
+  // 15. POS printer.
   for (std::string_view secao : kSecoesPosPrinter) CarregarSecaoMapa(*FConfig, fControles, secao);
   const std::string serialPosPrinter = FConfig->PosPrinter.SerialParams;
   AtualizarTitulo();
+  // The POS printer's row takes the pages at step 18; ConfiguraPosPrinter
+  // takes over here once its page shows the stored code page and spacing.
   if (auto* pos = Componente<vero::devices::TVozuPosPrinter>("ESCPOS")) Parametros(pos->Device(), serialPosPrinter);
 
   // 16. Software house. A file that fails its check is reported to the
@@ -208,8 +236,21 @@ void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
   // 18. The pages into the components; the receipt printers back on.
   AplicarPaginas(ativos);
   ReligarImpressorasRecibo(ativos);
+  AtualizaSSLLibsCombo();
+  AtualizarPaginasDispositivos();
+  // The NFS-e city list from the services file the component now holds.
+  if (auto* municipio = dynamic_cast<TComboBox*>(fControles.Encontrar("cbMunicipio"))) {
+    // Filled anew: every load would add the whole list once more.
+    municipio->Items().Clear();
+    AtualizarCidades();
+    const std::string cidade = fControles.Obter<TEdit>("edtNomeCidade").Text() + "/" +
+                               fControles.Obter<TEdit>("edtCodigoCidade").Text() + "/" +
+                               fControles.Obter<TEdit>("edtUFCidade").Text();
+    municipio->SetItemIndex(municipio->Items().IndexOf(cidade));
+  }
 
-  // 19. Page marks (ValidarPaginas) run here once the page routines land.
+  // 19. Page marks (ValidarPaginas) run here once every page they mark
+  // (the document actions' buttons among them) is there.
 
   // 20. The price-checker server, when a model is chosen.
   if (!swhInvalido && cbxTCModelo->ItemIndex() > 0) bTCAtivar->Click();
@@ -219,6 +260,14 @@ void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
     fControles.Obter<TPageControl>(pagina).SetShowTabs(cbAbas.Checked());
   }
   if (swhInvalido) std::rethrow_exception(swhInvalido);
+}
+
+void TFrmVeroRevaruz::AtualizarPaginasDispositivos() {
+  // The activate buttons read their caption to know which way to switch.
+  AtualizaPaginaECF();
+  AtualizaPaginaGAV();
+  AtualizaPaginaLCB();
+  AtualizaPaginaBAL();
 }
 
 void TFrmVeroRevaruz::CarregarCanais() {

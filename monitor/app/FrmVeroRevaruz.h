@@ -432,6 +432,9 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void bRSAPrivKeyClick();
   void bRSAPubKeyClick();
   void VozuRFD1GetKeyRSA(std::string& chave);
+  // The contributor's data of the RFD page into the RFD and its state file
+  // (only with RFD on and the RFD active).
+  void GravarDadosRFD();
   // Which file the RFD editor holds: "zarprfd", "rfdid" or "".
   const std::string& ArquivoRFDEmEdicao() const { return FArquivoRFDEmEdicao; }
 
@@ -851,10 +854,14 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // ---- loading and saving the pages (private) ----
   // The active states taken before a load changes anything.
   struct TAtivosCarga {
-    bool ECF = false, CHQ = false, GAV = false, DIS = false, BAL = false, ETQ = false;
+    bool ECF = false, CHQ = false, GAV = false, DIS = false, BAL = false, ETQ = false, LCB = false;
     bool PosNFe = false, PosSAT = false;
   };
   TAtivosCarga LembrarAtivos() const;
+  // The loader's steps, with the library boxes' handlers held.
+  void CarregarPaginas(bool ConfigurarCanais);
+  // The device pages' buttons after the devices got their states back.
+  void AtualizarPaginasDispositivos();
   // A section through the key map with its first key (the model) set
   // alone, then the control's change handler, then the other keys.
   void CarregarSecaoComModelo(std::string_view secao, std::string_view chave, std::string_view controle);

@@ -296,7 +296,8 @@ void TFrmVeroRevaruz::GravarConfiguracao() {
 
   // 4. May still refuse: RFD on and no private key.
   GravarSoftwareHouse();
-  // 5. The RFD contributor's data go to the RFD here once its page lands.
+  // 5.
+  GravarDadosRFD();
 
   // 6.
   const bool modoTCP = FConfig->VeroRevaruz.Modo_TCP;

@@ -128,7 +128,38 @@ bool HoraValida(const std::string& texto) {
   return vero::rtl::TryStrToTime(texto, t, fs);
 }
 
+// A date edit plus the time typed beside it; a time that does not read
+// adds nothing.
+vero::rtl::TDateTime DataComHora(const std::string& data, const std::string& hora) {
+  vero::rtl::TDateTime dia = vero::rtl::StrToDateDef(vero::rtl::Trim(data), 0);
+  vero::rtl::TFormatSettings fs = vero::rtl::DefaultFormatSettings();
+  fs.TimeSeparator = ':';
+  vero::rtl::TDateTime t = 0;
+  if (vero::rtl::TryStrToTime(hora, t, fs)) dia += t;
+  return dia;
+}
+
 }  // namespace
+
+void TFrmVeroRevaruz::GravarDadosRFD() {
+  if (!fControles.Obter<TCheckBox>("chRFD").Checked()) return;
+  vero::fiscal_printer::TVozuRFD& rfd = VozuRFD1();
+  if (!rfd.Ativo()) return;
+  rfd.SetContribuinteNome(fControles.Obter<TEdit>("edUSURazaoSocial").Text());
+  rfd.SetContribuinteCNPJ(fControles.Obter<TEdit>("edUSUCNPJ").Text());
+  rfd.SetContribuinteEndereco(fControles.Obter<TEdit>("edUSUEndereco").Text());
+  rfd.SetContribuinteIE(fControles.Obter<TEdit>("edUSUIE").Text());
+  rfd.NumUsuario = fControles.Obter<TSpinEdit>("seUSUNumeroCadastro").Value();
+  rfd.DataHoraCadastro = DataComHora(fControles.Obter<TEdit>("deUSUDataCadastro").Text(),
+                                     fControles.Obter<TEdit>("meUSUHoraCadastro").Text());
+  rfd.CROCadastro = fControles.Obter<TSpinEdit>("seUSUCROCadastro").Value();
+  rfd.GTCadastro = vero::rtl::StrToFloatDef(fControles.Obter<TEdit>("seUSUGTCadastro").Text(), rfd.GTCadastro);
+  rfd.SetRFDID(fControles.Obter<TLabel>("lRFDID").Text());
+  rfd.DataHoraSwBasico = DataComHora(fControles.Obter<TEdit>("deRFDDataSwBasico").Text(),
+                                     fControles.Obter<TEdit>("meRFDHoraSwBasico").Text());
+  rfd.GravarINI();
+  GravarLog("Dados do RFD gravados com sucesso");
+}
 
 void TFrmVeroRevaruz::meRFDHoraSwBasicoExit() {
   if (!HoraValida(fControles.Obter<TEdit>("meRFDHoraSwBasico").Text())) GravarLog("Hora Inválida");

@@ -101,8 +101,9 @@ TEST_F(ConfiguracaoDFe, LibraryKeysAtZeroKeepTheOnesSSLLibChose) {
       EXPECT_EQ(ssl->SSLXmlSignLib(), c.xmlSign);
     }
     std::vector<std::string> log;
+    // The folder's name holds the test's own, "SSL" among it.
     for (const std::string& l : LinhasLog())
-      if (l.find("SSL") != std::string::npos || l.find("enumeração") != std::string::npos ||
+      if (l.find(Pasta()) == std::string::npos && l.find("SSL") != std::string::npos || l.find("enumeração") != std::string::npos ||
           l.find("Capicom") != std::string::npos)
         log.push_back(l);
     // Each component tells its fallback: NF-e, CT-e, MDF-e, GNRE, GTIN, NFS-e,
@@ -190,13 +191,17 @@ TEST_F(ConfiguracaoDFe, ESocialTakesItsVersionTypeIdentifiersAndFolders) {
     EXPECT_TRUE(conf.Arquivos().EmissaoPatheSocial());
     EXPECT_EQ(conf.Arquivos().PathSchemas(), Pasta() + "esquemas/eSocial/");
   }
-  // A version outside the list leaves the component's own.
+  // A version outside the list shows the last version of the page's list,
+  // and the component takes what the page shows.
   fJanela.reset();
   EscreverIni("[WebService]\r\nVersaoeSocial=s01_03_00\r\n");
   Janela().CarregarConfiguracao(true);
   auto* eSocial = Janela().Componente<vero::documents::esocial::TZarpeSocial>("ESOCIAL");
   ASSERT_NE(eSocial, nullptr);
-  EXPECT_EQ(eSocial->Configuracoes().Geral().VersaoDF(), TVersaoeSocial::veS01_02_00);
+  auto& versao = Controle<TComboBox>("cbVersaoWSeSocial");
+  EXPECT_EQ(versao.ItemIndex(), versao.Items().Count() - 1);
+  EXPECT_EQ(versao.Text(), "S01_03_00");
+  EXPECT_EQ(eSocial->Configuracoes().Geral().VersaoDF(), TVersaoeSocial::veS01_03_00);
 }
 
 

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <variant>
@@ -21,6 +22,7 @@
 #include "monitor/app/TabelaControles.h"
 #include "monitor/config/ArquivoSoftwareHouse.h"
 #include "monitor/config/ConfigChave.h"
+#include "testsupport/PortaLivre.h"
 
 namespace vero::monitor {
 namespace {
@@ -97,8 +99,15 @@ class GravarConfiguracao : public teste::JanelaTeste {
         **r += 2.5;
       } else if (auto* t = std::get_if<std::string*>(&campo)) {
         auto* combo = dynamic_cast<TComboBox*>(k.Encontrar(e.Controle));
-        if (e.Tipo == TTipoMapa::ItemPorTexto && combo && combo->Items().Count() > 0) {
-          **t = combo->Items()[combo->Items().Count() - 1];
+        const bool porTexto = e.Tipo == TTipoMapa::ItemPorTexto || e.Tipo == TTipoMapa::ItemPorTextoOuUltimo;
+        if (porTexto && combo && combo->Items().Count() == 1) {
+          // A list of one: its item is all the control can show.
+          **t = combo->Items()[0];
+          fPresos.insert(nome);
+        } else if (porTexto && combo && combo->Items().Count() > 1) {
+          // Another item of the list than the default one.
+          const int ultimo = combo->Items().Count() - 1;
+          **t = combo->Items()[combo->Items()[ultimo] == **t ? 0 : ultimo];
         } else if (e.Tipo == TTipoMapa::Linhas) {
           **t = "primeira\\x0D\\x0Asegunda";
         } else {
@@ -123,6 +132,39 @@ class GravarConfiguracao : public teste::JanelaTeste {
     config.NCM.DirNCMSalvar = Pasta() + "ncm";
     fPresos.insert("BOLETO.CodCidade");
     fPresos.insert("BOLETO.Impressora");
+    // Libraries the components take as a set, shown back as they are.
+    config.DFe.Certificado.SSLLib = 1;
+    config.DFe.Certificado.CryptLib = 1;
+    config.DFe.Certificado.HttpLib = 3;
+    config.DFe.Certificado.XmlSignLib = 4;
+    // One source of the certificate: the serial number clears the others.
+    config.DFe.Certificado.ArquivoPFX.clear();
+    config.DFe.Certificado.URLPFX.clear();
+    // No printer is installed to be chosen.
+    config.DFe.Geral.Impressora.clear();
+    config.DFe.NFCe.ImpressoraPadrao.clear();
+    for (const char* nome : {"Certificado.ArquivoPFX", "Certificado.URLPFX", "Geral.Impressora", "NFCe.ImpressoraPadrao"})
+      fPresos.insert(nome);
+    // The page shows the accountant's CNPJ through its mask.
+    config.DFe.CNPJContador = "12.345.678/0001-95";
+    // A chosen price-checker model starts its server at the load: it needs
+    // its price file and a port of its own.
+    config.TC.Arq_Precos = Pasta() + "precos.txt";
+    std::ofstream(config.TC.Arq_Precos) << "789|CAFE 500G|12,50|UN\r\n";
+    config.TC.TCP_Porta = vero::testsupport::PortaLivre();
+    // The options of the saved files need the saving itself.
+    if (!config.DFe.Arquivos.Salvar) {
+      const std::set<std::string_view> opcoes{"cbxPastaMensal",    "cbxAdicionaLiteral",       "cbxEmissaoPathNFe",
+                                              "cbxSalvaPathEvento", "cbxSalvarNFesProcessadas", "cbxSepararPorCNPJ",
+                                              "cbxSepararporModelo"};
+      for (const TMapaChave& e : MapaChaves()) {
+        if (opcoes.count(e.Controle) == 0) continue;
+        const TChaveConfig* opcao = ChaveDoStore(e.Secao, e.Chave);
+        if (opcao == nullptr) continue;
+        *std::get<bool*>(opcao->Campo(config)) = false;
+        fPresos.insert(std::string(e.Secao) + "." + std::string(e.Chave));
+      }
+    }
     // Watched folders must be there for the save to take them.
     std::filesystem::create_directories(Pasta() + "ent");
     std::filesystem::create_directories(Pasta() + "sai");
