@@ -40,10 +40,11 @@ void BM_TDelphiZXingQRCode(benchmark::State& state) {
 }
 BENCHMARK(BM_TDelphiZXingQRCode);
 
-void BM_Libqrencode(benchmark::State& state) {
+// One 8-bit segment at the level given, as the rows of our side do.
+void BM_Libqrencode(benchmark::State& state, QRecLevel level) {
   const std::string address = NfceAddress();
   for (auto _ : state) {
-    QRcode* code = QRcode_encodeString8bit(address.c_str(), 0, QR_ECLEVEL_L);
+    QRcode* code = QRcode_encodeString8bit(address.c_str(), 0, level);
     if (code == nullptr) {
       state.SkipWithError("no symbol");
       break;
@@ -54,7 +55,7 @@ void BM_Libqrencode(benchmark::State& state) {
     QRcode_free(code);
   }
 }
-BENCHMARK(BM_Libqrencode);
+BENCHMARK_CAPTURE(BM_Libqrencode, LevelL, QR_ECLEVEL_L);
 
 void BM_TEncoderLevelM(benchmark::State& state) {
   const std::string address = NfceAddress();
@@ -77,20 +78,6 @@ void BM_TEncoderLevelM(benchmark::State& state) {
 }
 BENCHMARK(BM_TEncoderLevelM);
 
-void BM_LibqrencodeLevelM(benchmark::State& state) {
-  const std::string address = NfceAddress();
-  for (auto _ : state) {
-    QRcode* code = QRcode_encodeString8bit(address.c_str(), 0, QR_ECLEVEL_M);
-    if (code == nullptr) {
-      state.SkipWithError("no symbol");
-      break;
-    }
-    int dark = 0;
-    for (int i = 0; i < code->width * code->width; ++i) dark += code->data[i] & 1;
-    benchmark::DoNotOptimize(dark);
-    QRcode_free(code);
-  }
-}
-BENCHMARK(BM_LibqrencodeLevelM);
+BENCHMARK_CAPTURE(BM_Libqrencode, LevelM, QR_ECLEVEL_M);
 
 }  // namespace
