@@ -65,59 +65,6 @@ std::string ToUtf8(const std::u16string& text) {
   return out;
 }
 
-// GF(256) of QR codes (x^8 + x^4 + x^3 + x^2 + 1); Exp is doubled so a
-// sum of two logarithms needs no reduction.
-struct TField {
-  uint8_t Exp[512];
-  int Log[256];
-};
-
-const TField& Field() {
-  static const TField field = [] {
-    TField t{};
-    int x = 1;
-    for (int i = 0; i < 255; ++i) {
-      t.Exp[i] = static_cast<uint8_t>(x);
-      t.Log[x] = i;
-      x <<= 1;
-      if (x >= 256) x ^= TGenericGF::QRCodeFieldPrimitive;
-    }
-    for (int i = 255; i < 512; ++i) t.Exp[i] = t.Exp[i - 255];
-    return t;
-  }();
-  return field;
-}
-
-// The product of (x - a^i) for i below degree, highest coefficient first.
-std::vector<uint8_t> BuildGenerator(int degree) {
-  const TField& f = Field();
-  std::vector<uint8_t> g{1};
-  for (int d = 0; d < degree; ++d) {
-    std::vector<uint8_t> next(g.size() + 1, 0);
-    for (std::size_t i = 0; i < g.size(); ++i) {
-      next[i] ^= g[i];
-      if (g[i] != 0) next[i + 1] ^= f.Exp[f.Log[g[i]] + d];
-    }
-    g = std::move(next);
-  }
-  return g;
-}
-
-// The generators of the block shapes the versions use (at most 30 EC
-// codewords), built once; others are built when asked.
-const std::vector<uint8_t>& Generator(int degree) {
-  constexpr int kCached = 68;
-  static const std::vector<std::vector<uint8_t>> cached = [] {
-    std::vector<std::vector<uint8_t>> all;
-    for (int d = 0; d <= kCached; ++d) all.push_back(BuildGenerator(d));
-    return all;
-  }();
-  if (degree <= kCached) return cached[static_cast<std::size_t>(degree)];
-  thread_local std::vector<uint8_t> other;
-  other = BuildGenerator(degree);
-  return other;
-}
-
 }  // namespace
 
 int TEncoder::GetAlphanumericCode(int code) {
@@ -312,23 +259,14 @@ void TEncoder::GetNumDataBytesAndNumECBytesForBlockID(int numTotalBytes, int num
 
 std::vector<uint8_t> TEncoder::GenerateECBytes(const std::vector<uint8_t>& dataBytes, int numEcBytesInBlock) {
   if (dataBytes.empty() || numEcBytesInBlock <= 0) return {};
-  // The remainder of data(x) * x^n by the generator, as a shift register
-  // over the field's tables: the polynomial objects allocated a new
-  // polynomial at every step of the division.
-  const TField& f = Field();
-  const std::vector<uint8_t>& g = Generator(numEcBytesInBlock);
-  const auto n = static_cast<std::size_t>(numEcBytesInBlock);
-  std::vector<uint8_t> ec(n, 0);
-  for (uint8_t b : dataBytes) {
-    const uint8_t factor = b ^ ec[0];
-    std::copy(ec.begin() + 1, ec.end(), ec.begin());
-    ec[n - 1] = 0;
-    if (factor == 0) continue;
-    const int logFactor = f.Log[factor];
-    for (std::size_t i = 0; i < n; ++i)
-      if (g[i + 1] != 0) ec[i] ^= f.Exp[f.Log[g[i + 1]] + logFactor];
-  }
-  return ec;
+  // One field and encoder per thread: the generators it builds serve every
+  // later block.
+  thread_local TGenericGF field(TGenericGF::QRCodeFieldPrimitive, 256, 0);
+  thread_local TReedSolomonEncoder encoder(&field);
+  std::vector<int> toEncode(dataBytes.size() + static_cast<std::size_t>(numEcBytesInBlock), 0);
+  std::copy(dataBytes.begin(), dataBytes.end(), toEncode.begin());
+  encoder.Encode(toEncode, numEcBytesInBlock);
+  return std::vector<uint8_t>(toEncode.begin() + static_cast<std::ptrdiff_t>(dataBytes.size()), toEncode.end());
 }
 
 void TEncoder::InterleaveWithECBytes(const TBitArray& bits, int numTotalBytes, int numDataBytes, int numRSBlocks,

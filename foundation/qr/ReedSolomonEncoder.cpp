@@ -14,10 +14,12 @@ TGenericGF::~TGenericGF() = default;
 void TGenericGF::Initialize() {
   if (FInitialized) return;
   FInitialized = true;
-  FExpTable.assign(FSize, 0);
+  // Exp runs on for a second cycle, so a sum of two logarithms needs no
+  // reduction in Multiply.
+  FExpTable.assign(2 * FSize, 0);
   FLogTable.assign(FSize, 0);
   int x = 1;
-  for (int i = 0; i < FSize; ++i) {
+  for (int i = 0; i < 2 * FSize; ++i) {
     FExpTable[i] = x;
     x <<= 1;
     if (x >= FSize) {
@@ -71,7 +73,7 @@ int TGenericGF::Inverse(int a) {
 int TGenericGF::Multiply(int a, int b) {
   Initialize();
   if (a == 0 || b == 0) return 0;
-  return FExpTable[(FLogTable[a] + FLogTable[b]) % (FSize - 1)];
+  return FExpTable[FLogTable[a] + FLogTable[b]];
 }
 
 // ---- TGenericGFPoly ----
@@ -149,13 +151,19 @@ TGenericGFPoly* TReedSolomonEncoder::BuildGenerator(int degree) {
 void TReedSolomonEncoder::Encode(std::vector<int>& toEncode, int ecBytes) {
   const int dataBytes = static_cast<int>(toEncode.size()) - ecBytes;
   if (ecBytes <= 0 || dataBytes <= 0) return;
-  TGenericGFPoly* generator = BuildGenerator(ecBytes);
-  std::vector<int> infoCoefficients(toEncode.begin(), toEncode.begin() + dataBytes);
-  TGenericGFPoly* info = FField->CreatePoly(std::move(infoCoefficients))->MultiplyByMonomial(ecBytes, 1);
-  const std::vector<int>& coefficients = info->Remainder(generator)->GetCoefficients();
-  const int numZeroCoefficients = ecBytes - static_cast<int>(coefficients.size());
-  for (int i = 0; i < numZeroCoefficients; ++i) toEncode[dataBytes + i] = 0;
-  std::copy(coefficients.begin(), coefficients.end(), toEncode.begin() + dataBytes + numZeroCoefficients);
+  // The remainder of data(x) * x^ecBytes by the generator (monic, highest
+  // coefficient first), worked in place as a shift register: dividing the
+  // polynomial objects allocated a new polynomial at every step.
+  const std::vector<int>& g = BuildGenerator(ecBytes)->GetCoefficients();
+  int* ec = toEncode.data() + dataBytes;
+  std::fill(ec, ec + ecBytes, 0);
+  for (int k = 0; k < dataBytes; ++k) {
+    const int factor = toEncode[static_cast<std::size_t>(k)] ^ ec[0];
+    std::copy(ec + 1, ec + ecBytes, ec);
+    ec[ecBytes - 1] = 0;
+    if (factor == 0) continue;
+    for (int i = 0; i < ecBytes; ++i) ec[i] ^= FField->Multiply(g[static_cast<std::size_t>(i) + 1], factor);
+  }
 }
 
 }  // namespace vero::foundation::qr
