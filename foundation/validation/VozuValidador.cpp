@@ -172,23 +172,29 @@ std::string Limpar(std::string_view texto, std::string_view ignorar) {
   return longo;
 }
 
-// The CNPJ-style check digits of the first 12 characters: weights 2 to 9
-// from the right, rdModulo11, letters weighing their code minus 48.
-void DigitosCNPJDe(std::string_view d, int& d1, int& d2) {
+// The CNPJ-style check digits of 12 values (a character's code minus 48):
+// weights 2 to 9 from the right, rdModulo11.
+void DigitosCNPJDeValores(const int* v, int& d1, int& d2) {
   constexpr int kPesos1[12] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
   constexpr int kPesos2[12] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3};
   int soma1 = 0;
   int soma2 = 0;
   for (size_t i = 0; i < 12; ++i) {
-    const int v = Valor(d[i]);
-    soma1 += v * kPesos1[i];
-    soma2 += v * kPesos2[i];
+    soma1 += v[i] * kPesos1[i];
+    soma2 += v[i] * kPesos2[i];
   }
   const int r1 = soma1 % 11;
   d1 = r1 < 2 ? 0 : 11 - r1;
   soma2 += d1 * 2;
   const int r2 = soma2 % 11;
   d2 = r2 < 2 ? 0 : 11 - r2;
+}
+
+// Those of the first 12 characters, letters weighing their code minus 48.
+void DigitosCNPJDe(std::string_view d, int& d1, int& d2) {
+  int v[12];
+  for (size_t i = 0; i < 12; ++i) v[i] = Valor(d[i]);
+  DigitosCNPJDeValores(v, d1, d2);
 }
 
 bool SoLetrasNumeros(std::string_view d) {
@@ -718,22 +724,12 @@ std::string ValidarCNPJ(const std::string& Documento) {
   const int n = LerCNPJ(Documento, v);
   if (n == 0) return MsgVazio(TVozuValTipoDocto::docCNPJ);
   if (n < 0) return tamanho;
-  // Weights 2 to 9 from the right, rdModulo11, as DigitosCNPJDe.
-  constexpr int kPesos1[12] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-  constexpr int kPesos2[12] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3};
-  int soma1 = 0;
-  int soma2 = 0;
   int zeros = 0;
-  for (int i = 0; i < 12; ++i) {
-    soma1 += v[i] * kPesos1[i];
-    soma2 += v[i] * kPesos2[i];
-    zeros |= v[i];
-  }
-  if ((zeros | v[12] | v[13]) == 0) return invalido;
-  const int r1 = soma1 % 11;
-  const int d1 = r1 < 2 ? 0 : 11 - r1;
-  const int r2 = (soma2 + d1 * 2) % 11;
-  const int d2 = r2 < 2 ? 0 : 11 - r2;
+  for (int i = 0; i < 14; ++i) zeros |= v[i];
+  if (zeros == 0) return invalido;
+  int d1 = 0;
+  int d2 = 0;
+  DigitosCNPJDeValores(v, d1, d2);
   if (v[12] != d1 || v[13] != d2) return invalido;
   return {};
 }
