@@ -113,8 +113,9 @@ TEST(ValidarFuncoesRapidas, RandomCPFsAnswerAsAValidatorAndTheCalculator) {
       SCOPED_TRACE(texto);
       const std::string esperado = PeloValidador(T::docCPF, texto);
       ASSERT_EQ(ValidarCPF(texto), esperado);
-      if (numero == valido && texto.find('\t') == std::string::npos && texto.find(' ') == std::string::npos)
+      if (numero == valido && texto.find('\t') == std::string::npos && texto.find(' ') == std::string::npos) {
         ASSERT_EQ(esperado, "");
+      }
     }
     ASSERT_EQ(ValidarCPF(errado), "CPF inválido.");
   }
