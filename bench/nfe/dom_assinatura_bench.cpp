@@ -8,19 +8,13 @@
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
-#include <xmlsec/crypto.h>
-#include <xmlsec/templates.h>
-#include <xmlsec/xmldsig.h>
-#include <xmlsec/xmlsec.h>
 #include <xmlsec/xmltree.h>
 
 #include <memory>
 #include <string>
 
-#include "documents/core/ssl/VozuDFeSSL.h"
+#include "bench/nfe/BancadaNFe.h"
 #include "documents/core/xml/VozuXmlDocument.h"
-#include "documents/nfe/NFeXmlWriter.h"
-#include "documents/tests/nfe/NotaDeTeste.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace {
@@ -28,6 +22,8 @@ namespace {
 using namespace vero::documents;
 using namespace vero::documents::nfe;
 namespace nota = vero::documents::nfe::testes;
+using vero::bench::nfe::Assinador;
+using vero::bench::nfe::NotaEscrita;
 
 // The note's test certificate has a 4096-bit key; the e-CNPJ one 2048.
 std::string Certificado2048() {
@@ -35,23 +31,6 @@ std::string Certificado2048() {
          "/test-certs/nfephp-org+sped-nfe/tests/fixtures/certs/novo_cert_cnpj_06157250000116_senha_minhasenha.pfx";
 }
 constexpr const char* cSenha2048 = "minhasenha";
-
-std::unique_ptr<TDFeSSL> Assinador(bool A2048 = false) {
-  auto ssl = std::make_unique<TDFeSSL>();
-  ssl->SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
-  ssl->SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
-  ssl->SetArquivoPFX(A2048 ? Certificado2048() : nota::Certificado());
-  ssl->SetSenha(A2048 ? cSenha2048 : "nfephp");
-  return ssl;
-}
-
-std::string NotaEscrita(int itens) {
-  TNFe nfe;
-  nota::PreencherNotaComItens(nfe, itens);
-  TNFeXmlWriter escritor(nfe);
-  escritor.GerarXml();
-  return escritor.Document().SaveToXml();
-}
 
 std::string NotaAssinada(int itens) { return Assinador()->Assinar(NotaEscrita(itens), "NFe", "infNFe"); }
 
@@ -120,13 +99,7 @@ BENCHMARK(BM_DOMLibXml2MesmasOpcoes)->Arg(1)->Arg(100)->Unit(benchmark::kMicrose
 
 // libxmlsec1 with the same certificate, loaded once.
 xmlSecKeyPtr ChaveXmlSec() {
-  static xmlSecKeyPtr chave = [] {
-    xmlInitParser();
-    if (xmlSecInit() < 0 || xmlSecCryptoAppInit(nullptr) < 0 || xmlSecCryptoInit() < 0)
-      return static_cast<xmlSecKeyPtr>(nullptr);
-    return xmlSecCryptoAppKeyLoad(Certificado2048().c_str(), xmlSecKeyDataFormatPkcs12, cSenha2048, nullptr,
-                                  nullptr);
-  }();
+  static xmlSecKeyPtr chave = vero::bench::nfe::CarregarChaveXmlSec(Certificado2048(), cSenha2048);
   return chave;
 }
 
@@ -138,29 +111,12 @@ std::string AssinarComXmlSec(const std::string& AXml, xmlSecKeyPtr chave) {
   std::string r;
   xmlNodePtr raiz = xmlDocGetRootElement(doc);
   xmlNodePtr inf = xmlSecFindNode(raiz, BAD_CAST "infNFe", BAD_CAST "http://www.portalfiscal.inf.br/nfe");
-  xmlAttrPtr id = inf != nullptr ? xmlHasProp(inf, BAD_CAST "Id") : nullptr;
-  if (id != nullptr) {
-    xmlChar* valor = xmlNodeListGetString(doc, id->children, 1);
-    xmlAddID(nullptr, doc, valor, id);
-    const std::string uri = std::string("#") + reinterpret_cast<const char*>(valor);
-    xmlFree(valor);
-    xmlNodePtr sig = xmlSecTmplSignatureCreate(doc, xmlSecTransformInclC14NId, xmlSecTransformRsaSha1Id, nullptr);
-    xmlAddChild(raiz, sig);
-    xmlNodePtr ref =
-        xmlSecTmplSignatureAddReference(sig, xmlSecTransformSha1Id, nullptr, BAD_CAST uri.c_str(), nullptr);
-    xmlSecTmplReferenceAddTransform(ref, xmlSecTransformEnvelopedId);
-    xmlSecTmplReferenceAddTransform(ref, xmlSecTransformInclC14NId);
-    xmlSecTmplX509DataAddCertificate(xmlSecTmplKeyInfoAddX509Data(xmlSecTmplSignatureEnsureKeyInfo(sig, nullptr)));
-    xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
-    ctx->signKey = xmlSecKeyDuplicate(chave);
-    if (ctx->signKey != nullptr && xmlSecDSigCtxSign(ctx, sig) == 0) {
-      xmlChar* texto = nullptr;
-      int tamanho = 0;
-      xmlDocDumpMemory(doc, &texto, &tamanho);
-      r.assign(reinterpret_cast<const char*>(texto), static_cast<size_t>(tamanho));
-      xmlFree(texto);
-    }
-    xmlSecDSigCtxDestroy(ctx);
+  if (vero::bench::nfe::AssinarComXmlSec(doc, raiz, inf, chave)) {
+    xmlChar* texto = nullptr;
+    int tamanho = 0;
+    xmlDocDumpMemory(doc, &texto, &tamanho);
+    r.assign(reinterpret_cast<const char*>(texto), static_cast<size_t>(tamanho));
+    xmlFree(texto);
   }
   xmlFreeDoc(doc);
   return r;
@@ -177,7 +133,7 @@ bool Verifica(const std::string& AAssinado, const char* ANome) {
 void BM_AssinarNFe1Item(benchmark::State& state) {
   nota::FusoDoEstado fuso;
   const std::string xml = NotaEscrita(1);
-  std::unique_ptr<TDFeSSL> ssl = Assinador(true);
+  std::unique_ptr<TDFeSSL> ssl = Assinador(Certificado2048(), cSenha2048);
   if (!Verifica(ssl->Assinar(xml, "NFe", "infNFe"), "nossa")) {
     state.SkipWithError("xmlsec1 --verify refused the facade's signature");
     return;

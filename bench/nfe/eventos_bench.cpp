@@ -5,16 +5,13 @@
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
-#include <xmlsec/crypto.h>
-#include <xmlsec/templates.h>
-#include <xmlsec/xmldsig.h>
-#include <xmlsec/xmlsec.h>
 #include <xmlsec/xmltree.h>
 
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "bench/nfe/BancadaNFe.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/nfe/eventos/EventoNFe.h"
 #include "documents/tests/nfe/NotaDeTeste.h"
@@ -26,6 +23,7 @@ namespace {
 using namespace vero::documents;
 using namespace vero::documents::nfe;
 namespace nota = vero::documents::nfe::testes;
+using vero::bench::nfe::Assinador;
 
 constexpr int kEventos = 20;
 constexpr const char* kChave = "35150271780456000160550010000000311000000310";
@@ -65,15 +63,6 @@ std::string AssinarLote(TDFeSSL& ssl, const std::string& xml) {
   return r + xml.substr(fim);
 }
 
-std::unique_ptr<TDFeSSL> Assinador() {
-  auto ssl = std::make_unique<TDFeSSL>();
-  ssl->SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
-  ssl->SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
-  ssl->SetArquivoPFX(nota::Certificado());
-  ssl->SetSenha("nfephp");
-  return ssl;
-}
-
 void BM_LoteEventosMontadoAssinadoGravado(benchmark::State& state) {
   nota::FusoDoEstado fuso;
   vero::testsupport::TToolSandbox pasta("vero-bench-eventos");
@@ -92,37 +81,15 @@ BENCHMARK(BM_LoteEventosMontadoAssinadoGravado)->Unit(benchmark::kMillisecond)->
 
 // libxmlsec1 with the same certificate, loaded once.
 xmlSecKeyPtr ChaveXmlSec() {
-  static xmlSecKeyPtr chave = [] {
-    xmlInitParser();
-    if (xmlSecInit() < 0 || xmlSecCryptoAppInit(nullptr) < 0 || xmlSecCryptoInit() < 0)
-      return static_cast<xmlSecKeyPtr>(nullptr);
-    return xmlSecCryptoAppKeyLoad(nota::Certificado().c_str(), xmlSecKeyDataFormatPkcs12, "nfephp", nullptr,
-                                  nullptr);
-  }();
+  static xmlSecKeyPtr chave = vero::bench::nfe::CarregarChaveXmlSec(nota::Certificado(), "nfephp");
   return chave;
 }
 
 // Enveloped signature of one evento's infEvento (inclusive C14N, RSA-SHA1,
 // the certificate in KeyInfo).
 bool AssinarEvento(xmlDocPtr doc, xmlNodePtr evento, xmlSecKeyPtr chave) {
-  xmlNodePtr inf = xmlSecFindChild(evento, BAD_CAST "infEvento", BAD_CAST "http://www.portalfiscal.inf.br/nfe");
-  xmlAttrPtr id = inf != nullptr ? xmlHasProp(inf, BAD_CAST "Id") : nullptr;
-  if (id == nullptr) return false;
-  xmlChar* valor = xmlNodeListGetString(doc, id->children, 1);
-  xmlAddID(nullptr, doc, valor, id);
-  const std::string uri = std::string("#") + reinterpret_cast<const char*>(valor);
-  xmlFree(valor);
-  xmlNodePtr sig = xmlSecTmplSignatureCreate(doc, xmlSecTransformInclC14NId, xmlSecTransformRsaSha1Id, nullptr);
-  xmlAddChild(evento, sig);
-  xmlNodePtr ref = xmlSecTmplSignatureAddReference(sig, xmlSecTransformSha1Id, nullptr, BAD_CAST uri.c_str(), nullptr);
-  xmlSecTmplReferenceAddTransform(ref, xmlSecTransformEnvelopedId);
-  xmlSecTmplReferenceAddTransform(ref, xmlSecTransformInclC14NId);
-  xmlSecTmplX509DataAddCertificate(xmlSecTmplKeyInfoAddX509Data(xmlSecTmplSignatureEnsureKeyInfo(sig, nullptr)));
-  xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
-  ctx->signKey = xmlSecKeyDuplicate(chave);
-  const bool ok = ctx->signKey != nullptr && xmlSecDSigCtxSign(ctx, sig) == 0;
-  xmlSecDSigCtxDestroy(ctx);
-  return ok;
+  return vero::bench::nfe::AssinarComXmlSec(
+      doc, evento, xmlSecFindChild(evento, BAD_CAST "infEvento", BAD_CAST "http://www.portalfiscal.inf.br/nfe"), chave);
 }
 
 void BM_XmlSecMesmoLote(benchmark::State& state) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/nfe/BancadaNFe.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/nfe/NFeIniReader.h"
 #include "documents/nfe/NFeIniWriter.h"
@@ -25,23 +26,8 @@ using namespace vero::documents;
 using namespace vero::documents::nfe;
 namespace nota = vero::documents::nfe::testes;
 namespace amostras = vero::documents::testes;
-
-std::unique_ptr<TDFeSSL> Assinador() {
-  auto ssl = std::make_unique<TDFeSSL>();
-  ssl->SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
-  ssl->SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
-  ssl->SetArquivoPFX(nota::Certificado());
-  ssl->SetSenha("nfephp");
-  return ssl;
-}
-
-std::string NotaEscrita(int itens) {
-  TNFe nfe;
-  nota::PreencherNotaComItens(nfe, itens);
-  TNFeXmlWriter escritor(nfe);
-  escritor.GerarXml();
-  return escritor.Document().SaveToXml();
-}
+using vero::bench::nfe::Assinador;
+using vero::bench::nfe::NotaEscrita;
 
 void BM_EscreverNFe(benchmark::State& state) {
   nota::FusoDoEstado fuso;
