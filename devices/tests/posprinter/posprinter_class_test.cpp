@@ -7,6 +7,7 @@
 
 #include "devices/posprinter/VozuEscPosEpson.h"
 #include "devices/posprinter/VozuPosPrinter.h"
+#include "devices/tests/posprinter/ImpressoraGravada.h"
 #include "devices/tests/posprinter/TestBytes.h"
 #include "devices/tests/posprinter/TestImages.h"
 #include "testsupport/ToolSandbox.h"
@@ -129,14 +130,9 @@ TEST(PosPrinterClassTest, MonochromeBMPFilesForTheComponent) {
     std::ofstream f(arq, std::ios::binary);
     f << test::MonoBMP(8, {"11111111"});
   }
-  TVozuPosPrinter p;
-  p.SetModelo(TVozuPosPrinterModelo::ppEscPosEpson);
-  p.SetPorta("NULL");
-  std::vector<std::string> enviados;
-  p.OnEnviarStringDevice = [&](const std::string& s, bool& tratado) {
-    enviados.push_back(s);
-    tratado = true;
-  };
+  test::TImpressoraGravada g;
+  TVozuPosPrinter& p = g.p;
+  const std::vector<std::string>& enviados = g.enviados;
   EXPECT_TRUE(p.EhArquivoBMPMonocromatico(arq.string()));
   EXPECT_FALSE(p.EhArquivoBMPMonocromatico(""));
   EXPECT_FALSE(p.EhArquivoBMPMonocromatico(std::string(VERO_TESTDATA_DIR) +

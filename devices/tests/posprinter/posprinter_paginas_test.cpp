@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "devices/posprinter/VozuPosPrinter.h"
+#include "devices/tests/posprinter/ImpressoraGravada.h"
 #include "devices/tests/posprinter/TestBytes.h"
 
 namespace vero::devices {
@@ -20,18 +21,11 @@ using P = TVozuPosPaginaCodigo;
 
 // What one Imprimir sends, after the initialisation that may come first.
 std::string Enviado(P pagina, const std::string& texto) {
-  TVozuPosPrinter p;
-  p.SetModelo(TVozuPosPrinterModelo::ppEscPosEpson);
-  p.SetPorta("NULL");
-  std::vector<std::string> enviados;
-  p.OnEnviarStringDevice = [&](const std::string& s, bool& tratado) {
-    enviados.push_back(s);
-    tratado = true;
-  };
-  p.SetPaginaDeCodigo(pagina);
-  p.Ativar();
-  p.Imprimir(texto, false, false);
-  return enviados.empty() ? std::string() : enviados.back();
+  test::TImpressoraGravada g;
+  g.p.SetPaginaDeCodigo(pagina);
+  g.p.Ativar();
+  g.p.Imprimir(texto, false, false);
+  return g.enviados.empty() ? std::string() : g.enviados.back();
 }
 
 bool TerminaCom(const std::string& s, const std::string& fim) {
