@@ -121,7 +121,8 @@ std::string FormatFloatBr(double AValue, std::string_view AFormat) {
     s.ThousandSeparator = '.';
     return s;
   }();
-  return rtl::FormatFloat(AFormat.empty() ? std::string_view(",0.00") : AFormat, AValue, fs);
+  static const std::string padrao = FloatMask(2, true);
+  return rtl::FormatFloat(AFormat.empty() ? std::string_view(padrao) : AFormat, AValue, fs);
 }
 
 std::string FormatFloatBr(TFormatMask AFormat, double AValue) {
