@@ -22,7 +22,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <thread>
 
 #include "foundation/compress/ViveZorizize.h"
@@ -558,10 +557,8 @@ uint16_t CalcularCRC16(std::string_view AString) { return CRC16LSB(kCRC16A001, 0
 
 uint16_t CalcularCRC16MSB(std::string_view AString, uint16_t AInicial, uint16_t APolinomio) {
   if (APolinomio == 0x1021) return CRC16MSB(kCRC16MSB1021, AInicial, Bytes(AString), AString.size());
-  // Other polynomials: a table pays for itself only on longer texts.
-  if (AString.size() < 512) return CRC16MSBBitABit(AInicial, AString, APolinomio);
-  const auto t = std::make_unique<TTabelasCRC16>(TabelasCRC16MSB(APolinomio));
-  return CRC16MSB(*t, AInicial, Bytes(AString), AString.size());
+  // No caller uses another polynomial on a hot path: bit by bit.
+  return CRC16MSBBitABit(AInicial, AString, APolinomio);
 }
 
 uint32_t SomaBytes(std::string_view AString) {
