@@ -7,10 +7,29 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# The time of each stage, printed at the end (also when a stage fails).
+stages=()
+stage_start=$SECONDS
+stage() {
+  stages+=("$(printf '%-34s %5ds' "$1" $((SECONDS - stage_start)))")
+  stage_start=$SECONDS
+}
+print_stages() {
+  local rc=$?
+  echo "== time of each stage"
+  printf '%s\n' "${stages[@]}"
+  printf '%-34s %5ds\n' "total" "$SECONDS"
+  du -sh "${BUILD_DIR:-build-test}" "${TSAN_BUILD_DIR:-build-tsan}" "${FUZZ_BUILD_DIR:-build-fuzz}" 2>/dev/null || true
+  return "$rc"
+}
+trap print_stages EXIT
+
 bash scripts/install-test-deps.sh
+stage "install"
 
 # No header includes across the libraries' order (cmake/layers.txt).
 python3 scripts/check-layers.py
+stage "layer check"
 
 BUILD_DIR=${BUILD_DIR:-build-test}
 SANITIZE=${VERO_SANITIZE:-ON}
@@ -23,14 +42,18 @@ cmake -S . -B "$BUILD_DIR" -G Ninja \
   -DVERO_BUILD_BENCH=ON \
   -DVERO_WINDOW=ON
 cmake --build "$BUILD_DIR" -j "$JOBS"
+stage "build (ASan, UBSan)"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout 600 "$@"
+stage "tests (ASan, UBSan)"
 
 # The threads of the TCP server and the monitor under ThreadSanitizer, in a
 # build of their own.
 JOBS="$JOBS" bash scripts/tsan.sh
+stage "build and tests (TSan)"
 
 # The command parser and the INI reader under libFuzzer, a bounded time each.
 JOBS="$JOBS" bash scripts/fuzz.sh
+stage "fuzz"
