@@ -98,10 +98,11 @@ const TItemMenu* Item(std::string_view painel) {
 
 // The page's position within its page control.
 int IndicePagina(std::string_view pageControl, std::string_view pagina) {
+  const TDefPagina* alvo = EncontrarPagina(pagina);
   int indice = 0;
   for (const TDefPagina& def : TabelaPaginas()) {
     if (def.PageControl != pageControl) continue;
-    if (def.Nome == pagina) return indice;
+    if (&def == alvo) return indice;
     ++indice;
   }
   throw vero::rtl::Exception("Página inexistente: " + std::string(pagina));
