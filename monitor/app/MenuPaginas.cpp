@@ -121,17 +121,25 @@ void TFrmVeroRevaruz::ACT_ButtonMouseLeave(TControle& botao) {
 }
 
 void TFrmVeroRevaruz::MarcarMenu(TControle& botao) {
+  MarcarSubMenu();
   for (const TItemMenu& item : kMenu) {
     TAparencia& a = fControles.Obter<TButton>(item.Painel).Aparencia;
     if (item.Tipo == Sub) {
-      a.Cor = kCorSubItem;
-      a.AlinhadoEsquerda = true;
       a.Height = 0;
     } else {
       a.Cor = kCorNormal;
     }
   }
   botao.Aparencia.Cor = kCorSelecionado;
+}
+
+void TFrmVeroRevaruz::MarcarSubMenu() {
+  for (const TItemMenu& item : kMenu) {
+    if (item.Tipo != Sub) continue;
+    TAparencia& a = fControles.Obter<TButton>(item.Painel).Aparencia;
+    a.Cor = kCorSubItem;
+    a.AlinhadoEsquerda = true;
+  }
 }
 
 void TFrmVeroRevaruz::MarcarSubItem(TControle& clicado) {
