@@ -106,6 +106,16 @@ TControle& Controle(const TControles& controles, const TMapaChave& entrada) {
   return *c;
 }
 
+// The box that shows the same key the other way round, when there is one.
+const TMapaChave* BoxOposta(const TMapaChave& entrada) {
+  for (const TMapaChave& m : MapaChaves()) {
+    if (m.Tipo == Desmarcado && vero::rtl::SameText(m.Secao, entrada.Secao) &&
+        vero::rtl::SameText(m.Chave, entrada.Chave))
+      return &m;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::span<const TMapaChave> MapaChaves() {
@@ -188,11 +198,20 @@ void GravarChaveMapa(TMonitorConfig& config, const TControles& controles, const 
     case TextoReal:
       DoTexto(campo, TextoDoControle(c));
       break;
-    case Marcado:
-      DoInteiro(campo, controles.Obter<TCheckBox>(entrada.Controle).Checked() ? 1 : 0);
+    case Marcado: {
+      bool valor = controles.Obter<TCheckBox>(entrada.Controle).Checked();
+      // Two boxes of one key: unticking the one that was ticked leaves both
+      // unticked, and the two then read differently; the one that differs
+      // from the key is the one the person changed.
+      if (const TMapaChave* oposta = BoxOposta(entrada)) {
+        const bool pelaOposta = !controles.Obter<TCheckBox>(oposta->Controle).Checked();
+        if (pelaOposta != valor && ComoBooleano(campo) == valor) valor = pelaOposta;
+      }
+      DoInteiro(campo, valor ? 1 : 0);
       break;
+    }
     case Desmarcado:
-      break;  // the same key is written from its other control
+      break;  // written with its ticked pair
     case Item:
       DoInteiro(campo, controles.Obter<TComboBox>(entrada.Controle).ItemIndex());
       break;

@@ -466,5 +466,35 @@ TEST_F(GravarConfiguracao, AReloadGivesTheReceiptPrinterItsStateBack) {
   EXPECT_FALSE(impressora.Ativo()) << "one that was off stays off";
 }
 
+// One key shown by two boxes the other way round (the SAT receipt by
+// report or on the ESC/POS printer): whichever box the person changes, the
+// save keeps that choice and the reload shows it.
+TEST_F(GravarConfiguracao, EitherBoxOfAKeyShownTwiceIsSaved) {
+  struct TCaso {
+    const char* Guardado;  // UsarFortes before
+    const char* Caixa;     // the box changed; nullptr for none
+    bool Marcar;
+    const char* Gravado;
+  };
+  const TCaso casos[] = {
+      {"1", "cbUsarFortes", false, "0"}, {"1", "cbUsarEscPos", true, "0"}, {"1", nullptr, false, "1"},
+      {"0", "cbUsarEscPos", false, "1"}, {"0", "cbUsarFortes", true, "1"}, {"0", nullptr, false, "0"},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(std::string(c.Guardado) + " " + (c.Caixa ? c.Caixa : "-") + (c.Marcar ? " on" : " off"));
+    fJanela.reset();
+    EscreverIni(std::string("[VeroRevaruz]\r\nModo_TCP=1\r\n[SATFortes]\r\nUsarFortes=") + c.Guardado + "\r\n");
+    Janela().CarregarConfiguracao(true);
+    ASSERT_EQ(Controle<TCheckBox>("cbUsarFortes").Checked(), std::string(c.Guardado) == "1");
+    ASSERT_EQ(Controle<TCheckBox>("cbUsarEscPos").Checked(), std::string(c.Guardado) == "0");
+    if (c.Caixa) Controle<TCheckBox>(c.Caixa).SetChecked(c.Marcar);
+    Janela().GravarConfiguracao();
+    vero::rtl::TMemIniFile ini(Ini());
+    EXPECT_EQ(ini.ReadString("SATFortes", "UsarFortes", "?"), c.Gravado);
+    EXPECT_EQ(Controle<TCheckBox>("cbUsarFortes").Checked(), std::string(c.Gravado) == "1");
+    EXPECT_EQ(Controle<TCheckBox>("cbUsarEscPos").Checked(), std::string(c.Gravado) == "0");
+  }
+}
+
 }  // namespace
 }  // namespace vero::monitor
