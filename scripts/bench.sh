@@ -34,6 +34,7 @@ MIN_TIME=${MIN_TIME:-0.2}
 TIMEOUT=${TIMEOUT:-1200}
 JOBS=${JOBS:-4}
 RESULTS=$BUILD_DIR/bench-results
+mkdir -p "$BUILD_DIR"
 
 # The npm references, at the versions their lock files pin.
 if [[ -z ${NO_NPM:-} ]] && command -v npm > /dev/null; then
@@ -46,8 +47,8 @@ launcher=()
 if command -v ccache > /dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
 # The tests' folders too: some programs run a fake library built there.
 cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVERO_SANITIZE=OFF \
-  -DVERO_BUILD_TESTS=ON -DVERO_BUILD_BENCH=ON -DVERO_WINDOW=ON "${launcher[@]}" > "$BUILD_DIR.configure.log" 2>&1 ||
-  { cat "$BUILD_DIR.configure.log" >&2; exit 1; }
+  -DVERO_BUILD_TESTS=ON -DVERO_BUILD_BENCH=ON -DVERO_WINDOW=ON "${launcher[@]}" > "$BUILD_DIR/bench-configure.log" 2>&1 ||
+  { cat "$BUILD_DIR/bench-configure.log" >&2; exit 1; }
 
 known=$(ninja -C "$BUILD_DIR" -t targets all)
 if [[ -z ${TARGETS:-} ]]; then
@@ -60,8 +61,8 @@ done
 [[ ${#present[@]} -gt 0 ]] || { echo "no benchmark program to run" >&2; exit 1; }
 
 echo "building ${#present[@]} programs in $BUILD_DIR (Release) ..." >&2
-cmake --build "$BUILD_DIR" -j "$JOBS" --target "${present[@]}" > "$BUILD_DIR.build.log" 2>&1 ||
-  { tail -n 40 "$BUILD_DIR.build.log" >&2; exit 1; }
+cmake --build "$BUILD_DIR" -j "$JOBS" --target "${present[@]}" > "$BUILD_DIR/bench-build.log" 2>&1 ||
+  { tail -n 40 "$BUILD_DIR/bench-build.log" >&2; exit 1; }
 
 rm -rf "$RESULTS"
 mkdir -p "$RESULTS"
