@@ -1,5 +1,8 @@
 #include "monitor/app/MapaChaves.h"
 
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -16,13 +19,31 @@ namespace {
 using enum TTipoMapa;
 
 
-TCampoConfig Campo(TMonitorConfig& config, const TMapaChave& entrada) {
-  for (TGrupoChaves grupo : TMonitorConfig::Grupos()) {
-    for (const TChaveConfig& chave : grupo()) {
-      if (vero::rtl::SameText(chave.Secao, entrada.Secao) && vero::rtl::SameText(chave.Chave, entrada.Chave)) {
-        return chave.Campo(config);
-      }
+std::string NomeIndice(std::string_view secao, std::string_view chave) {
+  std::string r = vero::rtl::UpperCase(secao);
+  r += '\0';
+  r += vero::rtl::UpperCase(chave);
+  return r;
+}
+
+// The store's rows by section and key, case-blind, the first row of a name
+// kept: every map entry is looked up on each load and save, and a walk of
+// every row per entry made both quadratic.
+const std::unordered_map<std::string, const TChaveConfig*>& IndiceChaves() {
+  static const auto indice = [] {
+    std::unordered_map<std::string, const TChaveConfig*> r;
+    for (TGrupoChaves grupo : TMonitorConfig::Grupos()) {
+      for (const TChaveConfig& chave : grupo()) r.emplace(NomeIndice(chave.Secao, chave.Chave), &chave);
     }
+    return r;
+  }();
+  return indice;
+}
+
+TCampoConfig Campo(TMonitorConfig& config, const TMapaChave& entrada) {
+  const auto& indice = IndiceChaves();
+  if (auto it = indice.find(NomeIndice(entrada.Secao, entrada.Chave)); it != indice.end()) {
+    return it->second->Campo(config);
   }
   throw vero::rtl::Exception("Chave " + std::string(entrada.Secao) + "." + std::string(entrada.Chave) +
                              " não existe na configuração");
