@@ -4,12 +4,14 @@
 // key shown on a page reaches its component as the page holds it and a key
 // no page shows comes straight from the store.
 
+#include <functional>
 #include <sstream>
 
 #include "devices/barcode_reader/VozuLCB.h"
 #include "devices/cheque/ReviRIV.h"
 #include "devices/display/DaruDAR.h"
 #include "devices/drawer/VozuGAV.h"
+#include "devices/drawer/VozuGAVSerial.h"
 #include "devices/label/VozuETQ.h"
 #include "devices/scale/RiduDOZ.h"
 #include "fiscal_printer/ecf/VozuECF.h"
@@ -18,6 +20,7 @@
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/app/GravarConfiguracao.h"
 #include "monitor/app/MapaChaves.h"
+#include "foundation/runtime/SysUtils.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 
 namespace vero::monitor {
@@ -61,7 +64,6 @@ TFrmVeroRevaruz::TAtivosCarga TFrmVeroRevaruz::LembrarAtivos() const {
   a.DIS = AtivoDe<vero::devices::TDaruDAR>(*this, "DIS");
   a.BAL = AtivoDe<vero::devices::TRiduDOZ>(*this, "BAL");
   a.ETQ = AtivoDe<vero::devices::TVozuETQ>(*this, "ETQ");
-  a.LCB = AtivoDe<vero::devices::TVozuLCB>(*this, "LCB");
   const vero::devices::TVozuDevice* nfe = ImpressoraNFe(*this);
   const vero::devices::TVozuDevice* sat = ImpressoraSAT(*this);
   a.PosNFe = nfe != nullptr && nfe->Ativo();
@@ -109,15 +111,35 @@ void TFrmVeroRevaruz::AplicarPaginas(const TAtivosCarga& ativos) {
   // A new model gives the scale a new line; its parameters after it.
   if (auto* bal = Componente<vero::devices::TRiduDOZ>("BAL")) Parametros(bal->Device(), FConfig->BAL.Device);
 
-  // The model handlers of the load switched the fiscal printer and the
-  // reader off before their rows ran, so the rows saw them off.
+  // The model handlers of the load switched the devices off before their
+  // rows ran, so the rows saw them off.
   DeVolta<vero::fiscal_printer::TVozuECF>(*this, "ECF", ativos.ECF);
-  DeVolta<vero::devices::TVozuLCB>(*this, "LCB", ativos.LCB);
   DeVolta<vero::devices::TReviRIV>(*this, "CHQ", ativos.CHQ);
   DeVolta<vero::devices::TVozuGAV>(*this, "GAV", ativos.GAV);
   DeVolta<vero::devices::TDaruDAR>(*this, "DIS", ativos.DIS);
   DeVolta<vero::devices::TRiduDOZ>(*this, "BAL", ativos.BAL);
   DeVolta<vero::devices::TVozuETQ>(*this, "ETQ", ativos.ETQ);
+  LigarPorConfiguracao();
+}
+
+void TFrmVeroRevaruz::LigarPorConfiguracao() {
+  // A port that cannot be opened is logged as the rows' refusals are: the
+  // rest of the load still runs.
+  auto ligar = [this](std::string_view familia, const std::function<void()>& ativar) {
+    try {
+      ativar();
+    } catch (const std::exception& e) {
+      GravarLog(std::string(familia) + ": " + e.what());
+    }
+  };
+  // A drawer of a serial model needs nobody to switch it on.
+  auto* gav = Componente<vero::devices::TVozuGAV>("GAV");
+  if (gav != nullptr && !gav->Ativo() && dynamic_cast<vero::devices::TVozuGAVSerial*>(&gav->GAV()) != nullptr)
+    ligar("GAV", [gav] { gav->Ativar(); });
+  // The reader keeps no state of its own: a port is enough.
+  auto* lcb = Componente<vero::devices::TVozuLCB>("LCB");
+  const std::string porta = vero::rtl::Trim(fControles.Obter<TComboBox>("cbLCBPorta").Text());
+  if (lcb != nullptr && !lcb->Ativo() && !porta.empty() && porta != "Sem Leitor") ligar("LCB", [lcb] { lcb->Ativar(); });
 }
 
 }  // namespace vero::monitor

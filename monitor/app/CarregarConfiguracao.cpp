@@ -8,7 +8,6 @@
 #include <exception>
 
 #include "devices/barcode_reader/VozuLCB.h"
-#include "devices/posprinter/VozuPosPrinter.h"
 #include "documents/core/vknConversao.h"
 #include "documents/nfe/VozuNFe.h"
 #include "devices/posprinter/VozuPosPrinter.h"
@@ -180,11 +179,11 @@ void TFrmVeroRevaruz::CarregarPaginas(bool ConfigurarCanais) {
 
   // 11. Document pages.
   for (std::string_view secao : kSecoesDFe) CarregarSecaoMapa(*FConfig, fControles, secao);
-  // The web-service address files go through ValidaArquivo here once the
-  // program's folder brings the default files (each load would otherwise
-  // log the eight as missing).
   AtualizaResumoCanhoto();
   FArqLogComp = CaminhoCompleto(edLogComp.Text());
+  // The web-service address files go through ValidaArquivo here once the
+  // program's folder brings the default files (each load would otherwise
+  // log the eight as missing); the edits hold the names as read.
   for (const TPastaPadrao& p : kPastasPadrao) {
     auto* edit = dynamic_cast<TEdit*>(fControles.Encontrar(p.Edit));
     if (edit && edit->Text().empty()) edit->SetText(CaminhoCompleto(std::string(p.Pasta)));
@@ -222,9 +221,7 @@ void TFrmVeroRevaruz::CarregarPaginas(bool ConfigurarCanais) {
   for (std::string_view secao : kSecoesPosPrinter) CarregarSecaoMapa(*FConfig, fControles, secao);
   const std::string serialPosPrinter = FConfig->PosPrinter.SerialParams;
   AtualizarTitulo();
-  // The POS printer's row takes the pages at step 18; ConfiguraPosPrinter
-  // takes over here once its page shows the stored code page and spacing.
-  if (auto* pos = Componente<vero::devices::TVozuPosPrinter>("ESCPOS")) Parametros(pos->Device(), serialPosPrinter);
+  ConfiguraPosPrinter(serialPosPrinter);
 
   // 16. Software house. A file that fails its check is reported to the
   // caller, but only after the components are configured: left unconfigured

@@ -857,7 +857,7 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // ---- loading and saving the pages (private) ----
   // The active states taken before a load changes anything.
   struct TAtivosCarga {
-    bool ECF = false, CHQ = false, GAV = false, DIS = false, BAL = false, ETQ = false, LCB = false;
+    bool ECF = false, CHQ = false, GAV = false, DIS = false, BAL = false, ETQ = false;
     bool PosNFe = false, PosSAT = false;
   };
   TAtivosCarga LembrarAtivos() const;
@@ -875,6 +875,9 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // Snapshot of the pages for the components, then every family's row,
   // then the devices back as they were.
   void AplicarPaginas(const TAtivosCarga& ativos);
+  // The devices a load switches on whatever they were: the drawer of a
+  // serial model, the reader with a port.
+  void LigarPorConfiguracao();
   // Every page value into the given store (the save's copy step, without
   // its checks).
   void PaginasParaConfig(TMonitorConfig& config);

@@ -111,7 +111,14 @@ void TMarcasPaginas::ValidarEmail() {
   const bool antes = C<TImage>("imgErrEmail").Visible();
   bool completo = true;
   for (const TCampo& campo : kCampos) {
-    if (Marcar(campo.Marca, C<TEdit>(campo.Edit).Text().empty())) completo = false;
+    // The port is a spin edit on the window: it always shows a number.
+    bool vazio = false;
+    if (const auto* edit = dynamic_cast<const TEdit*>(fControles.Encontrar(campo.Edit))) {
+      vazio = edit->Text().empty();
+    } else {
+      C<TSpinEdit>(campo.Edit);
+    }
+    if (Marcar(campo.Marca, vazio)) completo = false;
   }
   Marcar("imgErrEmail", !completo);
   C<TButton>("bEmailTestarConf").SetEnabled(completo);

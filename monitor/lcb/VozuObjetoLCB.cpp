@@ -117,6 +117,8 @@ void AplicarConfiguracaoLCB(vero::devices::TVozuLCB& lcb, const TLCBConfig& c) {
   const bool ativo = lcb.Ativo();
   lcb.Desativar();
   CopiarParaComponente(kCopiaLCB, c, lcb);
+  // Codes read go to the queue unless they are typed.
+  lcb.SetUsarFila(!c.Teclado);
   if (ativo) lcb.Ativar();
 }
 

@@ -240,6 +240,9 @@ class EmailTeste : public AcoesTeste {
     C<TEdit>("edEmailNome").SetText("Loja Vero");
     C<TEdit>("edEmailEndereco").SetText("loja@vero.test");
     C<TEdit>("edEmailHost").SetText("127.0.0.1");
+    // The page marks keep the test button off without a user and password.
+    C<TEdit>("edEmailUsuario").SetText("loja");
+    C<TEdit>("edEmailSenha").SetText("segredo");
     C<TSpinEdit>("edEmailPorta").SetValue(porta);
     C<TComboBox>("cbEmailCodificacao").SetText("UTF_8");
   }

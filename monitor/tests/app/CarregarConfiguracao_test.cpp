@@ -1,13 +1,33 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <mutex>
+
+#include "JanelaDispositivos.h"
 #include "JanelaTeste.h"
+#include "devices/barcode_reader/VozuLCB.h"
+#include "devices/drawer/VozuGAV.h"
+#include "devices/posprinter/VozuPosPrinter.h"
+#include "documents/nfe/VozuNFe.h"
 #include "foundation/runtime/IniFile.h"
 #include "foundation/system/VozuUtilFilesIO.h"
+#include "testsupport/PontaPty.h"
 
 namespace vero::monitor {
 namespace {
 
 using CarregarConfiguracao = teste::JanelaTeste;
+using CarregarDispositivos = teste::JanelaDispositivos;
+
+// Whether this process holds the terminal open (its descriptors' links).
+bool PortaAberta(const std::string& terminal) {
+  for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code ec;
+    if (std::filesystem::read_symlink(e.path(), ec) == terminal && !ec) return true;
+  }
+  return false;
+}
 
 TEST_F(CarregarConfiguracao, StoredPasswordHashShowsTheMarker) {
   {
@@ -89,6 +109,179 @@ TEST_F(CarregarConfiguracao, TabsFollowTheirCheckBox) {
   EXPECT_FALSE(Controle<TPageControl>("pgConfig").ShowTabs());
   EXPECT_FALSE(Controle<TPageControl>("pgSAT").ShowTabs());
   EXPECT_TRUE(Controle<TPageControl>("pgTestes").ShowTabs()) << "not one of the six";
+}
+
+// On the window the e-mail port is a spin edit: it always shows a number,
+// so only the five texts can leave the e-mail page incomplete.
+TEST_F(CarregarConfiguracao, EmailMarksTakeThePortAsAlwaysFilled) {
+  EscreverIni("[Email]\r\nPorta=0\r\n");
+  Janela().CarregarConfiguracao(true);
+  const char* campos[][2] = {{"edEmailNome", "imgErrEmail_Name"}, {"edEmailEndereco", "imgErrEmail_Mail"},
+                             {"edEmailUsuario", "imgErrEmail_User"}, {"edEmailHost", "imgErrEmail_Smtp"},
+                             {"edEmailSenha", "imgErrEmail_Senha"}};
+  for (const auto& c : campos) Controle<TEdit>(c[0]).SetText("x");
+  ASSERT_NO_THROW(Janela().ValidarEmail());
+  EXPECT_FALSE(Controle<TImage>("imgErrEmail_Porta").Visible());
+  EXPECT_FALSE(Controle<TImage>("imgErrEmail").Visible());
+  EXPECT_TRUE(Controle<TButton>("bEmailTestarConf").Enabled());
+  for (const auto& c : campos) {
+    SCOPED_TRACE(c[0]);
+    Controle<TEdit>(c[0]).SetText("");
+    Janela().ValidarEmail();
+    EXPECT_TRUE(Controle<TImage>(c[1]).Visible());
+    EXPECT_TRUE(Controle<TImage>("imgErrEmail").Visible());
+    EXPECT_FALSE(Controle<TButton>("bEmailTestarConf").Enabled());
+    Controle<TEdit>(c[0]).SetText("x");
+  }
+}
+
+// The POS printer takes the whole page at the load, its line parameters
+// as remembered, and stays on when it was on.
+TEST_F(CarregarDispositivos, PosPrinterTakesThePageAtTheLoad) {
+  const std::string porta = Pasta() + "pos.txt";
+  EscreverIni("[PosPrinter]\r\nModelo=1\r\nPorta=" + porta +
+              "\r\nColunas=42\r\nEspacoEntreLinhas=30\r\nLinhasBuffer=3\r\nLinhasPular=5\r\nPaginaDeCodigo=2\r\n"
+              "ControlePorta=0\r\nCortarPapel=0\r\nTraduzirTags=0\r\nIgnorarTags=1\r\nArqLog=pos.log\r\n"
+              "SerialParams=BAUD=4800 DATA=7\r\n"
+              "[Barras]\r\nLargura=3\r\nAltura=80\r\nHRI=1\r\n[QRCode]\r\nTipo=1\r\nLarguraModulo=6\r\nErrorLevel=2\r\n"
+              "[Logo]\r\nImprimir=0\r\nKC1=40\r\nKC2=41\r\nFatorX=3\r\nFatorY=1\r\n"
+              "[Gaveta]\r\nTempoON=60\r\nTempoOFF=70\r\nSinalInvertido=1\r\n");
+  J().CarregarConfiguracao(true);
+  auto& pos = *J().Componente<vero::devices::TVozuPosPrinter>("ESCPOS");
+  auto confere = [&](const char* quando) {
+    SCOPED_TRACE(quando);
+    EXPECT_EQ(pos.Modelo(), vero::devices::TVozuPosPrinterModelo::ppEscPosEpson);
+    EXPECT_EQ(pos.ColunasFonteNormal(), 42);
+    EXPECT_EQ(pos.EspacoEntreLinhas(), 30);
+    EXPECT_EQ(pos.LinhasBuffer(), 3);
+    EXPECT_EQ(pos.LinhasEntreCupons(), 5);
+    EXPECT_EQ(pos.PaginaDeCodigo(), vero::devices::TVozuPosPaginaCodigo::pc850);
+    EXPECT_FALSE(pos.CortaPapel());
+    EXPECT_FALSE(pos.TraduzirTags());
+    EXPECT_TRUE(pos.IgnorarTags());
+    EXPECT_EQ(pos.ConfigBarras().LarguraLinha, 3);
+    EXPECT_EQ(pos.ConfigBarras().Altura, 80);
+    EXPECT_TRUE(pos.ConfigBarras().MostrarCodigo);
+    EXPECT_EQ(pos.ConfigQRCode().Tipo(), 1);
+    EXPECT_EQ(pos.ConfigQRCode().LarguraModulo(), 6);
+    EXPECT_EQ(pos.ConfigQRCode().ErrorLevel(), 2);
+    EXPECT_TRUE(pos.ConfigLogo().IgnorarLogo);
+    EXPECT_EQ(pos.ConfigLogo().KeyCode1, 40);
+    EXPECT_EQ(pos.ConfigLogo().KeyCode2, 41);
+    EXPECT_EQ(pos.ConfigLogo().FatorX, 3);
+    EXPECT_EQ(pos.ConfigLogo().FatorY, 1);
+    EXPECT_EQ(pos.ConfigGaveta().TempoON, 60);
+    EXPECT_EQ(pos.ConfigGaveta().TempoOFF, 70);
+    EXPECT_TRUE(pos.ConfigGaveta().SinalInvertido);
+    EXPECT_EQ(pos.Device().Baud(), 4800);
+    EXPECT_EQ(pos.Device().Data(), 7);
+    // The page shows what the printer took.
+    EXPECT_EQ(Combo("cbxModelo").ItemIndex(), 1);
+    EXPECT_EQ(Combo("cbxPagCodigo").ItemIndex(), 2);
+    EXPECT_EQ(C<TSpinEdit>("seEspacosLinhas").Value(), 30);
+  };
+  confere("first load");
+  Botao("bbAtivar").Click();
+  ASSERT_TRUE(pos.Ativo()) << J().Controles().Obter<TStatusBar>("StatusBar1").Panel(0);
+  J().CarregarConfiguracao(false);
+  EXPECT_TRUE(pos.Ativo()) << "on before the load, on after it";
+  confere("reload while on");
+}
+
+// What a far end of a terminal received and can send.
+class TPonta {
+ public:
+  explicit TPonta(const std::string& pty) : fPonta(pty, [](const char*, std::size_t) {}) {}
+  void Escrever(const std::string& s) { fPonta.Escrever(s); }
+
+ private:
+  vero::testsupport::TPontaPty fPonta;
+};
+
+// The cash drawer of a serial model comes on by the load even when it was
+// off; other models come back as they were. A port that cannot be opened
+// is logged and the load still ends.
+TEST_F(CarregarDispositivos, DrawerOfASerialModelIsSwitchedOnByTheLoad) {
+  using vero::devices::TVozuGAVModelo;
+  auto& pty = Pty();
+  struct TCaso {
+    TVozuGAVModelo Modelo;
+    std::string Porta;
+    bool Antes;
+    bool Depois;
+  };
+  const TCaso casos[] = {
+      {TVozuGAVModelo::gavSerialMenno, pty.A(), false, true},
+      {TVozuGAVModelo::gavSerialGerbo, pty.A(), false, true},
+      {TVozuGAVModelo::gavSerialGerbo, pty.A(), true, true},
+      {TVozuGAVModelo::gavImpressoraComum, pty.A(), false, false},
+      {TVozuGAVModelo::gavImpressoraComum, pty.A(), true, true},
+      {TVozuGAVModelo::gavSerialMenno, Pasta() + "nao-ha/ttyS9", false, false},
+  };
+  auto& gav = *J().Componente<vero::devices::TVozuGAV>("GAV");
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(std::string(vero::devices::kVozuGAVModeloNomes[int(c.Modelo)]) + " " + c.Porta +
+                 (c.Antes ? " on" : " off"));
+    std::filesystem::remove(Pasta() + "LOG.TXT");
+    EscreverIni("[VeroRevaruz]\r\nGravar_Log=1\r\nArquivo_Log=LOG.TXT\r\nMostraAbas=1\r\n[GAV]\r\nStringAbertura=#027,p,#000,#025,#250\r\nModelo=" +
+                std::to_string(int(c.Modelo)) + "\r\nPorta=" + c.Porta + "\r\n");
+    J().CarregarConfiguracao(true);
+    if (c.Antes) {
+      gav.Ativar();
+    } else {
+      gav.Desativar();
+    }
+    ASSERT_EQ(gav.Ativo(), c.Antes);
+    J().CarregarConfiguracao(false);
+    EXPECT_EQ(gav.Ativo(), c.Depois);
+    EXPECT_EQ(PortaAberta(pty.A()), c.Depois) << "the port held open";
+    EXPECT_TRUE(J().Controles().Obter<TPageControl>("pgConfig").ShowTabs()) << "the load ran to its end";
+    const auto log = LinhasLog();
+    const bool recusa = std::any_of(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("GAV: "); });
+    EXPECT_EQ(recusa, c.Porta != pty.A());
+    gav.Desativar();
+  }
+}
+
+// The reader comes on by its port alone, whatever it was before; codes
+// read then reach the queue unless they are typed.
+TEST_F(CarregarDispositivos, ReaderWithAPortIsSwitchedOnByTheLoad) {
+  auto& pty = Pty();
+  TPonta leitor(pty.B());
+  auto& lcb = *J().Componente<vero::devices::TVozuLCB>("LCB");
+  struct TCaso {
+    std::string Porta;
+    bool Antes;
+    bool Depois;
+  };
+  const TCaso casos[] = {
+      {pty.A(), false, true},
+      {pty.A(), true, true},
+      {"Sem Leitor", true, false},
+      {"", true, false},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE("'" + c.Porta + (c.Antes ? "' on" : "' off"));
+    // Before: the reader on the terminal, on or off.
+    EscreverIni("[LCB]\r\nPorta=" + pty.A() + "\r\nTeclado=0\r\nSufixoLeitor=#13\r\n");
+    J().CarregarConfiguracao(true);
+    if (!c.Antes) lcb.Desativar();
+    ASSERT_EQ(lcb.Ativo(), c.Antes);
+    EscreverIni("[LCB]\r\nPorta=" + c.Porta + "\r\nTeclado=0\r\nSufixoLeitor=#13\r\n");
+    J().CarregarConfiguracao(false);
+    EXPECT_EQ(lcb.Ativo(), c.Depois);
+    EXPECT_EQ(PortaAberta(pty.A()), c.Depois);
+    if (!c.Depois) continue;
+    EXPECT_TRUE(C<TRadioButton>("rbLCBFila").Checked());
+    leitor.Escrever("7891234\r");
+    std::string lido;
+    ASSERT_TRUE(Aguardar([&] {
+      lido = lcb.LerFila();
+      return !lido.empty();
+    }));
+    EXPECT_EQ(lido, "7891234\r");
+    lcb.Desativar();
+  }
 }
 
 }  // namespace

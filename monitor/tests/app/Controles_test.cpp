@@ -96,14 +96,7 @@ TEST(MapaChaves, CoversEveryKeyOfItsSectionsButThoseWithoutControl) {
                                              "BOLETO.CryptLib", "BOLETO.XmlSignLib",
                                              // The document keys the loader's own steps handle or
                                              // that the store keeps as they are.
-                                             "VozuNFeMonitor.ModoXML", "VozuNFeMonitor.ArquivoWebServices",
-                                             "VozuNFeMonitor.ArquivoWebServicesCTe",
-                                             "VozuNFeMonitor.ArquivoWebServicesMDFe",
-                                             "VozuNFeMonitor.ArquivoWebServicesGNRe",
-                                             "VozuNFeMonitor.ArquivoWebServiceseSocial",
-                                             "VozuNFeMonitor.ArquivoWebServicesReinf",
-                                             "VozuNFeMonitor.ArquivoWebServicesBPe",
-                                             "VozuNFeMonitor.ArquivoWebServicesNFSe", "Geral.FormaEmissao",
+                                             "VozuNFeMonitor.ModoXML", "Geral.FormaEmissao",
                                              "NFCe.TagQrCode", "NFCe.UsarIntegrador", "DANFE.TamanhoPapel",
                                              "DANFE.Fax", "Email.AssuntoBPe", "Email.MensagemBPe",
                                              // The brand list fills its combo; the SAT receipt

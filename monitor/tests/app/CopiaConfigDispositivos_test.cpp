@@ -86,6 +86,7 @@ TEST(CopiaConfigDispositivos, LabelAndBarcodeReader) {
     lcbConfig.SufixoLeitor = "FIM";
     lcbConfig.ExcluirSufixo = ligado;
     lcbConfig.PrefixoAExcluir = "PRE";
+    lcbConfig.Teclado = !ligado;
     vero::devices::TVozuLCB lcb;
     AplicarConfiguracaoLCB(lcb, lcbConfig);
     EXPECT_EQ(lcb.Porta(), "/dev/ttyS5");
@@ -93,6 +94,7 @@ TEST(CopiaConfigDispositivos, LabelAndBarcodeReader) {
     EXPECT_EQ(lcb.Sufixo(), "FIM");
     EXPECT_EQ(lcb.ExcluirSufixo, ligado);
     EXPECT_EQ(lcb.PrefixoAExcluir(), "PRE");
+    EXPECT_EQ(lcb.UsarFila(), ligado) << "the queue unless codes are typed";
   }
 }
 

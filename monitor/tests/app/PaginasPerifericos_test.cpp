@@ -362,7 +362,6 @@ TEST_F(PaginasPerifericos, SavesReloadLeavesEachDeviceAsItWas) {
       {"ECF", [&] { return ecf.Ativo(); }, botao("bECFAtivar", [&] { return ecf.Ativo(); })},
       {"GAV", [&] { return gav.Ativo(); }, botao("bGAVAtivar", [&] { return gav.Ativo(); })},
       {"DIS", [&] { return dis.Ativo(); }, [&](bool ligar) { dis.SetAtivo(ligar); }},
-      {"LCB", [&] { return lcb.Ativo(); }, [&](bool ligar) { ligar ? lcb.Ativar() : lcb.Desativar(); }},
       {"BAL", [&] { return bal.Ativo(); }, botao("bBALAtivar", [&] { return bal.Ativo(); })},
       {"ETQ", [&] { return etq.Ativo(); }, [&](bool ligar) { etq.SetAtivo(ligar); }},
   };
@@ -374,12 +373,15 @@ TEST_F(PaginasPerifericos, SavesReloadLeavesEachDeviceAsItWas) {
       ASSERT_EQ(d.Ativo(), ligar) << d.Nome << " " << (LinhasLog().empty() ? "" : LinhasLog().back());
       ligar = !ligar;
     }
+    // The reader keeps no state: off or on, its port brings it back on.
+    if (primeiro) lcb.Desativar();
     J().SalvarConfiguracao();
     ligar = primeiro;
     for (const Dispositivo& d : dispositivos) {
       EXPECT_EQ(d.Ativo(), ligar) << d.Nome << " after a save";
       ligar = !ligar;
     }
+    EXPECT_TRUE(lcb.Ativo()) << "LCB after a save";
   }
   // The file holds the pages' devices.
   const std::string ini = Ler(Pasta() + "VeroRevaruz.ini");
