@@ -35,6 +35,16 @@ BUILD_DIR=${BUILD_DIR:-build-test}
 SANITIZE=${VERO_SANITIZE:-ON}
 JOBS=${JOBS:-$(nproc)}
 
+# With VERO_PRUNE=1 (CI) each build's objects go once its programs are
+# linked, and its programs once their tests have run: the three builds
+# never stand on the disk together. What the tests leave (artefacts/) stays.
+prune() {
+  [ "${VERO_PRUNE:-0}" = 1 ] || return 0
+  find "$1" -name '*.o' -delete
+  if [ "${2:-}" = programs ]; then rm -rf "$1/bin" "$1/lib"; fi
+  du -sh "$1"
+}
+
 cmake -S . -B "$BUILD_DIR" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug \
   -DVERO_SANITIZE="$SANITIZE" \
@@ -42,16 +52,19 @@ cmake -S . -B "$BUILD_DIR" -G Ninja \
   -DVERO_BUILD_BENCH=ON \
   -DVERO_WINDOW=ON
 cmake --build "$BUILD_DIR" -j "$JOBS"
+prune "$BUILD_DIR"
 stage "build (ASan, UBSan)"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout 600 "$@"
+prune "$BUILD_DIR" programs
 stage "tests (ASan, UBSan)"
 
 # The threads of the TCP server and the monitor under ThreadSanitizer, in a
 # build of their own.
 JOBS="$JOBS" bash scripts/tsan.sh
+prune "${TSAN_BUILD_DIR:-build-tsan}" programs
 stage "build and tests (TSan)"
 
 # The command parser and the INI reader under libFuzzer, a bounded time each.

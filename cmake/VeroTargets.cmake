@@ -27,11 +27,15 @@ function(vero_add_library target)
   endif()
 endfunction()
 
-# vero_add_test(<target> LIBS <targets...>)
+# vero_add_test(<target> LIBS <targets...> [TIMEOUT <seconds>])
 # One GoogleTest program made of every .cpp in the calling folder; each test
-# case becomes one CTest test.
+# case becomes one CTest test, stopped after TIMEOUT seconds (300 unless
+# given).
 function(vero_add_test target)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
   file(GLOB _srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT _srcs)
     message(WARNING "${target}: no test sources yet")
@@ -44,7 +48,7 @@ function(vero_add_test target)
     VERO_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     VERO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VERO_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 # vero_add_bench(<target> LIBS <targets...>)

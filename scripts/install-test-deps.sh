@@ -15,12 +15,14 @@ if ! command -v npm >/dev/null 2>&1; then
 fi
 
 # The ZPL renderer that judges the label jobs, the INI parser that judges
-# the NFS-e INI texts and the validator that judges boleto barcodes and
-# lines, and the BP-e, Bloco X, eSocial and EFD-Reinf benchmarks' references, at the versions their lock
-# files pin; installed again only when a lock file changed.
-for dir in devices/tests/label/zpl documents/tests/nfse/ini testsupport/juiz-boleto testsupport/juiz-pix bench/bpe bench/blocox bench/esocial bench/reinf; do
-  if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.vero-instalado" 2>/dev/null; then
-    npm ci --prefix "$dir" --no-audit --no-fund --loglevel=error
-    cp "$dir/package-lock.json" "$dir/node_modules/.vero-instalado"
-  fi
-done
+# the NFS-e INI texts and the validators that judge boleto barcodes and
+# lines and PIX codes: the tests need them, so a failed install stops here.
+bash scripts/install-npm.sh devices/tests/label/zpl documents/tests/nfse/ini testsupport/juiz-boleto \
+  testsupport/juiz-pix
+
+# Some of the references the benchmarks run beside ours; no test needs them
+# (a benchmark without its reference skips the case and says why). Only
+# packages with no install script of their own, so that npm is all they
+# need; scripts/bench.sh installs the rest.
+bash scripts/install-npm.sh bench/bpe bench/blocox bench/esocial bench/reinf bench/monitor ||
+  echo "warning: some benchmark references are not installed" >&2

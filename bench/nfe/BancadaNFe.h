@@ -3,11 +3,13 @@
 // note written from the model, and the libxmlsec1 reference of the
 // signature the authorities ask for.
 
+#include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <xmlsec/crypto.h>
 #include <xmlsec/templates.h>
 #include <xmlsec/xmldsig.h>
 #include <xmlsec/xmlsec.h>
+#include <xmlsec/xmltree.h>
 
 #include <memory>
 #include <string>
@@ -68,6 +70,25 @@ inline bool AssinarComXmlSec(xmlDocPtr doc, xmlNodePtr APai, xmlNodePtr AInf, xm
   const bool ok = ctx->signKey != nullptr && xmlSecDSigCtxSign(ctx, sig) == 0;
   xmlSecDSigCtxDestroy(ctx);
   return ok;
+}
+
+// The NFe root's infNFe signed the same way, from text to text; empty when
+// the text does not parse or does not sign.
+inline std::string AssinarTextoComXmlSec(const std::string& AXml, xmlSecKeyPtr chave) {
+  xmlDocPtr doc = xmlReadMemory(AXml.data(), static_cast<int>(AXml.size()), "nfe.xml", nullptr, XML_PARSE_NONET);
+  if (doc == nullptr) return "";
+  std::string r;
+  xmlNodePtr raiz = xmlDocGetRootElement(doc);
+  xmlNodePtr inf = xmlSecFindNode(raiz, BAD_CAST "infNFe", BAD_CAST "http://www.portalfiscal.inf.br/nfe");
+  if (AssinarComXmlSec(doc, raiz, inf, chave)) {
+    xmlChar* texto = nullptr;
+    int tamanho = 0;
+    xmlDocDumpMemory(doc, &texto, &tamanho);
+    r.assign(reinterpret_cast<const char*>(texto), static_cast<size_t>(tamanho));
+    xmlFree(texto);
+  }
+  xmlFreeDoc(doc);
+  return r;
 }
 
 }  // namespace vero::bench::nfe

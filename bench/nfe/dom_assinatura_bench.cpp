@@ -103,25 +103,6 @@ xmlSecKeyPtr ChaveXmlSec() {
   return chave;
 }
 
-// The facade's signature (enveloped, inclusive C14N, RSA-SHA1, the
-// certificate in KeyInfo) from text to text.
-std::string AssinarComXmlSec(const std::string& AXml, xmlSecKeyPtr chave) {
-  xmlDocPtr doc = xmlReadMemory(AXml.data(), static_cast<int>(AXml.size()), "nfe.xml", nullptr, XML_PARSE_NONET);
-  if (doc == nullptr) return "";
-  std::string r;
-  xmlNodePtr raiz = xmlDocGetRootElement(doc);
-  xmlNodePtr inf = xmlSecFindNode(raiz, BAD_CAST "infNFe", BAD_CAST "http://www.portalfiscal.inf.br/nfe");
-  if (vero::bench::nfe::AssinarComXmlSec(doc, raiz, inf, chave)) {
-    xmlChar* texto = nullptr;
-    int tamanho = 0;
-    xmlDocDumpMemory(doc, &texto, &tamanho);
-    r.assign(reinterpret_cast<const char*>(texto), static_cast<size_t>(tamanho));
-    xmlFree(texto);
-  }
-  xmlFreeDoc(doc);
-  return r;
-}
-
 // Both signatures are judged by the xmlsec1 command first: a side that
 // signs badly would time less than the real work.
 bool Verifica(const std::string& AAssinado, const char* ANome) {
@@ -150,11 +131,11 @@ void BM_XmlSecAssinarNFe1Item(benchmark::State& state) {
     return;
   }
   const std::string xml = NotaEscrita(1);
-  if (!Verifica(AssinarComXmlSec(xml, chave), "xmlsec")) {
+  if (!Verifica(vero::bench::nfe::AssinarTextoComXmlSec(xml, chave), "xmlsec")) {
     state.SkipWithError("xmlsec1 --verify refused the reference's signature");
     return;
   }
-  for (auto _ : state) benchmark::DoNotOptimize(AssinarComXmlSec(xml, chave));
+  for (auto _ : state) benchmark::DoNotOptimize(vero::bench::nfe::AssinarTextoComXmlSec(xml, chave));
 }
 BENCHMARK(BM_XmlSecAssinarNFe1Item)->Unit(benchmark::kMillisecond);
 

@@ -27,6 +27,7 @@
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/VozuNFeWebServices.h"
 #include "documents/tests/nfe/NotaDeTeste.h"
+#include "bench/nfe/BancadaNFe.h"
 #include "bench/nfe_ws/AmbienteSefaz.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"
@@ -105,56 +106,12 @@ class TXmlSec {
   xmlSecKeyPtr chave = nullptr;
 
  private:
-  TXmlSec() {
-    xmlInitParser();
-    if (xmlSecInit() < 0 || xmlSecCryptoAppInit(nullptr) < 0 || xmlSecCryptoInit() < 0) return;
-    chave = xmlSecCryptoAppKeyLoad(vero::testsupport::CertificadoClienteSefaz().c_str(), xmlSecKeyDataFormatPkcs12,
-                                   vero::testsupport::cSenhaClienteSefaz, nullptr, nullptr);
-  }
+  TXmlSec()
+      : chave(vero::bench::nfe::CarregarChaveXmlSec(vero::testsupport::CertificadoClienteSefaz(),
+                                                     vero::testsupport::cSenhaClienteSefaz)) {}
 };
 
-// Signs the NFe root's infNFe the way the authorities ask (enveloped,
-// inclusive C14N, RSA-SHA1, the certificate in KeyInfo).
-bool AssinarComXmlSec(xmlDocPtr doc, xmlSecKeyPtr chave) {
-  xmlNodePtr raiz = xmlDocGetRootElement(doc);
-  xmlNodePtr inf = xmlSecFindNode(raiz, BAD_CAST "infNFe", BAD_CAST "http://www.portalfiscal.inf.br/nfe");
-  if (inf == nullptr) return false;
-  xmlAttrPtr id = xmlHasProp(inf, BAD_CAST "Id");
-  if (id == nullptr) return false;
-  xmlChar* valor = xmlNodeListGetString(doc, id->children, 1);
-  xmlAddID(nullptr, doc, valor, id);
-  const std::string uri = std::string("#") + reinterpret_cast<const char*>(valor);
-  xmlFree(valor);
-  xmlNodePtr sig = xmlSecTmplSignatureCreate(doc, xmlSecTransformInclC14NId, xmlSecTransformRsaSha1Id, nullptr);
-  xmlAddChild(raiz, sig);
-  xmlNodePtr ref =
-      xmlSecTmplSignatureAddReference(sig, xmlSecTransformSha1Id, nullptr, BAD_CAST uri.c_str(), nullptr);
-  xmlSecTmplReferenceAddTransform(ref, xmlSecTransformEnvelopedId);
-  xmlSecTmplReferenceAddTransform(ref, xmlSecTransformInclC14NId);
-  xmlSecTmplX509DataAddCertificate(xmlSecTmplKeyInfoAddX509Data(xmlSecTmplSignatureEnsureKeyInfo(sig, nullptr)));
-  xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
-  ctx->signKey = xmlSecKeyDuplicate(chave);
-  const bool ok = ctx->signKey != nullptr && xmlSecDSigCtxSign(ctx, sig) == 0;
-  xmlSecDSigCtxDestroy(ctx);
-  return ok;
-}
-
 void SemMensagens(void*, xmlErrorPtr) {}
-
-// The note parsed and signed; its signed text, empty when it did not sign.
-std::string AssinarTextoComXmlSec(const std::string& AXml, xmlSecKeyPtr chave) {
-  xmlDocPtr doc = xmlReadMemory(AXml.data(), static_cast<int>(AXml.size()), "nfe.xml", nullptr, XML_PARSE_NONET);
-  std::string r;
-  if (doc != nullptr && AssinarComXmlSec(doc, chave)) {
-    xmlChar* texto = nullptr;
-    int tamanho = 0;
-    xmlDocDumpMemory(doc, &texto, &tamanho);
-    r.assign(reinterpret_cast<const char*>(texto), static_cast<size_t>(tamanho));
-    xmlFree(texto);
-  }
-  xmlFreeDoc(doc);
-  return r;
-}
 
 // Per note, as the component does: parse, sign, write the text, parse the
 // schema and validate the signed text against it.
@@ -175,14 +132,14 @@ void BM_XmlSecELibXml2MesmaNota(benchmark::State& state) {
   // xmlsec1 command judges one signature first.
   {
     vero::testsupport::TToolSandbox pasta("vero-bench-xmlsec");
-    pasta.Write("nfe.xml", AssinarTextoComXmlSec(xml, chave));
+    pasta.Write("nfe.xml", vero::bench::nfe::AssinarTextoComXmlSec(xml, chave));
     if (pasta.Run("xmlsec1 --verify --insecure --id-attr:Id infNFe nfe.xml").exitCode != 0) {
       state.SkipWithError("xmlsec1 --verify refused the reference's signature");
       return;
     }
   }
   for (auto _ : state) {
-    const std::string assinado = AssinarTextoComXmlSec(xml, chave);
+    const std::string assinado = vero::bench::nfe::AssinarTextoComXmlSec(xml, chave);
     if (assinado.empty()) {
       state.SkipWithError("libxmlsec1 did not sign");
       break;

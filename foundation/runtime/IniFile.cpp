@@ -82,6 +82,9 @@ namespace {
 
 uint64_t LengthBit(size_t n) { return uint64_t{1} << (n < 63 ? n : 63); }
 
+// Below this many lines a section's keys are scanned.
+constexpr size_t kKeysIndexedFrom = 48;
+
 }  // namespace
 
 const TCustomIniFile::Section* TCustomIniFile::FindSection(std::string_view name) const {
@@ -123,6 +126,16 @@ TCustomIniFile::Section* TCustomIniFile::FindSection(std::string_view name) {
 
 const TCustomIniFile::Entry* TCustomIniFile::FindKey(const Section& section, std::string_view ident) {
   if (ident.empty() || IsComment(ident)) return nullptr;
+  if (section.entries.size() >= kKeysIndexedFrom) {
+    if (!section.keysIndexed) {
+      section.keys.clear();
+      for (size_t i = 0; i < section.entries.size(); ++i)
+        if (section.entries[i].kind == EntryKind::Key) section.keys.emplace(section.entries[i].ident, i);
+      section.keysIndexed = true;
+    }
+    auto found = section.keys.find(ident);
+    return found == section.keys.end() ? nullptr : &section.entries[found->second];
+  }
   // Length and first letter first: most keys of a section differ there.
   const char first = AsciiUpper(ident[0]);
   for (const Entry& e : section.entries)
@@ -176,7 +189,10 @@ void TCustomIniFile::WriteString(std::string_view section, std::string_view iden
       // line before the next section stays where it is.
       auto at = s->entries.end();
       while (at != s->entries.begin() && (at - 1)->kind == EntryKind::Blank) --at;
+      const size_t position = static_cast<size_t>(at - s->entries.begin());
       s->entries.insert(at, Entry{EntryKind::Key, std::string(ident), std::string(value)});
+      // Only blank lines moved, so the keys' positions still hold.
+      if (s->keysIndexed) s->keys.emplace(std::string(ident), position);
     }
   }
   MaybeUpdateFile();
@@ -315,6 +331,7 @@ void TCustomIniFile::DeleteKey(std::string_view section, std::string_view ident)
   const Entry* key = FindKey(*s, ident);
   if (!key) return;
   s->entries.erase(s->entries.begin() + (key - s->entries.data()));
+  s->keysIndexed = false;
   MaybeUpdateFile();
 }
 

@@ -108,14 +108,6 @@ class TCustomIniFile {
     std::string ident;  // key name, or the comment line
     std::string value;  // key value, or the line without '='
   };
-  struct Section {
-    bool preamble;      // the lines before the first section header
-    std::string name;
-    std::vector<Entry> entries;
-    // The first section of its name, the one a look-up gives.
-    bool first = false;
-  };
-
   // Names hashed and compared without regard to case, so a look-up by a
   // string_view needs no upper-cased copy.
   struct NameHash {
@@ -125,6 +117,20 @@ class TCustomIniFile {
   struct NameEqual {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const;
+  };
+  using NameIndex = std::unordered_map<std::string, size_t, NameHash, NameEqual>;
+
+  struct Section {
+    bool preamble;      // the lines before the first section header
+    std::string name;
+    std::vector<Entry> entries;
+    // The first section of its name, the one a look-up gives.
+    bool first = false;
+    // Key (case ignored) -> position of its first entry, built at the first
+    // look-up in a long section (a list of thousands of keys read or written
+    // one by one was quadratic); dropped when entries are removed.
+    mutable NameIndex keys;
+    mutable bool keysIndexed = false;
   };
 
   void AddLine(std::string_view line, Section*& current);
@@ -142,7 +148,7 @@ class TCustomIniFile {
   // Name (case ignored) -> position of the first section of that name; a
   // note of a few hundred items has thousands of sections, and a scan per
   // look-up made reading it quadratic.
-  std::unordered_map<std::string, size_t, NameHash, NameEqual> index_;
+  NameIndex index_;
   // Position of the section the last look-up found (what index_ gave).
   mutable size_t lastFound_ = static_cast<size_t>(-1);
   // Bit n: some section's name has n characters (the last bit: 63 or more).

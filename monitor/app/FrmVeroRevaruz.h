@@ -275,6 +275,9 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void ACT_ButtonMouseEnter(TControle& botao);
   void ACT_ButtonMouseLeave(TControle& botao);
   void MarcarMenu(TControle& botao);
+  // Every sub-entry back to the sub-entry colour with its caption on the
+  // left; heights and fonts stay.
+  void MarcarSubMenu();
   void MarcarSubItem(TControle& item);
   void ExpandirGrupoMenu(TControle& grupo);
   void RolarMenu(TControle& item);

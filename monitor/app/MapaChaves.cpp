@@ -1,5 +1,8 @@
 #include "monitor/app/MapaChaves.h"
 
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -16,13 +19,31 @@ namespace {
 using enum TTipoMapa;
 
 
-TCampoConfig Campo(TMonitorConfig& config, const TMapaChave& entrada) {
-  for (TGrupoChaves grupo : TMonitorConfig::Grupos()) {
-    for (const TChaveConfig& chave : grupo()) {
-      if (vero::rtl::SameText(chave.Secao, entrada.Secao) && vero::rtl::SameText(chave.Chave, entrada.Chave)) {
-        return chave.Campo(config);
-      }
+std::string NomeIndice(std::string_view secao, std::string_view chave) {
+  std::string r = vero::rtl::UpperCase(secao);
+  r += '\0';
+  r += vero::rtl::UpperCase(chave);
+  return r;
+}
+
+// The store's rows by section and key, case-blind, the first row of a name
+// kept: every map entry is looked up on each load and save, and a walk of
+// every row per entry made both quadratic.
+const std::unordered_map<std::string, const TChaveConfig*>& IndiceChaves() {
+  static const auto indice = [] {
+    std::unordered_map<std::string, const TChaveConfig*> r;
+    for (TGrupoChaves grupo : TMonitorConfig::Grupos()) {
+      for (const TChaveConfig& chave : grupo()) r.emplace(NomeIndice(chave.Secao, chave.Chave), &chave);
     }
+    return r;
+  }();
+  return indice;
+}
+
+TCampoConfig Campo(TMonitorConfig& config, const TMapaChave& entrada) {
+  const auto& indice = IndiceChaves();
+  if (auto it = indice.find(NomeIndice(entrada.Secao, entrada.Chave)); it != indice.end()) {
+    return it->second->Campo(config);
   }
   throw vero::rtl::Exception("Chave " + std::string(entrada.Secao) + "." + std::string(entrada.Chave) +
                              " não existe na configuração");
@@ -104,6 +125,16 @@ TControle& Controle(const TControles& controles, const TMapaChave& entrada) {
   TControle* c = controles.Encontrar(entrada.Controle);
   if (c == nullptr) throw vero::rtl::Exception("Controle " + std::string(entrada.Controle) + " não encontrado");
   return *c;
+}
+
+// The box that shows the same key the other way round, when there is one.
+const TMapaChave* BoxOposta(const TMapaChave& entrada) {
+  for (const TMapaChave& m : MapaChaves()) {
+    if (m.Tipo == Desmarcado && vero::rtl::SameText(m.Secao, entrada.Secao) &&
+        vero::rtl::SameText(m.Chave, entrada.Chave))
+      return &m;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -188,11 +219,20 @@ void GravarChaveMapa(TMonitorConfig& config, const TControles& controles, const 
     case TextoReal:
       DoTexto(campo, TextoDoControle(c));
       break;
-    case Marcado:
-      DoInteiro(campo, controles.Obter<TCheckBox>(entrada.Controle).Checked() ? 1 : 0);
+    case Marcado: {
+      bool valor = controles.Obter<TCheckBox>(entrada.Controle).Checked();
+      // Two boxes of one key: unticking the one that was ticked leaves both
+      // unticked, and the two then read differently; the one that differs
+      // from the key is the one the person changed.
+      if (const TMapaChave* oposta = BoxOposta(entrada)) {
+        const bool pelaOposta = !controles.Obter<TCheckBox>(oposta->Controle).Checked();
+        if (pelaOposta != valor && ComoBooleano(campo) == valor) valor = pelaOposta;
+      }
+      DoInteiro(campo, valor ? 1 : 0);
       break;
+    }
     case Desmarcado:
-      break;  // the same key is written from its other control
+      break;  // written with its ticked pair
     case Item:
       DoInteiro(campo, controles.Obter<TComboBox>(entrada.Controle).ItemIndex());
       break;

@@ -17,7 +17,7 @@ enum class TTipoMapa {
   TextoInteiro,  // the integer as decimal text
   TextoReal,     // the number in the default float format
   Marcado,       // the tick of a check box or radio button
-  Desmarcado,    // the tick with the opposite value (read only one way)
+  Desmarcado,    // the tick with the opposite value (saved with its Marcado pair)
   Item,          // the combo's item index
   ItemMaisUm,    // the combo's item index, one past the value
   ItemPorTexto,  // the first item of that text (-1 when none)

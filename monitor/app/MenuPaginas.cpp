@@ -98,10 +98,11 @@ const TItemMenu* Item(std::string_view painel) {
 
 // The page's position within its page control.
 int IndicePagina(std::string_view pageControl, std::string_view pagina) {
+  const TDefPagina* alvo = EncontrarPagina(pagina);
   int indice = 0;
   for (const TDefPagina& def : TabelaPaginas()) {
     if (def.PageControl != pageControl) continue;
-    if (def.Nome == pagina) return indice;
+    if (&def == alvo) return indice;
     ++indice;
   }
   throw vero::rtl::Exception("Página inexistente: " + std::string(pagina));
@@ -120,17 +121,25 @@ void TFrmVeroRevaruz::ACT_ButtonMouseLeave(TControle& botao) {
 }
 
 void TFrmVeroRevaruz::MarcarMenu(TControle& botao) {
+  MarcarSubMenu();
   for (const TItemMenu& item : kMenu) {
     TAparencia& a = fControles.Obter<TButton>(item.Painel).Aparencia;
     if (item.Tipo == Sub) {
-      a.Cor = kCorSubItem;
-      a.AlinhadoEsquerda = true;
       a.Height = 0;
     } else {
       a.Cor = kCorNormal;
     }
   }
   botao.Aparencia.Cor = kCorSelecionado;
+}
+
+void TFrmVeroRevaruz::MarcarSubMenu() {
+  for (const TItemMenu& item : kMenu) {
+    if (item.Tipo != Sub) continue;
+    TAparencia& a = fControles.Obter<TButton>(item.Painel).Aparencia;
+    a.Cor = kCorSubItem;
+    a.AlinhadoEsquerda = true;
+  }
 }
 
 void TFrmVeroRevaruz::MarcarSubItem(TControle& clicado) {

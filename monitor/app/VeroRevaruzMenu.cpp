@@ -54,15 +54,15 @@ void TMenu::CarregarLista() {
 }
 
 int TMenu::Tag(std::string_view pagina) const {
-  auto it = fTags.find(pagina);
+  const TDefPagina* def = EncontrarPagina(fPaginas, pagina);
+  if (def == nullptr) return -1;
+  auto it = fTags.find(def->Nome);
   return it == fTags.end() ? -1 : it->second;
 }
 
 int TMenu::ImagemPropria(std::string_view pagina) const {
-  for (const TDefPagina& def : fPaginas) {
-    if (def.Nome == pagina) return def.ImageIndex;
-  }
-  return -1;
+  const TDefPagina* def = EncontrarPagina(fPaginas, pagina);
+  return def == nullptr ? -1 : def->ImageIndex;
 }
 
 void TMenu::MontarArvore() {

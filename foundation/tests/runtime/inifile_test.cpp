@@ -511,3 +511,49 @@ TEST(IniFile, TextAndLinesAgreeOnRandomTexts) {
     ASSERT_EQ(porTexto->ReadString("a", "b", "?"), porLinhas.ReadString("A", "B", "?")) << texto;
   }
 }
+
+// Long sections are looked up through an index: the answers must be those of
+// a plain scan, first match and case included, through writes and deletes.
+TEST(MemIniFile, LongSectionAnswersAsAShortOne) {
+  for (int keys : {5, 300}) {
+    SCOPED_TRACE(keys);
+    std::string text = "[S]\r\n";
+    for (int i = 0; i < keys; ++i) text += "K" + std::to_string(i) + "=v" + std::to_string(i) + "\r\n";
+    text += "k3=second\r\n; comment=not a key\r\n\r\n[T]\r\nA=1\r\n";
+    TMemIniFile ini;
+    ini.LoadFromText(text);
+
+    EXPECT_EQ(ini.ReadString("s", "K3", "-"), "v3");
+    EXPECT_EQ(ini.ReadString("S", "k3", "-"), "v3");
+    EXPECT_EQ(ini.ReadString("S", "; comment", "-"), "-");
+    EXPECT_EQ(ini.ReadString("S", "K" + std::to_string(keys), "-"), "-");
+
+    ini.WriteString("S", "Novo", "n");
+    ini.WriteString("S", "K1", "w1");
+    EXPECT_EQ(ini.ReadString("S", "novo", "-"), "n");
+    EXPECT_EQ(ini.ReadString("S", "K1", "-"), "w1");
+
+    ini.DeleteKey("S", "K3");
+    EXPECT_EQ(ini.ReadString("S", "K3", "-"), "second");
+    ini.DeleteKey("S", "K3");
+    EXPECT_FALSE(ini.ValueExists("S", "K3"));
+    ini.WriteString("S", "K3", "again");
+    EXPECT_EQ(ini.ReadString("S", "K3", "-"), "again");
+    EXPECT_EQ(ini.ReadString("T", "A", "-"), "1");
+
+    // The new keys after the section's last line, before its blank line.
+    const std::string out = ini.GetText();
+    EXPECT_NE(out.find("; comment=not a key\r\nNovo=n\r\nK3=again\r\n\r\n[T]"), std::string::npos) << out;
+    EXPECT_NE(out.find("K1=w1\r\n"), std::string::npos);
+  }
+}
+
+TEST(MemIniFile, TenThousandKeysWrittenAndReadBack) {
+  TMemIniFile ini;
+  for (int i = 0; i < 10000; ++i) ini.WriteString("L", "L_" + std::to_string(i), std::to_string(i));
+  for (int i = 0; i < 10000; ++i) ASSERT_EQ(ini.ReadInteger("L", "L_" + std::to_string(i), -1), i);
+  TStringList names;
+  ini.ReadSection("L", names);
+  EXPECT_EQ(names.Count(), 10000);
+  EXPECT_EQ(names[9999], "L_9999");
+}

@@ -33,6 +33,12 @@ struct TPaginaTabela {
 // Every page of every page file, in window order.
 std::span<const TDefPagina> TabelaPaginas();
 
+// The page of that name, letter case aside, or else the page of that name
+// with "ts" before it: a page is also called after what it holds ("DFe" is
+// tsDFe). nullptr when neither is there.
+const TDefPagina* EncontrarPagina(std::span<const TDefPagina> paginas, std::string_view nome);
+inline const TDefPagina* EncontrarPagina(std::string_view nome) { return EncontrarPagina(TabelaPaginas(), nome); }
+
 TPaginaTabela PaginasJanela();
 TPaginaTabela PaginaMonitor();
 TPaginaTabela PaginasDispositivos();

@@ -2,6 +2,8 @@
 
 #include "monitor/app/paginas/Paginas.h"
 
+#include "foundation/runtime/SysUtils.h"
+
 namespace vero::monitor {
 
 std::span<const TDefPagina> TabelaPaginas() {
@@ -14,6 +16,18 @@ std::span<const TDefPagina> TabelaPaginas() {
     return t;
   }();
   return tabela;
+}
+
+const TDefPagina* EncontrarPagina(std::span<const TDefPagina> paginas, std::string_view nome) {
+  if (nome.empty()) return nullptr;
+  for (const TDefPagina& def : paginas) {
+    if (vero::rtl::SameText(def.Nome, nome)) return &def;
+  }
+  const std::string comPrefixo = "ts" + std::string(nome);
+  for (const TDefPagina& def : paginas) {
+    if (vero::rtl::SameText(def.Nome, comPrefixo)) return &def;
+  }
+  return nullptr;
 }
 
 }  // namespace vero::monitor

@@ -12,6 +12,7 @@
 #include <string>
 #include <variant>
 
+#include "ConfiguracaoCompleta.h"
 #include "JanelaTeste.h"
 #include "foundation/runtime/IniFile.h"
 #include "foundation/runtime/SysUtils.h"
@@ -27,26 +28,10 @@
 namespace vero::monitor {
 namespace {
 
+using teste::ChaveDoStore;
+
 constexpr const char* kChave =
     "-----BEGIN PRIVATE KEY-----\r\nMIIBVQIBADANBgkqhkiG9w0BAQEFAASCAT8wggE7AgEAAkEAteste\r\n-----END PRIVATE KEY-----";
-
-const TChaveConfig* ChaveDoStore(std::string_view secao, std::string_view chave) {
-  for (TGrupoChaves grupo : TMonitorConfig::Grupos()) {
-    for (const TChaveConfig& c : grupo()) {
-      if (vero::rtl::SameText(c.Secao, secao) && vero::rtl::SameText(c.Chave, chave) &&
-          c.Uso != TUsoChave::SoLida)
-        return &c;
-    }
-  }
-  return nullptr;
-}
-
-std::string_view GrupoDoRadio(std::string_view controle) {
-  for (const TDefControle& d : TabelaControles()) {
-    if (d.Nome == controle && d.Tipo == TTipoControle::RadioButton) return d.Grupo;
-  }
-  return {};
-}
 
 std::string OitoDigitos(int valor) {
   char texto[16];
@@ -66,134 +51,10 @@ class GravarConfiguracao : public teste::JanelaTeste {
   // control can show back; written by a store, then given a person's
   // comment, a comment inside a section and a section of their own.
   std::string Fixture() {
-    TControles& k = Janela().Controles();
-    TMonitorConfig config(Ini());
-    config.DefinirValoresPadrao();
-    std::set<std::string> feitas;
-    std::set<std::string> grupos;
-    for (const TMapaChave& e : MapaChaves()) {
-      const std::string nome = std::string(e.Secao) + "." + std::string(e.Chave);
-      if (!feitas.insert(nome).second) continue;
-      const TChaveConfig* chave = ChaveDoStore(e.Secao, e.Chave);
-      if (chave == nullptr) {
-        ADD_FAILURE() << nome << " is not a key of the store";
-        continue;
-      }
-      const TCampoConfig campo = chave->Campo(config);
-      if (const std::string_view grupo = GrupoDoRadio(e.Controle); !grupo.empty()) {
-        if (!grupos.insert(std::string(grupo)).second) {
-          fPresos.insert(nome);
-          continue;
-        }
-      }
-      if (auto* b = std::get_if<bool*>(&campo)) {
-        **b = !**b;
-      } else if (auto* i = std::get_if<int32_t*>(&campo)) {
-        auto* combo = dynamic_cast<TComboBox*>(k.Encontrar(e.Controle));
-        if (combo && combo->Items().Count() > 1) {
-          **i = **i == 1 ? 0 : 1;
-        } else {
-          **i += 7;
-        }
-      } else if (auto* r = std::get_if<double*>(&campo)) {
-        **r += 2.5;
-      } else if (auto* t = std::get_if<std::string*>(&campo)) {
-        auto* combo = dynamic_cast<TComboBox*>(k.Encontrar(e.Controle));
-        const bool porTexto = e.Tipo == TTipoMapa::ItemPorTexto || e.Tipo == TTipoMapa::ItemPorTextoOuUltimo;
-        if (porTexto && combo && combo->Items().Count() == 1) {
-          // A list of one: its item is all the control can show.
-          **t = combo->Items()[0];
-          fPresos.insert(nome);
-        } else if (porTexto && combo && combo->Items().Count() > 1) {
-          // Another item of the list than the default one.
-          const int ultimo = combo->Items().Count() - 1;
-          **t = combo->Items()[combo->Items()[ultimo] == **t ? 0 : ultimo];
-        } else if (e.Tipo == TTipoMapa::Linhas) {
-          **t = "primeira\\x0D\\x0Asegunda";
-        } else {
-          **t = "v-" + std::string(e.Chave);
-        }
-      }
-    }
-    // The boleto page keeps a document and a postal code only as its masks
-    // write them, and the log folder with its delimiter; the NCM folder
-    // must be there for the save to take it. A city is kept by its code
-    // only when the state's list holds it, which the page routines fill:
-    // code 0 keeps the name itself. No installed printer is listed.
-    std::filesystem::create_directories(Pasta() + "ncm");
-    config.BOLETO.CNPJCPF = "11.222.333/0001-81";
-    config.BOLETO.CEP = "12345-678";
-    config.BOLETO.PathGravarRegistro = "v-PathGravarRegistro/";
-    config.BOLETO.CodCidade = 0;
-    config.BOLETO.Impressora.clear();
-    // A state would have its cities fetched from the locality service.
-    config.BOLETO.UF.clear();
-    fPresos.insert("BOLETO.UF");
-    config.NCM.DirNCMSalvar = Pasta() + "ncm";
-    fPresos.insert("BOLETO.CodCidade");
-    fPresos.insert("BOLETO.Impressora");
-    // Libraries the components take as a set, shown back as they are.
-    config.DFe.Certificado.SSLLib = 1;
-    config.DFe.Certificado.CryptLib = 1;
-    config.DFe.Certificado.HttpLib = 3;
-    config.DFe.Certificado.XmlSignLib = 4;
-    // One source of the certificate: the serial number clears the others.
-    config.DFe.Certificado.ArquivoPFX.clear();
-    config.DFe.Certificado.URLPFX.clear();
-    // No printer is installed to be chosen.
-    config.DFe.Geral.Impressora.clear();
-    config.DFe.NFCe.ImpressoraPadrao.clear();
-    for (const char* nome : {"Certificado.ArquivoPFX", "Certificado.URLPFX", "Geral.Impressora", "NFCe.ImpressoraPadrao"})
-      fPresos.insert(nome);
-    // The page shows the accountant's CNPJ through its mask.
-    config.DFe.CNPJContador = "12.345.678/0001-95";
-    // A chosen price-checker model starts its server at the load: it needs
-    // its price file and a port of its own.
-    config.TC.Arq_Precos = Pasta() + "precos.txt";
-    std::ofstream(config.TC.Arq_Precos) << "789|CAFE 500G|12,50|UN\r\n";
-    config.TC.TCP_Porta = vero::testsupport::PortaLivre();
-    // The options of the saved files need the saving itself.
-    if (!config.DFe.Arquivos.Salvar) {
-      const std::set<std::string_view> opcoes{"cbxPastaMensal",    "cbxAdicionaLiteral",       "cbxEmissaoPathNFe",
-                                              "cbxSalvaPathEvento", "cbxSalvarNFesProcessadas", "cbxSepararPorCNPJ",
-                                              "cbxSepararporModelo"};
-      for (const TMapaChave& e : MapaChaves()) {
-        if (opcoes.count(e.Controle) == 0) continue;
-        const TChaveConfig* opcao = ChaveDoStore(e.Secao, e.Chave);
-        if (opcao == nullptr) continue;
-        *std::get<bool*>(opcao->Campo(config)) = false;
-        fPresos.insert(std::string(e.Secao) + "." + std::string(e.Chave));
-      }
-    }
-    // Watched folders must be there for the save to take them.
-    std::filesystem::create_directories(Pasta() + "ent");
-    std::filesystem::create_directories(Pasta() + "sai");
-    config.VeroRevaruz.TXT_Entrada = Pasta() + "ent/";
-    config.VeroRevaruz.TXT_Saida = Pasta() + "sai/";
-    // The log shown in the answers needs the log itself.
-    if (!config.VeroRevaruz.Gravar_Log) {
-      config.VeroRevaruz.MostraLogEmRespostasEnviadas = false;
-      fPresos.insert("VeroRevaruz.MostraLogEmRespostasEnviadas");
-    }
-    // What the save takes from outside the pages: the password marker and
-    // the lines' parameters as the devices hold them (the fiscal printer's
-    // model asks for hardware flow control).
-    config.VeroRevaruz.HashSenha = "00012345";
-    config.ECF.SerialParams = "BAUD=19200 HANDSHAKE=RTS/CTS HARDFLOW";
-    config.CHQ.SerialParams = "BAUD=19200";
-    config.LCB.Device = "BAUD=4800 DATA=7";
-    config.BAL.Device = "BAUD=2400";
-    config.PosPrinter.SerialParams = "BAUD=38400";
-    config.SAT.SATExtrato.ParamsString = "BAUD=57600";
-    config.SalvarArquivo();
-
-    std::string texto = "; configurado pela loja\r\n" + Ler(Ini());
-    const size_t ecf = texto.find("[ECF]\r\n");
-    EXPECT_NE(ecf, std::string::npos);
-    if (ecf != std::string::npos) texto.insert(ecf + 7, "; impressora do caixa 2\r\n");
-    texto += "[MinhaLoja]\r\nFilial=Centro\r\n\r\n";
-    EscreverIni(texto);
-    return texto;
+    teste::TConfiguracaoCompleta c = teste::ConfiguracaoCompleta(Janela().Controles(), Pasta());
+    for (const std::string& falha : c.Falhas) ADD_FAILURE() << falha;
+    fPresos = std::move(c.Presos);
+    return c.Texto;
   }
 
   // The page as after a start, the key the RFD needs in its memo.
@@ -464,6 +325,36 @@ TEST_F(GravarConfiguracao, AReloadGivesTheReceiptPrinterItsStateBack) {
   impressora.Desativar();
   Janela().CarregarConfiguracao(false);
   EXPECT_FALSE(impressora.Ativo()) << "one that was off stays off";
+}
+
+// One key shown by two boxes the other way round (the SAT receipt by
+// report or on the ESC/POS printer): whichever box the person changes, the
+// save keeps that choice and the reload shows it.
+TEST_F(GravarConfiguracao, EitherBoxOfAKeyShownTwiceIsSaved) {
+  struct TCaso {
+    const char* Guardado;  // UsarFortes before
+    const char* Caixa;     // the box changed; nullptr for none
+    bool Marcar;
+    const char* Gravado;
+  };
+  const TCaso casos[] = {
+      {"1", "cbUsarFortes", false, "0"}, {"1", "cbUsarEscPos", true, "0"}, {"1", nullptr, false, "1"},
+      {"0", "cbUsarEscPos", false, "1"}, {"0", "cbUsarFortes", true, "1"}, {"0", nullptr, false, "0"},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(std::string(c.Guardado) + " " + (c.Caixa ? c.Caixa : "-") + (c.Marcar ? " on" : " off"));
+    fJanela.reset();
+    EscreverIni(std::string("[VeroRevaruz]\r\nModo_TCP=1\r\n[SATFortes]\r\nUsarFortes=") + c.Guardado + "\r\n");
+    Janela().CarregarConfiguracao(true);
+    ASSERT_EQ(Controle<TCheckBox>("cbUsarFortes").Checked(), std::string(c.Guardado) == "1");
+    ASSERT_EQ(Controle<TCheckBox>("cbUsarEscPos").Checked(), std::string(c.Guardado) == "0");
+    if (c.Caixa) Controle<TCheckBox>(c.Caixa).SetChecked(c.Marcar);
+    Janela().GravarConfiguracao();
+    vero::rtl::TMemIniFile ini(Ini());
+    EXPECT_EQ(ini.ReadString("SATFortes", "UsarFortes", "?"), c.Gravado);
+    EXPECT_EQ(Controle<TCheckBox>("cbUsarFortes").Checked(), std::string(c.Gravado) == "1");
+    EXPECT_EQ(Controle<TCheckBox>("cbUsarEscPos").Checked(), std::string(c.Gravado) == "0");
+  }
 }
 
 }  // namespace

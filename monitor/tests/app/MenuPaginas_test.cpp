@@ -132,6 +132,44 @@ TEST_F(MenuLateral, HoverPaintsGreyAndRestores) {
   }
 }
 
+// The sub-entries come back to their colour with left captions, whatever
+// they showed; top entries, heights and the bold mark are left alone.
+TEST_F(MenuLateral, SubMenuMarkResetsOnlyTheSubEntries) {
+  TFrmVeroRevaruz& janela = Janela();
+  B("btnSAT").Click();
+  B("btnSATRede").Click();
+  struct TCaso {
+    const char* Painel;
+    unsigned Cor;  // set before the mark
+    bool Esquerda;
+    unsigned CorDepois;
+    bool EsquerdaDepois;
+    int Altura;  // kept
+    bool Negrito;  // kept
+  };
+  const TCaso casos[] = {
+      {"btnSATRede", kHover, false, kSubItem, true, 25, true},
+      {"btnSATDados", kSelecionado, false, kSubItem, true, 25, false},
+      {"btnDFeGeral", kNormal, false, kSubItem, true, 0, false},
+      {"btnBoletoEmail", kSubItem, true, kSubItem, true, 0, false},
+      {"btnSAT", kSelecionado, false, kSelecionado, false, 40, false},
+      {"btnECF", kHover, false, kHover, false, 40, false},
+      {"btnMonitor", kNormal, true, kNormal, true, 40, false},
+  };
+  for (const TCaso& c : casos) {
+    B(c.Painel).Aparencia.Cor = c.Cor;
+    B(c.Painel).Aparencia.AlinhadoEsquerda = c.Esquerda;
+  }
+  janela.MarcarSubMenu();
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.Painel);
+    EXPECT_EQ(B(c.Painel).Aparencia.Cor, c.CorDepois);
+    EXPECT_EQ(B(c.Painel).Aparencia.AlinhadoEsquerda, c.EsquerdaDepois);
+    EXPECT_EQ(B(c.Painel).Aparencia.Height, c.Altura);
+    EXPECT_EQ(B(c.Painel).Aparencia.Fonte.Negrito, c.Negrito);
+  }
+}
+
 TEST_F(MenuLateral, FontsOfTheWindow) {
   Janela();
   const TFonte& rotulo = Controle<TCheckBox>("cbLog").Aparencia.Fonte;

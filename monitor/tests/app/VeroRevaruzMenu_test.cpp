@@ -185,6 +185,44 @@ TEST_F(MenuJanela, TreeMirrorsTheConfigurationPages) {
   EXPECT_EQ(Controle<TPageControl>("pgConfig").ActivePageIndex(), 0);
 }
 
+// A page is found by its tab sheet's name or by the name without "ts"
+// ("DFe" and tsDFe), letter case aside; the menu's entry is the same.
+TEST_F(MenuJanela, APageIsFoundWithOrWithoutItsTsPrefix) {
+  TFrmVeroRevaruz& janela = Janela();
+  struct TCaso {
+    const char* Nome;
+    const char* Pagina;  // nullptr: no page
+  };
+  const TCaso casos[] = {
+      {"tsDFe", "tsDFe"},         {"DFe", "tsDFe"},         {"dfe", "tsDFe"},   {"TSDFE", "tsDFe"},
+      {"SAT", "tsSat"},           {"CertificadoDFe", "tsCertificadoDFe"},     {"Impressao", "Impressao"},
+      {"tsImpressao", nullptr},   {"sDFe", nullptr},        {"DFe ", nullptr},  {"", nullptr},
+      {"pgDFe", nullptr},         {"Boleto", nullptr},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.Nome);
+    const TDefPagina* def = EncontrarPagina(c.Nome);
+    if (c.Pagina == nullptr) {
+      EXPECT_EQ(def, nullptr);
+      EXPECT_EQ(janela.Menu().Tag(c.Nome), -1);
+      EXPECT_EQ(janela.Menu().ImagemPropria(c.Nome), -1);
+      continue;
+    }
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(def->Nome, c.Pagina);
+    EXPECT_EQ(janela.Menu().Tag(c.Nome), janela.Menu().Tag(c.Pagina));
+    EXPECT_GE(janela.Menu().Tag(c.Nome), 0);
+    EXPECT_EQ(janela.Menu().ImagemPropria(c.Nome), janela.Menu().ImagemPropria(c.Pagina));
+  }
+  EXPECT_EQ(janela.Menu().ImagemPropria("DFe"), 16);
+  // No page hides another: the short name of each tab sheet finds it.
+  for (const TDefPagina& def : TabelaPaginas()) {
+    if (def.Nome.size() < 3 || !def.Nome.starts_with("ts")) continue;
+    SCOPED_TRACE(std::string(def.Nome));
+    EXPECT_EQ(EncontrarPagina(def.Nome.substr(2)), &def);
+  }
+}
+
 TEST_F(MenuJanela, ExpandAndCollapseTheWholeTree) {
   Janela();
   const TTreeView& arvore = Controle<TTreeView>("TreeViewMenu");
