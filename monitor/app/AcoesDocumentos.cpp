@@ -446,4 +446,15 @@ void TFrmVeroRevaruz::btStatusServicoClick() {
   fHost.MessageBox(texto, "Status Serviço", TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK, TModalResult::mrOk);
 }
 
+void TFrmVeroRevaruz::btnFonteItensClick() {
+  TFonteDialogo fonte = fFontDialog1;
+  if (!fHost.EscolherFonte(fonte)) return;
+  fFontDialog1 = fonte;
+  auto& item = static_cast<TNFeDoMonitor&>(NFe()).VozuNFeDANFCeFortes1.FonteLinhaItem();
+  item.Name = fonte.Nome;
+  item.Size = fonte.Tamanho;
+  item.Bold = fonte.Negrito;
+  item.Italic = fonte.Italico;
+}
+
 }  // namespace vero::monitor

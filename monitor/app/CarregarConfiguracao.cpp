@@ -179,6 +179,14 @@ void TFrmVeroRevaruz::CarregarPaginas(bool ConfigurarCanais) {
 
   // 11. Document pages.
   for (std::string_view secao : kSecoesDFe) CarregarSecaoMapa(*FConfig, fControles, secao);
+  const TFonteConfig& fonte = *FConfig->FonteLinhaItem;
+  fFontDialog1 = {.Nome = fonte.Name,
+                  .Tamanho = fonte.Size,
+                  .Cor = static_cast<unsigned>(fonte.Color),
+                  .Negrito = fonte.Bold,
+                  .Italico = fonte.Italic,
+                  .Sublinhado = fonte.Underline,
+                  .Riscado = fonte.StrikeOut};
   AtualizaResumoCanhoto();
   FArqLogComp = CaminhoCompleto(edLogComp.Text());
   // The web-service address files go through ValidaArquivo here once the

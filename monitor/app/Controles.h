@@ -102,12 +102,17 @@ class TControle {
   int Tag() const { return fTag; }
   void SetTag(int value) { fTag = value; }
   const std::string& Hint() const { return fHint; }
-  void SetHint(const std::string& value) { fHint = value; }
+  void SetHint(const std::string& value) {
+    if (value == fHint) return;
+    fHint = value;
+    Notificar();
+  }
 
   // Runs after the control's value changed (text, tick, item, value).
   TNotify OnChange;
   // The focus (or the mouse) arriving and leaving, as a window layer
-  // reports them.
+  // reports them: the mouse for labels, pictures and check boxes, the
+  // focus for the others.
   TNotify OnEnter;
   TNotify OnExit;
   // A typed character before it reaches the control; a handler that sets
@@ -287,10 +292,14 @@ class TMemo : public TControle {
   vero::rtl::TStringList fLines;
 };
 
-// A picture: the window only shows or hides it.
+// A picture: the window shows or hides it, and a person may click it.
 class TImage : public TControle {
  public:
   explicit TImage(std::string nome) : TControle(std::move(nome), TTipoControle::Image) {}
+  void Click() {
+    if (Enabled() && OnClick) OnClick(this);
+  }
+  TNotify OnClick;
 };
 
 class TPageControl : public TControle {

@@ -186,6 +186,23 @@ void TFrmVeroRevaruz::LigarAcoesDocumentos() {
   if (auto* c = Componente<vero::documents::gnre::TVozuGNRE>("GNRE")) c->OnGerarLog = trace;
 
   for (std::string_view companheira : kCompanheiras) fControles.Obter<TImage>(companheira).SetVisible(false);
+  for (const TImagemInicio& i : kImagensInicio) {
+    auto& imagem = fControles.Obter<TImage>(i.Imagem);
+    const std::string_view nome = i.Imagem;
+    auto protegido = [this, nome](void (TFrmVeroRevaruz::*handler)(std::string_view)) {
+      return [this, nome, handler](TControle*) {
+        try {
+          (this->*handler)(nome);
+        } catch (...) {
+          ApplicationProperties1Exception(std::current_exception());
+        }
+      };
+    };
+    imagem.OnClick = protegido(&TFrmVeroRevaruz::ImagemInicioClick);
+    if (i.Companheira.empty()) continue;
+    imagem.OnEnter = protegido(&TFrmVeroRevaruz::ImagemInicioMouseEnter);
+    imagem.OnExit = protegido(&TFrmVeroRevaruz::ImagemInicioMouseLeave);
+  }
 
   // A handler that raises leaves its message in the log, as the
   // application's exception handler does for every event.
@@ -221,6 +238,7 @@ void TFrmVeroRevaruz::LigarAcoesDocumentos() {
       {"btCertInfo", &TFrmVeroRevaruz::btCertInfoClick},
       {"btnVersaoSSL", &TFrmVeroRevaruz::btnVersaoSSLClick},
       {"btStatusServico", &TFrmVeroRevaruz::btStatusServicoClick},
+      {"btnFonteItens", &TFrmVeroRevaruz::btnFonteItensClick},
       {"bRSAeECFc", &TFrmVeroRevaruz::bRSAeECFcClick},
   };
   for (const TBotao& b : kBotoes) {

@@ -530,6 +530,8 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void btCertInfoClick();
   void btnVersaoSSLClick();
   void btStatusServicoClick();
+  // The item-line font of the DANFC-e on a roll, through the font dialog.
+  void btnFonteItensClick();
   // Component and application events and the start panel's links.
   void ApplicationProperties1Minimize();
   void ApplicationProperties1Restore();
@@ -581,6 +583,8 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void rgRedeTipoLanClick();
   void cbUsarEscPosClick();
   void cbUsarFortesClick();
+  // The receipt's printer, through the print dialog.
+  void bImpressoraClick();
   // Key filter of the two mask edits: a discarded key becomes 0.
   void onMascaraFormatKeyPress(const TEdit& edit, char& Key);
   // The SAT page marks; set where the marks are built.
@@ -918,6 +922,9 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   bool fEmEventoDispositivo = false;
   bool fJanelaHabilitada = true;
   int fTempoHint = 5000;
+  // The font of FontDialog1: the report font of the item lines as loaded,
+  // chosen and saved.
+  TFonteDialogo fFontDialog1{"Lucida Console", 7};
   std::string fPaginaDispositivo;
   std::string FArquivoRFDEmEdicao;
   bool FDadosRFDCarregados = false;

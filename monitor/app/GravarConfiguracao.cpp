@@ -257,6 +257,13 @@ void TFrmVeroRevaruz::PaginasParaConfig(TMonitorConfig& config) {
   }
   GravarConfiguracaoBoleto(config);
   Aplicar(kRegras, config, fControles);
+  *config.FonteLinhaItem = {.Name = fFontDialog1.Nome,
+                            .Color = static_cast<int32_t>(fFontDialog1.Cor),
+                            .Size = fFontDialog1.Tamanho,
+                            .Bold = fFontDialog1.Negrito,
+                            .Italic = fFontDialog1.Italico,
+                            .Underline = fFontDialog1.Sublinhado,
+                            .StrikeOut = fFontDialog1.Riscado};
   // The brand is no key of the map: the loader fills its list first.
   // "Manual" is the list's own first item, no brand: kept as one, every
   // start would look for it in the catalogue and fail.

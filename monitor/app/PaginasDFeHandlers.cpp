@@ -263,6 +263,9 @@ void TFrmVeroRevaruz::LigarPaginasDocumentos() {
   };
 
   aoMudar("edtCNPJContador", &TFrmVeroRevaruz::edtCNPJContadorChange);
+  fControles.Obter<TEdit>("edtCNPJContador").OnKeyPress = [this](TControle*, char& tecla) {
+    edtCNPJContadorKeyPress(tecla);
+  };
   aoMudar("cbLogComp", &TFrmVeroRevaruz::cbLogCompClick);
   aoMudar("ckSalvar", &TFrmVeroRevaruz::ckSalvarClick);
   aoMudar("cbxPastaMensal", &TFrmVeroRevaruz::cbxPastaMensalClick);

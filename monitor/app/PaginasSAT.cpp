@@ -13,7 +13,9 @@
 #include <string>
 #include <system_error>
 #include <typeinfo>
+#include <vector>
 
+#include "devices/transport/Spooler.h"
 #include "documents/sat/BibliotecaSAT.h"
 #include "documents/sat/VozuSAT.h"
 #include "foundation/runtime/DateTime.h"
@@ -422,6 +424,20 @@ void TFrmVeroRevaruz::cbUsarFortesClick() {
   if (auto* sat = Componente<TVozuSAT>("SAT")) sat->SetExtrato(&static_cast<TSATDoMonitor*>(sat)->ExtratoFortes);
 }
 
+void TFrmVeroRevaruz::bImpressoraClick() {
+  auto& rotulo = fControles.Obter<TLabel>("lImpressora");
+  const std::shared_ptr<vero::devices::ISpooler> spooler = vero::devices::SpoolerPadrao();
+  const std::vector<std::string> impressoras = spooler->Impressoras();
+  // The dialog opens on the printer chosen last, else on the default one.
+  std::string impressora = rotulo.Text();
+  if (std::find(impressoras.begin(), impressoras.end(), impressora) == impressoras.end()) {
+    const int padrao = spooler->ImpressoraPadrao();
+    impressora = padrao >= 0 && padrao < static_cast<int>(impressoras.size()) ? impressoras[padrao] : std::string();
+  }
+  if (!fHost.EscolherImpressora(impressoras, impressora)) return;
+  rotulo.SetText(impressora);
+}
+
 void TFrmVeroRevaruz::onMascaraFormatKeyPress(const TEdit& edit, char& Key) {
   if (Key == '.') return;
   if (Key == ',') {
@@ -447,6 +463,7 @@ void TFrmVeroRevaruz::LigarPaginasSAT() {
   clique("btnGerarAssinaturaSAT", &TFrmVeroRevaruz::btnGerarAssinaturaSATClick);
   clique("btSATAssocia", &TFrmVeroRevaruz::btSATAssociaClick);
   clique("btSATConfigRede", &TFrmVeroRevaruz::btSATConfigRedeClick);
+  clique("bImpressora", &TFrmVeroRevaruz::bImpressoraClick);
 
   liga("cbxModeloSAT", &TFrmVeroRevaruz::cbxModeloSATChange);
   for (const char* nome : {"edNomeDLL", "edSATPathArqs", "edSATPathArqsCanc", "edSATPathArqsEnvio", "edtCodigoAtivacao",
@@ -461,6 +478,14 @@ void TFrmVeroRevaruz::LigarPaginasSAT() {
   liga("rgRedeTipoLan", &TFrmVeroRevaruz::rgRedeTipoLanClick);
   liga("cbUsarEscPos", &TFrmVeroRevaruz::cbUsarEscPosClick);
   liga("cbUsarFortes", &TFrmVeroRevaruz::cbUsarFortesClick);
+  // The CNPJ edits take digits only, the mask edits what a mask holds.
+  for (const char* nome : {"edtEmitCNPJ", "edtSwHCNPJ"}) {
+    fControles.Obter<TEdit>(nome).OnKeyPress = [this](TControle*, char& tecla) { edtCNPJContadorKeyPress(tecla); };
+  }
+  for (const char* nome : {"edtSATCasasMaskQtd", "edtSATMaskVUnit"}) {
+    auto& edit = fControles.Obter<TEdit>(nome);
+    edit.OnKeyPress = [this, &edit](TControle*, char& tecla) { onMascaraFormatKeyPress(edit, tecla); };
+  }
 
   auto* sat = Componente<TVozuSAT>("SAT");
   if (sat == nullptr) return;

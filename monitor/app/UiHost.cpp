@@ -48,4 +48,14 @@ TModalResult THeadlessHost::MostrarFormulario(TFormulario& formulario) {
   return TModalResult::mrCancel;
 }
 
+bool THeadlessHost::EscolherImpressora(const std::vector<std::string>&, std::string&) {
+  Escrever("Impressora (sem tela: cancelado)");
+  return false;
+}
+
+bool THeadlessHost::EscolherFonte(TFonteDialogo&) {
+  Escrever("Fonte (sem tela: cancelado)");
+  return false;
+}
+
 }  // namespace vero::monitor

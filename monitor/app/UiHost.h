@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "monitor/app/TabelaControles.h"
 
@@ -25,6 +26,18 @@ struct TDialogoArquivo {
   std::string PastaInicial;
   // The name proposed.
   std::string NomeArquivo;
+};
+
+// A font as the font dialog shows it: name, size in points and style;
+// the colour (a Windows colour value) goes through unchanged.
+struct TFonteDialogo {
+  std::string Nome;
+  int Tamanho = 0;
+  unsigned Cor = 0;
+  bool Negrito = false;
+  bool Italico = false;
+  bool Sublinhado = false;
+  bool Riscado = false;
 };
 
 // A dialog window of its own made of controls (serial settings, about box,
@@ -80,6 +93,12 @@ class TUiHost {
   // Shows the form modally (AoMostrar first, AoFechar last) and answers
   // the result it closed with; mrCancel when closed otherwise.
   virtual TModalResult MostrarFormulario(TFormulario& formulario) = 0;
+  // The print dialog over the installed printers, on impressora at first;
+  // true and the printer chosen when confirmed.
+  virtual bool EscolherImpressora(const std::vector<std::string>& impressoras, std::string& impressora) = 0;
+  // The font dialog on fonte at first; true and the font chosen when
+  // confirmed.
+  virtual bool EscolherFonte(TFonteDialogo& fonte) = 0;
 };
 
 // Runs without a display: every box's text goes to standard error and to
@@ -108,6 +127,8 @@ class THeadlessHost : public TUiHost {
   bool SalvarArquivo(const TDialogoArquivo& dialogo, std::string& nome) override;
   bool SelecionarPasta(const std::string& titulo, const std::string& pastaInicial, std::string& pasta) override;
   TModalResult MostrarFormulario(TFormulario& formulario) override;
+  bool EscolherImpressora(const std::vector<std::string>& impressoras, std::string& impressora) override;
+  bool EscolherFonte(TFonteDialogo& fonte) override;
 };
 
 }  // namespace vero::monitor

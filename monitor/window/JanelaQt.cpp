@@ -28,6 +28,7 @@ QScrollArea* Rolagem(QWidget* conteudo) {
 TJanelaQt::TJanelaQt(TFrmVeroRevaruz& janela)
     : fJanela(janela), fVista(std::make_unique<TVistaControles>(janela.Controles())) {
   setObjectName("FrmVeroRevaruz");
+  fVista->DefinirTempoDica([&janela] { return janela.TempoHint(); });
   resize(1024, 680);
   auto* layout = new QHBoxLayout(this);
   auto* divisor = new QSplitter(Qt::Horizontal);

@@ -3,10 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QInputDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -303,6 +306,60 @@ TModalResult TQtUiHost::MostrarFormulario(TFormulario& formulario) {
   }
   formulario.AoFechar(resultado);
   return resultado;
+}
+
+bool TQtUiHost::EscolherImpressora(const std::vector<std::string>& impressoras, std::string& impressora) {
+  QDialog caixa(Pai(d->janela));
+  caixa.setObjectName("impressora");
+  caixa.setWindowTitle("Imprimir");
+  auto* layout = new QVBoxLayout(&caixa);
+  auto* lista = new QListWidget;
+  lista->setObjectName("impressoras");
+  for (const std::string& i : impressoras) {
+    auto* item = new QListWidgetItem(Q(i), lista);
+    if (i == impressora) lista->setCurrentItem(item);
+  }
+  layout->addWidget(lista);
+  auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  layout->addWidget(botoes);
+  QPushButton* ok = botoes->button(QDialogButtonBox::Ok);
+  // The list's focus puts its current row on the first one without
+  // choosing it: the choice is the selection.
+  auto escolhida = [lista]() -> QListWidgetItem* {
+    const QList<QListWidgetItem*> itens = lista->selectedItems();
+    return itens.isEmpty() ? nullptr : itens.first();
+  };
+  auto atualizar = [escolhida, ok] { ok->setEnabled(escolhida() != nullptr); };
+  atualizar();
+  QObject::connect(lista, &QListWidget::itemSelectionChanged, &caixa, atualizar);
+  QObject::connect(lista, &QListWidget::itemActivated, &caixa, [&caixa, escolhida] {
+    if (escolhida() != nullptr) caixa.accept();
+  });
+  QObject::connect(botoes, &QDialogButtonBox::accepted, &caixa, &QDialog::accept);
+  QObject::connect(botoes, &QDialogButtonBox::rejected, &caixa, &QDialog::reject);
+  if (caixa.exec() != QDialog::Accepted || escolhida() == nullptr) return false;
+  impressora = escolhida()->text().toStdString();
+  return true;
+}
+
+bool TQtUiHost::EscolherFonte(TFonteDialogo& fonte) {
+  QFont inicial(Q(fonte.Nome));
+  if (fonte.Tamanho > 0) inicial.setPointSize(fonte.Tamanho);
+  inicial.setBold(fonte.Negrito);
+  inicial.setItalic(fonte.Italico);
+  inicial.setUnderline(fonte.Sublinhado);
+  inicial.setStrikeOut(fonte.Riscado);
+  QFontDialog caixa(inicial, Pai(d->janela));
+  caixa.setOption(QFontDialog::DontUseNativeDialog);
+  if (caixa.exec() != QDialog::Accepted) return false;
+  const QFont escolhida = caixa.selectedFont();
+  fonte.Nome = escolhida.family().toStdString();
+  fonte.Tamanho = escolhida.pointSize() > 0 ? escolhida.pointSize() : qRound(escolhida.pointSizeF());
+  fonte.Negrito = escolhida.bold();
+  fonte.Italico = escolhida.italic();
+  fonte.Sublinhado = escolhida.underline();
+  fonte.Riscado = escolhida.strikeOut();
+  return true;
 }
 
 }  // namespace vero::monitor::janela

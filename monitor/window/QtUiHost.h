@@ -3,11 +3,12 @@
 // the input box, the window's states and caption, the tray icon where the
 // desktop has a tray (without one, minimising keeps the window on the
 // taskbar), the file and folder dialogs and the dialogs made of a form's
-// own controls.
+// own controls, the printer list and the font dialog.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "monitor/app/UiHost.h"
 
@@ -46,6 +47,11 @@ class TQtUiHost : public TUiHost {
   bool SalvarArquivo(const TDialogoArquivo& dialogo, std::string& nome) override;
   bool SelecionarPasta(const std::string& titulo, const std::string& pastaInicial, std::string& pasta) override;
   TModalResult MostrarFormulario(TFormulario& formulario) override;
+  // A list of the printers (QListWidget "impressoras"); OK only with one
+  // chosen.
+  bool EscolherImpressora(const std::vector<std::string>& impressoras, std::string& impressora) override;
+  // Qt's own font dialog (not the desktop's, whose choices may differ).
+  bool EscolherFonte(TFonteDialogo& fonte) override;
 
  private:
   struct TDados;

@@ -1,15 +1,19 @@
 #include "monitor/window/VistaControles.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -22,11 +26,13 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <exception>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "foundation/runtime/EventLoop.h"
 #include "foundation/runtime/StringList.h"
@@ -141,6 +147,10 @@ struct TVistaControles::TVinculo {
   // Set while the user's edit reaches the control: the control's answer
   // does not write back into the widget being edited.
   bool editando = false;
+  // The focus (or the mouse) is on the widget or inside it.
+  bool dentro = false;
+  // Set while a character changed by OnKeyPress goes to the widget.
+  bool reenviando = false;
   std::function<void()> atualizar;
   std::vector<QMetaObject::Connection> conexoes;
 
@@ -149,6 +159,10 @@ struct TVistaControles::TVinculo {
     atualizando = true;
     try {
       atualizar();
+      // A picture's caption is its hint.
+      QString dica = Q(controle->Hint());
+      if (dica.isEmpty() && def->Tipo == Image) dica = Q(def->Caption);
+      if (widget->toolTip() != dica) widget->setToolTip(dica);
       widget->setEnabled(controle->Enabled());
       widget->setHidden(!controle->Visible());
       if (rotulo) rotulo->setHidden(!controle->Visible());
@@ -380,6 +394,11 @@ void CriarMemo(TVinculo& v) {
 void CriarImagem(TVinculo& v) {
   auto* w = new QLabel;
   w->setPixmap(Marca());
+  // Shown and hidden as the mouse passes over its neighbour: the others
+  // must not move under the mouse.
+  QSizePolicy politica = w->sizePolicy();
+  politica.setRetainSizeWhenHidden(true);
+  w->setSizePolicy(politica);
   v.widget = w;
   v.atualizar = [] {};
 }
@@ -567,6 +586,136 @@ void CriarLuz(TVinculo& v) {
   v.atualizar = [w, &c] { w->DefinirCor(CorRGB(c.Cor())); };
 }
 
+// Labels, pictures and check boxes hear the mouse; the others the focus.
+bool PeloMouse(TTipoControle tipo) { return tipo == Label || tipo == Image || tipo == CheckBox; }
+
+// The character a key gives as the control sees it: one byte, the first of
+// its UTF-8 form beyond ASCII (no filter of ours lets such a byte through).
+std::optional<char> Caractere(const QKeyEvent& k) {
+  if (k.key() == Qt::Key_Tab || k.key() == Qt::Key_Backtab) return std::nullopt;
+  const QList<uint> letras = k.text().toUcs4();
+  if (letras.size() != 1) return std::nullopt;
+  if (letras[0] < 0x80) return static_cast<char>(letras[0]);
+  return k.text().toUtf8().front();
+}
+
+// The key of a character a filter put in place of the one typed.
+int TeclaDe(char c) {
+  switch (c) {
+    case '\b':
+      return Qt::Key_Backspace;
+    case '\r':
+      return Qt::Key_Return;
+    default:
+      break;
+  }
+  const auto u = static_cast<unsigned char>(c);
+  if (u >= 0x20 && u < 0x7F) return std::toupper(u);
+  return Qt::Key_unknown;
+}
+
+class TFiltroEventos : public QObject {
+ public:
+  explicit TFiltroEventos(const std::function<int()>& tempoDica) : fTempoDica(tempoDica) {}
+
+  // The widget and what it is made of (a combo's line edit) speak for the
+  // control.
+  void Vigiar(TVinculo& v) {
+    QList<QObject*> objetos{v.widget.data()};
+    for (QWidget* filho : v.widget->findChildren<QWidget*>()) objetos << filho;
+    for (QObject* o : objetos) {
+      fDonos[o] = &v;
+      o->installEventFilter(this);
+      QObject::connect(o, &QObject::destroyed, this, [this](QObject* morto) { fDonos.erase(morto); });
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    auto it = fDonos.find(objeto);
+    if (it == fDonos.end() || !it->second->widget) return false;
+    TVinculo& v = *it->second;
+    const bool mouse = PeloMouse(v.def->Tipo);
+    switch (evento->type()) {
+      case QEvent::FocusIn:
+      case QEvent::FocusOut: {
+        // A popup opening and closing, or the window losing the desktop's
+        // focus, leaves the focus where it was; the window getting it
+        // back enters only a control not entered yet.
+        const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
+        if (mouse || razao == Qt::PopupFocusReason) return false;
+        if (evento->type() == QEvent::FocusIn) {
+          Entrar(v);
+        } else if (razao != Qt::ActiveWindowFocusReason) {
+          QWidget* novo = QApplication::focusWidget();
+          if (novo == nullptr || (novo != v.widget && !v.widget->isAncestorOf(novo))) Sair(v);
+        }
+        return false;
+      }
+      case QEvent::Enter:
+        if (mouse) Entrar(v);
+        return false;
+      case QEvent::Leave:
+        if (mouse) Sair(v);
+        return false;
+      case QEvent::MouseButtonRelease: {
+        auto* m = static_cast<QMouseEvent*>(evento);
+        if (v.def->Tipo == Image && m->button() == Qt::LeftButton && objeto == v.widget.data() &&
+            v.widget->rect().contains(m->position().toPoint())) {
+          auto* imagem = static_cast<TImage*>(v.controle);
+          Proteger([imagem] { imagem->Click(); });
+        }
+        return false;
+      }
+      case QEvent::KeyPress:
+        return Tecla(v, objeto, *static_cast<QKeyEvent*>(evento));
+      case QEvent::ToolTip:
+        if (fTempoDica) {
+          const int tempo = fTempoDica();
+          v.widget->setToolTipDuration(tempo);
+          if (auto* w = qobject_cast<QWidget*>(objeto)) w->setToolTipDuration(tempo);
+        }
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  static void Entrar(TVinculo& v) {
+    if (v.dentro) return;
+    v.dentro = true;
+    if (TControle::TNotify h = v.controle->OnEnter) Proteger([&] { h(v.controle); });
+  }
+  static void Sair(TVinculo& v) {
+    if (!v.dentro) return;
+    v.dentro = false;
+    if (TControle::TNotify h = v.controle->OnExit) Proteger([&] { h(v.controle); });
+  }
+
+  // True when the key goes no further: discarded, or replaced by the
+  // character the filter gave.
+  static bool Tecla(TVinculo& v, QObject* objeto, const QKeyEvent& k) {
+    const auto filtro = v.controle->OnKeyPress;
+    if (v.reenviando || !filtro) return false;
+    const std::optional<char> digitado = Caractere(k);
+    if (!digitado) return false;
+    char tecla = *digitado;
+    Proteger([&] { filtro(v.controle, tecla); });
+    if (tecla == *digitado) return false;
+    if (tecla == 0) return true;
+    QKeyEvent outra(QEvent::KeyPress, TeclaDe(tecla), k.modifiers(), QString(QChar::fromLatin1(tecla)),
+                    k.isAutoRepeat(), static_cast<ushort>(k.count()));
+    v.reenviando = true;
+    QCoreApplication::sendEvent(objeto, &outra);
+    v.reenviando = false;
+    return true;
+  }
+
+  const std::function<int()>& fTempoDica;
+  std::map<QObject*, TVinculo*> fDonos;
+};
+
 // The widgets that carry their own caption take the whole form row.
 bool LinhaInteira(TTipoControle tipo) {
   switch (tipo) {
@@ -586,7 +735,10 @@ bool LinhaInteira(TTipoControle tipo) {
 }  // namespace
 
 TVistaControles::TVistaControles(TControles& controles)
-    : fControles(controles), fWidgetsPaginas(std::make_unique<TPaginas>()) {
+    : fControles(controles),
+      fWidgetsPaginas(std::make_unique<TPaginas>()),
+      fFiltro(std::make_unique<TFiltroEventos>(fTempoDica)) {
+  auto* filtro = static_cast<TFiltroEventos*>(fFiltro.get());
   std::map<std::string, QFormLayout*, std::less<>> formularios;
   for (const TDefControle& def : controles.Tabela()) {
     TControle* c = controles.Encontrar(def.Nome);
@@ -656,6 +808,7 @@ TVistaControles::TVistaControles(TControles& controles)
         break;
     }
     v->widget->setObjectName(Q(def.Nome));
+    filtro->Vigiar(*v);
 
     std::string pagina(def.Pagina);
     auto f = formularios.find(pagina);
@@ -684,6 +837,8 @@ TVistaControles::TVistaControles(TControles& controles)
 }
 
 TVistaControles::~TVistaControles() {
+  // Widgets that stay (a page put into a window) tell nobody any longer.
+  fFiltro.reset();
   for (auto& v : fVinculos) {
     v->controle->DeixarDeObservar(v->observador);
     for (auto& conexao : v->conexoes) QObject::disconnect(conexao);

@@ -3,9 +3,13 @@
 // kind, laid out one page per Pagina value (a form: the caption, or the
 // control's name when it has none, beside the widget), and bound both ways:
 // an edit in a widget sets its control, which runs its OnChange; a change
-// of the control by code shows in its widget. No widget reads anything but
-// its control.
+// of the control by code shows in its widget. The focus or the mouse
+// arriving and leaving run the control's OnEnter and OnExit, a typed
+// character goes through its OnKeyPress first, a click on a picture runs
+// its OnClick, and its hint is the widget's tooltip. No widget reads
+// anything but its control.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +17,7 @@
 
 #include "monitor/app/TabelaControles.h"
 
+class QObject;
 class QWidget;
 
 namespace vero::monitor::janela {
@@ -36,6 +41,9 @@ class TVistaControles {
   // Every widget in step with its control: what code changed without the
   // control telling (item lists edited in place).
   void Sincronizar();
+  // How long a tooltip stays, in milliseconds, asked as it is shown
+  // (the window lengthens it for some controls); unset: Qt's own.
+  void DefinirTempoDica(std::function<int()> tempo) { fTempoDica = std::move(tempo); }
 
   struct TVinculo;
 
@@ -45,6 +53,9 @@ class TVistaControles {
   std::vector<std::unique_ptr<TVinculo>> fVinculos;
   struct TPaginas;
   std::unique_ptr<TPaginas> fWidgetsPaginas;
+  std::function<int()> fTempoDica;
+  // The widgets' focus, mouse, key and tooltip events.
+  std::unique_ptr<QObject> fFiltro;
 };
 
 // A Windows colour value (red in the low byte) as 0xRRGGBB.

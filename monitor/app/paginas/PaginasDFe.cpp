@@ -213,6 +213,7 @@ constexpr TDefControle kControles[] = {
     {"fspeNFCeMargemDir", FloatSpinEdit, "tsImpressaoDFe", {}, "Margem Direita NFC-e"},
     {"fspeNFCeMargemEsq", FloatSpinEdit, "tsImpressaoDFe", {}, "Margem Esquerda NFC-e"},
     {"fspeLarguraNFCe", FloatSpinEdit, "tsImpressaoDFe", {}, "Largura da Bobina"},
+    {"btnFonteItens", Button, "tsImpressaoDFe", {}, "Fonte dos Itens"},
     {"cbxImprimeNNFFormatadoNFCe", CheckBox, "tsImpressaoDFe", {}, "Número da NFC-e formatado"},
     {"chgDescricaoPagamento", CheckGroup, "tsImpressaoDFe", {}, "Descrição do Pagamento",
      "Tipo Pagamento|Bandeira|Autorização"},

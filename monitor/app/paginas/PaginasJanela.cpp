@@ -22,7 +22,7 @@ constexpr TDefControle kControles[] = {
     {"bConfig", Button, "Janela"},
     {"bCancelar", Button, "Janela"},
     {"btMinimizar", Button, "Janela"},
-    {"VozuGIF1", Image, "Janela"},
+    {"VozuGIF1", Image, "Janela", {}, "Sobre o DUD ?"},
     {"pgBoleto", PageControl, "Janela"},
     {"pgCadastro", PageControl, "Janela"},
     {"pgConfig", PageControl, "Janela"},

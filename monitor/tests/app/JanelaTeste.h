@@ -73,6 +73,26 @@ class THostGravador : public TUiHost {
     return r;
   }
 
+  // The print and font dialogs: what each was shown with, and the answers
+  // taken in order (an empty queue or an empty optional cancels).
+  struct TPedidoImpressora {
+    std::vector<std::string> Impressoras;
+    std::string Inicial;
+  };
+  std::vector<TPedidoImpressora> PedidosImpressora;
+  std::deque<std::optional<std::string>> RespostasImpressora;
+  std::vector<TFonteDialogo> PedidosFonte;
+  std::deque<std::optional<TFonteDialogo>> RespostasFonte;
+
+  bool EscolherImpressora(const std::vector<std::string>& impressoras, std::string& impressora) override {
+    PedidosImpressora.push_back({impressoras, impressora});
+    return Tirar(RespostasImpressora, impressora);
+  }
+  bool EscolherFonte(TFonteDialogo& fonte) override {
+    PedidosFonte.push_back(fonte);
+    return Tirar(RespostasFonte, fonte);
+  }
+
  private:
   bool Responder(std::string& valor) {
     if (Respostas.empty()) return false;
@@ -80,6 +100,15 @@ class THostGravador : public TUiHost {
     Respostas.pop_front();
     if (!r) return false;
     valor = *r;
+    return true;
+  }
+  template <class T>
+  static bool Tirar(std::deque<std::optional<T>>& respostas, T& valor) {
+    if (respostas.empty()) return false;
+    std::optional<T> r = std::move(respostas.front());
+    respostas.pop_front();
+    if (!r) return false;
+    valor = std::move(*r);
     return true;
   }
 };

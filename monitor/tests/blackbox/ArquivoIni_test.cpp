@@ -29,7 +29,9 @@ const std::set<std::string> kSecoesDoMonitor = {"VeroRevaruz", "ECF",  "CHQ",   
                                                 // the document settings it hands to the document components
                                                 "VozuNFeMonitor", "Certificado", "Geral", "WebService", "RespTecnico",
                                                 "eSocial", "Reinf",
-                                                "Proxy", "NFCe", "NFe", "DANFCe", "DANFCeTipoPagto", "DANFE",
+                                                "Proxy", "NFCe", "NFe", "DANFCe", "DANFCeTipoPagto",
+                                                // the item-line font of the consumer note's receipt
+                                                "FonteLinhaItem", "DANFE",
                                                 "DACTE", "DAMFE",
                                                 "Arquivos", "NFSe",
                                                 // the SAT family's

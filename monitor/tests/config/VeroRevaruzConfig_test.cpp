@@ -72,6 +72,36 @@ TEST_F(VeroRevaruzConfigTest, FontDefaults) {
                config.FonteLinhaItem->StrikeOut);
 }
 
+// The report font has a section of its own, after the payment details,
+// strike-out under its old misspelt key.
+TEST_F(VeroRevaruzConfigTest, ReportFontIsReadAndWrittenInItsSection) {
+  GravarTudo(ini,
+             "[FonteLinhaItem]\r\nName=Courier New\r\nColor=255\r\nSize=10\r\nBold=1\r\nItalic=0\r\n"
+             "Underline=1\r\nStrckout=1\r\n");
+  TMonitorConfig config(ini);
+  config.CarregarArquivo();
+  const TFonteConfig& f = *config.FonteLinhaItem;
+  EXPECT_EQ(f.Name, "Courier New");
+  EXPECT_EQ(f.Color, 255);
+  EXPECT_EQ(f.Size, 10);
+  EXPECT_TRUE(f.Bold);
+  EXPECT_FALSE(f.Italic);
+  EXPECT_TRUE(f.Underline);
+  EXPECT_TRUE(f.StrikeOut);
+
+  config.FonteLinhaItem->Italic = true;
+  config.FonteLinhaItem->Underline = false;
+  // Written anew: an existing file keeps its own order of sections.
+  std::filesystem::remove(ini);
+  config.SalvarArquivo();
+  const std::string texto = LerTudo(ini);
+  EXPECT_NE(texto.find("\r\n[FonteLinhaItem]\r\nName=Courier New\r\nColor=255\r\nSize=10\r\nBold=1\r\nItalic=1\r\n"
+                       "Underline=0\r\nStrckout=1\r\n\r\n[DANFE]\r\n"),
+            std::string::npos)
+      << texto;
+  EXPECT_LT(texto.find("[DANFCeTipoPagto]"), texto.find("[FonteLinhaItem]"));
+}
+
 TEST_F(VeroRevaruzConfigTest, FileNameChecks) {
   TMonitorConfig semNome("");
   EXPECT_EQ(ErroDaConfig([&] { semNome.CarregarArquivo(); }), "Arquivo de configuração não definido");

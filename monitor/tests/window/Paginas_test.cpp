@@ -317,7 +317,8 @@ TEST_F(PaginasQt, EachMappedKeyEditedThroughItsWidgetIsSaved) {
         alvo->setChecked(marcar);
         const bool agora = b->isChecked();
         EXPECT_NE(agora, estava) << "the widget did not change";
-        if (m.Tipo == TTipoMapa::Marcado) esperado = agora ? "1" : "0";
+        // Two boxes may share a key, one ticked for it and one unticked.
+        esperado = agora == (m.Tipo == TTipoMapa::Marcado) ? "1" : "0";
         break;
       }
       case TTipoMapa::TextoLinhas: {

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "monitor/tests/blackbox/Monitor.h"
+#include "testsupport/ParPty.h"
+#include "testsupport/PontaPty.h"
+#include "testsupport/ToolSandbox.h"
+#include "testsupport/x11/XvfbPrivado.h"
 
 namespace vero::monitor::janela::teste {
 namespace {
@@ -185,6 +189,144 @@ TEST_F(ProgramaJanela, EncerrarMonitorEndsTheWindowedProgram) {
   ASSERT_TRUE(c->Resposta());
   c->Comando("VOZU.EncerrarMonitor");
   EXPECT_EQ(p.Aguardar(), 0) << p.Stderr();
+}
+
+#ifdef VERO_GRAVADOR_TECLAS
+struct CasoTeclas {
+  std::string texto;
+  std::vector<std::string> eventos;  // up to the Escape sent after the text
+};
+
+// On an X server the key commands reach the window that has the focus, our
+// recorder here, and find and activate windows by their titles.
+TEST_F(ProgramaJanela, OnAnXServerTheKeyCommandsTypeIntoTheFocusedWindow) {
+  if (!vero::testsupport::XvfbInstalado() || ::system("command -v xdotool >/dev/null") != 0)
+    GTEST_SKIP() << "Xvfb or xdotool missing";
+  vero::testsupport::TXvfbPrivado x;
+  vero::testsupport::TToolSandbox pasta("vero-teclas-janela");
+  vero::testsupport::TGravadorTeclas gravador(VERO_GRAVADOR_TECLAS, x, pasta, "Gravador de teclas");
+  const int porta = IniTCP();
+  Processo p(home_, {},
+             {{"DISPLAY", x.Display},
+              {"LSAN_OPTIONS", "suppressions=" VERO_TEST_SOURCE_DIR "/lsan-dbus.supp"}});
+  std::unique_ptr<Cliente> c;
+  ASSERT_TRUE(Esperar([&] {
+    c = std::make_unique<Cliente>(porta);
+    return c->Conectado();
+  })) << p.Stderr();
+  ASSERT_TRUE(c->Resposta());
+
+  c->Comando("VOZU.AppExists(\"gravador DE\")");
+  EXPECT_EQ(c->Resposta(), Ok("True"));
+  c->Comando("VOZU.AppExists(\"de teclas\")");
+  EXPECT_EQ(c->Resposta(), Ok("False"));
+  c->Comando("VOZU.AppActivate(\"Gravador de teclas\")");
+  EXPECT_EQ(c->Resposta(), Ok(""));
+  ASSERT_TRUE(Esperar([&] { return XDoTool(x.Display, "getwindowfocus").find(gravador.Id) == 0; }))
+      << XDoTool(x.Display, "getwindowfocus");
+
+  const std::vector<std::string> esc = {"D Escape", "U Escape"};
+  auto com = [&esc](std::vector<std::string> l) {
+    l.insert(l.end(), esc.begin(), esc.end());
+    return l;
+  };
+  const CasoTeclas casos[] = {
+      {"%{TAB}", com({"D Alt_L", "D Tab A", "U Tab A", "U Alt_L A"})},
+      {"+(ab)", com({"D Shift_L", "D a S", "U a S", "D b S", "U b S", "U Shift_L S"})},
+      {"{left 3}", com({"D Left", "U Left", "D Left", "U Left", "D Left", "U Left"})},
+      // Num Lock flips without a key event of its own; the next key shows it.
+      {"{NUMLOCK}", {"D Escape N", "U Escape N"}},
+      {"{NUMLOCK}", esc},
+  };
+  for (const CasoTeclas& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    const size_t antes = gravador.Linhas().size();
+    c->Comando("VOZU.SendKeys(\"" + caso.texto + "\", True)");
+    EXPECT_EQ(c->Resposta(), Ok(""));
+    c->Comando("VOZU.SendKeys(\"{ESC}\")");
+    EXPECT_EQ(c->Resposta(), Ok(""));
+    std::vector<std::string> novas;
+    ASSERT_TRUE(Esperar([&] {
+      const std::vector<std::string> todas = gravador.Linhas();
+      novas.assign(todas.begin() + static_cast<std::ptrdiff_t>(antes), todas.end());
+      return !novas.empty() && novas.back().starts_with("U Escape");
+    }));
+    EXPECT_EQ(novas, caso.eventos);
+  }
+  p.Sinal(SIGTERM);
+  EXPECT_EQ(p.Aguardar(), 0) << p.Stderr();
+}
+
+// The barcode reader set to the keyboard types each code it reads, with
+// its suffix, through the same sender.
+TEST_F(ProgramaJanela, OnAnXServerTheBarcodeReaderTypesItsCodesIntoTheFocusedWindow) {
+  if (!vero::testsupport::XvfbInstalado() || ::system("command -v xdotool >/dev/null && command -v socat >/dev/null") != 0)
+    GTEST_SKIP() << "Xvfb, xdotool or socat missing";
+  vero::testsupport::TXvfbPrivado x;
+  vero::testsupport::TToolSandbox pasta("vero-leitor-janela");
+  vero::testsupport::TParPty pty(pasta.Dir().string());
+  vero::testsupport::TPontaPty leitor(pty.B(), [](const char*, std::size_t) {});
+  vero::testsupport::TGravadorTeclas gravador(VERO_GRAVADOR_TECLAS, x, pasta, "Gravador de teclas", {"--foco"});
+  const int porta = IniTCP("\r\n[LCB]\r\nPorta=" + pty.A() +
+                           "\r\nIntervalo=50\r\nSufixoLeitor=#13\r\nExcluirSufixo=1\r\nTeclado=1\r\n"
+                           "SufixoIncluir={ENTER}\r\n");
+  Processo p(home_, {},
+             {{"DISPLAY", x.Display},
+              {"LSAN_OPTIONS", "suppressions=" VERO_TEST_SOURCE_DIR "/lsan-dbus.supp"}});
+  std::unique_ptr<Cliente> c;
+  ASSERT_TRUE(Esperar([&] {
+    c = std::make_unique<Cliente>(porta);
+    return c->Conectado();
+  })) << p.Stderr();
+  ASSERT_TRUE(c->Resposta());
+  // The program's own window may have taken the focus as it showed.
+  c->Comando("VOZU.AppActivate(\"Gravador de teclas\")");
+  EXPECT_EQ(c->Resposta(), Ok(""));
+  ASSERT_TRUE(Esperar([&] { return XDoTool(x.Display, "getwindowfocus").find(gravador.Id) == 0; }));
+  c->Comando("LCB.Ativar");
+  ASSERT_EQ(c->Resposta(), Ok("")) << p.Stderr();
+
+  leitor.Escrever("789\r");
+  ASSERT_TRUE(Esperar([&] {
+    const std::vector<std::string> l = gravador.Linhas();
+    return !l.empty() && l.back() == "U Return";
+  })) << p.Stderr();
+  EXPECT_EQ(gravador.Linhas(), (std::vector<std::string>{"janela " + gravador.Id, "D 7", "U 7", "D 8", "U 8", "D 9",
+                                                         "U 9", "D Return", "U Return"}));
+  p.Sinal(SIGTERM);
+  EXPECT_EQ(p.Aguardar(), 0) << p.Stderr();
+}
+#endif
+
+// Headless, and windowed where the desktop is no X server, there is no key
+// sender: the key commands say so.
+TEST_F(ProgramaJanela, WithoutAnXServerTheKeyCommandsAnswerThatNoSenderIsThere) {
+  const struct {
+    const char* nome;
+    std::vector<std::string> argumentos;
+    std::map<std::string, std::string> ambiente;
+  } casos[] = {
+      {"sem tela", {}, {}},
+      {"offscreen", {}, {{"QT_QPA_PLATFORM", "offscreen"}}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const int porta = IniTCP();
+    Processo p(home_, caso.argumentos, caso.ambiente);
+    std::unique_ptr<Cliente> c;
+    ASSERT_TRUE(Esperar([&] {
+      c = std::make_unique<Cliente>(porta);
+      return c->Conectado();
+    })) << p.Stderr();
+    ASSERT_TRUE(c->Resposta());
+    for (const char* comando : {"VOZU.SendKeys(abc)", "VOZU.AppExists(Gravador)", "VOZU.AppActivate(Gravador)"}) {
+      c->Comando(comando);
+      EXPECT_EQ(c->Resposta(), Erro("Envio de teclas não disponível nesta plataforma")) << comando;
+    }
+    c.reset();
+    p.Sinal(SIGTERM);
+    EXPECT_EQ(p.Aguardar(), 0) << p.Stderr();
+  }
 }
 
 // Without a channel the headless program ends at start-up; the windowed one
