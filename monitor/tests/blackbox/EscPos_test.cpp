@@ -34,8 +34,9 @@ TEST_F(EscPos, PrintOverTCPReachesTheFilePort) {
   EXPECT_EQ(c->Resposta(), "OK: \x03");
   std::ifstream in(arquivo, std::ios::binary);
   const std::string impresso{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  // Initialisation (ESC 2, ESC t 2), bold on and off, the line feed.
-  EXPECT_EQ(impresso, std::string("\x1B" "2\x1Bt\x02\x1B!\x08" "A\x1B!") + '\0' + "B\n");
+  // Initialisation (ESC 2; the page's code page is the stored 0, no code
+  // page, so no ESC t), bold on and off, the line feed.
+  EXPECT_EQ(impresso, std::string("\x1B" "2\x1B!\x08" "A\x1B!") + '\0' + "B\n");
   c->Comando("ESCPOS.ImprimirLinha(\"x\")");
   EXPECT_EQ(c->Resposta(), "ERRO: Não está Ativo\x03");
 }
@@ -72,6 +73,10 @@ TEST_F(EscPos, BarcodeQrAndCutOverTCPMatchThePrinterDrivenDirectly) {
   const std::string direto = Home() + "direto.prn";
   vero::devices::TVozuPosPrinter pos;
   pos.SetModelo(vero::devices::TVozuPosPrinterModelo::ppEscPosEpson);
+  // The monitor's printer took its page at the load: the stored code page
+  // 0 is none, and 4 lines are skipped before the cut.
+  pos.SetPaginaDeCodigo(vero::devices::TVozuPosPaginaCodigo::pcNone);
+  pos.SetLinhasEntreCupons(4);
   pos.SetPorta(direto);
   pos.Ativar();
   pos.Imprimir(texto, false, true, true, 1);

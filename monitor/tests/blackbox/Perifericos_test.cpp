@@ -73,7 +73,9 @@ TEST_F(Perifericos, LeitorSerialEntregaOCodigoEGravaOsAjustes) {
       {"LCB.SetFilaMaxItens(abc)", Erro("\"abc\" is an invalid integer")},
       {"LCB.FilaCount", Ok("0")},
       {"LCB.LerFila", Ok("")},
-      {"LCB.EnviarString(\"X\")", Erro("Componente VozuLCB não está ATIVO")},
+      // A reader with a port is switched on by the load.
+      {"LCB.Ativo", Ok("True")},
+      {"LCB.EnviarString(\"X\")", Ok("")},
       {"LCB.SetUsarFila(true)", Ok("")},
       {"LCB.FilaMaxItens", Ok("100")},
       {"LCB.Ativar", Ok("")},
