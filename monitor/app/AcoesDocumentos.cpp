@@ -367,6 +367,14 @@ void Sucesso(TUiHost& host, const std::string& caption) {
                   TModalResult::mrOk);
 }
 
+// The first loaded document mailed with the page's subject and message.
+template <class Documento>
+void EnviarEmailTeste(Documento& doc, const std::string& para, const TControles& k, std::string_view assunto,
+                      std::string_view mensagem) {
+  doc.EnviarEmail(para, k.Obter<TEdit>(assunto).Text(), &k.Obter<TMemo>(mensagem).Lines(), true, nullptr, nullptr,
+                  nullptr, true);
+}
+
 }  // namespace
 
 void TFrmVeroRevaruz::btnEnviarEmailClick() {
@@ -390,10 +398,8 @@ void TFrmVeroRevaruz::btnEnviarEmailCTeClick() {
   if (!CarregarDocumentoTeste("CTE")) return;
   std::string para;
   if (!Perguntar("Enviar Email", "Email de Destino", para)) return;
-  auto& cte = *Componente<dc::TViriZIr>("CTE");
-  cte.Conhecimentos().Items(0).EnviarEmail(para, fControles.Obter<TEdit>("edtEmailAssuntoCTe").Text(),
-                                           &fControles.Obter<TMemo>("mmEmailMsgCTe").Lines(), true, nullptr, nullptr,
-                                           nullptr, true);
+  EnviarEmailTeste(Componente<dc::TViriZIr>("CTE")->Conhecimentos().Items(0), para, fControles,
+                   "edtEmailAssuntoCTe", "mmEmailMsgCTe");
   Sucesso(fHost, fCaption);
 }
 
@@ -402,10 +408,8 @@ void TFrmVeroRevaruz::btnEnviarEmailMDFeClick() {
   if (!CarregarDocumentoTeste("MDFE")) return;
   std::string para;
   if (!Perguntar("Enviar Email", "Email de Destino", para)) return;
-  auto& mdfe = *Componente<dm::TVozuMDFe>("MDFE");
-  mdfe.Manifestos().Items(0).EnviarEmail(para, fControles.Obter<TEdit>("edtEmailAssuntoMDFe").Text(),
-                                         &fControles.Obter<TMemo>("mmEmailMsgMDFe").Lines(), true, nullptr, nullptr,
-                                         nullptr, true);
+  EnviarEmailTeste(Componente<dm::TVozuMDFe>("MDFE")->Manifestos().Items(0), para, fControles,
+                   "edtEmailAssuntoMDFe", "mmEmailMsgMDFe");
   Sucesso(fHost, fCaption);
 }
 

@@ -131,6 +131,24 @@ std::string XDoTool(const std::string& display, const std::string& argumentos) {
 
 // On a real X server, judged by xdotool: restored, the window is shown with
 // the monitor's caption, and commands are served meanwhile.
+// Connected once the program listens, its greeting read; null, with the
+// test failed, when it never listens or greets.
+std::unique_ptr<Cliente> ConectarAposSaudacao(int porta, Processo& p) {
+  std::unique_ptr<Cliente> c;
+  if (!Esperar([&] {
+        c = std::make_unique<Cliente>(porta);
+        return c->Conectado();
+      })) {
+    ADD_FAILURE() << "no connection: " << p.Stderr();
+    return nullptr;
+  }
+  if (!c->Resposta()) {
+    ADD_FAILURE() << "no greeting: " << p.Stderr();
+    return nullptr;
+  }
+  return c;
+}
+
 TEST_F(ProgramaJanela, OnAnXServerTheRestoredWindowIsShownWithItsCaption) {
   if (::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0)
     GTEST_SKIP() << "Xvfb or xdotool missing";
@@ -140,12 +158,8 @@ TEST_F(ProgramaJanela, OnAnXServerTheRestoredWindowIsShownWithItsCaption) {
   Processo p(home_, {},
              {{"DISPLAY", x.Display()},
               {"LSAN_OPTIONS", "suppressions=" VERO_TEST_SOURCE_DIR "/lsan-dbus.supp"}});
-  std::unique_ptr<Cliente> c;
-  ASSERT_TRUE(Esperar([&] {
-    c = std::make_unique<Cliente>(porta);
-    return c->Conectado();
-  })) << p.Stderr();
-  ASSERT_TRUE(c->Resposta());
+  auto c = ConectarAposSaudacao(porta, p);
+  ASSERT_TRUE(c);
   c->Comando("VOZU.Restaurar");
   EXPECT_EQ(c->Resposta(), Ok(""));
   EXPECT_TRUE(Esperar([&] { return !XDoTool(x.Display(), "search --onlyvisible --name ZariDozuzezORUR").empty(); }))
@@ -159,12 +173,8 @@ TEST_F(ProgramaJanela, OnAnXServerTheRestoredWindowIsShownWithItsCaption) {
 TEST_F(ProgramaJanela, WindowedItAnswersOverTCPWhileTheWindowIsOpen) {
   const int porta = IniTCP();
   Processo p(home_, {}, {{"QT_QPA_PLATFORM", "offscreen"}});
-  std::unique_ptr<Cliente> c;
-  ASSERT_TRUE(Esperar([&] {
-    c = std::make_unique<Cliente>(porta);
-    return c->Conectado();
-  })) << p.Stderr();
-  ASSERT_TRUE(c->Resposta());
+  auto c = ConectarAposSaudacao(porta, p);
+  ASSERT_TRUE(c);
   // Restored: the window shown, and the commands still served.
   c->Comando("VOZU.Restaurar");
   EXPECT_EQ(c->Resposta(), Ok(""));
@@ -181,12 +191,8 @@ TEST_F(ProgramaJanela, WindowedItAnswersOverTCPWhileTheWindowIsOpen) {
 TEST_F(ProgramaJanela, EncerrarMonitorEndsTheWindowedProgram) {
   const int porta = IniTCP();
   Processo p(home_, {}, {{"QT_QPA_PLATFORM", "offscreen"}});
-  std::unique_ptr<Cliente> c;
-  ASSERT_TRUE(Esperar([&] {
-    c = std::make_unique<Cliente>(porta);
-    return c->Conectado();
-  })) << p.Stderr();
-  ASSERT_TRUE(c->Resposta());
+  auto c = ConectarAposSaudacao(porta, p);
+  ASSERT_TRUE(c);
   c->Comando("VOZU.EncerrarMonitor");
   EXPECT_EQ(p.Aguardar(), 0) << p.Stderr();
 }
@@ -209,12 +215,8 @@ TEST_F(ProgramaJanela, OnAnXServerTheKeyCommandsTypeIntoTheFocusedWindow) {
   Processo p(home_, {},
              {{"DISPLAY", x.Display},
               {"LSAN_OPTIONS", "suppressions=" VERO_TEST_SOURCE_DIR "/lsan-dbus.supp"}});
-  std::unique_ptr<Cliente> c;
-  ASSERT_TRUE(Esperar([&] {
-    c = std::make_unique<Cliente>(porta);
-    return c->Conectado();
-  })) << p.Stderr();
-  ASSERT_TRUE(c->Resposta());
+  auto c = ConectarAposSaudacao(porta, p);
+  ASSERT_TRUE(c);
 
   c->Comando("VOZU.AppExists(\"gravador DE\")");
   EXPECT_EQ(c->Resposta(), Ok("True"));
@@ -273,12 +275,8 @@ TEST_F(ProgramaJanela, OnAnXServerTheBarcodeReaderTypesItsCodesIntoTheFocusedWin
   Processo p(home_, {},
              {{"DISPLAY", x.Display},
               {"LSAN_OPTIONS", "suppressions=" VERO_TEST_SOURCE_DIR "/lsan-dbus.supp"}});
-  std::unique_ptr<Cliente> c;
-  ASSERT_TRUE(Esperar([&] {
-    c = std::make_unique<Cliente>(porta);
-    return c->Conectado();
-  })) << p.Stderr();
-  ASSERT_TRUE(c->Resposta());
+  auto c = ConectarAposSaudacao(porta, p);
+  ASSERT_TRUE(c);
   // The program's own window may have taken the focus as it showed.
   c->Comando("VOZU.AppActivate(\"Gravador de teclas\")");
   EXPECT_EQ(c->Resposta(), Ok(""));
@@ -313,12 +311,8 @@ TEST_F(ProgramaJanela, WithoutAnXServerTheKeyCommandsAnswerThatNoSenderIsThere) 
     SCOPED_TRACE(caso.nome);
     const int porta = IniTCP();
     Processo p(home_, caso.argumentos, caso.ambiente);
-    std::unique_ptr<Cliente> c;
-    ASSERT_TRUE(Esperar([&] {
-      c = std::make_unique<Cliente>(porta);
-      return c->Conectado();
-    })) << p.Stderr();
-    ASSERT_TRUE(c->Resposta());
+    auto c = ConectarAposSaudacao(porta, p);
+    ASSERT_TRUE(c);
     for (const char* comando : {"VOZU.SendKeys(abc)", "VOZU.AppExists(Gravador)", "VOZU.AppActivate(Gravador)"}) {
       c->Comando(comando);
       EXPECT_EQ(c->Resposta(), Erro("Envio de teclas não disponível nesta plataforma")) << comando;
