@@ -96,7 +96,7 @@ struct TBitLines {
 
 // Built twice, with the processor's population count where it has one:
 // the generic one is a library call per word.
-__attribute__((target_clones("popcnt", "default"))) TLineScores ScoreBitLines(const TBitLines& bits) {
+__attribute__((always_inline)) inline TLineScores ScoreBitLinesBody(const TBitLines& bits) {
   TLineScores scores;
   const auto words = static_cast<std::size_t>(bits.Words);
   const auto dark = [&](int step, std::size_t k) { return bits.Dark[static_cast<std::size_t>(step) * words + k]; };
@@ -130,6 +130,22 @@ __attribute__((target_clones("popcnt", "default"))) TLineScores ScoreBitLines(co
   scores.Rule1 = static_cast<int>(rule1);
   scores.Rule3 = static_cast<int>(40 * rule3);
   return scores;
+}
+
+__attribute__((target("popcnt"))) TLineScores ScoreBitLinesPopcnt(const TBitLines& bits) {
+  return ScoreBitLinesBody(bits);
+}
+
+TLineScores ScoreBitLinesGeneric(const TBitLines& bits) { return ScoreBitLinesBody(bits); }
+
+// Chosen at the first call rather than by an ifunc: a resolver runs while
+// the program is being relocated, before a sanitizer's run-time is up.
+TLineScores ScoreBitLines(const TBitLines& bits) {
+  static const bool popcnt = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("popcnt") != 0;
+  }();
+  return popcnt ? ScoreBitLinesPopcnt(bits) : ScoreBitLinesGeneric(bits);
 }
 
 // In place: bit c of word r goes to bit r of word c. Off-diagonal
