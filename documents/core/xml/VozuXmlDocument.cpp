@@ -94,10 +94,11 @@ struct TVozuXmlArena : std::pmr::memory_resource {
       if (void* p = Reservar(ATamanho)) return p;
     return ::operator new(ATamanho, std::align_val_t(AAlinhamento));
   }
-  void do_deallocate(void* p, size_t ATamanho, size_t AAlinhamento) override {
+  void do_deallocate(void* p, size_t, size_t AAlinhamento) override {
     const auto* b = static_cast<const std::byte*>(p);
     if (b >= Bloco.get() && b < Bloco.get() + Tamanho) return;
-    ::operator delete(p, ATamanho, std::align_val_t(AAlinhamento));
+    // Unsized: sized deallocation is not on in every compiler.
+    ::operator delete(p, std::align_val_t(AAlinhamento));
   }
   bool do_is_equal(const std::pmr::memory_resource& AOutro) const noexcept override { return this == &AOutro; }
 };
@@ -226,7 +227,7 @@ TVozuXmlAttribute::~TVozuXmlAttribute() {
 void TVozuXmlAttribute::operator delete(TVozuXmlAttribute* p, std::destroying_delete_t) {
   const bool naArena = p->naArena_;
   p->~TVozuXmlAttribute();
-  if (!naArena) ::operator delete(p, sizeof(TVozuXmlAttribute));
+  if (!naArena) ::operator delete(p);
 }
 
 std::string TVozuXmlAttribute::Name() const { return DeXml(handle_->name); }
@@ -287,7 +288,7 @@ void TVozuXmlNode::Envolver(TVozuXmlArena* Arena) {
 void TVozuXmlNode::operator delete(TVozuXmlNode* p, std::destroying_delete_t) {
   const bool naArena = p->naArena_;
   p->~TVozuXmlNode();
-  if (!naArena) ::operator delete(p, sizeof(TVozuXmlNode));
+  if (!naArena) ::operator delete(p);
 }
 
 // The wrappers below let go of every libxml2 part that still hangs where
