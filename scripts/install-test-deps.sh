@@ -24,5 +24,5 @@ bash scripts/install-npm.sh devices/tests/label/zpl documents/tests/nfse/ini tes
 # (a benchmark without its reference skips the case and says why). Only
 # packages with no install script of their own, so that npm is all they
 # need; scripts/bench.sh installs the rest.
-bash scripts/install-npm.sh bench/bpe bench/blocox bench/esocial bench/reinf bench/monitor ||
+bash scripts/install-npm.sh bench/bpe bench/blocox bench/esocial bench/reinf bench/monitor bench/devices ||
   echo "warning: some benchmark references are not installed" >&2

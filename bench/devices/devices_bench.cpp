@@ -1,5 +1,6 @@
-// A 60-line receipt with a QR code: formatted by the POS printer and written
-// to a file port, beside the same bytes written to a file with plain
+// A 60-line receipt with a QR code: formatted by the POS printer into bytes,
+// beside receipt-printer-encoder in Node.js building the same receipt; then
+// written to a file port, beside the same bytes written to a file with plain
 // write(); then those bytes sent over a serial line at 115200 baud through a
 // pseudo-terminal pair, beside plain write() on the same pty. A reader
 // thread drains the other end; an iteration ends when every byte arrived.
@@ -13,6 +14,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -86,6 +89,57 @@ bool ReciboConfere(const std::string& ABytes) {
   return lf >= 60 && ABytes.find('<') == std::string::npos && ABytes.find("\x1d(k") != std::string::npos &&
          ABytes.find("\x1dV") != std::string::npos;
 }
+
+// The receipt to bytes: the sends are taken over, no port is written.
+void BM_ReciboPosPrinterBytes(benchmark::State& state) {
+  TVozuPosPrinter p;
+  p.SetModelo(TVozuPosPrinterModelo::ppEscPosEpson);
+  p.SetPorta("NULL");
+  std::string enviado;
+  p.OnEnviarStringDevice = [&](const std::string& s, bool& tratado) {
+    enviado = s;
+    tratado = true;
+  };
+  p.Ativar();
+  const std::string recibo = Recibo();
+  p.Imprimir(recibo, false);
+  if (!ReciboConfere(enviado)) {
+    state.SkipWithError("the receipt's bytes are not what the printer should get");
+    return;
+  }
+  for (auto _ : state) {
+    p.Imprimir(recibo, false);
+    benchmark::DoNotOptimize(enviado.data());
+  }
+  state.counters["bytes_recibo"] = static_cast<double>(enviado.size());
+}
+BENCHMARK(BM_ReciboPosPrinterBytes)->Unit(benchmark::kMicrosecond);
+
+// Reference: receipt-printer-encoder on Node's own clock over 300 receipts
+// after a warm-up, so its start-up is not counted.
+void BM_ReciboReceiptPrinterEncoder(benchmark::State& state) {
+  const std::string dir = VERO_BENCH_SOURCE_DIR;
+  if (std::string(VERO_NODE).empty() ||
+      !std::filesystem::exists(dir + "/node_modules/@point-of-sale/receipt-printer-encoder")) {
+    state.SkipWithError("receipt-printer-encoder not installed: run npm ci in bench/devices");
+    return;
+  }
+  double bytes = 0;
+  for (auto _ : state) {
+    const std::string cmd = std::string(VERO_NODE) + " '" + dir + "/recibo_encoder.mjs' 300";
+    std::unique_ptr<FILE, int (*)(FILE*)> saida(::popen(cmd.c_str(), "r"), ::pclose);
+    char linha[64] = {};
+    if (!saida || !std::fgets(linha, sizeof linha, saida.get())) {
+      state.SkipWithError("receipt-printer-encoder failed");
+      return;
+    }
+    char* fim = nullptr;
+    state.SetIterationTime(std::strtod(linha, &fim) / 1e9);
+    bytes = std::strtod(fim, nullptr);
+  }
+  state.counters["bytes_recibo"] = bytes;
+}
+BENCHMARK(BM_ReciboReceiptPrinterEncoder)->Iterations(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ReciboPosPrinterArquivo(benchmark::State& state) {
   if (!ReciboConfere(BytesDoRecibo())) {

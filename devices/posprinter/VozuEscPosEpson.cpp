@@ -182,11 +182,15 @@ std::string ComandoCodBarrasEscPosNo128ABC(const std::string& ATag, const std::s
 
 std::string TVozuEscPosEpson::ComandoQrCode(const std::string& ACodigo) {
   const auto& q = PosPrinter->ConfigQRCode();
-  return GS + "(k" + B({4, 0}) + "1A" + char('0' + q.Tipo()) + B({0}) +
-         GS + "(k" + B({3, 0}) + "1C" + char(uint8_t(q.LarguraModulo())) +
-         GS + "(k" + B({3, 0}) + "1E" + char('0' + q.ErrorLevel()) +
-         GS + "(k" + IntToLEStr(int32_t(ACodigo.size()) + 3, 2) + "1P0" + ACodigo +
-         GS + "(k" + B({3, 0}) + "1Q0";
+  // Model, module size, error level, the data and the print: one buffer.
+  std::string r;
+  r.reserve(ACodigo.size() + 40);
+  r.append(GS).append("(k").append(B({4, 0})).append("1A").append(1, char('0' + q.Tipo())).append(B({0}));
+  r.append(GS).append("(k").append(B({3, 0})).append("1C").append(1, char(uint8_t(q.LarguraModulo())));
+  r.append(GS).append("(k").append(B({3, 0})).append("1E").append(1, char('0' + q.ErrorLevel()));
+  r.append(GS).append("(k").append(IntToLEStr(int32_t(ACodigo.size()) + 3, 2)).append("1P0").append(ACodigo);
+  r.append(GS).append("(k").append(B({3, 0})).append("1Q0");
+  return r;
 }
 
 std::string TVozuEscPosEpson::ComandoConfiguraModoPagina() {

@@ -1,8 +1,12 @@
 #include "devices/posprinter/VozuPosPrinter.h"
 
+#include <array>
+#include <atomic>
 #include <chrono>
+#include <cstring>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 #include "devices/posprinter/VozuEscPosEpson.h"
@@ -43,10 +47,33 @@ bool AsciiPassaIntacto(uint16_t cp) {
   return intacto;
 }
 
-bool SoAsciiSemNulo(const std::string& s) {
-  for (char c : s)
-    if (c == '\0' || static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
+// The answer of AsciiPassaIntacto for each page of the enumeration, kept
+// without the lock once known: 0 not tried yet, 1 intact, 2 changed.
+bool PaginaPassaAsciiIntacto(TVozuPosPaginaCodigo pagina, uint16_t cp) {
+  static std::array<std::atomic<uint8_t>, kVozuPosPaginasCodigo.size()> conhecidas{};
+  auto& c = conhecidas[std::size_t(pagina)];
+  uint8_t v = c.load(std::memory_order_relaxed);
+  if (v == 0) {
+    v = AsciiPassaIntacto(cp) ? 1 : 2;
+    c.store(v, std::memory_order_relaxed);
+  }
+  return v == 1;
+}
+
+// Any byte from 0x80 up or any zero byte sends the text down the converting
+// road; the high bits are gathered 32 bytes at a time.
+bool SoAsciiSemNulo(std::string_view s) {
+  if (std::memchr(s.data(), 0, s.size()) != nullptr) return false;
+  const char* p = s.data();
+  std::size_t n = s.size();
+  uint64_t altos = 0;
+  for (; n >= 32; p += 32, n -= 32) {
+    uint64_t w[4];
+    std::memcpy(w, p, 32);
+    altos |= w[0] | w[1] | w[2] | w[3];
+  }
+  for (; n > 0; ++p, --n) altos |= static_cast<unsigned char>(*p);
+  return (altos & 0x8080808080808080ULL) == 0;
 }
 
 std::string NomeModelo(TVozuPosPrinterModelo m) {
@@ -354,21 +381,35 @@ void TVozuPosPrinter::Imprimir(const std::string& AString, bool PulaLinha, bool 
   }
   buffer_.Clear();
 
-  GravarLog("Imprimir, Copias:" + vero::rtl::IntToStr(Copias) + ", DecodificarTags:" +
-            (DecodificarTags ? "SIM" : "NAO") + ", TraduzirTags:" + (TraduzirTags() ? "SIM" : "NAO"));
-  // The receipt's whole text is translated for the log only when someone reads it.
-  if (OnGravarLog || !ArqLOG.empty()) GravarLog(vero::foundation::TranslateUnprintable(texto));
+  // The receipt's lines are made and its whole text translated only when someone reads the log.
+  if (LogLigado()) {
+    GravarLog("Imprimir, Copias:" + vero::rtl::IntToStr(Copias) + ", DecodificarTags:" +
+              (DecodificarTags ? "SIM" : "NAO") + ", TraduzirTags:" + (TraduzirTags() ? "SIM" : "NAO"));
+    GravarLog(vero::foundation::TranslateUnprintable(texto));
+  }
 
-  if (CodificarPagina) texto = CodificarPaginaDeCodigo(texto);
+  if (CodificarPagina && !PassaIntactoPelaPagina(texto)) texto = CodificarPaginaDeCodigo(texto);
 
   const std::string& lf = dialeto_->Cmd.AvancoLinha;
-  for (const char* quebra : {"\r\n", "\r", "\n"})
-    if (lf != quebra) texto = vero::rtl::StringReplace(texto, quebra, lf, vero::rtl::rfReplaceAll);
+  for (std::string_view quebra : {"\r\n", "\r", "\n"})
+    if (lf != quebra && texto.find(quebra) != std::string::npos)
+      texto = vero::rtl::StringReplace(texto, quebra, lf, vero::rtl::rfReplaceAll);
 
   if (PulaLinha) texto += lf;
-  if (DecodificarTags) texto = DecodificarTagsFormatacao(texto);
+  if (DecodificarTags) {
+    // As DecodificarTagsFormatacao, without copying the receipt for the dialect.
+    dialeto_->AntesDecodificar(texto);
+    std::string r = tagProcessor_->DecodificarTagsFormatacao(texto);
+    dialeto_->DepoisDecodificar(r);
+    texto = std::move(r);
+  }
 
-  for (int32_t i = 0; i < Copias; ++i) EnviarStringDevice(texto);
+  for (int32_t i = 0; i < Copias; ++i) {
+    if (i + 1 < Copias)
+      EnviarStringDevice(texto);
+    else
+      EnviarStringDevice(std::move(texto));
+  }
 }
 
 void TVozuPosPrinter::ImprimirLinha(const std::string& AString) { Imprimir(AString, true, true, true, 1); }
@@ -429,9 +470,14 @@ std::string TVozuPosPrinter::DecodificarTagsFormatacao(const std::string& AStrin
   return r;
 }
 
-std::string TVozuPosPrinter::CodificarPaginaDeCodigo(const std::string& ATexto) {
+bool TVozuPosPrinter::PassaIntactoPelaPagina(std::string_view ATexto) const {
   const uint16_t cp = CodePageWindows(paginaDeCodigo_);
-  if (cp != 0 && SoAsciiSemNulo(ATexto) && AsciiPassaIntacto(cp)) return ATexto;
+  return cp != 0 && SoAsciiSemNulo(ATexto) && PaginaPassaAsciiIntacto(paginaDeCodigo_, cp);
+}
+
+std::string TVozuPosPrinter::CodificarPaginaDeCodigo(const std::string& ATexto) {
+  if (PassaIntactoPelaPagina(ATexto)) return ATexto;
+  const uint16_t cp = CodePageWindows(paginaDeCodigo_);
   if (cp != 0) return vero::foundation::TranslateString(vero::foundation::VozuStrToAnsi(ATexto), cp);
   return vero::foundation::TiraAcentos(ATexto);
 }

@@ -162,6 +162,10 @@ class TVozuPosPrinter : public vero::foundation::TVozuComponent {
   void LiberarHook();
   void PrepararHook();
   std::string TempoLog(const char* formato) const;
+  // Whether a trace line would go anywhere: lines are built only then.
+  bool LogLigado() const { return OnGravarLog || !ArqLOG.empty(); }
+  // Whether CodificarPaginaDeCodigo would give the text back as it is.
+  bool PassaIntactoPelaPagina(std::string_view ATexto) const;
 
   std::unique_ptr<TVozuDevice> device_;
   std::unique_ptr<TVozuECFConfigBarras> configBarras_;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "devices/posprinter/VozuImage.h"
 #include "devices/posprinter/VozuPosPrinter.h"
@@ -15,6 +16,7 @@ namespace vero::devices {
 
 namespace {
 
+using namespace std::string_view_literals;
 using F = TVozuPosTipoFonte;
 
 struct TTagPropria {
@@ -68,7 +70,7 @@ constexpr TTagPropria kTagsProprias[] = {
 
 // Font switches: the tag, the attribute and whether it switches it on.
 struct TTagFonte {
-  const char* Tag;
+  std::string_view Tag;
   F Fonte;
   bool Ligar;
 };
@@ -139,45 +141,45 @@ void TVozuPosPrinter::TraduzirTag(const std::string& ATag, std::string& TagTradu
   if (!dialeto_->TraduzirTag(ATag, TagTraduzida)) {
     if (fonte)
       TagTraduzida = dialeto_->ComandoFonte(fonte->Fonte, fonte->Ligar);
-    else if (ATag == "</ae>")
+    else if (ATag == "</ae>"sv)
       TagTraduzida = cmd.AlinharEsquerda;
-    else if (ATag == "</ad>")
+    else if (ATag == "</ad>"sv)
       TagTraduzida = cmd.AlinharDireita;
-    else if (ATag == "</ce>")
+    else if (ATag == "</ce>"sv)
       TagTraduzida = cmd.AlinharCentro;
-    else if (ATag == "</fn>")
+    else if (ATag == "</fn>"sv)
       TagTraduzida = cmd.ModoNormal;
-    else if (ATag == "</zera>")
+    else if (ATag == "</zera>"sv)
       TagTraduzida = cmd.Reiniciar + dialeto_->ComandoInicializa();
-    else if (ATag == "</reset>")
+    else if (ATag == "</reset>"sv)
       TagTraduzida = cmd.Reiniciar;
-    else if (ATag == "</linha_simples>")
+    else if (ATag == "</linha_simples>"sv)
       TagTraduzida = std::string(std::size_t(std::max(Colunas(), 0)), '-');
-    else if (ATag == "</linha_dupla>")
+    else if (ATag == "</linha_dupla>"sv)
       TagTraduzida = std::string(std::size_t(std::max(Colunas(), 0)), '=');
-    else if (ATag == "</pular_linhas>")
+    else if (ATag == "</pular_linhas>"sv)
       TagTraduzida = dialeto_->ComandoPuloLinhas(linhasEntreCupons_);
-    else if (ATag == "</corte_parcial>" || (ATag == "</corte>" && tipoCorte_ == TVozuPosTipoCorte::ctParcial))
+    else if (ATag == "</corte_parcial>"sv || (ATag == "</corte>"sv && tipoCorte_ == TVozuPosTipoCorte::ctParcial))
       TagTraduzida = dialeto_->ComandoPuloLinhas(linhasEntreCupons_) + (cortaPapel_ ? cmd.CortarParcial : "");
-    else if (ATag == "</corte_total>" || ATag == "</corte>")
+    else if (ATag == "</corte_total>"sv || ATag == "</corte>"sv)
       TagTraduzida = dialeto_->ComandoPuloLinhas(linhasEntreCupons_) + (cortaPapel_ ? cmd.CortarTotal : "");
-    else if (ATag == "</abre_gaveta>")
+    else if (ATag == "</abre_gaveta>"sv)
       TagTraduzida = dialeto_->ComandoGaveta(1);
-    else if (ATag == "</beep>")
+    else if (ATag == "</beep>"sv)
       TagTraduzida = cmd.Bipe;
-    else if (ATag == "</logo>")
+    else if (ATag == "</logo>"sv)
       TagTraduzida = configLogo_.IgnorarLogo ? std::string() : dialeto_->ComandoLogo();
-    else if (ATag == "</lf>")
+    else if (ATag == "</lf>"sv)
       TagTraduzida = dialeto_->ComandoPuloLinhas(1);
-    else if (ATag == "</cr>")
+    else if (ATag == "</cr>"sv)
       TagTraduzida = "\r";
-    else if (ATag == "<mp>")
+    else if (ATag == "<mp>"sv)
       TagTraduzida = cmd.ModoPaginaLigar;
-    else if (ATag == "</mp>")
+    else if (ATag == "</mp>"sv)
       TagTraduzida = cmd.ModoPaginaImprimir + cmd.ModoPaginaDesligar;
-    else if (ATag == "</mp_imprimir>")
+    else if (ATag == "</mp_imprimir>"sv)
       TagTraduzida = cmd.ModoPaginaImprimir;
-    else if (ATag == "</mp_configurar>")
+    else if (ATag == "</mp_configurar>"sv)
       TagTraduzida = dialeto_->ComandoConfiguraModoPagina();
   }
 
@@ -192,27 +194,27 @@ void TVozuPosPrinter::TraduzirTag(const std::string& ATag, std::string& TagTradu
       fonteStatus_.Include(fonte->Fonte);
     else
       fonteStatus_.Exclude(fonte->Fonte);
-  } else if (ATag == "</ae>") {
+  } else if (ATag == "</ae>"sv) {
     alinhamento_ = 0;
-  } else if (ATag == "</ce>") {
+  } else if (ATag == "</ce>"sv) {
     alinhamento_ = 1;
-  } else if (ATag == "</ad>") {
+  } else if (ATag == "</ad>"sv) {
     alinhamento_ = 2;
-  } else if (ATag == "<mp>") {
+  } else if (ATag == "<mp>"sv) {
     emModoPagina_ = true;
-  } else if (ATag == "</mp>") {
+  } else if (ATag == "</mp>"sv) {
     emModoPagina_ = false;
-  } else if (ATag == "</fn>") {
+  } else if (ATag == "</fn>"sv) {
     manterSo(false);
-  } else if (ATag == "</zera>") {
+  } else if (ATag == "</zera>"sv) {
     inicializada_ = true;
     manterSo(true);
-  } else if (ATag == "</reset>") {
+  } else if (ATag == "</reset>"sv) {
     inicializada_ = false;
     manterSo(true);
   }
 
-  GravarLog("TraduzirTag(" + ATag + ") -> " + TagTraduzida, true);
+  if (LogLigado()) GravarLog("TraduzirTag(" + ATag + ") -> " + TagTraduzida, true);
 }
 
 void TVozuPosPrinter::TraduzirTagBloco(const std::string& ATag, const std::string& ConteudoBloco,
@@ -223,76 +225,76 @@ void TVozuPosPrinter::TraduzirTagBloco(const std::string& ATag, const std::strin
 
   const std::string& C = ConteudoBloco;
   auto& mp = configModoPagina_;
-  if (ATag == "<ae>")
+  if (ATag == "<ae>"sv)
     BlocoTraduzido = vero::foundation::PadRightA(C, Colunas());
-  else if (ATag == "<ad>")
+  else if (ATag == "<ad>"sv)
     BlocoTraduzido = vero::foundation::PadLeftA(C, Colunas());
-  else if (ATag == "<ce>")
+  else if (ATag == "<ce>"sv)
     BlocoTraduzido = vero::foundation::PadCenterA(C, Colunas());
-  else if (ATag == "<abre_gaveta>")
+  else if (ATag == "<abre_gaveta>"sv)
     BlocoTraduzido = dialeto_->ComandoGaveta(LerInteiro(C, 1));
-  else if (ATag == "<qrcode_tipo>") {
+  else if (ATag == "<qrcode_tipo>"sv) {
     configQRCode_.SetTipo(LerInteiro(C, configQRCode_.Tipo()));
     BlocoTraduzido.clear();
-  } else if (ATag == "<qrcode_largura>") {
+  } else if (ATag == "<qrcode_largura>"sv) {
     configQRCode_.SetLarguraModulo(LerInteiro(C, configQRCode_.LarguraModulo()));
     BlocoTraduzido.clear();
-  } else if (ATag == "<qrcode_error>") {
+  } else if (ATag == "<qrcode_error>"sv) {
     configQRCode_.SetErrorLevel(LerInteiro(C, configQRCode_.ErrorLevel()));
     BlocoTraduzido.clear();
-  } else if (ATag == "<qrcode>")
+  } else if (ATag == "<qrcode>"sv)
     BlocoTraduzido = dialeto_->ComandoQrCode(C);
-  else if (ATag == "<bmp>")
+  else if (ATag == "<bmp>"sv)
     BlocoTraduzido = ProcessarComandoBMP(C);
-  else if (ATag == "<mp_direcao>") {
+  else if (ATag == "<mp_direcao>"sv) {
     const int d = LerInteiro(C, 0);
     mp.Direcao = (d >= 0 && d <= 3) ? TVozuPosDirecao(d) : TVozuPosDirecao::dirEsquerdaParaDireita;
     BlocoTraduzido.clear();
-  } else if (ATag == "<mp_esquerda>") {
+  } else if (ATag == "<mp_esquerda>"sv) {
     mp.Esquerda = LerInteiro(C, mp.Esquerda);
     BlocoTraduzido.clear();
-  } else if (ATag == "<mp_topo>") {
+  } else if (ATag == "<mp_topo>"sv) {
     mp.Topo = LerInteiro(C, mp.Topo);
     BlocoTraduzido.clear();
-  } else if (ATag == "<mp_altura>") {
+  } else if (ATag == "<mp_altura>"sv) {
     mp.Altura = LerInteiro(C, mp.Altura);
     BlocoTraduzido.clear();
-  } else if (ATag == "<mp_espaco>") {
+  } else if (ATag == "<mp_espaco>"sv) {
     mp.EspacoEntreLinhas = uint8_t(LerInteiro(C, mp.EspacoEntreLinhas) & 0xFF);
     BlocoTraduzido.clear();
-  } else if (ATag == "<mp_largura>") {
+  } else if (ATag == "<mp_largura>"sv) {
     mp.Largura = LerInteiro(C, mp.Largura);
     BlocoTraduzido.clear();
-  } else if (ATag == "<mp_pos>")
+  } else if (ATag == "<mp_pos>"sv)
     BlocoTraduzido = ProcessarPosicionaXY(C);
-  else if (ATag == "<barra_mostrar>") {
+  else if (ATag == "<barra_mostrar>"sv) {
     configBarras_->MostrarCodigo = LerBooleano(C, configBarras_->MostrarCodigo);
     BlocoTraduzido.clear();
-  } else if (ATag == "<barra_largura>") {
+  } else if (ATag == "<barra_largura>"sv) {
     configBarras_->LarguraLinha = LerInteiro(C, configBarras_->LarguraLinha);
     BlocoTraduzido.clear();
-  } else if (ATag == "<barra_altura>") {
+  } else if (ATag == "<barra_altura>"sv) {
     configBarras_->Altura = LerInteiro(C, configBarras_->Altura);
     BlocoTraduzido.clear();
-  } else if (ATag == "<logo_imprimir>") {
+  } else if (ATag == "<logo_imprimir>"sv) {
     configLogo_.IgnorarLogo = !LerBooleano(C, !configLogo_.IgnorarLogo);
     BlocoTraduzido.clear();
-  } else if (ATag == "<logo_kc1>") {
+  } else if (ATag == "<logo_kc1>"sv) {
     configLogo_.KeyCode1 = uint8_t(LerInteiro(C, configLogo_.KeyCode1) & 0xFF);
     BlocoTraduzido.clear();
-  } else if (ATag == "<logo_kc2>") {
+  } else if (ATag == "<logo_kc2>"sv) {
     configLogo_.KeyCode2 = uint8_t(LerInteiro(C, configLogo_.KeyCode2) & 0xFF);
     BlocoTraduzido.clear();
-  } else if (ATag == "<logo_fatorx>") {
+  } else if (ATag == "<logo_fatorx>"sv) {
     configLogo_.FatorX = uint8_t(LerInteiro(C, configLogo_.FatorX) & 0xFF);
     BlocoTraduzido.clear();
-  } else if (ATag == "<logo_fatory>") {
+  } else if (ATag == "<logo_fatory>"sv) {
     configLogo_.FatorY = uint8_t(LerInteiro(C, configLogo_.FatorY) & 0xFF);
     BlocoTraduzido.clear();
   } else if (EhTagCodBarras(ATag))
     BlocoTraduzido = dialeto_->ComandoCodBarras(ATag, AjustarCodBarras(C, ATag));
 
-  GravarLog("TraduzirTagBloco(" + ATag + ", " + ConteudoBloco + ") -> " + BlocoTraduzido, true);
+  if (LogLigado()) GravarLog("TraduzirTagBloco(" + ATag + ", " + ConteudoBloco + ") -> " + BlocoTraduzido, true);
 }
 
 std::string TVozuPosPrinter::AjustarCodBarras(const std::string& ABarCode, const std::string& ABarCodeTag) {

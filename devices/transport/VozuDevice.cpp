@@ -232,7 +232,7 @@ void TVozuDevice::SetTimeOutMilissegundos(int32_t AValue) {
 // ---- I/O ----
 
 void TVozuDevice::EnviaString(const std::string& AString) {
-  GravaLog("EnviaString" + AString + ")", true);
+  if (LogLigado()) GravaLog("EnviaString" + AString + ")", true);
   fDeviceAtual->EnviaString(AString);
 }
 

@@ -162,6 +162,8 @@ class TVozuDevice : public vero::rtl::TComponent {
   TVozuDeviceHookLeString HookLeString() const;
   void SetHookLeString(TVozuDeviceHookLeString AValue);
   const std::string& ArqLOG() const { return fArqLOG; }
+  // Whether GravaLog writes anything: its lines are built only then.
+  bool LogLigado() const { return !fArqLOG.empty(); }
   void SetArqLOG(const std::string& AValue);
 
   // ---- public objects ----

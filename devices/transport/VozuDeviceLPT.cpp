@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <string_view>
 
 #include "devices/transport/VozuDevice.h"
 #include "foundation/runtime/EventLoop.h"
@@ -113,13 +114,19 @@ void TVozuDeviceLPT::Desconectar(bool IgnorarErros) {
 void TVozuDeviceLPT::AbrirArquivo() {
   FecharArquivo();
   const std::string nome = DispositivoParalelo(ObterNomeArquivo(fpPorta));
-  const bool existente = Owner().DeviceType() == TVozuDeviceType::dtFile && vero::rtl::FileExists(nome);
-  int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY;
-  if (UsarFluxoArquivo)
-    flags |= existente ? 0 : (O_CREAT | O_TRUNC);
-  else
-    flags |= existente ? O_APPEND : (O_CREAT | O_TRUNC);
-  int fd = ::open(nome.c_str(), flags, 0666);
+  const bool ehArquivo = Owner().DeviceType() == TVozuDeviceType::dtFile;
+  const int base = O_WRONLY | O_CLOEXEC | O_NOCTTY;
+  const int doExistente = base | (UsarFluxoArquivo ? 0 : O_APPEND);
+  const int doNovo = base | O_CREAT | O_TRUNC;
+  // A file port's file nearly always exists after the first receipt: opened
+  // straight away, it needs no look first. Any failure but a missing file
+  // takes the long road, so its message stays the same.
+  int fd = ehArquivo ? ::open(nome.c_str(), doExistente) : -1;
+  bool existente = fd >= 0;
+  if (fd < 0) {
+    existente = ehArquivo && errno != ENOENT && vero::rtl::FileExists(nome);
+    fd = ::open(nome.c_str(), existente ? doExistente : doNovo, 0666);
+  }
   if (fd < 0) {
     int err = errno;
     std::string msg = std::string(existente ? "Não foi possível abrir o arquivo \"" : "Não foi possível criar o arquivo \"") +
@@ -130,7 +137,8 @@ void TVozuDeviceLPT::AbrirArquivo() {
   }
   // Others may read while we write, nobody else may write.
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (regular && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     int err = errno;
     ::close(fd);
     std::string msg = "Arquivo em uso por outro processo: \"" + nome + "\"";
@@ -138,8 +146,9 @@ void TVozuDeviceLPT::AbrirArquivo() {
     throw vero::rtl::EFOpenError(msg);
   }
   if (UsarFluxoArquivo) ::lseek(fd, 0, SEEK_END);
-  // Writes wait in poll, so that a cancelled send does not hang in write.
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+  // Writes wait in poll, so that a cancelled send does not hang in write; a
+  // regular file never makes a write wait.
+  if (!regular) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
   fArq = fd;
 }
 
@@ -151,7 +160,7 @@ void TVozuDeviceLPT::FecharArquivo() {
 }
 
 void TVozuDeviceLPT::EnviaString(const std::string& AString) {
-  GravaLog(std::string("  TVozuDeviceLPT.EnviaString ") + (UsarThread ? " - UsarThread" : ""));
+  if (Owner().LogLigado()) GravaLog(std::string("  TVozuDeviceLPT.EnviaString ") + (UsarThread ? " - UsarThread" : ""));
   if (UsarThread)
     EnviaStringThread(AString);
   else
@@ -164,8 +173,8 @@ void TVozuDeviceLPT::EnviaStringDireto(const std::string& AString) {
   AbrirArquivo();
   try {
     for (size_t pos = 0; pos < AString.size(); pos += tamanho) {
-      GravaLog("  BytesToSend:" + std::to_string(tamanho));
-      const std::string bloco = AString.substr(pos, tamanho);
+      if (Owner().LogLigado()) GravaLog("  BytesToSend:" + std::to_string(tamanho));
+      const std::string_view bloco = std::string_view(AString).substr(pos, tamanho);
       size_t feito = 0;
       while (feito < bloco.size()) {
         ssize_t n = ::write(fArq, bloco.data() + feito, bloco.size() - feito);

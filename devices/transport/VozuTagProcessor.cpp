@@ -17,9 +17,11 @@ void LocalizarProximaTag(const std::string& ATexto, int APosInicial, std::string
   size_t fecha = ATexto.find('>', abre + 1);
   if (fecha == std::string::npos) return;
   // "<<n>": the tag starts at the last "<" before the ">".
-  size_t outro;
-  while ((outro = ATexto.find('<', abre + 1)) != std::string::npos && outro < fecha) abre = outro;
-  ATag = LowerCase(ATexto.substr(abre, fecha - abre + 1));
+  abre = ATexto.rfind('<', fecha);
+  // Lowered in place: the caller's tag keeps its buffer from one call to the next.
+  ATag.assign(ATexto, abre, fecha - abre + 1);
+  for (char& c : ATag)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   APosTag = static_cast<int>(abre) + 1;
 }
 
@@ -40,14 +42,23 @@ TVozuTag* TVozuTags::New() {
 }
 
 TVozuTag* TVozuTags::FindTag(const std::string& ATag) const {
-  for (int i = 0; i < Count(); ++i)
-    if (Items(i)->Nome() == ATag) return Items(i);
+  // Names all open with "<" and many with "</": the byte before the last
+  // tells most of the same length apart before the whole compare.
+  const size_t n = ATag.size();
+  for (int i = 0; i < Count(); ++i) {
+    const std::string& nome = Items(i)->Nome();
+    if (nome.size() == n && (n < 2 || nome[n - 2] == ATag[n - 2]) && nome == ATag) return Items(i);
+  }
   return nullptr;
 }
 
-void TVozuTagProcessor::Adicionar(std::string& AResultado, const std::string& ATrecho) {
+void TVozuTagProcessor::Adicionar(std::string& AResultado, std::string_view ATrecho) {
   AResultado += ATrecho;
-  if (fNivel == 1 && !ATrecho.empty() && OnTrechoDecodificado) OnTrechoDecodificado(ATrecho);
+  if (fNivel == 1 && !ATrecho.empty() && OnTrechoDecodificado) {
+    // One buffer for every piece handed out: the event only reads it.
+    fTrecho.assign(ATrecho);
+    OnTrechoDecodificado(fTrecho);
+  }
 }
 
 std::string TVozuTagProcessor::DecodificarTagsFormatacao(const std::string& AString) {
@@ -58,22 +69,26 @@ std::string TVozuTagProcessor::DecodificarTagsFormatacao(const std::string& AStr
     ~TNivel() { --n; }
   } nivel(fNivel);
 
+  const std::string_view texto(AString);
   std::string resultado;
+  // Room for the usual growth (rules, padded lines, commands) without a copy.
+  resultado.reserve(AString.size() + AString.size() / 2);
   int fim = 0;
   std::string tag;
+  std::string fechamento;
+  std::string outra;
   int pos;
   LocalizarProximaTag(AString, 1, tag, pos);
   while (pos > 0) {
     int len = static_cast<int>(tag.size());
-    Adicionar(resultado, AString.substr(static_cast<size_t>(fim), static_cast<size_t>(pos - 1 - fim)));
+    Adicionar(resultado, texto.substr(static_cast<size_t>(fim), static_cast<size_t>(pos - 1 - fim)));
     TVozuTag* registrada = fTags.FindTag(tag);
     if (registrada == nullptr) {
       Adicionar(resultado, tag);
     } else if (!registrada->EhBloco) {
       Adicionar(resultado, TraduzirTag(tag));
     } else {
-      const std::string fechamento = "</" + tag.substr(1);
-      std::string outra;
+      fechamento.assign("</").append(tag, 1);
       int q = pos;
       int de = pos;
       while (true) {
@@ -91,7 +106,7 @@ std::string TVozuTagProcessor::DecodificarTagsFormatacao(const std::string& AStr
     fim = pos + len - 1;
     LocalizarProximaTag(AString, fim + 1, tag, pos);
   }
-  Adicionar(resultado, AString.substr(static_cast<size_t>(fim)));
+  Adicionar(resultado, texto.substr(static_cast<size_t>(fim)));
   return resultado;
 }
 
@@ -103,9 +118,8 @@ std::string TVozuTagProcessor::TraduzirTag(const std::string& ATag) {
 }
 
 std::string TVozuTagProcessor::TraduzirTagBloco(const std::string& ATag, const std::string& ConteudoBloco) {
-  std::string r = ConteudoBloco;
-  if (ATag.empty() || IgnorarTags || ATag == "<ignorar_tags>") return r;
-  r = DecodificarTagsFormatacao(ConteudoBloco);
+  if (ATag.empty() || IgnorarTags || ATag == "<ignorar_tags>") return ConteudoBloco;
+  std::string r = DecodificarTagsFormatacao(ConteudoBloco);
   if (OnTraduzirTagBloco) {
     const std::string decodificado = r;
     OnTraduzirTagBloco(ATag, decodificado, r);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -60,9 +61,10 @@ class TVozuTagProcessor {
   TVozuTagOnTraduzirTagBloco OnTraduzirTagBloco;
 
  private:
-  void Adicionar(std::string& AResultado, const std::string& ATrecho);
+  void Adicionar(std::string& AResultado, std::string_view ATrecho);
   TVozuTags fTags;
   int32_t fNivel = 0;
+  std::string fTrecho;
 };
 
 // The shared vocabularies: name and help of each tag, in registration order.

@@ -118,8 +118,11 @@ int TStringList::IndexOf(const std::string& s) const {
     int index = 0;
     return Find(s, index) ? index : -1;
   }
-  for (int i = 0; i < Count(); ++i)
-    if (CompareStrings(items_[static_cast<size_t>(i)].text, s) == 0) return i;
+  // Case changes keep the byte count, so texts of other lengths never match.
+  for (int i = 0; i < Count(); ++i) {
+    const std::string& t = items_[static_cast<size_t>(i)].text;
+    if (t.size() == s.size() && CompareStrings(t, s) == 0) return i;
+  }
   return -1;
 }
 

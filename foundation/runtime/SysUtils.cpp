@@ -161,10 +161,24 @@ bool SameText(std::string_view a, std::string_view b) {
 }
 bool SameStr(std::string_view a, std::string_view b) { return a == b; }
 
+namespace {
+bool SoAscii(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+}  // namespace
+
+// Plain ASCII, what string lists hold nearly always, is upper-cased byte by
+// byte as it is compared, without the two copies.
 int AnsiCompareText(std::string_view a, std::string_view b) {
+  if (SoAscii(a) && SoAscii(b)) return CompareText(a, b);
   return CompareStr(AnsiUpperCase(a), AnsiUpperCase(b));
 }
-bool AnsiSameText(std::string_view a, std::string_view b) { return AnsiUpperCase(a) == AnsiUpperCase(b); }
+bool AnsiSameText(std::string_view a, std::string_view b) {
+  if (SoAscii(a) && SoAscii(b)) return SameText(a, b);
+  return AnsiUpperCase(a) == AnsiUpperCase(b);
+}
 
 bool StartsText(std::string_view prefix, std::string_view s) {
   return prefix.size() <= s.size() && SameText(prefix, s.substr(0, prefix.size()));

@@ -266,22 +266,34 @@ std::string PadCenter(std::string_view AString, int nLen, char Caracter) {
   return LeftStrNativeString(AString, nLen);
 }
 
+// The padded forms are built in place, one allocation each.
 std::string PadRightA(std::string_view AString, int nLen, char Caracter) {
   const int len = static_cast<int>(AString.size());
-  if (len < nLen) return std::string(AString) + std::string(nLen - len, Caracter);
-  return std::string(AString.substr(0, std::max(nLen, 0)));
+  if (len >= nLen) return std::string(AString.substr(0, std::max(nLen, 0)));
+  std::string r;
+  r.reserve(static_cast<size_t>(nLen));
+  r.append(AString).append(static_cast<size_t>(nLen - len), Caracter);
+  return r;
 }
 
 std::string PadLeftA(std::string_view AString, int nLen, char Caracter) {
   const int len = static_cast<int>(AString.size());
-  if (len < nLen) return std::string(nLen - len, Caracter) + std::string(AString);
-  return std::string(AString.substr(0, std::max(nLen, 0)));
+  if (len >= nLen) return std::string(AString.substr(0, std::max(nLen, 0)));
+  std::string r;
+  r.reserve(static_cast<size_t>(nLen));
+  r.append(static_cast<size_t>(nLen - len), Caracter).append(AString);
+  return r;
 }
 
 std::string PadCenterA(std::string_view AString, int nLen, char Caracter) {
   const int len = static_cast<int>(AString.size());
-  if (len < nLen) return PadRightA(std::string((nLen - len) / 2, Caracter) + std::string(AString), nLen, Caracter);
-  return std::string(AString.substr(0, std::max(nLen, 0)));
+  if (len >= nLen) return std::string(AString.substr(0, std::max(nLen, 0)));
+  const int esquerda = (nLen - len) / 2;
+  std::string r;
+  r.reserve(static_cast<size_t>(nLen));
+  r.append(static_cast<size_t>(esquerda), Caracter).append(AString);
+  r.append(static_cast<size_t>(nLen - len - esquerda), Caracter);
+  return r;
 }
 
 std::string PadSpace(std::string_view AString, int nLen, std::string_view Separador, char Caracter,

@@ -1,7 +1,9 @@
 // The text of a receipt on each code page: plain ASCII goes out as it is
 // (every page here extends ASCII), accented text is still converted (the
 // bytes as iconv(1) gives them: printf 'Preço: é' | iconv -t IBM850), and
-// a text with a NUL still ends there, as the conversion cuts it.
+// a text with a NUL still ends there, as the conversion cuts it. A
+// character the page lacks is dropped and the rest of the receipt kept
+// (printf 'Preço: ã €' | iconv -c -t IBM437).
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,23 @@ TEST(PosPrinterPaginas, AcentosAindaConvertidos) {
   for (const auto& c : casos) {
     SCOPED_TRACE(static_cast<int>(c.Pagina));
     const std::string e = Enviado(c.Pagina, "Preço: é");
+    EXPECT_TRUE(TerminaCom(e, H(c.Bytes))) << Hex(e);
+  }
+}
+
+TEST(PosPrinterPaginas, CaractereQueAPaginaNaoTemSaiSemApagarOResto) {
+  const struct {
+    P Pagina;
+    const char* Bytes;
+  } casos[] = {
+      {P::pc437, "50 72 65 87 6F 3A 20 20"},
+      {P::pc852, "50 72 65 87 6F 3A 20 20"},
+      {P::pc850, "50 72 65 87 6F 3A 20 C6 20"},
+      {P::pc860, "50 72 65 87 6F 3A 20 84 20"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(static_cast<int>(c.Pagina));
+    const std::string e = Enviado(c.Pagina, "Preço: ã €");
     EXPECT_TRUE(TerminaCom(e, H(c.Bytes))) << Hex(e);
   }
 }

@@ -1,6 +1,7 @@
 #include "devices/transport/VozuDeviceLPT.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,6 +63,63 @@ TEST_F(LPTTest, MissingFolderFailsAtActivation) {
                                "\": No such file or directory");
   }
   EXPECT_FALSE(dev.Ativo());
+}
+
+// A path that cannot be created fails at activation with the reason, whatever
+// stands in the way.
+TEST_F(LPTTest, UncreatablePathsFailAtActivation) {
+  box.Write("arquivo.txt", "x");
+  std::filesystem::create_directory(box.Path("pasta.txt"));
+  const struct {
+    std::string Porta;
+    const char* Motivo;
+  } casos[] = {
+      {box.Path("arquivo.txt/dentro.txt"), "Not a directory"},
+      {box.Path("pasta.txt"), "Is a directory"},
+  };
+  for (const auto& c : casos) {
+    TVozuDevice d;
+    d.SetPorta(c.Porta);
+    ASSERT_EQ(d.DeviceType(), TVozuDeviceType::dtFile) << c.Porta;
+    try {
+      d.Ativar();
+      ADD_FAILURE() << c.Porta;
+    } catch (const vero::rtl::Exception& e) {
+      EXPECT_EQ(e.Message(), "EFCreateError: Não foi possível criar o arquivo \"" + c.Porta + "\": " + c.Motivo);
+    }
+    EXPECT_FALSE(d.Ativo());
+  }
+}
+
+// Writing is exclusive: while another holds the file's write lock a send
+// fails and leaves the file as it was; once released, sends append again.
+TEST_F(LPTTest, FileLockedByAnotherWriterRefusesTheSend) {
+  for (bool fluxo : {true, false}) {
+    SCOPED_TRACE(fluxo);
+    const std::string nome = box.Path("travado.prn");
+    dev.SetPorta("FILE:" + nome);
+    dev.DeviceLPT().UsarFluxoArquivo = fluxo;
+    dev.Ativar();
+    dev.EnviaString("antes\n");
+    const int outro = ::open(nome.c_str(), O_WRONLY);
+    ASSERT_GE(outro, 0);
+    ASSERT_EQ(::flock(outro, LOCK_EX | LOCK_NB), 0);
+    try {
+      dev.EnviaString("durante\n");
+      ADD_FAILURE();
+    } catch (const vero::rtl::Exception& e) {
+      EXPECT_EQ(e.Message(), "Arquivo em uso por outro processo: \"" + nome + "\"");
+      if (fluxo)
+        EXPECT_NE(dynamic_cast<const vero::rtl::EFOpenError*>(&e), nullptr);
+      else
+        EXPECT_NE(dynamic_cast<const vero::rtl::EInOutError*>(&e), nullptr);
+    }
+    EXPECT_EQ(vero::testsupport::ReadWholeFile(nome), "antes\n");
+    ::close(outro);
+    dev.EnviaString("depois\n");
+    EXPECT_EQ(vero::testsupport::ReadWholeFile(nome), "antes\ndepois\n");
+    dev.Desativar();
+  }
 }
 
 // A pipe read by a slow reader: the writer's progress arrives in pieces.

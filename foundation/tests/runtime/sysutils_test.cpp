@@ -55,6 +55,20 @@ TEST(SysUtilsText, TrimAndCase) {
   EXPECT_LT(CompareText("abc", "ABD"), 0);
   EXPECT_GT(CompareText("abcd", "ABC"), 0);
   EXPECT_TRUE(AnsiSameText("JOÃO", "joão"));
+  // Both sides are upper-cased before the byte order decides: "[" comes
+  // after "A" though before "a".
+  const struct {
+    const char* a;
+    const char* b;
+    int sinal;
+  } ordem[] = {{"abc", "ABC", 0}, {"abc", "ABD", -1}, {"abcd", "ABC", 1}, {"[", "a", 1}, {"_x", "Z", 1},
+               {"", "", 0},       {"", "a", -1},      {"z", "é", -1},      {"ÉCRAN", "écran", 0},
+               {"ÿ", "Ÿ", 0},     {"é", "ê", -1},      {"Ab\xC3", "aB\xC3", 0}};
+  for (const auto& c : ordem) {
+    EXPECT_EQ(AnsiCompareText(c.a, c.b), c.sinal) << c.a << " / " << c.b;
+    EXPECT_EQ(AnsiCompareText(c.b, c.a), -c.sinal) << c.b << " / " << c.a;
+    EXPECT_EQ(AnsiSameText(c.a, c.b), c.sinal == 0) << c.a << " / " << c.b;
+  }
   EXPECT_TRUE(StartsText("con", "Content"));
   EXPECT_TRUE(EndsText("XML", "a.xml"));
 }
