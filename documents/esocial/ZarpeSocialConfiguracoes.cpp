@@ -1,7 +1,6 @@
 #include "documents/esocial/ZarpeSocialConfiguracoes.h"
 
 #include "documents/core/dfe/RecursosDFe.h"
-#include "documents/core/dfe/ServicosArquivoComum.h"
 
 namespace vero::documents::esocial {
 
@@ -77,7 +76,7 @@ std::unique_ptr<TArquivosConf> TConfiguracoeseSocial::CreateArquivosConf() {
 }
 
 std::unique_ptr<TWebServicesConf> TConfiguracoeseSocial::CreateWebServicesConf() {
-  return std::make_unique<TWebServicesConfArquivoComum>(this);
+  return std::make_unique<TWebServicesConf>(this);
 }
 
 }  // namespace vero::documents::esocial

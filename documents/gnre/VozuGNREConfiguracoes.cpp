@@ -1,7 +1,6 @@
 #include "documents/gnre/VozuGNREConfiguracoes.h"
 
 #include "documents/core/dfe/RecursosDFe.h"
-#include "documents/core/dfe/ServicosArquivoComum.h"
 
 namespace vero::documents::gnre {
 
@@ -76,7 +75,7 @@ std::unique_ptr<TArquivosConf> TConfiguracoesGNRE::CreateArquivosConf() {
 }
 
 std::unique_ptr<TWebServicesConf> TConfiguracoesGNRE::CreateWebServicesConf() {
-  return std::make_unique<TWebServicesConfArquivoComum>(this);
+  return std::make_unique<TWebServicesConf>(this);
 }
 
 }  // namespace vero::documents::gnre

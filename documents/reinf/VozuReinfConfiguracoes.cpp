@@ -1,7 +1,6 @@
 #include "documents/reinf/VozuReinfConfiguracoes.h"
 
 #include "documents/core/dfe/RecursosDFe.h"
-#include "documents/core/dfe/ServicosArquivoComum.h"
 
 namespace vero::documents::reinf {
 
@@ -74,7 +73,7 @@ std::unique_ptr<TArquivosConf> TConfiguracoesReinf::CreateArquivosConf() {
 }
 
 std::unique_ptr<TWebServicesConf> TConfiguracoesReinf::CreateWebServicesConf() {
-  return std::make_unique<TWebServicesConfArquivoComum>(this);
+  return std::make_unique<TWebServicesConf>(this);
 }
 
 }  // namespace vero::documents::reinf

@@ -10,6 +10,7 @@
 #include "documents/core/vknConversao.h"
 #include "documents/core/xml/VozuDFeException.h"
 #include "foundation/base/VozuException.h"
+#include "foundation/runtime/ArquivoComum.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
@@ -324,10 +325,8 @@ void TWebServicesConf::SetParams(const vero::rtl::TStringList& AValue) {
 std::string TWebServicesConf::LerParamsIni() const {
   const std::string arquivo = vero::rtl::Trim(Configuracoes().Arquivos().IniServicos());
   if (arquivo.empty() || !vero::rtl::FileExists(arquivo)) return std::string();
-  std::ifstream f(vero::rtl::NativePath(arquivo), std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
+  // The name is the user's: a pipe or a huge file must not hold the program.
+  return vero::rtl::LerArquivoComum(arquivo);
 }
 
 std::string TWebServicesConf::LerParamsResource() const { return LerRecurso(fNomeRecursoServicos); }

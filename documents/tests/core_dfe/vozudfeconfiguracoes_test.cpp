@@ -1,6 +1,7 @@
 #include "documents/core/dfe/VozuDFeConfiguracoes.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "documents/core/dfe/VozuDFe.h"
 #include "documents/core/xml/VozuDFeException.h"
 #include "foundation/base/VozuException.h"
+#include "foundation/runtime/ArquivoComum.h"
 #include "foundation/runtime/IniFile.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuBase64.h"
@@ -696,6 +698,40 @@ TEST(VozuDFeConfiguracoes, ServiceParamsFromFileOrResource) {
   } catch (const EResNotFound& e) {
     EXPECT_EQ(e.Message(), "Resource SemRecursoAlgum not found");
   }
+}
+
+// Every family reads the user's replacing address file the same way: a pipe
+// is refused at once instead of holding the program, and so is a file over
+// the size limit.
+TEST(VozuDFeConfiguracoes, ServiceParamsFileMustBeARegularFileOfBoundedSize) {
+  testes::PastaTemporaria pasta;
+  RegistrarRecurso("VozuFamiliaTesteServicos", "[NFe_SP_H]\r\nServico_4.00=https://recurso\r\n");
+  TVozuFamilia dfe;
+  TWebServicesConf& ws = dfe.Configuracoes().WebServices();
+
+  const std::string fila = pasta / "fila.ini";
+  ASSERT_EQ(::mkfifo(fila.c_str(), 0600), 0);
+  dfe.Configuracoes().Arquivos().SetIniServicos(fila);
+  try {
+    ws.LerParams();
+    ADD_FAILURE() << "no exception";
+  } catch (const vero::rtl::Exception& e) {
+    EXPECT_EQ(e.Message(), "Arquivo " + fila + " não é um arquivo comum");
+  }
+
+  const std::string grande = pasta / "grande.ini";
+  testes::EscreverArquivo(grande, "[NFe_SP_H]\r\nServico_4.00=https://arquivo-grande-demais\r\n");
+  dfe.Configuracoes().Arquivos().SetIniServicos(grande);
+  vero::rtl::DefinirLimiteArquivoComum(16);
+  try {
+    ws.LerParams();
+    ADD_FAILURE() << "no exception";
+  } catch (const vero::rtl::Exception& e) {
+    EXPECT_NE(e.Message().find("excede o tamanho máximo de 16"), std::string::npos) << e.Message();
+  }
+  vero::rtl::DefinirLimiteArquivoComum(0);
+  ws.LerParams();
+  EXPECT_EQ(ws.Params().Values("Servico_4.00"), "https://arquivo-grande-demais");
 }
 
 }  // namespace
