@@ -1,11 +1,19 @@
 #pragma once
-// The main window on a desktop: the status view around the pages ("Janela")
-// beside one tab per configuration page, every widget bound to its control.
-// The close button asks the window (which minimises it while the program
-// runs normally).
+// The main window on a desktop: the status view ("Janela") beside the
+// settings menu and the configuration pages. The pages stand as the page
+// table sets them: each page control a stack of its pages in table order,
+// under a tab bar bound to the control (the tabs show when the control
+// shows them), and a page's inner page controls below its own rows. Pages
+// of the control table the page table does not place stand in one more
+// tab set after them. The close button asks the window (which minimises
+// it while the program runs normally).
 
 #include <QWidget>
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace vero::monitor {
 class TFrmVeroRevaruz;
@@ -23,18 +31,27 @@ class TJanelaQt : public QWidget {
   ~TJanelaQt() override;
 
   TVistaControles& Vista() { return *fVista; }
-  // The tabs of the configuration pages, one per Pagina value.
-  QTabWidget& Paginas() { return *fPaginas; }
-  // The widget of one page (inside its tab's scroll area).
+  // The widget of one page (inside its scroll area).
   QWidget* Pagina(const std::string& pagina) const;
+  // Every page holding the widget brought to the front, through the page
+  // controls (so the window's page handlers run as when a person picks
+  // the tab); false when the widget is in no page of this window.
+  bool Mostrar(QWidget* widget);
+  // The pages no page-table row places, one tab each; nullptr when none.
+  QTabWidget* OutrasPaginas() const { return fOutras; }
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
 
  private:
+  QWidget* MontarPageControl(const std::string& nome, int profundidade);
+
   TFrmVeroRevaruz& fJanela;
   std::unique_ptr<TVistaControles> fVista;
-  QTabWidget* fPaginas = nullptr;
+  QTabWidget* fOutras = nullptr;
+  // The control pages of each page-table row, and those placed.
+  std::map<std::string, std::vector<std::string>, std::less<>> fLinhas;
+  std::set<std::string, std::less<>> fColocadas;
 };
 
 }  // namespace vero::monitor::janela

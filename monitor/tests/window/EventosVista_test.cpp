@@ -255,10 +255,7 @@ class EventosJanela : public vero::monitor::teste::JanelaTeste {
   void Focar(std::string_view nome) {
     Janela().Controles().Encontrar(nome)->SetEnabled(true);
     QWidget* w = W(nome);
-    for (int i = 0; i < fQt->Paginas().count(); ++i) {
-      auto* area = qobject_cast<QScrollArea*>(fQt->Paginas().widget(i));
-      if (area && area->widget()->isAncestorOf(w)) fQt->Paginas().setCurrentIndex(i);
-    }
+    ASSERT_TRUE(fQt->Mostrar(w)) << std::string(nome);
     w->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(w == QApplication::focusWidget() || w->isAncestorOf(QApplication::focusWidget()))
         << std::string(nome);

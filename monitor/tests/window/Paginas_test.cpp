@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <filesystem>
 #include <map>
@@ -223,12 +224,53 @@ TEST_F(PaginasQt, EveryControlOfTheTableHasAWidgetOfItsKind) {
     EXPECT_STREQ(w->metaObject()->className(), ClasseDoTipo(d.Tipo)) << d.Nome;
     EXPECT_EQ(w->objectName().toStdString(), d.Nome);
   }
-  // One tab per page beside the status view.
-  std::set<std::string> paginas;
-  for (const TDefControle& d : TabelaControles()) {
-    if (d.Pagina != "Janela") paginas.insert(std::string(d.Pagina));
-  }
-  EXPECT_EQ(Qt().Paginas().count(), static_cast<int>(paginas.size()));
+  // Every page stands somewhere in the window.
+  for (const std::string& p : Qt().Vista().Paginas()) EXPECT_TRUE(Qt().isAncestorOf(Qt().Pagina(p))) << p;
+}
+
+// The configuration area as the page table sets it: the configuration
+// pages under their captions in table order, a page's inner page control
+// on the page, the tabs shown only when the control shows them, and the
+// page in front the one the control has chosen.
+TEST_F(PaginasQt, PagesStandInTheirPageControlsInTableOrder) {
+  TJanelaQt& j = Qt();
+  j.resize(1280, 800);
+  j.show();
+  QApplication::processEvents();
+  auto* config = j.findChild<QTabBar*>("pgConfig");
+  ASSERT_NE(config, nullptr);
+  const std::vector<std::string> esperadas = {
+      "Monitor", "Cadastros", "ECF",       "Impressora Cheque", "Gaveta", "Display", "Leitor Serial",
+      "RFD",     "Balança",   "Etiqueta",  "Terminal de Consulta", "Boleto", "Consultas", "E-Mail",
+      "Sedex",   "NCM",       "DF-e",      "SAT",               "PosPrinter", "BaaS"};
+  std::vector<std::string> abas;
+  for (int i = 0; i < config->count(); ++i) abas.push_back(config->tabText(i).toStdString());
+  EXPECT_EQ(abas, esperadas);
+  auto* boleto = j.findChild<QTabBar*>("pgBoleto");
+  ASSERT_NE(boleto, nullptr);
+  ASSERT_GE(boleto->count(), 2);
+  EXPECT_EQ(boleto->tabText(1).toStdString(), "Conta Bancária");
+
+  // The default configuration asks for no tabs: the settings menu chooses.
+  EXPECT_FALSE(config->isVisible());
+  auto& pgConfig = Janela().Controles().Obter<TPageControl>("pgConfig");
+  pgConfig.SetShowTabs(true);
+  QApplication::processEvents();
+  EXPECT_TRUE(config->isVisible());
+
+  // The control's choice is the page in front; the boleto page holds its
+  // inner page control with the account's combo on its second page.
+  QWidget* banco = W("cbxBOLBanco");
+  pgConfig.SetActivePageIndex(16);
+  QApplication::processEvents();
+  EXPECT_EQ(config->currentIndex(), 16);
+  EXPECT_FALSE(banco->isVisible());
+  ASSERT_TRUE(j.Mostrar(banco));
+  QApplication::processEvents();
+  EXPECT_EQ(pgConfig.ActivePageIndex(), 11);
+  EXPECT_EQ(Janela().Controles().Obter<TPageControl>("pgBoleto").ActivePageIndex(), 1);
+  EXPECT_TRUE(banco->isVisible());
+  EXPECT_TRUE(j.findChild<QWidget*>("folha_tsVidoZizave")->isAncestorOf(boleto));
 }
 
 // A person edits each mapped control through its widget; the save writes the
@@ -483,9 +525,7 @@ TEST_F(PaginasQt, EveryPageIsSavedAsAPicture) {
     SCOPED_TRACE(p);
     QWidget* pagina = j.Pagina(p);
     ASSERT_NE(pagina, nullptr);
-    for (int i = 0; i < j.Paginas().count(); ++i) {
-      if (j.Paginas().tabText(i).toStdString() == p) j.Paginas().setCurrentIndex(i);
-    }
+    ASSERT_TRUE(j.Mostrar(pagina));
     QApplication::processEvents();
     const QPixmap imagem = pagina->grab();
     const QString arquivo = pasta + "/" + QString::fromStdString(p) + ".png";
