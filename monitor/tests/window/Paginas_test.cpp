@@ -302,7 +302,10 @@ TEST_F(PaginasQt, EachMappedKeyEditedThroughItsWidgetIsSaved) {
                                                        {"edNCMDiretorio", Pasta() + "ncm"},
                                                        // Watched folders are kept with their delimiter.
                                                        {"edEntTXT", Pasta() + "ent2/"},
-                                                       {"edSaiTXT", Pasta() + "sai2/"}};
+                                                       {"edSaiTXT", Pasta() + "sai2/"},
+                                                       // The reload opens the servers: ports nobody holds.
+                                                       {"edTCPort", std::to_string(vero::testsupport::PortaLivre())},
+                                                       {"edPortaTCP", std::to_string(vero::testsupport::PortaLivre())}};
   int n = 0;
   for (const TMapaChave& m : MapaChaves()) {
     ++n;
