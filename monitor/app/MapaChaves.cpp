@@ -129,10 +129,16 @@ TControle& Controle(const TControles& controles, const TMapaChave& entrada) {
 
 // The box that shows the same key the other way round, when there is one.
 const TMapaChave* BoxOposta(const TMapaChave& entrada) {
-  for (const TMapaChave& m : MapaChaves()) {
-    if (m.Tipo == Desmarcado && vero::rtl::SameText(m.Secao, entrada.Secao) &&
-        vero::rtl::SameText(m.Chave, entrada.Chave))
-      return &m;
+  // Few rows are unticked boxes: looked for among those only, not the map.
+  static const std::vector<const TMapaChave*> desmarcados = [] {
+    std::vector<const TMapaChave*> v;
+    for (const TMapaChave& m : MapaChaves()) {
+      if (m.Tipo == Desmarcado) v.push_back(&m);
+    }
+    return v;
+  }();
+  for (const TMapaChave* m : desmarcados) {
+    if (vero::rtl::SameText(m->Secao, entrada.Secao) && vero::rtl::SameText(m->Chave, entrada.Chave)) return m;
   }
   return nullptr;
 }
