@@ -169,15 +169,58 @@ bool SoAscii(std::string_view s) {
 }
 }  // namespace
 
-// Plain ASCII, what string lists hold nearly always, is upper-cased byte by
-// byte as it is compared, without the two copies.
-int AnsiCompareText(std::string_view a, std::string_view b) {
-  if (SoAscii(a) && SoAscii(b)) return CompareText(a, b);
-  return CompareStr(AnsiUpperCase(a), AnsiUpperCase(b));
+namespace {
+
+// The bytes of AnsiUpperCase(s), one at a time, without making the copy:
+// sorting a list of accented names upper-cased two copies per comparison.
+class TMaiusculas {
+ public:
+  explicit TMaiusculas(std::string_view s) : s_(s) {}
+  bool Fim() const { return !pendente_ && i_ >= s_.size(); }
+  unsigned char Proximo() {
+    if (pendente_) {
+      pendente_ = false;
+      return segundo_;
+    }
+    const auto c = static_cast<unsigned char>(s_[i_++]);
+    if (c < 0x80) return static_cast<unsigned char>(AsciiUpper(static_cast<char>(c)));
+    if (c == 0xC3 && i_ < s_.size()) {
+      auto d = static_cast<unsigned char>(s_[i_++]);
+      pendente_ = true;
+      if (d == 0xBF) {  // ÿ -> Ÿ
+        segundo_ = 0xB8;
+        return 0xC5;
+      }
+      if (d >= 0xA0 && d <= 0xBE && d != 0xB7) d -= 0x20;
+      segundo_ = d;
+      return 0xC3;
+    }
+    return static_cast<unsigned char>(AsciiUpper(static_cast<char>(c)));
+  }
+
+ private:
+  std::string_view s_;
+  size_t i_ = 0;
+  bool pendente_ = false;
+  unsigned char segundo_ = 0;
+};
+
+int CompararMaiusculas(std::string_view a, std::string_view b) {
+  TMaiusculas x(a), y(b);
+  while (!x.Fim() && !y.Fim()) {
+    const unsigned char p = x.Proximo(), q = y.Proximo();
+    if (p != q) return p < q ? -1 : 1;
+  }
+  return x.Fim() == y.Fim() ? 0 : (x.Fim() ? -1 : 1);
 }
+
+}  // namespace
+
+// One pass that stops at the first difference; plain ASCII costs no more.
+int AnsiCompareText(std::string_view a, std::string_view b) { return CompararMaiusculas(a, b); }
 bool AnsiSameText(std::string_view a, std::string_view b) {
   if (SoAscii(a) && SoAscii(b)) return SameText(a, b);
-  return AnsiUpperCase(a) == AnsiUpperCase(b);
+  return CompararMaiusculas(a, b) == 0;
 }
 
 bool StartsText(std::string_view prefix, std::string_view s) {

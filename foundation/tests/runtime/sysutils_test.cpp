@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <random>
 
 using namespace vero::rtl;
 
@@ -71,6 +73,26 @@ TEST(SysUtilsText, TrimAndCase) {
   }
   EXPECT_TRUE(StartsText("con", "Content"));
   EXPECT_TRUE(EndsText("XML", "a.xml"));
+}
+
+// The comparison without copies orders as the two upper-cased copies do,
+// also on broken and mixed texts.
+TEST(SysUtilsText, AnsiCompareTextOrdersAsTheUpperCasedCopies) {
+  const char* const pecas[] = {"a", "Z", "[", "_", "\xC3\xA9", "\xC3\x89", "\xC3\xBF", "\xC5\xB8", "\xC3\xB7",
+                               "\xC3\x97", "\xC3", "\xC5", "\xE2\x82\xAC", "\xFF", " ", "\xC3\xA0"};
+  std::mt19937 sorteio(54);
+  auto texto = [&] {
+    std::string t;
+    const int n = static_cast<int>(sorteio() % 6);
+    for (int i = 0; i < n; ++i) t += pecas[sorteio() % std::size(pecas)];
+    return t;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const std::string a = texto(), b = i % 7 == 0 ? a : texto();
+    const int esperado = CompareStr(AnsiUpperCase(a), AnsiUpperCase(b));
+    ASSERT_EQ(AnsiCompareText(a, b), esperado) << a << " / " << b;
+    ASSERT_EQ(AnsiSameText(a, b), esperado == 0) << a << " / " << b;
+  }
 }
 
 TEST(SysUtilsText, StringReplaceAndQuotes) {
