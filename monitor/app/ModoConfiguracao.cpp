@@ -1,7 +1,11 @@
 // Entering and leaving the configuration, and the small page routines the
 // other page handlers and the loader call.
 
+#include <algorithm>
 #include <cctype>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "boleto/core/VidoZizave.h"
 #include "documents/cte/ViriZIr.h"
@@ -44,6 +48,21 @@ void TipoSSL(TFrmVeroRevaruz& janela, std::string_view familia, vero::documents:
 constexpr std::string_view kOpcoesSalvar[] = {"cbxPastaMensal",    "cbxAdicionaLiteral",       "cbxEmissaoPathNFe",
                                               "cbxSalvaPathEvento", "cbxSalvarNFesProcessadas", "cbxSepararPorCNPJ",
                                               "cbxSepararporModelo"};
+
+// Well-formed UTF-8 (our own services file is): only a file of the old
+// single-byte kind has its names converted.
+bool Utf8Valido(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const size_t n = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    for (size_t k = 1; k < n; ++k) {
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += n;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -162,12 +181,21 @@ void TFrmVeroRevaruz::AtualizarCidades() {
   vero::rtl::TStringList secoes;
   ini.ReadSections(secoes);
   auto& municipios = fControles.Obter<TComboBox>("cbMunicipio").Items();
+  // Each text holds its own section's name, so no two compare equal and
+  // any sort gives the list's own order; each is upper-cased once instead
+  // of twice per comparison.
+  std::vector<std::pair<std::string, std::string>> cidades;
+  cidades.reserve(static_cast<size_t>(secoes.Count()));
   for (int i = 0; i < secoes.Count(); ++i) {
     if (vero::rtl::StrToIntDef(secoes[i], 0) <= 0) continue;
-    municipios.Add(vero::rtl::Format("%s/%s/%s", {vero::foundation::VozuStr(ini.ReadString(secoes[i], "Nome", "")),
-                                                  secoes[i], ini.ReadString(secoes[i], "UF", "")}));
+    std::string nome = ini.ReadString(secoes[i], "Nome", "");
+    if (!Utf8Valido(nome)) nome = vero::foundation::VozuStr(nome);
+    std::string texto = nome + "/" + secoes[i] + "/" + ini.ReadString(secoes[i], "UF", "");
+    std::string chave = vero::rtl::AnsiUpperCase(texto);
+    cidades.emplace_back(std::move(chave), std::move(texto));
   }
-  municipios.Sort();
+  std::sort(cidades.begin(), cidades.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& cidade : cidades) municipios.Add(std::move(cidade.second));
 }
 
 void TFrmVeroRevaruz::ValidaArquivo(std::string& resultado, const std::string& configurado,

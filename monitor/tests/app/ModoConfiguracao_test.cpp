@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "foundation/runtime/FileUtils.h"
+#include "foundation/runtime/SysUtils.h"
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/tests/app/JanelaTeste.h"
 
@@ -56,6 +57,24 @@ class ModoConfiguracao : public JanelaTeste {
 
   THostSenha fHostSenha;
 };
+
+// The NFS-e city list: one entry per city section, "name/code/UF" with the
+// name as the services file spells it (it is UTF-8 already), in the order
+// of the upper-cased texts.
+TEST_F(ModoConfiguracao, CityListHoldsEachCityOnceInUpperCasedOrder) {
+  JanelaComSenha("[VeroRevaruz]\r\n");
+  const vero::rtl::TStringList& cidades = Controle<TComboBox>("cbMunicipio").Items();
+  ASSERT_GT(cidades.Count(), 1000);
+  for (int i = 1; i < cidades.Count(); ++i) {
+    ASSERT_LT(vero::rtl::CompareStr(vero::rtl::AnsiUpperCase(cidades[i - 1]), vero::rtl::AnsiUpperCase(cidades[i])), 0)
+        << cidades[i - 1] << " / " << cidades[i];
+  }
+  EXPECT_GE(cidades.IndexOf("São Paulo/3550308/SP"), 0);
+  // Loaded again, the list is the same, not twice as long.
+  const int antes = cidades.Count();
+  fJanela->CarregarConfiguracao(false);
+  EXPECT_EQ(Controle<TComboBox>("cbMunicipio").Items().Count(), antes);
+}
 
 TEST_F(ModoConfiguracao, PasswordAcceptedRefusedOrCancelled) {
   struct TCaso {
