@@ -2,10 +2,16 @@
 // monitor's TCP channel, authorised synchronously by the stand-in of the
 // authorities, beside the same INI note loaded and sent by the NF-e
 // component in this process: the difference is the monitor's own share
-// (channel, parser, command object, answer records, saved files).
+// (channel, parser, command object, answer records, saved files). And
+// beside a plain C program doing the same work with libxml2, libxmlsec1 and
+// libcurl (referencia/EnviarNFe.c), resident like the monitor.
 
 #include <benchmark/benchmark.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <poll.h>
 
+#include <cstdio>
 #include <string>
 
 #include "bench/monitor/ProgramaMonitor.h"
@@ -40,6 +46,130 @@ std::string NotaIni(int itens) {
   nf.GerarXML();
   return gerador.NotasFiscais().GerarIni();
 }
+
+// The unsigned note the monitor makes of that INI text.
+std::string NotaXmlDoIni(const std::string& ini) {
+  TVozuNFe leitor;
+  leitor.NotasFiscais().LoadFromIni(ini);
+  return leitor.NotasFiscais().Items(0).GerarXML();
+}
+
+// The note's fields in the C program's line form, read with libxml2.
+void Escapar(std::string& saida, const char* texto) {
+  for (const char* p = texto; *p; ++p) {
+    if (*p == '\\')
+      saida += "\\\\";
+    else if (*p == '\n')
+      saida += "\\n";
+    else
+      saida += *p;
+  }
+  saida += '\n';
+}
+void Achatar(xmlNodePtr no, std::string& saida) {
+  saida += '<';
+  saida += reinterpret_cast<const char*>(no->name);
+  saida += '\n';
+  if (no->nsDef != nullptr) {
+    saida += "@xmlns ";
+    Escapar(saida, reinterpret_cast<const char*>(no->nsDef->href));
+  }
+  for (xmlAttrPtr a = no->properties; a != nullptr; a = a->next) {
+    xmlChar* v = xmlNodeListGetString(no->doc, a->children, 1);
+    saida += '@';
+    saida += reinterpret_cast<const char*>(a->name);
+    saida += ' ';
+    Escapar(saida, v != nullptr ? reinterpret_cast<const char*>(v) : "");
+    xmlFree(v);
+  }
+  for (xmlNodePtr f = no->children; f != nullptr; f = f->next) {
+    if (f->type == XML_ELEMENT_NODE) {
+      Achatar(f, saida);
+    } else if (f->type == XML_TEXT_NODE) {
+      saida += '=';
+      Escapar(saida, reinterpret_cast<const char*>(f->content));
+    }
+  }
+  saida += ">\n";
+}
+std::string Campos(const std::string& xml) {
+  xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "nfe.xml", nullptr, XML_PARSE_NONET);
+  std::string saida;
+  if (doc != nullptr) Achatar(xmlDocGetRootElement(doc), saida);
+  xmlFreeDoc(doc);
+  return saida;
+}
+
+// The C program, started once and set up for the stand-in; lines in and
+// out through pipes.
+class TReferenciaC {
+ public:
+  static TReferenciaC& Instancia() {
+    static TReferenciaC r;
+    return r;
+  }
+  bool Pronta() const { return pronta_; }
+  std::string Pedir(const std::string& linha) {
+    const std::string l = linha + "\n";
+    if (::write(entrada_, l.data(), l.size()) != static_cast<ssize_t>(l.size())) return "<sem resposta>";
+    return LerLinha();
+  }
+  const std::filesystem::path& Pasta() const { return pasta_.Dir(); }
+
+ private:
+  TReferenciaC() : pasta_("vero-bench-nfe-c") {
+    TServidorSefaz& servidor = TServidorSefaz::Instancia();
+    const std::vector<std::string> args{VERO_REFERENCIA_NFE_EXE, vero::testsupport::CertificadoClienteSefaz(),
+                                        vero::testsupport::cSenhaClienteSefaz, servidor.ArquivoAC(),
+                                        servidor.URL("NFeAutorizacao4"),
+                                        vero::testsupport::PastaSchemasNFe() + "nfe_v4.00.xsd"};
+    int para[2], de[2];
+    if (::pipe(para) != 0 || ::pipe(de) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(para[0], 0);
+      ::dup2(de[1], 1);
+      ::close(para[1]);
+      ::close(de[0]);
+      std::vector<char*> argv;
+      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    ::close(para[0]);
+    ::close(de[1]);
+    entrada_ = para[1];
+    saida_ = de[0];
+    pronta_ = LerLinha() == "PRONTO";
+  }
+  ~TReferenciaC() {
+    if (entrada_ >= 0) ::close(entrada_);
+    if (saida_ >= 0) ::close(saida_);
+    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+  }
+  // A line, or what came before the program stopped or a minute passed.
+  std::string LerLinha() {
+    for (;;) {
+      const size_t fim = lido_.find('\n');
+      if (fim != std::string::npos) {
+        std::string linha = lido_.substr(0, fim);
+        lido_.erase(0, fim + 1);
+        return linha;
+      }
+      pollfd p{saida_, POLLIN, 0};
+      char bloco[4096];
+      const ssize_t n = ::poll(&p, 1, 60000) == 1 ? ::read(saida_, bloco, sizeof bloco) : 0;
+      if (n <= 0) return std::exchange(lido_, std::string());
+      lido_.append(bloco, static_cast<size_t>(n));
+    }
+  }
+  vero::testsupport::TToolSandbox pasta_;
+  pid_t pid_ = -1;
+  int entrada_ = -1, saida_ = -1;
+  bool pronta_ = false;
+  std::string lido_;
+};
 
 // The monitor set up for the stand-in, with its certificate loaded.
 TProgramaMonitor& Monitor() {
@@ -123,5 +253,29 @@ void BM_CriarEnviarNFeNoComponente(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CriarEnviarNFeNoComponente)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+
+// The reference: the same note, from the same INI data, through the plain C
+// program (its fields written out before the clock runs, as the monitor's
+// INI file is).
+void BM_CriarEnviarNFeReferenciaC(benchmark::State& state) {
+  nota::FusoDoEstado fuso;
+  TReferenciaC& referencia = TReferenciaC::Instancia();
+  if (!referencia.Pronta()) {
+    state.SkipWithError("the C reference did not start");
+    return;
+  }
+  const std::string arquivo = (referencia.Pasta() / "nota.campos").string();
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::ofstream(arquivo, std::ios::binary) << Campos(NotaXmlDoIni(NotaIni(static_cast<int>(state.range(0)))));
+    state.ResumeTiming();
+    const std::string r = referencia.Pedir(arquivo);
+    if (r.rfind("100 Autorizado o uso da NF-e", 0) != 0) {
+      state.SkipWithError(("not authorised: " + r.substr(0, 300)).c_str());
+      break;
+    }
+  }
+}
+BENCHMARK(BM_CriarEnviarNFeReferenciaC)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 }  // namespace

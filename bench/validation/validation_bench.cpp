@@ -1,10 +1,14 @@
 // CPF and CNPJ validation: the free functions (as most of the library uses
 // them), one reused validator, and a plain modulus-11 loop per type as the
-// reference for the bare arithmetic.
+// reference for the bare arithmetic; CNPJ on numeric texts also beside
+// brazilian-utils' isValidCNPJ (npm ci here), which refuses the alphanumeric
+// CNPJ.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "foundation/validation/VozuValidador.h"
@@ -109,5 +113,43 @@ void BM_ReferenciaCNPJ(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(CNPJReferencia(kCNPJs[i++ % kCNPJs.size()]));
 }
 BENCHMARK(BM_ReferenciaCNPJ);
+
+const std::array<std::string, 4> kCNPJsNumericos{"11.222.333/0001-81", "60701190000104", "11.222.333/0001-82",
+                                                 "60.701.190/0001-05"};
+
+void BM_ValidarCNPJNumerico(benchmark::State& state) {
+  for (size_t i = 0; i < kCNPJsNumericos.size(); ++i)
+    if (vero::foundation::ValidarCNPJ(kCNPJsNumericos[i]).empty() != (i < 2)) {
+      state.SkipWithError(("unexpected answer for " + kCNPJsNumericos[i]).c_str());
+      return;
+    }
+  size_t i = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(vero::foundation::ValidarCNPJ(kCNPJsNumericos[i++ % kCNPJsNumericos.size()]));
+}
+BENCHMARK(BM_ValidarCNPJNumerico);
+
+// One node run per iteration, timed by the script around its own loop (the
+// same four texts in turn): the figure is one check.
+void BM_BrazilianUtilsCNPJ(benchmark::State& state) {
+  const std::string dir = VERO_BENCH_SOURCE_DIR;
+  if (std::string(VERO_NODE).empty() || !std::filesystem::exists(dir + "/node_modules/@brazilian-utils/brazilian-utils")) {
+    state.SkipWithError("@brazilian-utils/brazilian-utils not installed: run npm ci in bench/validation");
+    return;
+  }
+  const std::string comando = "cd '" + dir + "' && '" + VERO_NODE + "' cnpj_brazilian_utils.js 2000000";
+  for (auto _ : state) {
+    FILE* saida = popen(comando.c_str(), "r");
+    char linha[64] = {};
+    const bool leu = saida != nullptr && std::fgets(linha, sizeof linha, saida) != nullptr;
+    const int rc = saida != nullptr ? pclose(saida) : -1;
+    if (!leu || rc != 0) {
+      state.SkipWithError("brazilian-utils failed or disagreed on a text");
+      return;
+    }
+    state.SetIterationTime(std::stod(linha) / 1e9);
+  }
+}
+BENCHMARK(BM_BrazilianUtilsCNPJ)->UseManualTime()->Iterations(3)->Unit(benchmark::kNanosecond);
 
 }  // namespace

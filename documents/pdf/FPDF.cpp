@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 
 namespace vero::documents::pdf {
@@ -43,8 +44,40 @@ class TFlagScope {
 
 std::string FormatFixed(double value, int decimals) {
   char buf[64];
+  // Every operator of a page writes its numbers here. Below 1e9 scaled, the
+  // product is within 1e-7 of the exact one, so away from a tie it rounds
+  // the same way: written from an integer; near a tie, by to_chars.
+  static constexpr double kEscala[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+  if (decimals >= 0 && decimals <= 6) {
+    const double m = std::fabs(value) * kEscala[decimals];
+    if (m < 1e9) {
+      const double inteiro = std::floor(m);
+      const double fracao = m - inteiro;
+      if (std::fabs(fracao - 0.5) > 1e-6) {
+        uint64_t n = static_cast<uint64_t>(inteiro) + (fracao > 0.5 ? 1 : 0);
+        char* fim = buf + sizeof buf;
+        char* p = fim;
+        for (int i = 0; i < decimals; ++i) {
+          *--p = static_cast<char>('0' + n % 10);
+          n /= 10;
+        }
+        if (decimals > 0) *--p = '.';
+        do {
+          *--p = static_cast<char>('0' + n % 10);
+          n /= 10;
+        } while (n != 0);
+        if (std::signbit(value)) *--p = '-';
+        return std::string(p, fim);
+      }
+    }
+  }
   auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-  return std::string(buf, r.ptr);
+  if (r.ec == std::errc()) return std::string(buf, r.ptr);
+  // A large number is up to 309 digits before the point.
+  std::string longo(static_cast<std::size_t>(330 + std::max(decimals, 0)), '\0');
+  r = std::to_chars(longo.data(), longo.data() + longo.size(), value, std::chars_format::fixed, decimals);
+  longo.resize(static_cast<std::size_t>(r.ptr - longo.data()));
+  return longo;
 }
 
 std::string FloatToStrPoint(double value) {

@@ -43,11 +43,18 @@ std::size_t SeqLen(unsigned char b) { return b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ?
 
 TRLCanvas::TRLCanvas() : FMeasure(std::make_unique<pdf::TFPDF>()) { FMeasure->SetCharFallback(true); }
 
+// Each width and height of a form asks for its font's family: compared in
+// place, no lower-case copy made.
 std::string TRLCanvas::CoreFamily(const std::string& AName) {
-  std::string lower;
-  for (char c : AName) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (const TFamily& f : kFamilies)
-    if (lower == f.Name) return f.Core;
+  for (const TFamily& f : kFamilies) {
+    std::size_t i = 0;
+    for (; i < AName.size() && f.Name[i] != '\0'; ++i) {
+      char c = AName[i];
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      if (c != f.Name[i]) break;
+    }
+    if (i == AName.size() && f.Name[i] == '\0') return f.Core;
+  }
   return "Helvetica";
 }
 

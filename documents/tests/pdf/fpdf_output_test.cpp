@@ -1,7 +1,10 @@
 // The file the writer emits: objects and their order, cross-reference
 // table, trailer, compressed streams, catalog entries and link annotations.
 
+#include <charconv>
+#include <cmath>
 #include <fstream>
+#include <random>
 #include <regex>
 
 #include "PdfJudges.h"
@@ -201,6 +204,37 @@ TEST(FPDFOutput, GoldenDocument) {
   EXPECT_NE(text.find("Landscape page"), std::string::npos);
   EXPECT_NE(judge.Decode().find("QR-Code:https://example.com/pix/123"), std::string::npos);
   EXPECT_EQ(bytes, testsupport::ReadWholeFile(path));
+}
+
+// Numbers of the page operators are written as the standard library's fixed
+// notation writes them, ties and signs included: edge values, then random
+// ones of every magnitude the pages use.
+TEST(FPDFOutput, FixedNumbersAsToCharsWritesThem) {
+  const auto padrao = [](double v, int d) {
+    char buf[400];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, d);
+    return std::string(buf, r.ptr);
+  };
+  const double bordas[] = {0.0,      -0.0,        0.125,      0.375,       2.5,          3.5,        -2.5,
+                           0.005,    1.005,       -0.004,     -0.0049,     0.015,        595.275,    841.885,
+                           1e-9,     -1e-9,       999999.995, 1e9,         -1e9,         123456789.5, 4.35,
+                           0.57,     28.35 / 72,  1e15,       1e300,       -1e300,       5e-324,     9.999999999};
+  for (const double v : bordas)
+    for (int d = 0; d <= 8; ++d) EXPECT_EQ(FormatFixed(v, d), padrao(v, d)) << v << " with " << d;
+  EXPECT_EQ(FormatFixed(std::nan(""), 2), padrao(std::nan(""), 2));
+  EXPECT_EQ(FormatFixed(-INFINITY, 2), padrao(-INFINITY, 2));
+
+  std::mt19937_64 gerador(20261231);
+  std::uniform_real_distribution<double> expoente(-8, 10);
+  std::uniform_int_distribution<int> casas(0, 6);
+  for (int i = 0; i < 200000; ++i) {
+    const double v = std::pow(10.0, expoente(gerador)) * ((gerador() & 1) != 0 ? -1 : 1);
+    // Hundredths and their halves: the ties the operators meet most.
+    const double redondo = static_cast<double>(static_cast<int64_t>(gerador() % 2000000) - 1000000) / 200;
+    const int d = casas(gerador);
+    ASSERT_EQ(FormatFixed(v, d), padrao(v, d)) << v << " with " << d;
+    ASSERT_EQ(FormatFixed(redondo, d), padrao(redondo, d)) << redondo << " with " << d;
+  }
 }
 
 }  // namespace
