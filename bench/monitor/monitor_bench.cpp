@@ -1,5 +1,5 @@
 // Round trips of VOZU.Ativo through the real monitor program over loopback,
-// with its command log on, on one connection and on 50 at once, and the
+// with its command log on (and off), on one connection and on 50 at once, and the
 // time from starting the program to its first greeting, each beside the
 // plain echo program (bench_monitor_eco: one thread per connection, the same
 // blocks and the same answer bytes). Each benchmark iteration is one round
@@ -71,6 +71,13 @@ TProgramaMonitor& MonitorComLog() {
   return m;
 }
 
+const std::string kSemLog = "Gravar_Log=0\r\n";
+
+TProgramaMonitor& MonitorSemLog() {
+  static TProgramaMonitor m(kSemLog);
+  return m;
+}
+
 const char* ProgramaAnterior() {
   const char* p = std::getenv("VERO_BENCH_MONITOR_ANTERIOR");
   return p && *p ? p : nullptr;
@@ -79,6 +86,12 @@ const char* ProgramaAnterior() {
 TProgramaMonitor* AnteriorComLog() {
   if (!ProgramaAnterior()) return nullptr;
   static TProgramaMonitor m(kComLog, {}, {}, ProgramaAnterior());
+  return &m;
+}
+
+TProgramaMonitor* AnteriorSemLog() {
+  if (!ProgramaAnterior()) return nullptr;
+  static TProgramaMonitor m(kSemLog, {}, {}, ProgramaAnterior());
   return &m;
 }
 
@@ -174,13 +187,13 @@ struct TLado {
   }
 };
 
-void BM_AtivoComLogContraEco(benchmark::State& state) {
+void AtivoContraEco(benchmark::State& state, TProgramaMonitor& programa, TProgramaMonitor* programaAnterior) {
   const int quantas = static_cast<int>(state.range(0));
-  const std::vector<int> monitor = Conexoes(MonitorComLog().Porta(), quantas);
+  const std::vector<int> monitor = Conexoes(programa.Porta(), quantas);
   const std::vector<int> eco = Conexoes(Eco().Porta(), quantas);
-  const std::vector<int> anterior = AnteriorComLog() ? Conexoes(AnteriorComLog()->Porta(), quantas) : std::vector<int>();
+  const std::vector<int> anterior = programaAnterior ? Conexoes(programaAnterior->Porta(), quantas) : std::vector<int>();
   if (static_cast<int>(monitor.size()) != quantas || static_cast<int>(eco.size()) != quantas ||
-      (AnteriorComLog() && static_cast<int>(anterior.size()) != quantas)) {
+      (programaAnterior && static_cast<int>(anterior.size()) != quantas)) {
     state.SkipWithError("sem conexão");
     Fechar(monitor);
     Fechar(eco);
@@ -208,6 +221,11 @@ void BM_AtivoComLogContraEco(benchmark::State& state) {
   Fechar(eco);
   Fechar(anterior);
 }
+
+void BM_AtivoComLogContraEco(benchmark::State& state) { AtivoContraEco(state, MonitorComLog(), AnteriorComLog()); }
+
+// The same with the command log off: what the channel itself costs.
+void BM_AtivoSemLogContraEco(benchmark::State& state) { AtivoContraEco(state, MonitorSemLog(), AnteriorSemLog()); }
 
 // From fork to the greeting on the first connection that gets one.
 double MsAteSaudacao(const std::function<pid_t(int porta)>& iniciar, pid_t& pid) {
@@ -270,7 +288,14 @@ void Preparar(const benchmark::State&) {
   Eco();
 }
 
+void PrepararSemLog(const benchmark::State&) {
+  MonitorSemLog();
+  AnteriorSemLog();
+  Eco();
+}
+
 BENCHMARK(BM_AtivoComLogContraEco)->Setup(Preparar)->Arg(1)->Arg(50)->Iterations(9)->UseManualTime();
+BENCHMARK(BM_AtivoSemLogContraEco)->Setup(PrepararSemLog)->Arg(1)->Arg(50)->Iterations(9)->UseManualTime();
 BENCHMARK(BM_PartidaAteSaudacaoContraEco)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <system_error>
@@ -352,6 +353,27 @@ bool TTCPBlockSocket::ReadMore(int fd) {
   return true;
 }
 
+int TTCPBlockSocket::ReadAvailable(int fd) {
+  // Grows with the block, so a long one takes a few reads.
+  const size_t chunk = std::max<size_t>(4096, buffer_.size());
+  const size_t old = buffer_.size();
+  buffer_.resize(old + chunk);
+  ssize_t n;
+  do {
+    n = ::recv(fd, buffer_.data() + old, chunk, MSG_DONTWAIT);
+  } while (n < 0 && errno == EINTR);
+  const int err = errno;
+  buffer_.resize(old + static_cast<size_t>(n > 0 ? n : 0));
+  if (n > 0) return 1;
+  if (n < 0 && (err == EAGAIN || err == EWOULDBLOCK)) return 0;
+  if (n == 0) {
+    SetError(kReset);
+  } else {
+    SetErrno(err);
+  }
+  return -1;
+}
+
 std::string TTCPBlockSocket::RecvTerminated(int timeoutMs, const std::string& terminator, const TSimpleEvent* wake,
                                             size_t maxBlock) {
   SetError(0);
@@ -362,6 +384,9 @@ std::string TTCPBlockSocket::RecvTerminated(int timeoutMs, const std::string& te
   }
   std::string block;
   size_t from = 0;  // where the terminator may start, given what was searched
+  // Read first, wait only when nothing is there: the caller has mostly just
+  // been told the socket is readable, and a second poll would say so again.
+  bool esperar = false;
   for (;;) {
     const size_t at = terminator.empty() ? std::string::npos : buffer_.find(terminator, from);
     if (at != std::string::npos) {
@@ -376,10 +401,17 @@ std::string TTCPBlockSocket::RecvTerminated(int timeoutMs, const std::string& te
       break;
     }
     if (buffer_.size() >= terminator.size()) from = buffer_.size() - terminator.size() + 1;
+    if (!esperar) {
+      const int n = ReadAvailable(fd);
+      if (n < 0) break;
+      if (n > 0) continue;
+      esperar = true;
+    }
     const int r = WaitReadable(fd, timeoutMs, wake);
     if (r == 0) SetError(kTimedOut);
     if (r == -2) SetError(kInterrupted);
     if (r != 1 || !ReadMore(fd)) break;
+    esperar = false;
   }
   ReleaseFd();
   return block;

@@ -117,6 +117,9 @@ class TTCPBlockSocket {
   int WaitReadable(int fd, int timeoutMs, const TSimpleEvent* wake);
   // Reads what is there into buffer_; false on failure or end (error set).
   bool ReadMore(int fd);
+  // What is there without waiting: 1 read something, 0 nothing yet, -1 the
+  // peer closed or an error (set).
+  int ReadAvailable(int fd);
   void ApplyOptions(int fd);
 
   std::atomic<int> fd_{INVALID_SOCKET};

@@ -544,20 +544,12 @@ void TVozuTCPServer::Despachar() {
       std::unique_lock lock(fFilaMutex);
       if (fFila.empty()) {
         if (!lote.empty()) {
-          // Events that come meanwhile are taken by the next run.
+          // Events that come meanwhile are taken by the next run. No
+          // waiting here for the client's next block: the loop looks for
+          // it a moment before sleeping, and meanwhile whoever waits on
+          // the loop's thread (WaitFor) gets on.
           lock.unlock();
           ConcluirLote(lote);
-          // A client that got its answer sends its next block at once:
-          // waiting a moment for it here costs less than going to sleep
-          // and being woken for it (and its connection posts nothing
-          // while this call is known to be on its way).
-          const auto ate = std::chrono::steady_clock::now() + kEsperaPorMais;
-          lock.lock();
-          while (fFila.empty() && std::chrono::steady_clock::now() < ate) {
-            lock.unlock();
-            std::this_thread::yield();
-            lock.lock();
-          }
           continue;
         }
         fDespachoPostado = false;

@@ -234,9 +234,6 @@ class TVozuTCPServer : public TVozuComponent {
   bool EmLote() const { return fDespachando; }
   static constexpr size_t kEventosPorLote = 64;
   static constexpr std::chrono::microseconds kTempoPorLote{1000};
-  // How long the main thread looks for more events after a run before it
-  // goes back to the loop.
-  static constexpr std::chrono::microseconds kEsperaPorMais{100};
 
  private:
   friend class TVozuTCPServerThread;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 
 #include "foundation/runtime/Exceptions.h"
 
@@ -241,13 +242,30 @@ bool EventLoop::HandleMessage(std::chrono::milliseconds maxWait) {
   return ran;
 }
 
+bool EventLoop::LookForWork(Clock::duration during) {
+  const auto until = Clock::now() + during;
+  for (;;) {
+    {
+      std::lock_guard lock(mutex_);
+      if (!queue_.empty() || terminated_ || closed_) return true;
+    }
+    if (Clock::now() >= until) return false;
+    std::this_thread::yield();
+  }
+}
+
 void EventLoop::Run() {
+  bool ran = false;
   for (;;) {
     {
       std::lock_guard lock(mutex_);
       if (terminated_ || closed_) return;
     }
-    HandleMessage(std::chrono::milliseconds::max());
+    // Work comes in runs (a client that got its answer sends its next
+    // command at once): looking a moment for it costs less than going to
+    // sleep and being woken for it.
+    if (ran) LookForWork(kLookAfterWork);
+    ran = HandleMessage(std::chrono::milliseconds::max());
   }
 }
 

@@ -109,6 +109,10 @@ class EventLoop {
   bool RunDueTimers();
   void RunItem(Item& item);
   void Report(std::exception_ptr error);
+  // Looks, without sleeping, for a call handed over (or the loop's end)
+  // for at most `during`; true when one came.
+  bool LookForWork(Clock::duration during);
+  static constexpr std::chrono::microseconds kLookAfterWork{100};
   // Earliest due time of the enabled timers, or Clock::time_point::max().
   Clock::time_point NextDueLocked() const;
   void WakeLocked();

@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/uio.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -151,6 +153,8 @@ TArquivoAnexavel::~TArquivoAnexavel() {
 void TArquivoAnexavel::Soltar() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  if (vigia_ >= 0) ::close(vigia_);
+  vigia_ = -1;
   nome_.clear();
 }
 
@@ -168,8 +172,45 @@ bool TArquivoAnexavel::AindaENome() const {
          static_cast<unsigned long>(st.st_ino) == ino_;
 }
 
+bool TArquivoAnexavel::TalvezMudou() const {
+  if (vigia_ < 0) return true;
+  // Only the events' presence matters; what they say is settled by a look.
+  alignas(inotify_event) char eventos[4096];
+  bool houve = false;
+  for (;;) {
+    const ssize_t n = ::read(vigia_, eventos, sizeof eventos);
+    if (n > 0) {
+      houve = true;
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    // EAGAIN: nothing (more) happened; any other failure: look every time.
+    return houve || n == 0 || errno != EAGAIN;
+  }
+}
+
+void TArquivoAnexavel::Vigiar(const std::string& path) {
+  // The file's own moves, its unlinking (its link count changes: the open
+  // file is not freed while held) and its folder's moves. Without a watch
+  // (no instance to be had) each line looks the name up instead.
+  const int vigia = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (vigia < 0) return;
+  const std::string pasta = ExtractFileDir(path);
+  if (::inotify_add_watch(vigia, path.c_str(), IN_MOVE_SELF | IN_DELETE_SELF | IN_ATTRIB) < 0 ||
+      ::inotify_add_watch(vigia, pasta.empty() ? "." : pasta.c_str(), IN_MOVE_SELF | IN_DELETE_SELF) < 0) {
+    ::close(vigia);
+    return;
+  }
+  vigia_ = vigia;
+  // Replaced between the open and the watch: the next line finds it out.
+  if (!AindaENome()) {
+    ::close(vigia_);
+    vigia_ = -1;
+  }
+}
+
 bool TArquivoAnexavel::Abrir(const std::string& path, std::string_view ArqTXT, bool vazio) {
-  if (fd_ >= 0 && (path != nome_ || !AindaENome())) Soltar();
+  if (fd_ >= 0 && (path != nome_ || (TalvezMudou() && !AindaENome()))) Soltar();
   if (fd_ >= 0) return !vazio;
   // As GravarTextoArquivo: an existing file with nothing to add is left alone.
   if (vazio && FileExists(path)) return false;
@@ -184,8 +225,35 @@ bool TArquivoAnexavel::Abrir(const std::string& path, std::string_view ArqTXT, b
   nome_ = path;
   dev_ = static_cast<unsigned long>(st.st_dev);
   ino_ = static_cast<unsigned long>(st.st_ino);
+  Vigiar(path);
   return true;
 }
+
+namespace {
+
+// One write for the text and its line break. No lock: the file is only
+// appended to, and one write is never torn by another appender.
+void EscreverAnexando(int fd, std::string_view texto, bool quebraLinha) {
+  static constexpr char kQuebra[] = "\r\n";
+  iovec partes[2] = {{const_cast<char*>(texto.data()), texto.size()},
+                     {const_cast<char*>(kQuebra), quebraLinha ? size_t{2} : size_t{0}}};
+  int i = 0;
+  while (i < 2) {
+    const ssize_t w = ::writev(fd, partes + i, 2 - i);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      throw EWriteError("Stream write error (" + std::string(std::strerror(errno)) + ")");
+    }
+    auto resto = static_cast<size_t>(w);
+    while (i < 2 && resto >= partes[i].iov_len) resto -= partes[i++].iov_len;
+    if (i < 2) {
+      partes[i].iov_base = static_cast<char*>(partes[i].iov_base) + resto;
+      partes[i].iov_len -= resto;
+    }
+  }
+}
+
+}  // namespace
 
 void TArquivoAnexavel::Anexar(std::string_view ArqTXT, std::string_view ABinaryString, bool AddLineBreak) {
   if (ArqTXT.empty()) return;
@@ -204,7 +272,7 @@ void TArquivoAnexavel::Anexar(std::string_view ArqTXT, std::string_view ABinaryS
   }
   if (!Abrir(NativePath(ArqTXT), ArqTXT, ABinaryString.empty())) return;
   try {
-    EscreverComTrava(fd_, ABinaryString, AddLineBreak);
+    EscreverAnexando(fd_, ABinaryString, AddLineBreak);
   } catch (...) {
     // Opened afresh next time: the error may have been the file's.
     Soltar();

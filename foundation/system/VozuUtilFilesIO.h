@@ -48,8 +48,10 @@ void GravarTextoArquivo(std::string_view ArqTXT, std::string_view ABinaryString,
 // of being opened for each. Every line is handed to the system (one
 // write) before Anexar returns, so nothing already written is lost when
 // the program ends abruptly. A file deleted, replaced or renamed meanwhile
-// is opened anew under its name, as it would be by GravarTextoArquivo. The
-// errors are GravarTextoArquivo's. One thread at a time.
+// (or its folder moved) is opened anew under its name, as it would be by
+// GravarTextoArquivo; an inotify watch tells, so a line costs one write and
+// no look-up of the name. The errors are GravarTextoArquivo's. One thread
+// at a time.
 //
 // Adiar holds a line back instead, to go out in one write with the next
 // line Anexar writes, or by Descarregar: a line that may wait for the next
@@ -78,6 +80,10 @@ class TArquivoAnexavel {
  private:
   // Whether the open file is still the one the name stands for.
   bool AindaENome() const;
+  // Whether the watch saw something happen to the file or its folder since
+  // the last call (true without a watch).
+  bool TalvezMudou() const;
+  void Vigiar(const std::string& path);
   // The file under its name, open; false when there was nothing to do (an
   // existing file and nothing to add).
   bool Abrir(const std::string& path, std::string_view ArqTXT, bool vazio);
@@ -85,6 +91,8 @@ class TArquivoAnexavel {
 
   std::string nome_;
   int fd_ = -1;
+  // inotify on the open file, so a line needs no look-up of the name.
+  int vigia_ = -1;
   unsigned long dev_ = 0;
   unsigned long ino_ = 0;
   // Held back for nomeAdiadas_ (the name as given).

@@ -73,6 +73,32 @@ TEST_F(ConnectedSocket, BytesAfterTheTerminatorStayForTheNextReceive) {
   EXPECT_EQ(server_.RecvPacket(1000), "pacote");
 }
 
+// A long block read as it arrives, in pieces, whole and once; over the
+// size limit it is refused.
+TEST_F(ConnectedSocket, LongBlockArrivingInPiecesIsReadWhole) {
+  std::string bloco(1 << 20, 'x');
+  for (size_t i = 0; i < bloco.size(); i += 997) bloco[i] = static_cast<char>('a' + i % 26);
+  std::thread envio([&] {
+    for (size_t i = 0; i < bloco.size(); i += 65536) {
+      client_->Send(bloco.substr(i, 65536));
+      std::this_thread::yield();
+    }
+    client_->Send("|depois|");
+  });
+  const std::string lido = server_.RecvTerminated(10000, "|");
+  EXPECT_EQ(server_.LastError(), 0);
+  EXPECT_EQ(lido.size(), bloco.size());
+  EXPECT_TRUE(lido == bloco);
+  EXPECT_EQ(server_.RecvTerminated(10000, "|"), "depois");
+  envio.join();
+
+  // No terminator in sight.
+  std::thread grande([&] { client_->Send(std::string(150000, 'y')); });
+  EXPECT_TRUE(server_.RecvTerminated(10000, "|", nullptr, 100000).empty());
+  EXPECT_EQ(server_.LastError(), 10040);
+  grande.join();
+}
+
 TEST_F(ConnectedSocket, ReceiveEndsWithTheWinsockNumbers) {
   client_->Send("sem fim");
   const auto start = std::chrono::steady_clock::now();

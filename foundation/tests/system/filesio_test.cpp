@@ -399,14 +399,26 @@ const CasoAnexavel kCasosAnexavel[] = {
     {"RenamedAway", [](const std::string& a) { fs::rename(a, fs::path(a).parent_path() / "antigo"); }, "dois\r\n",
      "um\r\n"},
     {"TruncatedInPlace", [](const std::string& a) { WriteAll(a, "curto\r\n"); }, "curto\r\ndois\r\n", ""},
+    {"PermissionsChanged",
+     [](const std::string& a) { fs::permissions(a, fs::perms::owner_read | fs::perms::owner_write); },
+     "um\r\ndois\r\n", ""},
+    // The folder moved away with the open file in it, and made anew.
+    {"FolderRenamedAndMadeAgain",
+     [](const std::string& a) {
+       const fs::path pasta = fs::path(a).parent_path();
+       fs::rename(pasta, pasta.parent_path() / "velha");
+       fs::create_directory(pasta);
+     },
+     "dois\r\n", ""},
 };
 
 class FilesIOAnexavel : public ::testing::TestWithParam<CasoAnexavel> {};
 
 TEST_P(FilesIOAnexavel, EachLineGoesToTheFileThatHasTheName) {
   TempDir dir;
-  const std::string arquivo = (dir.Dir() / "LOG.TXT").string();
-  const std::string antigo = (dir.Dir() / "antigo").string();
+  fs::create_directory(dir.Dir() / "pasta");
+  const std::string arquivo = (dir.Dir() / "pasta" / "LOG.TXT").string();
+  const std::string antigo = (dir.Dir() / "pasta" / "antigo").string();
   TArquivoAnexavel log;
   log.Anexar(arquivo, "um");
   EXPECT_EQ(ReadAll(arquivo), "um\r\n");  // in the file before Anexar returned
@@ -414,6 +426,10 @@ TEST_P(FilesIOAnexavel, EachLineGoesToTheFileThatHasTheName) {
   log.Anexar(arquivo, "dois");
   EXPECT_EQ(ReadAll(arquivo), GetParam().esperado);
   EXPECT_EQ(fs::exists(antigo) ? ReadAll(antigo) : "", GetParam().esperadoAntigo);
+  // Held back and then written: the same file.
+  log.Adiar(arquivo, "tres");
+  log.Descarregar();
+  EXPECT_EQ(ReadAll(arquivo), std::string(GetParam().esperado) + "tres\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, FilesIOAnexavel, ::testing::ValuesIn(kCasosAnexavel),
