@@ -225,6 +225,8 @@ void TFrmVeroRevaruz::edtNumeroSerieChange() {
 
 void TFrmVeroRevaruz::edtPathSchemasDFeChange() { ValidarWebService(); }
 
+void TFrmVeroRevaruz::cbUFChange() { ValidarWebService(); }
+
 void TFrmVeroRevaruz::edtIdTokenChange() {
   fControles.Obter<TImage>("imgErrTokenID").SetVisible(fControles.Obter<TEdit>("edtIdToken").Text().empty());
 }
@@ -276,6 +278,7 @@ void TFrmVeroRevaruz::LigarPaginasDocumentos() {
   aoMudar("edtURLPFX", &TFrmVeroRevaruz::edtURLPFXChange);
   aoMudar("edtNumeroSerie", &TFrmVeroRevaruz::edtNumeroSerieChange);
   aoMudar("edtPathSchemasDFe", &TFrmVeroRevaruz::edtPathSchemasDFeChange);
+  aoMudar("cbUF", &TFrmVeroRevaruz::cbUFChange);
   aoMudar("edtIdToken", &TFrmVeroRevaruz::edtIdTokenChange);
   aoMudar("edtToken", &TFrmVeroRevaruz::edtTokenChange);
   aoMudarBiblioteca("cbSSLLib", &TFrmVeroRevaruz::cbSSLLibChange,

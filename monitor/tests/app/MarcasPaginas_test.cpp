@@ -299,11 +299,11 @@ TEST_F(Marcas, NfseProviderName) {
   EXPECT_FALSE(Visivel("imgErrNFSe"));
 }
 
-// On the window a change of a certificate or schema field checks its page
-// at once: the tools wait for nothing else.
+// On the window a change of a certificate, schema or state field checks
+// its page at once: the tools wait for nothing else.
 class MarcasJanela : public JanelaTeste {};
 
-TEST_F(MarcasJanela, CertificateAndSchemaFieldsCheckTheirPageAsTheyChange) {
+TEST_F(MarcasJanela, CertificateSchemaAndStateFieldsCheckTheirPageAsTheyChange) {
   EscreverIni("[VeroRevaruz]\r\nModo_TXT=1\r\n");
   Janela().CarregarConfiguracao(true);
   std::ofstream(Pasta() + "cert.pfx") << "x";
@@ -325,6 +325,7 @@ TEST_F(MarcasJanela, CertificateAndSchemaFieldsCheckTheirPageAsTheyChange) {
       {"pfx ausente", "edtArquivoPFX", "outro.pfx", false, false},
       {"serie", "edtNumeroSerie", "1234", true, true},
       {"sem esquemas", "edtPathSchemasDFe", Pasta() + "nada", true, false},
+      {"esquemas de novo", "edtPathSchemasDFe", Pasta() + "Esquemas", true, true},
   };
   for (const TPasso& p : passos) {
     SCOPED_TRACE(p.Nome);
@@ -333,6 +334,12 @@ TEST_F(MarcasJanela, CertificateAndSchemaFieldsCheckTheirPageAsTheyChange) {
     EXPECT_EQ(Controle<TImage>("imgErrCertificado").Visible(), !p.Certificado);
     EXPECT_EQ(Controle<TButton>("btStatusServico").Enabled(), p.Status);
   }
+  // So does the state of the web services.
+  Controle<TComboBox>("cbUF").SetItemIndex(-1);
+  EXPECT_FALSE(Controle<TButton>("btStatusServico").Enabled());
+  EXPECT_TRUE(Controle<TImage>("imgErrWebService").Visible());
+  Controle<TComboBox>("cbUF").SetItemIndex(3);
+  EXPECT_TRUE(Controle<TButton>("btStatusServico").Enabled());
 }
 
 }  // namespace
