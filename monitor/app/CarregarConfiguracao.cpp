@@ -49,6 +49,23 @@ constexpr std::string_view kSecoesSAT[] = {"SATExtrato", "SATEmit", "SATFortes",
 constexpr std::string_view kSecoesPosPrinter[] = {"PosPrinter", "Barras", "QRCode", "Logo", "Gaveta"};
 constexpr std::string_view kSecoesExtrato[] = {"ExtratoAPI", "ExtratoAPIBB", "ExtratoAPIInter", "ExtratoAPISicoob"};
 
+// The web-service address files of the document families and the file
+// each falls back to beside the program.
+struct TArquivoServicos {
+  std::string_view Edit;
+  std::string_view Padrao;
+};
+constexpr TArquivoServicos kArquivosServicos[] = {
+    {"edtArquivoWebServicesNFe", "VozuNFeServicos.ini"},
+    {"edtArquivoWebServicesCTe", "DazoDAvOrezoziv.ini"},
+    {"edtArquivoWebServicesMDFe", "VozuMDFeServicos.ini"},
+    {"edtArquivoWebServicesBPe", "ZizaRArEvivezez.ini"},
+    {"edtArquivoWebServicesGNRe", "VozuGNREServicos.ini"},
+    {"edtArquivoWebServiceseSocial", "ZarpeSocialServicos.ini"},
+    {"edtArquivoWebServicesReinf", "VozuReinfServicos.ini"},
+    {"edtArquivoWebServicesNFSe", "VozuNFSeXServicos.ini"},
+};
+
 // A folder edit left empty shows the default folder under the program's.
 struct TPastaPadrao {
   std::string_view Edit;
@@ -189,9 +206,13 @@ void TFrmVeroRevaruz::CarregarPaginas(bool ConfigurarCanais) {
                   .Riscado = fonte.StrikeOut};
   AtualizaResumoCanhoto();
   FArqLogComp = CaminhoCompleto(edLogComp.Text());
-  // The web-service address files go through ValidaArquivo here once the
-  // program's folder brings the default files (each load would otherwise
-  // log the eight as missing); the edits hold the names as read.
+  // 11a. A missing or outdated address file gives way to the program's.
+  for (const TArquivoServicos& a : kArquivosServicos) {
+    auto& edit = fControles.Obter<TEdit>(a.Edit);
+    std::string arquivo;
+    ValidaArquivo(arquivo, edit.Text(), std::string(a.Padrao));
+    edit.SetText(arquivo);
+  }
   for (const TPastaPadrao& p : kPastasPadrao) {
     auto* edit = dynamic_cast<TEdit*>(fControles.Encontrar(p.Edit));
     if (edit && edit->Text().empty()) edit->SetText(CaminhoCompleto(std::string(p.Pasta)));
@@ -261,8 +282,9 @@ void TFrmVeroRevaruz::CarregarPaginas(bool ConfigurarCanais) {
     municipio->SetItemIndex(municipio->Items().IndexOf(cidade));
   }
 
-  // 19. Page marks (ValidarPaginas) run here once every page they mark
-  // (the document actions' buttons among them) is there.
+  // 19. Page marks; like the price checker, not over a refused
+  // software-house file.
+  if (!swhInvalido) ValidarPaginas();
 
   // 20. The price-checker server, when a model is chosen.
   if (!swhInvalido && cbxTCModelo->ItemIndex() > 0) bTCAtivar->Click();

@@ -468,6 +468,7 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void edtURLPFXChange();
   void edtNumeroSerieChange();
   void edtPathSchemasDFeChange();
+  void cbUFChange();
   void edtIdTokenChange();
   void edtTokenChange();
   void cbxNomeLongoNFSeClick() {}

@@ -169,6 +169,17 @@ void TFrmVeroRevaruz::AtualizaAjuda() {
 void TFrmVeroRevaruz::AbrirAjuda() { AbrirEnderecoWeb(fEnderecosWeb.PaginaAjuda(fHelpKeyword)); }
 
 void TFrmVeroRevaruz::ValidarPaginas() {
+  AtualizaSSLLibsCombo();
+  // Each page's own derived controls first: the marks read some of them.
+  edtArquivoPFXChange();
+  edtNumeroSerieChange();
+  edtIdTokenChange();
+  edtTokenChange();
+  edtCNPJContadorChange();
+  edtBOLCNPJChange();
+  edtBOLCEPChange();
+  edtBOLRazaoSocialChange();
+  cbxEmitCidadeChange();
   ValidarComunicacao();
   ValidarWebService();
   ValidarCertificado();

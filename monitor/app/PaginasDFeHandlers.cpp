@@ -171,7 +171,7 @@ void TFrmVeroRevaruz::AtualizaSSLLibsCombo() {
     throw;
   }
   fAtualizandoSSLLibs = antes;
-  // Call point: the page completeness marks (ValidarPaginas).
+  ValidarCertificado();
 }
 
 void TFrmVeroRevaruz::cbxTimeZoneModeChange() {
@@ -203,7 +203,7 @@ void TFrmVeroRevaruz::edTimeZoneStrEditingDone() {
 
 void TFrmVeroRevaruz::edtArquivoPFXChange() {
   if (!fControles.Obter<TEdit>("edtArquivoPFX").Text().empty()) fControles.Obter<TEdit>("edtNumeroSerie").SetText("");
-  // Call point: the certificate page marks (ValidarCertificado).
+  ValidarCertificado();
 }
 
 void TFrmVeroRevaruz::edtURLPFXChange() {
@@ -212,7 +212,7 @@ void TFrmVeroRevaruz::edtURLPFXChange() {
     auto& pfx = fControles.Obter<TEdit>("edtArquivoPFX");
     if (pfx.Text().empty()) pfx.SetText("CertA1.pfx");
   }
-  // Call point: the certificate page marks (ValidarCertificado).
+  ValidarCertificado();
 }
 
 void TFrmVeroRevaruz::edtNumeroSerieChange() {
@@ -220,12 +220,12 @@ void TFrmVeroRevaruz::edtNumeroSerieChange() {
     fControles.Obter<TEdit>("edtURLPFX").SetText("");
     fControles.Obter<TEdit>("edtArquivoPFX").SetText("");
   }
-  // Call point: the certificate page marks (ValidarCertificado).
+  ValidarCertificado();
 }
 
-void TFrmVeroRevaruz::edtPathSchemasDFeChange() {
-  // Call point: the web-service page marks (ValidarWebService).
-}
+void TFrmVeroRevaruz::edtPathSchemasDFeChange() { ValidarWebService(); }
+
+void TFrmVeroRevaruz::cbUFChange() { ValidarWebService(); }
 
 void TFrmVeroRevaruz::edtIdTokenChange() {
   fControles.Obter<TImage>("imgErrTokenID").SetVisible(fControles.Obter<TEdit>("edtIdToken").Text().empty());
@@ -278,6 +278,7 @@ void TFrmVeroRevaruz::LigarPaginasDocumentos() {
   aoMudar("edtURLPFX", &TFrmVeroRevaruz::edtURLPFXChange);
   aoMudar("edtNumeroSerie", &TFrmVeroRevaruz::edtNumeroSerieChange);
   aoMudar("edtPathSchemasDFe", &TFrmVeroRevaruz::edtPathSchemasDFeChange);
+  aoMudar("cbUF", &TFrmVeroRevaruz::cbUFChange);
   aoMudar("edtIdToken", &TFrmVeroRevaruz::edtIdTokenChange);
   aoMudar("edtToken", &TFrmVeroRevaruz::edtTokenChange);
   aoMudarBiblioteca("cbSSLLib", &TFrmVeroRevaruz::cbSSLLibChange,

@@ -315,7 +315,7 @@ constexpr TDefControle kControles[] = {
     {"btnEnviarEmailMDFe", Button, "tsTestesDFe", {}, "Enviar Email"},
 
     // The developer's public-key file of the RSA key page.
-    {"bRSAeECFc", Button, "SwHouse", {}, "Calc. XML eECFc"},
+    {"bRSAeECFc", Button, "CadSwH", {}, "Calc. XML eECFc"},
 
     // The start panel's links, each image with its companion icon.
     {"ImgCanal", Image, "Janela", {}, "Video Aulas sobre VeroRevaruz"},

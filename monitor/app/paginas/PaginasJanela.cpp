@@ -172,18 +172,27 @@ constexpr TDefPagina kPaginas[] = {
     {"tsBoletoEmail", "pgBoleto", "E-Mail"},
     {"tsConfiguracaoDFe", "pgDFe", "Geral"},
     {"tsCertificadoDFe", "pgDFe", "Certificados"},
-    {"tsWebServiceDFe", "pgDFe", "WebServices"},
+    {"tsWebServiceDFe", "pgDFe", "WebServices", -1, "pgTipoWebService"},
     {"tsEmailDFe", "pgDFe", "E-Mail"},
     {"tsImpressaoDFe", "pgDFe", "Impressão"},
     {"tsDiretoriosDFe", "pgDFe", "Diretórios"},
     {"tsRespTecnico", "pgDFe", "Resp. Técnico"},
-    {"tsTestesDFe", "pgDFe", "Teste"},
+    {"tsTestesDFe", "pgDFe", "Teste", -1, "pgTestes"},
     {"tsDadosSAT", "pgSAT", "Dados do SAT CFe"},
     {"tsDadosEmit", "pgSAT", "Dados Emitente"},
     {"tsDadosSwHouse", "pgSAT", "Dados Software House"},
     {"tsRede", "pgSAT", "Rede"},
     {"Impressao", "pgSAT", "Impressão"},
     {"tsSATemail", "pgSAT", "Email"},
+    {"tsExtratoAPI", "pgBaaS", "Extrato API", -1, "pgExtratoAPIBancos"},
+
+    // Pages inside pages of page controls: below the settings menu's two
+    // levels, found by name.
+    {"tsNFSe", "pgTipoWebService", "NFS-e"},
+    {"tsTesteGTIN", "pgTestes", "GTIN"},
+    {"tsExtratoAPIBB", "pgExtratoAPIBancos", "Banco do Brasil"},
+    {"tsExtratoAPIInter", "pgExtratoAPIBancos", "Inter"},
+    {"tsExtratoAPISicoob", "pgExtratoAPIBancos", "Sicoob"},
 };
 
 }  // namespace

@@ -128,8 +128,8 @@ class AcoesSefaz : public AcoesDocumentos {
     std::ofstream(Pasta() + "servicos.ini") << tabela;
     std::ofstream(Pasta() + "servicos-cte.ini") << servidor.TabelaServicosCTe();
     std::ofstream(Pasta() + "servicos-mdfe.ini") << servidor.TabelaServicosMDFe();
-    // A log, for the failures the handlers leave there. The address files
-    // come from the store: no page step carries their edits yet.
+    // A log, for the failures the handlers leave there, and the address
+    // files the families take from the pages.
     EscreverIni("[VeroRevaruz]\r\nArquivo_Log=log.txt\r\nGravar_Log=1\r\n[VozuNFeMonitor]\r\nArquivoWebServices=" +
                 Pasta() + "servicos.ini\r\nArquivoWebServicesCTe=" + Pasta() +
                 "servicos-cte.ini\r\nArquivoWebServicesMDFe=" + Pasta() + "servicos-mdfe.ini\r\n");
@@ -145,8 +145,10 @@ class AcoesSefaz : public AcoesDocumentos {
     Controle<TComboBox>("cbCryptLib").SetItemIndex(1);
     Controle<TComboBox>("cbHttpLib").SetItemIndex(3);
     Controle<TComboBox>("cbXMLSignLib").SetItemIndex(4);
-    Controle<TEdit>("edtArquivoPFX").SetText(vero::testsupport::CertificadoClienteSefaz());
+    // The password before the file: the file's change checks the
+    // certificate, which the action buttons wait for.
     Controle<TEdit>("edtSenha").SetText(vero::testsupport::cSenhaClienteSefaz);
+    Controle<TEdit>("edtArquivoPFX").SetText(vero::testsupport::CertificadoClienteSefaz());
     Controle<TComboBox>("cbUF").SetText("SP");
     Controle<TRadioGroup>("rgTipoAmb").SetItemIndex(1);
     Controle<TComboBox>("cbVersaoWS").SetText("4.00");

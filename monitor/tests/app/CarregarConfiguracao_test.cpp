@@ -135,6 +135,113 @@ TEST_F(CarregarConfiguracao, EmailMarksTakeThePortAsAlwaysFilled) {
   }
 }
 
+// Each family's address file: one that is there is kept (trimmed), a
+// missing one gives way to the program's own, and so does one older than
+// the program's twin; what is missing or outdated is logged.
+TEST_F(CarregarConfiguracao, AddressFilesGiveWayToTheProgramsOwn) {
+  const std::string p = Pasta();
+  std::filesystem::create_directories(p + "sub");
+  const auto agora = std::filesystem::file_time_type::clock::now();
+  for (const char* f : {"nfe.ini", "ZizaRArEvivezez.ini", "VozuGNREServicos.ini", "social.ini"}) {
+    std::ofstream(p + "sub/" + f) << "[x]\n";
+    std::filesystem::last_write_time(p + "sub/" + f, agora - std::chrono::hours(1));
+  }
+  std::filesystem::remove(p + "VozuMDFeServicos.ini");
+  struct TCaso {
+    const char* Chave;
+    const char* Edit;
+    std::string Configurado;
+    std::string Mostrado;
+  };
+  const TCaso casos[] = {
+      {"ArquivoWebServices", "edtArquivoWebServicesNFe", p + "sub/nfe.ini", p + "sub/nfe.ini"},
+      {"ArquivoWebServicesCTe", "edtArquivoWebServicesCTe", p + "sub/falta.ini", p + "DazoDAvOrezoziv.ini"},
+      {"ArquivoWebServicesMDFe", "edtArquivoWebServicesMDFe", p + "sub/falta.ini", p + "VozuMDFeServicos.ini"},
+      // Its twin beside the program is the default file, an hour newer.
+      {"ArquivoWebServicesBPe", "edtArquivoWebServicesBPe", p + "sub/ZizaRArEvivezez.ini", p + "ZizaRArEvivezez.ini"},
+      {"ArquivoWebServicesGNRe", "edtArquivoWebServicesGNRe", "  " + p + "sub/VozuGNREServicos.ini ",
+       p + "VozuGNREServicos.ini"},
+      {"ArquivoWebServiceseSocial", "edtArquivoWebServiceseSocial", "  " + p + "sub/social.ini  ", p + "sub/social.ini"},
+      {"ArquivoWebServicesReinf", "edtArquivoWebServicesReinf", "", p + "VozuReinfServicos.ini"},
+      {"ArquivoWebServicesNFSe", "edtArquivoWebServicesNFSe", "VozuNFSeXServicos.ini", p + "VozuNFSeXServicos.ini"},
+  };
+  std::string ini = "[VeroRevaruz]\r\nModo_TXT=1\r\nGravar_Log=1\r\nArquivo_Log=LOG.TXT\r\n[VozuNFeMonitor]\r\n";
+  for (const TCaso& c : casos) ini += std::string(c.Chave) + "=" + c.Configurado + "\r\n";
+  EscreverIni(ini);
+  Janela().CarregarConfiguracao(true);
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.Chave);
+    EXPECT_EQ(Controle<TEdit>(c.Edit).Text(), c.Mostrado);
+  }
+  // The families take what the pages show.
+  EXPECT_EQ(Janela().Componente<vero::documents::nfe::TVozuNFe>("NFE")->Configuracoes().Arquivos().IniServicos(),
+            p + "sub/nfe.ini");
+  const std::vector<std::string> esperado = {
+      "ATENÇÃO: Arquivo " + p + "sub/falta.ini não encontrado!!!",
+      "ATENÇÃO: Arquivo ZizaRArEvivezez.ini disponível em: " + p + "sub/ está desatualizado!!!",
+      "ATENÇÃO: Arquivo VozuGNREServicos.ini disponível em: " + p + "sub/ está desatualizado!!!",
+  };
+  EXPECT_EQ(LinhasLog(), esperado);
+}
+
+// The load ends with the page marks: the pages' derived marks, the
+// buttons that wait for complete pages and the pictures of the menu.
+TEST_F(CarregarConfiguracao, PageMarksFollowTheLoadedPages) {
+  struct TCaso {
+    const char* Nome;
+    std::function<void(TMonitorConfig&)> Preencher;
+    bool Comunicacao, Email, Token;
+  };
+  const TCaso casos[] = {
+      {"vazia", [](TMonitorConfig&) {}, true, true, true},
+      {"completa",
+       [](TMonitorConfig& c) {
+         c.VeroRevaruz.Modo_TCP = true;
+         c.Email.NomeExibicao = "Loja";
+         c.Email.Endereco = "loja@x.com";
+         c.Email.Email = "smtp.x.com";
+         c.Email.Usuario = "u";
+         c.Email.Senha = "s";
+         c.Email.Porta = 587;
+         c.DFe.NFCe.IdToken = "000001";
+         c.DFe.NFCe.Token = "ABC";
+       },
+       false, false, false},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.Nome);
+    fJanela.reset();
+    {
+      TMonitorConfig config(Pasta() + "VeroRevaruz.ini");
+      config.DefinirValoresPadrao();
+      config.VeroRevaruz.Modo_TCP = false;
+      config.VeroRevaruz.Modo_TXT = false;
+      c.Preencher(config);
+      config.SalvarArquivo();
+    }
+    Janela().CarregarConfiguracao(true);
+    EXPECT_EQ(Controle<TImage>("imgErrComunicacao").Visible(), c.Comunicacao);
+    EXPECT_EQ(Controle<TImage>("imgErrEmail").Visible(), c.Email);
+    EXPECT_EQ(Controle<TButton>("bEmailTestarConf").Enabled(), !c.Email);
+    EXPECT_EQ(Controle<TImage>("imgErrTokenID").Visible(), c.Token);
+    EXPECT_EQ(Controle<TImage>("imgErrTokenCSC").Visible(), c.Token);
+    // No certificate and no state on either: the document tools wait.
+    EXPECT_TRUE(Controle<TImage>("imgErrCertificado").Visible());
+    EXPECT_FALSE(Controle<TButton>("btCertInfo").Enabled());
+    EXPECT_FALSE(Controle<TButton>("btStatusServico").Enabled());
+    // The tree shows the warning picture on the incomplete pages at once.
+    const TTreeView& arvore = Controle<TTreeView>("TreeViewMenu");
+    EXPECT_EQ(arvore.No(Janela().Menu().Tag("tsEmail") + 1).ImageIndex, c.Email ? 31 : 13);
+    EXPECT_EQ(arvore.No(Janela().Menu().Tag("tsCertificadoDFe") + 1).ImageIndex, 31);
+    EXPECT_TRUE(arvore.No(Janela().Menu().Tag("tsDFe") + 1).Expandido);
+    const std::string alerta = "ALERTA- Configure a forma de Integração TCP/IP ou TXT (Menu: MONITOR)";
+    const auto log = Linhas(Pasta() + "LOG.TXT");
+    EXPECT_EQ(std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.ends_with(alerta); }),
+              c.Comunicacao);
+    std::filesystem::remove(Pasta() + "LOG.TXT");
+  }
+}
+
 // The POS printer takes the whole page at the load, its line parameters
 // as remembered, and stays on when it was on.
 TEST_F(CarregarDispositivos, PosPrinterTakesThePageAtTheLoad) {

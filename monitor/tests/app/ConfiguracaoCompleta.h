@@ -161,6 +161,16 @@ inline TConfiguracaoCompleta ConfiguracaoCompleta(TControles& k, const std::stri
   std::filesystem::create_directories(pasta + "sai");
   config.VeroRevaruz.TXT_Entrada = pasta + "ent/";
   config.VeroRevaruz.TXT_Saida = pasta + "sai/";
+  // An address file is kept only when it is there; the program's own
+  // replaces a missing one.
+  for (std::string* servicos :
+       {&config.DFe.VozuNFeMonitor.ArquivoWebServices, &config.DFe.VozuNFeMonitor.ArquivoWebServicesCTe,
+        &config.DFe.VozuNFeMonitor.ArquivoWebServicesMDFe, &config.DFe.VozuNFeMonitor.ArquivoWebServicesGNRe,
+        &config.DFe.VozuNFeMonitor.ArquivoWebServiceseSocial, &config.DFe.VozuNFeMonitor.ArquivoWebServicesReinf,
+        &config.DFe.VozuNFeMonitor.ArquivoWebServicesBPe, &config.DFe.VozuNFeMonitor.ArquivoWebServicesNFSe}) {
+    *servicos = pasta + *servicos;
+    std::ofstream(*servicos).flush();
+  }
   // The log shown in the answers needs the log itself.
   if (!config.VeroRevaruz.Gravar_Log) {
     config.VeroRevaruz.MostraLogEmRespostasEnviadas = false;

@@ -136,6 +136,8 @@ TEST_F(ConfiguracaoDFe, CTeTakesItsOwnKeysAndTheSharedFolders) {
 // So does the MDF-e component, with its own keys.
 TEST_F(ConfiguracaoDFe, MDFeTakesItsOwnKeysAndTheSharedFolders) {
   fJanela.reset();
+  // The address file it names is there.
+  std::ofstream(Pasta() + "servicos-mdfe.ini");
   EscreverIni("[WebService]\r\nFormaEmissaoMDFe=4\r\nVersaoMDFe=1.00\r\nFormaEmissaoNFe=0\r\nAmbiente=0\r\n"
               "[Arquivos]\r\nPathNFe=" + Pasta() + "docs\r\nPathSchemasDFe=" + Pasta() + "esquemas\r\n"
               "SalvarApenasNFesAutorizadas=1\r\n[VozuNFeMonitor]\r\nArquivoWebServicesMDFe=" + Pasta() +
@@ -172,6 +174,8 @@ TEST_F(ConfiguracaoDFe, ESocialTakesItsVersionTypeIdentifiersAndFolders) {
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.tipo);
     fJanela.reset();
+    // The address file it names is there.
+    std::ofstream(Pasta() + "servicos-esocial.ini");
     EscreverIni(std::string("[WebService]\r\nVersaoeSocial=S01_03_00\r\nAmbiente=0\r\n[eSocial]\r\nIdEmpregador=06157250\r\n"
                             "IdTransmissor=06157250000116\r\nTipoEmpregador=") +
                 caso.tipo + "\r\n[Arquivos]\r\nPathNFe=" + Pasta() + "docs\r\nEmissaoPathNFe=1\r\nPathSchemasDFe=" +
@@ -226,6 +230,8 @@ TEST_F(ConfiguracaoDFe, ReinfTakesItsVersionTypeIdentifiersAndFolders) {
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.tipo);
     fJanela.reset();
+    // The address file it names is there.
+    std::ofstream(Pasta() + "servicos-reinf.ini");
     EscreverIni(std::string("[WebService]\r\nVersaoReinf=") + caso.versao +
                 "\r\n[Reinf]\r\nIdContribuinte=06157250\r\nIdTransmissor=06157250000116\r\nTipoContribuinte=" +
                 caso.tipo + "\r\n[Arquivos]\r\nPathNFe=" + Pasta() + "docs\r\nEmissaoPathNFe=1\r\nPathSchemasDFe=" +

@@ -123,6 +123,10 @@ inline std::string NomeDoTeste() {
   return nome;
 }
 
+inline constexpr const char* kArquivosServicosPrograma[] = {
+    "VozuNFeServicos.ini",  "DazoDAvOrezoziv.ini",     "VozuMDFeServicos.ini",  "ZizaRArEvivezez.ini",
+    "VozuGNREServicos.ini", "ZarpeSocialServicos.ini", "VozuReinfServicos.ini", "VozuNFSeXServicos.ini"};
+
 // A program folder of its own for each test; the window is made on demand
 // so that a test can write its INI first.
 class JanelaTeste : public ::testing::Test {
@@ -134,6 +138,9 @@ class JanelaTeste : public ::testing::Test {
     fSandbox = std::make_unique<vero::testsupport::TToolSandbox>("vero-app-" + NomeDoTeste());
     fPasta = fSandbox->Dir();
     ::setenv("VERO_HOME", fPasta.c_str(), 1);
+    // The address files an installed program has beside it: the load
+    // logs each one it misses. Empty, so the families keep their own.
+    for (const char* arquivo : kArquivosServicosPrograma) std::ofstream(Pasta() + arquivo);
   }
 
   void TearDown() override {

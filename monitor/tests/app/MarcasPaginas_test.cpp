@@ -299,5 +299,48 @@ TEST_F(Marcas, NfseProviderName) {
   EXPECT_FALSE(Visivel("imgErrNFSe"));
 }
 
+// On the window a change of a certificate, schema or state field checks
+// its page at once: the tools wait for nothing else.
+class MarcasJanela : public JanelaTeste {};
+
+TEST_F(MarcasJanela, CertificateSchemaAndStateFieldsCheckTheirPageAsTheyChange) {
+  EscreverIni("[VeroRevaruz]\r\nModo_TXT=1\r\n");
+  Janela().CarregarConfiguracao(true);
+  std::ofstream(Pasta() + "cert.pfx") << "x";
+  std::filesystem::create_directories(Pasta() + "Esquemas/NFe");
+  std::ofstream(Pasta() + "Esquemas/NFe/nfe_v4.00.xsd") << "x";
+  Controle<TComboBox>("cbSSLLib").SetItemIndex(1);
+  Controle<TEdit>("edtSenha").SetText("x");
+  Controle<TComboBox>("cbUF").SetItemIndex(0);
+  ASSERT_FALSE(Controle<TButton>("btCertInfo").Enabled());
+  struct TPasso {
+    const char* Nome;
+    const char* Edit;
+    std::string Texto;
+    bool Certificado, Status;
+  };
+  const TPasso passos[] = {
+      {"pfx no programa", "edtArquivoPFX", "cert.pfx", true, false},
+      {"esquemas", "edtPathSchemasDFe", Pasta() + "Esquemas", true, true},
+      {"pfx ausente", "edtArquivoPFX", "outro.pfx", false, false},
+      {"serie", "edtNumeroSerie", "1234", true, true},
+      {"sem esquemas", "edtPathSchemasDFe", Pasta() + "nada", true, false},
+      {"esquemas de novo", "edtPathSchemasDFe", Pasta() + "Esquemas", true, true},
+  };
+  for (const TPasso& p : passos) {
+    SCOPED_TRACE(p.Nome);
+    Controle<TEdit>(p.Edit).SetText(p.Texto);
+    EXPECT_EQ(Controle<TButton>("btCertInfo").Enabled(), p.Certificado);
+    EXPECT_EQ(Controle<TImage>("imgErrCertificado").Visible(), !p.Certificado);
+    EXPECT_EQ(Controle<TButton>("btStatusServico").Enabled(), p.Status);
+  }
+  // So does the state of the web services.
+  Controle<TComboBox>("cbUF").SetItemIndex(-1);
+  EXPECT_FALSE(Controle<TButton>("btStatusServico").Enabled());
+  EXPECT_TRUE(Controle<TImage>("imgErrWebService").Visible());
+  Controle<TComboBox>("cbUF").SetItemIndex(3);
+  EXPECT_TRUE(Controle<TButton>("btStatusServico").Enabled());
+}
+
 }  // namespace
 }  // namespace vero::monitor::teste

@@ -122,7 +122,8 @@ TEST_F(LogJanela, NothingIsWrittenOrShownWithTheLogOff) {
 }
 
 TEST_F(LogJanela, ScreenLogKeepsTheLast501Lines) {
-  EscreverIni("[VeroRevaruz]\r\nMostraLogEmRespostasEnviadas=1\r\n");
+  // A channel chosen: the load warns in the log of a monitor page without one.
+  EscreverIni("[VeroRevaruz]\r\nModo_TXT=1\r\nMostraLogEmRespostasEnviadas=1\r\n");
   Janela().CarregarConfiguracao(true);
   Janela().Restaurar1Click();
   for (int i = 1; i <= 600; ++i) Janela().GravarLog("linha " + std::to_string(i));
@@ -146,7 +147,7 @@ TEST_F(LogJanela, MinimisedWindowShowsWhereTheLogGoesOnce) {
 }
 
 TEST_F(LogJanela, TrimmingKeepsTheLastLines) {
-  EscreverIni("[VeroRevaruz]\r\nLinhas_Log=1000\r\n[ECF]\r\nArqLog=ecf.log\r\n");
+  EscreverIni("[VeroRevaruz]\r\nModo_TXT=1\r\nLinhas_Log=1000\r\n[ECF]\r\nArqLog=ecf.log\r\n");
   vero::rtl::TStringList ecf;
   for (int i = 1; i <= 1200; ++i) ecf.Add("ecf " + std::to_string(i));
   ecf.SaveToFile(Pasta() + "ecf.log");
@@ -168,7 +169,7 @@ TEST_F(LogJanela, TrimmingKeepsTheLastLines) {
 }
 
 TEST_F(LogJanela, WithZeroLinesNothingIsTrimmed) {
-  EscreverIni("[VeroRevaruz]\r\nLinhas_Log=0\r\n");
+  EscreverIni("[VeroRevaruz]\r\nModo_TXT=1\r\nLinhas_Log=0\r\n");
   vero::rtl::TStringList log;
   for (int i = 0; i < 50; ++i) log.Add("x");
   log.SaveToFile(Pasta() + "LOG.TXT");

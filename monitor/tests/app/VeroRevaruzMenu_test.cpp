@@ -223,6 +223,74 @@ TEST_F(MenuJanela, APageIsFoundWithOrWithoutItsTsPrefix) {
   }
 }
 
+// The pages the controls sit on: each is the window's own status view or a
+// tab sheet of one of its page controls.
+TEST_F(MenuJanela, EveryControlSitsOnAPageOfItsPageControl) {
+  struct TCaso {
+    const char* Controle;
+    const char* Pagina;
+    const char* PageControl;
+  };
+  const TCaso casos[] = {
+      {"cbxModelo", "tsEscPos", "pgConfig"},
+      {"edSH_RazaoSocial", "tsCadSwH", "pgCadastro"},
+      {"mRSAKey", "tsCadSwH", "pgCadastro"},
+      {"bRSAeECFc", "tsCadSwH", "pgCadastro"},
+      {"cbMunicipio", "tsNFSe", "pgTipoWebService"},
+      {"edConsultarGTIN", "tsTesteGTIN", "pgTestes"},
+      {"rgExtratoAPIAmbiente", "tsExtratoAPI", "pgBaaS"},
+      {"edtExtratoAPIBBCertificado", "tsExtratoAPIBB", "pgExtratoAPIBancos"},
+      {"edtExtratoAPIInterCertificado", "tsExtratoAPIInter", "pgExtratoAPIBancos"},
+      {"edtExtratoAPISicoobCertificado", "tsExtratoAPISicoob", "pgExtratoAPIBancos"},
+      {"edtClientID", "tsBaaS", "pgConfig"},
+  };
+  auto linha = [](std::string_view nome) -> const TDefControle* {
+    for (const TDefControle& d : TabelaControles()) {
+      if (d.Nome == nome) return &d;
+    }
+    return nullptr;
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.Controle);
+    const TDefControle* d = linha(c.Controle);
+    ASSERT_NE(d, nullptr);
+    const TDefPagina* pagina = EncontrarPagina(d->Pagina);
+    ASSERT_NE(pagina, nullptr) << d->Pagina;
+    EXPECT_EQ(pagina->Nome, c.Pagina);
+    EXPECT_EQ(pagina->PageControl, c.PageControl);
+  }
+  // The status view is no tab sheet; every other page is one.
+  EXPECT_EQ(linha("mResp")->Pagina, "Janela");
+  EXPECT_EQ(EncontrarPagina("Janela"), nullptr);
+  for (const TDefControle& d : TabelaControles()) {
+    if (d.Pagina != "Janela") EXPECT_NE(EncontrarPagina(d.Pagina), nullptr) << d.Nome << " on " << d.Pagina;
+  }
+}
+
+// The settings menu goes two levels down: the statement page of the BaaS
+// page is an entry, the pages inside pages of the document and statement
+// pages are not.
+TEST_F(MenuJanela, TheStatementPageIsAnEntryBelowBaaS) {
+  TFrmVeroRevaruz& janela = Janela();
+  TTreeView& arvore = Controle<TTreeView>("TreeViewMenu");
+  const int baas = janela.Menu().Tag("tsBaaS") + 1;
+  ASSERT_EQ(arvore.No(baas).Texto, "BaaS");
+  const std::vector<int> filhos = arvore.Filhos(baas);
+  ASSERT_EQ(filhos.size(), 1u);
+  EXPECT_EQ(arvore.No(filhos[0]).Texto, "Extrato API");
+  EXPECT_EQ(janela.Menu().Tag("tsExtratoAPI") + 1, filhos[0]);
+  arvore.Selecionar(filhos[0]);
+  arvore.Click();
+  EXPECT_EQ(Controle<TPageControl>("pgConfig").ActivePageIndex(), 19);
+  EXPECT_EQ(Controle<TPageControl>("pgBaaS").ActivePageIndex(), 0);
+  for (const char* fora : {"tsNFSe", "tsTesteGTIN", "tsExtratoAPIBB", "tsExtratoAPIInter", "tsExtratoAPISicoob"}) {
+    EXPECT_EQ(janela.Menu().Tag(fora), -1) << fora;
+  }
+  // The POS printer and software-house pages keep their places.
+  EXPECT_EQ(janela.Menu().Tag("tsEscPos"), janela.Menu().Tag("tsBaaS") - 1);
+  EXPECT_EQ(janela.Menu().Tag("tsCadSwH"), janela.Menu().Tag("tsCadastro") + 2);
+}
+
 TEST_F(MenuJanela, ExpandAndCollapseTheWholeTree) {
   Janela();
   const TTreeView& arvore = Controle<TTreeView>("TreeViewMenu");
