@@ -161,8 +161,57 @@ bool SameText(std::string_view a, std::string_view b) {
 }
 bool SameStr(std::string_view a, std::string_view b) { return a == b; }
 
+namespace {
+
+// The bytes of AnsiUpperCase(s) one at a time, without the copy: sorting a
+// list of thousands of names compares each many times.
+class TMaiusculas {
+ public:
+  explicit TMaiusculas(std::string_view s) : s_(s) {}
+  bool Proximo(unsigned char& b) {
+    if (temSegundo_) {
+      b = segundo_;
+      temSegundo_ = false;
+      return true;
+    }
+    if (i_ >= s_.size()) return false;
+    const unsigned char c = static_cast<unsigned char>(s_[i_]);
+    if (c == 0xC3 && i_ + 1 < s_.size()) {
+      const unsigned char d = static_cast<unsigned char>(s_[i_ + 1]);
+      i_ += 2;
+      b = 0xC3;
+      segundo_ = d;
+      if (d >= 0xA0 && d <= 0xBE && d != 0xB7) {
+        segundo_ = static_cast<unsigned char>(d - 0x20);
+      } else if (d == 0xBF) {  // ÿ -> Ÿ
+        b = 0xC5;
+        segundo_ = 0xB8;
+      }
+      temSegundo_ = true;
+      return true;
+    }
+    ++i_;
+    b = static_cast<unsigned char>(AsciiUpper(static_cast<char>(c)));
+    return true;
+  }
+
+ private:
+  std::string_view s_;
+  size_t i_ = 0;
+  unsigned char segundo_ = 0;
+  bool temSegundo_ = false;
+};
+
+}  // namespace
+
 int AnsiCompareText(std::string_view a, std::string_view b) {
-  return CompareStr(AnsiUpperCase(a), AnsiUpperCase(b));
+  TMaiusculas x(a), y(b);
+  for (;;) {
+    unsigned char p = 0, q = 0;
+    const bool temP = x.Proximo(p), temQ = y.Proximo(q);
+    if (!temP || !temQ) return temP ? 1 : (temQ ? -1 : 0);
+    if (p != q) return p < q ? -1 : 1;
+  }
 }
 bool AnsiSameText(std::string_view a, std::string_view b) { return AnsiUpperCase(a) == AnsiUpperCase(b); }
 
