@@ -71,6 +71,8 @@ TEST_F(ModulosSobDemanda, JPEGAbreOModuloNaPrimeiraVez) {
   ASSERT_TRUE(c);
   EXPECT_EQ(Mapeadas(kRaster), std::vector<std::string>{});
   EXPECT_EQ(Mapeadas(kCups), std::vector<std::string>{});
+  // Nor OpenSSL's legacy provider: no key has been read yet.
+  EXPECT_EQ(Mapeadas({"/ossl-modules/legacy.so"}), std::vector<std::string>{});
   EXPECT_FALSE(Mapas().empty());
   ASSERT_NO_FATAL_FAILURE(IncluirTitulo(*c));
   // A command that needs neither leaves them out too.
