@@ -19,7 +19,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -281,6 +284,80 @@ void BM_PartidaAteSaudacaoContraEco(benchmark::State& state) {
   }
 }
 
+// Resident memory of a process: RSS, and USS (the pages only it holds,
+// what ending it would free), in kB from /proc/PID/smaps_rollup.
+struct TMemoria {
+  double rss = -1, uss = -1;
+};
+TMemoria MemoriaDe(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
+  TMemoria m;
+  double limpa = 0, suja = 0;
+  // The first line names the range; then "Key:  value kB" lines.
+  std::string linha;
+  while (std::getline(in, linha)) {
+    std::istringstream campos(linha);
+    std::string chave;
+    double valor = 0;
+    if (!(campos >> chave >> valor)) continue;
+    if (chave == "Rss:") m.rss = valor;
+    if (chave == "Private_Clean:") limpa = valor;
+    if (chave == "Private_Dirty:") suja = valor;
+  }
+  if (m.rss >= 0) m.uss = limpa + suja;
+  return m;
+}
+
+// RSS and USS one second after the first greeting, the program idle: the
+// monitor with no family used yet beside the echo program.
+void BM_MemoriaOciosaContraEco(benchmark::State& state) {
+  vero::testsupport::TToolSandbox pasta{"vero-bench-memoria"};
+  const std::filesystem::path& home = pasta.Dir();
+  auto medir = [&](const std::function<pid_t(int porta)>& iniciar) {
+    pid_t pid = -1;
+    TMemoria m;
+    if (MsAteSaudacao(iniciar, pid) >= 0) {
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      m = MemoriaDe(pid);
+    }
+    EncerrarPrograma(pid);
+    return m;
+  };
+  auto monitor = [&](const std::string& programa) {
+    return [&home, programa](int porta) {
+      std::ofstream(home / "VeroRevaruz.ini", std::ios::binary | std::ios::trunc)
+          << "[VeroRevaruz]\r\nModo_TCP=1\r\nTCP_Porta=" << porta << "\r\n";
+      return IniciarPrograma(programa, {}, {{"VERO_HOME", home.string()}});
+    };
+  };
+  std::vector<double> mRss, mUss, aRss, aUss, eRss, eUss;
+  for (auto _ : state) {
+    const TMemoria m = medir(monitor(VERO_MONITOR_EXE));
+    const TMemoria a = ProgramaAnterior() ? medir(monitor(ProgramaAnterior())) : TMemoria{0, 0};
+    const TMemoria e = medir([](int porta) { return IniciarPrograma(VERO_ECO_EXE, {std::to_string(porta)}); });
+    if (m.rss < 0 || a.rss < 0 || e.rss < 0) {
+      state.SkipWithError("o programa não respondeu");
+      break;
+    }
+    mRss.push_back(m.rss);
+    mUss.push_back(m.uss);
+    eRss.push_back(e.rss);
+    eUss.push_back(e.uss);
+    if (ProgramaAnterior()) {
+      aRss.push_back(a.rss);
+      aUss.push_back(a.uss);
+    }
+  }
+  state.counters["monitor_rss_kB"] = Mediana(mRss);
+  state.counters["monitor_uss_kB"] = Mediana(mUss);
+  state.counters["eco_rss_kB"] = Mediana(eRss);
+  state.counters["eco_uss_kB"] = Mediana(eUss);
+  if (ProgramaAnterior()) {
+    state.counters["anterior_rss_kB"] = Mediana(aRss);
+    state.counters["anterior_uss_kB"] = Mediana(aUss);
+  }
+}
+
 // Started before any round, so no round pays for a start.
 void Preparar(const benchmark::State&) {
   MonitorComLog();
@@ -297,5 +374,6 @@ void PrepararSemLog(const benchmark::State&) {
 BENCHMARK(BM_AtivoComLogContraEco)->Setup(Preparar)->Arg(1)->Arg(50)->Iterations(9)->UseManualTime();
 BENCHMARK(BM_AtivoSemLogContraEco)->Setup(PrepararSemLog)->Arg(1)->Arg(50)->Iterations(9)->UseManualTime();
 BENCHMARK(BM_PartidaAteSaudacaoContraEco)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoriaOciosaContraEco)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

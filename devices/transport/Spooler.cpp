@@ -1,39 +1,27 @@
 #include "devices/transport/Spooler.h"
 
-#include <cups/cups.h>
-
 #include <mutex>
 
+#include "devices/transport/cups/ModuloCups.h"
 #include "foundation/runtime/Exceptions.h"
+#include "foundation/runtime/Modulo.h"
 
 namespace vero::devices {
 
 namespace {
 
-// One connection per call: the monitor prints seldom, and a scheduler
-// restarted between two jobs must not leave us with a dead connection.
-class TConexao {
- public:
-  explicit TConexao(const std::string& AServidor) {
-    const char* servidor = AServidor.empty() ? cupsServer() : AServidor.c_str();
-    http_ = httpConnect2(servidor, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
-  }
-  ~TConexao() {
-    if (http_) httpClose(http_);
-  }
-  TConexao(const TConexao&) = delete;
-  TConexao& operator=(const TConexao&) = delete;
-  http_t* Http() const { return http_; }
-
- private:
-  http_t* http_ = nullptr;
-};
+// The scheduler's client is opened at the first call, not at start.
+const VeroCupsApi& Cups() {
+  static const VeroCupsApi* api =
+      static_cast<const VeroCupsApi*>(rtl::SimboloDoModulo(VERO_CUPS_MODULO, VERO_CUPS_SIMBOLO));
+  return *api;
+}
 
 class TSpoolerCUPS : public ISpooler {
  public:
   explicit TSpoolerCUPS(std::string AServidor) : fServidor(std::move(AServidor)) {}
 
-  bool Disponivel() override { return TConexao(fServidor).Http() != nullptr; }
+  bool Disponivel() override { return Cups().Disponivel(fServidor.c_str()) != 0; }
 
   std::vector<std::string> Impressoras() override {
     int padrao;
@@ -47,62 +35,31 @@ class TSpoolerCUPS : public ISpooler {
   }
 
   size_t ImprimirRaw(const std::string& AImpressora, const std::string& ATitulo, const std::string& ADados) override {
-    TConexao c(fServidor);
-    if (!c.Http()) throw vero::rtl::Exception("Erro Nenhuma impressora Padrão foi detectada");
-    int job = cupsCreateJob(c.Http(), AImpressora.c_str(), ATitulo.c_str(), 0, nullptr);
-    if (job == 0) throw vero::rtl::Exception("Erro ao criar o trabalho de impressão: " + std::string(cupsLastErrorString()));
-    if (cupsStartDocument(c.Http(), AImpressora.c_str(), job, ATitulo.c_str(), CUPS_FORMAT_RAW, 1) !=
-        HTTP_STATUS_CONTINUE) {
-      std::string erro = cupsLastErrorString();
-      cupsCancelJob2(c.Http(), AImpressora.c_str(), job, 0);
-      throw vero::rtl::Exception("Erro ao iniciar o documento de impressão: " + erro);
-    }
-    bool ok = ADados.empty() || cupsWriteRequestData(c.Http(), ADados.data(), ADados.size()) == HTTP_STATUS_CONTINUE;
-    ipp_status_t fim = cupsFinishDocument(c.Http(), AImpressora.c_str());
-    if (!ok || fim > IPP_STATUS_OK_CONFLICTING)
-      throw vero::rtl::Exception("Erro ao enviar o documento de impressão: " + std::string(cupsLastErrorString()));
+    Imprimir(AImpressora, ATitulo, nullptr, ADados, 1, false, "");
     return ADados.size();
   }
 
   int ImprimirDocumento(const std::string& AImpressora, const std::string& ATitulo, const std::string& ADados,
                         const std::string& AFormato, const TOpcoes& AOpcoes) override {
-    TConexao c(fServidor);
-    if (!c.Http()) throw vero::rtl::Exception("Erro Nenhuma impressora Padrão foi detectada");
-    cups_option_t* opcoes = nullptr;
-    int n = 0;
-    n = cupsAddOption("copies", std::to_string(AOpcoes.Copias < 1 ? 1 : AOpcoes.Copias).c_str(), n, &opcoes);
-    if (AOpcoes.UmLado) n = cupsAddOption("sides", "one-sided", n, &opcoes);
-    if (!AOpcoes.Midia.empty()) n = cupsAddOption("media", AOpcoes.Midia.c_str(), n, &opcoes);
-    const int job = cupsCreateJob(c.Http(), AImpressora.c_str(), ATitulo.c_str(), n, opcoes);
-    cupsFreeOptions(n, opcoes);
-    if (job == 0) throw vero::rtl::Exception("Erro ao criar o trabalho de impressão: " + std::string(cupsLastErrorString()));
-    if (cupsStartDocument(c.Http(), AImpressora.c_str(), job, ATitulo.c_str(), AFormato.c_str(), 1) !=
-        HTTP_STATUS_CONTINUE) {
-      std::string erro = cupsLastErrorString();
-      cupsCancelJob2(c.Http(), AImpressora.c_str(), job, 0);
-      throw vero::rtl::Exception("Erro ao iniciar o documento de impressão: " + erro);
-    }
-    const bool ok = cupsWriteRequestData(c.Http(), ADados.data(), ADados.size()) == HTTP_STATUS_CONTINUE;
-    const ipp_status_t fim = cupsFinishDocument(c.Http(), AImpressora.c_str());
-    if (!ok || fim > IPP_STATUS_OK_CONFLICTING)
-      throw vero::rtl::Exception("Erro ao enviar o documento de impressão: " + std::string(cupsLastErrorString()));
-    return job;
+    return Imprimir(AImpressora, ATitulo, AFormato.c_str(), ADados, AOpcoes.Copias, AOpcoes.UmLado, AOpcoes.Midia);
   }
 
  private:
+  int Imprimir(const std::string& AImpressora, const std::string& ATitulo, const char* AFormato,
+               const std::string& ADados, int ACopias, bool AUmLado, const std::string& AMidia) {
+    char erro[1024] = "";
+    const int job = Cups().Imprimir(fServidor.c_str(), AImpressora.c_str(), ATitulo.c_str(), AFormato, ADados.data(),
+                                    ADados.size(), ACopias, AUmLado ? 1 : 0, AMidia.c_str(), erro, sizeof erro);
+    if (job == 0) throw vero::rtl::Exception(erro);
+    return job;
+  }
+
   std::vector<std::string> Listar(int& APadrao) {
     std::vector<std::string> nomes;
-    APadrao = -1;
-    TConexao c(fServidor);
-    if (!c.Http()) return nomes;
-    cups_dest_t* dests = nullptr;
-    int n = cupsGetDests2(c.Http(), &dests);
-    for (int i = 0; i < n; ++i) {
-      if (dests[i].instance != nullptr) continue;
-      if (dests[i].is_default) APadrao = static_cast<int>(nomes.size());
-      nomes.emplace_back(dests[i].name);
-    }
-    cupsFreeDests(n, dests);
+    Cups().Listar(
+        fServidor.c_str(),
+        [](void* AContexto, const char* ANome) { static_cast<std::vector<std::string>*>(AContexto)->emplace_back(ANome); },
+        &nomes, &APadrao);
     return nomes;
   }
 

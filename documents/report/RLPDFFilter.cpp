@@ -1,11 +1,5 @@
 #include "documents/report/RLPDFFilter.h"
 
-#include <jpeglib.h>
-#include <poppler-document.h>
-#include <poppler-image.h>
-#include <poppler-page-renderer.h>
-#include <poppler-page.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +8,8 @@
 #include <sstream>
 
 #include "documents/pdf/FPDFExt.h"
+#include "documents/report/raster/ModuloRaster.h"
+#include "foundation/runtime/Modulo.h"
 
 // poppler finds the core fonts' substitutes through fontconfig, whose
 // process-wide configuration is never freed: not a leak of ours.
@@ -82,46 +78,6 @@ const std::string& Pick(const std::string& AOwn, const std::string& AList) { ret
 
 // libjpeg reports errors by a callback that must not return: it throws,
 // and the compressor is destroyed by the guard on the way out.
-[[noreturn]] void JpegError(j_common_ptr AInfo) {
-  char text[JMSG_LENGTH_MAX];
-  (*AInfo->err->format_message)(AInfo, text);
-  throw ERLReportError(std::string("Erro ao gravar JPEG: ") + text);
-}
-
-std::string EncodeJPEG(const poppler::image& AImage, int AQuality) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr err{};
-  info.err = jpeg_std_error(&err);
-  err.error_exit = JpegError;
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  struct TGuard {
-    jpeg_compress_struct& i;
-    unsigned char*& b;
-    ~TGuard() {
-      jpeg_destroy_compress(&i);
-      std::free(b);
-    }
-  } guard{info, buffer};
-  jpeg_create_compress(&info);
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = static_cast<JDIMENSION>(AImage.width());
-  info.image_height = static_cast<JDIMENSION>(AImage.height());
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, std::clamp(AQuality, 1, 100), TRUE);
-  jpeg_start_compress(&info, TRUE);
-  const char* data = AImage.const_data();
-  const int stride = AImage.bytes_per_row();
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW row = reinterpret_cast<JSAMPROW>(const_cast<char*>(data + static_cast<std::ptrdiff_t>(info.next_scanline) * stride));
-    jpeg_write_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_compress(&info);
-  return std::string(reinterpret_cast<const char*>(buffer), size);
-}
-
 }  // namespace
 
 std::string TRLPDFFilter::Render(const TRLDisplayList& AList) const {
@@ -163,22 +119,16 @@ void TRLPDFFilter::FilterPages(const TRLDisplayList& AList, std::ostream& AStrea
 }
 
 std::vector<std::string> RenderJPEG(const std::string& APdf, int ADpi, int AQuality) {
-  std::unique_ptr<poppler::document> doc(
-      poppler::document::load_from_raw_data(APdf.data(), static_cast<int>(APdf.size())));
-  if (!doc || doc->is_locked()) throw ERLReportError("Erro ao ler o PDF para gerar JPEG");
-  poppler::page_renderer renderer;
-  renderer.set_render_hint(poppler::page_renderer::antialiasing, true);
-  renderer.set_render_hint(poppler::page_renderer::text_antialiasing, true);
-  renderer.set_paper_color(0xFFFFFFFF);  // pages on solid white
-  renderer.set_image_format(poppler::image::format_rgb24);
+  // poppler and libjpeg are opened at the first page drawn, not at start.
+  static const VeroRasterApi* api =
+      static_cast<const VeroRasterApi*>(rtl::SimboloDoModulo(VERO_RASTER_MODULO, VERO_RASTER_SIMBOLO));
   std::vector<std::string> pages;
-  for (int i = 0; i < doc->pages(); ++i) {
-    std::unique_ptr<poppler::page> page(doc->create_page(i));
-    if (!page) throw ERLReportError("Erro ao ler a página " + std::to_string(i + 1) + " do PDF para gerar JPEG");
-    const poppler::image img = renderer.render_page(page.get(), ADpi, ADpi);
-    if (!img.is_valid()) throw ERLReportError("Erro ao desenhar a página " + std::to_string(i + 1) + " em JPEG");
-    pages.push_back(EncodeJPEG(img, AQuality));
-  }
+  char erro[1024] = "";
+  const auto pagina = [](void* AContexto, const char* AJpeg, size_t ATamanho) {
+    static_cast<std::vector<std::string>*>(AContexto)->emplace_back(AJpeg, ATamanho);
+  };
+  if (!api->PdfParaJpeg(APdf.data(), APdf.size(), ADpi, AQuality, pagina, &pages, erro, sizeof erro))
+    throw ERLReportError(erro);
   return pages;
 }
 

@@ -161,7 +161,9 @@ std::string ChavePrivadaPadrao() {
   return gChavePadrao;
 }
 
-TVozuEAD::TVozuEAD(vero::rtl::TComponent* AOwner) : TVozuComponent(AOwner) { vero::foundation::PrepareOpenSSL(); }
+// OpenSSL is prepared by the first method that reads or makes a key, not
+// here: the monitor builds this component at start, used or not.
+TVozuEAD::TVozuEAD(vero::rtl::TComponent* AOwner) : TVozuComponent(AOwner) {}
 
 TVozuEAD::~TVozuEAD() { LiberarChave(); }
 

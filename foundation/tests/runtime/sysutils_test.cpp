@@ -5,6 +5,8 @@
 #include <cmath>
 #include <iterator>
 #include <random>
+#include <string>
+#include <vector>
 
 using namespace vero::rtl;
 
@@ -73,6 +75,44 @@ TEST(SysUtilsText, TrimAndCase) {
   }
   EXPECT_TRUE(StartsText("con", "Content"));
   EXPECT_TRUE(EndsText("XML", "a.xml"));
+}
+
+// Accents fold as AnsiUpperCase folds them; bytes above ASCII sort after
+// it, and a shorter prefix first.
+TEST(SysUtilsText, AnsiCompareTextTable) {
+  struct Caso {
+    std::string a, b;
+    int sinal;
+  };
+  const Caso casos[] = {
+      {"ação", "AÇÃO", 0},
+      {"ÿ", "Ÿ", 0},
+      {"", "", 0},
+      {"", "a", -1},
+      {"abc", "ABCD", -1},
+      {"Zebra", "árvore", -1},     // Á (C3 81) after every ASCII letter
+      {"Éden", "Ediçao", 1},       // É after E
+      {"São Paulo/3550308/SP", "SANTOS/3548500/SP", 1},  // Ã (C3 83) after N
+      {"×", "÷", -1},              // signs stay as they are: C3 97 before C3 B7
+      {std::string("é\xC3", 3), std::string("É\xC3", 3), 0},
+      {std::string("a\xC3"), "A", 1},
+      {"ÿ", "Ž", -1},              // Ÿ is C5 B8, Ž C5 BD
+  };
+  for (const Caso& c : casos) {
+    const int r = AnsiCompareText(c.a, c.b);
+    EXPECT_EQ((r > 0) - (r < 0), c.sinal) << c.a << " | " << c.b;
+    EXPECT_EQ(AnsiCompareText(c.b, c.a), -r) << c.a << " | " << c.b;
+  }
+  // Every pair of a mixed set orders as the upper-cased copies compare.
+  const std::vector<std::string> nomes = {"a", "A", "á", "Á", "ab", "aç", "AÇ", "ÿ", "Ÿ", "ß", "z", "Z", "é\xC3", "",
+                                          "\xC3", "\xC5\xB8", "ä", "b"};
+  for (const std::string& a : nomes) {
+    for (const std::string& b : nomes) {
+      const int esperado = AnsiUpperCase(a).compare(AnsiUpperCase(b));
+      const int r = AnsiCompareText(a, b);
+      EXPECT_EQ((r > 0) - (r < 0), (esperado > 0) - (esperado < 0)) << a << " | " << b;
+    }
+  }
 }
 
 // The comparison without copies orders as the two upper-cased copies do,

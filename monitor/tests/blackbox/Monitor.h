@@ -281,9 +281,19 @@ class Monitor {
                                                std::filesystem::perms::others_read |
                                                std::filesystem::perms::others_exec);
       copia_ = modelo;
-      std::error_code ec;
-      std::filesystem::create_hard_link(original, copia_ / "VeroRevaruz", ec);
-      if (ec) std::filesystem::copy_file(original, copia_ / "VeroRevaruz");
+      // The program's modules (vero_*.so) travel with it: it opens them
+      // from its own folder.
+      std::vector<std::filesystem::path> arquivos{original};
+      for (const auto& e : std::filesystem::directory_iterator(original.parent_path())) {
+        const std::string nome = e.path().filename().string();
+        if (nome.starts_with("vero_") && nome.ends_with(".so")) arquivos.push_back(e.path());
+      }
+      for (const auto& arquivo : arquivos) {
+        const auto destino = copia_ / (arquivo == original ? std::filesystem::path("VeroRevaruz") : arquivo.filename());
+        std::error_code ec;
+        std::filesystem::create_hard_link(arquivo, destino, ec);
+        if (ec) std::filesystem::copy_file(arquivo, destino);
+      }
     }
     return (copia_ / "VeroRevaruz").string();
   }

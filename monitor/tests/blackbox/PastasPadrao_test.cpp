@@ -1,7 +1,8 @@
 // Where each family writes with its default folders: the program runs from a
 // copy in a folder of its own, with its home (VERO_HOME) in one temporary
 // folder and its working folder in another. Every file lands under the
-// home; the working folder stays empty and the executable stays alone.
+// home; the working folder stays empty and the executable keeps only its
+// modules beside it.
 
 #include <filesystem>
 #include <regex>
@@ -46,7 +47,9 @@ struct ForaDaCasa {
   }
   void Conferir(Monitor& m) {
     EXPECT_EQ(Conteudo(trabalho.Dir()), std::vector<std::string>{});
-    EXPECT_EQ(Conteudo(m.PastaDoExecutavel()), std::vector<std::string>{"VeroRevaruz"});
+    // The program and the modules it opens from its folder, nothing more.
+    EXPECT_EQ(Conteudo(m.PastaDoExecutavel()),
+              (std::vector<std::string>{"VeroRevaruz", "vero_cups.so", "vero_raster.so"}));
   }
   vero::testsupport::TToolSandbox trabalho{"vero-bb-trabalho"};
 };

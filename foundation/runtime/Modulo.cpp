@@ -1,0 +1,44 @@
+#include "foundation/runtime/Modulo.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <map>
+#include <mutex>
+
+#include "foundation/runtime/Exceptions.h"
+
+namespace vero::rtl {
+
+std::string PastaDoExecutavel() {
+  char buf[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return "./";
+  std::string caminho(buf, static_cast<size_t>(n));
+  const size_t barra = caminho.rfind('/');
+  return barra == std::string::npos ? "./" : caminho.substr(0, barra + 1);
+}
+
+void* SimboloDoModulo(const std::string& AArquivo, const char* ASimbolo) {
+  static std::mutex mutex;
+  static std::map<std::string, void*> abertos;
+  std::lock_guard<std::mutex> lock(mutex);
+  void*& handle = abertos[AArquivo];
+  const std::string caminho = PastaDoExecutavel() + AArquivo;
+  if (handle == nullptr) {
+    handle = ::dlopen(caminho.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+      const char* erro = ::dlerror();
+      throw Exception("Não foi possível carregar o módulo " + AArquivo + " (" + caminho + "): " +
+                      (erro != nullptr ? erro : "erro desconhecido"));
+    }
+  }
+  ::dlerror();
+  void* simbolo = ::dlsym(handle, ASimbolo);
+  if (simbolo == nullptr) {
+    throw Exception("O módulo " + AArquivo + " (" + caminho + ") não tem a função " + ASimbolo);
+  }
+  return simbolo;
+}
+
+}  // namespace vero::rtl
