@@ -10,6 +10,7 @@
 #include "devices/transport/Spooler.h"
 #include "devices/transport/VozuDevice.h"
 #include "testsupport/CupsdPrivado.h"
+#include "testsupport/PortaLivre.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::devices {
@@ -123,7 +124,7 @@ TEST(RawCups, RawJobsReachTheQueueDeviceUnchanged) {
   if (!PodeRodarCupsd()) GTEST_SKIP() << "cupsd needs root to start (it drops to lp)";
   TToolSandbox box("vero-cups");
   TCupsdPrivado cupsd(box);
-  const int porta = 20000 + ::getpid() % 20000;
+  const int porta = vero::testsupport::PortaLivre();
   TProcesso sink({"socat", "-u", "TCP-LISTEN:" + std::to_string(porta) + ",bind=127.0.0.1,reuseaddr,fork",
                   "OPEN:" + box.Path("sink.bin") + ",creat,append"});
   // An empty connection appends nothing: it only shows the sink listens.

@@ -17,6 +17,7 @@
 #include "documents/tests/pdf/PdfJudges.h"
 #include "documents/tests/report/ReportTestForm.h"
 #include "testsupport/CupsdPrivado.h"
+#include "testsupport/PortaLivre.h"
 #include "testsupport/Processo.h"
 
 namespace vero::documents::report::testing {
@@ -239,7 +240,7 @@ TEST(RLPrinterCups, ThePdfReachesTheQueueWithItsOptions) {
   TCupsdPrivado cupsd(box);
   // Each queue's device is a loopback sink that appends what it gets to a
   // file of its own.
-  const int porta = 20000 + ::getpid() % 20000;
+  const int porta = vero::testsupport::PortaLivre();
   std::vector<std::unique_ptr<vero::testsupport::TProcesso>> sinks;
   const std::pair<const char*, int> filas[] = {{"escritorio.out", porta}, {"balcao.out", porta + 1}};
   for (const auto& [arquivo, p] : filas) {
