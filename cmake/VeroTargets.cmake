@@ -27,14 +27,24 @@ function(vero_add_library target)
   endif()
 endfunction()
 
-# vero_add_test(<target> LIBS <targets...> [TIMEOUT <seconds>])
-# One GoogleTest program made of every .cpp in the calling folder; each test
-# case becomes one CTest test, stopped after TIMEOUT seconds (300 unless
-# given).
+# Cases per CTest test: each test program's cases run in shards of at most
+# this many, one process per shard (cmake/VeroTestShards.cmake says why).
+set(VERO_TEST_BATCH 20 CACHE STRING "Most test cases run by one test process")
+
+# vero_add_test(<target> LIBS <targets...> [TIMEOUT <seconds>] [BATCH <cases>])
+# One GoogleTest program made of every .cpp in the calling folder; its cases
+# become CTest tests named <target>/<i>of<n>, each a shard of at most BATCH
+# cases (VERO_TEST_BATCH unless given: a program of long cases takes fewer,
+# so that its shards spread over the cores), stopped after TIMEOUT seconds
+# (300 unless given: the bound of one slow case), twice that for a shard of
+# several.
 function(vero_add_test target)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;BATCH" "LIBS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
+  endif()
+  if(NOT ARG_BATCH)
+    set(ARG_BATCH ${VERO_TEST_BATCH})
   endif()
   file(GLOB _srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT _srcs)
@@ -48,7 +58,32 @@ function(vero_add_test target)
     VERO_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     VERO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VERO_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  # As gtest_discover_tests does: the cases are listed once the program
+  # links; until then CTest holds <target>_NOT_BUILT.
+  if(ARG_BATCH EQUAL 1)
+    set(_timeout ${ARG_TIMEOUT})
+  else()
+    math(EXPR _timeout "${ARG_TIMEOUT} * 2")
+  endif()
+  set(_base "${CMAKE_CURRENT_BINARY_DIR}/${target}")
+  add_custom_command(TARGET ${target} POST_BUILD
+    BYPRODUCTS "${_base}_shards.cmake"
+    COMMAND "${CMAKE_COMMAND}"
+            -D "TARGET=${target}"
+            -D "EXE=$<TARGET_FILE:${target}>"
+            -D "OUT=${_base}_shards.cmake"
+            -D "WORKDIR=${CMAKE_CURRENT_BINARY_DIR}"
+            -D "BATCH=${ARG_BATCH}"
+            -D "TIMEOUT=${_timeout}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/VeroTestShards.cmake"
+    VERBATIM)
+  file(WRITE "${_base}_include.cmake"
+    "if(EXISTS \"${_base}_shards.cmake\")\n"
+    "  include(\"${_base}_shards.cmake\")\n"
+    "else()\n"
+    "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_base}_include.cmake")
 endfunction()
 
 # vero_add_bench(<target> LIBS <targets...>)

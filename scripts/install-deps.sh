@@ -39,6 +39,7 @@ if [ "${1:-}" = "--tests" ]; then
     socat netcat-openbsd
     stress-ng
     clang libclang-rt-14-dev
+    lld-16
     python3-jwt python3-cryptography
     xvfb xdotool xauth
   )

@@ -124,7 +124,6 @@ TEST(RawCups, RawJobsReachTheQueueDeviceUnchanged) {
   if (!PodeRodarCupsd()) GTEST_SKIP() << "cupsd needs root to start (it drops to lp)";
   TToolSandbox box("vero-cups");
   TCupsdPrivado cupsd(box);
-  // A port held for this test alone: a port another test holds would take the jobs.
   const int porta = vero::testsupport::PortaLivre();
   TProcesso sink({"socat", "-u", "TCP-LISTEN:" + std::to_string(porta) + ",bind=127.0.0.1,reuseaddr,fork",
                   "OPEN:" + box.Path("sink.bin") + ",creat,append"});

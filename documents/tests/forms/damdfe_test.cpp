@@ -11,6 +11,7 @@
 #include "documents/tests/forms/DAMDFeDeTeste.h"
 #include "foundation/runtime/SysUtils.h"
 #include "testsupport/CupsdPrivado.h"
+#include "testsupport/PortaLivre.h"
 #include "testsupport/Processo.h"
 #include "foundation/validation/FormatarDocumento.h"
 
@@ -362,7 +363,7 @@ TEST_F(TDAMDFe, TheChainedJobReachesAPrivateCupsQueue) {
   if (!vero::testsupport::PodeRodarCupsd()) GTEST_SKIP() << "cupsd needs root to start (it drops to lp)";
   vero::testsupport::TToolSandbox box("vero-damdfe-cups");
   vero::testsupport::TCupsdPrivado cupsd(box);
-  const int porta = 20000 + (::getpid() + 7) % 20000;
+  const int porta = vero::testsupport::PortaLivre();
   vero::testsupport::TProcesso sink({"socat", "-u", "TCP-LISTEN:" + std::to_string(porta) + ",bind=127.0.0.1,reuseaddr,fork",
                                      "OPEN:" + box.Path("manifestos.out") + ",creat,append"});
   ASSERT_TRUE(vero::testsupport::Esperar(

@@ -19,6 +19,7 @@
 #include "foundation/runtime/StringList.h"
 #include "documents/tests/pdf/PdfJudges.h"
 #include "testsupport/CupsdPrivado.h"
+#include "testsupport/PortaLivre.h"
 #include "testsupport/Processo.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -298,7 +299,7 @@ TEST_F(TGuiaGNRE, TheGuidesReachAPrivateCupsQueue) {
   if (!vero::testsupport::PodeRodarCupsd()) GTEST_SKIP() << "cupsd needs root to start (it drops to lp)";
   vero::testsupport::TToolSandbox box("vero-gnre-cups");
   vero::testsupport::TCupsdPrivado cupsd(box);
-  const int porta = 20000 + (::getpid() + 11) % 20000;
+  const int porta = vero::testsupport::PortaLivre();
   vero::testsupport::TProcesso sink({"socat", "-u",
                                      "TCP-LISTEN:" + std::to_string(porta) + ",bind=127.0.0.1,reuseaddr,fork",
                                      "OPEN:" + box.Path("guias.out") + ",creat,append"});
