@@ -240,9 +240,10 @@ TEST(RLPrinterCups, ThePdfReachesTheQueueWithItsOptions) {
   TCupsdPrivado cupsd(box);
   // Each queue's device is a loopback sink that appends what it gets to a
   // file of its own.
-  const int porta = vero::testsupport::PortaLivre();
+  // Ports held for this test alone: a port another test holds would take the job.
+  const int porta = vero::testsupport::PortaLivre(), portaBalcao = vero::testsupport::PortaLivre();
   std::vector<std::unique_ptr<vero::testsupport::TProcesso>> sinks;
-  const std::pair<const char*, int> filas[] = {{"escritorio.out", porta}, {"balcao.out", porta + 1}};
+  const std::pair<const char*, int> filas[] = {{"escritorio.out", porta}, {"balcao.out", portaBalcao}};
   for (const auto& [arquivo, p] : filas) {
     sinks.push_back(std::make_unique<vero::testsupport::TProcesso>(std::vector<std::string>{
         "socat", "-u", "TCP-LISTEN:" + std::to_string(p) + ",bind=127.0.0.1,reuseaddr,fork",
@@ -250,7 +251,7 @@ TEST(RLPrinterCups, ThePdfReachesTheQueueWithItsOptions) {
     ASSERT_TRUE(Esperar([&] { return box.Run("nc -z 127.0.0.1 " + std::to_string(p)).exitCode == 0; }));
   }
   cupsd.Fila("Escritorio", porta, false);
-  cupsd.Fila("Balcao", porta + 1, true);
+  cupsd.Fila("Balcao", portaBalcao, true);
 
   TfrlTeste form;
   form.Title = "DANFE 35240512345678000199550010000012341000012347";
