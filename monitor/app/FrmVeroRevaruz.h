@@ -805,6 +805,10 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   int FDataListaPrecos = 0;
   int FUltimaUF = 0;
   vero::rtl::TStringList FCodigosCidades;
+  // The NFS-e city list, sorted, and the services INI it was built from.
+  std::vector<std::string> fCidades;
+  uint64_t fCidadesGeracao = 0;
+  const void* fCidadesDe = nullptr;
   // One per row of FamiliasComando, in its order.
   std::vector<TFamiliaJanela> fFamilias;
   // The TXT input being answered, under its working name.

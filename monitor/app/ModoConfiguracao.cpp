@@ -177,25 +177,34 @@ void TFrmVeroRevaruz::CarregarCidadesUF(int codigoUF) {
 void TFrmVeroRevaruz::AtualizarCidades() {
   auto* nfse = Componente<vero::documents::nfse::TVozuNFSeX>("NFSE");
   nfse->LerIniServicos(true);
-  const vero::rtl::TMemIniFile& ini = nfse->IniServicos();
-  vero::rtl::TStringList secoes;
-  ini.ReadSections(secoes);
   auto& municipios = fControles.Obter<TComboBox>("cbMunicipio").Items();
-  // Each text holds its own section's name, so no two compare equal and
-  // any sort gives the list's own order; each is upper-cased once instead
-  // of twice per comparison.
-  std::vector<std::pair<std::string, std::string>> cidades;
-  cidades.reserve(static_cast<size_t>(secoes.Count()));
-  for (int i = 0; i < secoes.Count(); ++i) {
-    if (vero::rtl::StrToIntDef(secoes[i], 0) <= 0) continue;
-    std::string nome = ini.ReadString(secoes[i], "Nome", "");
-    if (!Utf8Valido(nome)) nome = vero::foundation::VozuStr(nome);
-    std::string texto = nome + "/" + secoes[i] + "/" + ini.ReadString(secoes[i], "UF", "");
-    std::string chave = vero::rtl::AnsiUpperCase(texto);
-    cidades.emplace_back(std::move(chave), std::move(texto));
+  // Every load asks for the list again; it is built anew only when the
+  // component has read its services file anew.
+  if (fCidadesGeracao != nfse->GeracaoIniServicos() || fCidadesDe != &nfse->IniServicos()) {
+    const vero::rtl::TMemIniFile& ini = nfse->IniServicos();
+    vero::rtl::TStringList secoes;
+    ini.ReadSections(secoes);
+    // Each text holds its own section's name, so no two compare equal and
+    // any sort gives the list's own order; each is upper-cased once instead
+    // of twice per comparison.
+    std::vector<std::pair<std::string, std::string>> cidades;
+    cidades.reserve(static_cast<size_t>(secoes.Count()));
+    for (int i = 0; i < secoes.Count(); ++i) {
+      if (vero::rtl::StrToIntDef(secoes[i], 0) <= 0) continue;
+      std::string nome = ini.ReadString(secoes[i], "Nome", "");
+      if (!Utf8Valido(nome)) nome = vero::foundation::VozuStr(nome);
+      std::string texto = nome + "/" + secoes[i] + "/" + ini.ReadString(secoes[i], "UF", "");
+      std::string chave = vero::rtl::AnsiUpperCase(texto);
+      cidades.emplace_back(std::move(chave), std::move(texto));
+    }
+    std::sort(cidades.begin(), cidades.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    fCidades.clear();
+    fCidades.reserve(cidades.size());
+    for (auto& cidade : cidades) fCidades.push_back(std::move(cidade.second));
+    fCidadesGeracao = nfse->GeracaoIniServicos();
+    fCidadesDe = &nfse->IniServicos();
   }
-  std::sort(cidades.begin(), cidades.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (auto& cidade : cidades) municipios.Add(std::move(cidade.second));
+  for (const std::string& cidade : fCidades) municipios.Add(cidade);
 }
 
 void TFrmVeroRevaruz::ValidaArquivo(std::string& resultado, const std::string& configurado,

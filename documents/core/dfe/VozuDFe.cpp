@@ -125,6 +125,7 @@ void TVozuDFe::LerIniServicos(bool SomenteSeNaoCarregado) {
   if (ws.Params().Count() == 0) ws.LerParams();
   fIniServicos->SetStrings(ws.Params());
   fIniServicosCarregado = true;
+  ++fGeracaoIniServicos;
 }
 
 std::string TVozuDFe::LerParamIniServicos(const std::string& ASession, const std::string& AKey, double& AVersao) {

@@ -116,6 +116,9 @@ class TVozuDFe : public vero::foundation::TVozuComponent {
 
   // The service INI as loaded (for the web-service call).
   vero::rtl::TMemIniFile& IniServicos() { return *fIniServicos; }
+  // Grows each time the service INI is read anew: what was built from it
+  // stands while this stays.
+  uint64_t GeracaoIniServicos() const { return fGeracaoIniServicos; }
 
  protected:
   virtual std::unique_ptr<TConfiguracoes> CreateConfiguracoes();
@@ -133,6 +136,7 @@ class TVozuDFe : public vero::foundation::TVozuComponent {
   std::unique_ptr<TConfiguracoes> fConfiguracoes;
   std::unique_ptr<vero::rtl::TMemIniFile> fIniServicos;
   bool fIniServicosCarregado = false;
+  uint64_t fGeracaoIniServicos = 0;
   std::string fMarcaVersaoSchema = "_v";
   bool fInicializado = false;
   bool fInicializando = false;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "foundation/runtime/FileUtils.h"
+#include "documents/nfse/VozuNFSeX.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/tests/app/JanelaTeste.h"
@@ -74,6 +75,21 @@ TEST_F(ModoConfiguracao, CityListHoldsEachCityOnceInUpperCasedOrder) {
   const int antes = cidades.Count();
   fJanela->CarregarConfiguracao(false);
   EXPECT_EQ(Controle<TComboBox>("cbMunicipio").Items().Count(), antes);
+
+  // The services read anew give their own list: a name of the old
+  // single-byte kind converted, a section that is no code left out.
+  auto* nfse = fJanela->Componente<vero::documents::nfse::TVozuNFSeX>("NFSE");
+  nfse->Configuracoes().WebServices().Params().SetText(
+      "[9999999]\r\nNome=Cidade \xDAnica\r\nUF=XX\r\n[1000001]\r\nNome=Água Nova\r\nUF=YY\r\n[Geral]\r\nNome=x\r\n");
+  nfse->RecarregarIniServicos();
+  auto& lista = Controle<TComboBox>("cbMunicipio").Items();
+  for (int vez = 0; vez < 2; ++vez) {
+    lista.Clear();
+    fJanela->AtualizarCidades();
+    ASSERT_EQ(lista.Count(), 2) << vez;
+    EXPECT_EQ(lista[0], "Cidade Única/9999999/XX");
+    EXPECT_EQ(lista[1], "Água Nova/1000001/YY");
+  }
 }
 
 TEST_F(ModoConfiguracao, PasswordAcceptedRefusedOrCancelled) {
