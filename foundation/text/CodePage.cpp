@@ -176,6 +176,13 @@ std::string NormalizeEncodingName(std::string_view name) {
   return r;
 }
 
+bool Utf8Valido(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    if (!NextUtf8(text, i)) return false;
+  }
+  return true;
+}
+
 std::string Cp1252ToUtf8(std::string_view text) { return ConvertBuiltin(text, Builtin::Cp1252, Builtin::Utf8); }
 
 std::string Utf8ToCp1252(std::string_view text) { return ConvertBuiltin(text, Builtin::Utf8, Builtin::Cp1252); }

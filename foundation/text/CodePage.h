@@ -16,6 +16,9 @@ std::string NormalizeEncodingName(std::string_view name);
 // Windows-1252 bytes to UTF-8. The five positions the code page leaves
 // undefined (81, 8D, 8F, 90, 9D) become the C1 control of the same number.
 std::string Cp1252ToUtf8(std::string_view text);
+// Whether the text is well-formed UTF-8 (no stray, truncated or overlong
+// sequence, no surrogate, nothing past U+10FFFF).
+bool Utf8Valido(std::string_view text);
 // UTF-8 to Windows-1252; characters the code page lacks and malformed
 // sequences are dropped.
 std::string Utf8ToCp1252(std::string_view text);

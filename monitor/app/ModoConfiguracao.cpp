@@ -20,6 +20,7 @@
 #include "foundation/runtime/IniFile.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
+#include "foundation/text/CodePage.h"
 #include "foundation/text/VozuUtilBase.h"
 #include "foundation/text/VozuUtilStrings.h"
 #include "monitor/app/FrmVeroRevaruz.h"
@@ -48,21 +49,6 @@ void TipoSSL(TFrmVeroRevaruz& janela, std::string_view familia, vero::documents:
 constexpr std::string_view kOpcoesSalvar[] = {"cbxPastaMensal",    "cbxAdicionaLiteral",       "cbxEmissaoPathNFe",
                                               "cbxSalvaPathEvento", "cbxSalvarNFesProcessadas", "cbxSepararPorCNPJ",
                                               "cbxSepararporModelo"};
-
-// Well-formed UTF-8 (our own services file is): only a file of the old
-// single-byte kind has its names converted.
-bool Utf8Valido(std::string_view s) {
-  for (size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    const size_t n = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return false;
-    for (size_t k = 1; k < n; ++k) {
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    }
-    i += n;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -192,7 +178,9 @@ void TFrmVeroRevaruz::AtualizarCidades() {
     for (int i = 0; i < secoes.Count(); ++i) {
       if (vero::rtl::StrToIntDef(secoes[i], 0) <= 0) continue;
       std::string nome = ini.ReadString(secoes[i], "Nome", "");
-      if (!Utf8Valido(nome)) nome = vero::foundation::VozuStr(nome);
+      // Our own services file is UTF-8: only a file of the old single-byte
+      // kind has its names converted.
+      if (!vero::foundation::Utf8Valido(nome)) nome = vero::foundation::VozuStr(nome);
       std::string texto = nome + "/" + secoes[i] + "/" + ini.ReadString(secoes[i], "UF", "");
       std::string chave = vero::rtl::AnsiUpperCase(texto);
       cidades.emplace_back(std::move(chave), std::move(texto));

@@ -19,23 +19,6 @@ int Inteiro(std::string_view texto) {
   return vero::rtl::TryStrToInt(vero::rtl::Trim(texto), n) ? n : 0;
 }
 
-bool Utf8Valido(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    const size_t n = (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 0;
-    if (n == 0 || i + n >= s.size()) return false;
-    for (size_t k = 1; k <= n; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) return false;
-    i += n + 1;
-  }
-  return true;
-}
-
 int AnoDeDoisDigitos(int ano) {
   const std::time_t t = std::time(nullptr);
   std::tm tm{};
@@ -130,7 +113,7 @@ vero::rtl::TDateTime DataLidaFixa(const TCampoFixo& f, std::string_view registro
 }
 
 std::string TextoUtf8Fixo(std::string_view trecho) {
-  return Utf8Valido(trecho) ? std::string(trecho) : vero::foundation::Cp1252ToUtf8(trecho);
+  return vero::foundation::Utf8Valido(trecho) ? std::string(trecho) : vero::foundation::Cp1252ToUtf8(trecho);
 }
 
 std::string TextoLidoFixo(std::string_view trecho) { return vero::rtl::Trim(TextoUtf8Fixo(trecho)); }

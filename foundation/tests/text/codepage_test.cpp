@@ -144,3 +144,22 @@ TEST(CodePage, SystemAnsiRoutinesUseCp1252OnUtf8Systems) {
 
 }  // namespace
 }  // namespace vero::foundation
+
+TEST(CodePage, Utf8ValidoTellsWellFormedText) {
+  const struct {
+    std::string texto;
+    bool valido;
+  } casos[] = {
+      {"", true},
+      {"São Paulo", true},
+      {"\xE2\x82\xAC \xF0\x9F\x98\x80", true},
+      {"S\xE3o Paulo", false},          // a single-byte code page's ã
+      {"\xC3", false},                  // cut short
+      {"\x80", false},                  // stray continuation
+      {"\xC0\x80", false},              // overlong
+      {"\xED\xA0\x80", false},          // surrogate
+      {"\xF4\x90\x80\x80", false},      // past U+10FFFF
+      {"ok\xC3\xA9\xC3", false},        // good, then cut short
+  };
+  for (const auto& c : casos) EXPECT_EQ(vero::foundation::Utf8Valido(c.texto), c.valido) << c.texto;
+}
