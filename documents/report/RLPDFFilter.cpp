@@ -76,8 +76,6 @@ struct TPainter {
 
 const std::string& Pick(const std::string& AOwn, const std::string& AList) { return AOwn.empty() ? AList : AOwn; }
 
-// libjpeg reports errors by a callback that must not return: it throws,
-// and the compressor is destroyed by the guard on the way out.
 }  // namespace
 
 std::string TRLPDFFilter::Render(const TRLDisplayList& AList) const {

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <map>
 #include <mutex>
 
@@ -13,10 +14,12 @@ namespace vero::rtl {
 std::string PastaDoExecutavel() {
   char buf[4096];
   const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return "./";
-  std::string caminho(buf, static_cast<size_t>(n));
+  std::string caminho = n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
   const size_t barra = caminho.rfind('/');
-  return barra == std::string::npos ? "./" : caminho.substr(0, barra + 1);
+  if (barra != std::string::npos) return caminho.substr(0, barra + 1);
+  std::error_code erro;
+  std::string atual = std::filesystem::current_path(erro).string();
+  return atual.empty() || atual.back() == '/' ? atual : atual + '/';
 }
 
 void* SimboloDoModulo(const std::string& AArquivo, const char* ASimbolo) {

@@ -13,7 +13,8 @@ namespace vero::rtl {
 // naming the module, when it is missing or lacks the symbol.
 void* SimboloDoModulo(const std::string& AArquivo, const char* ASimbolo);
 
-// The folder of the running executable, with its trailing '/'.
+// The folder of the running executable, with its trailing '/' (the
+// current folder when the system does not tell).
 std::string PastaDoExecutavel();
 
 }  // namespace vero::rtl

@@ -31,6 +31,7 @@
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/IniFile.h"
+#include "foundation/runtime/Modulo.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 #include "foundation/text/VozuUtilMath.h"
@@ -47,11 +48,7 @@ using namespace vero::rtl;
 std::string ApplicationPath() {
   const char* home = std::getenv("VERO_HOME");
   if (home && *home) return PathWithDelim(home);
-  char buf[4096];
-  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return PathWithDelim(std::filesystem::current_path().string());
-  buf[n] = '\0';
-  return ExtractFilePath(buf);
+  return PastaDoExecutavel();
 }
 
 std::string PathInApplication(std::string_view APath) {
