@@ -518,6 +518,9 @@ void CriarArvore(TVinculo& v) {
   v.Ligar(w, &QTreeWidget::itemCollapsed, [&v, &c, indice](QTreeWidgetItem* item) {
     v.Editar([&] { c.Expandir(indice(item), false); });
   });
+  // Only a click opens a node's page; moving through the nodes with the
+  // keys selects them and no more.
+  v.Ligar(w, &QTreeWidget::itemClicked, [&v, &c](QTreeWidgetItem*, int) { v.Editar([&] { c.Click(); }); });
 }
 
 void CriarGrade(TVinculo& v) {
