@@ -372,6 +372,43 @@ TEST_F(EventosJanela, AClickOnASettingsTreeNodeShowsItsPage) {
   EXPECT_EQ(pgConfig.ActivePageIndex(), 0);
 }
 
+// An incomplete page carries the warning picture in the settings tree, and
+// loses it once a load finds the page complete.
+TEST_F(EventosJanela, IncompletePagesCarryTheWarningPictureInTheTree) {
+  auto* arvore = qobject_cast<QTreeWidget*>(W("TreeViewMenu"));
+  ASSERT_NE(arvore, nullptr);
+  QTreeWidgetItem* raiz = arvore->topLevelItem(0);
+  ASSERT_NE(raiz, nullptr);
+  ASSERT_EQ(raiz->childCount(), 20);
+  QTreeWidgetItem* email = raiz->child(13);
+  QTreeWidgetItem* cheque = raiz->child(3);
+  QTreeWidgetItem* certificado = raiz->child(16)->child(1);
+  ASSERT_EQ(email->text(0).toStdString(), "E-Mail");
+  ASSERT_EQ(certificado->text(0).toStdString(), "Certificados");
+  // The stored defaults: no mail account, no certificate.
+  EXPECT_FALSE(email->icon(0).isNull());
+  EXPECT_FALSE(certificado->icon(0).isNull());
+  EXPECT_TRUE(cheque->icon(0).isNull());
+
+  {
+    TMonitorConfig config(Pasta() + "VeroRevaruz.ini");
+    config.CarregarArquivo();
+    config.Email.NomeExibicao = "Loja";
+    config.Email.Endereco = "loja@x.com";
+    config.Email.Email = "smtp.x.com";
+    config.Email.Usuario = "u";
+    config.Email.Senha = "s";
+    config.Email.Porta = 587;
+    config.SalvarArquivo();
+  }
+  Janela().CarregarConfiguracao(true);
+  ASSERT_EQ(arvore->topLevelItem(0)->childCount(), 20);
+  email = arvore->topLevelItem(0)->child(13);
+  EXPECT_EQ(email->text(0).toStdString(), "E-Mail");
+  EXPECT_TRUE(email->icon(0).isNull());
+  EXPECT_FALSE(arvore->topLevelItem(0)->child(16)->child(1)->icon(0).isNull());
+}
+
 // "Salvar Arquivos em Pastas Separadas" clicked off in its widget clears
 // and greys the saving options' widgets; clicked on, they can be ticked.
 TEST_F(EventosJanela, TheSavingBoxRulesTheSavingOptionsWidgets) {
