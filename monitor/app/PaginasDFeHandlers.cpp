@@ -96,9 +96,7 @@ void TFrmVeroRevaruz::ckSalvarClick() {
 
 void TFrmVeroRevaruz::cbxPastaMensalClick() { cbxEmissaoPathNFe.SetEnabled(cbxPastaMensal.Checked()); }
 
-void TFrmVeroRevaruz::cbxSalvarArqsChange() {
-  // Call point: AtualizarOpcoesSalvar of the page routines.
-}
+void TFrmVeroRevaruz::cbxSalvarArqsChange() { AtualizarOpcoesSalvar(); }
 
 void TFrmVeroRevaruz::cbxSepararPorCNPJChange() {
   const bool separar = fControles.Obter<TCheckBox>("cbxSepararPorCNPJ").Checked();

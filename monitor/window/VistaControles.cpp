@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,7 @@
 #include "foundation/runtime/StringList.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/app/Controles.h"
+#include "monitor/app/VeroRevaruzMenu.h"
 
 namespace vero::monitor::janela {
 
@@ -477,6 +479,9 @@ void CriarLista(TVinculo& v) {
   });
 }
 
+// Whether a tree item shows the warning picture.
+constexpr int kPapelAviso = Qt::UserRole + 1;
+
 void CriarArvore(TVinculo& v) {
   auto& c = static_cast<TTreeView&>(*v.controle);
   auto* w = new QTreeWidget;
@@ -503,7 +508,15 @@ void CriarArvore(TVinculo& v) {
       *feitos = std::move(nos);
     }
     for (int i = 0; i < c.Count(); ++i) {
-      if ((*itens)[i]->isExpanded() != c.No(i).Expandido) (*itens)[i]->setExpanded(c.No(i).Expandido);
+      QTreeWidgetItem* item = (*itens)[i];
+      if (item->isExpanded() != c.No(i).Expandido) item->setExpanded(c.No(i).Expandido);
+      // Of the window's pictures only the warning one is drawn: it marks
+      // an incomplete page in the settings tree.
+      const bool aviso = c.No(i).ImageIndex == kImagemAviso;
+      if (item->data(0, kPapelAviso).toBool() != aviso) {
+        item->setIcon(0, aviso ? QIcon(Marca()) : QIcon());
+        item->setData(0, kPapelAviso, aviso);
+      }
     }
     QTreeWidgetItem* atual = c.Selecionado() >= 0 ? (*itens)[c.Selecionado()] : nullptr;
     if (w->currentItem() != atual) w->setCurrentItem(atual);
@@ -518,6 +531,9 @@ void CriarArvore(TVinculo& v) {
   v.Ligar(w, &QTreeWidget::itemCollapsed, [&v, &c, indice](QTreeWidgetItem* item) {
     v.Editar([&] { c.Expandir(indice(item), false); });
   });
+  // Only a click opens a node's page; moving through the nodes with the
+  // keys selects them and no more.
+  v.Ligar(w, &QTreeWidget::itemClicked, [&v, &c](QTreeWidgetItem*, int) { v.Editar([&] { c.Click(); }); });
 }
 
 void CriarGrade(TVinculo& v) {

@@ -184,6 +184,27 @@ TEST_F(CarregarConfiguracao, AddressFilesGiveWayToTheProgramsOwn) {
   EXPECT_EQ(LinhasLog(), esperado);
 }
 
+// The load ends with the saving options following "Salvar Arquivos em
+// Pastas Separadas", also in a window that held the other state before.
+TEST_F(CarregarConfiguracao, SavingOptionsFollowTheSavingAtTheLoad) {
+  const char* opcoes[] = {"cbxPastaMensal",    "cbxAdicionaLiteral",       "cbxEmissaoPathNFe",
+                          "cbxSalvaPathEvento", "cbxSalvarNFesProcessadas", "cbxSepararPorCNPJ",
+                          "cbxSepararporModelo"};
+  const std::string todas =
+      "PastaMensal=1\r\nAddLiteral=1\r\nEmissaoPathNFe=1\r\nSalvarCCeCanPathEvento=1\r\n"
+      "SalvarApenasNFesAutorizadas=1\r\nSepararPorCNPJ=1\r\nSepararPorModelo=1\r\n";
+  for (bool salvar : {true, false, true}) {
+    SCOPED_TRACE(salvar);
+    EscreverIni("[Arquivos]\r\nSalvar=" + std::string(salvar ? "1" : "0") + "\r\n" + todas);
+    Janela().CarregarConfiguracao(true);
+    EXPECT_EQ(Controle<TCheckBox>("cbxSalvarArqs").Checked(), salvar);
+    for (const char* o : opcoes) {
+      EXPECT_EQ(Controle<TCheckBox>(o).Enabled(), salvar) << o;
+      EXPECT_EQ(Controle<TCheckBox>(o).Checked(), salvar) << o;
+    }
+  }
+}
+
 // The load ends with the page marks: the pages' derived marks, the
 // buttons that wait for complete pages and the pictures of the menu.
 TEST_F(CarregarConfiguracao, PageMarksFollowTheLoadedPages) {

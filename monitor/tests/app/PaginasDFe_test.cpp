@@ -559,6 +559,40 @@ TEST_F(CamposDFe, TicksEnableTheirDependentFields) {
   }
 }
 
+// "Salvar Arquivos em Pastas Separadas" rules the seven saving options:
+// clearing it clears and disables them, setting it enables them as they are.
+TEST_F(CamposDFe, SavingInSeparateFoldersRulesItsSevenOptions) {
+  const char* opcoes[] = {"cbxPastaMensal",    "cbxAdicionaLiteral",       "cbxEmissaoPathNFe",
+                          "cbxSalvaPathEvento", "cbxSalvarNFesProcessadas", "cbxSepararPorCNPJ",
+                          "cbxSepararporModelo"};
+  auto& salvar = Controle<TCheckBox>("cbxSalvarArqs");
+  auto& vizinha = Controle<TCheckBox>("cbxAtualizarXMLCancelado");
+  salvar.SetChecked(true);
+  for (const char* o : opcoes) Controle<TCheckBox>(o).SetChecked(true);
+  vizinha.SetChecked(true);
+
+  salvar.SetChecked(false);
+  for (const char* o : opcoes) {
+    EXPECT_FALSE(Controle<TCheckBox>(o).Enabled()) << o;
+    EXPECT_FALSE(Controle<TCheckBox>(o).Checked()) << o;
+  }
+  // An option of the same page outside the seven is left alone.
+  EXPECT_TRUE(vizinha.Enabled());
+  EXPECT_TRUE(vizinha.Checked());
+
+  salvar.SetChecked(true);
+  for (const char* o : opcoes) {
+    EXPECT_TRUE(Controle<TCheckBox>(o).Enabled()) << o;
+    EXPECT_FALSE(Controle<TCheckBox>(o).Checked()) << o;
+  }
+  // Ticked again, they stay ticked while the saving is on.
+  for (const char* o : opcoes) Controle<TCheckBox>(o).SetChecked(true);
+  for (const char* o : opcoes) EXPECT_TRUE(Controle<TCheckBox>(o).Checked()) << o;
+  // The split by CNPJ reaches the families also when the saving clears it.
+  salvar.SetChecked(false);
+  EXPECT_FALSE(Janela().Componente<vero::documents::nfe::TVozuNFe>("NFE")->Configuracoes().Arquivos().SepararPorCNPJ());
+}
+
 TEST_F(CamposDFe, ComponentLogGetsADefaultNameOnlyWhenEmpty) {
   auto& caixa = Controle<TCheckBox>("cbLogComp");
   auto& arquivo = Controle<TEdit>("edLogComp");

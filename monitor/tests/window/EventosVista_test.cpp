@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QEnterEvent>
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cctype>
 #include <memory>
@@ -311,6 +313,128 @@ TEST_F(EventosJanela, TheStartPanelsPicturesShowTheirCompanionAndOpenTheirPage) 
   EXPECT_FALSE(Janela().Controles().Obter<TPanel>("pConfig").Visible());
   Clicar(W("Image2"), W("Image2")->rect().center());
   EXPECT_TRUE(Janela().Controles().Obter<TPanel>("pConfig").Visible());
+}
+
+// The settings tree drawn: the menu's title as its root, the configuration
+// pages below it in their order and the pages inside a page below that; a
+// click on a node brings its page to the front, an inner page with its
+// outer one, and the root the first page.
+TEST_F(EventosJanela, AClickOnASettingsTreeNodeShowsItsPage) {
+  Janela().Controles().Obter<TTreeView>("TreeViewMenu").SetVisible(true);
+  QApplication::processEvents();
+  auto* arvore = qobject_cast<QTreeWidget*>(W("TreeViewMenu"));
+  ASSERT_NE(arvore, nullptr);
+  ASSERT_EQ(arvore->topLevelItemCount(), 1);
+  QTreeWidgetItem* raiz = arvore->topLevelItem(0);
+  EXPECT_EQ(raiz->text(0).toStdString(), "Roruzuzevav Ezez");
+  auto textos = [](QTreeWidgetItem* pai) {
+    std::vector<std::string> t;
+    for (int i = 0; i < pai->childCount(); ++i) t.push_back(pai->child(i)->text(0).toStdString());
+    return t;
+  };
+  const std::vector<std::string> paginas = {
+      "Monitor",  "Cadastros", "ECF",       "Impressora Cheque", "Gaveta", "Display",    "Leitor Serial",
+      "RFD",      "Balança",   "Etiqueta",  "Terminal de Consulta", "Boleto", "Consultas", "E-Mail",
+      "Sedex",    "NCM",       "DF-e",      "SAT",               "PosPrinter", "BaaS"};
+  ASSERT_EQ(textos(raiz), paginas);
+  QTreeWidgetItem* dfe = raiz->child(16);
+  const std::vector<std::string> internas = {"Geral",     "Certificados", "WebServices",   "E-Mail",
+                                             "Impressão", "Diretórios",   "Resp. Técnico", "Teste"};
+  ASSERT_EQ(textos(dfe), internas);
+
+  auto clicarNo = [&](QTreeWidgetItem* item) {
+    for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) arvore->expandItem(p);
+    arvore->scrollToItem(item);
+    const QRect r = arvore->visualItemRect(item);
+    ASSERT_FALSE(r.isEmpty()) << item->text(0).toStdString();
+    Clicar(arvore->viewport(), r.center());
+  };
+  auto& pgConfig = Janela().Controles().Obter<TPageControl>("pgConfig");
+  auto& pgDFe = Janela().Controles().Obter<TPageControl>("pgDFe");
+
+  clicarNo(dfe->child(5));
+  EXPECT_EQ(pgConfig.ActivePageIndex(), 16);
+  EXPECT_EQ(pgDFe.ActivePageIndex(), 5);
+  EXPECT_TRUE(W("cbxSalvarArqs")->isVisible());
+  EXPECT_EQ(arvore->currentItem(), dfe->child(5));
+
+  clicarNo(raiz->child(10));
+  EXPECT_EQ(pgConfig.ActivePageIndex(), 10);
+  EXPECT_TRUE(W("edTCArqPrecos")->isVisible());
+  EXPECT_FALSE(W("cbxSalvarArqs")->isVisible());
+
+  clicarNo(raiz);
+  EXPECT_EQ(pgConfig.ActivePageIndex(), 0);
+  EXPECT_FALSE(W("edTCArqPrecos")->isVisible());
+
+  // Moving through the nodes by code is no click: the page stays.
+  arvore->setCurrentItem(raiz->child(10));
+  EXPECT_EQ(pgConfig.ActivePageIndex(), 0);
+}
+
+// An incomplete page carries the warning picture in the settings tree, and
+// loses it once a load finds the page complete.
+TEST_F(EventosJanela, IncompletePagesCarryTheWarningPictureInTheTree) {
+  auto* arvore = qobject_cast<QTreeWidget*>(W("TreeViewMenu"));
+  ASSERT_NE(arvore, nullptr);
+  QTreeWidgetItem* raiz = arvore->topLevelItem(0);
+  ASSERT_NE(raiz, nullptr);
+  ASSERT_EQ(raiz->childCount(), 20);
+  QTreeWidgetItem* email = raiz->child(13);
+  QTreeWidgetItem* cheque = raiz->child(3);
+  QTreeWidgetItem* certificado = raiz->child(16)->child(1);
+  ASSERT_EQ(email->text(0).toStdString(), "E-Mail");
+  ASSERT_EQ(certificado->text(0).toStdString(), "Certificados");
+  // The stored defaults: no mail account, no certificate.
+  EXPECT_FALSE(email->icon(0).isNull());
+  EXPECT_FALSE(certificado->icon(0).isNull());
+  EXPECT_TRUE(cheque->icon(0).isNull());
+
+  {
+    TMonitorConfig config(Pasta() + "VeroRevaruz.ini");
+    config.CarregarArquivo();
+    config.Email.NomeExibicao = "Loja";
+    config.Email.Endereco = "loja@x.com";
+    config.Email.Email = "smtp.x.com";
+    config.Email.Usuario = "u";
+    config.Email.Senha = "s";
+    config.Email.Porta = 587;
+    config.SalvarArquivo();
+  }
+  Janela().CarregarConfiguracao(true);
+  ASSERT_EQ(arvore->topLevelItem(0)->childCount(), 20);
+  email = arvore->topLevelItem(0)->child(13);
+  EXPECT_EQ(email->text(0).toStdString(), "E-Mail");
+  EXPECT_TRUE(email->icon(0).isNull());
+  EXPECT_FALSE(arvore->topLevelItem(0)->child(16)->child(1)->icon(0).isNull());
+}
+
+// "Salvar Arquivos em Pastas Separadas" clicked off in its widget clears
+// and greys the saving options' widgets; clicked on, they can be ticked.
+TEST_F(EventosJanela, TheSavingBoxRulesTheSavingOptionsWidgets) {
+  const char* opcoes[] = {"cbxPastaMensal",    "cbxAdicionaLiteral",       "cbxEmissaoPathNFe",
+                          "cbxSalvaPathEvento", "cbxSalvarNFesProcessadas", "cbxSepararPorCNPJ",
+                          "cbxSepararporModelo"};
+  auto* salvar = qobject_cast<QAbstractButton*>(W("cbxSalvarArqs"));
+  ASSERT_NE(salvar, nullptr);
+  ASSERT_TRUE(fQt->Mostrar(salvar));
+  if (!salvar->isChecked()) salvar->click();
+  for (const char* o : opcoes) {
+    auto* b = qobject_cast<QAbstractButton*>(W(o));
+    ASSERT_NE(b, nullptr) << o;
+    EXPECT_TRUE(b->isEnabled()) << o;
+    if (!b->isChecked()) b->click();
+    EXPECT_TRUE(b->isChecked()) << o;
+  }
+  salvar->click();
+  for (const char* o : opcoes) {
+    auto* b = qobject_cast<QAbstractButton*>(W(o));
+    EXPECT_FALSE(b->isEnabled()) << o;
+    EXPECT_FALSE(b->isChecked()) << o;
+    EXPECT_FALSE(Janela().Controles().Obter<TCheckBox>(o).Checked()) << o;
+  }
+  salvar->click();
+  for (const char* o : opcoes) EXPECT_TRUE(W(o)->isEnabled()) << o;
 }
 
 }  // namespace
