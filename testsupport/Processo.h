@@ -19,11 +19,12 @@ namespace vero::testsupport {
 class TProcesso {
  public:
   explicit TProcesso(const std::vector<std::string>& AArgs) {
+    // Made before fork: the child of a threaded process must not allocate.
+    std::vector<char*> argv;
+    for (const auto& a : AArgs) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     pid_ = ::fork();
     if (pid_ == 0) {
-      std::vector<char*> argv;
-      for (const auto& a : AArgs) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
       ::execvp(argv[0], argv.data());
       ::_exit(127);
     }

@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -28,14 +29,17 @@ class TTLSVersionServer {
         "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout key.pem -out cert.pem"
         " -days 2 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1");
     const std::string log = sandbox_.Path("server.log");
+    // Made before fork: the child of a threaded process must not allocate.
+    const std::string dir = sandbox_.Dir().string();
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("fork failed");
     if (pid_ == 0) {
       // Output to a file: a pipe nobody drains would stop the server.
-      const std::string dir = sandbox_.Dir().string();
       if (chdir(dir.c_str()) != 0) _exit(126);
-      if (freopen(log.c_str(), "w", stdout) == nullptr) _exit(126);
-      dup2(STDOUT_FILENO, STDERR_FILENO);
+      const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd < 0) _exit(126);
+      dup2(fd, STDOUT_FILENO);
+      dup2(fd, STDERR_FILENO);
       execlp("openssl", "openssl", "s_server", versionOption.c_str(), "-accept", "127.0.0.1:0", "-cert", "cert.pem",
              "-key", "key.pem", "-www", static_cast<char*>(nullptr));
       _exit(127);

@@ -52,10 +52,6 @@ class BPe : public CaixaPreta {
     return c;
   }
 
-  std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta().value_or("<sem resposta>");
-  }
 
   static std::string Chave(const std::string& texto, const std::string& chave) {
     std::smatch m;

@@ -37,16 +37,9 @@ class BlocoX : public CaixaPreta {
     const int porta = IniTCP("[ECF]\r\nModelo=17\r\nPorta=/dev/null\r\n[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\n"
                              "HttpLib=3\r\nXmlSignLib=4\r\nArquivoPFX=" + vero::testsupport::CertificadoClienteSefaz() +
                              "\r\nSenha=" + senha + "\r\n[WebService]\r\nUF=SC\r\nAmbiente=1\r\n[Geral]\r\nSalvar=0\r\n");
-    Programa().Iniciar();
-    auto c = Programa().Conectar(porta);
-    if (c && !c->Resposta()) return nullptr;
-    return c;
+    return IniciarConectado(porta);
   }
 
-  std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta(std::chrono::milliseconds(60000)).value_or("<sem resposta>");
-  }
 
   // The stand-in's record of the last Bloco X request.
   nlohmann::json Ultimo() const {

@@ -61,10 +61,6 @@ class BoletoAmazonia : public CaixaPreta {
       "Sacado.Logradouro=Av Brasil\r\nSacado.Numero=200\r\nSacado.Bairro=Jardim\r\nSacado.Cidade=Belem\r\n"
       "Sacado.UF=PA\r\nSacado.CEP=66010000\r\n";
 
-  std::string Pedir(Cliente& c, const std::string& comando, std::chrono::milliseconds limite = 120000ms) {
-    c.Comando(comando);
-    return c.Resposta(limite).value_or("(sem resposta)");
-  }
 
   TToolSandbox box{"vero-boletoamazonia"};
 };

@@ -104,10 +104,6 @@ class BoletoBanestes : public CaixaPreta {
       "Sacado.Logradouro=Av Brasil\r\nSacado.Numero=200\r\nSacado.Bairro=Jardim\r\nSacado.Cidade=Vitoria\r\n"
       "Sacado.UF=ES\r\nSacado.CEP=29010000\r\n";
 
-  std::string Pedir(Cliente& c, const std::string& comando, std::chrono::milliseconds limite = 120000ms) {
-    c.Comando(comando);
-    return c.Resposta(limite).value_or("(sem resposta)");
-  }
 
   const std::string barras =
       Barras(std::chrono::year{2026} / 3 / 20, "0000123456", CampoLivre("00001234", "00012345678"));

@@ -70,10 +70,6 @@ class BoletoBanrisul : public CaixaPreta {
       "Sacado.Logradouro=Av Brasil\r\nSacado.Numero=200\r\nSacado.Bairro=Jardim\r\nSacado.Cidade=Canoas\r\n"
       "Sacado.UF=RS\r\nSacado.CEP=92000000\r\n";
 
-  std::string Pedir(Cliente& c, const std::string& comando, std::chrono::milliseconds limite = 120000ms) {
-    c.Comando(comando);
-    return c.Resposta(limite).value_or("(sem resposta)");
-  }
 
   const std::string barras = BarrasBanrisul(std::chrono::year{2026} / 3 / 20, 123456);
   TToolSandbox box{"vero-boletobanrisul"};

@@ -85,10 +85,6 @@ class BoletoBradesco : public CaixaPreta {
   // The title with the payer's address for the mail commands.
   static inline const std::string kTitulo = std::string(kTituloBradesco) + "Sacado.Email=pagador@vero.test\r\n";
 
-  std::string Pedir(Cliente& c, const std::string& comando, std::chrono::milliseconds limite = 120000ms) {
-    c.Comando(comando);
-    return c.Resposta(limite).value_or("(sem resposta)");
-  }
   std::string TextoPDF(const std::string& pdf) {
     return std::regex_replace(box.Run("pdftotext '" + pdf + "' -").output, std::regex("[ \t\r\n]+"), " ");
   }

@@ -87,10 +87,6 @@ class BoletoCaixa : public CaixaPreta {
       "Sacado.Logradouro=Av Brasil\r\nSacado.Numero=200\r\nSacado.Bairro=Asa Sul\r\nSacado.Cidade=Brasilia\r\n"
       "Sacado.UF=DF\r\nSacado.CEP=70200000\r\n";
 
-  std::string Pedir(Cliente& c, const std::string& comando, std::chrono::milliseconds limite = 120000ms) {
-    c.Comando(comando);
-    return c.Resposta(limite).value_or("(sem resposta)");
-  }
 
   const std::string nossoNumero = "14000000000001234";
   const std::string barras = BarrasCaixa(std::chrono::year{2026} / 3 / 20, 123456, "052634", nossoNumero);

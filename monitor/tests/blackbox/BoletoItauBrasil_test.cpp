@@ -38,10 +38,6 @@ class BoletoItauBrasil : public CaixaPreta {
       "Sacado.Pessoa=0\r\nSacado.Logradouro=Av Brasil\r\nSacado.Numero=200\r\nSacado.Bairro=Jardim\r\n"
       "Sacado.Cidade=Campinas\r\nSacado.UF=SP\r\nSacado.CEP=13010000\r\n";
 
-  std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta().value_or("(sem resposta)");
-  }
   // The assignor and bank, the title with its carteira and nosso número,
   // then the remittance's lines, each checked for its width.
   std::vector<std::string> Remessa(Cliente& c, const std::string& cedente, const std::string& carteira,

@@ -53,10 +53,6 @@ class BoletoSicredi : public CaixaPreta {
       "Sacado.Logradouro=Av Brasil\r\nSacado.Numero=200\r\nSacado.Bairro=Jardim\r\nSacado.Cidade=Canoas\r\n"
       "Sacado.UF=RS\r\nSacado.CEP=92010000\r\n";
 
-  std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta(120000ms).value_or("(sem resposta)");
-  }
 };
 
 TEST_F(BoletoSicredi, NossoNumeroBarrasRemessaERetorno) {

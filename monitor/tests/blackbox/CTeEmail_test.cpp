@@ -22,14 +22,7 @@ class CTeEmail : public CaixaPreta {
   std::unique_ptr<Cliente> Iniciar(const std::string& extra) {
     const int porta = IniTCP("[Geral]\r\nPathSalvar=" + Home() + "salvos\r\n[Arquivos]\r\nPathEvento=" + Home() +
                              "eventos\r\n[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\nHttpLib=3\r\nXmlSignLib=4\r\n" + extra);
-    Programa().Iniciar();
-    auto c = Programa().Conectar(porta);
-    if (c && !c->Resposta()) return nullptr;
-    return c;
-  }
-  std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta().value_or("<sem resposta>");
+    return IniciarConectado(porta);
   }
   // The part line of the attachment with that name; empty when none.
   static std::string Parte(const std::string& arvore, const std::string& nome) {

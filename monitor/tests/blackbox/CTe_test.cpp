@@ -41,16 +41,9 @@ class CTe : public CaixaPreta {
                              "Ambiente=1\r\n[Geral]\r\n" + geral + "PathSalvar=" + Home() + "salvos\r\n[DANFE]\r\nPathPDF=" + Home() +
                              "pdf\r\n" + extra);
     Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
-    Programa().Iniciar();
-    auto c = Programa().Conectar(porta);
-    if (c && !c->Resposta()) return nullptr;
-    return c;
+    return IniciarConectado(porta);
   }
 
-  std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta().value_or("<sem resposta>");
-  }
   std::string Certificado(Cliente& c) {
     return Pedir(c, "CTE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
                         vero::testsupport::cSenhaClienteSefaz + "\")");

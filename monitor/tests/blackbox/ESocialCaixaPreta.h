@@ -88,16 +88,9 @@ class ESocial : public CaixaPreta {
                              Home() + "salvos\r\n[Arquivos]\r\nPathSchemasDFe=" + Home() + "esquemas\r\n[eSocial]\r\n" +
                              eSocial);
     Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
-    Programa().Iniciar();
-    auto c = Programa().Conectar(porta);
-    if (c && !c->Resposta()) return nullptr;
-    return c;
+    return IniciarConectado(porta);
   }
 
-  std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta().value_or("<sem resposta>");
-  }
 
   bool Certificado(Cliente& c) {
     return Pedir(c, "VOZU.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +

@@ -35,10 +35,6 @@ const char* const kCaminhoSicoob = "/bancos/api/sch/sicoob/sandbox/conta-corrent
 class ExtratoAPI : public CaixaPreta, public ::testing::WithParamInterface<int> {
  protected:
   static TServidorBancos& Servidor() { return TServidorBancos::Instancia(); }
-  static std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta().value_or("(sem resposta)");
-  }
 
   void Cenario(const json& extra = json::array()) {
     json respostas = {

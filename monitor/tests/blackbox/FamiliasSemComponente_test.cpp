@@ -152,10 +152,6 @@ void PrintTo(const Familia& f, std::ostream* os) { *os << f.nome << ' ' << ::tes
 
 class FamiliasSemComponente : public CaixaPreta, public ::testing::WithParamInterface<Familia> {
  protected:
-  std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta().value_or("(sem resposta)");
-  }
 };
 
 TEST_P(FamiliasSemComponente, RespondemOsNomesDasSuasTabelas) {

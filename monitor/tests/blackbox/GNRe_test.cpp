@@ -46,16 +46,9 @@ class GNRe : public CaixaPreta {
                              "Intervalo=1000\r\n[Geral]\r\nPathSalvar=" + Home() + "salvos\r\n[Arquivos]\r\nPathSchemasDFe=" + Home() + "esquemas\r\nPathNFe=" +
                              Home() + "guias\r\nPathArqTXT=" + Home() + "txt\r\n");
     Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
-    Programa().Iniciar();
-    auto c = Programa().Conectar(porta);
-    if (c && !c->Resposta()) return nullptr;
-    return c;
+    return IniciarConectado(porta);
   }
 
-  std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta().value_or("<sem resposta>");
-  }
 
   bool Certificado(Cliente& c) {
     return Pedir(c, "BPE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +

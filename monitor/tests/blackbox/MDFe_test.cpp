@@ -42,16 +42,9 @@ class MDFe : public CaixaPreta {
                              "[WebService]\r\nUF=SP\r\nAmbiente=1\r\n[Geral]\r\nPathSalvar=" + Home() +
                              "salvos\r\n[DANFE]\r\nPathPDF=" + Home() + "pdf\r\n");
     Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
-    Programa().Iniciar();
-    auto c = Programa().Conectar(porta);
-    if (c && !c->Resposta()) return nullptr;
-    return c;
+    return IniciarConectado(porta);
   }
 
-  std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta().value_or("<sem resposta>");
-  }
 
   std::string Certificado(Cliente& c) {
     return Pedir(c, "MDFE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +

@@ -39,14 +39,7 @@ class ModulosSobDemanda : public CaixaPreta {
   // the load asks the scheduler whether a queue has that name.
   std::unique_ptr<Cliente> Iniciar(const std::string& boleto) {
     const int porta = IniTCP("[ECF]\r\nPorta=/dev/ttyS0\r\n[BOLETO]\r\nPreview=0\r\n" + boleto);
-    Programa().Iniciar();
-    auto c = Programa().Conectar(porta);
-    if (c && !c->Resposta()) return nullptr;
-    return c;
-  }
-  std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta(120000ms).value_or("(sem resposta)");
+    return IniciarConectado(porta);
   }
   std::string Mapas() const { return LerArquivo("/proc/" + std::to_string(monitor_->Pid()) + "/maps"); }
   // The libraries of `nomes` the process maps now.

@@ -28,6 +28,7 @@
 #include <thread>
 #include <vector>
 
+#include "testsupport/LinhaDeComando.h"
 #include "testsupport/PortaLivre.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -173,16 +174,17 @@ class Monitor {
     const std::string saida = (home_ / ("stderr-" + std::to_string(++inicios_) + ".txt")).string();
     stderr_ = saida;
     const std::string programa = ProgramaAlcancavel();
+    // The user's certificate stores live under XDG_CONFIG_HOME: the real
+    // user's stay out. Headless unless the test names a display: a desktop
+    // session around the test run must not open windows or modal boxes.
+    std::map<std::string, std::string> definir{{"VERO_HOME", home_.string()},
+                                               {"XDG_CONFIG_HOME", (home_ / "config").string()}};
+    for (const auto& [nome, valor] : ambiente_) definir[nome] = valor;
+    const vero::testsupport::TLinhaDeComando linha({programa}, definir, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+    const std::string trabalho = trabalho_.string();
     pid_ = ::fork();
     if (pid_ == 0) {
-      ::setenv("VERO_HOME", home_.c_str(), 1);
-      // The user's certificate stores live under it: the real user's stay out.
-      ::setenv("XDG_CONFIG_HOME", (home_ / "config").c_str(), 1);
-      // Headless unless the test names a display: a desktop session around
-      // the test run must not open windows or modal boxes.
-      for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ::unsetenv(v);
-      for (const auto& [nome, valor] : ambiente_) ::setenv(nome.c_str(), valor.c_str(), 1);
-      if (!trabalho_.empty() && ::chdir(trabalho_.c_str()) != 0) ::_exit(125);
+      if (!trabalho.empty() && ::chdir(trabalho.c_str()) != 0) ::_exit(125);
       if (descritores_ > 0) {
         rlimit r{descritores_, descritores_};
         ::setrlimit(RLIMIT_NOFILE, &r);
@@ -194,7 +196,7 @@ class Monitor {
       ::dup2(nulo, 1);
       if (usuario_ >= 0 && (::setgid(static_cast<gid_t>(usuario_)) != 0 || ::setuid(static_cast<uid_t>(usuario_)) != 0))
         ::_exit(126);
-      ::execl(programa.c_str(), programa.c_str(), static_cast<char*>(nullptr));
+      ::execve(linha.Programa(), linha.Argv(), linha.Envp());
       ::_exit(127);
     }
   }
@@ -353,6 +355,19 @@ class CaixaPreta : public ::testing::Test {
     return porta;
   }
   Monitor& Programa() { return *monitor_; }
+  // The program started and a client connected, its greeting read; nothing
+  // when it did not come up.
+  std::unique_ptr<Cliente> IniciarConectado(int porta) {
+    Programa().Iniciar();
+    auto c = Programa().Conectar(porta);
+    if (c && !c->Resposta()) return nullptr;
+    return c;
+  }
+  // One command and its answer, or "(sem resposta)" when none came in time.
+  static std::string Pedir(Cliente& c, const std::string& comando, std::chrono::milliseconds limite = 120000ms) {
+    c.Comando(comando);
+    return c.Resposta(limite).value_or("(sem resposta)");
+  }
 
   std::unique_ptr<vero::testsupport::TToolSandbox> pasta_;
   std::filesystem::path home_;

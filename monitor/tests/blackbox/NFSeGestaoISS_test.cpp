@@ -45,14 +45,7 @@ class NFSeGestaoISS : public CaixaPreta {
                              "salvos\r\n[NFSe]\r\nCodigoMunicipio=3000001\r\nMontarAutoPathSchema=1\r\n"
                              "CNPJEmitente=11222333000181\r\nIMEmitente=12345\r\n");
     Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
-    Programa().Iniciar();
-    auto c = Programa().Conectar(porta);
-    if (c && !c->Resposta()) return nullptr;
-    return c;
-  }
-  static std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta().value_or("<sem resposta>");
+    return IniciarConectado(porta);
   }
   static std::string Rps(int numero) {
     std::string ini = LerArquivo(std::string(VERO_BLACKBOX_DADOS) + "/rps-gestaoiss.ini");

@@ -36,14 +36,7 @@ class NFSeImpressaoEmail : public CaixaPreta {
                              "ArquivoWebServicesNFSe=" + Home() + "servicos.ini\r\n[Arquivos]\r\nPathNFe=" + Home() +
                              "notas\r\n[WebService]\r\nUF=SP\r\nAmbiente=1\r\n[DANFE]\r\nPathPDF=" + Home() +
                              "pdf\r\n[NFSe]\r\nCodigoMunicipio=3550308\r\n" + extra);
-    Programa().Iniciar();
-    auto c = Programa().Conectar(porta);
-    if (c && !c->Resposta()) return nullptr;
-    return c;
-  }
-  static std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta().value_or("<sem resposta>");
+    return IniciarConectado(porta);
   }
   // What pdftotext reads of a PDF, or "" when qpdf finds it damaged.
   std::string Texto(const std::string& pdf) {

@@ -35,14 +35,7 @@ class NFSeNacional : public CaixaPreta {
                              "salvos\r\n[NFSe]\r\nCodigoMunicipio=3550308\r\nMontarAutoPathSchema=0\r\nCNPJEmitente=" +
                              vero::testsupport::cCNPJClienteSefaz + "\r\n");
     Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
-    Programa().Iniciar();
-    auto c = Programa().Conectar(porta);
-    if (c && !c->Resposta()) return nullptr;
-    return c;
-  }
-  static std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta().value_or("<sem resposta>");
+    return IniciarConectado(porta);
   }
   // The fixture with a DPS number of its own.
   static std::string Rps(int numero) {

@@ -12,14 +12,7 @@ class NFSe : public CaixaPreta {
  protected:
   std::unique_ptr<Cliente> Iniciar() {
     const int porta = IniTCP();
-    Programa().Iniciar();
-    auto c = Programa().Conectar(porta);
-    if (c && !c->Resposta()) return nullptr;
-    return c;
-  }
-  static std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta().value_or("<sem resposta>");
+    return IniciarConectado(porta);
   }
 };
 

@@ -58,16 +58,9 @@ class NFeSefaz : public CaixaPreta {
                              "[Arquivos]\r\nPathSchemasDFe=" + Home() + "esquemas\r\n[WebService]\r\nUF=SP\r\nAmbiente=1\r\n"
                              "[Geral]\r\nPathSalvar=" + Home() + "salvos\r\n" + geral);
     Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
-    Programa().Iniciar();
-    auto c = Programa().Conectar(porta);
-    if (c && !c->Resposta()) return nullptr;
-    return c;
+    return IniciarConectado(porta);
   }
 
-  std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta().value_or("<sem resposta>");
-  }
   std::string Certificado(Cliente& c, const std::string& pfx = vero::testsupport::CertificadoClienteSefaz(),
                           const std::string& senha = vero::testsupport::cSenhaClienteSefaz) {
     return Pedir(c, "NFE.SetCertificado(\"" + pfx + "\",\"" + senha + "\")");

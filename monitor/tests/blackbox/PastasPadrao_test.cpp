@@ -68,10 +68,7 @@ class PastasPadrao : public CaixaPreta {
   std::unique_ptr<Cliente> Iniciar(const std::string& secoes, const std::string& monitor = "") {
     const int porta = IniTCP(monitor);
     Ini(LerArquivo(Home() + "VeroRevaruz.ini") + secoes);
-    Programa().Iniciar();
-    auto c = Programa().Conectar(porta);
-    if (c && !c->Resposta()) return nullptr;
-    return c;
+    return IniciarConectado(porta);
   }
   // The file is under the home, and there.
   void SobACasa(const std::string& arquivo) {

@@ -67,10 +67,7 @@ class ReinfCaixaPreta : public CaixaPreta {
                              "\r\n[Geral]\r\nPathSalvar=" + Home() + "salvos\r\n[Arquivos]\r\nPathSchemasDFe=" +
                              Home() + "esquemas\r\n[Reinf]\r\n" + reinf);
     Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
-    Programa().Iniciar();
-    auto c = Programa().Conectar(porta);
-    if (c && !c->Resposta()) return nullptr;
-    return c;
+    return IniciarConectado(porta);
   }
 
   // A monitor with both identifiers and the client certificate loaded.
@@ -83,10 +80,6 @@ class ReinfCaixaPreta : public CaixaPreta {
     return c;
   }
 
-  std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta().value_or("<sem resposta>");
-  }
 
   std::vector<nlohmann::json> Pedidos(const std::string& servico) const {
     std::vector<nlohmann::json> r;

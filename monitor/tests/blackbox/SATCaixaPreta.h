@@ -28,10 +28,6 @@ class SAT : public CaixaPreta {
     if (c) c->Resposta();  // the greeting
     return c;
   }
-  static std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta().value_or("(sem resposta)");
-  }
   // Sent under a session number of our own, so the answer is known whole.
   static std::string NaSessao(Cliente& c, int sessao, const std::string& comando) {
     EXPECT_EQ(Pedir(c, "SAT.setnumerosessao(" + std::to_string(sessao) + ")"), Ok(""));

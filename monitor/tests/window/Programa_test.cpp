@@ -22,22 +22,21 @@ class Processo {
   Processo(const std::filesystem::path& home, std::vector<std::string> argumentos,
            std::map<std::string, std::string> ambiente)
       : fStderr((home / "stderr.txt").string()) {
+    std::map<std::string, std::string> definir{{"VERO_HOME", home.string()},
+                                               {"XDG_CONFIG_HOME", (home / "config").string()},
+                                               {"XDG_RUNTIME_DIR", home.string()}};
+    for (const auto& [nome, valor] : ambiente) definir[nome] = valor;
+    argumentos.insert(argumentos.begin(), VERO_MONITOR_EXE);
+    const vero::testsupport::TLinhaDeComando linha(std::move(argumentos), definir,
+                                                   {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
     fPid = ::fork();
     if (fPid == 0) {
-      ::setenv("VERO_HOME", home.c_str(), 1);
-      ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-      ::setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
-      for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ::unsetenv(v);
-      for (const auto& [nome, valor] : ambiente) ::setenv(nome.c_str(), valor.c_str(), 1);
       int fd = ::open(fStderr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       ::dup2(fd, 2);
       int nulo = ::open("/dev/null", O_RDWR);
       ::dup2(nulo, 0);
       ::dup2(nulo, 1);
-      std::vector<char*> argv{const_cast<char*>(VERO_MONITOR_EXE)};
-      for (std::string& a : argumentos) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      ::execv(VERO_MONITOR_EXE, argv.data());
+      ::execve(linha.Programa(), linha.Argv(), linha.Envp());
       ::_exit(127);
     }
   }
