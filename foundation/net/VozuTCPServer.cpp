@@ -225,20 +225,6 @@ void TVozuTCPServerThread::Execute() {
         fUltimoEnvio = std::chrono::steady_clock::now();
         continue;
       }
-      if (server.EnviaNaConexao()) {
-        RecolherTodos();
-        if (fErro != 0) break;
-        TVozuTCPServerEvento evento;
-        evento.conexao = this;
-        evento.passo = &TVozuTCPServerThread::CallOnRecebeDados;
-        evento.recebido = std::move(bloco);
-        // A failed event ends the connection (through the catch below).
-        server.NaVezDoLoop(evento);
-        EnviarSeAtiva(evento);
-        if (evento.erroEnvio != 0) fErro = evento.erroEnvio;
-        fUltimoEnvio = std::chrono::steady_clock::now();
-        continue;
-      }
       // Handed to the main thread, which answers the client itself. This
       // thread is not woken to be told the block is done (that cost every
       // command a round of wake-ups): it goes back to the socket, and the
@@ -595,9 +581,6 @@ void TVozuTCPServer::Despachar() {
       conexao.fEvent.SetEvent();
     }
     lote.emplace_back(evento, std::move(erro));
-    // A connection that sends its own answer waits for its event: told at
-    // once when the owner holds nothing back for the end of the run.
-    if (EnviaNaConexao() && !OnLoteConcluido) ConcluirLote(lote);
   }
   fDespachando = false;
 }

@@ -195,13 +195,6 @@ class TVozuTCPServer : public TVozuComponent {
   std::string TerminadorBytes() const;
   bool UsaSynchronize() const { return fUsaSynchronize.load(); }
   void SetUsaSynchronize(bool value) { fUsaSynchronize.store(value); }
-  // With events on the main thread: false (the default) has the main
-  // thread send what a block's handler left, and the connection goes on
-  // reading meanwhile; true has the connection wait for its event and send
-  // the answer itself, so that many clients with short requests do not
-  // queue behind the main thread's sends.
-  bool EnviaNaConexao() const { return fEnviaNaConexao.load(); }
-  void SetEnviaNaConexao(bool value) { fEnviaNaConexao.store(value); }
   // Simultaneous connections; 0 (the default) as many as the descriptor
   // limit leaves room for (ConexoesQueCabem).
   int MaxConexoes() const { return fMaxConexoes.load(); }
@@ -278,7 +271,6 @@ class TVozuTCPServer : public TVozuComponent {
   std::string fTerminadorBytes;
   mutable std::mutex fTerminadorMutex;
   std::atomic<bool> fUsaSynchronize{true};
-  std::atomic<bool> fEnviaNaConexao{false};
   std::atomic<int> fMaxConexoes{0};
   std::atomic<int> fTempoOcioso{0};
   std::atomic<size_t> fTamanhoMaximoBloco{0};

@@ -66,8 +66,6 @@ void TFrmVeroRevaruz::CriarServidorTC() {
   fTCPServerTC->SetTimeOut(500);
   // No terminator: every packet is one request.
   fTCPServerTC->SetTerminador("");
-  // Many terminals, each a short answer: sent by their own connections.
-  fTCPServerTC->SetEnviaNaConexao(true);
   fTCPServerTC->OnSaudacao = [this](vero::foundation::TTCPBlockSocket* s, std::string& enviar) {
     TCPServerTCSaudacao(s, enviar);
   };

@@ -721,19 +721,16 @@ TEST_P(TcpServerLotes, AnswersHeldBackGoOutAtTheEndOfTheirRun) {
 INSTANTIATE_TEST_SUITE_P(Runs, TcpServerLotes, ::testing::Values(0, 2),
                          [](const auto& info) { return info.param ? "LongEvents" : "ShortEvents"; });
 
-// Many clients at once: the events on the main thread, which sends the
-// answers or leaves them to each connection, or on each connection's thread.
-enum class TModo { Principal, PrincipalRespostaNaConexao, NaConexao };
-
-class TcpServerManyClients : public TcpServerTest, public ::testing::WithParamInterface<TModo> {};
+// Many clients at once, with the events on the main thread or on each
+// connection's thread.
+class TcpServerManyClients : public TcpServerTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(TcpServerManyClients, EveryAnswerReachesItsClient) {
-  const bool sincronizado = GetParam() != TModo::NaConexao;
+  const bool sincronizado = GetParam();
   std::atomic<int> dentro{0}, maximo{0};
   std::atomic<int> noPrincipal{0};
   const auto principal = std::this_thread::get_id();
   server_->SetUsaSynchronize(sincronizado);
-  server_->SetEnviaNaConexao(GetParam() == TModo::PrincipalRespostaNaConexao);
   server_->OnRecebeDados = [&](TTCPBlockSocket*, const std::string& recebido, std::string& enviar) {
     const int agora = ++dentro;
     int m = maximo.load();
@@ -773,66 +770,7 @@ TEST_P(TcpServerManyClients, EveryAnswerReachesItsClient) {
   EXPECT_TRUE(Esperar('D', kClients));
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, TcpServerManyClients,
-                         ::testing::Values(TModo::Principal, TModo::PrincipalRespostaNaConexao, TModo::NaConexao),
-                         [](const auto& info) {
-                           switch (info.param) {
-                             case TModo::Principal: return "OnTheMainThread";
-                             case TModo::PrincipalRespostaNaConexao: return "OnTheMainThreadSentByTheConnection";
-                             default: return "OnConnectionThreads";
-                           }
-                         });
-
-// The connection that sends its own answers: a failed event ends it
-// without the blocks behind it, an answer left empty sends nothing, and a
-// connection stopped while its event runs sends nothing more.
-class TcpServerRespostaNaConexao : public TcpServerTest {
- protected:
-  void SetUp() override {
-    TcpServerTest::SetUp();
-    server_->SetEnviaNaConexao(true);
-  }
-};
-
-TEST_F(TcpServerRespostaNaConexao, FailedEventEndsOnlyItsConnection) {
-  server_->OnRecebeDados = [this](TTCPBlockSocket* s, const std::string& recebido, std::string& enviar) {
-    Registrar({'R', s, 0, recebido, {}});
-    enviar = "R:" + recebido + "\x03";
-    if (recebido == "falha") throw vero::rtl::Exception("falhou");
-  };
-  server_->Ativar();
-  auto bad = Conectar();
-  auto good = Conectar();
-  bad->Send(std::string("falha") + kFim + "depois" + kFim);
-  ASSERT_TRUE(Esperar('D', 1));
-  EXPECT_TRUE(bad->ClosedByServer());
-  good->Send(std::string("ok") + kFim);
-  ASSERT_TRUE(Esperar('R', 2));
-  EXPECT_EQ(good->Receive(5), "R:ok\x03");
-  std::string ordem;
-  for (const Evento& e : Eventos()) ordem += e.tipo + e.texto + " ";
-  EXPECT_EQ(ordem, "C C Rfalha D Rok ");
-}
-
-TEST_F(TcpServerRespostaNaConexao, EmptyAnswerSendsNothingAndAStoppedConnectionNoMore) {
-  server_->OnRecebeDados = [this](TTCPBlockSocket* s, const std::string& recebido, std::string& enviar) {
-    Registrar({'R', s, 0, recebido, {}});
-    if (recebido == "parar") {
-      static_cast<vero::foundation::TVozuTCPServerThread*>(s->Owner)->Terminate();
-      enviar = "tarde\x03";
-    } else if (recebido != "nada") {
-      enviar = "R:" + recebido + "\x03";
-    }
-  };
-  server_->Ativar();
-  auto client = Conectar();
-  client->Send(std::string("nada") + kFim + "um" + kFim);
-  ASSERT_TRUE(Esperar('R', 2));
-  EXPECT_EQ(client->Receive(5), "R:um\x03");
-  client->Send(std::string("parar") + kFim);
-  ASSERT_TRUE(Esperar('D', 1));
-  // Up to the end of the stream: nothing after "R:um".
-  EXPECT_EQ(client->Receive(6), "");
-}
+INSTANTIATE_TEST_SUITE_P(Events, TcpServerManyClients, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "OnTheMainThread" : "OnConnectionThreads"; });
 
 }  // namespace
