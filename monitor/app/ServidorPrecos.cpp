@@ -129,7 +129,8 @@ void TFrmVeroRevaruz::TCPServerTCRecebeDados(vero::foundation::TTCPBlockSocket* 
   }
   if (texto.empty()) return;
 
-  // Most shops log nothing: the lines are only built to be written.
+  // The lines are built only when the log is on: a request costs the
+  // main thread, which serves every terminal in turn.
   const bool comLog = cbLog.Checked();
   if (comLog) GravarLog("TC: [" + socket->GetRemoteSinIP() + "] RX: <- [" + texto + "]");
   enviar.assign(1, '#');
