@@ -37,13 +37,15 @@ int IdadeArquivo(const std::string& nome) {
   return static_cast<int>(std::clamp<long long>(st.st_mtim.tv_sec, 1, INT_MAX));
 }
 
-// After the line's first "|" up to its third one (or the end).
-std::string CamposDaLinha(const std::string& linha) {
+// After the line's first "|" up to its third one (or the end), appended to
+// saida until it holds limite characters.
+void AnexarCamposDaLinha(const std::string& linha, std::string& saida, size_t limite) {
   const size_t inicio = linha.find('|');
-  if (inicio == std::string::npos) return {};
+  if (inicio == std::string::npos || saida.size() >= limite) return;
   size_t fim = linha.find('|', inicio + 1);
   if (fim != std::string::npos) fim = linha.find('|', fim + 1);
-  return linha.substr(inicio + 1, fim == std::string::npos ? std::string::npos : fim - inicio - 1);
+  if (fim == std::string::npos) fim = linha.size();
+  saida.append(linha, inicio + 1, std::min(fim - inicio - 1, limite - saida.size()));
 }
 
 }  // namespace
@@ -127,16 +129,23 @@ void TFrmVeroRevaruz::TCPServerTCRecebeDados(vero::foundation::TTCPBlockSocket* 
   }
   if (texto.empty()) return;
 
-  GravarLog("TC: [" + socket->GetRemoteSinIP() + "] RX: <- [" + texto + "]");
-  std::string resposta;
+  // The lines are built only when the log is on: a request costs the
+  // main thread, which serves every terminal in turn.
+  const bool comLog = cbLog.Checked();
+  if (comLog) GravarLog("TC: [" + socket->GetRemoteSinIP() + "] RX: <- [" + texto + "]");
+  enviar.assign(1, '#');
   if (texto[0] == '#') {
     // Names compared as the list compares them, regardless of case.
-    const auto linha = fIndicePrecos.find(vero::rtl::AnsiUpperCase(texto.substr(1)));
-    resposta = linha != fIndicePrecos.end() ? CamposDaLinha(FListaPrecos[linha->second]) : edTCNaoEncontrado->Text();
+    const auto linha = fIndicePrecos.find(vero::rtl::AnsiUpperCase(std::string_view(texto).substr(1)));
+    if (linha != fIndicePrecos.end()) {
+      AnexarCamposDaLinha(FListaPrecos[linha->second], enviar, kTamanhoResposta);
+    } else {
+      enviar += edTCNaoEncontrado->Text();
+    }
   }
-  enviar = ("#" + resposta).substr(0, kTamanhoResposta);
+  if (enviar.size() > kTamanhoResposta) enviar.resize(kTamanhoResposta);
   socket->Tag = 0;
-  GravarLog("     TX: -> [" + enviar + "]");
+  if (comLog) GravarLog("     TX: -> [" + enviar + "]");
 }
 
 void TFrmVeroRevaruz::TCPServerTCDesConecta(vero::foundation::TTCPBlockSocket* socket, int, std::string) {

@@ -56,10 +56,11 @@ class ServidorPrecos : public teste::JanelaTeste {
 
   // The window loaded from an INI that chooses the terminal model: the
   // loader switches the server on.
-  void Carregar(const std::string& tc = "") {
+  void Carregar(const std::string& tc = "", bool comLog = true) {
     fPorta = PortaLivre();
-    EscreverIni("[VeroRevaruz]\r\nGravar_Log=1\r\nArquivo_Log=LOG.TXT\r\n[TC]\r\nModelo=1\r\nTCP_Porta=" +
-                std::to_string(fPorta) + "\r\nArq_Precos=" + ArquivoPrecos() + "\r\n" + tc);
+    EscreverIni(std::string("[VeroRevaruz]\r\nGravar_Log=") + (comLog ? "1" : "0") +
+                "\r\nArquivo_Log=LOG.TXT\r\n[TC]\r\nModelo=1\r\nTCP_Porta=" + std::to_string(fPorta) +
+                "\r\nArq_Precos=" + ArquivoPrecos() + "\r\n" + tc);
     Janela().CarregarConfiguracao(true);
   }
 
@@ -200,8 +201,11 @@ struct TCasoPreco {
 };
 
 // One connection for the whole table: an answer longer or shorter than
-// its row shifts every answer after it.
-TEST_F(ServidorPrecos, AnswersAsTheTableSays) {
+// its row shifts every answer after it. The same answers with the log off.
+class ServidorPrecosLog : public ServidorPrecos, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ServidorPrecosLog, AnswersAsTheTableSays) {
+  const bool comLog = GetParam();
   const std::string descricao60 = "BISCOITO RECHEADO DE CHOCOLATE COM MORANGO 200G|3,49";
   const TCasoPreco casos[] = {
       {"first two fields after the code, first line of the code", "#789", "#CAFE 500G|12,50"},
@@ -222,7 +226,7 @@ TEST_F(ServidorPrecos, AnswersAsTheTableSays) {
       {"a line without a bar has no code", "#SEM SEPARADOR", "#PRODUTO|NAO ENCONTRADO"},
   };
   EscreverPrecos(kPrecos);
-  Carregar();
+  Carregar("", comLog);
   Janela().TimerTCTimer();
   ASSERT_EQ(("#" + descricao60).size(), 53u);
 
@@ -245,8 +249,12 @@ TEST_F(ServidorPrecos, AnswersAsTheTableSays) {
   ASSERT_EQ(recebidas.size(), std::size(casos));
   for (size_t i = 0; i < std::size(casos); ++i) EXPECT_EQ(recebidas[i], casos[i].Resposta) << casos[i].Nome;
   EXPECT_EQ(final, "#FEIJAO");
-  EXPECT_TRUE(NoLog("     TX: -> [" + ("#" + descricao60).substr(0, 45) + "]"));
+  EXPECT_EQ(NoLog("     TX: -> [" + ("#" + descricao60).substr(0, 45) + "]"), comLog);
+  if (!comLog) EXPECT_FALSE(ComecaNoLog("TC: ["));
 }
+
+INSTANTIATE_TEST_SUITE_P(Log, ServidorPrecosLog, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "LogOn" : "LogOff"; });
 
 TEST_F(ServidorPrecos, MissingProductAnswersTheConfiguredTextCut) {
   const std::string texto = "PRODUTO SEM CADASTRO NESTA LOJA|PROCURE O CAIXA MAIS PROXIMO";
