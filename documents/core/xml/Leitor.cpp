@@ -48,41 +48,50 @@ bool TLeitor::CarregarArquivo(const std::string& CaminhoArquivo) {
 std::string TLeitor::LerGrupo(int nivel, std::string_view Tag, std::string_view TagFim, int item) {
   if (nivel < 1 || nivel >= cNiveis)
     throw vero::rtl::EListError(vero::rtl::Format("List index out of bounds (%d)", {nivel}));
-  niveis_[0] = arquivo_;
   const std::string tag = Trim(Tag);
   const std::string fim = Trim(TagFim).empty() ? tag : Trim(TagFim);
   const std::string fecha = "</" + fim + ">";
   const std::string fecha2 = "</" + fim + ":";
   grupo_.clear();
+  grupoMaiusculo_.reset();
 
-  std::string base = niveis_[static_cast<size_t>(nivel - 1)];
+  // Level 0 is the whole text. The level above is looked at in place: a
+  // copy of it per call, and an erase per skipped item, made reading the
+  // items of a long text quadratic.
+  std::string_view base =
+      nivel == 1 ? std::string_view(arquivo_) : std::string_view(niveis_[static_cast<size_t>(nivel - 1)]);
   for (int i = 1; i < item; ++i) {
     const auto p = base.find(fecha);
-    if (p == std::string::npos) return "";  // fewer items than asked
-    base.erase(0, p + fecha.size());
+    if (p == std::string_view::npos) return "";  // fewer items than asked
+    base.remove_prefix(p + fecha.size());
   }
 
   auto p = base.find(fecha);
   size_t tamanho = fecha.size();
-  if (p == std::string::npos) {
+  if (p == std::string_view::npos) {
     p = base.find(fecha2);
     tamanho = fecha2.size();
   }
-  if (p == std::string::npos) return "";
-  base.erase(p + tamanho);
+  if (p == std::string_view::npos) return "";
+  base = base.substr(0, p + tamanho);
 
   auto q = base.find("<" + tag + ">");
-  if (q == std::string::npos) q = base.find("<" + tag + " ");
-  if (q == std::string::npos) q = base.find("<" + tag + ":");
-  if (q == std::string::npos) return "";
-  grupo_ = Trim(std::string_view(base).substr(q));
+  if (q == std::string_view::npos) q = base.find("<" + tag + " ");
+  if (q == std::string_view::npos) q = base.find("<" + tag + ":");
+  if (q == std::string_view::npos) return "";
+  grupo_ = Trim(base.substr(q));
   niveis_[static_cast<size_t>(nivel)] = grupo_;
   return grupo_;
 }
 
+const std::string& TLeitor::GrupoMaiusculo() {
+  if (!grupoMaiusculo_) grupoMaiusculo_ = UpperCase(grupo_);
+  return *grupoMaiusculo_;
+}
+
 TVariant TLeitor::LerCampo(TFormatoCampo Tipo, std::string_view TAG, std::string_view TAGparada) {
   const std::string tag = UpperCase(Trim(TAG));
-  const std::string grupo = UpperCase(grupo_);
+  const std::string& grupo = GrupoMaiusculo();
   const std::string abre = "<" + tag + ">";
   const int inicio = Pos(abre, grupo);
   const int fecha = Pos("</" + tag + ">", grupo);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,10 @@ class TLeitor {
   void SetArquivo(std::string value) { arquivo_ = std::move(value); }
   // The last group cut out; fields are read from it.
   const std::string& Grupo() const { return grupo_; }
-  void SetGrupo(std::string value) { grupo_ = std::move(value); }
+  void SetGrupo(std::string value) {
+    grupo_ = std::move(value);
+    grupoMaiusculo_.reset();
+  }
   bool FloatIsIntString() const { return floatIsIntString_; }
   void SetFloatIsIntString(bool value) { floatIsIntString_ = value; }
   // Arquivo becomes the file's lines; a missing file raises EFOpenError.
@@ -45,8 +49,12 @@ class TLeitor {
   std::string LerCNPJCPF();
 
  private:
+  // Grupo upper-cased, made once per group for its fields' look-ups.
+  const std::string& GrupoMaiusculo();
+
   std::string arquivo_;
   std::string grupo_;
+  std::optional<std::string> grupoMaiusculo_;
   // Level 0 is the whole text, level N the group cut out at level N.
   std::array<std::string, cNiveis> niveis_;
   bool floatIsIntString_ = false;
