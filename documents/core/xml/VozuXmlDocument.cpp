@@ -100,6 +100,7 @@ struct TVozuXmlArena {
 };
 
 static_assert(alignof(TVozuXmlNode) <= alignof(void*) && alignof(TVozuXmlAttribute) <= alignof(void*));
+static_assert(sizeof(TVozuXMLNodeList) == 16);
 
 // ---- save options ----
 
@@ -132,13 +133,13 @@ void TVozuXmlList<T>::Reservar(size_t ANumero, TVozuXmlArena* Arena) {
 template <typename T>
 void TVozuXmlList<T>::Add(std::unique_ptr<T> item) {
   if (count_ == capacidade_) {
-    const uint32_t capacidade = capacidade_ < 4 ? 4 : capacidade_ * 2;
+    const uint32_t capacidade = capacidade_ < 4 ? 4 : static_cast<uint32_t>(capacidade_) * 2;
     auto** novos = static_cast<T**>(::operator new(capacidade * sizeof(T*)));
     for (uint32_t i = 0; i < count_; ++i) novos[i] = items_[i];
     if (naHeap_) ::operator delete(items_);
     items_ = novos;
     capacidade_ = capacidade;
-    naHeap_ = true;
+    naHeap_ = 1;
   }
   items_[count_++] = item.release();
 }

@@ -102,9 +102,9 @@ class TVozuXmlList {
 
   T** items_ = nullptr;
   uint32_t count_ = 0;
-  uint32_t capacidade_ = 0;
+  uint32_t capacidade_ : 31 = 0;
   // The room is the heap's (grown past what the block gave), not the block's.
-  bool naHeap_ = false;
+  uint32_t naHeap_ : 1 = 0;
 };
 
 class TVozuXmlNamespace {
