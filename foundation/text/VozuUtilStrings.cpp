@@ -581,9 +581,16 @@ std::string RemoverQuebraLinhaFinal(std::string_view ATexto, std::string_view AQ
 std::string ChangeLineBreak(std::string_view AText, std::string_view NewLineBreak) {
   if (AText.find_first_of("\r\n") == std::string_view::npos) return std::string(AText);
   if (Trim(AText).empty()) return std::string(AText);
-  std::string result = ReplaceAll(AText, "\r\n", "\n");
-  result = ReplaceAll(result, "\r", "\n");
-  if (NewLineBreak != "\n") result = ReplaceAll(result, "\n", NewLineBreak);
+  // One pass: CR LF, a lone CR and a lone LF each become the new break.
+  std::string result;
+  result.reserve(AText.size());
+  size_t inicio = 0;
+  for (size_t p = AText.find_first_of("\r\n"); p != std::string_view::npos; p = AText.find_first_of("\r\n", inicio)) {
+    result.append(AText, inicio, p - inicio);
+    result.append(NewLineBreak);
+    inicio = p + (AText[p] == '\r' && p + 1 < AText.size() && AText[p + 1] == '\n' ? 2 : 1);
+  }
+  result.append(AText, inicio);
   return result;
 }
 
