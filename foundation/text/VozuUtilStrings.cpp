@@ -578,12 +578,31 @@ std::string RemoverQuebraLinhaFinal(std::string_view ATexto, std::string_view AQ
   return std::string(ATexto);
 }
 
+namespace {
+
+// The first CR or LF from ADe on: find_first_of asks memchr about the set
+// once per byte of the text.
+size_t QuebraDeLinha(std::string_view ATexto, size_t ADe) {
+  for (size_t i = ADe; i < ATexto.size(); ++i)
+    if (ATexto[i] == '\r' || ATexto[i] == '\n') return i;
+  return std::string_view::npos;
+}
+
+}  // namespace
+
 std::string ChangeLineBreak(std::string_view AText, std::string_view NewLineBreak) {
-  if (AText.find_first_of("\r\n") == std::string_view::npos) return std::string(AText);
+  if (QuebraDeLinha(AText, 0) == std::string_view::npos) return std::string(AText);
   if (Trim(AText).empty()) return std::string(AText);
-  std::string result = ReplaceAll(AText, "\r\n", "\n");
-  result = ReplaceAll(result, "\r", "\n");
-  if (NewLineBreak != "\n") result = ReplaceAll(result, "\n", NewLineBreak);
+  // One pass: CR LF, a lone CR and a lone LF each become the new break.
+  std::string result;
+  result.reserve(AText.size());
+  size_t inicio = 0;
+  for (size_t p = QuebraDeLinha(AText, 0); p != std::string_view::npos; p = QuebraDeLinha(AText, inicio)) {
+    result.append(AText, inicio, p - inicio);
+    result.append(NewLineBreak);
+    inicio = p + (AText[p] == '\r' && p + 1 < AText.size() && AText[p + 1] == '\n' ? 2 : 1);
+  }
+  result.append(AText, inicio);
   return result;
 }
 

@@ -3,6 +3,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 
@@ -69,67 +70,37 @@ bool NomeLocalIgual(const TVozuXmlNode& n, std::string_view ANome) {
 
 }  // namespace
 
-// A parsed tree's wrappers are a few hundred small objects per note: one
-// block for all of them spares a heap round trip for each, and the heap's
-// consolidation of that many small frees on the next large request.
-struct TVozuXmlArena : std::pmr::memory_resource {
-  std::unique_ptr<std::byte[]> Bloco;
-  size_t Usado = 0;
-  size_t Tamanho = 0;
+// A parsed tree's wrappers are a few hundred small objects per note: blocks
+// holding all of them spare a heap round trip for each, and the heap's
+// consolidation of that many small frees on the next large request. Each
+// block is twice the last, so no walk over the tree sizes them beforehand.
+struct TVozuXmlArena {
+  std::vector<std::unique_ptr<std::byte[]>> Blocos;
+  std::byte* Livre = nullptr;
+  size_t Resta = 0;
+  size_t Proximo;
 
-  // Null when the block is full: the wrapper then goes on the heap.
+  explicit TVozuXmlArena(size_t APrimeiro) : Proximo(APrimeiro) {}
+
   void* Reservar(size_t ATamanho) {
-    constexpr size_t kAlinhamento = alignof(std::max_align_t);
-    const size_t inicio = (Usado + kAlinhamento - 1) / kAlinhamento * kAlinhamento;
-    if (inicio + ATamanho > Tamanho) return nullptr;
-    Usado = inicio + ATamanho;
-    return Bloco.get() + inicio;
+    constexpr size_t kAlinhamento = alignof(void*);
+    ATamanho = (ATamanho + kAlinhamento - 1) / kAlinhamento * kAlinhamento;
+    if (ATamanho > Resta) {
+      const size_t tamanho = std::max(Proximo, ATamanho);
+      Blocos.push_back(std::make_unique_for_overwrite<std::byte[]>(tamanho));
+      Livre = Blocos.back().get();
+      Resta = tamanho;
+      Proximo = tamanho * 2;
+    }
+    void* r = Livre;
+    Livre += ATamanho;
+    Resta -= ATamanho;
+    return r;
   }
-
- private:
-  // The lists' room: from the block while it lasts (a list that grows
-  // later goes to the heap), given back only with the block.
-  void* do_allocate(size_t ATamanho, size_t AAlinhamento) override {
-    if (AAlinhamento <= alignof(std::max_align_t))
-      if (void* p = Reservar(ATamanho)) return p;
-    return ::operator new(ATamanho, std::align_val_t(AAlinhamento));
-  }
-  void do_deallocate(void* p, size_t, size_t AAlinhamento) override {
-    const auto* b = static_cast<const std::byte*>(p);
-    if (b >= Bloco.get() && b < Bloco.get() + Tamanho) return;
-    // Unsized: sized deallocation is not on in every compiler.
-    ::operator delete(p, std::align_val_t(AAlinhamento));
-  }
-  bool do_is_equal(const std::pmr::memory_resource& AOutro) const noexcept override { return this == &AOutro; }
 };
 
-namespace {
-
-size_t Arredondado(size_t n) {
-  constexpr size_t kAlinhamento = alignof(std::max_align_t);
-  return (n + kAlinhamento - 1) / kAlinhamento * kAlinhamento;
-}
-
-// The bytes of every node and attribute wrapper below ANo (itself
-// included), as the wrapping constructor places them.
-size_t TamanhoWrappers(const _xmlNode* ANo) {
-  size_t total = Arredondado(sizeof(TVozuXmlNode));
-  if (ANo->type != XML_ELEMENT_NODE) return total;
-  size_t filhos = 0, atributos = 0;
-  for (const xmlNode* filho = ANo->children; filho != nullptr; filho = filho->next) {
-    total += TamanhoWrappers(filho);
-    ++filhos;
-  }
-  for (const xmlAttr* a = ANo->properties; a != nullptr; a = a->next)
-    if (a->type == XML_ATTRIBUTE_NODE) ++atributos;
-  total += atributos * Arredondado(sizeof(TVozuXmlAttribute));
-  // The two lists, each sized once.
-  if (filhos > 0) total += Arredondado(filhos * sizeof(std::unique_ptr<TVozuXmlNode>));
-  if (atributos > 0) total += Arredondado(atributos * sizeof(std::unique_ptr<TVozuXmlAttribute>));
-  return total;
-}
-
-}  // namespace
+static_assert(alignof(TVozuXmlNode) <= alignof(void*) && alignof(TVozuXmlAttribute) <= alignof(void*));
+static_assert(sizeof(TVozuXMLNodeList) == 16);
 
 // ---- save options ----
 
@@ -143,7 +114,39 @@ template <typename T>
 T* TVozuXmlList<T>::Items(int index) const {
   if (index < 0 || index >= Count())
     throw vero::rtl::EListError(vero::rtl::Format("List index out of bounds (%d)", {index}));
-  return items_[static_cast<size_t>(index)].get();
+  return items_[static_cast<size_t>(index)];
+}
+
+template <typename T>
+TVozuXmlList<T>::~TVozuXmlList() {
+  Clear();
+  if (naHeap_) ::operator delete(items_);
+}
+
+template <typename T>
+void TVozuXmlList<T>::Reservar(size_t ANumero, TVozuXmlArena* Arena) {
+  if (ANumero == 0) return;
+  items_ = static_cast<T**>(Arena->Reservar(ANumero * sizeof(T*)));
+  capacidade_ = static_cast<uint32_t>(ANumero);
+}
+
+template <typename T>
+void TVozuXmlList<T>::Add(std::unique_ptr<T> item) {
+  if (count_ == capacidade_) {
+    const uint32_t capacidade = capacidade_ < 4 ? 4 : static_cast<uint32_t>(capacidade_) * 2;
+    auto** novos = static_cast<T**>(::operator new(capacidade * sizeof(T*)));
+    for (uint32_t i = 0; i < count_; ++i) novos[i] = items_[i];
+    if (naHeap_) ::operator delete(items_);
+    items_ = novos;
+    capacidade_ = capacidade;
+    naHeap_ = 1;
+  }
+  items_[count_++] = item.release();
+}
+
+template <typename T>
+void TVozuXmlList<T>::Clear() {
+  while (count_ > 0) delete items_[--count_];
 }
 
 template class TVozuXmlList<TVozuXmlNode>;
@@ -151,40 +154,40 @@ template class TVozuXmlList<TVozuXmlNamespace>;
 template class TVozuXmlList<TVozuXmlAttribute>;
 
 TVozuXmlNode* TVozuXMLNodeList::Find(std::string_view Name) const {
-  for (const auto& n : items_)
-    if (NomeIgual(*n, Name)) return n.get();
+  for (TVozuXmlNode* n : *this)
+    if (NomeIgual(*n, Name)) return n;
   return nullptr;
 }
 
 std::vector<TVozuXmlNode*> TVozuXMLNodeList::FindAll(std::string_view Name) const {
   std::vector<TVozuXmlNode*> r;
-  for (const auto& n : items_)
-    if (NomeIgual(*n, Name)) r.push_back(n.get());
+  for (TVozuXmlNode* n : *this)
+    if (NomeIgual(*n, Name)) r.push_back(n);
   return r;
 }
 
 TVozuXmlNode* TVozuXMLNodeList::FindLocal(std::string_view Name) const {
-  for (const auto& n : items_)
-    if (NomeLocalIgual(*n, Name)) return n.get();
+  for (TVozuXmlNode* n : *this)
+    if (NomeLocalIgual(*n, Name)) return n;
   return nullptr;
 }
 
 std::vector<TVozuXmlNode*> TVozuXMLNodeList::FindAllLocal(std::string_view Name) const {
   std::vector<TVozuXmlNode*> r;
-  for (const auto& n : items_)
-    if (NomeLocalIgual(*n, Name)) r.push_back(n.get());
+  for (TVozuXmlNode* n : *this)
+    if (NomeLocalIgual(*n, Name)) r.push_back(n);
   return r;
 }
 
 TVozuXmlNode* TVozuXMLNodeList::FindLocal(std::string_view Name, std::string_view NamespaceURI) const {
-  for (const auto& n : items_)
-    if (NomeLocalIgual(*n, Name) && n->NamespaceURI() == NamespaceURI) return n.get();
+  for (TVozuXmlNode* n : *this)
+    if (NomeLocalIgual(*n, Name) && n->NamespaceURI() == NamespaceURI) return n;
   return nullptr;
 }
 
 TVozuXmlAttribute* TVozuXMLAttributeList::Find(std::string_view Name) const {
-  for (const auto& a : items_)
-    if (a->Name() == Name) return a.get();
+  for (TVozuXmlAttribute* a : *this)
+    if (a->Name() == Name) return a;
   return nullptr;
 }
 
@@ -247,7 +250,7 @@ TVozuXmlNode::TVozuXmlNode(TVozuXmlDocument* Document, _xmlNode* Handle) : docum
 }
 
 TVozuXmlNode::TVozuXmlNode(TVozuXmlDocument* Document, _xmlNode* Handle, TVozuXmlArena* Arena)
-    : document_(Document), handle_(Handle), childNodes_(Arena), attributes_(Arena) {
+    : document_(Document), handle_(Handle) {
   Envolver(Arena);
 }
 
@@ -260,25 +263,27 @@ void TVozuXmlNode::Envolver(TVozuXmlArena* Arena) {
   for (xmlAttrPtr a = handle_->properties; a != nullptr; a = a->next)
     if (a->type == XML_ATTRIBUTE_NODE) ++atributos;
   // Sized once: growing a list copies it and costs a heap block a step.
-  childNodes_.items_.reserve(filhos);
-  attributes_.items_.reserve(atributos);
+  if (Arena != nullptr) {
+    childNodes_.Reservar(filhos, Arena);
+    attributes_.Reservar(atributos, Arena);
+  }
   for (xmlNsPtr ns = handle_->nsDef; ns != nullptr; ns = ns->next)
     namespaces_.Add(std::make_unique<TVozuXmlNamespace>(this, ns));
   for (xmlNodePtr filho = handle_->children; filho != nullptr; filho = filho->next) {
-    if (void* lugar = Arena != nullptr ? Arena->Reservar(sizeof(TVozuXmlNode)) : nullptr) {
-      auto* no = new (lugar) TVozuXmlNode(document_, filho, Arena);
+    if (Arena != nullptr) {
+      auto* no = new (Arena->Reservar(sizeof(TVozuXmlNode))) TVozuXmlNode(document_, filho, Arena);
       no->naArena_ = true;
-      childNodes_.Add(std::unique_ptr<TVozuXmlNode>(no));
+      childNodes_.items_[childNodes_.count_++] = no;
     } else {
       childNodes_.Add(std::make_unique<TVozuXmlNode>(document_, filho));
     }
   }
   for (xmlAttrPtr a = handle_->properties; a != nullptr; a = a->next) {
     if (a->type != XML_ATTRIBUTE_NODE) continue;
-    if (void* lugar = Arena != nullptr ? Arena->Reservar(sizeof(TVozuXmlAttribute)) : nullptr) {
-      auto* atributo = new (lugar) TVozuXmlAttribute(this, a);
+    if (Arena != nullptr) {
+      auto* atributo = new (Arena->Reservar(sizeof(TVozuXmlAttribute))) TVozuXmlAttribute(this, a);
       atributo->naArena_ = true;
-      attributes_.Add(std::unique_ptr<TVozuXmlAttribute>(atributo));
+      attributes_.items_[attributes_.count_++] = atributo;
     } else {
       attributes_.Add(std::make_unique<TVozuXmlAttribute>(this, a));
     }
@@ -293,31 +298,30 @@ void TVozuXmlNode::operator delete(TVozuXmlNode* p, std::destroying_delete_t) {
 
 // The wrappers below let go of every libxml2 part that still hangs where
 // they found it, so that freeing this node frees them all in one call; a
-// part moved elsewhere is still freed by its own wrapper.
-void TVozuXmlNode::SoltarDescendentes() {
-  for (auto& filho : childNodes_.items_) {
-    if (filho->handle_ == nullptr || filho->handle_->parent != handle_) continue;
-    filho->SoltarDescendentes();
-    filho->handle_ = nullptr;
-  }
-  for (auto& a : attributes_.items_)
-    if (a->handle_ != nullptr && a->handle_->parent == handle_) a->handle_ = nullptr;
-  for (auto& ns : namespaces_.items_) {
-    for (xmlNsPtr d = handle_->nsDef; d != nullptr; d = d->next) {
-      if (d == ns->handle_) {
-        ns->handle_ = nullptr;
-        break;
-      }
-    }
-  }
-}
-
+// part moved elsewhere is still freed by its own wrapper. One walk: each
+// child is told before it goes, while the tree is still whole.
 TVozuXmlNode::~TVozuXmlNode() {
-  if (handle_ != nullptr) SoltarDescendentes();
-  childNodes_.Clear();
-  attributes_.Clear();
-  namespaces_.Clear();
-  if (handle_ != nullptr) {
+  while (childNodes_.count_ > 0) {
+    TVozuXmlNode* filho = childNodes_.items_[--childNodes_.count_];
+    if (handle_ != nullptr && filho->handle_ != nullptr && filho->handle_->parent == handle_) filho->comOPai_ = true;
+    delete filho;
+  }
+  while (attributes_.count_ > 0) {
+    TVozuXmlAttribute* a = attributes_.items_[--attributes_.count_];
+    if (handle_ != nullptr && a->handle_ != nullptr && a->handle_->parent == handle_) a->handle_ = nullptr;
+    delete a;
+  }
+  while (namespaces_.count_ > 0) {
+    TVozuXmlNamespace* ns = namespaces_.items_[--namespaces_.count_];
+    if (handle_ != nullptr)
+      for (xmlNsPtr d = handle_->nsDef; d != nullptr; d = d->next)
+        if (d == ns->handle_) {
+          ns->handle_ = nullptr;
+          break;
+        }
+    delete ns;
+  }
+  if (handle_ != nullptr && !comOPai_) {
     xmlUnlinkNode(handle_);
     xmlFreeNode(handle_);
   }
@@ -416,7 +420,7 @@ TVozuXmlAttribute* TVozuXmlNode::SetAttribute(std::string_view Name, std::string
   for (auto* existente : attributes_)
     if (existente->Handle() == a) return existente;
   attributes_.Add(std::make_unique<TVozuXmlAttribute>(this, a));
-  return attributes_.items_.back().get();
+  return attributes_.Ultimo();
 }
 
 TVozuXmlNamespace* TVozuXmlNode::SetNamespace(std::string_view NamespaceURI, std::string_view Prefix) {
@@ -426,7 +430,7 @@ TVozuXmlNamespace* TVozuXmlNode::SetNamespace(std::string_view NamespaceURI, std
   xmlNsPtr ns = xmlNewNs(handle_, X(std::string(NamespaceURI)), prefixo.empty() ? nullptr : X(std::string(Prefix)));
   if (ns == nullptr) throw EVozuXmlException("Erro ao adicionar namespace");
   namespaces_.Add(std::make_unique<TVozuXmlNamespace>(this, ns));
-  return namespaces_.items_.back().get();
+  return namespaces_.Ultimo();
 }
 
 // ---- document ----
@@ -485,12 +489,10 @@ void TVozuXmlDocument::LoadFromXml(std::string_view Xml) {
   handle_ = novo;
   xmlNodePtr raiz = xmlDocGetRootElement(handle_);
   if (raiz == nullptr) throw EVozuXmlException(MensagemLibXml2());
-  auto arena = std::make_unique<TVozuXmlArena>();
-  arena->Tamanho = TamanhoWrappers(raiz);
-  arena->Bloco = std::make_unique_for_overwrite<std::byte[]>(arena->Tamanho);
-  void* lugar = arena->Reservar(sizeof(TVozuXmlNode));
-  arena_ = std::move(arena);
-  auto* no = new (lugar) TVozuXmlNode(this, raiz, arena_.get());
+  // The text's length is about what its wrappers take: most notes fit the
+  // first block.
+  arena_ = std::make_unique<TVozuXmlArena>(std::clamp<size_t>(Xml.size(), 4096, 1 << 20));
+  auto* no = new (arena_->Reservar(sizeof(TVozuXmlNode))) TVozuXmlNode(this, raiz, arena_.get());
   no->naArena_ = true;
   root_.reset(no);
 }

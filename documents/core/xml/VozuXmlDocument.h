@@ -14,7 +14,6 @@
 #include <initializer_list>
 #include <new>
 #include <memory>
-#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,39 +67,44 @@ class TVozuXmlList {
  public:
   class iterator {
    public:
-    using Base = typename std::pmr::vector<std::unique_ptr<T>>::const_iterator;
-    explicit iterator(Base it) : it_(it) {}
-    T* operator*() const { return it_->get(); }
+    explicit iterator(T* const* p) : p_(p) {}
+    T* operator*() const { return *p_; }
     iterator& operator++() {
-      ++it_;
+      ++p_;
       return *this;
     }
     bool operator==(const iterator&) const = default;
 
    private:
-    Base it_;
+    T* const* p_;
   };
 
-  int Count() const { return static_cast<int>(items_.size()); }
+  int Count() const { return static_cast<int>(count_); }
   // From 0; EListError outside the list.
   T* Items(int index) const;
   T* operator[](int index) const { return Items(index); }
-  iterator begin() const { return iterator(items_.begin()); }
-  iterator end() const { return iterator(items_.end()); }
+  iterator begin() const { return iterator(items_); }
+  iterator end() const { return iterator(items_ + count_); }
 
   TVozuXmlList() = default;
-  // A parsed tree's lists take their room from its document's block.
-  explicit TVozuXmlList(std::pmr::memory_resource* memoria) : items_(memoria) {}
+  ~TVozuXmlList();
+  TVozuXmlList(const TVozuXmlList&) = delete;
+  TVozuXmlList& operator=(const TVozuXmlList&) = delete;
 
  protected:
   friend class TVozuXmlNode;
-  void Add(std::unique_ptr<T> item) { items_.push_back(std::move(item)); }
-  void Clear() {
-    // Last first, as each wrapper takes its libxml2 part out of the tree.
-    while (!items_.empty()) items_.pop_back();
-  }
+  // Room for ANumero wrappers taken from a parsed tree's block.
+  void Reservar(size_t ANumero, TVozuXmlArena* Arena);
+  void Add(std::unique_ptr<T> item);
+  // Last first, as each wrapper takes its libxml2 part out of the tree.
+  void Clear();
+  T* Ultimo() const { return items_[count_ - 1]; }
 
-  std::pmr::vector<std::unique_ptr<T>> items_{std::pmr::new_delete_resource()};
+  T** items_ = nullptr;
+  uint32_t count_ = 0;
+  uint32_t capacidade_ : 31 = 0;
+  // The room is the heap's (grown past what the block gave), not the block's.
+  uint32_t naHeap_ : 1 = 0;
 };
 
 class TVozuXmlNamespace {
@@ -148,7 +152,6 @@ class TVozuXmlAttribute {
 
 class TVozuXMLNodeList : public TVozuXmlList<TVozuXmlNode> {
  public:
-  using TVozuXmlList::TVozuXmlList;
   // By qualified name, exactly.
   TVozuXmlNode* Find(std::string_view Name) const;
   std::vector<TVozuXmlNode*> FindAll(std::string_view Name) const;
@@ -163,7 +166,6 @@ class TVozuXMLNamespaceList : public TVozuXmlList<TVozuXmlNamespace> {};
 
 class TVozuXMLAttributeList : public TVozuXmlList<TVozuXmlAttribute> {
  public:
-  using TVozuXmlList::TVozuXmlList;
   TVozuXmlAttribute* Find(std::string_view Name) const;
 };
 
@@ -222,7 +224,6 @@ class TVozuXmlNode {
   TVozuXmlNode(TVozuXmlDocument* Document, _xmlNode* Handle, TVozuXmlArena* Arena);
   void Envolver(TVozuXmlArena* Arena);
   void SetDocument(TVozuXmlDocument* document);
-  void SoltarDescendentes();
 
   TVozuXmlDocument* document_;
   _xmlNode* handle_;
@@ -231,6 +232,8 @@ class TVozuXmlNode {
   TVozuXMLAttributeList attributes_;
   bool floatIsIntString_ = false;
   bool naArena_ = false;
+  // The libxml2 node still hangs under the parent wrapper's: freed with it.
+  bool comOPai_ = false;
 };
 
 class TVozuXmlDocument {

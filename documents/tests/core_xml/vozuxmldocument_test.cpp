@@ -263,5 +263,32 @@ TEST(VozuXmlDocument, ParsedTreeGrowsAndIsReplaced) {
   EXPECT_EQ(doc.SaveToXml(), "<s><t u=\"1\">2<v/></t></s>\n");
 }
 
+// Short text, many nodes: the wrappers outgrow the first block several
+// times; past a megabyte of text the root's list alone is larger than the
+// next block.
+TEST(VozuXmlDocument, ParsedTreeLargerThanItsText) {
+  for (const int n : {3000, 600000}) {
+    std::string texto = "<r>";
+    for (int i = 0; i < n; ++i) texto += i % 100 == 0 ? "<a b=\"" + std::to_string(i) + "\"/>" : "<a/>";
+    texto += "</r>";
+    TVozuXmlDocument doc;
+    doc.SetSaveOptions({O::XML_SAVE_NO_DECL});
+    doc.LoadFromXml(texto);
+    const TVozuXMLNodeList& filhos = doc.Root()->ChildNodes();
+    ASSERT_EQ(filhos.Count(), n);
+    int lidos = 0;
+    for (TVozuXmlNode* a : filhos) {
+      ASSERT_EQ(a->Name(), "a");
+      ASSERT_EQ(a->Attributes().Count(), lidos % 100 == 0 ? 1 : 0);
+      if (lidos % 100 == 0) ASSERT_EQ(a->Attributes()[0]->Content(), std::to_string(lidos));
+      ++lidos;
+    }
+    EXPECT_EQ(lidos, n);
+    EXPECT_EQ(filhos[n - 100]->Attributes().Find("b")->Content(), std::to_string(n - 100));
+    doc.Root()->AddChild("fim");
+    EXPECT_EQ(doc.SaveToXml(), texto.substr(0, texto.size() - 4) + "<fim/></r>\n");
+  }
+}
+
 }  // namespace
 }  // namespace vero::documents::teste

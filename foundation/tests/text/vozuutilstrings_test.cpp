@@ -339,6 +339,16 @@ TEST(VozuUtilStrings, LineBreakEnds) {
   EXPECT_EQ(ChangeLineBreak("a\r\nb\rc", "\n"), "a\nb\nc");
   EXPECT_EQ(ChangeLineBreak(" \r\n "), " \r\n ");
   EXPECT_EQ(ChangeLineBreak("\r\r\n", "|"), "\r\r\n");
+  // LF CR is two breaks, CR CR LF too; a break at either end; no break left.
+  const struct {
+    const char* texto;
+    const char* quebra;
+    const char* esperado;
+  } casos[] = {
+      {"a\n\rb", "|", "a||b"},        {"a\r\r\nb", "|", "a||b"}, {"\ra\r", "|", "|a|"},
+      {"<a>\r\n<b/>\n</a>", "", "<a><b/></a>"}, {"a\r\n\r\nb", "\r\n", "a\r\n\r\nb"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(ChangeLineBreak(c.texto, c.quebra), c.esperado) << c.texto;
 }
 
 TEST(VozuUtilStrings, RemoverLinhasVazias) {
