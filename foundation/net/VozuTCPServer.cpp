@@ -112,6 +112,22 @@ void TVozuTCPServerThread::EnviarSeAtiva(TVozuTCPServerEvento& evento) {
   if (!Terminated()) EnviarPendente(evento);
 }
 
+void TVozuTCPServerThread::EnviarRespostas() {
+  if (!fTemRespostas.load()) return;
+  std::vector<std::string> respostas;
+  {
+    std::lock_guard lock(fRespostasMutex);
+    respostas.swap(fRespostas);
+    fTemRespostas.store(false);
+  }
+  if (respostas.empty()) return;
+  // Several (a client that sends without waiting) go in one send.
+  for (size_t i = 1; i < respostas.size(); ++i) respostas[0] += respostas[i];
+  fSock->SendString(respostas[0]);
+  std::lock_guard lock(fRespostasMutex);
+  fRespostasPendentes -= respostas.size();
+}
+
 TVozuTCPServerEvento& TVozuTCPServerThread::MaisAntigo() { return *fRecebimentos[(fProximo + 2 - fEmVoo) % 2]; }
 
 void TVozuTCPServerThread::Recolher() {
@@ -166,6 +182,7 @@ void TVozuTCPServerThread::Execute() {
     fUltimoEnvio = std::chrono::steady_clock::now();
     while (fErro == 0) {
       fEvent.ResetEvent();
+      EnviarRespostas();
       // The blocks the main thread has finished with; one that failed ends
       // the connection here.
       RecolherProntos();
@@ -257,8 +274,15 @@ void TVozuTCPServerThread::Execute() {
     } catch (...) {
     }
   }
+  // The answers of those blocks (and of the disconnect event) go before
+  // the socket closes.
   try {
+    EnviarRespostas();
     if (fDaemon && !fDaemon->Terminated()) Evento(&TVozuTCPServerThread::CallOnDesConecta);
+  } catch (...) {
+  }
+  try {
+    EnviarRespostas();
   } catch (...) {
   }
   // Out of the list before the socket goes, also when the event could not run.
@@ -496,6 +520,31 @@ void TVozuTCPServer::Enfileirar(TVozuTCPServerEvento& evento) {
       if (*vivo) (*vivo)->Despachar();
     });
   }
+}
+
+int TVozuTCPServer::Responder(TTCPBlockSocket* socket, std::string texto, bool maisAFrente) {
+  auto* conexao = static_cast<TVozuTCPServerThread*>(socket->Owner);
+  if (conexao == nullptr) return socket->SendString(texto);
+  bool outros = maisAFrente;
+  if (!outros) {
+    std::lock_guard lock(fFilaMutex);
+    outros = !fFila.empty();
+  }
+  bool entregue = false, acordar = false;
+  {
+    std::lock_guard lock(conexao->fRespostasMutex);
+    // Behind answers still on their way, never before them.
+    if (outros || conexao->fRespostasPendentes > 0) {
+      acordar = conexao->fRespostas.empty();
+      conexao->fRespostas.push_back(std::move(texto));
+      ++conexao->fRespostasPendentes;
+      conexao->fTemRespostas.store(true);
+      entregue = true;
+    }
+  }
+  if (!entregue) return socket->SendString(texto);
+  if (acordar) conexao->fEvent.SetEvent();
+  return 0;
 }
 
 bool TVozuTCPServer::Concluido(TVozuTCPServerEvento& evento) {

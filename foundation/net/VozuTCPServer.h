@@ -77,6 +77,8 @@ class TVozuTCPServerThread {
   void Evento(TPasso passo, TPasso depois = nullptr);
   void EnviarPendente(TVozuTCPServerEvento& evento);
   void EnviarSeAtiva(TVozuTCPServerEvento& evento);
+  // Sends what Responder left for this thread, in order.
+  void EnviarRespostas();
   // The blocks handed to the main thread, oldest first: waits for the
   // oldest and takes its outcome (its exception ends the connection).
   TVozuTCPServerEvento& MaisAntigo();
@@ -96,6 +98,12 @@ class TVozuTCPServerThread {
   std::chrono::steady_clock::time_point fUltimoEnvio{};
   // Set by the main thread when one of this connection's events failed.
   std::atomic<bool> fFalhou{false};
+  // Answers left by Responder for this thread to send, and how many of
+  // them are not sent yet (those taken out and being sent included).
+  std::mutex fRespostasMutex;
+  std::vector<std::string> fRespostas;
+  size_t fRespostasPendentes = 0;
+  std::atomic<bool> fTemRespostas{false};
   TSimpleEvent fEvent;
   std::unique_ptr<TTCPBlockSocket> fSock;
   std::string fEnviar;
@@ -232,6 +240,15 @@ class TVozuTCPServer : public TVozuComponent {
   // Whether this server's events are being run on the main thread now (and
   // OnLoteConcluido is still to come). Main thread only.
   bool EmLote() const { return fDespachando; }
+  // Sends texto on the socket of one of this server's connections (from
+  // the connection's event until its disconnect event has ended): at once,
+  // or, when other events wait for the main thread or maisAFrente says the
+  // caller has more answers to send, by the connection's own thread, so the
+  // main thread goes on instead of paying for the send (on loopback it
+  // carries the receiving side's work too). A connection's answers leave in
+  // the order given. Any thread, but one at a time. The error of a send
+  // made at once, 0 otherwise.
+  int Responder(TTCPBlockSocket* socket, std::string texto, bool maisAFrente = false);
   static constexpr size_t kEventosPorLote = 64;
   static constexpr std::chrono::microseconds kTempoPorLote{1000};
 
