@@ -379,6 +379,12 @@ TVozuTCPServer::~TVozuTCPServer() {
   *fVivo = nullptr;
   fDaemon.reset();
   RecolherConexoes();
+  {
+    std::lock_guard lock(fDespertadorMutex);
+    fDespertadorParar = true;
+  }
+  fDespertadorCv.notify_one();
+  if (fDespertador.joinable()) fDespertador.join();
 }
 
 void TVozuTCPServer::Encerrar() {
@@ -543,7 +549,13 @@ int TVozuTCPServer::Responder(TTCPBlockSocket* socket, std::string texto, bool m
     }
   }
   if (!entregue) return socket->SendString(texto);
-  if (acordar) conexao->fEvent.SetEvent();
+  if (!acordar) return 0;
+  if (fDespachando && vero::rtl::EventLoop::Main().InLoopThread()) {
+    // Woken at the run's end, with the others.
+    fAcordarNoFim.push_back(conexao->fEventoCompartilhado);
+  } else {
+    conexao->fEvent.SetEvent();
+  }
   return 0;
 }
 
@@ -634,6 +646,41 @@ void TVozuTCPServer::Despachar() {
   fDespachando = false;
 }
 
+void TVozuTCPServer::AcordarAdiados() {
+  // Up to this many the main thread wakes them itself.
+  constexpr size_t kPoucos = 2;
+  if (fAcordarNoFim.size() <= kPoucos) {
+    for (auto& evento : fAcordarNoFim) evento->SetEvent();
+    fAcordarNoFim.clear();
+    return;
+  }
+  {
+    std::lock_guard lock(fDespertadorMutex);
+    if (!fDespertador.joinable()) fDespertador = std::thread([this] { Despertador(); });
+    if (fDespertar.empty()) {
+      fDespertar.swap(fAcordarNoFim);
+    } else {
+      for (auto& evento : fAcordarNoFim) fDespertar.push_back(std::move(evento));
+    }
+  }
+  fAcordarNoFim.clear();
+  fDespertadorCv.notify_one();
+}
+
+void TVozuTCPServer::Despertador() {
+  std::vector<std::shared_ptr<TSimpleEvent>> acordar;
+  std::unique_lock lock(fDespertadorMutex);
+  for (;;) {
+    fDespertadorCv.wait(lock, [&] { return fDespertadorParar || !fDespertar.empty(); });
+    if (fDespertar.empty()) return;
+    acordar.swap(fDespertar);
+    lock.unlock();
+    for (auto& evento : acordar) evento->SetEvent();
+    acordar.clear();
+    lock.lock();
+  }
+}
+
 void TVozuTCPServer::ConcluirLote(std::vector<std::pair<TVozuTCPServerEvento*, std::exception_ptr>>& lote) {
   if (!fSemEventos.load() && OnLoteConcluido) {
     try {
@@ -642,6 +689,7 @@ void TVozuTCPServer::ConcluirLote(std::vector<std::pair<TVozuTCPServerEvento*, s
       // The events are done all the same.
     }
   }
+  AcordarAdiados();
   const auto fim = std::chrono::steady_clock::now();
   std::lock_guard lock(fFilaMutex);
   for (auto& [evento, erro] : lote) {

@@ -104,7 +104,10 @@ class TVozuTCPServerThread {
   std::vector<std::string> fRespostas;
   size_t fRespostasPendentes = 0;
   std::atomic<bool> fTemRespostas{false};
-  TSimpleEvent fEvent;
+  // Shared with whoever wakes the thread late (the server's waker), so a
+  // wake that comes after the thread ended finds its event still there.
+  std::shared_ptr<TSimpleEvent> fEventoCompartilhado = std::make_shared<TSimpleEvent>();
+  TSimpleEvent& fEvent = *fEventoCompartilhado;
   std::unique_ptr<TTCPBlockSocket> fSock;
   std::string fEnviar;
   int fHandle;
@@ -279,6 +282,10 @@ class TVozuTCPServer : public TVozuComponent {
   // Main thread: the end of a run (OnLoteConcluido), then its events marked
   // done for the connections waiting on them.
   void ConcluirLote(std::vector<std::pair<TVozuTCPServerEvento*, std::exception_ptr>>& lote);
+  // Main thread, at a run's end: wakes the connections Responder left
+  // answers for during the run, a few at once, many through the waker.
+  void AcordarAdiados();
+  void Despertador();
 
   std::string fIP = "0.0.0.0";
   std::string fPort = "0";
@@ -306,6 +313,16 @@ class TVozuTCPServer : public TVozuComponent {
   // Cleared when the server goes, so that a Despachar still on its way
   // finds nothing to run.
   std::shared_ptr<TVozuTCPServer*> fVivo = std::make_shared<TVozuTCPServer*>(this);
+
+  // Connections with answers left during the run (main thread only), and
+  // the waker thread that wakes them when they are many: each wake is a
+  // system call the main thread would otherwise pay before its next event.
+  std::vector<std::shared_ptr<TSimpleEvent>> fAcordarNoFim;
+  std::mutex fDespertadorMutex;
+  std::condition_variable fDespertadorCv;
+  std::vector<std::shared_ptr<TSimpleEvent>> fDespertar;  // under fDespertadorMutex
+  bool fDespertadorParar = false;                         // under fDespertadorMutex
+  std::thread fDespertador;                               // started when first needed
 
   TThreadList<TVozuTCPServerThread> fThreadList;
   std::mutex fConexoesMutex;
