@@ -135,12 +135,14 @@ TSimpleEvent::~TSimpleEvent() { ::close(fd_); }
 void TSimpleEvent::SetEvent() {
   const uint64_t one = 1;
   // A full counter is still signalled, nothing to do then.
+  sinais_.fetch_add(1);
   [[maybe_unused]] ssize_t n = ::write(fd_, &one, sizeof one);
 }
 
 void TSimpleEvent::ResetEvent() {
-  uint64_t value;
-  [[maybe_unused]] ssize_t n = ::read(fd_, &value, sizeof value);
+  if (sinais_.load() == lidos_) return;
+  uint64_t value = 0;
+  if (::read(fd_, &value, sizeof value) == static_cast<ssize_t>(sizeof value)) lidos_ += value;
 }
 
 bool TSimpleEvent::WaitFor(int timeoutMs) const {

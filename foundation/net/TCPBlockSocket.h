@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <string>
 
@@ -29,6 +30,9 @@ class TSimpleEvent {
   TSimpleEvent& operator=(const TSimpleEvent&) = delete;
 
   void SetEvent();
+  // No system call when nothing was signalled since the last reset (the
+  // connection threads reset before every look at their socket). One
+  // thread resets: the one that waits.
   void ResetEvent();
   // timeoutMs < 0 waits without limit. True when signalled.
   bool WaitFor(int timeoutMs) const;
@@ -36,6 +40,11 @@ class TSimpleEvent {
 
  private:
   int fd_;
+  // Signals counted before their write, and what the resets have read: a
+  // count ahead of the reads means there may be something to read (a
+  // write still to come leaves the event unsignalled, so no wait spins).
+  std::atomic<uint64_t> sinais_{0};
+  uint64_t lidos_ = 0;
 };
 
 class TTCPBlockSocket {

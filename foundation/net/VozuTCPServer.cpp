@@ -112,6 +112,22 @@ void TVozuTCPServerThread::EnviarSeAtiva(TVozuTCPServerEvento& evento) {
   if (!Terminated()) EnviarPendente(evento);
 }
 
+void TVozuTCPServerThread::EnviarRespostas() {
+  if (!fTemRespostas.load()) return;
+  std::vector<std::string> respostas;
+  {
+    std::lock_guard lock(fRespostasMutex);
+    respostas.swap(fRespostas);
+    fTemRespostas.store(false);
+  }
+  if (respostas.empty()) return;
+  // Several (a client that sends without waiting) go in one send.
+  for (size_t i = 1; i < respostas.size(); ++i) respostas[0] += respostas[i];
+  fSock->SendString(respostas[0]);
+  std::lock_guard lock(fRespostasMutex);
+  fRespostasPendentes -= respostas.size();
+}
+
 TVozuTCPServerEvento& TVozuTCPServerThread::MaisAntigo() { return *fRecebimentos[(fProximo + 2 - fEmVoo) % 2]; }
 
 void TVozuTCPServerThread::Recolher() {
@@ -166,6 +182,7 @@ void TVozuTCPServerThread::Execute() {
     fUltimoEnvio = std::chrono::steady_clock::now();
     while (fErro == 0) {
       fEvent.ResetEvent();
+      EnviarRespostas();
       // The blocks the main thread has finished with; one that failed ends
       // the connection here.
       RecolherProntos();
@@ -257,8 +274,15 @@ void TVozuTCPServerThread::Execute() {
     } catch (...) {
     }
   }
+  // The answers of those blocks (and of the disconnect event) go before
+  // the socket closes.
   try {
+    EnviarRespostas();
     if (fDaemon && !fDaemon->Terminated()) Evento(&TVozuTCPServerThread::CallOnDesConecta);
+  } catch (...) {
+  }
+  try {
+    EnviarRespostas();
   } catch (...) {
   }
   // Out of the list before the socket goes, also when the event could not run.
@@ -355,6 +379,12 @@ TVozuTCPServer::~TVozuTCPServer() {
   *fVivo = nullptr;
   fDaemon.reset();
   RecolherConexoes();
+  {
+    std::lock_guard lock(fDespertadorMutex);
+    fDespertadorParar = true;
+  }
+  fDespertadorCv.notify_one();
+  if (fDespertador.joinable()) fDespertador.join();
 }
 
 void TVozuTCPServer::Encerrar() {
@@ -498,6 +528,37 @@ void TVozuTCPServer::Enfileirar(TVozuTCPServerEvento& evento) {
   }
 }
 
+int TVozuTCPServer::Responder(TTCPBlockSocket* socket, std::string texto, bool maisAFrente) {
+  auto* conexao = static_cast<TVozuTCPServerThread*>(socket->Owner);
+  if (conexao == nullptr) return socket->SendString(texto);
+  bool outros = maisAFrente;
+  if (!outros) {
+    std::lock_guard lock(fFilaMutex);
+    outros = !fFila.empty();
+  }
+  bool entregue = false, acordar = false;
+  {
+    std::lock_guard lock(conexao->fRespostasMutex);
+    // Behind answers still on their way, never before them.
+    if (outros || conexao->fRespostasPendentes > 0) {
+      acordar = conexao->fRespostas.empty();
+      conexao->fRespostas.push_back(std::move(texto));
+      ++conexao->fRespostasPendentes;
+      conexao->fTemRespostas.store(true);
+      entregue = true;
+    }
+  }
+  if (!entregue) return socket->SendString(texto);
+  if (!acordar) return 0;
+  if (fDespachando && vero::rtl::EventLoop::Main().InLoopThread()) {
+    // Woken at the run's end, with the others.
+    fAcordarNoFim.push_back(conexao->fEventoCompartilhado);
+  } else {
+    conexao->fEvent.SetEvent();
+  }
+  return 0;
+}
+
 bool TVozuTCPServer::Concluido(TVozuTCPServerEvento& evento) {
   std::lock_guard lock(fFilaMutex);
   return evento.feito;
@@ -585,6 +646,41 @@ void TVozuTCPServer::Despachar() {
   fDespachando = false;
 }
 
+void TVozuTCPServer::AcordarAdiados() {
+  // Up to this many the main thread wakes them itself.
+  constexpr size_t kPoucos = 2;
+  if (fAcordarNoFim.size() <= kPoucos) {
+    for (auto& evento : fAcordarNoFim) evento->SetEvent();
+    fAcordarNoFim.clear();
+    return;
+  }
+  {
+    std::lock_guard lock(fDespertadorMutex);
+    if (!fDespertador.joinable()) fDespertador = std::thread([this] { Despertador(); });
+    if (fDespertar.empty()) {
+      fDespertar.swap(fAcordarNoFim);
+    } else {
+      for (auto& evento : fAcordarNoFim) fDespertar.push_back(std::move(evento));
+    }
+  }
+  fAcordarNoFim.clear();
+  fDespertadorCv.notify_one();
+}
+
+void TVozuTCPServer::Despertador() {
+  std::vector<std::shared_ptr<TSimpleEvent>> acordar;
+  std::unique_lock lock(fDespertadorMutex);
+  for (;;) {
+    fDespertadorCv.wait(lock, [&] { return fDespertadorParar || !fDespertar.empty(); });
+    if (fDespertar.empty()) return;
+    acordar.swap(fDespertar);
+    lock.unlock();
+    for (auto& evento : acordar) evento->SetEvent();
+    acordar.clear();
+    lock.lock();
+  }
+}
+
 void TVozuTCPServer::ConcluirLote(std::vector<std::pair<TVozuTCPServerEvento*, std::exception_ptr>>& lote) {
   if (!fSemEventos.load() && OnLoteConcluido) {
     try {
@@ -593,6 +689,7 @@ void TVozuTCPServer::ConcluirLote(std::vector<std::pair<TVozuTCPServerEvento*, s
       // The events are done all the same.
     }
   }
+  AcordarAdiados();
   const auto fim = std::chrono::steady_clock::now();
   std::lock_guard lock(fFilaMutex);
   for (auto& [evento, erro] : lote) {

@@ -77,6 +77,8 @@ class TVozuTCPServerThread {
   void Evento(TPasso passo, TPasso depois = nullptr);
   void EnviarPendente(TVozuTCPServerEvento& evento);
   void EnviarSeAtiva(TVozuTCPServerEvento& evento);
+  // Sends what Responder left for this thread, in order.
+  void EnviarRespostas();
   // The blocks handed to the main thread, oldest first: waits for the
   // oldest and takes its outcome (its exception ends the connection).
   TVozuTCPServerEvento& MaisAntigo();
@@ -96,7 +98,16 @@ class TVozuTCPServerThread {
   std::chrono::steady_clock::time_point fUltimoEnvio{};
   // Set by the main thread when one of this connection's events failed.
   std::atomic<bool> fFalhou{false};
-  TSimpleEvent fEvent;
+  // Answers left by Responder for this thread to send, and how many of
+  // them are not sent yet (those taken out and being sent included).
+  std::mutex fRespostasMutex;
+  std::vector<std::string> fRespostas;
+  size_t fRespostasPendentes = 0;
+  std::atomic<bool> fTemRespostas{false};
+  // Shared with whoever wakes the thread late (the server's waker), so a
+  // wake that comes after the thread ended finds its event still there.
+  std::shared_ptr<TSimpleEvent> fEventoCompartilhado = std::make_shared<TSimpleEvent>();
+  TSimpleEvent& fEvent = *fEventoCompartilhado;
   std::unique_ptr<TTCPBlockSocket> fSock;
   std::string fEnviar;
   int fHandle;
@@ -232,6 +243,15 @@ class TVozuTCPServer : public TVozuComponent {
   // Whether this server's events are being run on the main thread now (and
   // OnLoteConcluido is still to come). Main thread only.
   bool EmLote() const { return fDespachando; }
+  // Sends texto on the socket of one of this server's connections (from
+  // the connection's event until its disconnect event has ended): at once,
+  // or, when other events wait for the main thread or maisAFrente says the
+  // caller has more answers to send, by the connection's own thread, so the
+  // main thread goes on instead of paying for the send (on loopback it
+  // carries the receiving side's work too). A connection's answers leave in
+  // the order given. Any thread, but one at a time. The error of a send
+  // made at once, 0 otherwise.
+  int Responder(TTCPBlockSocket* socket, std::string texto, bool maisAFrente = false);
   static constexpr size_t kEventosPorLote = 64;
   static constexpr std::chrono::microseconds kTempoPorLote{1000};
 
@@ -262,6 +282,10 @@ class TVozuTCPServer : public TVozuComponent {
   // Main thread: the end of a run (OnLoteConcluido), then its events marked
   // done for the connections waiting on them.
   void ConcluirLote(std::vector<std::pair<TVozuTCPServerEvento*, std::exception_ptr>>& lote);
+  // Main thread, at a run's end: wakes the connections Responder left
+  // answers for during the run, a few at once, many through the waker.
+  void AcordarAdiados();
+  void Despertador();
 
   std::string fIP = "0.0.0.0";
   std::string fPort = "0";
@@ -289,6 +313,16 @@ class TVozuTCPServer : public TVozuComponent {
   // Cleared when the server goes, so that a Despachar still on its way
   // finds nothing to run.
   std::shared_ptr<TVozuTCPServer*> fVivo = std::make_shared<TVozuTCPServer*>(this);
+
+  // Connections with answers left during the run (main thread only), and
+  // the waker thread that wakes them when they are many: each wake is a
+  // system call the main thread would otherwise pay before its next event.
+  std::vector<std::shared_ptr<TSimpleEvent>> fAcordarNoFim;
+  std::mutex fDespertadorMutex;
+  std::condition_variable fDespertadorCv;
+  std::vector<std::shared_ptr<TSimpleEvent>> fDespertar;  // under fDespertadorMutex
+  bool fDespertadorParar = false;                         // under fDespertadorMutex
+  std::thread fDespertador;                               // started when first needed
 
   TThreadList<TVozuTCPServerThread> fThreadList;
   std::mutex fConexoesMutex;

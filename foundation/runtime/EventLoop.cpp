@@ -38,6 +38,7 @@ EventLoop& EventLoop::Main() {
 
 void EventLoop::WakeLocked() {
   ++wakeGen_;
+  avisos_.store(wakeGen_);
   cv_.notify_all();
   if (onWork_) onWork_();
 }
@@ -243,15 +244,18 @@ bool EventLoop::HandleMessage(std::chrono::milliseconds maxWait) {
 }
 
 bool EventLoop::LookForWork(Clock::duration during) {
+  const uint64_t visto = avisos_.load();
+  {
+    std::lock_guard lock(mutex_);
+    if (!queue_.empty() || terminated_ || closed_) return true;
+  }
+  // Whatever comes from now on changes avisos_ (every hand-over wakes).
   const auto until = Clock::now() + during;
-  for (;;) {
-    {
-      std::lock_guard lock(mutex_);
-      if (!queue_.empty() || terminated_ || closed_) return true;
-    }
+  while (avisos_.load() == visto) {
     if (Clock::now() >= until) return false;
     std::this_thread::yield();
   }
+  return true;
 }
 
 void EventLoop::Run() {

@@ -8,6 +8,7 @@
 // Nothing spins: the loop sleeps on a condition variable until a call is
 // handed over, a timer falls due, WakeUp is called or it is terminated.
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -109,8 +110,8 @@ class EventLoop {
   bool RunDueTimers();
   void RunItem(Item& item);
   void Report(std::exception_ptr error);
-  // Looks, without sleeping, for a call handed over (or the loop's end)
-  // for at most `during`; true when one came.
+  // Looks, without sleeping, for a call handed over (or the loop's end, or
+  // anything else that wakes it) for at most `during`; true when one came.
   bool LookForWork(Clock::duration during);
   static constexpr std::chrono::microseconds kLookAfterWork{100};
   // Earliest due time of the enabled timers, or Clock::time_point::max().
@@ -128,6 +129,9 @@ class EventLoop {
   std::deque<Item> queue_;
   std::vector<TTimer*> timers_;
   uint64_t wakeGen_ = 0;
+  // wakeGen_ for LookForWork, read without the lock: a look that took the
+  // lock on every turn held up the very thread that hands work over.
+  std::atomic<uint64_t> avisos_{0};
   std::function<void()> onWork_;
   bool terminated_ = false;
   bool closed_ = false;

@@ -187,7 +187,7 @@ void TFrmVeroRevaruz::EnviarResposta(std::string resposta) {
     if (AdiarSaida()) {
       fSaida.AdiarResposta(FConexaoTCP, std::move(texto));
     } else {
-      FConexaoTCP->SendString(texto);
+      fTcpServer->Responder(FConexaoTCP, std::move(texto));
     }
   }
 

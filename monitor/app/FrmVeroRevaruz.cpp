@@ -87,6 +87,9 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
     TcpServerDesConecta(s, erro, std::move(desc));
   };
   fTcpServer->OnLoteConcluido = [this] { DescarregarSaida(); };
+  fSaida.SetEnviar([this](vero::foundation::TTCPBlockSocket* s, std::string texto, bool maisAFrente) {
+    fTcpServer->Responder(s, std::move(texto), maisAFrente);
+  });
   fTCPServerTC = std::make_unique<vero::foundation::TVozuTCPServer>();
   fTimer1 = std::make_unique<vero::rtl::TTimer>();
   fTimer1->SetEnabled(false);
@@ -182,6 +185,7 @@ TFrmVeroRevaruz::~TFrmVeroRevaruz() {
   fTcpServer->OnRecebeDados = nullptr;
   fTcpServer->OnDesConecta = nullptr;
   fTcpServer->OnLoteConcluido = nullptr;
+  fSaida.SetEnviar(nullptr);
   fTcpServer.reset();
   fTCPServerTC.reset();
 

@@ -1,6 +1,9 @@
 // The monitor log: one time-stamped line per entry in the log file, and the
 // on-screen log while the window is open.
 
+#include <time.h>
+
+#include <cstdlib>
 #include <exception>
 
 #include "foundation/runtime/DateTime.h"
@@ -37,6 +40,31 @@ std::string TextoVisivel(const std::string& texto) {
   return r;
 }
 
+// A log line as LinhaComData writes it for the present moment, its stamp
+// formatted again only when the second or the zone TZ names changed: lines
+// that come together share it (reading the local time and formatting it
+// cost more than writing the line).
+std::string LinhaAgora(const std::string& texto) {
+  struct Carimbo {
+    time_t segundo = -1;
+    bool comTZ = false;
+    std::string tz;
+    std::string texto;
+  };
+  static thread_local Carimbo carimbo;
+  struct timespec agora {};
+  clock_gettime(CLOCK_REALTIME, &agora);
+  const char* tz = std::getenv("TZ");
+  if (agora.tv_sec != carimbo.segundo || carimbo.comTZ != (tz != nullptr) || (tz && carimbo.tz != tz)) {
+    const std::string linha = LinhaComData("", vero::rtl::Now());
+    carimbo.texto = linha;
+    carimbo.segundo = agora.tv_sec;
+    carimbo.comTZ = tz != nullptr;
+    carimbo.tz = tz ? tz : "";
+  }
+  return carimbo.texto + texto;
+}
+
 void AdicionarLinhas(TMemo& memo, const std::string& texto) {
   vero::rtl::TStringList linhas;
   linhas.SetText(texto);
@@ -63,7 +91,7 @@ void TFrmVeroRevaruz::GravarLog(const std::string& original) {
   // During a batch of TCP commands the lines wait for its end, with the
   // answers (fSaida).
   if (!FArqLog.empty()) {
-    const std::string linha = LinhaComData(texto, vero::rtl::Now());
+    const std::string linha = LinhaAgora(texto);
     if (AdiarSaida()) {
       fSaida.AdiarLinha(FArqLog, linha);
     } else {

@@ -60,7 +60,19 @@ void TSaidaAdiada::Soltar(std::exception_ptr& erro) {
   }
   std::vector<std::pair<vero::foundation::TTCPBlockSocket*, std::string>> respostas;
   respostas.swap(respostas_);
-  for (auto& [socket, texto] : respostas) socket->SendString(texto);
+  for (size_t i = 0; i < respostas.size(); ++i) {
+    auto& [socket, texto] = respostas[i];
+    if (enviar_) {
+      enviar_(socket, std::move(texto), i + 1 < respostas.size());
+    } else {
+      socket->SendString(texto);
+    }
+  }
+}
+
+void TSaidaAdiada::SetEnviar(TEnviar enviar) {
+  std::lock_guard lock(mutex_);
+  enviar_.swap(enviar);
 }
 
 void TSaidaAdiada::AdiarLinha(const std::string& arquivo, const std::string& linha) {

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -35,6 +36,11 @@ class TSaidaAdiada {
   ~TSaidaAdiada();
   TSaidaAdiada(const TSaidaAdiada&) = delete;
   TSaidaAdiada& operator=(const TSaidaAdiada&) = delete;
+
+  // How a held answer leaves (maisAFrente: more of them follow at once);
+  // without one, by the socket.
+  using TEnviar = std::function<void(vero::foundation::TTCPBlockSocket* socket, std::string texto, bool maisAFrente)>;
+  void SetEnviar(TEnviar enviar);
 
   // The log's errors come out here (Adiar looks at the file when nothing is
   // held yet).
@@ -58,6 +64,7 @@ class TSaidaAdiada {
 
   vero::foundation::TArquivoAnexavel& log_;
   const std::chrono::microseconds espera_;
+  TEnviar enviar_;
   // What is held, and the log.
   std::mutex mutex_;
   std::vector<std::pair<vero::foundation::TTCPBlockSocket*, std::string>> respostas_;

@@ -87,6 +87,9 @@ class TestClient {
     return ntohs(a.sin_port);
   }
 
+  // No more from this side; the server may still answer.
+  void ShutdownWrite() { ::shutdown(fd_, SHUT_WR); }
+
   void Close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;

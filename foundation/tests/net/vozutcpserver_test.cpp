@@ -721,6 +721,73 @@ TEST_P(TcpServerLotes, AnswersHeldBackGoOutAtTheEndOfTheirRun) {
 INSTANTIATE_TEST_SUITE_P(Runs, TcpServerLotes, ::testing::Values(0, 2),
                          [](const auto& info) { return info.param ? "LongEvents" : "ShortEvents"; });
 
+// Answers through Responder, several blocks sent in one go: sent at once or
+// by the connection's thread, each client gets all of them in order, also
+// when it stops sending right after its blocks (the connection then ends
+// with answers still to go).
+struct CasoResponder {
+  const char* nome;
+  // Where the answers are given: 'H' in the handler, more to come;
+  // 'A' in the handler, more to come every second one; 'L' held for the
+  // run's end as a batch.
+  char onde;
+  bool fechaEscrita;
+};
+
+class TcpServerResponder : public TcpServerTest, public ::testing::WithParamInterface<CasoResponder> {};
+
+TEST_P(TcpServerResponder, EveryAnswerArrivesInOrder) {
+  const CasoResponder caso = GetParam();
+  std::vector<std::pair<TTCPBlockSocket*, std::string>> retidas;
+  int n = 0;
+  server_->OnRecebeDados = [&](TTCPBlockSocket* s, const std::string& recebido, std::string&) {
+    std::string texto = "OK: " + recebido + "\x03";
+    if (caso.onde == 'L') {
+      retidas.emplace_back(s, std::move(texto));
+    } else {
+      server_->Responder(s, std::move(texto), caso.onde == 'H' || n++ % 2 == 0);
+    }
+  };
+  server_->OnLoteConcluido = [&] {
+    for (size_t i = 0; i < retidas.size(); ++i)
+      server_->Responder(retidas[i].first, std::move(retidas[i].second), i + 1 < retidas.size());
+    retidas.clear();
+  };
+  server_->Ativar();
+  constexpr int kClients = 4, kBlocos = 30;
+  std::atomic<int> terminados{0}, certos{0}, fechados{0};
+  std::vector<std::thread> clients;
+  for (int c = 0; c < kClients; ++c) {
+    clients.emplace_back([&, c] {
+      TestClient client(Porta());
+      std::string pedidos, esperado;
+      for (int b = 0; b < kBlocos; ++b) {
+        const std::string pedido = "c" + std::to_string(c) + " b" + std::to_string(b);
+        pedidos += pedido + kFim;
+        esperado += "OK: " + pedido + "\x03";
+      }
+      client.Send(pedidos);
+      if (caso.fechaEscrita) client.ShutdownWrite();
+      if (client.Receive(esperado.size()) == esperado) ++certos;
+      if (caso.fechaEscrita && client.ClosedByServer()) ++fechados;
+      ++terminados;
+      EventLoop::Main().WakeUp();
+    });
+  }
+  EXPECT_TRUE(EventLoop::Main().WaitFor([&] { return terminados.load() == kClients; }, 20000ms));
+  for (auto& t : clients) t.join();
+  EXPECT_EQ(certos.load(), kClients);
+  EXPECT_EQ(fechados.load(), caso.fechaEscrita ? kClients : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, TcpServerResponder,
+                         ::testing::Values(CasoResponder{"ByTheConnection", 'H', false},
+                                           CasoResponder{"ByTheConnectionThenClosed", 'H', true},
+                                           CasoResponder{"MixedWithSentAtOnce", 'A', false},
+                                           CasoResponder{"HeldForTheRun", 'L', false},
+                                           CasoResponder{"HeldForTheRunThenClosed", 'L', true}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
 // Many clients at once, with the events on the main thread or on each
 // connection's thread.
 class TcpServerManyClients : public TcpServerTest, public ::testing::WithParamInterface<bool> {};

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <regex>
+#include <string>
 
 #include "JanelaTeste.h"
 #include "monitor/app/MonitorLog.h"
@@ -133,6 +137,44 @@ TEST_F(LogJanela, ScreenLogKeepsTheLast501Lines) {
   EXPECT_EQ(Linhas(Pasta() + "LOG.TXT").size(), 600u);
   const std::regex carimbo(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d - linha 1)");
   EXPECT_TRUE(std::regex_match(Linhas(Pasta() + "LOG.TXT")[0], carimbo));
+}
+
+// Seconds since 1970 of a line's stamp read as if it were UTC.
+long long SegundosDoCarimbo(const std::string& linha) {
+  std::tm t{};
+  if (!strptime(linha.c_str(), "%d/%m/%Y %H:%M:%S", &t)) return -1;
+  return static_cast<long long>(timegm(&t));
+}
+
+// Lines written within the same second share their stamp's making; the
+// stamp is still the local time of its line, also right after the zone
+// changed.
+TEST_F(LogJanela, EachStampIsTheLocalTimeOfItsLine) {
+  EscreverIni("[VeroRevaruz]\r\nModo_TXT=1\r\n");
+  Janela().CarregarConfiguracao(true);
+  std::optional<std::string> antes;
+  if (const char* tz = std::getenv("TZ")) antes = tz;
+  setenv("TZ", "UTC0", 1);
+  const long long inicio = static_cast<long long>(std::time(nullptr));
+  Janela().GravarLog("utc");
+  setenv("TZ", "<-03>3", 1);
+  Janela().GravarLog("menos tres");
+  const long long fim = static_cast<long long>(std::time(nullptr));
+  if (antes) {
+    setenv("TZ", antes->c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  const auto linhas = Linhas(Pasta() + "LOG.TXT");
+  ASSERT_GE(linhas.size(), 2u);
+  const std::string& utc = linhas[linhas.size() - 2];
+  const std::string& menosTres = linhas.back();
+  ASSERT_NE(utc.find(" - utc"), std::string::npos);
+  ASSERT_NE(menosTres.find(" - menos tres"), std::string::npos);
+  EXPECT_GE(SegundosDoCarimbo(utc), inicio);
+  EXPECT_LE(SegundosDoCarimbo(utc), fim);
+  EXPECT_GE(SegundosDoCarimbo(menosTres), inicio - 3 * 3600);
+  EXPECT_LE(SegundosDoCarimbo(menosTres), fim - 3 * 3600);
 }
 
 TEST_F(LogJanela, MinimisedWindowShowsWhereTheLogGoesOnce) {
