@@ -89,7 +89,7 @@ bool MunicipioDifereDaUF(std::string_view uf, int cMun) {
 
 // ---- table A: every model ----
 
-const TRegraDoc kGerais[] = {
+constexpr TRegraDoc kGerais[] = {
     {226, [](const V& v) { return IntToStr(v.UFCodigo) != IntToStr(D(v).emit.enderEmit.cMun).substr(0, 2); },
      "Validar 226-UF", "226-Rejeição: Código da UF do Emitente diverge da UF autorizadora"},
     {228, [](const V& v) { return v.DataHoraProcessamento - D(v).ide.dEmi > 30; }, "Validar: 228-Data Emissão",
@@ -102,14 +102,14 @@ const TRegraDoc kGerais[] = {
      "703-Rejeição: Data-Hora de Emissão posterior ao horário de recebimento"},
 };
 
-const TRegraDoc kCodigoNumerico[] = {
+constexpr TRegraDoc kCodigoNumerico[] = {
     {897, [](const V& v) { return !ValidarCodigoDFe(D(v).ide.cNF, D(v).ide.nNF, 8); },
      "Validar: 897-Código do documento: ", "897-Rejeição: Código numérico em formato inválido "},
 };
 
 // ---- table B: NF-e (model 55) ----
 
-const TRegraDoc kNFe[] = {
+constexpr TRegraDoc kNFe[] = {
     {321, [](const V& v) { return D(v).ide.finNFe == fnDevolucao && D(v).ide.NFref.Count() == 0; },
      "Validar: 321-NFe devolução sem referenciada", "321-Rejeição: NF-e devolução não possui NF referenciada",
      [](const V& v) { return !AlgumItemReferenciaDFe(v); }},
@@ -196,7 +196,7 @@ const TRegraDoc kNFe[] = {
 };
 
 // Layout 4.00 on.
-const TRegraDoc kNFe400[] = {
+constexpr TRegraDoc kNFe400[] = {
     {864, [](const V& v) { return D(v).ide.indPres == pcPresencialForaEstabelecimento && D(v).ide.NFref.Count() == 0; },
      "Validar: 864-Operação presencial, fora do estabelecimento e não informada campos refNFe",
      "864-Rejeição: NF-e com indicativo de Operação presencial, fora do estabelecimento e não informada NF "
@@ -214,7 +214,7 @@ const TRegraDoc kNFe400[] = {
 };
 
 // Invoice of normal and complementary notes, layout 4.00 on.
-const TRegraDoc kFatura[] = {
+constexpr TRegraDoc kFatura[] = {
     {895,
      [](const V& v) {
        const auto& f = D(v).cobr.fat;
@@ -233,7 +233,7 @@ const TRegraDoc kFatura[] = {
 };
 
 // Per installment, with the due date it must not precede.
-const TRegraParcela kParcelas[] = {
+constexpr TRegraParcela kParcelas[] = {
     {857, [](const V&, const TDupCollectionItem& dup, TDateTime) { return dup.nDup.empty(); },
      "Validar: 857-Se informado o Grupo Parcelas de cobrança (tag:dup, Id:Y07), Número da parcela (nDup, id:Y08) "
      "não informado ou inválido.",
@@ -252,7 +252,7 @@ const TRegraParcela kParcelas[] = {
      "anterior"},
 };
 
-const TRegraDoc kSomaParcelas[] = {
+constexpr TRegraDoc kSomaParcelas[] = {
     {851,
      [](const V& v) {
        const auto& c = D(v).cobr;
@@ -281,7 +281,7 @@ bool UFSemEntregaDomicilio(std::string_view uf) {
 
 bool EntregaDomicilio(const V& v) { return D(v).ide.indPres == pcEntregaDomicilio; }
 
-const TRegraDoc kNFCe[] = {
+constexpr TRegraDoc kNFCe[] = {
     {789, [](const V& v) { return D(v).dest.indIEDest != inNaoContribuinte; }, "Validar: 789-NFCe e destinatário",
      "789-Rejeição: NFC-e para destinatário contribuinte de ICMS"},
     {704,
@@ -387,7 +387,7 @@ const TRegraDoc kNFCe[] = {
 
 // ---- table D: header, every model ----
 
-const TRegraDoc kCabecalho[] = {
+constexpr TRegraDoc kCabecalho[] = {
     {253, [](const V& v) { return !ValidarChaveAcesso(D(v).infNFe.Id); }, "Validar: 253-Digito Chave",
      "253-Rejeição: Digito Verificador da chave de acesso composta inválida"},
     {270, [](const V& v) { return !CodigoMunicipioValido(D(v).ide.cMunFG); },
@@ -494,7 +494,7 @@ const TRegraDoc kCabecalho[] = {
 
 // ---- table E: download authorisations; the trace carries the entry's index ----
 
-const TRegraAutXML kAutXML[] = {
+constexpr TRegraAutXML kAutXML[] = {
     {325,
      [](const V&, const TautXMLCollectionItem& a) {
        return Digitos(a.CNPJCPF).size() <= 11 && !CPFValido(a.CNPJCPF);

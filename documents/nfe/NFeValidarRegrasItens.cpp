@@ -70,7 +70,7 @@ Currency ICMSEsperado(const TICMS& icms) {
 
 // ---- rule 777 ----
 
-const TRegraItem kNCM[] = {
+constexpr TRegraItem kNCM[] = {
     {777, [](const V&, const TItem& d) { return Trim(d.prod.NCM).size() < 8; }, "Validar: 777-NCM info [nItem: ",
      "777-Rejeição: Obrigatória a informação do NCM completo [nItem: "},
 };
@@ -79,7 +79,7 @@ const TRegraItem kNCM[] = {
 
 constexpr std::string_view kCFOPsNFCe = "XXXX,5101,5102,5103,5104,5115,5405,5656,5667,5933,5949";
 
-const TRegraItem kItemNFCe[] = {
+constexpr TRegraItem kItemNFCe[] = {
     {383, [](const V&, const TItem& d) { return Em(d.imposto.ICMS.CSOSN, {csosn101, csosn201, csosn202, csosn203}); },
      "Validar: 383-NFCe Item com CSOSN indevido [nItem: ", "383-Rejeição: NFC-e Item com CSOSN indevido [nItem: "},
     {766, [](const V&, const TItem& d) { return Em(d.imposto.ICMS.CST, {cst10, cst30, cst50, cst51, cst70}); },
@@ -135,7 +135,7 @@ const TRegraItem kItemNFCe[] = {
 
 // ---- table G: item taxes, every model ----
 
-const TRegraItem kImposto[] = {
+constexpr TRegraItem kImposto[] = {
     {528,
      [](const V& v, const TItem& d) {
        const auto& icms = d.imposto.ICMS;
@@ -169,7 +169,7 @@ const TRegraItem kImposto[] = {
 bool ComGTIN(const V&, const TItem& d) { return GTINInformado(d.prod.cEAN); }
 bool ComGTINTrib(const V&, const TItem& d) { return GTINInformado(d.prod.cEANTrib); }
 
-const TRegraItem kProduto[] = {
+constexpr TRegraItem kProduto[] = {
     {611, [](const V&, const TItem& d) { return !GTINValido(d.prod.cEAN); },
      "Validar: 611-GTIN (cEAN) inválido [nItem: ", "611-Rejeição: GTIN (cEAN) inválido [nItem: ", ComGTIN},
     {882, [](const V&, const TItem& d) { return !PrefixoGTINValido(d.prod.cEAN); },
@@ -203,7 +203,7 @@ const TRegraItem kProduto[] = {
      "854-Rejeição: Unidade Tributável (tag:uTrib) incompatível com produto informado [nItem: "},
 };
 
-const TRegraRastro kRastro[] = {
+constexpr TRegraRastro kRastro[] = {
     {877, [](const V& v, const TItem&, const TRastroCollectionItem& r) { return r.dFab > D(v).ide.dEmi; },
      "Validar: 877-Data de Fabricação dFab (id:I83) maior que a data de processamento [nItem: ",
      "877-Rejeição: Data de fabricação maior que a data de processamento [nItem: "},
@@ -219,7 +219,7 @@ bool CFOPDispensaRastro(std::string_view cfop) {
   return false;
 }
 
-const TRegraMed kMed[] = {
+constexpr TRegraMed kMed[] = {
     {873,
      [](const V& v, const TItem& d, const TMedCollectionItem& m) {
        const auto& ide = D(v).ide;
@@ -233,7 +233,7 @@ const TRegraMed kMed[] = {
      "873-Rejeição: Operação com medicamentos e não informado os campos de rastreabilidade [nItem: "},
 };
 
-const TRegraItem kCombustivel[] = {
+constexpr TRegraItem kCombustivel[] = {
     {461,
      [](const V&, const TItem& d) {
        const auto& c = d.prod.comb;
@@ -300,7 +300,7 @@ void Somar(TSomas& s, const TItem& d, bool servico, TvknFinalidadeNFe finNFe) {
 
 // ---- rule 772, after the last item ----
 
-const TRegraDoc kInterestadual[] = {
+constexpr TRegraDoc kInterestadual[] = {
     {772,
      [](const V& v) {
        const auto& n = D(v);
@@ -323,7 +323,7 @@ struct TRegraTotal {
   bool SomenteNFe = false;
 };
 
-const TRegraTotal kTotais[] = {
+constexpr TRegraTotal kTotais[] = {
     {531, [](const TNFe& n) { return n.total.ICMSTot.vBC; }, &TSomas::vBC, "Validar: 531-Total BC ICMS",
      "531-Rejeição: Total da BC ICMS difere do somatório dos itens"},
     {532, [](const TNFe& n) { return n.total.ICMSTot.vICMS; }, &TSomas::vICMS, "Validar: 532-Total ICMS",
@@ -368,7 +368,7 @@ const TRegraTotal kTotais[] = {
      "Validar: 863-Total do IPI devolvido", "863-Rejeição: Total do IPI devolvido difere do somatório dos itens", true},
 };
 
-const TRegraTotal kTotalTributos[] = {
+constexpr TRegraTotal kTotalTributos[] = {
     {685, [](const TNFe& n) { return n.total.ICMSTot.vTotTrib; }, &TSomas::vTotTrib, "Validar: 685-Total Tributos",
      "685-Rejeição: Total do Valor Aproximado dos Tributos difere do somatório dos itens"},
 };
@@ -402,12 +402,12 @@ Currency SomaPagamentos(const TNFe& n) {
 
 int PagamentosContraTotal(const V& v) { return Comparar(SomaPagamentos(D(v)), D(v).total.ICMSTot.vNF, 0.001); }
 
-const TRegraDoc kPagamentoNFCe310[] = {
+constexpr TRegraDoc kPagamentoNFCe310[] = {
     {767, [](const V& v) { return PagamentosContraTotal(v) != 0; }, "Validar: 767-NFCe soma pagamentos",
      "767-Rejeição: NFC-e com somatório dos pagamentos diferente do total da Nota Fiscal"},
 };
 
-const TRegraDoc kPagamentoNFCe[] = {
+constexpr TRegraDoc kPagamentoNFCe[] = {
     {899,
      [](const V& v) {
        for (int i = 0; i < D(v).pag.Count(); ++i)
@@ -419,7 +419,7 @@ const TRegraDoc kPagamentoNFCe[] = {
      "865-Rejeição: Total dos pagamentos menor que o total da nota"},
 };
 
-const TRegraDoc kTroco[] = {
+constexpr TRegraDoc kTroco[] = {
     {866,
      [](const V& v) { return Comparar(D(v).pag.vTroco, Currency(), 0.001) == 0 && PagamentosContraTotal(v) == 1; },
      "Validar: 866-Ausência de troco",

@@ -18,7 +18,7 @@ using V = TGrupoIni<G>;
 // ---- ComercioExterior ----
 
 using Cx = TComExterior;
-const TCampoIniNFSe<N> kComercioExterior[] = {
+constexpr TCampoIniNFSe<N> kComercioExterior[] = {
     IniCodigo<&mdPrestacaoToStr, &StrTomdPrestacao, &N::Servico, &S::ComExterior, &Cx::mdPrestacao>("mdPrestacao"),
     IniCodigo<&vincPrestToStr, &StrTovincPrest, &N::Servico, &S::ComExterior, &Cx::vincPrest>("vincPrest"),
     IniInteiro<&N::Servico, &S::ComExterior, &Cx::tpMoeda>("tpMoeda"),
@@ -30,7 +30,7 @@ const TCampoIniNFSe<N> kComercioExterior[] = {
     IniTexto<&N::Servico, &S::ComExterior, &Cx::nRE>("nRE"),
     IniInteiro<&N::Servico, &S::ComExterior, &Cx::mdic>("mdic"),
 };
-const TSecaoIni<N> sComercioExterior{"ComercioExterior", kComercioExterior, "do Comercio Exterior.",
+constexpr TSecaoIni<N> sComercioExterior{"ComercioExterior", kComercioExterior, "do Comercio Exterior.",
                                      [](const N& n) {
                                        return n.Servico.ComExterior.tpMoeda != 0 ||
                                               n.Servico.ComExterior.vServMoeda > 0;
@@ -39,13 +39,13 @@ const TSecaoIni<N> sComercioExterior{"ComercioExterior", kComercioExterior, "do 
 // ---- LocacaoSubLocacao (not read) ----
 
 using Lo = TLocacao;
-const TCampoIniNFSe<N> kLocacaoSubLocacao[] = {
+constexpr TCampoIniNFSe<N> kLocacaoSubLocacao[] = {
     IniCodigo<&categToStr, &StrTocateg, &N::Servico, &S::Locacao, &Lo::categ>("categ"),
     IniCodigo<&objetoToStr, &StrToobjeto, &N::Servico, &S::Locacao, &Lo::objeto>("objeto"),
     IniTexto<&N::Servico, &S::Locacao, &Lo::extensao>("extensao"),
     IniInteiro<&N::Servico, &S::Locacao, &Lo::nPostes>("nPostes"),
 };
-const TSecaoIni<N> sLocacaoSubLocacao{
+constexpr TSecaoIni<N> sLocacaoSubLocacao{
     "LocacaoSubLocacao", kLocacaoSubLocacao, "da Locação SubLocação.",
     [](const N& n) { return !n.Servico.Locacao.extensao.empty() || n.Servico.Locacao.nPostes > 0; }};
 
@@ -57,7 +57,7 @@ bool ComEnderecoDaObra(const V<N>& v) {
   const TEndereco& e = v.Grupo->ConstrucaoCivil.Endereco;
   return !e.Endereco.empty() || !e.CEP.empty() || v.Contexto->GerarTodasSecoes;
 }
-const TCampoIniNFSe<N> kConstrucaoCivil[] = {
+constexpr TCampoIniNFSe<N> kConstrucaoCivil[] = {
     IniInteiro<&N::ConstrucaoCivil, &Cc::TipoIdentificacaoObra>("TipoIdentificacaoObra", miSoEscrita),
     IniTexto<&N::ConstrucaoCivil, &Cc::CodigoObra>("CodigoObra"),
     IniTexto<&N::ConstrucaoCivil, &Cc::Art>("Art"),
@@ -77,7 +77,7 @@ const TCampoIniNFSe<N> kConstrucaoCivil[] = {
     IniTexto<&N::ConstrucaoCivil, &Cc::Endereco, &En::Complemento>("Complemento", 0, {}, ComEnderecoDaObra),
     IniTexto<&N::ConstrucaoCivil, &Cc::Endereco, &En::Bairro>("Bairro", 0, {}, ComEnderecoDaObra),
 };
-const TSecaoIni<N> sConstrucaoCivil{"ConstrucaoCivil", kConstrucaoCivil, "da Construção Civil.", [](const N& n) {
+constexpr TSecaoIni<N> sConstrucaoCivil{"ConstrucaoCivil", kConstrucaoCivil, "da Construção Civil.", [](const N& n) {
                                       const Cc& c = n.ConstrucaoCivil;
                                       return !c.CodigoObra.empty() || !c.nCei.empty() || !c.Endereco.CEP.empty();
                                     }};
@@ -85,7 +85,7 @@ const TSecaoIni<N> sConstrucaoCivil{"ConstrucaoCivil", kConstrucaoCivil, "da Con
 // ---- Evento ----
 
 using Ev = TEvento;
-const TCampoIniNFSe<N> kEvento[] = {
+constexpr TCampoIniNFSe<N> kEvento[] = {
     IniTexto<&N::Servico, &S::Evento, &Ev::xNome>("xNome"),
     IniDataRegional<&N::Servico, &S::Evento, &Ev::dtIni>("dtIni"),
     IniDataRegional<&N::Servico, &S::Evento, &Ev::dtFim>("dtFim"),
@@ -100,7 +100,7 @@ const TCampoIniNFSe<N> kEvento[] = {
     IniTexto<&N::Servico, &S::Evento, &Ev::Endereco, &En::Complemento>("Complemento"),
     IniTexto<&N::Servico, &S::Evento, &Ev::Endereco, &En::Bairro>("Bairro"),
 };
-const TSecaoIni<N> sEvento{"Evento", kEvento, "do Evento.", [](const N& n) {
+constexpr TSecaoIni<N> sEvento{"Evento", kEvento, "do Evento.", [](const N& n) {
                              const Ev& e = n.Servico.Evento;
                              return !e.xNome.empty() || e.dtIni > 0 || e.dtFim > 0;
                            }};
@@ -108,7 +108,7 @@ const TSecaoIni<N> sEvento{"Evento", kEvento, "do Evento.", [](const N& n) {
 // ---- Rodoviaria (not read) ----
 
 using Ro = TExplRod;
-const TCampoIniNFSe<N> kRodoviaria[] = {
+constexpr TCampoIniNFSe<N> kRodoviaria[] = {
     IniCodigo<&categVeicToStr, &StrTocategVeic, &N::Servico, &S::ExplRod, &Ro::categVeic>("categVeic"),
     IniInteiro<&N::Servico, &S::ExplRod, &Ro::nEixos>("nEixos"),
     IniCodigo<&rodagemToStr, &StrTorodagem, &N::Servico, &S::ExplRod, &Ro::rodagem>("rodagem"),
@@ -117,31 +117,31 @@ const TCampoIniNFSe<N> kRodoviaria[] = {
     IniTexto<&N::Servico, &S::ExplRod, &Ro::codAcessoPed>("codAcessoPed"),
     IniTexto<&N::Servico, &S::ExplRod, &Ro::codContrato>("codContrato"),
 };
-const TSecaoIni<N> sRodoviaria{"Rodoviaria", kRodoviaria, "da Rodoviaria.",
+constexpr TSecaoIni<N> sRodoviaria{"Rodoviaria", kRodoviaria, "da Rodoviaria.",
                                [](const N& n) { return !n.Servico.ExplRod.placa.empty(); }};
 
 // ---- InformacoesComplementares, gItemPed (not read) ----
 
 using Ic = TinfoCompl;
-const TCampoIniNFSe<N> kInformacoesComplementares[] = {
+constexpr TCampoIniNFSe<N> kInformacoesComplementares[] = {
     IniTexto<&N::Servico, &S::infoCompl, &Ic::idDocTec>("idDocTec"),
     IniTexto<&N::Servico, &S::infoCompl, &Ic::docRef>("docRef"),
     IniTexto<&N::Servico, &S::infoCompl, &Ic::xInfComp>("xInfComp"),
 };
-const TSecaoIni<N> sInformacoesComplementares{
+constexpr TSecaoIni<N> sInformacoesComplementares{
     "InformacoesComplementares", kInformacoesComplementares, "de Informações Complementares.", [](const N& n) {
       const Ic& i = n.Servico.infoCompl;
       return !i.idDocTec.empty() || !i.docRef.empty() || !i.xInfComp.empty();
     }};
 
-const TCampoIniNFSe<TgItemPedCollectionItem> kGItemPed[] = {
+constexpr TCampoIniNFSe<TgItemPedCollectionItem> kGItemPed[] = {
     IniTexto<&TgItemPedCollectionItem::xItemPed>("xItemPed"),
 };
 
 // ---- Quartos, Despesas, Genericos, Email ----
 
 using Qu = TQuartoCollectionItem;
-const TCampoIniNFSe<Qu> kQuartos[] = {
+constexpr TCampoIniNFSe<Qu> kQuartos[] = {
     IniInteiro<&Qu::CodigoInternoQuarto>("CodigoInternoQuarto"),
     IniInteiro<&Qu::QtdHospedes>("QtdHospedes"),
     IniDataHoraRegional<&Qu::CheckIn>("CheckIn"),
@@ -150,7 +150,7 @@ const TCampoIniNFSe<Qu> kQuartos[] = {
 };
 
 using De = TDespesaCollectionItem;
-const TCampoIniNFSe<De> kDespesas[] = {
+constexpr TCampoIniNFSe<De> kDespesas[] = {
     IniTexto<&De::nItemDesp>("nItemDesp"),
     IniTexto<&De::xDesp>("xDesp"),
     IniDataHoraRegional<&De::dDesp>("dDesp"),
@@ -158,19 +158,19 @@ const TCampoIniNFSe<De> kDespesas[] = {
 };
 
 using Ge = TGenericosCollectionItem;
-const TCampoIniNFSe<Ge> kGenericos[] = {
+constexpr TCampoIniNFSe<Ge> kGenericos[] = {
     IniTexto<&Ge::Titulo>("Titulo"),
     IniTexto<&Ge::Descricao>("Descricao"),
 };
 
-const TCampoIniNFSe<TemailCollectionItem> kEmail[] = {
+constexpr TCampoIniNFSe<TemailCollectionItem> kEmail[] = {
     IniTexto<&TemailCollectionItem::emailCC>("emailCC"),
 };
 
 // ---- Transportadora, OrgaoGerador ----
 
 using Tr = TDadosTransportadora;
-const TCampoIniNFSe<N> kTransportadora[] = {
+constexpr TCampoIniNFSe<N> kTransportadora[] = {
     IniTexto<&N::Transportadora, &Tr::xNomeTrans>("xNomeTrans"),
     IniTexto<&N::Transportadora, &Tr::xCpfCnpjTrans>("xCpfCnpjTrans"),
     IniTexto<&N::Transportadora, &Tr::xInscEstTrans>("xInscEstTrans"),
@@ -182,15 +182,15 @@ const TCampoIniNFSe<N> kTransportadora[] = {
     IniTexto<&N::Transportadora, &Tr::xPaisTrans>("xPaisTrans"),
     IniCodigo<&TipoFreteToStr, &StrToTipoFrete, &N::Transportadora, &Tr::vTipoFreteTrans>("vTipoFreteTrans"),
 };
-const TSecaoIni<N> sTransportadora{"Transportadora", kTransportadora, "da Transportadora.",
+constexpr TSecaoIni<N> sTransportadora{"Transportadora", kTransportadora, "da Transportadora.",
                                    [](const N& n) { return TemConteudo(n.Transportadora.xCpfCnpjTrans); }};
 
 using Og = TIdentificacaoOrgaoGerador;
-const TCampoIniNFSe<N> kOrgaoGerador[] = {
+constexpr TCampoIniNFSe<N> kOrgaoGerador[] = {
     IniTexto<&N::OrgaoGerador, &Og::CodigoMunicipio>("CodigoMunicipio"),
     IniTexto<&N::OrgaoGerador, &Og::UF>("UF"),
 };
-const TSecaoIni<N> sOrgaoGerador{"OrgaoGerador", kOrgaoGerador, "do Orgão Gerador.",
+constexpr TSecaoIni<N> sOrgaoGerador{"OrgaoGerador", kOrgaoGerador, "do Orgão Gerador.",
                                  [](const N& n) { return TemConteudo(n.OrgaoGerador.UF); }};
 
 // ---- CondicaoPagamento, Parcelas ----
@@ -199,11 +199,11 @@ using Cp = TCondicaoPagamento;
 bool ComVencimento(const V<N>& v) {
   return v.Grupo->CondicaoPagamento.DataVencimento > 0 || v.Contexto->GerarTodasSecoes;
 }
-TCampoIniNFSe<N> SoComVencimento(TCampoIniNFSe<N> c) {
+constexpr TCampoIniNFSe<N> SoComVencimento(TCampoIniNFSe<N> c) {
   c.Ini.Quando = ComVencimento;
   return c;
 }
-const TCampoIniNFSe<N> kCondicaoPagamento[] = {
+constexpr TCampoIniNFSe<N> kCondicaoPagamento[] = {
     IniInteiro<&N::CondicaoPagamento, &Cp::QtdParcela>("QtdParcela"),
     IniProvedor<&P::CondicaoPagamentoToStr, &P::StrToCondicaoPagamento, &N::CondicaoPagamento, &Cp::Condicao>(
         "Condicao", "A_VISTA"),
@@ -212,11 +212,11 @@ const TCampoIniNFSe<N> kCondicaoPagamento[] = {
     SoComVencimento(IniInteiro<&N::CondicaoPagamento, &Cp::CodigoVencimento>("CodigoVencimento")),
     SoComVencimento(IniDataOuHoje<&N::CondicaoPagamento, &Cp::DataCriacao>("DataCriacao", miSoEscrita)),
 };
-const TSecaoIni<N> sCondicaoPagamento{"CondicaoPagamento", kCondicaoPagamento, "da Condição de Pagamento.",
+constexpr TSecaoIni<N> sCondicaoPagamento{"CondicaoPagamento", kCondicaoPagamento, "da Condição de Pagamento.",
                                       [](const N& n) { return n.CondicaoPagamento.QtdParcela > 0; }};
 
 using Pa = TParcelasCollectionItem;
-const TCampoIniNFSe<Pa> kParcelas[] = {
+constexpr TCampoIniNFSe<Pa> kParcelas[] = {
     IniTexto<&Pa::Parcela>("Parcela"),
     IniDataRegionalOuHoje<&Pa::DataVencimento>("DataVencimento"),
     IniDecimal<&Pa::Valor>("Valor"),

@@ -25,7 +25,7 @@ namespace dfe = VozuDFeConversao;
 using VD = TGrupoIni<TIBSCBSDPS>;
 using D = TIBSCBSDPS;
 // The first six keys are those the plain writer writes too.
-const TDescricaoCampo<VD> kIBSCBSDPS[] = {
+constexpr TDescricaoCampo<VD> kIBSCBSDPS[] = {
     IniCodigo<&cv::finNFSeToStr, &cv::StrTofinNFSe, &D::finNFSe>("finNFSe"),
     IniCodigo<&cv::indFinalToStr, &cv::StrToindFinal, &D::indFinal>("indFinal"),
     IniTexto<&D::cIndOp>("cIndOp"),
@@ -43,13 +43,13 @@ const TDescricaoCampo<VD> kIBSCBSDPS[] = {
 constexpr size_t kChavesSimples = 6;
 
 using VR = TGrupoIni<TgRefNFSeCollectionItem>;
-const TDescricaoCampo<VR> kRefNFSe[] = {
+constexpr TDescricaoCampo<VR> kRefNFSe[] = {
     IniTexto<&TgRefNFSeCollectionItem::refNFSe>("refNFSe"),
 };
 
 using VP = TGrupoIni<TDadosdaPessoa>;
 using P = TDadosdaPessoa;
-const TDescricaoCampo<VP> kDestinatario[] = {
+constexpr TDescricaoCampo<VP> kDestinatario[] = {
     IniTexto<&P::CNPJCPF>("CNPJCPF"),
     IniTexto<&P::NIF>("NIF"),
     IniCodigo<&cv::NaoNIFToStr, &cv::StrToNaoNIF, &P::cNaoNIF>("cNaoNIF", "0"),
@@ -76,7 +76,7 @@ static_assert(std::size(kOrdemDestinatarioSimples) == std::size(kDestinatario));
 
 using VM = TGrupoIni<TDadosimovel>;
 using Mo = TDadosimovel;
-const TDescricaoCampo<VM> kImovel[] = {
+constexpr TDescricaoCampo<VM> kImovel[] = {
     IniTexto<&Mo::inscImobFisc>("inscImobFisc"),
     IniTexto<&Mo::cCIB>("cCIB"),
     IniTexto<&Mo::Endereco, &TenderImovel::CEP>("CEP"),
@@ -91,7 +91,7 @@ const TDescricaoCampo<VM> kImovel[] = {
 
 using VDo = TGrupoIni<TdocumentosCollectionItem>;
 using Do = TdocumentosCollectionItem;
-const TDescricaoCampo<VDo> kDocumento[] = {
+constexpr TDescricaoCampo<VDo> kDocumento[] = {
     IniCodigo<&cv::tipoChaveDFeToStr, &cv::StrTotipoChaveDFe, &Do::dFeNacional, &TdFeNacional::tipoChaveDFe>(
         "tipoChaveDFe"),
     // Read, never written.
@@ -114,20 +114,20 @@ const TDescricaoCampo<VDo> kDocumento[] = {
 };
 
 using VG = TGrupoIni<TgIBSCBS>;
-const TDescricaoCampo<VG> kGIBSCBS[] = {
+constexpr TDescricaoCampo<VG> kGIBSCBS[] = {
     IniCodigo<&dfe::CSTIBSCBSToStr, &dfe::StrToCSTIBSCBS, &TgIBSCBS::CST>("CST"),
     IniTexto<&TgIBSCBS::cClassTrib>("cClassTrib"),
     IniCodigo<&dfe::cCredPresToStr, &dfe::StrTocCredPres, &TgIBSCBS::cCredPres>("cCredPres"),
 };
 
 using VTR = TGrupoIni<TgTribRegular>;
-const TDescricaoCampo<VTR> kGTribRegular[] = {
+constexpr TDescricaoCampo<VTR> kGTribRegular[] = {
     IniCodigo<&dfe::CSTIBSCBSToStr, &dfe::StrToCSTIBSCBS, &TgTribRegular::CSTReg>("CSTReg"),
     IniTexto<&TgTribRegular::cClassTribReg>("cClassTribReg"),
 };
 
 using VDi = TGrupoIni<TgDif>;
-const TDescricaoCampo<VDi> kGDif[] = {
+constexpr TDescricaoCampo<VDi> kGDif[] = {
     IniDecimal<&TgDif::pDifUF>("pDifUF"),
     IniDecimal<&TgDif::pDifMun>("pDifMun"),
     IniDecimal<&TgDif::pDifCBS>("pDifCBS"),
@@ -136,7 +136,7 @@ const TDescricaoCampo<VDi> kGDif[] = {
 // ======== national system's side ========
 
 using VN = TGrupoIni<TIBSCBSNfse>;
-const TDescricaoCampo<VN> kIBSCBSNFSE[] = {
+constexpr TDescricaoCampo<VN> kIBSCBSNFSE[] = {
     IniInteiro<&TIBSCBSNfse::cLocalidadeIncid>("cLocalidadeIncid"),
     IniTexto<&TIBSCBSNfse::xLocalidadeIncid>("xLocalidadeIncid"),
     IniDecimal<&TIBSCBSNfse::pRedutor>("pRedutor"),
@@ -144,7 +144,7 @@ const TDescricaoCampo<VN> kIBSCBSNFSE[] = {
 
 using VVa = TGrupoIni<TvaloresIBSCBS>;
 using Va = TvaloresIBSCBS;
-const TDescricaoCampo<VVa> kValoresNFSE[] = {
+constexpr TDescricaoCampo<VVa> kValoresNFSE[] = {
     IniDecimal<&Va::vBC>("vBC"),
     IniDecimal<&Va::vCalcReeRepRes>("vCalcReeRepRes"),
     IniDecimal<&Va::uf, &TUF::pIBSUF>("pIBSUF"),
@@ -159,13 +159,13 @@ const TDescricaoCampo<VVa> kValoresNFSE[] = {
 };
 
 using VTo = TGrupoIni<TtotCIBS>;
-const TDescricaoCampo<VTo> kTotCIBS[] = {
+constexpr TDescricaoCampo<VTo> kTotCIBS[] = {
     IniDecimal<&TtotCIBS::vTotNF>("vTotNF"),
 };
 
 using VRe = TGrupoIni<TgTribRegularNFSe>;
 using Re = TgTribRegularNFSe;
-const TDescricaoCampo<VRe> kTribRegularNFSe[] = {
+constexpr TDescricaoCampo<VRe> kTribRegularNFSe[] = {
     IniDecimal<&Re::pAliqEfeRegIBSUF>("pAliqEfeRegIBSUF"),
     IniDecimal<&Re::vTribRegIBSUF>("vTribRegIBSUF"),
     IniDecimal<&Re::pAliqEfeRegIBSMun>("pAliqEfeRegIBSMun"),
@@ -176,7 +176,7 @@ const TDescricaoCampo<VRe> kTribRegularNFSe[] = {
 
 using VCG = TGrupoIni<TgTribCompraGov>;
 using CG = TgTribCompraGov;
-const TDescricaoCampo<VCG> kTribCompraGov[] = {
+constexpr TDescricaoCampo<VCG> kTribCompraGov[] = {
     IniDecimal<&CG::pIBSUF>("pIBSUF"),
     IniDecimal<&CG::vIBSUF>("vIBSUF"),
     IniDecimal<&CG::pIBSMun>("pIBSMun"),
@@ -187,7 +187,7 @@ const TDescricaoCampo<VCG> kTribCompraGov[] = {
 
 using VI = TGrupoIni<TgIBS>;
 using GI = TgIBS;
-const TDescricaoCampo<VI> kTotgIBS[] = {
+constexpr TDescricaoCampo<VI> kTotgIBS[] = {
     IniDecimal<&GI::vIBSTot>("vIBSTot"),
     IniDecimal<&GI::gIBSCredPres, &TgIBSCredPres::pCredPresIBS>("pCredPresIBS"),
     IniDecimal<&GI::gIBSCredPres, &TgIBSCredPres::vCredPresIBS>("vCredPresIBS"),
@@ -199,7 +199,7 @@ const TDescricaoCampo<VI> kTotgIBS[] = {
 
 using VC = TGrupoIni<TgCBS>;
 using GC = TgCBS;
-const TDescricaoCampo<VC> kTotgCBS[] = {
+constexpr TDescricaoCampo<VC> kTotgCBS[] = {
     IniDecimal<&GC::vDifCBS>("vDifCBS"),
     IniDecimal<&GC::vCBS>("vCBS"),
     IniDecimal<&GC::gCBSCredPres, &TgCBSCredPres::pCredPresCBS>("pCredPresCBS"),

@@ -17,18 +17,18 @@ constexpr uint8_t kSoGravar = miSoEscrita;
 constexpr uint8_t kSoLer = miSoLeitura;
 constexpr uint8_t kSeNaoVazio = miLerSoNaoVazio;
 
-const std::string_view kTipoPessoa =
+constexpr std::string_view kTipoPessoa =
     "1=PF Nao Identificada; 2=PF; 3=PJ do Municipio; 4=PJ fora Municipio; 5=PJ fora Pais";
 
 // ---- IdentificacaoNFSe ----
 
-const TCampoIniNFSe<N> kTipoXML[] = {
+constexpr TCampoIniNFSe<N> kTipoXML[] = {
     CampoIni<V>("TipoXML", TTipoIni::Texto,
                 {[](const V& v) { return TVariant(v.Grupo->tpXML == TtpXML::txmlRPS ? "RPS" : "NFSE"); }, nullptr}),
 };
-const TExplicacaoIni kExplicaTipoXML[] = {{0, 1, "RPS ou DPS = Recibo ou Declaração; NFSE = Nota Fiscal"}};
+constexpr TExplicacaoIni kExplicaTipoXML[] = {{0, 1, "RPS ou DPS = Recibo ou Declaração; NFSE = Nota Fiscal"}};
 
-const TCampoIniNFSe<N> kIdentificacaoNFSe[] = {
+constexpr TCampoIniNFSe<N> kIdentificacaoNFSe[] = {
     IniTexto<&N::Numero>("Numero"),
     IniTexto<&N::NumeroLote>("NumeroLote"),
     IniCodigo<&StatusNFSeToStr, &StrToStatusNFSe, &N::SituacaoNfse>("StatusNFSe"),
@@ -71,7 +71,7 @@ const TCampoIniNFSe<N> kIdentificacaoNFSe[] = {
 // ---- Emitente, ValoresNFSe (NFS-e form, written only) ----
 
 using E = TinfNFSe;
-const TCampoIniNFSe<N> kEmitente[] = {
+constexpr TCampoIniNFSe<N> kEmitente[] = {
     IniTexto<&N::infNFSe, &E::emit, &TDadosPessoa::Identificacao, &TIdentificacao::CNPJCPF>("CNPJCPF"),
     IniTexto<&N::infNFSe, &E::emit, &TDadosPessoa::Identificacao, &TIdentificacao::InscricaoMunicipal>(
         "InscricaoMunicipal"),
@@ -91,7 +91,7 @@ const TCampoIniNFSe<N> kEmitente[] = {
 
 // The national values of the NFS-e (vBC, pAliqAplic, vISSQN, vLiq) are the
 // group's base, rate, ISS and net value.
-const TCampoIniNFSe<N> kValoresNFSe[] = {
+constexpr TCampoIniNFSe<N> kValoresNFSe[] = {
     IniDecimal<&N::ValoresNfse, &TValoresNfse::BaseCalculo>("BaseCalculo"),
     IniDecimal<&N::ValoresNfse, &TValoresNfse::Aliquota>("Aliquota"),
     IniDecimal<&N::ValoresNfse, &TValoresNfse::ValorLiquidoNfse>("ValorLiquidoNfse"),
@@ -111,7 +111,7 @@ const TCampoIniNFSe<N> kValoresNFSe[] = {
 
 using C = TConfirmacaoCancelamento;
 using IdN = TIdentificacaoNfse;
-const TCampoIniNFSe<N> kNFSeCancelamento[] = {
+constexpr TCampoIniNFSe<N> kNFSeCancelamento[] = {
     IniTexto<&N::MotivoCancelamento>("MotivoCancelamento"),
     IniTexto<&N::JustificativaCancelamento>("JustificativaCancelamento"),
     IniTexto<&N::CodigoCancelamento>("CodigoCancelamento"),
@@ -130,7 +130,7 @@ const TCampoIniNFSe<N> kNFSeCancelamento[] = {
 // ---- IdentificacaoRps ----
 
 using R = TIdentificacaoRps;
-const TCampoIniNFSe<N> kIdentificacaoRps[] = {
+constexpr TCampoIniNFSe<N> kIdentificacaoRps[] = {
     IniTexto<&N::IdentificacaoRps, &R::Numero>("Numero", 0, "0"),
     IniTexto<&N::IdentificacaoRps, &R::Serie>("Serie", 0, "0"),
     // Read before DataEmissaoRPS, which falls back to it.
@@ -196,13 +196,13 @@ const TCampoIniNFSe<N> kIdentificacaoRps[] = {
 
 // ---- NFSeSubstituicao, RpsSubstituido ----
 
-const TCampoIniNFSe<N> kNFSeSubstituicao[] = {
+constexpr TCampoIniNFSe<N> kNFSeSubstituicao[] = {
     IniTexto<&N::subst, &TSubstituicao::chSubstda>("chSubstda"),
     IniCodigo<&cMotivoToStr, &StrTocMotivo, &N::subst, &TSubstituicao::cMotivo>("cMotivo"),
     IniTexto<&N::subst, &TSubstituicao::xMotivo>("xMotivo"),
 };
 
-const TCampoIniNFSe<N> kRpsSubstituido[] = {
+constexpr TCampoIniNFSe<N> kRpsSubstituido[] = {
     IniTexto<&N::RpsSubstituido, &R::Numero>("Numero"),
     IniTexto<&N::RpsSubstituido, &R::Serie>("Serie"),
     IniProvedor<&P::TipoRPSToStr, &P::StrToTipoRPS, &N::RpsSubstituido, &R::Tipo>("Tipo", "1"),
@@ -214,7 +214,7 @@ using Pr = TDadosPrestador;
 using Id = TIdentificacao;
 using En = TEndereco;
 using Co = TContato;
-const TCampoIniNFSe<N> kPrestador[] = {
+constexpr TCampoIniNFSe<N> kPrestador[] = {
     IniProvedor<&P::TipoPessoaToStr, &P::StrToTipoPessoa, &N::Prestador, &Pr::IdentificacaoPrestador,
                 &Id::TipoPessoa>("TipoPessoa"),
     IniTexto<&N::Prestador, &Pr::IdentificacaoPrestador, &Id::CNPJCPF>("CNPJCPF", kSoGravar),
@@ -263,7 +263,7 @@ const TCampoIniNFSe<N> kPrestador[] = {
         "DataInicioAtividade", 0, [](const V& v) { return v.Grupo->Prestador.DataInicioAtividade > 0; }),
 };
 // Before "TipoPessoa" and before "opSimpNac".
-const TExplicacaoIni kExplicaPrestador[] = {
+constexpr TExplicacaoIni kExplicaPrestador[] = {
     {0, 1, kTipoPessoa},
     {25, 2, "1=Nao Optante; 2=OptanteMEI; 3 =Optante MEEPP"},
 };
@@ -271,7 +271,7 @@ const TExplicacaoIni kExplicaPrestador[] = {
 // ---- Tomador ----
 
 using T = TDadosTomador;
-const TCampoIniNFSe<N> kTomador[] = {
+constexpr TCampoIniNFSe<N> kTomador[] = {
     IniProvedor<&P::TipoPessoaToStr, &P::StrToTipoPessoa, &N::Tomador, &T::IdentificacaoTomador, &Id::TipoPessoa>(
         "TipoPessoa", {}, kSoGravar),
     IniProvedor<&P::TipoPessoaToStr, &P::StrToTipoPessoa, &N::Tomador, &T::IdentificacaoTomador, &Id::TipoPessoa>(
@@ -307,12 +307,12 @@ const TCampoIniNFSe<N> kTomador[] = {
     IniProvedor<&P::SimNaoToStr, &P::StrToSimNao, &N::Tomador, &T::AtualizaTomador>("AtualizaTomador", "1"),
     IniProvedor<&P::SimNaoToStr, &P::StrToSimNao, &N::Tomador, &T::TomadorExterior>("TomadorExterior", "2"),
 };
-const TExplicacaoIni kExplicaTomador[] = {{0, 1, kTipoPessoa}};
+constexpr TExplicacaoIni kExplicaTomador[] = {{0, 1, kTipoPessoa}};
 
 // ---- Intermediario ----
 
 using I = TDadosIntermediario;
-const TCampoIniNFSe<N> kIntermediario[] = {
+constexpr TCampoIniNFSe<N> kIntermediario[] = {
     IniTexto<&N::Intermediario, &I::IdentificacaoIntermediario, &Id::CNPJCPF>("CNPJCPF"),
     IniTexto<&N::Intermediario, &I::IdentificacaoIntermediario, &Id::InscricaoMunicipal>("InscricaoMunicipal"),
     IniTexto<&N::Intermediario, &I::IdentificacaoIntermediario, &Id::NIF>("NIF"),
@@ -335,19 +335,19 @@ const TCampoIniNFSe<N> kIntermediario[] = {
     IniProvedor<&P::IssRetidoToStr, &P::StrToIssRetido, &N::Intermediario, &I::IssRetido>("IssRetido"),
 };
 
-const TSecaoIni<N> sNFSeCancelamento{"NFSeCancelamento", kNFSeCancelamento, "da NFSe Cancelamento.",
+constexpr TSecaoIni<N> sNFSeCancelamento{"NFSeCancelamento", kNFSeCancelamento, "da NFSe Cancelamento.",
                                      [](const N& n) {
                                        return n.NfseCancelamento.DataHora > 0 || TemConteudo(n.MotivoCancelamento);
                                      }};
-const TSecaoIni<N> sNFSeSubstituicao{"NFSeSubstituicao", kNFSeSubstituicao, "da NFSe Substituição.",
+constexpr TSecaoIni<N> sNFSeSubstituicao{"NFSeSubstituicao", kNFSeSubstituicao, "da NFSe Substituição.",
                                      [](const N& n) { return TemConteudo(n.subst.chSubstda); }};
-const TSecaoIni<N> sRpsSubstituido{"RpsSubstituido", kRpsSubstituido, "do RPS/DPS Substituido.",
+constexpr TSecaoIni<N> sRpsSubstituido{"RpsSubstituido", kRpsSubstituido, "do RPS/DPS Substituido.",
                                    [](const N& n) { return !n.RpsSubstituido.Numero.empty(); }};
-const TSecaoIni<N> sPrestador{"Prestador", kPrestador, {}, nullptr, kExplicaPrestador};
-const TSecaoIni<N> sTomador{"Tomador", kTomador, "do Tomador.",
+constexpr TSecaoIni<N> sPrestador{"Prestador", kPrestador, {}, nullptr, kExplicaPrestador};
+constexpr TSecaoIni<N> sTomador{"Tomador", kTomador, "do Tomador.",
                             [](const N& n) { return !n.Tomador.IdentificacaoTomador.CNPJCPF.empty(); },
                             kExplicaTomador};
-const TSecaoIni<N> sIntermediario{
+constexpr TSecaoIni<N> sIntermediario{
     "Intermediario", kIntermediario, "do Intermediário.",
     [](const N& n) { return !n.Intermediario.IdentificacaoIntermediario.CNPJCPF.empty(); }};
 

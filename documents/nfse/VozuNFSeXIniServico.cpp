@@ -39,7 +39,7 @@ constexpr TMembroCampo<VI> kMunPrestacao = {[](const VI& v) { return TVariant(v.
                                                    vero::rtl::StrToIntDef(v.Grupo->CodMunPrestacao, 0);
                                              }};
 
-const TDescricaoCampo<VI> kItem[] = {
+constexpr TDescricaoCampo<VI> kItem[] = {
     IniMarcador<&I::Descricao>("Descricao"),
     IniTexto<&I::ItemListaServico>("ItemListaServico"),
     IniTexto<&I::xItemListaServico>("xItemListaServico"),
@@ -147,7 +147,7 @@ const TDescricaoCampo<VI> kItem[] = {
 // The deduction data an item takes from the deduction section of its number.
 using DD = TDadosDeducao;
 using VD = TGrupoIni<DD>;
-const TDescricaoCampo<VD> kDadosDeducao[] = {
+constexpr TDescricaoCampo<VD> kDadosDeducao[] = {
     IniProvedor<&P::TipoDeducaoToStr, &P::StrToTipoDeducao, &DD::TipoDeducao>("TipoDeducao"),
     IniTexto<&DD::CpfCnpj>("CpfCnpj"),
     IniTexto<&DD::NumeroNotaFiscalReferencia>("NumeroNotaFiscalReferencia"),
@@ -158,7 +158,7 @@ const TDescricaoCampo<VD> kDadosDeducao[] = {
 
 using EN = TEndereco;
 using VE = TGrupoIni<EN>;
-const TDescricaoCampo<VE> kEnderecoServico[] = {
+constexpr TDescricaoCampo<VE> kEnderecoServico[] = {
     IniProvedor<&P::EnderecoInformadoToStr, &P::StrToEnderecoInformado, &EN::EnderecoInformado>("EnderecoInformado"),
     IniTexto<&EN::TipoLogradouro>("TipoLogradouro"),
     IniTexto<&EN::Endereco>("Endereco"),
@@ -179,7 +179,7 @@ const TDescricaoCampo<VE> kEnderecoServico[] = {
 
 using De = TDeducaoCollectionItem;
 using VDe = TGrupoIni<De>;
-const TDescricaoCampo<VDe> kDeducao[] = {
+constexpr TDescricaoCampo<VDe> kDeducao[] = {
     IniProvedor<&P::TipoDeducaoToStr, &P::StrToTipoDeducao, &De::TipoDeducao>("TipoDeducao"),
     // Written under one key, read under another.
     IniTexto<&De::CpfCnpjReferencia>("CNPJCPF", miSoEscrita),
@@ -193,7 +193,7 @@ const TDescricaoCampo<VDe> kDeducao[] = {
 
 using Im = TImpostoCollectionItem;
 using VIm = TGrupoIni<Im>;
-const TDescricaoCampo<VIm> kImposto[] = {
+constexpr TDescricaoCampo<VIm> kImposto[] = {
     IniInteiro<&Im::Codigo>("Codigo"),
     IniTexto<&Im::Descricao>("Descricao"),
     IniDecimal<&Im::Aliquota>("Aliquota"),
@@ -204,7 +204,7 @@ const TDescricaoCampo<VIm> kImposto[] = {
 
 using Doc = TDocDeducaoCollectionItem;
 using VDoc = TGrupoIni<Doc>;
-const TDescricaoCampo<VDoc> kDocDeducao[] = {
+constexpr TDescricaoCampo<VDoc> kDocDeducao[] = {
     IniTexto<&Doc::chNFSe>("chNFSe"),
     IniTexto<&Doc::chNFe>("chNFe"),
     IniTexto<&Doc::nDocFisc>("nDocFisc"),
@@ -226,7 +226,7 @@ const TDescricaoCampo<VDoc> kDocDeducao[] = {
 
 using F = TInfoPessoa;
 using VF = TGrupoIni<F>;
-const TDescricaoCampo<VF> kFornecedor[] = {
+constexpr TDescricaoCampo<VF> kFornecedor[] = {
     IniTexto<&F::Identificacao, &TIdentificacao::CNPJCPF>("CNPJCPF"),
     IniTexto<&F::Identificacao, &TIdentificacao::InscricaoMunicipal>("InscricaoMunicipal"),
     IniTexto<&F::Identificacao, &TIdentificacao::NIF>("NIF"),
@@ -248,7 +248,7 @@ const TDescricaoCampo<VF> kFornecedor[] = {
 
 using M = TtribMun;
 using VM = TGrupoIni<M>;
-const TDescricaoCampo<VM> kTribMun[] = {
+constexpr TDescricaoCampo<VM> kTribMun[] = {
     IniCodigo<&cv::tribISSQNToStr, &cv::StrTotribISSQN, &M::tribISSQN>("tribISSQN", {}, miLerSoNaoVazio),
     IniInteiro<&M::cPaisResult>("cPaisResult"),
     IniTexto<&M::nBM>("nBM"),
@@ -263,7 +263,7 @@ const TDescricaoCampo<VM> kTribMun[] = {
 
 using Fe = TtribFed;
 using VFe = TGrupoIni<Fe>;
-const TDescricaoCampo<VFe> kTribFederal[] = {
+constexpr TDescricaoCampo<VFe> kTribFederal[] = {
     IniCodigo<&cv::CSTToStr, &cv::StrToCST, &Fe::CST>("CST"),
     IniDecimal<&Fe::vBCPisCofins>("vBCPisCofins"),
     IniDecimal<&Fe::pAliqPis>("pAliqPis"),
@@ -281,7 +281,7 @@ const TDescricaoCampo<VFe> kTribFederal[] = {
 
 using Tt = TtotTrib;
 using VT = TGrupoIni<Tt>;
-const TDescricaoCampo<VT> kTotTrib[] = {
+constexpr TDescricaoCampo<VT> kTotTrib[] = {
     // Both read back too, or a note would lose its own totals' kind.
     IniCodigo<&cv::indTotTribToStr, &cv::StrToindTotTrib, &Tt::indTotTrib>("indTotTrib", {}, miLerSoNaoVazio),
     IniDecimal<&Tt::pTotTribSN>("pTotTribSN"),
@@ -311,7 +311,7 @@ constexpr TMembroCampo<VS> kMunPrestacaoServico = {
       v.Provedor().GetConfigGeral().ImprimirLocalPrestServ = TemConteudo(v.Grupo->MunicipioPrestacaoServico);
     }};
 
-const TDescricaoCampo<VS> kServico[] = {
+constexpr TDescricaoCampo<VS> kServico[] = {
     IniTexto<&S::ItemListaServico>("ItemListaServico"),
     IniTexto<&S::xItemListaServico>("xItemListaServico"),
     IniTexto<&S::CodigoCnae>("CodigoCnae"),
@@ -361,7 +361,7 @@ const TDescricaoCampo<VS> kServico[] = {
 
 using Va = TValores;
 using VV = TGrupoIni<Va>;
-const TDescricaoCampo<VV> kValores[] = {
+constexpr TDescricaoCampo<VV> kValores[] = {
     IniDecimal<&Va::ValorServicos>("ValorServicos"),
     IniDecimal<&Va::ValorDeducoes>("ValorDeducoes"),
     IniDecimal<&Va::AliquotaDeducoes>("AliquotaDeducoes"),
@@ -511,10 +511,10 @@ bool TribFedInformado(const TtribFed& f) {
   return f.pAliqPis > 0 || f.pAliqCofins > 0 || f.vRetIRRF > 0 || f.vRetCP > 0;
 }
 
-const TSecaoIni<TtribMun> kSecaoTribMun = {"tribMun", kTribMun, "de Tributação Municipal.", TribMunInformado};
-const TSecaoIni<TtribFed> kSecaoTribFederal = {"tribFederal", kTribFederal, "de Tributação Federal.",
+constexpr TSecaoIni<TtribMun> kSecaoTribMun = {"tribMun", kTribMun, "de Tributação Municipal.", TribMunInformado};
+constexpr TSecaoIni<TtribFed> kSecaoTribFederal = {"tribFederal", kTribFederal, "de Tributação Federal.",
                                                TribFedInformado};
-const TSecaoIni<TtotTrib> kSecaoTotTrib = {"totTrib", kTotTrib};
+constexpr TSecaoIni<TtotTrib> kSecaoTotTrib = {"totTrib", kTotTrib};
 
 }  // namespace
 

@@ -22,11 +22,6 @@ namespace vero::monitor::janela {
 
 namespace {
 
-bool Definida(const char* nome) {
-  const char* valor = std::getenv(nome);
-  return valor != nullptr && *valor != '\0';
-}
-
 // The X display Qt opens: its "-display" argument, else $DISPLAY.
 std::string DisplayX11(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i) {
@@ -98,13 +93,6 @@ class TAmbienteQt : public TAmbienteJanela {
 };
 
 }  // namespace
-
-bool ModoJanela(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--headless") == 0) return false;
-  }
-  return Definida("DISPLAY") || Definida("WAYLAND_DISPLAY") || Definida("QT_QPA_PLATFORM");
-}
 
 int ExecutarMonitorJanela(int argc, char** argv) {
   return ExecutarMonitor([argc, argv] { return std::make_unique<TAmbienteQt>(argc, argv); });

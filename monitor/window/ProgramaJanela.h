@@ -4,10 +4,6 @@
 
 namespace vero::monitor::janela {
 
-// True when a display is named (DISPLAY, WAYLAND_DISPLAY or
-// QT_QPA_PLATFORM set) and "--headless" is not among the arguments.
-bool ModoJanela(int argc, char** argv);
-
 // Runs the monitor windowed until it is closed; the process's exit code.
 int ExecutarMonitorJanela(int argc, char** argv);
 

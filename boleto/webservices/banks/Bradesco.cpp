@@ -875,7 +875,7 @@ Currency DeCentavos(TVozuJSONObject& o, const char* n) {
 using L = TMembroLido<TLeitura>;
 #define LER [](TLeitura & l, TVozuJSONObject & o, const char* n)
 
-const L kRegistro[] = {
+constexpr L kRegistro[] = {
     {"ctitloCobrCdent", LER { l.T().NossoNumero = o.GetAsString(n); }},
     {"codBarras10", LER { l.T().CodBarras = DecodificarI25(o.GetAsString(n)); }},
     {"linhaDig10", LER { l.T().LinhaDig = fu::OnlyNumber(o.GetAsString(n)); }},
@@ -900,7 +900,7 @@ void LerSituacao(TLeitura& l, TVozuJSONObject& o, const char* n) {
   l.T().CodigoEstadoTituloCobranca = o.GetAsString(n);
 }
 
-const L kHibridoDetalhe[] = {
+constexpr L kHibridoDetalhe[] = {
     {"codStatus", LerSituacao},
     {"nomeSacado", LER { l.T().Sacado.NomeSacado = o.GetAsString(n); }},
     {"endSacado", LER { l.T().Sacado.Logradouro = o.GetAsString(n); }},
@@ -933,7 +933,7 @@ const L kHibridoDetalhe[] = {
 };
 
 // The plain detail before and after the barcode, which it reads from the root.
-const L kPlanoDetalheInicio[] = {
+constexpr L kPlanoDetalheInicio[] = {
     {"codStatus", LerSituacao},
     {"sacado", LER {
        TVozuJSONObject* s = o.GetAsJSONObject(n);
@@ -953,10 +953,10 @@ const L kPlanoDetalheInicio[] = {
     {"dataVencto", LER { l.T().Vencimento = Data(l, o.GetAsString(n)); }},
     {"dtPagto", LER { l.T().DataMovimento = l.T().DataBaixa = Data(l, o.GetAsString(n)); }},
 };
-const L kPlanoDetalheLinha[] = {
+constexpr L kPlanoDetalheLinha[] = {
     {"linhaDig", LER { l.T().LinhaDig = fu::OnlyNumber(o.GetAsString(n)); }},
 };
-const L kPlanoDetalheFim[] = {
+constexpr L kPlanoDetalheFim[] = {
     {"valMoeda", LER { l.T().ValorDocumento = DeCentavos(o, n); }},
     {"vlrPagto", LER { l.T().ValorPago = Currency::FromDouble(o.GetAsFloat(n)); }},
     {"valAbat", LER { l.T().ValorAbatimento = DeCentavos(o, n); }},
@@ -972,7 +972,7 @@ const L kPlanoDetalheFim[] = {
     {"valDesc3", LER { l.T().ValorDesconto3 = DeCentavos(o, n); }},
 };
 
-const L kItemLista[] = {
+constexpr L kItemLista[] = {
     {"nossoNumero", LER { l.R->DadosRet.IDBoleto.NossoNum = l.T().NossoNumero = o.GetAsString(n); }},
     {"seuNumero", LER { l.T().SeuNumero = o.GetAsString(n); }},
     {"dataVencimento", LER { l.T().Vencimento = Data(l, o.GetAsString(n)); }},

@@ -237,7 +237,7 @@ constexpr L Codigo(void (*Gerar)(vero::documents::TGerador&, R), TQuando Quando 
   return CodigoSOAP<TRequisicaoCaixa>(Gerar, Quando);
 }
 
-const L kHeader[] = {
+constexpr L kHeader[] = {
     Grupo("sib:HEADER"),
     Campo("VERSAO", tx, 1, 10, 1, [](R r) { return TVariant(r.Boleto->Configuracoes()->WebService()->VersaoDF); }),
     Campo("AUTENTICACAO", tx, 1, 64, 1, [](R r) { return TVariant(r.Hash); }, [](R r) { return r.Titulo != nullptr; }),
@@ -251,7 +251,7 @@ const L kHeader[] = {
 };
 
 // Write-off and query name the title by its number alone.
-const L kChaveTitulo[] = {
+constexpr L kChaveTitulo[] = {
     Campo("CODIGO_BENEFICIARIO", tx, 7, 7, 1, [](R r) { return TVariant(r.Cedente().CodigoCedente); }),
     Campo("NOSSO_NUMERO", tx, 17, 17, 1, [](R r) { return TVariant(NossoNumero17(r.Titulo->NossoNumero())); }),
 };
@@ -265,7 +265,7 @@ void MensagensFicha(vero::documents::TGerador& g, R r) {
   for (const std::string& linha : r.Titulo->Mensagem) g.GerarCampo(F::fcTexto, "", "MENSAGEM", 1, 40, 0, linha);
 }
 
-const L kTitulo[] = {
+constexpr L kTitulo[] = {
     Campo("CODIGO_BENEFICIARIO", tx, 7, 7, 1, [](R r) { return TVariant(r.Cedente().CodigoCedente); }),
     Grupo("TITULO"),
     Campo("NOSSO_NUMERO", tx, 17, 17, 1, [](R r) { return TVariant(NossoNumero17(r.Titulo->NossoNumero())); }),

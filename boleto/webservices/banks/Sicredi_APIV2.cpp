@@ -283,7 +283,7 @@ struct TLeitura {
 };
 using L = TMembroLido<TLeitura>;
 
-const L kBlocoTitulo[] = {
+constexpr L kBlocoTitulo[] = {
     {"codigoBarras",
      [](TLeitura& c, J& j, const char* n) {
        c.R->DadosRet.TituloRet.CodBarras = j.GetAsString(n);
@@ -382,7 +382,7 @@ const L kBlocoTitulo[] = {
      }},
 };
 
-const L kItemLista[] = {
+constexpr L kItemLista[] = {
     {"nossoNumero",
      [](TLeitura& c, J& j, const char* n) {
        auto& d = c.R->DadosRet;

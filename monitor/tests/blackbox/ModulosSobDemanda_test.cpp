@@ -1,7 +1,7 @@
 // The libraries only some commands need are not mapped when the program
 // listens: the first boleto drawn to JPEG opens the rasterising module, the
 // first job sent to a print queue opens the scheduler's client, and each
-// works then.
+// works then. Headless, the window layer and Qt are never mapped.
 
 #include <filesystem>
 #include <memory>
@@ -31,6 +31,7 @@ const std::string kTitulo =
 // What each module brings in: its own file and the library it wraps.
 const std::vector<std::string> kRaster = {"/vero_raster.so", "/libpoppler.so", "/libpoppler-cpp.so", "/libjpeg.so"};
 const std::vector<std::string> kCups = {"/vero_cups.so", "/libcups.so"};
+const std::vector<std::string> kJanela = {"/vero_janela.so", "/libQt6"};
 
 class ModulosSobDemanda : public CaixaPreta {
  protected:
@@ -64,6 +65,7 @@ TEST_F(ModulosSobDemanda, JPEGAbreOModuloNaPrimeiraVez) {
   ASSERT_TRUE(c);
   EXPECT_EQ(Mapeadas(kRaster), std::vector<std::string>{});
   EXPECT_EQ(Mapeadas(kCups), std::vector<std::string>{});
+  EXPECT_EQ(Mapeadas(kJanela), std::vector<std::string>{});
   // Nor OpenSSL's legacy provider: no key has been read yet.
   EXPECT_EQ(Mapeadas({"/ossl-modules/legacy.so"}), std::vector<std::string>{});
   EXPECT_FALSE(Mapas().empty());
@@ -87,6 +89,7 @@ TEST_F(ModulosSobDemanda, JPEGAbreOModuloNaPrimeiraVez) {
   EXPECT_EQ(Pedir(*c, "BOLETO.Imprimir"), Ok(""));
   EXPECT_TRUE(std::filesystem::exists(jpeg));
   EXPECT_EQ(Mapeadas(kCups), std::vector<std::string>{});
+  EXPECT_EQ(Mapeadas(kJanela), std::vector<std::string>{});
 }
 
 TEST_F(ModulosSobDemanda, FilaDeImpressaoAbreOModuloNaPrimeiraVez) {

@@ -48,8 +48,11 @@ struct ForaDaCasa {
   void Conferir(Monitor& m) {
     EXPECT_EQ(Conteudo(trabalho.Dir()), std::vector<std::string>{});
     // The program and the modules it opens from its folder, nothing more.
-    EXPECT_EQ(Conteudo(m.PastaDoExecutavel()),
-              (std::vector<std::string>{"VeroRevaruz", "vero_cups.so", "vero_raster.so"}));
+    std::vector<std::string> programa{"VeroRevaruz", "vero_cups.so", "vero_raster.so"};
+    // The window layer's, where the build made it.
+    if (fs::exists(fs::path(VERO_MONITOR_EXE).parent_path() / "vero_janela.so"))
+      programa.insert(programa.begin() + 2, "vero_janela.so");
+    EXPECT_EQ(Conteudo(m.PastaDoExecutavel()), programa);
   }
   vero::testsupport::TToolSandbox trabalho{"vero-bb-trabalho"};
 };

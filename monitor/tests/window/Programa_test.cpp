@@ -322,6 +322,64 @@ TEST_F(ProgramaJanela, WithoutAnXServerTheKeyCommandsAnswerThatNoSenderIsThere) 
   }
 }
 
+// Windowed, the program opens the window layer's module beside it and maps
+// Qt; headless it maps neither, and runs without the module.
+TEST_F(ProgramaJanela, OnlyTheWindowedProgramOpensTheWindowModule) {
+  const struct {
+    const char* nome;
+    std::map<std::string, std::string> ambiente;
+    bool janela;
+  } casos[] = {
+      // Headless first: the variables given stay for the next start.
+      {"sem tela", {}, false},
+      {"offscreen", {{"QT_QPA_PLATFORM", "offscreen"}}, true},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const int porta = IniTCP();
+    for (const auto& [nome, valor] : caso.ambiente) Programa().Ambiente(nome, valor);
+    Programa().Iniciar();
+    auto c = Programa().Conectar(porta);
+    ASSERT_TRUE(c) << Programa().Stderr();
+    ASSERT_TRUE(c->Resposta()) << Programa().Stderr();
+    c->Comando("VOZU.Ativo");
+    EXPECT_EQ(c->Resposta(), Ok("ATIVO"));
+    const std::string mapas = LerArquivo("/proc/" + std::to_string(Programa().Pid()) + "/maps");
+    const std::string modulo = (Programa().PastaDoExecutavel() / "vero_janela.so").string();
+    EXPECT_EQ(mapas.find(modulo) != std::string::npos, caso.janela) << modulo;
+    EXPECT_EQ(mapas.find("/libQt6Widgets.so") != std::string::npos, caso.janela);
+    EXPECT_EQ(mapas.find("/libQt6Core.so") != std::string::npos, caso.janela);
+    c.reset();
+    Programa().Sinal(SIGTERM);
+    EXPECT_EQ(Programa().Aguardar(), 0) << Programa().Stderr();
+  }
+}
+
+// Without its module the windowed program ends at once, naming the file it
+// looked for; the headless one serves as before.
+TEST_F(ProgramaJanela, AMissingWindowModuleIsNamedAndOnlyTheWindowedProgramEnds) {
+  Programa().ExecutavelCopiado();
+  const std::filesystem::path modulo = Programa().PastaDoExecutavel() / "vero_janela.so";
+  ASSERT_TRUE(std::filesystem::remove(modulo));
+  const int porta = IniTCP();
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c) << Programa().Stderr();
+  EXPECT_TRUE(c->Resposta()) << Programa().Stderr();
+  c.reset();
+  Programa().Sinal(SIGTERM);
+  EXPECT_EQ(Programa().Aguardar(), 0) << Programa().Stderr();
+
+  Programa().Ambiente("QT_QPA_PLATFORM", "offscreen");
+  Programa().Iniciar();
+  EXPECT_EQ(Programa().Aguardar(), 1);
+  const std::string erro = Programa().Stderr();
+  EXPECT_TRUE(erro.starts_with("VeroRevaruz: Não foi possível carregar o módulo vero_janela.so (" + modulo.string() +
+                               "): "))
+      << erro;
+  EXPECT_FALSE(Cliente(porta).Conectado());
+}
+
 // Without a channel the headless program ends at start-up; the windowed one
 // stays for a person to open one from the pages.
 TEST_F(ProgramaJanela, HeadlessArgumentRunsAsWithoutADisplay) {

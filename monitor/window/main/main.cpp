@@ -1,7 +1,38 @@
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+
+#include "foundation/runtime/Modulo.h"
 #include "monitor/app/Programa.h"
-#include "monitor/window/ProgramaJanela.h"
+#include "monitor/window/ModuloJanela.h"
+
+namespace {
+
+bool Definida(const char* nome) {
+  const char* valor = std::getenv(nome);
+  return valor != nullptr && *valor != '\0';
+}
+
+// With a display named (DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM set)
+// and no "--headless" among the arguments.
+bool ModoJanela(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--headless") == 0) return false;
+  }
+  return Definida("DISPLAY") || Definida("WAYLAND_DISPLAY") || Definida("QT_QPA_PLATFORM");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (vero::monitor::janela::ModoJanela(argc, argv)) return vero::monitor::janela::ExecutarMonitorJanela(argc, argv);
-  return vero::monitor::ExecutarMonitor();
+  if (!ModoJanela(argc, argv)) return vero::monitor::ExecutarMonitor();
+  VeroJanelaExecutar executar = nullptr;
+  try {
+    executar = reinterpret_cast<VeroJanelaExecutar>(vero::rtl::SimboloDoModulo(VERO_JANELA_MODULO, VERO_JANELA_SIMBOLO));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "VeroRevaruz: %s\n", e.what());
+    return 1;
+  }
+  return executar(argc, argv);
 }

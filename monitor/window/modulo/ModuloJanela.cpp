@@ -1,0 +1,7 @@
+#include "monitor/window/ModuloJanela.h"
+
+#include "monitor/window/ProgramaJanela.h"
+
+extern "C" __attribute__((visibility("default"))) int vero_janela_executar(int argc, char** argv) {
+  return vero::monitor::janela::ExecutarMonitorJanela(argc, argv);
+}
