@@ -1,5 +1,6 @@
 #include "monitor/app/MapaChaves.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -40,11 +41,28 @@ const std::unordered_map<std::string, const TChaveConfig*>& IndiceChaves() {
   return indice;
 }
 
-TCampoConfig Campo(TMonitorConfig& config, const TMapaChave& entrada) {
+const TChaveConfig* ChaveDe(const TMapaChave& entrada) {
   const auto& indice = IndiceChaves();
-  if (auto it = indice.find(NomeIndice(entrada.Secao, entrada.Chave)); it != indice.end()) {
-    return it->second->Campo(config);
+  auto it = indice.find(NomeIndice(entrada.Secao, entrada.Chave));
+  return it == indice.end() ? nullptr : it->second;
+}
+
+TCampoConfig Campo(TMonitorConfig& config, const TMapaChave& entrada) {
+  // The map's own entries have their row found once, beside the map.
+  static const std::vector<const TChaveConfig*> porEntrada = [] {
+    std::vector<const TChaveConfig*> v;
+    for (const TMapaChave& e : MapaChaves()) v.push_back(ChaveDe(e));
+    return v;
+  }();
+  const std::span<const TMapaChave> mapa = MapaChaves();
+  const TChaveConfig* chave = nullptr;
+  const std::less<const TMapaChave*> antes;
+  if (!antes(&entrada, mapa.data()) && antes(&entrada, mapa.data() + mapa.size())) {
+    chave = porEntrada[static_cast<size_t>(&entrada - mapa.data())];
+  } else {
+    chave = ChaveDe(entrada);
   }
+  if (chave != nullptr) return chave->Campo(config);
   throw vero::rtl::Exception("Chave " + std::string(entrada.Secao) + "." + std::string(entrada.Chave) +
                              " não existe na configuração");
 }
@@ -155,6 +173,18 @@ std::span<const TMapaChave> MapaChaves() {
     return m;
   }();
   return mapa;
+}
+
+std::span<const TMapaChave* const> EntradasDaSecao(std::string_view secao) {
+  // Each section's load and save walked the whole map for its entries.
+  static const auto porSecao = [] {
+    std::unordered_map<std::string_view, std::vector<const TMapaChave*>> r;
+    for (const TMapaChave& e : MapaChaves()) r[e.Secao].push_back(&e);
+    return r;
+  }();
+  auto it = porSecao.find(secao);
+  if (it == porSecao.end()) return {};
+  return it->second;
 }
 
 void CarregarChaveMapa(TMonitorConfig& config, TControles& controles, const TMapaChave& entrada) {
@@ -279,16 +309,14 @@ void GravarChaveMapa(TMonitorConfig& config, const TControles& controles, const 
 }
 
 void CarregarSecaoMapa(TMonitorConfig& config, TControles& controles, std::string_view secao, bool canais) {
-  for (const TMapaChave& entrada : MapaChaves()) {
-    if (entrada.Secao != secao || (entrada.SoCanais && !canais)) continue;
-    CarregarChaveMapa(config, controles, entrada);
+  for (const TMapaChave* entrada : EntradasDaSecao(secao)) {
+    if (entrada->SoCanais && !canais) continue;
+    CarregarChaveMapa(config, controles, *entrada);
   }
 }
 
 void GravarSecaoMapa(TMonitorConfig& config, const TControles& controles, std::string_view secao) {
-  for (const TMapaChave& entrada : MapaChaves()) {
-    if (entrada.Secao == secao) GravarChaveMapa(config, controles, entrada);
-  }
+  for (const TMapaChave* entrada : EntradasDaSecao(secao)) GravarChaveMapa(config, controles, *entrada);
 }
 
 }  // namespace vero::monitor

@@ -4,11 +4,12 @@
 // map and any window layer that draws the controls walk the same table;
 // adding a page means adding its rows.
 
-#include <map>
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/runtime/Exceptions.h"
@@ -59,7 +60,17 @@ class TControles {
  private:
   std::span<const TDefControle> fTabela;
   std::vector<std::unique_ptr<TControle>> fControles;
-  std::map<std::string, TControle*> fPorNome;  // upper-case name
+  // Names hashed and compared without regard to case: every look-up of a
+  // load and a save came with an upper-cased copy of the name.
+  struct THashNome {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const;
+  };
+  struct TIgualNome {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+  std::unordered_map<std::string, TControle*, THashNome, TIgualNome> fPorNome;
 };
 
 }  // namespace vero::monitor
