@@ -10,6 +10,7 @@
 #include <iterator>
 #include <ostream>
 
+#include "foundation/runtime/ArquivoComum.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/IniFile.h"
 #include "foundation/runtime/StringList.h"
@@ -92,10 +93,13 @@ void TMonitorConfig::GravarIni(vero::rtl::TCustomIniFile& ini) {
 void TMonitorConfig::CarregarArquivo() {
   ValidarArquivo(false);
   DefinirValoresPadrao();
-  TStringList linhas;
-  linhas.LoadFromFile(fNomeArquivo);
+  // The text parsed as it stands: a list of its lines first was one more
+  // copy of every line.
+  const std::string dados = vero::rtl::LerArquivoComum(fNomeArquivo);
+  std::string_view texto(dados);
+  if (texto.starts_with("\xEF\xBB\xBF")) texto.remove_prefix(3);
   TMemIniFile ini;
-  ini.SetStrings(linhas);
+  ini.LoadFromText(texto);
   LerIni(ini);
 }
 
@@ -145,6 +149,16 @@ void TMonitorConfig::SalvarEmStream(std::ostream& stream) {
   stream << linhas.Text();
   stream.flush();
   if (!stream) throw vero::rtl::EWriteError("Stream write error");
+}
+
+void TMonitorConfig::CopiarPeloTexto(TMonitorConfig& destino) {
+  TMemIniFile ini;
+  GravarIni(ini);
+  // Through the text all the same: a read trims what the written values
+  // keep.
+  TMemIniFile lido;
+  lido.LoadFromText(ini.GetText());
+  destino.LerIni(lido);
 }
 
 void TMonitorConfig::CarregarDeStream(std::istream& stream) {
