@@ -145,6 +145,18 @@ TControle& Controle(const TControles& controles, const TMapaChave& entrada) {
   return *c;
 }
 
+// The control the entry has already found, as the kind it must be (the
+// same refusal as TControles::Obter, without a second look-up).
+template <class T>
+T& Como(TControle& c, std::string_view nome) {
+  if (auto* t = dynamic_cast<T*>(&c)) return *t;
+  throw vero::rtl::Exception("Controle " + std::string(nome) + " de outro tipo");
+}
+template <class T>
+const T& Como(const TControle& c, std::string_view nome) {
+  return Como<T>(const_cast<TControle&>(c), nome);
+}
+
 // The box that shows the same key the other way round, when there is one.
 const TMapaChave* BoxOposta(const TMapaChave& entrada) {
   // Few rows are unticked boxes: looked for among those only, not the map.
@@ -197,20 +209,20 @@ void CarregarChaveMapa(TMonitorConfig& config, TControles& controles, const TMap
       DefinirTextoDoControle(c, ComoTexto(campo));
       break;
     case Marcado:
-      controles.Obter<TCheckBox>(entrada.Controle).SetChecked(ComoBooleano(campo));
+      Como<TCheckBox>(c, entrada.Controle).SetChecked(ComoBooleano(campo));
       break;
     case Desmarcado:
-      controles.Obter<TCheckBox>(entrada.Controle).SetChecked(!ComoBooleano(campo));
+      Como<TCheckBox>(c, entrada.Controle).SetChecked(!ComoBooleano(campo));
       break;
     case Item:
-      controles.Obter<TComboBox>(entrada.Controle).SetItemIndex(ComoInteiro(campo));
+      Como<TComboBox>(c, entrada.Controle).SetItemIndex(ComoInteiro(campo));
       break;
     case ItemMaisUm:
-      controles.Obter<TComboBox>(entrada.Controle).SetItemIndex(ComoInteiro(campo) + 1);
+      Como<TComboBox>(c, entrada.Controle).SetItemIndex(ComoInteiro(campo) + 1);
       break;
     case ItemPorTexto:
     case ItemPorTextoOuUltimo: {
-      auto& combo = controles.Obter<TComboBox>(entrada.Controle);
+      auto& combo = Como<TComboBox>(c, entrada.Controle);
       const std::string texto = ComoTexto(campo);
       int indice = -1;
       for (int i = 0; i < combo.Items().Count() && indice < 0; ++i) {
@@ -221,27 +233,27 @@ void CarregarChaveMapa(TMonitorConfig& config, TControles& controles, const TMap
       break;
     }
     case ItemRadio:
-      controles.Obter<TRadioGroup>(entrada.Controle).SetItemIndex(ComoInteiro(campo));
+      Como<TRadioGroup>(c, entrada.Controle).SetItemIndex(ComoInteiro(campo));
       break;
     case ItemCheck:
-      controles.Obter<TCheckGroup>(entrada.Controle).SetChecked(entrada.Indice, ComoBooleano(campo));
+      Como<TCheckGroup>(c, entrada.Controle).SetChecked(entrada.Indice, ComoBooleano(campo));
       break;
     case Valor:
       if (auto* real = dynamic_cast<TFloatSpinEdit*>(&c)) {
         const double* valor = std::holds_alternative<double*>(campo) ? std::get<double*>(campo) : nullptr;
         real->SetValue(valor ? *valor : ComoInteiro(campo));
       } else {
-        controles.Obter<TSpinEdit>(entrada.Controle).SetValue(ComoInteiro(campo));
+        Como<TSpinEdit>(c, entrada.Controle).SetValue(ComoInteiro(campo));
       }
       break;
     case Linhas:
-      controles.Obter<TMemo>(entrada.Controle).SetText(vero::foundation::StringToBinaryString(ComoTexto(campo)));
+      Como<TMemo>(c, entrada.Controle).SetText(vero::foundation::StringToBinaryString(ComoTexto(campo)));
       break;
     case TextoLinhas:
-      controles.Obter<TEdit>(entrada.Controle).SetText(vero::foundation::StringToBinaryString(ComoTexto(campo)));
+      Como<TEdit>(c, entrada.Controle).SetText(vero::foundation::StringToBinaryString(ComoTexto(campo)));
       break;
     case ItemZeroUm:
-      controles.Obter<TComboBox>(entrada.Controle).SetItemIndex(ComoInteiro(campo) == 0 ? 1 : 0);
+      Como<TComboBox>(c, entrada.Controle).SetItemIndex(ComoInteiro(campo) == 0 ? 1 : 0);
       break;
   }
 }
@@ -256,7 +268,7 @@ void GravarChaveMapa(TMonitorConfig& config, const TControles& controles, const 
       DoTexto(campo, TextoDoControle(c));
       break;
     case Marcado: {
-      bool valor = controles.Obter<TCheckBox>(entrada.Controle).Checked();
+      bool valor = Como<TCheckBox>(c, entrada.Controle).Checked();
       // Two boxes of one key: unticking the one that was ticked leaves both
       // unticked, and the two then read differently; the one that differs
       // from the key is the one the person changed.
@@ -270,20 +282,20 @@ void GravarChaveMapa(TMonitorConfig& config, const TControles& controles, const 
     case Desmarcado:
       break;  // written with its ticked pair
     case Item:
-      DoInteiro(campo, controles.Obter<TComboBox>(entrada.Controle).ItemIndex());
+      DoInteiro(campo, Como<TComboBox>(c, entrada.Controle).ItemIndex());
       break;
     case ItemMaisUm:
-      DoInteiro(campo, controles.Obter<TComboBox>(entrada.Controle).ItemIndex() - 1);
+      DoInteiro(campo, Como<TComboBox>(c, entrada.Controle).ItemIndex() - 1);
       break;
     case ItemPorTexto:
     case ItemPorTextoOuUltimo:
-      DoTexto(campo, controles.Obter<TComboBox>(entrada.Controle).Text());
+      DoTexto(campo, Como<TComboBox>(c, entrada.Controle).Text());
       break;
     case ItemRadio:
-      DoInteiro(campo, controles.Obter<TRadioGroup>(entrada.Controle).ItemIndex());
+      DoInteiro(campo, Como<TRadioGroup>(c, entrada.Controle).ItemIndex());
       break;
     case ItemCheck:
-      DoInteiro(campo, controles.Obter<TCheckGroup>(entrada.Controle).Checked(entrada.Indice) ? 1 : 0);
+      DoInteiro(campo, Como<TCheckGroup>(c, entrada.Controle).Checked(entrada.Indice) ? 1 : 0);
       break;
     case Valor:
       if (auto* real = dynamic_cast<const TFloatSpinEdit*>(&c)) {
@@ -293,17 +305,17 @@ void GravarChaveMapa(TMonitorConfig& config, const TControles& controles, const 
           DoInteiro(campo, static_cast<int>(real->Value()));
         }
       } else {
-        DoInteiro(campo, controles.Obter<TSpinEdit>(entrada.Controle).Value());
+        DoInteiro(campo, Como<TSpinEdit>(c, entrada.Controle).Value());
       }
       break;
     case Linhas:
-      DoTexto(campo, vero::foundation::BinaryStringToString(TextoDoMemo(controles.Obter<TMemo>(entrada.Controle))));
+      DoTexto(campo, vero::foundation::BinaryStringToString(TextoDoMemo(Como<TMemo>(c, entrada.Controle))));
       break;
     case TextoLinhas:
-      DoTexto(campo, vero::foundation::BinaryStringToString(controles.Obter<TEdit>(entrada.Controle).Text()));
+      DoTexto(campo, vero::foundation::BinaryStringToString(Como<TEdit>(c, entrada.Controle).Text()));
       break;
     case ItemZeroUm:
-      DoInteiro(campo, controles.Obter<TComboBox>(entrada.Controle).ItemIndex() == 0 ? 1 : 0);
+      DoInteiro(campo, Como<TComboBox>(c, entrada.Controle).ItemIndex() == 0 ? 1 : 0);
       break;
   }
 }

@@ -114,6 +114,20 @@ TEST(MapaChaves, EntryOutsideTheMapFindsItsKey) {
   const TMapaChave desconhecida{"VeroRevaruz", "NaoHa", "edPortaTCP", TTipoMapa::Texto};
   EXPECT_THROW(CarregarChaveMapa(config, controles, desconhecida), vero::rtl::Exception);
   EXPECT_THROW(GravarChaveMapa(config, controles, desconhecida), vero::rtl::Exception);
+  // A control of another kind than the entry's is refused by name.
+  const TMapaChave outroTipo{"VeroRevaruz", "TCP_Porta", "edPortaTCP", TTipoMapa::Marcado};
+  for (bool carregar : {true, false}) {
+    try {
+      if (carregar) {
+        CarregarChaveMapa(config, controles, outroTipo);
+      } else {
+        GravarChaveMapa(config, controles, outroTipo);
+      }
+      ADD_FAILURE() << "aceito " << carregar;
+    } catch (const vero::rtl::Exception& e) {
+      EXPECT_EQ(std::string(e.what()), "Controle edPortaTCP de outro tipo") << carregar;
+    }
+  }
 }
 
 // A section's entries are the map's of that section, in the map's order.
