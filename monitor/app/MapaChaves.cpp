@@ -1,6 +1,7 @@
 #include "monitor/app/MapaChaves.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,6 +42,14 @@ const std::unordered_map<std::string, const TChaveConfig*>& IndiceChaves() {
   return indice;
 }
 
+// The position of one of the map's own entries, or none.
+std::optional<size_t> PosicaoNoMapa(const TMapaChave& entrada) {
+  const std::span<const TMapaChave> mapa = MapaChaves();
+  const std::less<const TMapaChave*> antes;
+  if (antes(&entrada, mapa.data()) || !antes(&entrada, mapa.data() + mapa.size())) return std::nullopt;
+  return static_cast<size_t>(&entrada - mapa.data());
+}
+
 const TChaveConfig* ChaveDe(const TMapaChave& entrada) {
   const auto& indice = IndiceChaves();
   auto it = indice.find(NomeIndice(entrada.Secao, entrada.Chave));
@@ -54,14 +63,8 @@ TCampoConfig Campo(TMonitorConfig& config, const TMapaChave& entrada) {
     for (const TMapaChave& e : MapaChaves()) v.push_back(ChaveDe(e));
     return v;
   }();
-  const std::span<const TMapaChave> mapa = MapaChaves();
-  const TChaveConfig* chave = nullptr;
-  const std::less<const TMapaChave*> antes;
-  if (!antes(&entrada, mapa.data()) && antes(&entrada, mapa.data() + mapa.size())) {
-    chave = porEntrada[static_cast<size_t>(&entrada - mapa.data())];
-  } else {
-    chave = ChaveDe(entrada);
-  }
+  const std::optional<size_t> posicao = PosicaoNoMapa(entrada);
+  const TChaveConfig* chave = posicao ? porEntrada[*posicao] : ChaveDe(entrada);
   if (chave != nullptr) return chave->Campo(config);
   throw vero::rtl::Exception("Chave " + std::string(entrada.Secao) + "." + std::string(entrada.Chave) +
                              " não existe na configuração");
@@ -140,7 +143,9 @@ std::string TextoDoMemo(const TMemo& memo) {
 }
 
 TControle& Controle(const TControles& controles, const TMapaChave& entrada) {
-  TControle* c = controles.Encontrar(entrada.Controle);
+  // The map's own entries keep their control in a slot of the controls.
+  const std::optional<size_t> posicao = PosicaoNoMapa(entrada);
+  TControle* c = posicao ? controles.EncontrarNaPosicao(*posicao, entrada.Controle) : controles.Encontrar(entrada.Controle);
   if (c == nullptr) throw vero::rtl::Exception("Controle " + std::string(entrada.Controle) + " não encontrado");
   return *c;
 }

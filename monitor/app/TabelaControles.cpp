@@ -134,4 +134,14 @@ TControle* TControles::Encontrar(std::string_view nome) const {
   return it == fPorNome.end() ? nullptr : it->second;
 }
 
+TControle* TControles::EncontrarNaPosicao(size_t posicao, std::string_view nome) const {
+  if (posicao >= fPorPosicao.size()) fPorPosicao.resize(posicao + 1, {false, nullptr});
+  auto& [visto, controle] = fPorPosicao[posicao];
+  if (!visto) {
+    controle = Encontrar(nome);
+    visto = true;
+  }
+  return controle;
+}
+
 }  // namespace vero::monitor

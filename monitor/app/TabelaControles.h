@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "foundation/runtime/Exceptions.h"
@@ -43,6 +44,10 @@ class TControles {
 
   // nullptr when there is no such control.
   TControle* Encontrar(std::string_view nome) const;
+  // The same, kept under a caller's own position (a row of a constant
+  // table that always names the same control): looked up once, then read
+  // from the slot.
+  TControle* EncontrarNaPosicao(size_t posicao, std::string_view nome) const;
   // Raises when the control is missing or of another kind.
   template <class T>
   T& Obter(std::string_view nome) const {
@@ -71,6 +76,8 @@ class TControles {
     bool operator()(std::string_view a, std::string_view b) const;
   };
   std::unordered_map<std::string, TControle*, THashNome, TIgualNome> fPorNome;
+  // Slots of EncontrarNaPosicao: whether looked up, and what was found.
+  mutable std::vector<std::pair<bool, TControle*>> fPorPosicao;
 };
 
 }  // namespace vero::monitor

@@ -79,6 +79,19 @@ TEST(Controles, NamesAreUniqueAndFoundWithoutCase) {
   EXPECT_THROW(TControles{repetidos}, vero::rtl::Exception);
 }
 
+// A slot gives what a look-up by name gives, the first time and after.
+TEST(Controles, SlotsGiveTheNamedControl) {
+  TControles c;
+  for (int vez = 0; vez < 2; ++vez) {
+    EXPECT_EQ(c.EncontrarNaPosicao(7, "edPortaTCP"), c.Encontrar("edPortaTCP")) << vez;
+    EXPECT_EQ(c.EncontrarNaPosicao(0, "EDTIMEOUTTCP"), c.Encontrar("edTimeOutTCP")) << vez;
+    EXPECT_EQ(c.EncontrarNaPosicao(3, "naoexiste"), nullptr) << vez;
+    EXPECT_EQ(c.EncontrarNaPosicao(5000, "rbTCP"), c.Encontrar("rbTCP")) << vez;
+  }
+  EXPECT_NE(c.Encontrar("edPortaTCP"), nullptr);
+  EXPECT_NE(c.Encontrar("edPortaTCP"), c.Encontrar("edTimeOutTCP"));
+}
+
 // Every entry of the map names a store key and a control of a kind that
 // can show it, so a load never fails on a misspelt row.
 TEST(MapaChaves, EveryEntryHasItsKeyAndControl) {
