@@ -5,7 +5,6 @@
 // no page shows comes straight from the store.
 
 #include <functional>
-#include <sstream>
 
 #include "devices/barcode_reader/VozuLCB.h"
 #include "devices/cheque/ReviRIV.h"
@@ -86,10 +85,8 @@ void TFrmVeroRevaruz::AplicarPaginas(const TAtivosCarga& ativos) {
   // then the pages over it as a save would write them.
   auto valores = std::make_unique<TMonitorConfig>(FConfig->NomeArquivo());
   valores->SetChaveCifra(FConfig->ChaveCifra());
-  std::stringstream texto;
-  FConfig->SalvarEmStream(texto);
   valores->DefinirValoresPadrao();
-  valores->CarregarDeStream(texto);
+  FConfig->CopiarPeloTexto(*valores);
   *valores->FonteLinhaItem = *FConfig->FonteLinhaItem;
   PaginasParaConfig(*valores);
   // A model the box has no item for reaches the printer as stored, which

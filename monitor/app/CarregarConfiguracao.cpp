@@ -86,12 +86,13 @@ void TFrmVeroRevaruz::ExecutarAlteracao(std::string_view controle) {
 
 void TFrmVeroRevaruz::CarregarSecaoComModelo(std::string_view secao, std::string_view chave,
                                             std::string_view controle) {
-  for (const TMapaChave& e : MapaChaves()) {
-    if (e.Secao == secao && e.Chave == chave && !e.SoCanais) CarregarChaveMapa(*FConfig, fControles, e);
+  const auto entradas = EntradasDaSecao(secao);
+  for (const TMapaChave* e : entradas) {
+    if (e->Chave == chave && !e->SoCanais) CarregarChaveMapa(*FConfig, fControles, *e);
   }
   ExecutarAlteracao(controle);
-  for (const TMapaChave& e : MapaChaves()) {
-    if (e.Secao == secao && e.Chave != chave && !e.SoCanais) CarregarChaveMapa(*FConfig, fControles, e);
+  for (const TMapaChave* e : entradas) {
+    if (e->Chave != chave && !e->SoCanais) CarregarChaveMapa(*FConfig, fControles, *e);
   }
 }
 
@@ -274,7 +275,6 @@ void TFrmVeroRevaruz::CarregarPaginas(bool ConfigurarCanais) {
   // The NFS-e city list from the services file the component now holds.
   if (auto* municipio = dynamic_cast<TComboBox*>(fControles.Encontrar("cbMunicipio"))) {
     // Filled anew: every load would add the whole list once more.
-    municipio->Items().Clear();
     AtualizarCidades();
     const std::string cidade = fControles.Obter<TEdit>("edtNomeCidade").Text() + "/" +
                                fControles.Obter<TEdit>("edtCodigoCidade").Text() + "/" +

@@ -8,6 +8,7 @@
 #include <exception>
 #include <set>
 #include <span>
+#include <vector>
 
 #include "devices/barcode_reader/VozuLCB.h"
 #include "devices/cheque/ReviRIV.h"
@@ -178,8 +179,8 @@ constexpr TRegraGravacao kRegrasBoleto[] = {
 
 bool NaPagina(const TControles& k, const TRegraGravacao& r) {
   if (k.Encontrar(r.Controle) == nullptr) return false;
-  for (const TMapaChave& e : MapaChaves()) {
-    if (e.Secao == r.Secao && e.Chave == r.Chave) return true;
+  for (const TMapaChave* e : EntradasDaSecao(r.Secao)) {
+    if (e->Chave == r.Chave) return true;
   }
   return false;
 }
@@ -251,10 +252,16 @@ void TFrmVeroRevaruz::VerificarPaginasAntesDeGravar(int hashSenha) {
 }
 
 void TFrmVeroRevaruz::PaginasParaConfig(TMonitorConfig& config) {
-  std::set<std::string_view> feitas{"BOLETO"};
-  for (const TMapaChave& entrada : MapaChaves()) {
-    if (feitas.insert(entrada.Secao).second) GravarSecaoMapa(config, fControles, entrada.Secao);
-  }
+  // The sections in the order the map first names them.
+  static const std::vector<std::string_view> secoes = [] {
+    std::set<std::string_view> feitas{"BOLETO"};
+    std::vector<std::string_view> v;
+    for (const TMapaChave& entrada : MapaChaves()) {
+      if (feitas.insert(entrada.Secao).second) v.push_back(entrada.Secao);
+    }
+    return v;
+  }();
+  for (std::string_view secao : secoes) GravarSecaoMapa(config, fControles, secao);
   GravarConfiguracaoBoleto(config);
   Aplicar(kRegras, config, fControles);
   *config.FonteLinhaItem = {.Name = fFontDialog1.Nome,

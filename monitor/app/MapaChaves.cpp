@@ -1,5 +1,7 @@
 #include "monitor/app/MapaChaves.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -40,11 +42,30 @@ const std::unordered_map<std::string, const TChaveConfig*>& IndiceChaves() {
   return indice;
 }
 
-TCampoConfig Campo(TMonitorConfig& config, const TMapaChave& entrada) {
+// The position of one of the map's own entries, or none.
+std::optional<size_t> PosicaoNoMapa(const TMapaChave& entrada) {
+  const std::span<const TMapaChave> mapa = MapaChaves();
+  const std::less<const TMapaChave*> antes;
+  if (antes(&entrada, mapa.data()) || !antes(&entrada, mapa.data() + mapa.size())) return std::nullopt;
+  return static_cast<size_t>(&entrada - mapa.data());
+}
+
+const TChaveConfig* ChaveDe(const TMapaChave& entrada) {
   const auto& indice = IndiceChaves();
-  if (auto it = indice.find(NomeIndice(entrada.Secao, entrada.Chave)); it != indice.end()) {
-    return it->second->Campo(config);
-  }
+  auto it = indice.find(NomeIndice(entrada.Secao, entrada.Chave));
+  return it == indice.end() ? nullptr : it->second;
+}
+
+TCampoConfig Campo(TMonitorConfig& config, const TMapaChave& entrada) {
+  // The map's own entries have their row found once, beside the map.
+  static const std::vector<const TChaveConfig*> porEntrada = [] {
+    std::vector<const TChaveConfig*> v;
+    for (const TMapaChave& e : MapaChaves()) v.push_back(ChaveDe(e));
+    return v;
+  }();
+  const std::optional<size_t> posicao = PosicaoNoMapa(entrada);
+  const TChaveConfig* chave = posicao ? porEntrada[*posicao] : ChaveDe(entrada);
+  if (chave != nullptr) return chave->Campo(config);
   throw vero::rtl::Exception("Chave " + std::string(entrada.Secao) + "." + std::string(entrada.Chave) +
                              " não existe na configuração");
 }
@@ -122,9 +143,23 @@ std::string TextoDoMemo(const TMemo& memo) {
 }
 
 TControle& Controle(const TControles& controles, const TMapaChave& entrada) {
-  TControle* c = controles.Encontrar(entrada.Controle);
+  // The map's own entries keep their control in a slot of the controls.
+  const std::optional<size_t> posicao = PosicaoNoMapa(entrada);
+  TControle* c = posicao ? controles.EncontrarNaPosicao(*posicao, entrada.Controle) : controles.Encontrar(entrada.Controle);
   if (c == nullptr) throw vero::rtl::Exception("Controle " + std::string(entrada.Controle) + " não encontrado");
   return *c;
+}
+
+// The control the entry has already found, as the kind it must be (the
+// same refusal as TControles::Obter, without a second look-up).
+template <class T>
+T& Como(TControle& c, std::string_view nome) {
+  if (auto* t = dynamic_cast<T*>(&c)) return *t;
+  throw vero::rtl::Exception("Controle " + std::string(nome) + " de outro tipo");
+}
+template <class T>
+const T& Como(const TControle& c, std::string_view nome) {
+  return Como<T>(const_cast<TControle&>(c), nome);
 }
 
 // The box that shows the same key the other way round, when there is one.
@@ -157,6 +192,18 @@ std::span<const TMapaChave> MapaChaves() {
   return mapa;
 }
 
+std::span<const TMapaChave* const> EntradasDaSecao(std::string_view secao) {
+  // Each section's load and save walked the whole map for its entries.
+  static const auto porSecao = [] {
+    std::unordered_map<std::string_view, std::vector<const TMapaChave*>> r;
+    for (const TMapaChave& e : MapaChaves()) r[e.Secao].push_back(&e);
+    return r;
+  }();
+  auto it = porSecao.find(secao);
+  if (it == porSecao.end()) return {};
+  return it->second;
+}
+
 void CarregarChaveMapa(TMonitorConfig& config, TControles& controles, const TMapaChave& entrada) {
   const TCampoConfig campo = Campo(config, entrada);
   TControle& c = Controle(controles, entrada);
@@ -167,20 +214,20 @@ void CarregarChaveMapa(TMonitorConfig& config, TControles& controles, const TMap
       DefinirTextoDoControle(c, ComoTexto(campo));
       break;
     case Marcado:
-      controles.Obter<TCheckBox>(entrada.Controle).SetChecked(ComoBooleano(campo));
+      Como<TCheckBox>(c, entrada.Controle).SetChecked(ComoBooleano(campo));
       break;
     case Desmarcado:
-      controles.Obter<TCheckBox>(entrada.Controle).SetChecked(!ComoBooleano(campo));
+      Como<TCheckBox>(c, entrada.Controle).SetChecked(!ComoBooleano(campo));
       break;
     case Item:
-      controles.Obter<TComboBox>(entrada.Controle).SetItemIndex(ComoInteiro(campo));
+      Como<TComboBox>(c, entrada.Controle).SetItemIndex(ComoInteiro(campo));
       break;
     case ItemMaisUm:
-      controles.Obter<TComboBox>(entrada.Controle).SetItemIndex(ComoInteiro(campo) + 1);
+      Como<TComboBox>(c, entrada.Controle).SetItemIndex(ComoInteiro(campo) + 1);
       break;
     case ItemPorTexto:
     case ItemPorTextoOuUltimo: {
-      auto& combo = controles.Obter<TComboBox>(entrada.Controle);
+      auto& combo = Como<TComboBox>(c, entrada.Controle);
       const std::string texto = ComoTexto(campo);
       int indice = -1;
       for (int i = 0; i < combo.Items().Count() && indice < 0; ++i) {
@@ -191,27 +238,27 @@ void CarregarChaveMapa(TMonitorConfig& config, TControles& controles, const TMap
       break;
     }
     case ItemRadio:
-      controles.Obter<TRadioGroup>(entrada.Controle).SetItemIndex(ComoInteiro(campo));
+      Como<TRadioGroup>(c, entrada.Controle).SetItemIndex(ComoInteiro(campo));
       break;
     case ItemCheck:
-      controles.Obter<TCheckGroup>(entrada.Controle).SetChecked(entrada.Indice, ComoBooleano(campo));
+      Como<TCheckGroup>(c, entrada.Controle).SetChecked(entrada.Indice, ComoBooleano(campo));
       break;
     case Valor:
       if (auto* real = dynamic_cast<TFloatSpinEdit*>(&c)) {
         const double* valor = std::holds_alternative<double*>(campo) ? std::get<double*>(campo) : nullptr;
         real->SetValue(valor ? *valor : ComoInteiro(campo));
       } else {
-        controles.Obter<TSpinEdit>(entrada.Controle).SetValue(ComoInteiro(campo));
+        Como<TSpinEdit>(c, entrada.Controle).SetValue(ComoInteiro(campo));
       }
       break;
     case Linhas:
-      controles.Obter<TMemo>(entrada.Controle).SetText(vero::foundation::StringToBinaryString(ComoTexto(campo)));
+      Como<TMemo>(c, entrada.Controle).SetText(vero::foundation::StringToBinaryString(ComoTexto(campo)));
       break;
     case TextoLinhas:
-      controles.Obter<TEdit>(entrada.Controle).SetText(vero::foundation::StringToBinaryString(ComoTexto(campo)));
+      Como<TEdit>(c, entrada.Controle).SetText(vero::foundation::StringToBinaryString(ComoTexto(campo)));
       break;
     case ItemZeroUm:
-      controles.Obter<TComboBox>(entrada.Controle).SetItemIndex(ComoInteiro(campo) == 0 ? 1 : 0);
+      Como<TComboBox>(c, entrada.Controle).SetItemIndex(ComoInteiro(campo) == 0 ? 1 : 0);
       break;
   }
 }
@@ -226,7 +273,7 @@ void GravarChaveMapa(TMonitorConfig& config, const TControles& controles, const 
       DoTexto(campo, TextoDoControle(c));
       break;
     case Marcado: {
-      bool valor = controles.Obter<TCheckBox>(entrada.Controle).Checked();
+      bool valor = Como<TCheckBox>(c, entrada.Controle).Checked();
       // Two boxes of one key: unticking the one that was ticked leaves both
       // unticked, and the two then read differently; the one that differs
       // from the key is the one the person changed.
@@ -240,20 +287,20 @@ void GravarChaveMapa(TMonitorConfig& config, const TControles& controles, const 
     case Desmarcado:
       break;  // written with its ticked pair
     case Item:
-      DoInteiro(campo, controles.Obter<TComboBox>(entrada.Controle).ItemIndex());
+      DoInteiro(campo, Como<TComboBox>(c, entrada.Controle).ItemIndex());
       break;
     case ItemMaisUm:
-      DoInteiro(campo, controles.Obter<TComboBox>(entrada.Controle).ItemIndex() - 1);
+      DoInteiro(campo, Como<TComboBox>(c, entrada.Controle).ItemIndex() - 1);
       break;
     case ItemPorTexto:
     case ItemPorTextoOuUltimo:
-      DoTexto(campo, controles.Obter<TComboBox>(entrada.Controle).Text());
+      DoTexto(campo, Como<TComboBox>(c, entrada.Controle).Text());
       break;
     case ItemRadio:
-      DoInteiro(campo, controles.Obter<TRadioGroup>(entrada.Controle).ItemIndex());
+      DoInteiro(campo, Como<TRadioGroup>(c, entrada.Controle).ItemIndex());
       break;
     case ItemCheck:
-      DoInteiro(campo, controles.Obter<TCheckGroup>(entrada.Controle).Checked(entrada.Indice) ? 1 : 0);
+      DoInteiro(campo, Como<TCheckGroup>(c, entrada.Controle).Checked(entrada.Indice) ? 1 : 0);
       break;
     case Valor:
       if (auto* real = dynamic_cast<const TFloatSpinEdit*>(&c)) {
@@ -263,32 +310,30 @@ void GravarChaveMapa(TMonitorConfig& config, const TControles& controles, const 
           DoInteiro(campo, static_cast<int>(real->Value()));
         }
       } else {
-        DoInteiro(campo, controles.Obter<TSpinEdit>(entrada.Controle).Value());
+        DoInteiro(campo, Como<TSpinEdit>(c, entrada.Controle).Value());
       }
       break;
     case Linhas:
-      DoTexto(campo, vero::foundation::BinaryStringToString(TextoDoMemo(controles.Obter<TMemo>(entrada.Controle))));
+      DoTexto(campo, vero::foundation::BinaryStringToString(TextoDoMemo(Como<TMemo>(c, entrada.Controle))));
       break;
     case TextoLinhas:
-      DoTexto(campo, vero::foundation::BinaryStringToString(controles.Obter<TEdit>(entrada.Controle).Text()));
+      DoTexto(campo, vero::foundation::BinaryStringToString(Como<TEdit>(c, entrada.Controle).Text()));
       break;
     case ItemZeroUm:
-      DoInteiro(campo, controles.Obter<TComboBox>(entrada.Controle).ItemIndex() == 0 ? 1 : 0);
+      DoInteiro(campo, Como<TComboBox>(c, entrada.Controle).ItemIndex() == 0 ? 1 : 0);
       break;
   }
 }
 
 void CarregarSecaoMapa(TMonitorConfig& config, TControles& controles, std::string_view secao, bool canais) {
-  for (const TMapaChave& entrada : MapaChaves()) {
-    if (entrada.Secao != secao || (entrada.SoCanais && !canais)) continue;
-    CarregarChaveMapa(config, controles, entrada);
+  for (const TMapaChave* entrada : EntradasDaSecao(secao)) {
+    if (entrada->SoCanais && !canais) continue;
+    CarregarChaveMapa(config, controles, *entrada);
   }
 }
 
 void GravarSecaoMapa(TMonitorConfig& config, const TControles& controles, std::string_view secao) {
-  for (const TMapaChave& entrada : MapaChaves()) {
-    if (entrada.Secao == secao) GravarChaveMapa(config, controles, entrada);
-  }
+  for (const TMapaChave* entrada : EntradasDaSecao(secao)) GravarChaveMapa(config, controles, *entrada);
 }
 
 }  // namespace vero::monitor

@@ -41,6 +41,8 @@ struct TMapaChave {
 };
 
 std::span<const TMapaChave> MapaChaves();
+// The entries of one section (the name as the map spells it), in map order.
+std::span<const TMapaChave* const> EntradasDaSecao(std::string_view secao);
 
 // Store → controls for every entry of the section, in map order (entries
 // marked SoCanais only when canais is set). Raises for a key the store

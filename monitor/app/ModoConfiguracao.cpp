@@ -192,6 +192,14 @@ void TFrmVeroRevaruz::AtualizarCidades() {
     fCidadesGeracao = nfse->GeracaoIniServicos();
     fCidadesDe = &nfse->IniServicos();
   }
+  // The box ends holding the list alone; a box that already holds it is
+  // left as it is (every load and the save's reload cleared and refilled
+  // thousands of names).
+  bool iguais = municipios.Count() == static_cast<int>(fCidades.size());
+  for (int i = 0; iguais && i < municipios.Count(); ++i)
+    iguais = municipios[i] == fCidades[static_cast<size_t>(i)] && municipios.Objects(i) == nullptr;
+  if (iguais) return;
+  municipios.Clear();
   for (const std::string& cidade : fCidades) municipios.Add(cidade);
 }
 

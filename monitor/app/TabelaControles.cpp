@@ -1,5 +1,7 @@
 #include "monitor/app/TabelaControles.h"
 
+#include <map>
+
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/app/paginas/Paginas.h"
 
@@ -103,7 +105,7 @@ TControles::TControles(std::span<const TDefControle> tabela) : fTabela(tabela) {
         }
       }
     }
-    if (!fPorNome.emplace(vero::rtl::UpperCase(nome), c.get()).second) {
+    if (!fPorNome.emplace(nome, c.get()).second) {
       throw vero::rtl::Exception("Controle repetido: " + nome);
     }
     fControles.push_back(std::move(c));
@@ -113,9 +115,33 @@ TControles::TControles(std::span<const TDefControle> tabela) : fTabela(tabela) {
   }
 }
 
+size_t TControles::THashNome::operator()(std::string_view s) const {
+  // FNV-1a over the upper-cased letters.
+  size_t h = 14695981039346656037ull;
+  for (char c : s) {
+    h ^= static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+bool TControles::TIgualNome::operator()(std::string_view a, std::string_view b) const {
+  return vero::rtl::SameText(a, b);
+}
+
 TControle* TControles::Encontrar(std::string_view nome) const {
-  auto it = fPorNome.find(vero::rtl::UpperCase(nome));
+  auto it = fPorNome.find(nome);
   return it == fPorNome.end() ? nullptr : it->second;
+}
+
+TControle* TControles::EncontrarNaPosicao(size_t posicao, std::string_view nome) const {
+  if (posicao >= fPorPosicao.size()) fPorPosicao.resize(posicao + 1, {false, nullptr});
+  auto& [visto, controle] = fPorPosicao[posicao];
+  if (!visto) {
+    controle = Encontrar(nome);
+    visto = true;
+  }
+  return controle;
 }
 
 }  // namespace vero::monitor

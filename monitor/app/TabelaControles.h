@@ -4,11 +4,13 @@
 // map and any window layer that draws the controls walk the same table;
 // adding a page means adding its rows.
 
-#include <map>
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "foundation/runtime/Exceptions.h"
@@ -42,6 +44,10 @@ class TControles {
 
   // nullptr when there is no such control.
   TControle* Encontrar(std::string_view nome) const;
+  // The same, kept under a caller's own position (a row of a constant
+  // table that always names the same control): looked up once, then read
+  // from the slot.
+  TControle* EncontrarNaPosicao(size_t posicao, std::string_view nome) const;
   // Raises when the control is missing or of another kind.
   template <class T>
   T& Obter(std::string_view nome) const {
@@ -59,7 +65,19 @@ class TControles {
  private:
   std::span<const TDefControle> fTabela;
   std::vector<std::unique_ptr<TControle>> fControles;
-  std::map<std::string, TControle*> fPorNome;  // upper-case name
+  // Names hashed and compared without regard to case: every look-up of a
+  // load and a save came with an upper-cased copy of the name.
+  struct THashNome {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const;
+  };
+  struct TIgualNome {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+  std::unordered_map<std::string, TControle*, THashNome, TIgualNome> fPorNome;
+  // Slots of EncontrarNaPosicao: whether looked up, and what was found.
+  mutable std::vector<std::pair<bool, TControle*>> fPorPosicao;
 };
 
 }  // namespace vero::monitor

@@ -1,6 +1,8 @@
 #include "monitor/config/VeroRevaruzConfig.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include <iterator>
 #include <ostream>
 
+#include "foundation/runtime/ArquivoComum.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/IniFile.h"
 #include "foundation/runtime/StringList.h"
@@ -47,10 +50,24 @@ std::optional<std::string> TextoAtual(const std::string& nome) {
   struct stat st {};
   if (::stat(vero::rtl::NativePath(nome).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   const auto erro = [&] { return vero::rtl::EFOpenError(vero::rtl::Format("Unable to open file \"%s\"", {nome})); };
-  std::ifstream in(vero::rtl::NativePath(nome), std::ios::binary);
-  if (!in.is_open()) throw erro();
-  std::string texto{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw erro();
+  // Read in one go at the size the file has: a stream's iterator went
+  // byte by byte.
+  const int fd = ::open(vero::rtl::NativePath(nome).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw erro();
+  std::string texto;
+  texto.reserve(static_cast<size_t>(st.st_size));
+  char bloco[16384];
+  for (;;) {
+    const ssize_t lidos = ::read(fd, bloco, sizeof bloco);
+    if (lidos < 0 && errno == EINTR) continue;
+    if (lidos < 0) {
+      ::close(fd);
+      throw erro();
+    }
+    if (lidos == 0) break;
+    texto.append(bloco, static_cast<size_t>(lidos));
+  }
+  ::close(fd);
   return texto;
 }
 
@@ -92,10 +109,13 @@ void TMonitorConfig::GravarIni(vero::rtl::TCustomIniFile& ini) {
 void TMonitorConfig::CarregarArquivo() {
   ValidarArquivo(false);
   DefinirValoresPadrao();
-  TStringList linhas;
-  linhas.LoadFromFile(fNomeArquivo);
+  // The text parsed as it stands: a list of its lines first was one more
+  // copy of every line.
+  const std::string dados = vero::rtl::LerArquivoComum(fNomeArquivo);
+  std::string_view texto(dados);
+  if (texto.starts_with("\xEF\xBB\xBF")) texto.remove_prefix(3);
   TMemIniFile ini;
-  ini.SetStrings(linhas);
+  ini.LoadFromText(texto);
   LerIni(ini);
 }
 
@@ -145,6 +165,16 @@ void TMonitorConfig::SalvarEmStream(std::ostream& stream) {
   stream << linhas.Text();
   stream.flush();
   if (!stream) throw vero::rtl::EWriteError("Stream write error");
+}
+
+void TMonitorConfig::CopiarPeloTexto(TMonitorConfig& destino) {
+  TMemIniFile ini;
+  GravarIni(ini);
+  // Through the text all the same: a read trims what the written values
+  // keep.
+  TMemIniFile lido;
+  lido.LoadFromText(ini.GetText());
+  destino.LerIni(lido);
 }
 
 void TMonitorConfig::CarregarDeStream(std::istream& stream) {

@@ -77,6 +77,9 @@ class TMonitorConfig {
   void SalvarEmStream(std::ostream& stream);
   // The stream read from its start; keys missing there keep their values.
   void CarregarDeStream(std::istream& stream);
+  // This store's keys into destino as if written to a file and read back
+  // (what SalvarEmStream and CarregarDeStream would give), without a stream.
+  void CopiarPeloTexto(TMonitorConfig& destino);
   void ValidarArquivo(bool gravando) const;
 
   const std::string& NomeArquivo() const { return fNomeArquivo; }

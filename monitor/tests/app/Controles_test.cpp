@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/app/MapaChaves.h"
@@ -57,9 +59,37 @@ TEST(Controles, NamesAreUniqueAndFoundWithoutCase) {
     EXPECT_TRUE(nomes.insert(vero::rtl::UpperCase(def.Nome)).second) << def.Nome;
   }
   TControles c;
+  ASSERT_NE(c.Encontrar("edPortaTCP"), nullptr);
   EXPECT_EQ(c.Encontrar("EDPORTATCP"), c.Encontrar("edPortaTCP"));
   EXPECT_EQ(c.Encontrar("naoexiste"), nullptr);
+  EXPECT_EQ(c.Encontrar(""), nullptr);
+  EXPECT_EQ(c.Encontrar("edPortaTCPx"), nullptr);
   EXPECT_THROW(c.Obter<TEdit>("rbTCP"), vero::rtl::Exception);
+  // Every control by its own name, upper-cased and lower-cased.
+  for (const TDefControle& def : TabelaControles()) {
+    TControle* proprio = c.Encontrar(def.Nome);
+    ASSERT_NE(proprio, nullptr) << def.Nome;
+    EXPECT_EQ(proprio->Name(), def.Nome);
+    EXPECT_EQ(c.Encontrar(vero::rtl::UpperCase(def.Nome)), proprio) << def.Nome;
+    EXPECT_EQ(c.Encontrar(vero::rtl::LowerCase(def.Nome)), proprio) << def.Nome;
+  }
+  // Two rows that differ only in case are one name.
+  const TDefControle repetidos[] = {{"edNome", TTipoControle::Edit, "Janela"},
+                                    {"EDNOME", TTipoControle::Edit, "Janela"}};
+  EXPECT_THROW(TControles{repetidos}, vero::rtl::Exception);
+}
+
+// A slot gives what a look-up by name gives, the first time and after.
+TEST(Controles, SlotsGiveTheNamedControl) {
+  TControles c;
+  for (int vez = 0; vez < 2; ++vez) {
+    EXPECT_EQ(c.EncontrarNaPosicao(7, "edPortaTCP"), c.Encontrar("edPortaTCP")) << vez;
+    EXPECT_EQ(c.EncontrarNaPosicao(0, "EDTIMEOUTTCP"), c.Encontrar("edTimeOutTCP")) << vez;
+    EXPECT_EQ(c.EncontrarNaPosicao(3, "naoexiste"), nullptr) << vez;
+    EXPECT_EQ(c.EncontrarNaPosicao(5000, "rbTCP"), c.Encontrar("rbTCP")) << vez;
+  }
+  EXPECT_NE(c.Encontrar("edPortaTCP"), nullptr);
+  EXPECT_NE(c.Encontrar("edPortaTCP"), c.Encontrar("edTimeOutTCP"));
 }
 
 // Every entry of the map names a store key and a control of a kind that
@@ -81,6 +111,53 @@ TEST(MapaChaves, EveryEntryHasItsKeyAndControl) {
 }
 
 // The keys no control shows are the ones the loader handles itself.
+// An entry made outside the map reaches its key as the map's own does
+// (the section and key found without case); an unknown key is refused.
+TEST(MapaChaves, EntryOutsideTheMapFindsItsKey) {
+  TMonitorConfig config("");
+  TControles controles;
+  config.VeroRevaruz.TCP_Porta = 4321;
+  const TMapaChave propria{"veroREVARUZ", "tcp_porta", "edPortaTCP", TTipoMapa::TextoInteiro};
+  CarregarChaveMapa(config, controles, propria);
+  EXPECT_EQ(controles.Obter<TEdit>("edPortaTCP").Text(), "4321");
+  controles.Obter<TEdit>("edPortaTCP").SetText("5555");
+  GravarChaveMapa(config, controles, propria);
+  EXPECT_EQ(config.VeroRevaruz.TCP_Porta, 5555);
+
+  const TMapaChave desconhecida{"VeroRevaruz", "NaoHa", "edPortaTCP", TTipoMapa::Texto};
+  EXPECT_THROW(CarregarChaveMapa(config, controles, desconhecida), vero::rtl::Exception);
+  EXPECT_THROW(GravarChaveMapa(config, controles, desconhecida), vero::rtl::Exception);
+  // A control of another kind than the entry's is refused by name.
+  const TMapaChave outroTipo{"VeroRevaruz", "TCP_Porta", "edPortaTCP", TTipoMapa::Marcado};
+  for (bool carregar : {true, false}) {
+    try {
+      if (carregar) {
+        CarregarChaveMapa(config, controles, outroTipo);
+      } else {
+        GravarChaveMapa(config, controles, outroTipo);
+      }
+      ADD_FAILURE() << "aceito " << carregar;
+    } catch (const vero::rtl::Exception& e) {
+      EXPECT_EQ(std::string(e.what()), "Controle edPortaTCP de outro tipo") << carregar;
+    }
+  }
+}
+
+// A section's entries are the map's of that section, in the map's order.
+TEST(MapaChaves, SectionEntriesInMapOrder) {
+  std::set<std::string_view> secoes;
+  for (const TMapaChave& e : MapaChaves()) secoes.insert(e.Secao);
+  ASSERT_GT(secoes.size(), 10u);
+  for (std::string_view secao : secoes) {
+    std::vector<const TMapaChave*> esperadas;
+    for (const TMapaChave& e : MapaChaves())
+      if (e.Secao == secao) esperadas.push_back(&e);
+    const auto entradas = EntradasDaSecao(secao);
+    EXPECT_EQ(std::vector<const TMapaChave*>(entradas.begin(), entradas.end()), esperadas) << secao;
+  }
+  EXPECT_TRUE(EntradasDaSecao("NaoHa").empty());
+}
+
 TEST(MapaChaves, CoversEveryKeyOfItsSectionsButThoseWithoutControl) {
   const std::set<std::string> semControle = {"VeroRevaruz.HashSenha", "VeroRevaruz.Senha", "ECF.SerialParams",
                                              "CHQ.SerialParams",      "LCB.Device",        "BAL.Device",

@@ -75,6 +75,17 @@ TEST_F(ModoConfiguracao, CityListHoldsEachCityOnceInUpperCasedOrder) {
   const int antes = cidades.Count();
   fJanela->CarregarConfiguracao(false);
   EXPECT_EQ(Controle<TComboBox>("cbMunicipio").Items().Count(), antes);
+  // A box that holds anything else (one name more, one name changed) gets
+  // the list alone again.
+  Controle<TComboBox>("cbMunicipio").Items().Add("Outra/1/ZZ");
+  fJanela->CarregarConfiguracao(false);
+  EXPECT_EQ(Controle<TComboBox>("cbMunicipio").Items().Count(), antes);
+  EXPECT_LT(Controle<TComboBox>("cbMunicipio").Items().IndexOf("Outra/1/ZZ"), 0);
+  const std::string primeira = cidades[0];
+  Controle<TComboBox>("cbMunicipio").Items().SetStrings(0, "Trocada/1/ZZ");
+  fJanela->CarregarConfiguracao(false);
+  EXPECT_EQ(cidades.Count(), antes);
+  EXPECT_EQ(cidades[0], primeira);
 
   // The services read anew give their own list: a name of the old
   // single-byte kind converted, a section that is no code left out.

@@ -52,7 +52,20 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"KeyLikeLinesBeforeTheFirstSectionAreNotKeys", "Porta=X\n[PosPrinter]\n",
              {{"PosPrinter", "Porta", "Y"}}, "Porta=X\n[PosPrinter]\nPorta=Y\n"},
         Caso{"QuotedValueReadTheSameIsKept", "[CHQ]\nCidade=\"Rio\"\n", {{"CHQ", "Cidade", "Rio"}},
-             "[CHQ]\nCidade=\"Rio\"\n"}),
+             "[CHQ]\nCidade=\"Rio\"\n"},
+        Caso{"ReadOnlyKeyLosesEveryLineOfItsName",
+             "[VeroRevaruz]\r\nSenha=a\r\n senha = b\r\nModo_TCP=1\r\n[Outra]\r\nSenha=c\r\n",
+             {{"VeroRevaruz", "Modo_TCP", "1"}}, "[VeroRevaruz]\r\nModo_TCP=1\r\n[Outra]\r\nSenha=c\r\n"},
+        Caso{"KeysOfALaterSectionOfTheSameNameAreNotFound", "[A]\nx=1\n[B]\ny=2\n[a]\nz=3\n",
+             {{"A", "z", "4"}, {"b", "Y", "2"}}, "[A]\nx=1\nz=4\n[B]\ny=2\n[a]\nz=3\n"},
+        Caso{"CommentsAndHeaderLikeLinesAreNoKeys", "[A]\n; k=1\n  [A]x  \nk = 2\n[]\nk=5\n",
+             {{"A", "K", "3"}}, "[A]\n; k=1\n  [A]x  \nk = 3\n[]\nk=5\n"},
+        Caso{"ValueHoldingAnEqualsSignReadTheSameIsKept", "[A]\nk = a=b\nj=1\n",
+             {{"A", "k", "a=b"}, {"A", "J", "2"}}, "[A]\nk = a=b\nj=2\n"},
+        Caso{"SeveralChangesAndAdditionsInManySections",
+             "[A]\r\na1=1\r\na2=2\r\n\r\n[B]\r\n; nota\r\nb1=1\r\n",
+             {{"B", "b1", "9"}, {"A", "a3", "3"}, {"A", "a2", "8"}, {"B", "b2", "7"}, {"C", "c1", "6"}},
+             "[A]\r\na1=1\r\na2=8\r\na3=3\r\n\r\n[B]\r\n; nota\r\nb1=9\r\nb2=7\r\n\r\n[C]\r\nc1=6\r\n"}),
     [](const auto& info) { return std::string(info.param.Nome); });
 
 }  // namespace

@@ -437,6 +437,56 @@ TEST_F(VeroRevaruzConfigTest, StreamsHoldTheSameTextAsTheFile) {
   EXPECT_EQ(lida.PosPrinter.Logo.KC1, 32);
 }
 
+// The copy through the text gives what a file written and read back gives:
+// plain values trimmed, quotes taken off, line breaks kept as \xHH, secrets
+// through the cipher.
+TEST_F(VeroRevaruzConfigTest, CopyThroughTheTextIsTheFileReadBack) {
+  TMonitorConfig config(ini);
+  config.DefinirValoresPadrao();
+  config.ECF.Porta = "  COM7  ";
+  config.VeroRevaruz.HashSenha = "00012345";
+  config.Email.Usuario = "  quem@ali  ";
+  config.BOLETO.Cidade = "\"Entre aspas\"";
+  config.BOLETO.EmailMensagemBoleto = "linha 1\r\nlinha 2";
+  config.BOLETO.MargemInferior = 1.0 / 3;
+  config.SalvarArquivo();
+
+  TMonitorConfig doArquivo(ini);
+  doArquivo.CarregarArquivo();
+  TMonitorConfig copia(ini);
+  copia.DefinirValoresPadrao();
+  config.CopiarPeloTexto(copia);
+  EXPECT_EQ(copia.ECF.Porta, "COM7");
+  EXPECT_EQ(copia.VeroRevaruz.HashSenha, "00012345");
+  // A secret's blanks are inside the cipher.
+  EXPECT_EQ(copia.Email.Usuario, "  quem@ali  ");
+  EXPECT_EQ(copia.BOLETO.Cidade, "Entre aspas");
+  EXPECT_EQ(copia.BOLETO.EmailMensagemBoleto, doArquivo.BOLETO.EmailMensagemBoleto);
+  EXPECT_EQ(copia.BOLETO.MargemInferior, doArquivo.BOLETO.MargemInferior);
+  // Every key the same as the file read back.
+  std::stringstream daCopia, lidos;
+  copia.SalvarEmStream(daCopia);
+  doArquivo.SalvarEmStream(lidos);
+  EXPECT_EQ(daCopia.str(), lidos.str());
+}
+
+// A file saved with a byte-order mark, and one with LF or CR line ends.
+TEST_F(VeroRevaruzConfigTest, LoadTakesMarkAndAnyLineEnd) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"\xEF\xBB\xBF[VeroRevaruz]\r\nTCP_Porta=3601\r\n[ECF]\r\nPorta=COM3\r\n", "marca"},
+      {"[VeroRevaruz]\nTCP_Porta=3601\n[ECF]\nPorta=COM3", "LF, sem quebra no fim"},
+      {"[VeroRevaruz]\rTCP_Porta=3601\r[ECF]\rPorta=COM3\r", "CR"},
+  };
+  for (const auto& [texto, nome] : casos) {
+    SCOPED_TRACE(nome);
+    GravarTudo(ini, texto);
+    TMonitorConfig config(ini);
+    config.CarregarArquivo();
+    EXPECT_EQ(config.VeroRevaruz.TCP_Porta, 3601);
+    EXPECT_EQ(config.ECF.Porta, "COM3");
+  }
+}
+
 TEST_F(VeroRevaruzConfigTest, StreamLoadKeepsCurrentValuesOfMissingKeys) {
   TMonitorConfig config(ini);
   config.ECF.Porta = "COM5";
