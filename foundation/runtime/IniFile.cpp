@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/runtime/FileUtils.h"
+#include "foundation/runtime/NomeSemCaixa.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace vero::rtl {
@@ -66,15 +67,7 @@ void ReplaceFile(const std::string& fileName, const std::string& data) {
 TCustomIniFile::TCustomIniFile(std::string fileName, bool cacheUpdates)
     : fileName_(std::move(fileName)), cacheUpdates_(cacheUpdates) {}
 
-size_t TCustomIniFile::NameHash::operator()(std::string_view s) const {
-  // FNV-1a over the upper-cased letters: a look-up needs no upper-cased copy.
-  size_t h = 14695981039346656037ull;
-  for (char c : s) {
-    h ^= static_cast<unsigned char>(AsciiUpper(c));
-    h *= 1099511628211ull;
-  }
-  return h;
-}
+size_t TCustomIniFile::NameHash::operator()(std::string_view s) const { return HashSemCaixa(s); }
 
 bool TCustomIniFile::NameEqual::operator()(std::string_view a, std::string_view b) const { return SameText(a, b); }
 

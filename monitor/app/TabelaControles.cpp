@@ -115,20 +115,6 @@ TControles::TControles(std::span<const TDefControle> tabela) : fTabela(tabela) {
   }
 }
 
-size_t TControles::THashNome::operator()(std::string_view s) const {
-  // FNV-1a over the upper-cased letters.
-  size_t h = 14695981039346656037ull;
-  for (char c : s) {
-    h ^= static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    h *= 1099511628211ull;
-  }
-  return h;
-}
-
-bool TControles::TIgualNome::operator()(std::string_view a, std::string_view b) const {
-  return vero::rtl::SameText(a, b);
-}
-
 TControle* TControles::Encontrar(std::string_view nome) const {
   auto it = fPorNome.find(nome);
   return it == fPorNome.end() ? nullptr : it->second;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foundation/runtime/Exceptions.h"
+#include "foundation/runtime/NomeSemCaixa.h"
 #include "monitor/app/Controles.h"
 
 namespace vero::monitor {
@@ -65,17 +66,9 @@ class TControles {
  private:
   std::span<const TDefControle> fTabela;
   std::vector<std::unique_ptr<TControle>> fControles;
-  // Names hashed and compared without regard to case: every look-up of a
-  // load and a save came with an upper-cased copy of the name.
-  struct THashNome {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const;
-  };
-  struct TIgualNome {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const;
-  };
-  std::unordered_map<std::string, TControle*, THashNome, TIgualNome> fPorNome;
+  // Without regard to case: every look-up of a load and a save came with an
+  // upper-cased copy of the name.
+  vero::rtl::TMapaSemCaixa<TControle*> fPorNome;
   // Slots of EncontrarNaPosicao: whether looked up, and what was found.
   mutable std::vector<std::pair<bool, TControle*>> fPorPosicao;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/runtime/IniFile.h"
+#include "foundation/runtime/NomeSemCaixa.h"
 #include "foundation/runtime/StringList.h"
 #include "foundation/runtime/SysUtils.h"
 
@@ -32,24 +33,8 @@ struct TLinha {
   std::vector<std::string> Depois;  // keys added after this line
 };
 
-// Names hashed and compared without regard to case.
-struct THashNome {
-  using is_transparent = void;
-  size_t operator()(std::string_view s) const {
-    size_t h = 14695981039346656037ull;
-    for (char c : s) {
-      h ^= static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-      h *= 1099511628211ull;
-    }
-    return h;
-  }
-};
-struct TIgualNome {
-  using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const { return vero::rtl::SameText(a, b); }
-};
 template <class T>
-using TPorNome = std::unordered_map<std::string, T, THashNome, TIgualNome>;
+using TPorNome = vero::rtl::TMapaSemCaixa<T>;
 
 struct TSecao {
   std::string_view Nome;
