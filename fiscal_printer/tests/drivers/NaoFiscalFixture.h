@@ -90,6 +90,21 @@ class NaoFiscalFixture : public ::testing::Test {
     return Consome();
   }
 
+  // Waits (with a deadline) until what came so far ends with AFim, the
+  // time left out: over the pseudo-terminal a document's last bytes may
+  // still be on their way when the call that printed it returns.
+  std::string ConsomeAteOFim(const std::string& AFim) {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (par && std::chrono::steady_clock::now() < limite) {
+      {
+        std::lock_guard<std::mutex> l(mutex);
+        if (recebido.size() > lidos && SemHora(recebido.substr(lidos)).ends_with(AFim)) break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return Consome();
+  }
+
   // The moment a document is printed is no part of what is compared.
   static std::string SemHora(const std::string& ATexto) {
     static const std::regex longa(R"(\d\d/\d\d/\d\d\d\d \d\d:\d\d:\d\d)");

@@ -87,7 +87,7 @@ TEST_P(CupomTest, CancellingTheClosedReceiptPrintsADocumentOfItsOwn) {
   ecf->SubtotalizaCupom(0);
   ecf->EfetuaPagamento("01", 19.49);
   ecf->FechaCupom("");
-  ConsomeAte(1);
+  ConsomeAteOFim(Rodape());
   ecf->CancelaCupom();
   const std::string esperado = Cabecalho("000002") +
                                Linhas({"\x0e*** CUPOM CANCELADO *** \x14",
