@@ -280,7 +280,9 @@ TEST(VozuXmlDocument, ParsedTreeLargerThanItsText) {
     for (TVozuXmlNode* a : filhos) {
       ASSERT_EQ(a->Name(), "a");
       ASSERT_EQ(a->Attributes().Count(), lidos % 100 == 0 ? 1 : 0);
-      if (lidos % 100 == 0) ASSERT_EQ(a->Attributes()[0]->Content(), std::to_string(lidos));
+      if (lidos % 100 == 0) {
+        ASSERT_EQ(a->Attributes()[0]->Content(), std::to_string(lidos));
+      }
       ++lidos;
     }
     EXPECT_EQ(lidos, n);
