@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "foundation/runtime/Aparado.h"
 #include "foundation/runtime/PlainFloatMask.h"
 
 namespace vero::rtl {
@@ -70,12 +71,7 @@ std::string StringOfChar(char c, int count) { return count > 0 ? std::string(sta
 
 // ---- blanks and case ----
 
-std::string Trim(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-  return std::string(s.substr(b, e - b));
-}
+std::string Trim(std::string_view s) { return std::string(Aparado(s)); }
 
 std::string TrimLeft(std::string_view s) {
   size_t b = 0;

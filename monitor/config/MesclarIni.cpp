@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "foundation/runtime/Aparado.h"
 #include "foundation/runtime/IniFile.h"
 #include "foundation/runtime/NomeSemCaixa.h"
 #include "foundation/runtime/StringList.h"
@@ -18,12 +19,7 @@ namespace {
 
 constexpr std::string_view kBOM = "\xEF\xBB\xBF";
 
-std::string_view Aparar(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-  return s.substr(b, e - b);
-}
+using vero::rtl::Aparado;
 
 struct TLinha {
   std::string_view Texto;  // the original's, or a rewritten line's
@@ -59,7 +55,7 @@ std::vector<TLinha> Linhas(std::string_view texto) {
     r.push_back({texto.substr(i, f - i), texto.substr(f, n), false, false, {}});
     i = f + n;
   }
-  for (TLinha& l : r) l.Vazia = Aparar(l.Texto).empty();
+  for (TLinha& l : r) l.Vazia = Aparado(l.Texto).empty();
   return r;
 }
 
@@ -69,16 +65,16 @@ bool EhCabecalho(std::string_view aparado) {
 
 // The key name of a line that holds one.
 std::optional<std::string_view> NomeDaChave(std::string_view texto) {
-  const std::string_view aparado = Aparar(texto);
+  const std::string_view aparado = Aparado(texto);
   if (aparado.empty() || aparado[0] == ';' || EhCabecalho(aparado)) return std::nullopt;
   const size_t igual = aparado.find('=');
   if (igual == std::string_view::npos) return std::nullopt;
-  return Aparar(aparado.substr(0, igual));
+  return Aparado(aparado.substr(0, igual));
 }
 
 std::string_view ValorLido(std::string_view texto) {
-  const std::string_view aparado = Aparar(texto);
-  std::string_view v = Aparar(aparado.substr(aparado.find('=') + 1));
+  const std::string_view aparado = Aparado(texto);
+  std::string_view v = Aparado(aparado.substr(aparado.find('=') + 1));
   if (v.size() > 1 && (v[0] == '"' || v[0] == '\'') && v.back() == v[0]) v = v.substr(1, v.size() - 2);
   return v;
 }
@@ -115,7 +111,7 @@ std::string MesclarIni(std::string_view original, const vero::rtl::TCustomIniFil
   TPorNome<size_t> porNome;
   std::optional<size_t> aberta;
   for (size_t i = 0; i < linhas.size(); ++i) {
-    const std::string_view aparado = Aparar(linhas[i].Texto);
+    const std::string_view aparado = Aparado(linhas[i].Texto);
     if (!EhCabecalho(aparado)) {
       if (!aberta) continue;
       if (const auto nome = NomeDaChave(linhas[i].Texto)) {

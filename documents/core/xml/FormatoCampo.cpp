@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/runtime/Aparado.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -71,12 +72,7 @@ constexpr TRegrasCampo kRegrasGerador = {{
     {R::rfNenhuma, 0},           // fcDataBrCompacta
 }};
 
-std::string_view Aparado(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-  return s.substr(b, e - b);
-}
+using vero::rtl::Aparado;
 
 // The value's text, trimmed or not, with one copy at most.
 std::string TextoDoValor(const TVariant& Valor, bool aparar) {

@@ -1,5 +1,6 @@
 #include "documents/core/xml/Gerador.h"
 
+#include "foundation/runtime/Aparado.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 #include "foundation/validation/VozuValidador.h"
@@ -34,12 +35,7 @@ bool ComecaComItem(std::string_view nome, std::string_view lista) {
   return false;
 }
 
-std::string_view Aparado(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-  return s.substr(b, e - b);
-}
+using vero::rtl::Aparado;
 
 }  // namespace
 

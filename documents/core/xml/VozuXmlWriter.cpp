@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "documents/core/xml/VozuXmlTexto.h"
+#include "foundation/runtime/Aparado.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 #include "foundation/validation/VozuValidador.h"
@@ -17,12 +18,7 @@ std::string Troca(std::string_view s, std::string_view de, std::string_view para
   return vero::rtl::StringReplace(s, de, para, vero::rtl::rfReplaceAll);
 }
 
-std::string_view Aparado(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-  return s.substr(b, e - b);
-}
+using vero::rtl::Aparado;
 
 // An empty optional field is left out. Text that is empty, and a zero date
 // whose fixed-length text fits the row, raise no alert either: such a
