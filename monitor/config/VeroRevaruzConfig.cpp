@@ -1,11 +1,10 @@
 #include "monitor/config/VeroRevaruzConfig.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <vector>
 #include <istream>
@@ -49,26 +48,9 @@ bool AlgoNoCaminho(const std::string& nome) {
 std::optional<std::string> TextoAtual(const std::string& nome) {
   struct stat st {};
   if (::stat(vero::rtl::NativePath(nome).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  const auto erro = [&] { return vero::rtl::EFOpenError(vero::rtl::Format("Unable to open file \"%s\"", {nome})); };
-  // Read in one go at the size the file has: a stream's iterator went
-  // byte by byte.
-  const int fd = ::open(vero::rtl::NativePath(nome).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw erro();
-  std::string texto;
-  texto.reserve(static_cast<size_t>(st.st_size));
-  char bloco[16384];
-  for (;;) {
-    const ssize_t lidos = ::read(fd, bloco, sizeof bloco);
-    if (lidos < 0 && errno == EINTR) continue;
-    if (lidos < 0) {
-      ::close(fd);
-      throw erro();
-    }
-    if (lidos == 0) break;
-    texto.append(bloco, static_cast<size_t>(lidos));
-  }
-  ::close(fd);
-  return texto;
+  // The shared reader, with no size bound of its own: our own file, read
+  // in one go (it also raises "Unable to open file" when it cannot open it).
+  return vero::rtl::LerArquivoComum(nome, std::numeric_limits<size_t>::max());
 }
 
 }  // namespace
