@@ -146,6 +146,13 @@ long long SegundosDoCarimbo(const std::string& linha) {
   return static_cast<long long>(timegm(&t));
 }
 
+// Seconds since 1970 by the clock the log reads.
+long long SegundosAgora() {
+  struct timespec agora {};
+  clock_gettime(CLOCK_REALTIME, &agora);
+  return static_cast<long long>(agora.tv_sec);
+}
+
 // Lines written within the same second share their stamp's making; the
 // stamp is still the local time of its line, also right after the zone
 // changed.
@@ -155,11 +162,12 @@ TEST_F(LogJanela, EachStampIsTheLocalTimeOfItsLine) {
   std::optional<std::string> antes;
   if (const char* tz = std::getenv("TZ")) antes = tz;
   setenv("TZ", "UTC0", 1);
-  const long long inicio = static_cast<long long>(std::time(nullptr));
+  // The clock the stamp reads: time() may lag it by a tick.
+  const long long inicio = SegundosAgora();
   Janela().GravarLog("utc");
   setenv("TZ", "<-03>3", 1);
   Janela().GravarLog("menos tres");
-  const long long fim = static_cast<long long>(std::time(nullptr));
+  const long long fim = SegundosAgora();
   if (antes) {
     setenv("TZ", antes->c_str(), 1);
   } else {
