@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <string_view>
 
+#include "foundation/runtime/Aparado.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
@@ -120,11 +122,18 @@ void TFrmVeroRevaruz::TCPServerTCConecta(vero::foundation::TTCPBlockSocket* sock
 }
 
 void TFrmVeroRevaruz::TCPServerTCRecebeDados(vero::foundation::TTCPBlockSocket* socket, const std::string& recebido,
-                                             std::string& enviar) {
-  std::string texto = vero::rtl::Trim(recebido);
-  std::erase(texto, '\0');
-  if (texto.find("#live") != std::string::npos) {
-    texto = vero::rtl::StringReplace(texto, "#live", "", vero::rtl::rfReplaceAll);
+                                             std::string&) {
+  // Read in place; a copy only for a packet with NUL bytes or a poll reply.
+  std::string_view texto = vero::rtl::Aparado(recebido);
+  std::string limpo;
+  if (texto.find('\0') != std::string_view::npos) {
+    limpo.assign(texto);
+    std::erase(limpo, '\0');
+    texto = limpo;
+  }
+  if (texto.find("#live") != std::string_view::npos) {
+    limpo = vero::rtl::StringReplace(texto, "#live", "", vero::rtl::rfReplaceAll);
+    texto = limpo;
     socket->Tag = 0;
   }
   if (texto.empty()) return;
@@ -132,20 +141,25 @@ void TFrmVeroRevaruz::TCPServerTCRecebeDados(vero::foundation::TTCPBlockSocket* 
   // The lines are built only when the log is on: a request costs the
   // main thread, which serves every terminal in turn.
   const bool comLog = cbLog.Checked();
-  if (comLog) GravarLog("TC: [" + socket->GetRemoteSinIP() + "] RX: <- [" + texto + "]");
-  enviar.assign(1, '#');
+  if (comLog) GravarLog("TC: [" + socket->GetRemoteSinIP() + "] RX: <- [" + std::string(texto) + "]");
+  std::string resposta;
+  resposta.reserve(kTamanhoResposta);
+  resposta += '#';
   if (texto[0] == '#') {
     // Names compared as the list compares them, regardless of case.
-    const auto linha = fIndicePrecos.find(vero::rtl::AnsiUpperCase(std::string_view(texto).substr(1)));
+    const auto linha = fIndicePrecos.find(vero::rtl::AnsiUpperCase(texto.substr(1)));
     if (linha != fIndicePrecos.end()) {
-      AnexarCamposDaLinha(FListaPrecos[linha->second], enviar, kTamanhoResposta);
+      AnexarCamposDaLinha(FListaPrecos[linha->second], resposta, kTamanhoResposta);
     } else {
-      enviar += edTCNaoEncontrado->Text();
+      resposta += edTCNaoEncontrado->Text();
     }
   }
-  if (enviar.size() > kTamanhoResposta) enviar.resize(kTamanhoResposta);
+  if (resposta.size() > kTamanhoResposta) resposta.resize(kTamanhoResposta);
   socket->Tag = 0;
-  if (comLog) GravarLog("     TX: -> [" + enviar + "]");
+  if (comLog) GravarLog("     TX: -> [" + resposta + "]");
+  // While other terminals wait for the main thread, the connection's own
+  // thread sends it and the main thread goes on with them.
+  fTCPServerTC->Responder(socket, std::move(resposta));
 }
 
 void TFrmVeroRevaruz::TCPServerTCDesConecta(vero::foundation::TTCPBlockSocket* socket, int, std::string) {

@@ -256,6 +256,53 @@ TEST_P(ServidorPrecosLog, AnswersAsTheTableSays) {
 INSTANTIATE_TEST_SUITE_P(Log, ServidorPrecosLog, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "LogOn" : "LogOff"; });
 
+// Terminals asking at once, with polls going out meanwhile: each gets its
+// own answers, whole and in the order it asked, whichever thread sends
+// them. Answers of several lengths (one cut, one missing code) so that a
+// lost, doubled or mixed answer shifts the ones after it.
+TEST_F(ServidorPrecos, ManyTerminalsEachGetTheirAnswersWholeAndInOrder) {
+  constexpr int kTerminais = 12;
+  constexpr int kPedidos = 150;
+  constexpr int kProdutos = 40;
+  auto campos = [](int p) {
+    return (p % 10 == 0 ? std::string(50, static_cast<char>('A' + p / 10)) : "ITEM " + std::string(p % 7, 'X')) +
+           std::to_string(p) + "|" + std::to_string(p) + ",90";
+  };
+  std::string precos;
+  for (int p = 0; p < kProdutos; ++p) precos += std::to_string(1000 + p) + "|" + campos(p) + "|UN\r\n";
+  EscreverPrecos(precos);
+  // Polls sent by the timer on this thread beside the answers.
+  Janela().DefinirSondagemTC(10, 1000000);
+  Carregar("", false);
+  Janela().TimerTCTimer();
+
+  std::vector<int> erradas(kTerminais, 0);
+  std::vector<std::string> primeiraErrada(kTerminais);
+  std::vector<std::string> finais(kTerminais);
+  std::vector<std::function<void()>> conversas;
+  for (int t = 0; t < kTerminais; ++t) {
+    conversas.push_back([&, t] {
+      TTerminal terminal(fPorta, "T" + std::to_string(t));
+      Identificadas(kTerminais);
+      for (int i = 0; i < kPedidos; ++i) {
+        const int p = (t * 13 + i * 7) % kProdutos;
+        const bool falta = i % 5 == 4;
+        const std::string pedido = falta ? "#9" + std::to_string(p) : "#" + std::to_string(1000 + p);
+        const std::string esperada = falta ? "#PRODUTO|NAO ENCONTRADO" : ("#" + campos(p)).substr(0, 45);
+        const std::string recebida = terminal.Pedir(pedido, esperada.size());
+        if (recebida != esperada && erradas[t]++ == 0) primeiraErrada[t] = pedido + " -> " + recebida;
+      }
+      finais[t] = terminal.Pedir("#1001", 13);
+    });
+  }
+  Conversar(std::move(conversas));
+  for (int t = 0; t < kTerminais; ++t) {
+    EXPECT_EQ(erradas[t], 0) << "terminal " << t << ", first: " << primeiraErrada[t];
+    EXPECT_EQ(finais[t], "#ITEM X1|1,90") << "terminal " << t;
+  }
+  ASSERT_EQ(("#" + campos(10)).substr(0, 45).size(), 45u);
+}
+
 TEST_F(ServidorPrecos, MissingProductAnswersTheConfiguredTextCut) {
   const std::string texto = "PRODUTO SEM CADASTRO NESTA LOJA|PROCURE O CAIXA MAIS PROXIMO";
   EscreverPrecos(kPrecos);
