@@ -19,9 +19,10 @@ std::mutex& Trava() {
 
 std::atomic<bool> gCarregada{false};
 
-// NODICT: names are plain strings, so nodes may move between documents
-// (libxml2 frees a name from another document's dictionary as its own).
-constexpr int kOpcoesLeitura = XML_PARSE_NONET | XML_PARSE_NODICT | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+// Names are shared through the document's dictionary, as libxml2 reads
+// by default (a heap block less per name); a node leaving for another
+// document takes copies of its own (TVozuXmlNode::AppendChild, SetRoot).
+constexpr int kOpcoesLeitura = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
 // The walk of LocalizarElementosLibXml2: the elements found, and the open
 // ones with where their content starts (npos for an empty element).

@@ -1,6 +1,7 @@
 #include "documents/core/xml/VozuXmlDocument.h"
 
 #include <libxml/tree.h>
+#include <libxml/dict.h>
 #include <libxml/xmlsave.h>
 
 #include <algorithm>
@@ -66,6 +67,35 @@ bool NomeLocalIgual(const TVozuXmlNode& n, std::string_view ANome) {
     if (p != std::string_view::npos) nome.remove_prefix(p + 1);
   }
   return ANome == nome;
+}
+
+// The dictionary's strings of a subtree replaced by copies of its own.
+// A parsed tree's names, and its short or blank texts, are its document's
+// dictionary's: another document frees them as plain strings, and they
+// go with the dictionary when their document goes.
+xmlChar* Propria(const xmlChar* s, xmlDictPtr dict) {
+  return s != nullptr && xmlDictOwns(dict, s) == 1 ? xmlStrdup(s) : const_cast<xmlChar*>(s);
+}
+
+void SoltarDoDicionario(xmlNodePtr no, xmlDictPtr dict) {
+  // The names of text and comment nodes are libxml2's constants, never freed.
+  if (no->type != XML_TEXT_NODE && no->type != XML_COMMENT_NODE) no->name = Propria(no->name, dict);
+  // An entity reference's content is its entity's; a compact text is kept
+  // inside the node itself.
+  if (no->type != XML_ENTITY_REF_NODE && no->content != reinterpret_cast<xmlChar*>(&no->properties))
+    no->content = Propria(no->content, dict);
+  if (no->type != XML_ELEMENT_NODE) return;
+  for (xmlAttrPtr a = no->properties; a != nullptr; a = a->next) {
+    a->name = Propria(a->name, dict);
+    for (xmlNodePtr t = a->children; t != nullptr; t = t->next) SoltarDoDicionario(t, dict);
+  }
+  for (xmlNodePtr filho = no->children; filho != nullptr; filho = filho->next) SoltarDoDicionario(filho, dict);
+}
+
+// Before a node is hung in another document's tree.
+void PrepararMudanca(xmlNodePtr no, xmlDocPtr destino) {
+  if (no != nullptr && no->doc != nullptr && no->doc != destino && no->doc->dict != nullptr)
+    SoltarDoDicionario(no, no->doc->dict);
 }
 
 }  // namespace
@@ -393,6 +423,7 @@ TVozuXmlNode* TVozuXmlNode::AppendChild(std::unique_ptr<TVozuXmlNode> Node) {
   if (!Node) return nullptr;
   if (Node->handle_ == nullptr) return Node.release();
   xmlNodePtr dado = Node->handle_;
+  PrepararMudanca(dado, handle_->doc);
   xmlNodePtr ligado = xmlAddChild(handle_, dado);
   if (ligado == nullptr) return nullptr;  // the node stays with its wrapper
   if (ligado != dado) {
@@ -455,6 +486,7 @@ TVozuXmlDocument::~TVozuXmlDocument() {
 void TVozuXmlDocument::SetRoot(std::unique_ptr<TVozuXmlNode> Node) {
   root_.reset();
   if (!Node) return;
+  PrepararMudanca(Node->Handle(), handle_);
   xmlDocSetRootElement(handle_, Node->Handle());
   Node->SetDocument(this);
   root_ = std::move(Node);

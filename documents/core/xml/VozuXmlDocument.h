@@ -202,7 +202,9 @@ class TVozuXmlNode {
   // Appends text; a text holding "<![CDATA[" adds the part between it and
   // the next "]]>" as a CDATA child instead, and the rest is dropped.
   void SetContent(std::string_view Value);
-  // Attaches the node as the last child; returns it (null for null).
+  // Attaches the node as the last child; returns it (null for null). A node
+  // of another document, which must still be there, takes copies of the
+  // names and texts it shared through that document's dictionary.
   TVozuXmlNode* AppendChild(std::unique_ptr<TVozuXmlNode> Node);
   TVozuXmlNode* AddChild(std::string_view Name, std::string_view NamespaceURI = "", std::string_view Prefix = "");
   TVozuXmlAttribute* SetAttribute(std::string_view Name, std::string_view Value);
