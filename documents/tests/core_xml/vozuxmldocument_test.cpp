@@ -153,6 +153,33 @@ TEST(VozuXmlDocument, BadTextRaisesTheParserMessageAndKeepsTheTree) {
   EXPECT_EQ(doc.Root()->Content(), "1");
 }
 
+// Namespace definitions at several depths of a parsed tree; a text that
+// breaks after some of them were wrapped leaves the tree as it was (the
+// sanitizers judge that the partial wrappers hold nothing).
+TEST(VozuXmlDocument, ParsedNamespacesAndATextThatBreaksAfterThem) {
+  TVozuXmlDocument doc;
+  doc.SetSaveOptions({O::XML_SAVE_NO_DECL});
+  doc.LoadFromXml("<r xmlns=\"urn:r\"><p:a xmlns:p=\"urn:p\" xmlns:q=\"urn:q\" q:k=\"1\"><b/></p:a></r>");
+  ASSERT_EQ(doc.Root()->Namespaces().Count(), 1);
+  EXPECT_EQ(doc.Root()->Namespaces()[0]->URI(), "urn:r");
+  TVozuXmlNode* a = doc.Root()->ChildNodes()[0];
+  ASSERT_EQ(a->Namespaces().Count(), 2);
+  EXPECT_EQ(a->Namespaces()[1]->Prefixo(), "q");
+  EXPECT_EQ(a->NamespaceURI(), "urn:p");
+  EXPECT_EQ(a->Attributes()[0]->Content(), "1");
+  EXPECT_EQ(a->ChildNodes()[0]->NamespaceURI(), "urn:r");
+  a->SetNamespace("urn:s", "s");
+  const std::string antes = doc.SaveToXml();
+
+  EXPECT_THROW(doc.LoadFromXml("<r xmlns=\"urn:r\"><p:a xmlns:p=\"urn:p\" k=\"1\"><b xmlns:z=\"urn:z\"/></p:a><c>"),
+               EVozuXmlException);
+  EXPECT_EQ(doc.Root()->ChildNodes()[0]->Namespaces().Count(), 3);
+  EXPECT_EQ(doc.SaveToXml(), antes);
+  EXPECT_EQ(antes,
+            "<r xmlns=\"urn:r\"><p:a xmlns:p=\"urn:p\" xmlns:q=\"urn:q\" xmlns:s=\"urn:s\" q:k=\"1\"><b/></p:a>"
+            "</r>\n");
+}
+
 TEST(VozuXmlDocument, SetRootAndClearFreeThePreviousTree) {
   TVozuXmlDocument doc("a");
   doc.Root()->AddChild("b")->AddChild("c");
