@@ -77,9 +77,9 @@ void BM_DOMLibXml2LerNFe(benchmark::State& state) {
 }
 BENCHMARK(BM_DOMLibXml2LerNFe)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
 
-// libxml2 alone with the options the document layer reads with (names
-// not shared through a dictionary, so nodes may move between documents):
-// what of the gap is the parser's.
+// libxml2 alone with the options the document layer reads with (no
+// network, no messages, a parser context of its own): what of the gap is
+// the parser's.
 void BM_DOMLibXml2MesmasOpcoes(benchmark::State& state) {
   nota::FusoDoEstado fuso;
   const std::string assinado = NotaAssinada(static_cast<int>(state.range(0)));
@@ -87,7 +87,7 @@ void BM_DOMLibXml2MesmasOpcoes(benchmark::State& state) {
   for (auto _ : state) {
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     xmlDocPtr doc = xmlCtxtReadMemory(ctxt, assinado.data(), static_cast<int>(assinado.size()), nullptr, nullptr,
-                                      XML_PARSE_NONET | XML_PARSE_NODICT | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+                                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     nos = ContarNos(xmlDocGetRootElement(doc));
     benchmark::DoNotOptimize(nos);
     xmlFreeDoc(doc);

@@ -2,6 +2,7 @@
 
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
+#include <libxml/SAX2.h>
 #include <libxml/xmlerror.h>
 
 #include <atomic>
@@ -19,9 +20,10 @@ std::mutex& Trava() {
 
 std::atomic<bool> gCarregada{false};
 
-// NODICT: names are plain strings, so nodes may move between documents
-// (libxml2 frees a name from another document's dictionary as its own).
-constexpr int kOpcoesLeitura = XML_PARSE_NONET | XML_PARSE_NODICT | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+// Names are shared through the document's dictionary, as libxml2 reads
+// by default (a heap block less per name); a node leaving for another
+// document takes copies of its own (TVozuXmlNode::AppendChild, SetRoot).
+constexpr int kOpcoesLeitura = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
 // The walk of LocalizarElementosLibXml2: the elements found, and the open
 // ones with where their content starts (npos for an empty element).
@@ -95,6 +97,21 @@ void FimElemento(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
 // Parse errors are the result, not messages for anyone.
 void SemMensagem(void*, xmlErrorPtr) {}
 
+struct TFechamento {
+  xmlParserCtxtPtr ctxt;
+  TAoFecharElemento aoFechar;
+  void* contexto;
+};
+
+void FimElementoArvore(void* ctx, const xmlChar* nomeLocal, const xmlChar* prefixo, const xmlChar* uri) {
+  auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+  xmlNodePtr no = ctxt->node;
+  xmlSAX2EndElementNs(ctx, nomeLocal, prefixo, uri);
+  // An entity's text is parsed by a context of its own that shares ours.
+  const auto* f = static_cast<const TFechamento*>(ctxt->_private);
+  if (f != nullptr && f->ctxt == ctxt && no != nullptr && no->type == XML_ELEMENT_NODE) f->aoFechar(f->contexto, no);
+}
+
 }  // namespace
 
 bool InitLibXml2Interface() {
@@ -116,12 +133,19 @@ void DestroyLibXml2Interface() {
 
 bool LibXml2Carregada() { return gCarregada.load(std::memory_order_acquire); }
 
-_xmlDoc* LerXmlLibXml2(std::string_view Texto) {
+_xmlDoc* LerXmlLibXml2(std::string_view Texto) { return LerXmlLibXml2(Texto, nullptr, nullptr); }
+
+_xmlDoc* LerXmlLibXml2(std::string_view Texto, TAoFecharElemento AoFechar, void* AContexto) {
   InitLibXml2Interface();
   xmlResetLastError();
   if (Texto.size() > static_cast<size_t>(INT_MAX)) return nullptr;
   xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
   if (ctxt == nullptr) return nullptr;
+  TFechamento fechamento{ctxt, AoFechar, AContexto};
+  if (AoFechar != nullptr && ctxt->sax != nullptr) {
+    ctxt->sax->endElementNs = FimElementoArvore;
+    ctxt->_private = &fechamento;
+  }
   xmlDocPtr doc =
       xmlCtxtReadMemory(ctxt, Texto.data(), static_cast<int>(Texto.size()), nullptr, nullptr, kOpcoesLeitura);
   // A recovered or partly built tree of a text that is not well-formed is

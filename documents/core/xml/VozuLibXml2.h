@@ -20,6 +20,7 @@
 #include <vector>
 
 struct _xmlDoc;
+struct _xmlNode;
 
 namespace vero::documents {
 
@@ -40,6 +41,14 @@ bool LibXml2Carregada();
 // printed. The caller owns the result (xmlFreeDoc); null when the text
 // does not parse, with the reason in UltimoErroLibXml2.
 _xmlDoc* LerXmlLibXml2(std::string_view Texto);
+
+// Called with each element of the tree once its end tag is read, its
+// children and attributes in place, while its nodes are fresh in memory.
+// Not called for elements of an entity's text.
+using TAoFecharElemento = void (*)(void* AContexto, _xmlNode* AElemento);
+
+// LerXmlLibXml2, telling AoFechar of each element as it is completed.
+_xmlDoc* LerXmlLibXml2(std::string_view Texto, TAoFecharElemento AoFechar, void* AContexto);
 
 // The message of libxml2's last error on this thread, without its final
 // line break; empty when there is none.

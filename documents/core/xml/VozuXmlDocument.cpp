@@ -1,6 +1,7 @@
 #include "documents/core/xml/VozuXmlDocument.h"
 
 #include <libxml/tree.h>
+#include <libxml/dict.h>
 #include <libxml/xmlsave.h>
 
 #include <algorithm>
@@ -68,6 +69,35 @@ bool NomeLocalIgual(const TVozuXmlNode& n, std::string_view ANome) {
   return ANome == nome;
 }
 
+// The dictionary's strings of a subtree replaced by copies of its own.
+// A parsed tree's names, and its short or blank texts, are its document's
+// dictionary's: another document frees them as plain strings, and they
+// go with the dictionary when their document goes.
+xmlChar* Propria(const xmlChar* s, xmlDictPtr dict) {
+  return s != nullptr && xmlDictOwns(dict, s) == 1 ? xmlStrdup(s) : const_cast<xmlChar*>(s);
+}
+
+void SoltarDoDicionario(xmlNodePtr no, xmlDictPtr dict) {
+  // The names of text and comment nodes are libxml2's constants, never freed.
+  if (no->type != XML_TEXT_NODE && no->type != XML_COMMENT_NODE) no->name = Propria(no->name, dict);
+  // An entity reference's content is its entity's; a compact text is kept
+  // inside the node itself.
+  if (no->type != XML_ENTITY_REF_NODE && no->content != reinterpret_cast<xmlChar*>(&no->properties))
+    no->content = Propria(no->content, dict);
+  if (no->type != XML_ELEMENT_NODE) return;
+  for (xmlAttrPtr a = no->properties; a != nullptr; a = a->next) {
+    a->name = Propria(a->name, dict);
+    for (xmlNodePtr t = a->children; t != nullptr; t = t->next) SoltarDoDicionario(t, dict);
+  }
+  for (xmlNodePtr filho = no->children; filho != nullptr; filho = filho->next) SoltarDoDicionario(filho, dict);
+}
+
+// Before a node is hung in another document's tree.
+void PrepararMudanca(xmlNodePtr no, xmlDocPtr destino) {
+  if (no != nullptr && no->doc != nullptr && no->doc != destino && no->doc->dict != nullptr)
+    SoltarDoDicionario(no, no->doc->dict);
+}
+
 }  // namespace
 
 // A parsed tree's wrappers are a few hundred small objects per note: blocks
@@ -99,7 +129,8 @@ struct TVozuXmlArena {
   }
 };
 
-static_assert(alignof(TVozuXmlNode) <= alignof(void*) && alignof(TVozuXmlAttribute) <= alignof(void*));
+static_assert(alignof(TVozuXmlNode) <= alignof(void*) && alignof(TVozuXmlAttribute) <= alignof(void*) &&
+              alignof(TVozuXmlNamespace) <= alignof(void*));
 static_assert(sizeof(TVozuXMLNodeList) == 16);
 
 // ---- save options ----
@@ -215,6 +246,12 @@ TVozuXmlNamespace::~TVozuXmlNamespace() {
   xmlFreeNs(handle_);
 }
 
+void TVozuXmlNamespace::operator delete(TVozuXmlNamespace* p, std::destroying_delete_t) {
+  const bool naArena = p->naArena_;
+  p->~TVozuXmlNamespace();
+  if (!naArena) ::operator delete(p);
+}
+
 std::string TVozuXmlNamespace::Prefixo() const { return DeXml(handle_->prefix); }
 
 std::string TVozuXmlNamespace::URI() const { return DeXml(handle_->href); }
@@ -246,33 +283,48 @@ std::string TVozuXmlAttribute::Content() const {
 TVozuXmlNode::TVozuXmlNode(TVozuXmlDocument* Document, _xmlNode* Handle) : document_(Document), handle_(Handle) {
   if (Document == nullptr) throw EVozuXmlException("XmlDocument não pode ser nulo.");
   if (Handle == nullptr) throw EVozuXmlException("XmlNode não pode ser nulo.");
-  Envolver(nullptr);
+  Envolver(nullptr, false);
 }
 
-TVozuXmlNode::TVozuXmlNode(TVozuXmlDocument* Document, _xmlNode* Handle, TVozuXmlArena* Arena)
+TVozuXmlNode::TVozuXmlNode(TVozuXmlDocument* Document, _xmlNode* Handle, TVozuXmlArena* Arena, bool Montado)
     : document_(Document), handle_(Handle) {
-  Envolver(Arena);
+  Envolver(Arena, Montado);
 }
 
-void TVozuXmlNode::Envolver(TVozuXmlArena* Arena) {
+void TVozuXmlNode::Envolver(TVozuXmlArena* Arena, bool Montado) {
   // Only elements have namespace definitions, properties and children of
   // their own: the children of an entity reference are the entity's.
   if (handle_->type != XML_ELEMENT_NODE) return;
-  size_t filhos = 0, atributos = 0;
+  size_t filhos = 0, atributos = 0, definicoes = 0;
   for (xmlNodePtr filho = handle_->children; filho != nullptr; filho = filho->next) ++filhos;
   for (xmlAttrPtr a = handle_->properties; a != nullptr; a = a->next)
     if (a->type == XML_ATTRIBUTE_NODE) ++atributos;
   // Sized once: growing a list copies it and costs a heap block a step.
   if (Arena != nullptr) {
+    for (xmlNsPtr ns = handle_->nsDef; ns != nullptr; ns = ns->next) ++definicoes;
     childNodes_.Reservar(filhos, Arena);
     attributes_.Reservar(atributos, Arena);
+    namespaces_.Reservar(definicoes, Arena);
   }
-  for (xmlNsPtr ns = handle_->nsDef; ns != nullptr; ns = ns->next)
-    namespaces_.Add(std::make_unique<TVozuXmlNamespace>(this, ns));
+  for (xmlNsPtr ns = handle_->nsDef; ns != nullptr; ns = ns->next) {
+    if (Arena != nullptr) {
+      auto* definicao = new (Arena->Reservar(sizeof(TVozuXmlNamespace))) TVozuXmlNamespace(this, ns);
+      definicao->naArena_ = true;
+      namespaces_.items_[namespaces_.count_++] = definicao;
+    } else {
+      namespaces_.Add(std::make_unique<TVozuXmlNamespace>(this, ns));
+    }
+  }
   for (xmlNodePtr filho = handle_->children; filho != nullptr; filho = filho->next) {
     if (Arena != nullptr) {
-      auto* no = new (Arena->Reservar(sizeof(TVozuXmlNode))) TVozuXmlNode(document_, filho, Arena);
-      no->naArena_ = true;
+      TVozuXmlNode* no = nullptr;
+      if (Montado && filho->type == XML_ELEMENT_NODE && filho->_private != nullptr) {
+        no = static_cast<TVozuXmlNode*>(filho->_private);
+        filho->_private = nullptr;
+      } else {
+        no = new (Arena->Reservar(sizeof(TVozuXmlNode))) TVozuXmlNode(document_, filho, Arena);
+        no->naArena_ = true;
+      }
       childNodes_.items_[childNodes_.count_++] = no;
     } else {
       childNodes_.Add(std::make_unique<TVozuXmlNode>(document_, filho));
@@ -393,6 +445,7 @@ TVozuXmlNode* TVozuXmlNode::AppendChild(std::unique_ptr<TVozuXmlNode> Node) {
   if (!Node) return nullptr;
   if (Node->handle_ == nullptr) return Node.release();
   xmlNodePtr dado = Node->handle_;
+  PrepararMudanca(dado, handle_->doc);
   xmlNodePtr ligado = xmlAddChild(handle_, dado);
   if (ligado == nullptr) return nullptr;  // the node stays with its wrapper
   if (ligado != dado) {
@@ -455,6 +508,7 @@ TVozuXmlDocument::~TVozuXmlDocument() {
 void TVozuXmlDocument::SetRoot(std::unique_ptr<TVozuXmlNode> Node) {
   root_.reset();
   if (!Node) return;
+  PrepararMudanca(Node->Handle(), handle_);
   xmlDocSetRootElement(handle_, Node->Handle());
   Node->SetDocument(this);
   root_ = std::move(Node);
@@ -477,8 +531,33 @@ std::unique_ptr<TVozuXmlNode> TVozuXmlDocument::CreateCDATA(std::string_view Tex
   return std::make_unique<TVozuXmlNode>(this, no);
 }
 
+namespace {
+
+struct TMontagem {
+  TVozuXmlDocument* documento;
+  TVozuXmlArena* arena;
+};
+
+}  // namespace
+
+// Each element is wrapped as the parser completes it, its nodes still fresh
+// in memory (a walk over the finished tree met most of them cold); its
+// wrapper waits in the node's _private for the parent's.
+void TVozuXmlDocument::AoFecharElemento(void* AMontagem, _xmlNode* AElemento) {
+  const auto& m = *static_cast<const TMontagem*>(AMontagem);
+  auto* no = new (m.arena->Reservar(sizeof(TVozuXmlNode))) TVozuXmlNode(m.documento, AElemento, m.arena, true);
+  no->naArena_ = true;
+  AElemento->_private = no;
+}
+
 void TVozuXmlDocument::LoadFromXml(std::string_view Xml) {
-  xmlDocPtr novo = LerXmlLibXml2(Xml);
+  // The text's length is about what its wrappers take: most notes fit the
+  // first block.
+  auto arena = std::make_unique<TVozuXmlArena>(std::clamp<size_t>(Xml.size(), 4096, 1 << 20));
+  TMontagem montagem{this, arena.get()};
+  // A text that does not parse leaves its wrappers in the block, which goes
+  // with them: they hold nothing else.
+  xmlDocPtr novo = LerXmlLibXml2(Xml, &TVozuXmlDocument::AoFecharElemento, &montagem);
   if (novo == nullptr) {
     if (!LibXml2Carregada()) throw EVozuXmlException("Não foi possível carregar a biblioteca LibXml2.");
     throw EVozuXmlException(MensagemLibXml2());
@@ -487,13 +566,15 @@ void TVozuXmlDocument::LoadFromXml(std::string_view Xml) {
   arena_.reset();
   if (handle_ != nullptr) xmlFreeDoc(handle_);
   handle_ = novo;
+  arena_ = std::move(arena);
   xmlNodePtr raiz = xmlDocGetRootElement(handle_);
   if (raiz == nullptr) throw EVozuXmlException(MensagemLibXml2());
-  // The text's length is about what its wrappers take: most notes fit the
-  // first block.
-  arena_ = std::make_unique<TVozuXmlArena>(std::clamp<size_t>(Xml.size(), 4096, 1 << 20));
-  auto* no = new (arena_->Reservar(sizeof(TVozuXmlNode))) TVozuXmlNode(this, raiz, arena_.get());
-  no->naArena_ = true;
+  auto* no = static_cast<TVozuXmlNode*>(raiz->_private);
+  raiz->_private = nullptr;
+  if (no == nullptr) {
+    no = new (arena_->Reservar(sizeof(TVozuXmlNode))) TVozuXmlNode(this, raiz, arena_.get());
+    no->naArena_ = true;
+  }
   root_.reset(no);
 }
 

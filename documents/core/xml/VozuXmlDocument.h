@@ -116,6 +116,8 @@ class TVozuXmlNamespace {
   TVozuXmlNamespace(const TVozuXmlNamespace&) = delete;
   TVozuXmlNamespace& operator=(const TVozuXmlNamespace&) = delete;
 
+  static void operator delete(TVozuXmlNamespace* p, std::destroying_delete_t);
+
   TVozuXmlNode* Owner() const { return owner_; }
   _xmlNs* Handle() const { return handle_; }
   std::string Prefixo() const;
@@ -125,6 +127,7 @@ class TVozuXmlNamespace {
   friend class TVozuXmlNode;
   TVozuXmlNode* owner_;
   _xmlNs* handle_;
+  bool naArena_ = false;
 };
 
 class TVozuXmlAttribute {
@@ -202,7 +205,9 @@ class TVozuXmlNode {
   // Appends text; a text holding "<![CDATA[" adds the part between it and
   // the next "]]>" as a CDATA child instead, and the rest is dropped.
   void SetContent(std::string_view Value);
-  // Attaches the node as the last child; returns it (null for null).
+  // Attaches the node as the last child; returns it (null for null). A node
+  // of another document, which must still be there, takes copies of the
+  // names and texts it shared through that document's dictionary.
   TVozuXmlNode* AppendChild(std::unique_ptr<TVozuXmlNode> Node);
   TVozuXmlNode* AddChild(std::string_view Name, std::string_view NamespaceURI = "", std::string_view Prefix = "");
   TVozuXmlAttribute* SetAttribute(std::string_view Name, std::string_view Value);
@@ -220,9 +225,10 @@ class TVozuXmlNode {
 
  private:
   friend class TVozuXmlDocument;
-  // Wraps the subtree with every wrapper placed in the block.
-  TVozuXmlNode(TVozuXmlDocument* Document, _xmlNode* Handle, TVozuXmlArena* Arena);
-  void Envolver(TVozuXmlArena* Arena);
+  // Wraps the subtree with every wrapper placed in the block. Montado: the
+  // child elements are wrapped already, each wrapper in its node's _private.
+  TVozuXmlNode(TVozuXmlDocument* Document, _xmlNode* Handle, TVozuXmlArena* Arena, bool Montado = false);
+  void Envolver(TVozuXmlArena* Arena, bool Montado);
   void SetDocument(TVozuXmlDocument* document);
 
   TVozuXmlDocument* document_;
@@ -274,6 +280,8 @@ class TVozuXmlDocument {
   std::unique_ptr<TVozuXmlArena> arena_;
   std::unique_ptr<TVozuXmlNode> root_;
   TVozuXmlSaveOptions saveOptions_;
+
+  static void AoFecharElemento(void* AMontagem, _xmlNode* AElemento);
 };
 
 }  // namespace vero::documents

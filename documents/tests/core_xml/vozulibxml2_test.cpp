@@ -50,6 +50,38 @@ TEST(VozuLibXml2, ParsesAndReportsTheParserMessage) {
   xmlFreeDoc(doc);
 }
 
+// Each element of the tree is told once its end tag is read, with its
+// children in place; an entity's own elements are not the tree's, and a
+// text that does not parse stops the telling where it breaks.
+TEST(VozuLibXml2, ElementsAreToldAsTheyAreCompleted) {
+  struct Caso {
+    std::string texto;
+    std::vector<std::string> esperados;  // "name:children", as told
+    bool analisa;
+  };
+  const Caso casos[] = {
+      {"<a><b><c/></b><d>t</d>u</a>", {"c:0", "b:1", "d:1", "a:3"}, true},
+      {"<!DOCTYPE r [<!ENTITY e \"<i>x</i>\">]><r>&e;<b/></r>", {"b:0", "r:2"}, true},
+      {"<a><b/><c>", {"b:0"}, false},
+  };
+  for (const auto& [texto, esperados, analisa] : casos) {
+    SCOPED_TRACE(texto);
+    std::vector<std::string> vistos;
+    _xmlDoc* doc = LerXmlLibXml2(
+        texto,
+        [](void* c, _xmlNode* no) {
+          int filhos = 0;
+          for (xmlNodePtr f = no->children; f != nullptr; f = f->next) ++filhos;
+          static_cast<std::vector<std::string>*>(c)->push_back(reinterpret_cast<const char*>(no->name) +
+                                                               std::string(":") + std::to_string(filhos));
+        },
+        &vistos);
+    EXPECT_EQ(doc != nullptr, analisa);
+    if (doc != nullptr) xmlFreeDoc(doc);
+    EXPECT_EQ(vistos, esperados);
+  }
+}
+
 // Entities that name a local file, directly or from an external DTD, stay
 // references: the file is never read.
 TEST(VozuLibXml2, ExternalEntitiesDoNotReadLocalFiles) {

@@ -2,11 +2,13 @@
 // checked by the sanitizers on every test.
 
 #include <gtest/gtest.h>
+#include <libxml/tree.h>
 
 #include <memory>
 #include <string>
 
 #include "TesteXml.h"
+#include "documents/core/xml/VozuLibXml2.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 
 namespace vero::documents::teste {
@@ -151,6 +153,33 @@ TEST(VozuXmlDocument, BadTextRaisesTheParserMessageAndKeepsTheTree) {
   EXPECT_EQ(doc.Root()->Content(), "1");
 }
 
+// Namespace definitions at several depths of a parsed tree; a text that
+// breaks after some of them were wrapped leaves the tree as it was (the
+// sanitizers judge that the partial wrappers hold nothing).
+TEST(VozuXmlDocument, ParsedNamespacesAndATextThatBreaksAfterThem) {
+  TVozuXmlDocument doc;
+  doc.SetSaveOptions({O::XML_SAVE_NO_DECL});
+  doc.LoadFromXml("<r xmlns=\"urn:r\"><p:a xmlns:p=\"urn:p\" xmlns:q=\"urn:q\" q:k=\"1\"><b/></p:a></r>");
+  ASSERT_EQ(doc.Root()->Namespaces().Count(), 1);
+  EXPECT_EQ(doc.Root()->Namespaces()[0]->URI(), "urn:r");
+  TVozuXmlNode* a = doc.Root()->ChildNodes()[0];
+  ASSERT_EQ(a->Namespaces().Count(), 2);
+  EXPECT_EQ(a->Namespaces()[1]->Prefixo(), "q");
+  EXPECT_EQ(a->NamespaceURI(), "urn:p");
+  EXPECT_EQ(a->Attributes()[0]->Content(), "1");
+  EXPECT_EQ(a->ChildNodes()[0]->NamespaceURI(), "urn:r");
+  a->SetNamespace("urn:s", "s");
+  const std::string antes = doc.SaveToXml();
+
+  EXPECT_THROW(doc.LoadFromXml("<r xmlns=\"urn:r\"><p:a xmlns:p=\"urn:p\" k=\"1\"><b xmlns:z=\"urn:z\"/></p:a><c>"),
+               EVozuXmlException);
+  EXPECT_EQ(doc.Root()->ChildNodes()[0]->Namespaces().Count(), 3);
+  EXPECT_EQ(doc.SaveToXml(), antes);
+  EXPECT_EQ(antes,
+            "<r xmlns=\"urn:r\"><p:a xmlns:p=\"urn:p\" xmlns:q=\"urn:q\" xmlns:s=\"urn:s\" q:k=\"1\"><b/></p:a>"
+            "</r>\n");
+}
+
 TEST(VozuXmlDocument, SetRootAndClearFreeThePreviousTree) {
   TVozuXmlDocument doc("a");
   doc.Root()->AddChild("b")->AddChild("c");
@@ -214,6 +243,80 @@ TEST(VozuXmlDocument, NodeMovesIntoAnotherDocument) {
   EXPECT_EQ(destino.SaveToXml(),
             "<raiz><Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>s</SignedInfo></Signature>"
             "</raiz>\n");
+}
+
+// A parsed document keeps its names, and short texts, in a dictionary of
+// its own. A node leaving it, made by it or cut from a parsed tree, must
+// keep its names and texts past the source's end, take more text in its
+// new place and be freed there once (the sanitizers judge).
+TEST(VozuXmlDocument, NodesMovedOutOfAParsedDocumentOutliveIt) {
+  enum class Origem { Criado, Lido };
+  struct Caso {
+    const char* nome;
+    Origem origem;
+    bool destinoLido;
+    bool comoRaiz;
+  };
+  const Caso casos[] = {
+      {"made by it, appended to a built tree", Origem::Criado, false, false},
+      {"made by it, appended to a parsed tree", Origem::Criado, true, false},
+      {"made by it, root of a built document", Origem::Criado, false, true},
+      {"made by it, root of a parsed document", Origem::Criado, true, true},
+      {"cut from its tree, appended to a built tree", Origem::Lido, false, false},
+      {"cut from its tree, appended to a parsed tree", Origem::Lido, true, false},
+      {"cut from its tree, root of a built document", Origem::Lido, false, true},
+      {"cut from its tree, root of a parsed document", Origem::Lido, true, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TVozuXmlDocument destino("raiz");
+    if (c.destinoLido) destino.LoadFromXml("<raiz><z>w</z></raiz>");
+    destino.SetSaveOptions({O::XML_SAVE_NO_DECL});
+    TVozuXmlNode* movido = nullptr;
+    {
+      std::unique_ptr<TVozuXmlNode> no;
+      std::unique_ptr<TVozuXmlDocument> criador;
+      _xmlDoc* lido = nullptr;
+      if (c.origem == Origem::Criado) {
+        criador = std::make_unique<TVozuXmlDocument>();
+        criador->LoadFromXml("<o/>");
+        no = criador->CreateElement("x");
+        no->SetAttribute("a", "1");
+        no->SetAttribute("b", "2");
+        no->AddChild("y")->SetContent("v");
+      } else {
+        lido = LerXmlLibXml2("<o><x a=\"1\" b=\"2\"><y>v</y></x></o>");
+        ASSERT_NE(lido, nullptr);
+        xmlNodePtr x = xmlFirstElementChild(xmlDocGetRootElement(lido));
+        xmlUnlinkNode(x);
+        no = std::make_unique<TVozuXmlNode>(&destino, x);
+      }
+      if (c.comoRaiz) {
+        destino.SetRoot(std::move(no));
+        movido = destino.Root();
+      } else {
+        movido = destino.Root()->AppendChild(std::move(no));
+      }
+      ASSERT_NE(movido, nullptr);
+      if (lido != nullptr) xmlFreeDoc(lido);
+    }
+    EXPECT_EQ(movido->Name(), "x");
+    ASSERT_EQ(movido->Attributes().Count(), 2);
+    EXPECT_EQ(movido->Attributes()[0]->Name(), "a");
+    EXPECT_EQ(movido->Attributes()[1]->Content(), "2");
+    ASSERT_EQ(movido->ChildNodes().Count(), 1);
+    TVozuXmlNode* y = movido->ChildNodes()[0];
+    EXPECT_EQ(y->Name(), "y");
+    EXPECT_EQ(y->Content(), "v");
+    movido->SetAttribute("a", "3");
+    y->SetContent("w");
+    movido->AddChild("k")->SetAttribute("a", "4");
+    const std::string x = "<x a=\"3\" b=\"2\"><y>vw</y><k a=\"4\"/></x>";
+    const std::string esperado = c.comoRaiz     ? x
+                                 : c.destinoLido ? "<raiz><z>w</z>" + x + "</raiz>"
+                                                 : "<raiz>" + x + "</raiz>";
+    EXPECT_EQ(destino.SaveToXml(), esperado + "\n");
+  }
 }
 
 TEST(VozuXmlDocument, AppendChildOfNothing) {
