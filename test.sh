@@ -34,6 +34,11 @@ stage "layer check"
 BUILD_DIR=${BUILD_DIR:-build-test}
 SANITIZE=${VERO_SANITIZE:-ON}
 JOBS=${JOBS:-$(nproc)}
+# Tests run twice as many at once as there are cores: most of a case's time
+# is waiting on the program, a stand-in or a pseudo-terminal (a black-box run
+# at one case a core kept the cores about 40 % busy).
+TEST_JOBS=${TEST_JOBS:-$((JOBS * 2))}
+export TEST_JOBS
 
 # With VERO_PRUNE=1 (CI) each build's objects go once its programs are
 # linked, and its programs once their tests have run: the three builds
@@ -57,7 +62,7 @@ stage "build (ASan, UBSan)"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout 600 "$@"
+ctest --test-dir "$BUILD_DIR" -j "$TEST_JOBS" --output-on-failure --timeout 600 "$@"
 prune "$BUILD_DIR" programs
 stage "tests (ASan, UBSan)"
 

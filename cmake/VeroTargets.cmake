@@ -52,7 +52,9 @@ function(vero_add_test target)
     return()
   endif()
   add_executable(${target} ${_srcs})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main vero_test_regex)
+  # Its <regex> first: the instantiations are shared, not made per file.
+  target_include_directories(${target} BEFORE PRIVATE "${PROJECT_SOURCE_DIR}/testsupport/regex")
   target_compile_definitions(${target} PRIVATE
     VERO_TESTDATA_DIR="${VERO_TESTDATA_DIR}"
     VERO_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"

@@ -20,12 +20,41 @@ cmake -S . -B "$BUILD_DIR" -G Ninja \
   -DVERO_BUILD_BENCH=OFF >/dev/null
 cmake --build "$BUILD_DIR" -j "$JOBS" -t "${TARGETS[@]}"
 
-for target in "${TARGETS[@]}"; do
-  seeds="fuzz/corpus/${target#fuzz_}"
-  corpus="$BUILD_DIR/corpus/${target#fuzz_}"
-  artifacts="$BUILD_DIR/artifacts/$target/"
+# The targets run side by side when there are cores for them (each is one
+# process), else one after another; each one's output is shown whole once
+# it ends, in the list's order.
+run_target() {
+  local target=$1
+  local seeds="fuzz/corpus/${target#fuzz_}"
+  local corpus="$BUILD_DIR/corpus/${target#fuzz_}"
+  local artifacts="$BUILD_DIR/artifacts/$target/"
   mkdir -p "$corpus" "$artifacts"
-  echo "== $target: ${SECONDS_EACH}s"
   "$BUILD_DIR/bin/$target" -max_total_time="$SECONDS_EACH" -max_len=4096 -timeout=10 \
     -print_final_stats=1 -artifact_prefix="$artifacts" "$corpus" "$seeds"
-done
+}
+
+status=0
+if [ "$JOBS" -ge "${#TARGETS[@]}" ]; then
+  pids=()
+  for target in "${TARGETS[@]}"; do
+    run_target "$target" >"$BUILD_DIR/$target.log" 2>&1 &
+    pids+=($!)
+  done
+  for i in "${!TARGETS[@]}"; do
+    target=${TARGETS[$i]}
+    result=0
+    wait "${pids[$i]}" || result=$?
+    echo "== $target: ${SECONDS_EACH}s"
+    cat "$BUILD_DIR/$target.log"
+    if [ "$result" -ne 0 ]; then
+      echo "== $target failed (exit $result)"
+      status=1
+    fi
+  done
+else
+  for target in "${TARGETS[@]}"; do
+    echo "== $target: ${SECONDS_EACH}s"
+    run_target "$target" || { echo "== $target failed"; status=1; }
+  done
+fi
+exit "$status"

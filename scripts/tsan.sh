@@ -8,6 +8,8 @@ cd "$(dirname "$0")/.."
 
 BUILD_DIR=${TSAN_BUILD_DIR:-build-tsan}
 JOBS=${JOBS:-$(nproc)}
+# Twice as many tests as cores, as test.sh runs them (they mostly wait).
+TEST_JOBS=${TEST_JOBS:-$((JOBS * 2))}
 TARGETS=(test_net test_runtime test_monitor_answer test_monitor_command test_monitor_config test_monitor_vozu
          test_monitor_escpos test_monitor_app test_monitor_blackbox)
 
@@ -33,7 +35,7 @@ export TSAN_OPTIONS="log_path=$reports/report:second_deadlock_stack=1:suppressio
 
 status=0
 # Only what was built: the other folders' tests stand in ctest as NOT_BUILT.
-ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout 600 -E '_NOT_BUILT$' || status=$?
+ctest --test-dir "$BUILD_DIR" -j "$TEST_JOBS" --output-on-failure --timeout 600 -E '_NOT_BUILT$' || status=$?
 
 if compgen -G "$reports/report*" >/dev/null; then
   echo "== ThreadSanitizer reports:"
