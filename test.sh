@@ -45,7 +45,7 @@ export TEST_JOBS
 # never stand on the disk together. What the tests leave (artefacts/) stays.
 prune() {
   [ "${VERO_PRUNE:-0}" = 1 ] || return 0
-  find "$1" -name '*.o' -delete
+  find "$1" \( -name '*.o' -o -name '*.gch' \) -delete
   if [ "${2:-}" = programs ]; then rm -rf "$1/bin" "$1/lib"; fi
   du -sh "$1"
 }

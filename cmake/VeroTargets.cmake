@@ -27,19 +27,58 @@ function(vero_add_library target)
   endif()
 endfunction()
 
+# vero_add_test_pch()
+# The precompiled header the test programs reuse (vero_test_pch). A program
+# reuses it only when compiled with the same options as this target: the
+# compiler checks them, and the macros this target defines, and falls back
+# to reading the headers (warning invalid-pch) when they differ. Macros the
+# program defines beyond these are fine. ccache caches the header and the
+# files that use it only when told to overlook the macros and time macros
+# in the header, and its newness (it is made just before them).
+function(vero_add_test_pch)
+  # CMake makes a precompiled header only for a target with a source.
+  file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/vero_test_pch.cpp" CONTENT "")
+  add_library(vero_test_pch OBJECT "${CMAKE_BINARY_DIR}/vero_test_pch.cpp")
+  target_link_libraries(vero_test_pch PRIVATE GTest::gtest)
+  # The test programs' <regex> (testsupport/regex), as they include it.
+  target_include_directories(vero_test_pch BEFORE PRIVATE "${PROJECT_SOURCE_DIR}/testsupport/regex")
+  target_precompile_headers(vero_test_pch PRIVATE
+    <gtest/gtest.h> <string> <vector> <filesystem> <fstream> <sstream> <memory>
+    <functional> <regex> <algorithm> <chrono>)
+  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    set_property(TARGET vero_test_pch PROPERTY CXX_COMPILER_LAUNCHER
+      "${CMAKE_COMMAND}" -E env
+      "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+      ${CMAKE_CXX_COMPILER_LAUNCHER})
+  endif()
+endfunction()
+
+# vero_use_test_pch(<target>)
+# Compiles <target> with the shared precompiled header, where there is one.
+function(vero_use_test_pch target)
+  if(TARGET vero_test_pch)
+    target_precompile_headers(${target} REUSE_FROM vero_test_pch)
+    get_target_property(_launcher vero_test_pch CXX_COMPILER_LAUNCHER)
+    if(_launcher)
+      set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER ${_launcher})
+    endif()
+  endif()
+endfunction()
+
 # Cases per CTest test: each test program's cases run in shards of at most
 # this many, one process per shard (cmake/VeroTestShards.cmake says why).
 set(VERO_TEST_BATCH 20 CACHE STRING "Most test cases run by one test process")
 
-# vero_add_test(<target> LIBS <targets...> [TIMEOUT <seconds>] [BATCH <cases>])
+# vero_add_test(<target> LIBS <targets...> [TIMEOUT <seconds>] [BATCH <cases>] [OWN_OPTIONS])
 # One GoogleTest program made of every .cpp in the calling folder; its cases
 # become CTest tests named <target>/<i>of<n>, each a shard of at most BATCH
 # cases (VERO_TEST_BATCH unless given: a program of long cases takes fewer,
 # so that its shards spread over the cores), stopped after TIMEOUT seconds
 # (300 unless given: the bound of one slow case), twice that for a shard of
-# several.
+# several. OWN_OPTIONS: its libraries bring compile options of their own
+# (Qt's -fPIC), so it cannot reuse the shared precompiled header.
 function(vero_add_test target)
-  cmake_parse_arguments(ARG "" "TIMEOUT;BATCH" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_OPTIONS" "TIMEOUT;BATCH" "LIBS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
@@ -55,6 +94,9 @@ function(vero_add_test target)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main vero_test_regex)
   # Its <regex> first: the instantiations are shared, not made per file.
   target_include_directories(${target} BEFORE PRIVATE "${PROJECT_SOURCE_DIR}/testsupport/regex")
+  if(NOT ARG_OWN_OPTIONS)
+    vero_use_test_pch(${target})
+  endif()
   target_compile_definitions(${target} PRIVATE
     VERO_TESTDATA_DIR="${VERO_TESTDATA_DIR}"
     VERO_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
