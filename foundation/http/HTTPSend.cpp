@@ -240,7 +240,12 @@ void TSSLSettings::ClearCredentials() {
 }
 
 struct THTTPSend::Impl {
-  explicit Impl(THTTPSend& AOwner) : owner(AOwner) {
+  explicit Impl(THTTPSend& AOwner) : owner(AOwner) {}
+
+  // The handle is made at the first request: the components keep a client
+  // each from their start, and most never send anything.
+  void Abrir() {
+    if (curl != nullptr) return;
     PrepareCurl();
     curl = curl_easy_init();
     if (curl == nullptr) throw vero::rtl::Exception("curl_easy_init failed");
@@ -424,6 +429,7 @@ void THTTPSend::Clear() {
 
 bool THTTPSend::HTTPMethod(const std::string& AMethod, const std::string& AURL) {
   Impl& impl = *fImpl;
+  impl.Abrir();
   CURL* curl = impl.curl;
   fResultCode = 0;
   fResultString.clear();

@@ -273,13 +273,11 @@ void TFrmVeroRevaruz::CarregarPaginas(bool ConfigurarCanais) {
   AtualizaSSLLibsCombo();
   AtualizarPaginasDispositivos();
   // The NFS-e city list from the services file the component now holds.
-  if (auto* municipio = dynamic_cast<TComboBox*>(fControles.Encontrar("cbMunicipio"))) {
+  if (dynamic_cast<TComboBox*>(fControles.Encontrar("cbMunicipio")) != nullptr) {
     // Filled anew: every load would add the whole list once more.
-    AtualizarCidades();
-    const std::string cidade = fControles.Obter<TEdit>("edtNomeCidade").Text() + "/" +
+    AtualizarCidadesAoCarregar(fControles.Obter<TEdit>("edtNomeCidade").Text() + "/" +
                                fControles.Obter<TEdit>("edtCodigoCidade").Text() + "/" +
-                               fControles.Obter<TEdit>("edtUFCidade").Text();
-    municipio->SetItemIndex(municipio->Items().IndexOf(cidade));
+                               fControles.Obter<TEdit>("edtUFCidade").Text());
   }
 
   // 19. Page marks; like the price checker, not over a refused

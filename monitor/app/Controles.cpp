@@ -53,8 +53,18 @@ void TRadioButton::SetChecked(bool value) {
   TCheckBox::SetChecked(value);
 }
 
+void TComboBox::Preencher() const {
+  if (!fPreencher) return;
+  // Taken first: the filler may read the box itself.
+  TPreencher preencher = std::move(fPreencher);
+  fPreencher = nullptr;
+  fItems.Clear();
+  preencher(fItems);
+}
+
 void TComboBox::SetItemIndex(int value) {
   if (value < -1) value = -1;
+  if (value >= 0) Preencher();
   std::string texto = value >= 0 && value < fItems.Count() ? fItems[value] : std::string();
   if (value == fItemIndex && texto == fText) return;
   fItemIndex = value;
@@ -63,6 +73,7 @@ void TComboBox::SetItemIndex(int value) {
 }
 
 void TComboBox::SetText(const std::string& value) {
+  Preencher();
   int indice = -1;
   for (int i = 0; i < fItems.Count(); ++i) {
     if (fItems[i] == value) {

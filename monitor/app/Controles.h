@@ -213,9 +213,17 @@ class TRadioButton : public TCheckBox {
 // index it was given); the text then is empty.
 class TComboBox : public TControle {
  public:
+  using TPreencher = std::function<void(vero::rtl::TStringList& itens)>;
+
   explicit TComboBox(std::string nome) : TControle(std::move(nome), TTipoControle::ComboBox) {}
-  vero::rtl::TStringList& Items() { return fItems; }
-  const vero::rtl::TStringList& Items() const { return fItems; }
+  vero::rtl::TStringList& Items() {
+    Preencher();
+    return fItems;
+  }
+  const vero::rtl::TStringList& Items() const {
+    Preencher();
+    return fItems;
+  }
   int ItemIndex() const { return fItemIndex; }
   // Below -1 reads as -1; the text follows the item.
   void SetItemIndex(int value);
@@ -223,8 +231,18 @@ class TComboBox : public TControle {
   // Selects the first item of that text, or none.
   void SetText(const std::string& value);
 
+  // A long list nobody may ever look at: the items are replaced by what the
+  // filler gives, but only when they are first needed (read, or an item
+  // selected). Index and text stay as they are.
+  void AdiarItens(TPreencher preencher) { fPreencher = std::move(preencher); }
+  bool ItensAdiados() const { return static_cast<bool>(fPreencher); }
+
  private:
-  vero::rtl::TStringList fItems;
+  void Preencher() const;
+
+  // Mutable: filling on first read does not change what the box holds.
+  mutable TPreencher fPreencher;
+  mutable vero::rtl::TStringList fItems;
   int fItemIndex = -1;
   std::string fText;
 };

@@ -264,6 +264,9 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void VozuECF1MsgPoucoPapel();
   void CarregarCidadesUF(int codigoUF);
   void AtualizarCidades();
+  // The load's city step: the list is filled only when the box is first
+  // read, unless the saved city is in it (selecting it runs its handler).
+  void AtualizarCidadesAoCarregar(const std::string& cidade);
   void ValidaArquivo(std::string& resultado, const std::string& configurado, const std::string& padrao);
   void MostrarLogoBanco();
   void ListarArquivosRetorno();
@@ -809,6 +812,7 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   std::vector<std::string> fCidades;
   uint64_t fCidadesGeracao = 0;
   const void* fCidadesDe = nullptr;
+  const std::vector<std::string>& ListaCidades();
   // One per row of FamiliasComando, in its order.
   std::vector<TFamiliaJanela> fFamilias;
   // The TXT input being answered, under its working name.

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -49,6 +51,30 @@ void TipoSSL(TFrmVeroRevaruz& janela, std::string_view familia, vero::documents:
 constexpr std::string_view kOpcoesSalvar[] = {"cbxPastaMensal",    "cbxAdicionaLiteral",       "cbxEmissaoPathNFe",
                                               "cbxSalvaPathEvento", "cbxSalvarNFesProcessadas", "cbxSepararPorCNPJ",
                                               "cbxSepararporModelo"};
+
+// The list's text of a section, "name/code/UF"; none for a section that
+// names no city.
+std::optional<std::string> TextoCidade(const vero::rtl::TMemIniFile& ini, const std::string& secao) {
+  if (vero::rtl::StrToIntDef(secao, 0) <= 0) return std::nullopt;
+  std::string nome = ini.ReadString(secao, "Nome", "");
+  // Our own services file is UTF-8: only a file of the old single-byte
+  // kind has its names converted.
+  if (!vero::foundation::Utf8Valido(nome)) nome = vero::foundation::VozuStr(nome);
+  return nome + "/" + secao + "/" + ini.ReadString(secao, "UF", "");
+}
+
+// Whether the list holds that text, without building it: the code is
+// between two of its slashes, so each pair of them names a candidate.
+bool CidadeNaLista(const vero::rtl::TMemIniFile& ini, const std::string& texto) {
+  for (size_t i = texto.find('/'); i != std::string::npos; i = texto.find('/', i + 1)) {
+    for (size_t j = texto.find('/', i + 1); j != std::string::npos; j = texto.find('/', j + 1)) {
+      const std::string secao = texto.substr(i + 1, j - i - 1);
+      if (!ini.SectionExists(secao)) continue;
+      if (std::optional<std::string> item = TextoCidade(ini, secao); item && *item == texto) return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -160,10 +186,9 @@ void TFrmVeroRevaruz::CarregarCidadesUF(int codigoUF) {
   if (cidades.Items().Count() > 0) cidades.SetItemIndex(0);
 }
 
-void TFrmVeroRevaruz::AtualizarCidades() {
+const std::vector<std::string>& TFrmVeroRevaruz::ListaCidades() {
   auto* nfse = Componente<vero::documents::nfse::TVozuNFSeX>("NFSE");
   nfse->LerIniServicos(true);
-  auto& municipios = fControles.Obter<TComboBox>("cbMunicipio").Items();
   // Every load asks for the list again; it is built anew only when the
   // component has read its services file anew.
   if (fCidadesGeracao != nfse->GeracaoIniServicos() || fCidadesDe != &nfse->IniServicos()) {
@@ -176,14 +201,10 @@ void TFrmVeroRevaruz::AtualizarCidades() {
     std::vector<std::pair<std::string, std::string>> cidades;
     cidades.reserve(static_cast<size_t>(secoes.Count()));
     for (int i = 0; i < secoes.Count(); ++i) {
-      if (vero::rtl::StrToIntDef(secoes[i], 0) <= 0) continue;
-      std::string nome = ini.ReadString(secoes[i], "Nome", "");
-      // Our own services file is UTF-8: only a file of the old single-byte
-      // kind has its names converted.
-      if (!vero::foundation::Utf8Valido(nome)) nome = vero::foundation::VozuStr(nome);
-      std::string texto = nome + "/" + secoes[i] + "/" + ini.ReadString(secoes[i], "UF", "");
-      std::string chave = vero::rtl::AnsiUpperCase(texto);
-      cidades.emplace_back(std::move(chave), std::move(texto));
+      if (std::optional<std::string> texto = TextoCidade(ini, secoes[i])) {
+        std::string chave = vero::rtl::AnsiUpperCase(*texto);
+        cidades.emplace_back(std::move(chave), std::move(*texto));
+      }
     }
     std::sort(cidades.begin(), cidades.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     fCidades.clear();
@@ -192,15 +213,42 @@ void TFrmVeroRevaruz::AtualizarCidades() {
     fCidadesGeracao = nfse->GeracaoIniServicos();
     fCidadesDe = &nfse->IniServicos();
   }
+  return fCidades;
+}
+
+void TFrmVeroRevaruz::AtualizarCidades() {
+  const std::vector<std::string>& cidades = ListaCidades();
+  auto& municipios = fControles.Obter<TComboBox>("cbMunicipio").Items();
   // The box ends holding the list alone; a box that already holds it is
   // left as it is (every load and the save's reload cleared and refilled
   // thousands of names).
-  bool iguais = municipios.Count() == static_cast<int>(fCidades.size());
+  bool iguais = municipios.Count() == static_cast<int>(cidades.size());
   for (int i = 0; iguais && i < municipios.Count(); ++i)
-    iguais = municipios[i] == fCidades[static_cast<size_t>(i)] && municipios.Objects(i) == nullptr;
+    iguais = municipios[i] == cidades[static_cast<size_t>(i)] && municipios.Objects(i) == nullptr;
   if (iguais) return;
   municipios.Clear();
-  for (const std::string& cidade : fCidades) municipios.Add(cidade);
+  for (const std::string& cidade : cidades) municipios.Add(cidade);
+}
+
+void TFrmVeroRevaruz::AtualizarCidadesAoCarregar(const std::string& cidade) {
+  auto& municipio = fControles.Obter<TComboBox>("cbMunicipio");
+  auto* nfse = Componente<vero::documents::nfse::TVozuNFSeX>("NFSE");
+  // The services file is read now all the same: its faults show at the
+  // load, and the component's settings come from it.
+  nfse->LerIniServicos(true);
+  // Only an empty box, or one still waiting, waits on: one that holds items
+  // is compared and kept as it was.
+  if (municipio.ItensAdiados() || municipio.Items().Count() == 0) {
+    if (!CidadeNaLista(nfse->IniServicos(), cidade)) {
+      municipio.AdiarItens([this](vero::rtl::TStringList& itens) {
+        for (const std::string& c : ListaCidades()) itens.Add(c);
+      });
+      municipio.SetItemIndex(-1);
+      return;
+    }
+  }
+  AtualizarCidades();
+  municipio.SetItemIndex(municipio.Items().IndexOf(cidade));
 }
 
 void TFrmVeroRevaruz::ValidaArquivo(std::string& resultado, const std::string& configurado,

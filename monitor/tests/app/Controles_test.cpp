@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,64 @@ TEST(Controles, ComboKeepsAnIndexWithoutItemAndFollowsItsItems) {
   EXPECT_EQ(combo.Text(), "COM7");
   combo.SetItemIndex(-7);
   EXPECT_EQ(combo.ItemIndex(), -1);
+}
+
+// A deferred list is filled once, when it is first needed; the index and
+// the text are the box's own until an item is selected.
+TEST(Controles, ComboDeferredItemsFilledOnceWhenFirstNeeded) {
+  struct TCaso {
+    const char* Nome;
+    std::function<void(TComboBox&)> Uso;
+    bool Preenche;
+  };
+  const TCaso casos[] = {
+      {"index read", [](TComboBox& c) { EXPECT_EQ(c.ItemIndex(), 3); }, false},
+      {"text read", [](TComboBox& c) { EXPECT_EQ(c.Text(), ""); }, false},
+      {"none selected", [](TComboBox& c) { c.SetItemIndex(-1); }, false},
+      {"items read", [](TComboBox& c) { EXPECT_EQ(c.Items().Count(), 2); }, true},
+      {"items read through const",
+       [](TComboBox& c) { EXPECT_EQ(static_cast<const TComboBox&>(c).Items().IndexOf("B"), 1); }, true},
+      {"item selected",
+       [](TComboBox& c) {
+         c.SetItemIndex(1);
+         EXPECT_EQ(c.Text(), "B");
+       },
+       true},
+      {"text set",
+       [](TComboBox& c) {
+         c.SetText("A");
+         EXPECT_EQ(c.ItemIndex(), 0);
+       },
+       true},
+  };
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.Nome);
+    TComboBox combo("cb");
+    combo.Items().Add("velho");
+    combo.SetItemIndex(3);
+    int vezes = 0;
+    combo.AdiarItens([&](vero::rtl::TStringList& itens) {
+      ++vezes;
+      // The box already empty, and not filled again from inside.
+      EXPECT_EQ(itens.Count(), 0);
+      itens.Add("A");
+      itens.Add("B");
+    });
+    EXPECT_TRUE(combo.ItensAdiados());
+    caso.Uso(combo);
+    EXPECT_EQ(vezes, caso.Preenche ? 1 : 0);
+    EXPECT_EQ(combo.ItensAdiados(), !caso.Preenche);
+    ASSERT_EQ(combo.Items().Count(), 2);
+    EXPECT_EQ(combo.Items()[0], "A");
+    EXPECT_EQ(combo.Items().Count(), 2);
+    EXPECT_EQ(vezes, 1);
+  }
+  // A later filler replaces one that never ran.
+  TComboBox combo("cb");
+  combo.AdiarItens([](vero::rtl::TStringList& itens) { itens.Add("primeiro"); });
+  combo.AdiarItens([](vero::rtl::TStringList& itens) { itens.Add("segundo"); });
+  ASSERT_EQ(combo.Items().Count(), 1);
+  EXPECT_EQ(combo.Items()[0], "segundo");
 }
 
 TEST(Controles, ChangeHandlerRunsOnlyOnChange) {

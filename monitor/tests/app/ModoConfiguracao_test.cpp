@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "foundation/runtime/FileUtils.h"
 #include "documents/nfse/VozuNFSeX.h"
@@ -101,6 +103,92 @@ TEST_F(ModoConfiguracao, CityListHoldsEachCityOnceInUpperCasedOrder) {
     EXPECT_EQ(lista[0], "Cidade Única/9999999/XX");
     EXPECT_EQ(lista[1], "Água Nova/1000001/YY");
   }
+}
+
+// After a load the city box holds and selects what a fill at the load
+// gives (the box of a second window, holding an item already, is filled at
+// its load): a saved city that is in the list is selected then, its handler
+// filling the edits; with none, the list waits to be read.
+TEST_F(ModoConfiguracao, CityBoxAfterALoadHoldsTheListAndSelectionOfAFillAtTheLoad) {
+  struct TCaso {
+    const char* Nfse;
+    const char* Selecionada;  // empty: none
+  };
+  const TCaso casos[] = {
+      {"", ""},
+      {"[NFSe]\r\nCodigoMunicipio=3550308\r\nNomeMunicipio=S\xC3\xA3o Paulo\r\nUFMunicipio=SP\r\n",
+       "S\xC3\xA3o Paulo/3550308/SP"},
+      // A name the list spells otherwise, a code of no city, a state wrong.
+      {"[NFSe]\r\nCodigoMunicipio=3550308\r\nNomeMunicipio=Sao Paulo\r\nUFMunicipio=SP\r\n", ""},
+      {"[NFSe]\r\nCodigoMunicipio=1\r\nNomeMunicipio=S\xC3\xA3o Paulo\r\nUFMunicipio=SP\r\n", ""},
+      {"[NFSe]\r\nCodigoMunicipio=3550308\r\nNomeMunicipio=S\xC3\xA3o Paulo\r\nUFMunicipio=RJ\r\n", ""},
+  };
+  struct TEstado {
+    std::vector<std::string> itens;
+    int indice;
+    std::string texto, nome, codigo, uf;
+  };
+  auto estado = [this] {
+    TEstado e;
+    e.indice = Controle<TComboBox>("cbMunicipio").ItemIndex();
+    e.texto = Controle<TComboBox>("cbMunicipio").Text();
+    e.nome = Controle<TEdit>("edtNomeCidade").Text();
+    e.codigo = Controle<TEdit>("edtCodigoCidade").Text();
+    e.uf = Controle<TEdit>("edtUFCidade").Text();
+    const vero::rtl::TStringList& itens = Controle<TComboBox>("cbMunicipio").Items();
+    for (int i = 0; i < itens.Count(); ++i) e.itens.push_back(itens[i]);
+    return e;
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.Nfse);
+    fJanela.reset();
+    JanelaComSenha(std::string("[VeroRevaruz]\r\n") + c.Nfse);
+    const bool selecionada = *c.Selecionada != 0;
+    EXPECT_EQ(Controle<TComboBox>("cbMunicipio").ItensAdiados(), !selecionada);
+    const TEstado adiado = estado();
+
+    EscreverIni(std::string("[VeroRevaruz]\r\n") + c.Nfse);
+    fJanela = std::make_unique<TFrmVeroRevaruz>(fHostSenha);
+    fJanela->Timer1().SetEnabled(false);
+    Controle<TComboBox>("cbMunicipio").Items().Add("Outra/1/ZZ");
+    fJanela->CarregarConfiguracao(false);
+    EXPECT_FALSE(Controle<TComboBox>("cbMunicipio").ItensAdiados());
+    const TEstado imediato = estado();
+
+    ASSERT_GT(adiado.itens.size(), 1000u);
+    EXPECT_EQ(adiado.itens, imediato.itens);
+    EXPECT_EQ(adiado.indice, imediato.indice);
+    EXPECT_EQ(adiado.texto, imediato.texto);
+    EXPECT_EQ(adiado.nome, imediato.nome);
+    EXPECT_EQ(adiado.codigo, imediato.codigo);
+    EXPECT_EQ(adiado.uf, imediato.uf);
+    EXPECT_EQ(adiado.texto, c.Selecionada);
+    EXPECT_EQ(adiado.indice >= 0, selecionada);
+    if (selecionada) EXPECT_EQ(adiado.itens[static_cast<size_t>(adiado.indice)], c.Selecionada);
+  }
+}
+
+// The services file is read at the load, not when the box is first looked
+// at: a file changed after the load shows only in the next program's list.
+TEST_F(ModoConfiguracao, CityListComesFromTheServicesFileAsTheLoadReadIt) {
+  auto servicos = [this](const std::string& texto) {
+    std::ofstream(Pasta() + "VozuNFSeXServicos.ini", std::ios::binary | std::ios::trunc) << texto;
+  };
+  auto itens = [this] {
+    std::vector<std::string> v;
+    const vero::rtl::TStringList& l = Controle<TComboBox>("cbMunicipio").Items();
+    for (int i = 0; i < l.Count(); ++i) v.push_back(l[i]);
+    return v;
+  };
+  servicos("[3106200]\r\nNome=Belo Horizonte\r\nUF=MG\r\n[1100015]\r\nNome=Alta Floresta\r\nUF=RO\r\n");
+  JanelaComSenha("[VeroRevaruz]\r\n");
+  ASSERT_TRUE(Controle<TComboBox>("cbMunicipio").ItensAdiados());
+  servicos("[4106902]\r\nNome=Curitiba\r\nUF=PR\r\n");
+  EXPECT_EQ(itens(), (std::vector<std::string>{"Alta Floresta/1100015/RO", "Belo Horizonte/3106200/MG"}));
+
+  fJanela.reset();
+  JanelaComSenha("[VeroRevaruz]\r\n");
+  EXPECT_EQ(itens(), (std::vector<std::string>{"Curitiba/4106902/PR"}));
 }
 
 TEST_F(ModoConfiguracao, PasswordAcceptedRefusedOrCancelled) {

@@ -1,7 +1,8 @@
 // The libraries only some commands need are not mapped when the program
 // listens: the first boleto drawn to JPEG opens the rasterising module, the
 // first job sent to a print queue opens the scheduler's client, and each
-// works then. Headless, the window layer and Qt are never mapped.
+// works then. Headless, the window layer and Qt are never mapped; nor is
+// the HTTP client library before a request.
 
 #include <filesystem>
 #include <memory>
@@ -68,6 +69,8 @@ TEST_F(ModulosSobDemanda, JPEGAbreOModuloNaPrimeiraVez) {
   EXPECT_EQ(Mapeadas(kJanela), std::vector<std::string>{});
   // Nor OpenSSL's legacy provider: no key has been read yet.
   EXPECT_EQ(Mapeadas({"/ossl-modules/legacy.so"}), std::vector<std::string>{});
+  // Nor the HTTP client library with its own: no request has been sent.
+  EXPECT_EQ(Mapeadas({"/libcurl.so", "/libgnutls.so", "/libkrb5.so"}), std::vector<std::string>{});
   EXPECT_FALSE(Mapas().empty());
   ASSERT_NO_FATAL_FAILURE(IncluirTitulo(*c));
   // A command that needs neither leaves them out too.

@@ -115,6 +115,20 @@ TEST(VistaQt, EveryKindChangedByCodeShowsInItsWidget) {
          EXPECT_EQ(w->itemText(0), "p");
          EXPECT_EQ(w->currentText(), "q");
        }},
+      // A list left to be filled when read: the view reads it and shows it.
+      {"cbLista adiada",
+       [](TControles& c) {
+         c.Obter<TComboBox>("cbLista").AdiarItens([](vero::rtl::TStringList& itens) {
+           itens.Add("r");
+           itens.Add("s");
+         });
+       },
+       [](TVistaControles& v) {
+         v.Sincronizar();
+         auto* w = Achar<QComboBox>(v, "cbLista");
+         ASSERT_EQ(w->count(), 2);
+         EXPECT_EQ(w->itemText(1), "s");
+       }},
       {"rgModo", [](TControles& c) { c.Obter<TRadioGroup>("rgModo").SetItemIndex(1); },
        [](TVistaControles& v) {
          auto bs = Achar<QGroupBox>(v, "rgModo")->findChildren<QRadioButton*>();
