@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "foundation/runtime/Aparado.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/NomeSemCaixa.h"
 #include "foundation/runtime/SysUtils.h"
@@ -328,10 +329,21 @@ void TCustomIniFile::DeleteKey(std::string_view section, std::string_view ident)
   MaybeUpdateFile();
 }
 
+void TCustomIniFile::TrimKeyValues() {
+  for (Section& s : sections_) {
+    for (Entry& e : s.entries) {
+      if (e.kind != EntryKind::Key) continue;
+      const std::string_view v = Aparado(e.value);
+      if (v.size() == e.value.size()) continue;
+      const size_t start = static_cast<size_t>(v.data() - e.value.data());
+      e.value.erase(start + v.size());
+      e.value.erase(0, start);
+    }
+  }
+}
+
 void TCustomIniFile::AddLine(std::string_view raw, Section*& current) {
-  std::string_view line = raw;
-  while (!line.empty() && static_cast<unsigned char>(line.front()) <= ' ') line.remove_prefix(1);
-  while (!line.empty() && static_cast<unsigned char>(line.back()) <= ' ') line.remove_suffix(1);
+  const std::string_view line = Aparado(raw);
   const bool header = line.size() > 1 && line.front() == '[' && line.back() == ']';
   if (header) {
     sections_.push_back(Section{false, std::string(line.substr(1, line.size() - 2)), {}, false});
@@ -492,6 +504,8 @@ void TMemIniFile::GetStrings(TStringList& list) const { RenderLines(list); }
 void TMemIniFile::SetStrings(const TStringList& list) { FillSectionList(list); }
 
 void TMemIniFile::LoadFromText(std::string_view text) { FillSectionText(text); }
+
+void TMemIniFile::TrimValues() { TrimKeyValues(); }
 
 std::string TMemIniFile::GetText() const { return RenderText(); }
 

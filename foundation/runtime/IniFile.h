@@ -95,6 +95,7 @@ class TCustomIniFile {
   std::string RenderText() const;
   void ReadIniValues();
   void MaybeUpdateFile();
+  void TrimKeyValues();
 
   std::string fileName_;
   bool cacheUpdates_;
@@ -186,6 +187,11 @@ class TMemIniFile : public TIniFile {
   void SetStrings(const TStringList& list);
   // Replaces the content by the lines of text (CR LF, LF or CR).
   void LoadFromText(std::string_view text);
+  // Every key's value as reading this INI's own text back would give it
+  // (trimmed at both ends), without making the text. The same as
+  // LoadFromText(GetText()) while no value holds a line break and no section
+  // or key name has blanks at its ends, an '=' or a leading ';' or '['.
+  void TrimValues();
   // Another file name; with reload the content is read from that file.
   void Rename(const std::string& fileName, bool reload);
 };

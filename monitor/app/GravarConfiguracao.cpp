@@ -284,11 +284,8 @@ void TFrmVeroRevaruz::GravarConfiguracaoBoleto(TMonitorConfig& config) {
 }
 
 void TFrmVeroRevaruz::GravarConfiguracao() {
-  // The key of "swh.ini" as the password in use reads it, before a new
-  // password changes the keys it is kept under.
+  // The password in use: "swh.ini" is kept under keys made from it.
   const int hashAnterior = FHashSenha;
-  std::string rsaAnterior;
-  LerChavePrivadaSwH(rsaAnterior);
 
   // 1. A new password; the marker stands for the one in use.
   int hash = FHashSenha;
@@ -297,16 +294,21 @@ void TFrmVeroRevaruz::GravarConfiguracao() {
 
   // 2, 3 and the checks of the copy.
   VerificarPaginasAntesDeGravar(hash);
-  FHashSenha = hash;
 
-  if (FHashSenha != hashAnterior && !rsaAnterior.empty()) {
-    // Left under the old keys the key could never be read again.
+  if (hash != hashAnterior) {
+    // Left under the old keys the key could never be read again. Nothing
+    // above writes the file, so it is read only when the keys change.
     vero::rtl::TMemIniFile ini(CaminhoCompleto(std::string(kArquivoSwH)));
-    TDadosSwH dados;
-    LerDadosSwH(ini, hashAnterior, dados);
-    GravarDadosSwH(ini, FHashSenha, dados, rsaAnterior);
-    ini.UpdateFile();
+    const std::string rsaAnterior = LerRSASwH(ini, hashAnterior);
+    FHashSenha = hash;
+    if (!rsaAnterior.empty()) {
+      TDadosSwH dados;
+      LerDadosSwH(ini, hashAnterior, dados);
+      GravarDadosSwH(ini, FHashSenha, dados, rsaAnterior);
+      ini.UpdateFile();
+    }
   }
+  FHashSenha = hash;
 
   // 4. May still refuse: RFD on and no private key.
   GravarSoftwareHouse();

@@ -2,6 +2,7 @@
 // signs the fiscal record files, all kept in "swh.ini" beside the program.
 
 #include "fiscal_printer/rfd/VozuRFD.h"
+#include "foundation/runtime/ArquivoComum.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/IniFile.h"
@@ -60,31 +61,52 @@ void PaginaParaRFD(const TControles& controles, vero::fiscal_printer::TVozuRFD& 
   rfd.SetSH_Linha2(d.Linha2);
 }
 
+constexpr std::string_view kMarcaBOM = "\xEF\xBB\xBF";
+
+// The file's bytes; none when there is no file (it reads as empty values).
+std::string BytesSwH(const std::string& arquivo) {
+  return vero::rtl::FileExists(arquivo) ? vero::rtl::LerArquivoComum(arquivo) : std::string();
+}
+
+// Those bytes read as the INI file they are.
+void CarregarSwH(vero::rtl::TMemIniFile& ini, std::string_view bytes) {
+  if (bytes.starts_with(kMarcaBOM)) bytes.remove_prefix(kMarcaBOM.size());
+  ini.LoadFromText(bytes);
+}
+
+// The key VozuEAD1GetChavePrivada gives, from a reading of the file already
+// made; empty where it raises.
+std::string ChaveDe(const vero::rtl::TCustomIniFile& ini, int hashSenha, const TControles& controles) {
+  std::string chave = LerRSASwH(ini, hashSenha);
+  if (chave.empty()) {
+    const std::string memo = controles.Obter<TMemo>("mRSAKey").Text();
+    if (EhPEM(memo)) chave = memo;
+  }
+  return chave;
+}
+
 }  // namespace
 
 void TFrmVeroRevaruz::LerSoftwareHouse() {
   const std::string arquivo = ArquivoSwH();
   if (!vero::rtl::FileExists(arquivo)) return;
 
+  // One reading for the page and the key: every load reads it.
+  vero::rtl::TMemIniFile ini(arquivo);
   TDadosSwH d;
-  {
-    vero::rtl::TMemIniFile ini(arquivo);
-    const bool valido = LerDadosSwH(ini, FHashSenha, d);
-    fControles.Obter<TEdit>("edSH_CNPJ").SetText(d.CNPJ);
-    if (!valido) throw vero::rtl::Exception("Arquivo \"swh.ini\" inválido.");
-  }
+  const bool valido = LerDadosSwH(ini, FHashSenha, d);
+  fControles.Obter<TEdit>("edSH_CNPJ").SetText(d.CNPJ);
+  if (!valido) throw vero::rtl::Exception("Arquivo \"swh.ini\" inválido.");
   for (const TEditSwH& e : kEdits) fControles.Obter<TEdit>(e.Controle).SetText(d.*e.Campo);
   PaginaParaRFD(fControles, RFDDaFamiliaECF(ComponenteFamilia("ECF")));
 
   // The key itself never reaches the page.
   TMemo& mRSAKey = fControles.Obter<TMemo>("mRSAKey");
-  try {
-    std::string chave;
-    VozuEAD1GetChavePrivada(chave);
+  if (!ChaveDe(ini, FHashSenha, fControles).empty()) {
     mRSAKey.SetText(
         "- Chave válida encontrada no arquivo \"swh.ini\"\r\n- Conteudo omitido por segurança. \r\n"
         "- Chave será utilizada para assinatura digital");
-  } catch (const std::exception&) {
+  } else {
     mRSAKey.SetText("ATENÇÃO: Chave RSA Privada NÃO pode ser lida no arquivo \"swh.ini\".");
   }
 }
@@ -99,12 +121,12 @@ void TFrmVeroRevaruz::GravarSoftwareHouse() {
   vero::fiscal_printer::TVozuRFD& rfd = RFDDaFamiliaECF(ComponenteFamilia("ECF"));
   PaginaParaRFD(fControles, rfd);
 
-  std::string atual;
-  try {
-    VozuEAD1GetChavePrivada(atual);
-  } catch (const std::exception&) {
-    atual.clear();
-  }
+  // The key in use and the keys kept come from one reading of the file.
+  const std::string arquivo = ArquivoSwH();
+  const std::string antes = BytesSwH(arquivo);
+  vero::rtl::TMemIniFile ini;
+  CarregarSwH(ini, antes);
+  const std::string atual = ChaveDe(ini, FHashSenha, fControles);
 
   TDadosSwH d = DadosDaPagina(fControles);
   // The file keeps the CNPJ as the RFD holds it (digits only).
@@ -112,9 +134,16 @@ void TFrmVeroRevaruz::GravarSoftwareHouse() {
   const std::string memo = fControles.Obter<TMemo>("mRSAKey").Text();
   const std::string rsa = EhPEM(memo) ? vero::rtl::Trim(memo) : std::string();
 
-  vero::rtl::TMemIniFile ini(ArquivoSwH());
   GravarDadosSwH(ini, FHashSenha, d, rsa);
-  ini.UpdateFile();
+  // Every save writes the same values again: bytes the file already holds
+  // need no new file (the cipher gives the same text for the same keys).
+  std::string depois = ini.GetText();
+  if (antes.starts_with(kMarcaBOM)) depois.insert(0, kMarcaBOM);
+  if (depois != antes) {
+    vero::rtl::TMemIniFile doArquivo(arquivo);
+    GravarDadosSwH(doArquivo, FHashSenha, d, rsa);
+    doArquivo.UpdateFile();
+  }
 
   if (rsa.empty() && atual.empty() && fControles.Obter<TCheckBox>("chRFD").Checked()) {
     fControles.Obter<TPageControl>("pgSwHouse").SetActivePageIndex(kPaginaChaveRSA);

@@ -152,11 +152,11 @@ void TMonitorConfig::SalvarEmStream(std::ostream& stream) {
 void TMonitorConfig::CopiarPeloTexto(TMonitorConfig& destino) {
   TMemIniFile ini;
   GravarIni(ini);
-  // Through the text all the same: a read trims what the written values
-  // keep.
-  TMemIniFile lido;
-  lido.LoadFromText(ini.GetText());
-  destino.LerIni(lido);
+  // A read trims what the written values keep. The keys' names are plain
+  // and no written value holds a line break, so trimming them is the whole
+  // of a write and read back.
+  ini.TrimValues();
+  destino.LerIni(ini);
 }
 
 void TMonitorConfig::CarregarDeStream(std::istream& stream) {

@@ -557,3 +557,31 @@ TEST(MemIniFile, TenThousandKeysWrittenAndReadBack) {
   EXPECT_EQ(names.Count(), 10000);
   EXPECT_EQ(names[9999], "L_9999");
 }
+
+// Trimming the values in place gives what writing the text and reading it
+// back gives: the same text, and the same answers, quotes included.
+TEST(MemIniFile, TrimmedValuesAreTheTextReadBack) {
+  const std::string valores[] = {
+      "plain", "  both ends  ", "\tTab\t", "   ", "", " 'quoted' ", "\" x \"", "in side  blanks",
+      "\x7F", "a\xC3\xA1 ", " \xC2\xA0", "=sign = kept", ";not a comment", " [x] ",
+  };
+  TMemIniFile escrito;
+  escrito.LoadFromText("; head\r\n[S]\r\n; inside\r\nKeep= old \r\n\r\n[T]\r\n");
+  for (size_t i = 0; i < std::size(valores); ++i) {
+    escrito.WriteString(i % 2 ? "S" : "T", "K" + std::to_string(i), valores[i]);
+  }
+  TMemIniFile relido;
+  relido.LoadFromText(escrito.GetText());
+  escrito.TrimValues();
+  EXPECT_EQ(escrito.GetText(), relido.GetText());
+  for (size_t i = 0; i < std::size(valores); ++i) {
+    SCOPED_TRACE(valores[i]);
+    const char* secao = i % 2 ? "S" : "T";
+    const std::string chave = "K" + std::to_string(i);
+    EXPECT_EQ(escrito.ReadString(secao, chave, "?"), relido.ReadString(secao, chave, "?"));
+    EXPECT_EQ(escrito.ReadInteger(secao, chave, -7), relido.ReadInteger(secao, chave, -7));
+  }
+  EXPECT_EQ(escrito.ReadString("S", "Keep", "?"), "old");
+  EXPECT_EQ(escrito.ReadString("S", "K5", "?"), "quoted");
+  EXPECT_EQ(escrito.ReadString("S", "K3", "?"), "");
+}

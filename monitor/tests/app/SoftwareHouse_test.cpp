@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <stdexcept>
 
 #include "JanelaTeste.h"
@@ -21,6 +25,10 @@ constexpr const char* kChave =
     "-----BEGIN PRIVATE KEY-----\r\nMIIBVQIBADANBgkqhkiG9w0BAQEFAASCAT8wggE7AgEAAkEAteste\r\n-----END PRIVATE KEY-----";
 constexpr const char* kInvalido = "Arquivo \"swh.ini\" inválido.";
 constexpr const char* kSemChave = "Para trabalhar com RFD é necessário definir uma Chave Privada";
+
+void GravarTudo(const std::string& arquivo, const std::string& texto) {
+  std::ofstream(arquivo, std::ios::binary | std::ios::trunc) << texto;
+}
 
 struct TCampoPagina {
   const char* Controle;
@@ -118,6 +126,80 @@ TEST_F(SoftwareHouse, GravaCifradoELeDeVolta) {
   // Saving with that text in the memo leaves the file's key as it was.
   Janela().GravarSoftwareHouse();
   EXPECT_EQ(ChaveDoArquivo(), kChave);
+}
+
+// Each save writes the same values again. Whatever the file held, it ends
+// as the file read, written over and saved whole gives it; a file that
+// already holds those bytes is left as it stands (no new file).
+TEST_F(SoftwareHouse, GravarDeNovoDeixaOsBytesDeUmaGravacaoInteira) {
+  TDadosSwH dados;
+  dados.CNPJ = "11222333000181";
+  dados.RazaoSocial = "SOFTCASA SISTEMAS LTDA";
+  dados.COO = "4321";
+  dados.IE = "110042490114";
+  dados.IM = "99887766";
+  dados.Aplicativo = "CAIXAFACIL";
+  dados.NumeroAplicativo = "07";
+  dados.VersaoAplicativo = "3.2.1";
+  dados.Linha1 = "LINHA UM DA CASA";
+  dados.Linha2 = "SUPORTE ÀS VENDAS";
+  dados.Site = "www.softcasa.example";
+  auto trocar = [](std::string texto, const std::string& de, const std::string& para) {
+    for (size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size()))
+      texto.replace(p, de.size(), para);
+    return texto;
+  };
+  struct Caso {
+    const char* Nome;
+    std::function<std::string(const std::string&)> Arquivo;
+    bool ComChave;
+  };
+  const Caso casos[] = {
+      {"como gravado", [](const std::string& t) { return t; }, true},
+      {"fins de linha LF", [&](const std::string& t) { return trocar(t, "\r\n", "\n"); }, true},
+      {"marca BOM", [](const std::string& t) { return "\xEF\xBB\xBF" + t; }, true},
+      {"comentário e chave alheia",
+       [&](const std::string& t) { return trocar(t, "[SWH]\r\n", "; nota\r\n[SWH]\r\nOutra=1\r\n"); }, true},
+      {"sem chave no memo: o RSA antigo fica", [](const std::string& t) { return t; }, false},
+      {"outro nome da empresa",
+       [](const std::string& t) {
+         vero::rtl::TMemIniFile ini;
+         ini.LoadFromText(t);
+         GravarValorCifrado(ini, "SWH", "RazaoSocial", "OUTRA",
+                            SegundaChaveSwH("11222333000181", PrimeiraChaveSwH(12345)));
+         return ini.GetText();
+       },
+       true},
+  };
+  Configurar(12345);
+  NovaJanela();
+  PreencherPagina(kChave);
+  Janela().GravarSoftwareHouse();
+  const std::string gravado = Ler(Arquivo());
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.Nome);
+    const std::string inicial = caso.Arquivo(gravado);
+    GravarTudo(Arquivo(), inicial);
+    // What reading the file, writing the values and saving it whole gives.
+    const std::string copia = Pasta() + "swh-copia.ini";
+    GravarTudo(copia, inicial);
+    {
+      vero::rtl::TMemIniFile ini(copia);
+      GravarDadosSwH(ini, 12345, dados, caso.ComChave ? kChave : "");
+      ini.UpdateFile();
+    }
+    const std::string esperado = Ler(copia);
+
+    PreencherPagina(caso.ComChave ? kChave : "sem chave");
+    struct stat antes {};
+    ASSERT_EQ(::stat(Arquivo().c_str(), &antes), 0);
+    Janela().GravarSoftwareHouse();
+    EXPECT_EQ(Ler(Arquivo()), esperado);
+    struct stat depois {};
+    ASSERT_EQ(::stat(Arquivo().c_str(), &depois), 0);
+    EXPECT_EQ(depois.st_ino == antes.st_ino, esperado == inicial);
+    EXPECT_EQ(ChaveDoArquivo(), kChave);
+  }
 }
 
 TEST_F(SoftwareHouse, ArquivoAusenteNaoEhErro) {

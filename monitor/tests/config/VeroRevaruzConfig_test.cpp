@@ -18,6 +18,8 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "foundation/runtime/Exceptions.h"
@@ -468,6 +470,73 @@ TEST_F(VeroRevaruzConfigTest, CopyThroughTheTextIsTheFileReadBack) {
   copia.SalvarEmStream(daCopia);
   doArquivo.SalvarEmStream(lidos);
   EXPECT_EQ(daCopia.str(), lidos.str());
+}
+
+// Every field of every row set to a value the text changes (blanks at the
+// ends, quotes, a line break, a third), odd texts on the secrets: the copy
+// equals the store written to a stream and read back, field by field.
+TEST_F(VeroRevaruzConfigTest, CopyEqualsTheStreamReadBackForEveryKey) {
+  const std::string textos[] = {"  com brancos  ", "'aspas'", " \"dentro\" ", "a\r\nb", "   ", "", "=;[x]"};
+  TMonitorConfig config(ini);
+  config.DefinirValoresPadrao();
+  int n = 0;
+  for (TGrupoChaves grupo : TMonitorConfig::Grupos()) {
+    for (const TChaveConfig& chave : grupo()) {
+      ++n;
+      std::visit(
+          [&](auto* campo) {
+            using T = std::remove_pointer_t<decltype(campo)>;
+            if constexpr (std::is_same_v<T, bool>) {
+              *campo = n % 3 == 0;
+            } else if constexpr (std::is_same_v<T, int32_t>) {
+              *campo = n * 37 - 500;
+            } else if constexpr (std::is_same_v<T, double>) {
+              *campo = n / 7.0;
+            } else {
+              // Every other one numbered, the blanks then only in front.
+              *campo = textos[n % std::size(textos)] + (n % 2 ? std::to_string(n) : std::string());
+            }
+          },
+          chave.Campo(config));
+    }
+  }
+  std::stringstream texto;
+  config.SalvarEmStream(texto);
+  TMonitorConfig peloStream(ini), copia(ini);
+  peloStream.DefinirValoresPadrao();
+  copia.DefinirValoresPadrao();
+  peloStream.CarregarDeStream(texto);
+  config.CopiarPeloTexto(copia);
+  for (TGrupoChaves grupo : TMonitorConfig::Grupos()) {
+    for (const TChaveConfig& chave : grupo()) {
+      SCOPED_TRACE(std::string(chave.Secao) + "." + std::string(chave.Chave));
+      std::visit([&](auto* esperado, auto* obtido) {
+        if constexpr (std::is_same_v<decltype(esperado), decltype(obtido)>) {
+          EXPECT_EQ(*obtido, *esperado);
+        } else {
+          ADD_FAILURE() << "field types differ";
+        }
+      }, chave.Campo(peloStream), chave.Campo(copia));
+    }
+  }
+}
+
+// The copy trims the values in place instead of reading a text back: that
+// holds only while every name reads back as it is written.
+TEST_F(VeroRevaruzConfigTest, KeyNamesReadBackAsWritten) {
+  for (TGrupoChaves grupo : TMonitorConfig::Grupos()) {
+    for (const TChaveConfig& chave : grupo()) {
+      for (std::string_view nome : {chave.Secao, chave.Chave}) {
+        SCOPED_TRACE(std::string(nome));
+        ASSERT_FALSE(nome.empty());
+        EXPECT_GT(static_cast<unsigned char>(nome.front()), ' ');
+        EXPECT_GT(static_cast<unsigned char>(nome.back()), ' ');
+        EXPECT_EQ(nome.find_first_of("=\r\n"), std::string_view::npos);
+        EXPECT_NE(nome.front(), ';');
+        EXPECT_NE(nome.front(), '[');
+      }
+    }
+  }
 }
 
 // A file saved with a byte-order mark, and one with LF or CR line ends.
