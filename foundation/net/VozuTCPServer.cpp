@@ -203,18 +203,7 @@ void TVozuTCPServerThread::Execute() {
       // A block that already sits in the buffer is served without waiting
       // for the socket: the client may have sent several in one go.
       const std::string terminador = server.TerminadorBytes();
-      const bool temBloco = fSock->HasBlock(terminador);
-      if (!temBloco) {
-        // About to block: from here on an answer left for this thread
-        // writes its event, and one left just before is seen now.
-        fSinal->aguardando.store(true);
-        if (fTemRespostas.load()) {
-          fSinal->aguardando.store(false);
-          continue;
-        }
-      }
-      if (!temBloco && !fSock->CanRead(server.WaitInterval(), &fEvent)) {
-        fSinal->aguardando.store(false);
+      if (!fSock->HasBlock(terminador) && !fSock->CanRead(server.WaitInterval(), &fEvent)) {
         const auto ocioso = std::chrono::milliseconds(server.TempoOcioso());
         // Not idle while one of its blocks is being served.
         if (ocioso.count() > 0 && fEmVoo == 0 && !Terminated() &&
@@ -223,15 +212,11 @@ void TVozuTCPServerThread::Execute() {
         }
         continue;
       }
-      if (Terminated()) {
-        fSinal->aguardando.store(false);
-        continue;
-      }
+      if (Terminated()) continue;
 
       std::string bloco = terminador.empty() ? fSock->RecvPacket(server.TimeOut(), &fEvent)
                                              : fSock->RecvTerminated(server.TimeOut(), terminador, &fEvent,
                                                                      server.TamanhoMaximoBloco());
-      fSinal->aguardando.store(false);
       fErro = fSock->LastError();
       if (fErro == kInterrompido) {
         // Woken by a stop request; what arrived stays buffered and the
@@ -564,11 +549,10 @@ int TVozuTCPServer::Responder(TTCPBlockSocket* socket, std::string texto, bool m
     }
   }
   if (!entregue) return socket->SendString(texto);
-  // An awake thread finds the answer before it blocks again.
-  if (!acordar || !conexao->fSinal->aguardando.load()) return 0;
+  if (!acordar) return 0;
   if (fDespachando && vero::rtl::EventLoop::Main().InLoopThread()) {
-    // Woken at the run's end, with the others (unless awake by then).
-    fAcordarNoFim.push_back(conexao->fSinal);
+    // Woken at the run's end, with the others.
+    fAcordarNoFim.push_back(conexao->fEventoCompartilhado);
   } else {
     conexao->fEvent.SetEvent();
   }
@@ -666,7 +650,7 @@ void TVozuTCPServer::AcordarAdiados() {
   // Up to this many the main thread wakes them itself.
   constexpr size_t kPoucos = 2;
   if (fAcordarNoFim.size() <= kPoucos) {
-    for (auto& sinal : fAcordarNoFim) sinal->AcordarSeAguardando();
+    for (auto& evento : fAcordarNoFim) evento->SetEvent();
     fAcordarNoFim.clear();
     return;
   }
@@ -676,7 +660,7 @@ void TVozuTCPServer::AcordarAdiados() {
     if (fDespertar.empty()) {
       fDespertar.swap(fAcordarNoFim);
     } else {
-      for (auto& sinal : fAcordarNoFim) fDespertar.push_back(std::move(sinal));
+      for (auto& evento : fAcordarNoFim) fDespertar.push_back(std::move(evento));
     }
   }
   fAcordarNoFim.clear();
@@ -684,14 +668,14 @@ void TVozuTCPServer::AcordarAdiados() {
 }
 
 void TVozuTCPServer::Despertador() {
-  std::vector<std::shared_ptr<TVozuTCPServerDespertar>> acordar;
+  std::vector<std::shared_ptr<TSimpleEvent>> acordar;
   std::unique_lock lock(fDespertadorMutex);
   for (;;) {
     fDespertadorCv.wait(lock, [&] { return fDespertadorParar || !fDespertar.empty(); });
     if (fDespertar.empty()) return;
     acordar.swap(fDespertar);
     lock.unlock();
-    for (auto& sinal : acordar) sinal->AcordarSeAguardando();
+    for (auto& evento : acordar) evento->SetEvent();
     acordar.clear();
     lock.lock();
   }

@@ -45,23 +45,6 @@ class TVozuTCPServer;
 class TVozuTCPServerDaemon;
 struct TVozuTCPServerEvento;
 
-// A connection thread's wake-up for its answers. The thread raises
-// aguardando before it blocks on its socket and looks at its answers once
-// more after that; whoever leaves it an answer writes the event only while
-// the flag is up. Both sides are sequentially consistent, so either the
-// thread sees the answer or the answer's giver sees the flag: no wake is
-// lost, and a thread that is awake costs its giver no system call.
-struct TVozuTCPServerDespertar {
-  TSimpleEvent evento;
-  std::atomic<bool> aguardando{false};
-  // True when it wrote the event.
-  bool AcordarSeAguardando() {
-    if (!aguardando.load()) return false;
-    evento.SetEvent();
-    return true;
-  }
-};
-
 using TVozuTCPServerConecta = std::function<void(TTCPBlockSocket* TCPBlockSocket, std::string& Enviar)>;
 using TVozuTCPServerRecive =
     std::function<void(TTCPBlockSocket* TCPBlockSocket, const std::string& Recebido, std::string& Enviar)>;
@@ -123,8 +106,8 @@ class TVozuTCPServerThread {
   std::atomic<bool> fTemRespostas{false};
   // Shared with whoever wakes the thread late (the server's waker), so a
   // wake that comes after the thread ended finds its event still there.
-  std::shared_ptr<TVozuTCPServerDespertar> fSinal = std::make_shared<TVozuTCPServerDespertar>();
-  TSimpleEvent& fEvent = fSinal->evento;
+  std::shared_ptr<TSimpleEvent> fEventoCompartilhado = std::make_shared<TSimpleEvent>();
+  TSimpleEvent& fEvent = *fEventoCompartilhado;
   std::unique_ptr<TTCPBlockSocket> fSock;
   std::string fEnviar;
   int fHandle;
@@ -334,10 +317,10 @@ class TVozuTCPServer : public TVozuComponent {
   // Connections with answers left during the run (main thread only), and
   // the waker thread that wakes them when they are many: each wake is a
   // system call the main thread would otherwise pay before its next event.
-  std::vector<std::shared_ptr<TVozuTCPServerDespertar>> fAcordarNoFim;
+  std::vector<std::shared_ptr<TSimpleEvent>> fAcordarNoFim;
   std::mutex fDespertadorMutex;
   std::condition_variable fDespertadorCv;
-  std::vector<std::shared_ptr<TVozuTCPServerDespertar>> fDespertar;  // under fDespertadorMutex
+  std::vector<std::shared_ptr<TSimpleEvent>> fDespertar;  // under fDespertadorMutex
   bool fDespertadorParar = false;                         // under fDespertadorMutex
   std::thread fDespertador;                               // started when first needed
 

@@ -207,12 +207,7 @@ void TArquivoAnexavel::Vigiar(const std::string& path) {
 }
 
 bool TArquivoAnexavel::Abrir(const std::string& path, std::string_view ArqTXT, bool vazio) {
-  if (fd_ >= 0 && (path != nome_ || (TalvezMudou() && !AindaENome()))) {
-    // path may be nome_ itself, which Soltar clears.
-    const std::string nome = path;
-    Soltar();
-    return Abrir(nome, ArqTXT, vazio);
-  }
+  if (fd_ >= 0 && (path != nome_ || (TalvezMudou() && !AindaENome()))) Soltar();
   if (fd_ >= 0) return !vazio;
   // As GravarTextoArquivo: an existing file with nothing to add is left alone.
   if (vazio && FileExists(path)) return false;
@@ -232,16 +227,6 @@ bool TArquivoAnexavel::Abrir(const std::string& path, std::string_view ArqTXT, b
 }
 
 namespace {
-
-// Whether NativePath(arquivo) gives nativo, without building it: the
-// open file's name is looked at for every line.
-bool MesmoNomeNativo(std::string_view arquivo, const std::string& nativo) {
-  if (arquivo.size() != nativo.size()) return false;
-  for (size_t i = 0; i < arquivo.size(); ++i) {
-    if ((arquivo[i] == '\\' ? '/' : arquivo[i]) != nativo[i]) return false;
-  }
-  return true;
-}
 
 // One write for the text and its line break. No lock: the file is only
 // appended to, and one write is never torn by another appender.
@@ -282,9 +267,7 @@ void TArquivoAnexavel::Anexar(std::string_view ArqTXT, std::string_view ABinaryS
       return;
     }
   }
-  const bool vazio = ABinaryString.empty();
-  const bool aberto = fd_ >= 0 && MesmoNomeNativo(ArqTXT, nome_);
-  if (!(aberto ? Abrir(nome_, ArqTXT, vazio) : Abrir(NativePath(ArqTXT), ArqTXT, vazio))) return;
+  if (!Abrir(NativePath(ArqTXT), ArqTXT, ABinaryString.empty())) return;
   try {
     EscreverAnexando(fd_, ABinaryString, AddLineBreak);
   } catch (...) {
@@ -303,12 +286,8 @@ void TArquivoAnexavel::Adiar(std::string_view ArqTXT, std::string_view ABinarySt
     return;
   }
   if (adiadas_.empty()) {
-    if (fd_ >= 0 && MesmoNomeNativo(ArqTXT, nome_)) {
-      Abrir(nome_, ArqTXT, false);
-    } else {
-      Abrir(NativePath(ArqTXT), ArqTXT, false);
-    }
-    nomeAdiadas_.assign(ArqTXT);
+    Abrir(NativePath(ArqTXT), ArqTXT, false);
+    nomeAdiadas_ = std::string(ArqTXT);
   }
   adiadas_ += ABinaryString;
   if (AddLineBreak) adiadas_ += "\r\n";
@@ -319,9 +298,6 @@ void TArquivoAnexavel::Descarregar() {
   std::string texto;
   texto.swap(adiadas_);
   Anexar(nomeAdiadas_, texto, false);
-  // Its buffer kept for the next lines held.
-  texto.clear();
-  if (adiadas_.empty()) adiadas_.swap(texto);
 }
 
 void SalvarTextoArquivo(std::string_view ArqTXT, std::string_view ABinaryString, bool ForceDirectory) {

@@ -3,7 +3,6 @@
 
 #include <time.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <exception>
 
@@ -21,8 +20,6 @@ namespace {
 
 constexpr int kMaxLinhasTela = 500;
 
-bool EhControleOculto(char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n'; }
-
 // Control bytes other than tab and line breaks shown as \xHH: a NUL would
 // otherwise cut the line for whoever reads the log, and the others hide
 // what the client really sent.
@@ -32,7 +29,7 @@ std::string TextoVisivel(const std::string& texto) {
   r.reserve(texto.size());
   for (char c : texto) {
     const auto b = static_cast<unsigned char>(c);
-    if (EhControleOculto(c)) {
+    if (b < 0x20 && c != '\t' && c != '\r' && c != '\n') {
       r += "\\x";
       r += kHex[b >> 4];
       r += kHex[b & 15];
@@ -79,12 +76,7 @@ void AdicionarLinhas(TMemo& memo, const std::string& texto) {
 
 void TFrmVeroRevaruz::GravarLog(const std::string& original) {
   if (original.empty() || !cbLog.Checked()) return;
-  // Copied only when something in it must be shown otherwise (a command
-  // carrying a document is long).
-  std::string visivel;
-  const bool oculto = std::any_of(original.begin(), original.end(), EhControleOculto);
-  if (oculto) visivel = TextoVisivel(original);
-  const std::string& texto = oculto ? visivel : original;
+  const std::string texto = TextoVisivel(original);
 
   const bool minimizada = fWindowState == TWindowState::wsMinimized;
   if (chkMostraLogNaTela.Checked() && !minimizada) {

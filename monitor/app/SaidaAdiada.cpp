@@ -68,9 +68,6 @@ void TSaidaAdiada::Soltar(std::exception_ptr& erro) {
       socket->SendString(texto);
     }
   }
-  // Its room kept for the next batch's answers.
-  respostas.clear();
-  if (respostas_.empty()) respostas_.swap(respostas);
 }
 
 void TSaidaAdiada::SetEnviar(TEnviar enviar) {

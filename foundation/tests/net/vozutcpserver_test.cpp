@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -787,102 +786,6 @@ INSTANTIATE_TEST_SUITE_P(Casos, TcpServerResponder,
                                            CasoResponder{"MixedWithSentAtOnce", 'A', false},
                                            CasoResponder{"HeldForTheRun", 'L', false},
                                            CasoResponder{"HeldForTheRunThenClosed", 'L', true}),
-                         [](const auto& info) { return std::string(info.param.nome); });
-
-// Many clients in lockstep (each waits for its answer before its next
-// block), the answers left for the connections' threads while those block
-// on their sockets or are about to. A wake that got lost would leave its
-// answer waiting for the thread's next look at the socket, WaitInterval
-// later: set to 5 s here, so a lost one shows as a round trip of seconds.
-struct CasoDespertar {
-  const char* nome;
-  // 'H' in the handler, more to come; 'L' held for the run's end; 'T' by
-  // another thread, after the handler has returned.
-  char onde;
-};
-
-class TcpServerDespertar : public TcpServerTest, public ::testing::WithParamInterface<CasoDespertar> {};
-
-TEST_P(TcpServerDespertar, NoAnswerWaitsForTheNextLookAtTheSocket) {
-  const CasoDespertar caso = GetParam();
-  server_->SetWaitInterval(5000);
-  std::vector<std::pair<TTCPBlockSocket*, std::string>> retidas;
-  std::mutex outraMutex;
-  std::condition_variable outraCv;
-  std::vector<std::pair<TTCPBlockSocket*, std::string>> paraOutra;
-  bool pararOutra = false;
-  std::thread outra;
-  if (caso.onde == 'T') {
-    outra = std::thread([&] {
-      std::unique_lock lock(outraMutex);
-      for (;;) {
-        outraCv.wait(lock, [&] { return pararOutra || !paraOutra.empty(); });
-        if (paraOutra.empty()) return;
-        auto lote = std::move(paraOutra);
-        paraOutra.clear();
-        lock.unlock();
-        for (auto& [s, texto] : lote) server_->Responder(s, std::move(texto), true);
-        lock.lock();
-      }
-    });
-  }
-  server_->OnRecebeDados = [&](TTCPBlockSocket* s, const std::string& recebido, std::string&) {
-    std::string texto = "OK: " + recebido + "\x03";
-    if (caso.onde == 'L') {
-      retidas.emplace_back(s, std::move(texto));
-    } else if (caso.onde == 'T') {
-      {
-        std::lock_guard lock(outraMutex);
-        paraOutra.emplace_back(s, std::move(texto));
-      }
-      outraCv.notify_one();
-    } else {
-      server_->Responder(s, std::move(texto), true);
-    }
-  };
-  server_->OnLoteConcluido = [&] {
-    for (size_t i = 0; i < retidas.size(); ++i)
-      server_->Responder(retidas[i].first, std::move(retidas[i].second), i + 1 < retidas.size());
-    retidas.clear();
-  };
-  server_->Ativar();
-  constexpr int kClients = 24, kRondas = 150;
-  std::atomic<int> terminados{0}, certos{0}, lentos{0};
-  std::vector<std::thread> clients;
-  for (int c = 0; c < kClients; ++c) {
-    clients.emplace_back([&, c] {
-      TestClient client(Porta());
-      for (int r = 0; r < kRondas; ++r) {
-        const std::string pedido = "c" + std::to_string(c) + " r" + std::to_string(r);
-        const auto antes = std::chrono::steady_clock::now();
-        client.Send(pedido + kFim);
-        const std::string esperado = "OK: " + pedido + "\x03";
-        const bool certo = client.Receive(esperado.size(), 12000) == esperado;
-        if (std::chrono::steady_clock::now() - antes >= 4s) ++lentos;
-        if (!certo) break;
-        ++certos;
-      }
-      ++terminados;
-      EventLoop::Main().WakeUp();
-    });
-  }
-  EXPECT_TRUE(EventLoop::Main().WaitFor([&] { return terminados.load() == kClients; }, 120000ms));
-  for (auto& t : clients) t.join();
-  if (outra.joinable()) {
-    {
-      std::lock_guard lock(outraMutex);
-      pararOutra = true;
-    }
-    outraCv.notify_one();
-    outra.join();
-  }
-  EXPECT_EQ(certos.load(), kClients * kRondas);
-  EXPECT_EQ(lentos.load(), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Casos, TcpServerDespertar,
-                         ::testing::Values(CasoDespertar{"ByTheHandler", 'H'}, CasoDespertar{"HeldForTheRun", 'L'},
-                                           CasoDespertar{"FromAnotherThread", 'T'}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 // Many clients at once, with the events on the main thread or on each

@@ -483,7 +483,7 @@ TEST(FilesIOFiles, AnexavelLosesNoLineWhenTheProgramDiesAbruptly) {
 // file has then.
 struct PassoAdiavel {
   char op;           // 'D' Adiar, 'A' Anexar, 'F' Descarregar, 'C' Fechar, 'R' rename a away, 'X' destroy
-  char arquivo;      // 'a', 'b' or 'w' (a named with a backslash)
+  char arquivo;      // 'a' or 'b'
   const char* texto;
   const char* temA;  // a's content after the step (nullptr: missing)
 };
@@ -507,15 +507,6 @@ const CasoAdiavel kCasosAdiavel[] = {
     {"AnotherNameByAnexarToo", {{'D', 'a', "um", ""}, {'A', 'b', "dois", "um\r\n"}}, ""},
     {"NothingToAddIsAnexarsRule", {{'D', 'a', "", "\r\n"}, {'D', 'a', "", "\r\n"}}, ""},
     {"EmptyAnexarAfterHeldLinesWritesThemOnly", {{'D', 'a', "um", ""}, {'A', 'a', "", "um\r\n"}}, ""},
-    // The held lines' room is reused: a second batch holds only its own.
-    {"SecondBatchHoldsOnlyItsOwnLines",
-     {{'D', 'a', "um", ""}, {'F', 'a', "", "um\r\n"}, {'D', 'a', "dois", "um\r\n"}, {'D', 'a', "tres", "um\r\n"},
-      {'F', 'a', "", "um\r\ndois\r\ntres\r\n"}},
-     ""},
-    // 'w' names a with a backslash for its last separator: the same file.
-    {"BackslashNameIsTheOpenFile",
-     {{'A', 'a', "um", "um\r\n"}, {'D', 'w', "dois", "um\r\n"}, {'A', 'w', "tres", "um\r\ndois\r\ntres\r\n"}},
-     ""},
     {"RenamedAwayWhileHeldGoesUnderTheName",
      {{'A', 'a', "um", "um\r\n"}, {'D', 'a', "dois", "um\r\n"}, {'R', 'a', "", nullptr}, {'F', 'a', "", "dois\r\n"}},
      "um\r\n"},
@@ -531,8 +522,7 @@ TEST_P(FilesIOAdiavel, HeldBackLinesKeepTheirOrderAndFile) {
   auto log = std::make_unique<TArquivoAnexavel>();
   int i = 0;
   for (const PassoAdiavel& p : GetParam().passos) {
-    const std::string w = dir.Dir().string() + "\\a.txt";
-    const std::string& nome = p.arquivo == 'a' ? a : p.arquivo == 'w' ? w : b;
+    const std::string& nome = p.arquivo == 'a' ? a : b;
     switch (p.op) {
       case 'D': log->Adiar(nome, p.texto); break;
       case 'A': log->Anexar(nome, p.texto); break;

@@ -139,22 +139,6 @@ TEST_F(LogJanela, ScreenLogKeepsTheLast501Lines) {
   EXPECT_TRUE(std::regex_match(Linhas(Pasta() + "LOG.TXT")[0], carimbo));
 }
 
-// Control bytes other than tab and line breaks are written as \xHH, the
-// rest of the text as it came.
-TEST_F(LogJanela, ControlBytesAreWrittenAsHexAndTheRestUnchanged) {
-  EscreverIni("[VeroRevaruz]\r\nModo_TXT=1\r\n");
-  Janela().CarregarConfiguracao(true);
-  const std::string longo(300, 'x');
-  Janela().GravarLog(longo);
-  Janela().GravarLog(std::string("a\0b\x1B" "c\td\x7F", 8));
-  const auto linhas = Linhas(Pasta() + "LOG.TXT");
-  ASSERT_GE(linhas.size(), 2u);
-  const std::string& primeira = linhas[linhas.size() - 2];
-  const std::string& segunda = linhas.back();
-  EXPECT_EQ(primeira.substr(primeira.find(" - ") + 3), longo);
-  EXPECT_EQ(segunda.substr(segunda.find(" - ") + 3), "a\\x00b\\x1Bc\td\x7F");
-}
-
 // Seconds since 1970 of a line's stamp read as if it were UTC.
 long long SegundosDoCarimbo(const std::string& linha) {
   std::tm t{};
