@@ -5,11 +5,12 @@ Most of a test file's compile under the sanitizers is code that every file
 of a program makes again (gtest's templates, the standard library's inline
 functions); compiled together, several files make it once.
 
-Each file's unnamed namespaces become a namespace of its own, opened as the
-language opens an unnamed one (an empty namespace, a using-directive, then
-the body), so that the names one file keeps to itself do not meet the
-next file's. `#line` keeps every diagnostic, __FILE__ and __LINE__ those of
-the file itself.
+Each file's unnamed namespaces become a namespace named after the file, so
+that the names one file keeps to itself do not meet the next file's. Unlike
+an unnamed one it is not made visible to the code around it (that would
+carry the file's using-directives into the files after it): a file's cases
+stand inside its namespace. `#line` keeps every diagnostic, __FILE__ and
+__LINE__ those of the file itself.
 
     junta-testes.py <out> <prefix> <first-index> <file>...
 """
