@@ -1,24 +1,29 @@
 #!/usr/bin/env bash
 # Installs what is needed, checks that no header includes across the
-# libraries' order, builds everything (tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, benchmarks too), runs every test, then the
-# TCP server's and the monitor's tests under ThreadSanitizer, then the fuzz
-# targets for a bounded time.
+# libraries' order, builds the programs and their tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs every test;
+# while those tests run, builds the benchmarks, builds and runs the threaded
+# libraries' tests under ThreadSanitizer (with VERO_TSAN_ALL=1 also the
+# program's, scripts/tsan.sh), then the fuzz targets for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# The time of each stage, printed at the end (also when a stage fails).
+# The time of each stage, printed at the end (also when a stage fails): how
+# long it took, and when it began and ended from the start of the run (the
+# stages after the build run beside the tests).
 stages=()
 stage_start=$SECONDS
+# stage <name> [<began at>]: a stage that ends now.
 stage() {
-  stages+=("$(printf '%-34s %5ds' "$1" $((SECONDS - stage_start)))")
+  local began=${2:-$stage_start}
+  stages+=("$(printf '%-40s %5ds   %5ds to %5ds' "$1" $((SECONDS - began)) "$began" "$SECONDS")")
   stage_start=$SECONDS
 }
 print_stages() {
   local rc=$?
   echo "== time of each stage"
   printf '%s\n' "${stages[@]}"
-  printf '%-34s %5ds\n' "total" "$SECONDS"
+  printf '%-40s %5ds\n' "total" "$SECONDS"
   du -sh "${BUILD_DIR:-build-test}" "${TSAN_BUILD_DIR:-build-tsan}" "${FUZZ_BUILD_DIR:-build-fuzz}" 2>/dev/null || true
   return "$rc"
 }
@@ -41,8 +46,10 @@ TEST_JOBS=${TEST_JOBS:-$((JOBS * 2))}
 export TEST_JOBS
 
 # With VERO_PRUNE=1 (CI) each build's objects go once its programs are
-# linked, and its programs once their tests have run: the three builds
-# never stand on the disk together. What the tests leave (artefacts/) stays.
+# linked, and its programs once their tests have run: the disk holds at
+# most one build's objects and the programs under test (the other two
+# builds are small beside the first one's objects). What the tests leave
+# (artefacts/) stays.
 prune() {
   [ "${VERO_PRUNE:-0}" = 1 ] || return 0
   find "$1" \( -name '*.o' -o -name '*.gch' \) -delete
@@ -55,23 +62,63 @@ cmake -S . -B "$BUILD_DIR" -G Ninja \
   -DVERO_SANITIZE="$SANITIZE" \
   -DVERO_BUILD_TESTS=ON \
   -DVERO_BUILD_BENCH=ON \
+  -DVERO_BENCH_APART=ON \
   -DVERO_WINDOW=ON
 cmake --build "$BUILD_DIR" -j "$JOBS"
-prune "$BUILD_DIR"
 stage "build (ASan, UBSan)"
 
+# Most of the tests' time is waiting (on the program, a stand-in, a
+# pseudo-terminal): while they run, the benchmarks, the ThreadSanitizer
+# build and the fuzz targets take the cores they leave, at a lower
+# priority. Each part's output is shown whole once everything has ended.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-ctest --test-dir "$BUILD_DIR" -j "$TEST_JOBS" --output-on-failure --timeout 600 "$@"
-prune "$BUILD_DIR" programs
-stage "tests (ASan, UBSan)"
+logs=$(mktemp -d "${TMPDIR:-/tmp}/vero-test-XXXXXX")
+tests_began=$SECONDS
+ctest --test-dir "$BUILD_DIR" -j "$TEST_JOBS" --output-on-failure --timeout 600 "$@" \
+  > "$logs/asan" 2>&1 &
+tests_pid=$!
+# Whatever ends the run, the tests do not go on without it.
+trap 'kill "$tests_pid" 2>/dev/null || true; print_stages' EXIT
 
-# The threads of the TCP server and the monitor under ThreadSanitizer, in a
-# build of their own.
-JOBS="$JOBS" bash scripts/tsan.sh
-prune "${TSAN_BUILD_DIR:-build-tsan}" programs
+failed=()
+stage_start=$SECONDS
+if nice -n 10 cmake --build "$BUILD_DIR" -j "$JOBS" -t vero_bancadas > "$logs/bench" 2>&1; then
+  # The objects go once every program of this build is linked.
+  prune "$BUILD_DIR" >> "$logs/bench"
+else
+  failed+=("benchmarks build")
+fi
+stage "benchmarks build (beside the tests)"
+
+# The threads under ThreadSanitizer, in a build of their own.
+if JOBS="$JOBS" nice -n 10 bash scripts/tsan.sh > "$logs/tsan" 2>&1; then
+  prune "${TSAN_BUILD_DIR:-build-tsan}" programs >> "$logs/tsan"
+else
+  failed+=("TSan")
+fi
 stage "build and tests (TSan)"
 
 # The command parser and the INI reader under libFuzzer, a bounded time each.
-JOBS="$JOBS" bash scripts/fuzz.sh
+if ! JOBS="$JOBS" nice -n 10 bash scripts/fuzz.sh > "$logs/fuzz" 2>&1; then
+  failed+=("fuzz")
+fi
 stage "fuzz"
+
+if wait "$tests_pid"; then
+  prune "$BUILD_DIR" programs >> "$logs/asan"
+else
+  failed+=("tests (ASan, UBSan)")
+fi
+trap print_stages EXIT
+stage "tests (ASan, UBSan)" "$tests_began"
+
+for part in asan bench tsan fuzz; do
+  echo "== $part"
+  cat "$logs/$part"
+done
+rm -rf "$logs"
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "== failed: ${failed[*]}"
+  exit 1
+fi
