@@ -13,10 +13,10 @@ cd "$(dirname "$0")"
 # stages after the build run beside the tests).
 stages=()
 stage_start=$SECONDS
-# stage <name> [<began at>]: a stage that ends now.
+# stage <name> [<began at> [<ended at>]]: a stage that ends now, or then.
 stage() {
-  local began=${2:-$stage_start}
-  stages+=("$(printf '%-40s %5ds   %5ds to %5ds' "$1" $((SECONDS - began)) "$began" "$SECONDS")")
+  local began=${2:-$stage_start} ended=${3:-$SECONDS}
+  stages+=("$(printf '%-40s %5ds   %5ds to %5ds' "$1" $((ended - began)) "$began" "$ended")")
   stage_start=$SECONDS
 }
 print_stages() {
@@ -75,8 +75,13 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 logs=$(mktemp -d "${TMPDIR:-/tmp}/vero-test-XXXXXX")
 tests_began=$SECONDS
-ctest --test-dir "$BUILD_DIR" -j "$TEST_JOBS" --output-on-failure --timeout 600 "$@" \
-  > "$logs/asan" 2>&1 &
+(
+  status=0
+  ctest --test-dir "$BUILD_DIR" -j "$TEST_JOBS" --output-on-failure --timeout 600 "$@" > "$logs/asan" 2>&1 ||
+    status=$?
+  echo "$SECONDS" > "$logs/asan-ended"
+  exit "$status"
+) &
 tests_pid=$!
 # Whatever ends the run, the tests do not go on without it.
 trap 'kill "$tests_pid" 2>/dev/null || true; print_stages' EXIT
@@ -111,7 +116,7 @@ else
   failed+=("tests (ASan, UBSan)")
 fi
 trap print_stages EXIT
-stage "tests (ASan, UBSan)" "$tests_began"
+stage "tests (ASan, UBSan)" "$tests_began" "$(cat "$logs/asan-ended" 2>/dev/null || echo "$SECONDS")"
 
 for part in asan bench tsan fuzz; do
   echo "== $part"
