@@ -1,24 +1,29 @@
 #!/usr/bin/env bash
 # Installs what is needed, checks that no header includes across the
-# libraries' order, builds everything (tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, benchmarks too), runs every test, then the
-# TCP server's and the monitor's tests under ThreadSanitizer, then the fuzz
-# targets for a bounded time.
+# libraries' order, builds the programs and their tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs every test;
+# while those tests run, builds the benchmarks, builds and runs the threaded
+# libraries' tests under ThreadSanitizer (with VERO_TSAN_ALL=1 also the
+# program's, scripts/tsan.sh), then the fuzz targets for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# The time of each stage, printed at the end (also when a stage fails).
+# The time of each stage, printed at the end (also when a stage fails): how
+# long it took, and when it began and ended from the start of the run (the
+# stages after the build run beside the tests).
 stages=()
 stage_start=$SECONDS
+# stage <name> [<began at> [<ended at>]]: a stage that ends now, or then.
 stage() {
-  stages+=("$(printf '%-34s %5ds' "$1" $((SECONDS - stage_start)))")
+  local began=${2:-$stage_start} ended=${3:-$SECONDS}
+  stages+=("$(printf '%-40s %5ds   %5ds to %5ds' "$1" $((ended - began)) "$began" "$ended")")
   stage_start=$SECONDS
 }
 print_stages() {
   local rc=$?
   echo "== time of each stage"
   printf '%s\n' "${stages[@]}"
-  printf '%-34s %5ds\n' "total" "$SECONDS"
+  printf '%-40s %5ds\n' "total" "$SECONDS"
   du -sh "${BUILD_DIR:-build-test}" "${TSAN_BUILD_DIR:-build-tsan}" "${FUZZ_BUILD_DIR:-build-fuzz}" 2>/dev/null || true
   return "$rc"
 }
@@ -41,8 +46,10 @@ TEST_JOBS=${TEST_JOBS:-$((JOBS * 2))}
 export TEST_JOBS
 
 # With VERO_PRUNE=1 (CI) each build's objects go once its programs are
-# linked, and its programs once their tests have run: the three builds
-# never stand on the disk together. What the tests leave (artefacts/) stays.
+# linked, and its programs once their tests have run: the disk holds at
+# most one build's objects and the programs under test (the other two
+# builds are small beside the first one's objects). What the tests leave
+# (artefacts/) stays.
 prune() {
   [ "${VERO_PRUNE:-0}" = 1 ] || return 0
   find "$1" \( -name '*.o' -o -name '*.gch' \) -delete
@@ -55,23 +62,82 @@ cmake -S . -B "$BUILD_DIR" -G Ninja \
   -DVERO_SANITIZE="$SANITIZE" \
   -DVERO_BUILD_TESTS=ON \
   -DVERO_BUILD_BENCH=ON \
+  -DVERO_BENCH_APART=ON \
   -DVERO_WINDOW=ON
 cmake --build "$BUILD_DIR" -j "$JOBS"
-prune "$BUILD_DIR"
 stage "build (ASan, UBSan)"
 
+# Most of the tests' time is waiting (on the program, a stand-in, a
+# pseudo-terminal): while they run, the ThreadSanitizer build and tests,
+# the fuzz targets and the benchmarks' build take the cores they leave, at
+# a lower priority. Each part's output is shown whole once everything has
+# ended.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-ctest --test-dir "$BUILD_DIR" -j "$TEST_JOBS" --output-on-failure --timeout 600 "$@"
-prune "$BUILD_DIR" programs
-stage "tests (ASan, UBSan)"
+logs=$(mktemp -d "${TMPDIR:-/tmp}/vero-test-XXXXXX")
+pids=()
+# Whatever ends the run, what runs beside it does not go on without it.
+trap 'kill "${pids[@]}" 2>/dev/null || true; print_stages' EXIT
+# beside <part> <command...>: runs in the background, its output in
+# $logs/<part>, the time it ended in $logs/<part>-ended.
+beside() {
+  local part=$1
+  shift
+  echo "$SECONDS" > "$logs/$part-began"
+  (
+    status=0
+    "$@" > "$logs/$part" 2>&1 || status=$?
+    echo "$SECONDS" > "$logs/$part-ended"
+    exit "$status"
+  ) &
+  pids+=($!)
+}
+# ended <part> <index in pids> <stage name>: waits for it; false if it
+# failed.
+ended() {
+  local status=0
+  wait "${pids[$2]}" || status=$?
+  stage "$3" "$(cat "$logs/$1-began")" "$(cat "$logs/$1-ended" 2>/dev/null || echo "$SECONDS")"
+  return "$status"
+}
+failed=()
 
-# The threads of the TCP server and the monitor under ThreadSanitizer, in a
-# build of their own.
-JOBS="$JOBS" bash scripts/tsan.sh
-prune "${TSAN_BUILD_DIR:-build-tsan}" programs
-stage "build and tests (TSan)"
+beside asan ctest --test-dir "$BUILD_DIR" -j "$TEST_JOBS" --output-on-failure --timeout 600 "$@"
+# The threads under ThreadSanitizer, in a build of their own.
+beside tsan env JOBS="$JOBS" nice -n 10 bash scripts/tsan.sh
+# The benchmarks with half the jobs, lower still; then this build's objects
+# go (every program of it is linked).
+stage_start=$SECONDS
+if nice -n 15 cmake --build "$BUILD_DIR" -j $(((JOBS + 1) / 2)) -t vero_bancadas > "$logs/bench" 2>&1; then
+  prune "$BUILD_DIR" >> "$logs/bench"
+else
+  failed+=("benchmarks build")
+fi
+stage "benchmarks build"
+if ended tsan 1 "build and tests (TSan)"; then
+  prune "${TSAN_BUILD_DIR:-build-tsan}" programs >> "$logs/tsan"
+else
+  failed+=("TSan")
+fi
 
 # The command parser and the INI reader under libFuzzer, a bounded time each.
-JOBS="$JOBS" bash scripts/fuzz.sh
+stage_start=$SECONDS
+JOBS="$JOBS" nice -n 10 bash scripts/fuzz.sh > "$logs/fuzz" 2>&1 || failed+=("fuzz")
 stage "fuzz"
+
+if ended asan 0 "tests (ASan, UBSan)"; then
+  prune "$BUILD_DIR" programs >> "$logs/asan"
+else
+  failed+=("tests (ASan, UBSan)")
+fi
+trap print_stages EXIT
+
+for part in asan bench tsan fuzz; do
+  echo "== $part"
+  cat "$logs/$part"
+done
+rm -rf "$logs"
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "== failed: ${failed[*]}"
+  exit 1
+fi

@@ -65,20 +65,65 @@ function(vero_use_test_pch target)
   endif()
 endfunction()
 
+# vero_join_test_files(<target> <sources-var> [ALONE <files...>])
+# Replaces the *_test.cpp files of <sources-var> by joined files of up to
+# VERO_JOIN_BATCH each (scripts/junta-testes.py says how and why). The other
+# files (fakes, simulators and helpers defining what headers declare) and
+# those named by ALONE are compiled as they are.
+function(vero_join_test_files target var)
+  cmake_parse_arguments(ARG "" "" "ALONE" ${ARGN})
+  set(_join "")
+  set(_keep "")
+  foreach(src IN LISTS ${var})
+    get_filename_component(_name "${src}" NAME)
+    if(_name MATCHES "_test\\.cpp$" AND NOT _name IN_LIST ARG_ALONE)
+      list(APPEND _join "${src}")
+    else()
+      list(APPEND _keep "${src}")
+    endif()
+  endforeach()
+  list(SORT _join)
+  list(LENGTH _join _n)
+  set(_script "${PROJECT_SOURCE_DIR}/scripts/junta-testes.py")
+  set(_i 0)
+  set(_group 0)
+  while(_i LESS _n)
+    set(_batch "")
+    set(_first ${_i})
+    math(EXPR _end "${_i} + ${VERO_JOIN_BATCH}")
+    while(_i LESS _n AND _i LESS _end)
+      list(GET _join ${_i} _src)
+      list(APPEND _batch "${_src}")
+      math(EXPR _i "${_i} + 1")
+    endwhile()
+    set(_out "${CMAKE_CURRENT_BINARY_DIR}/${target}_juntos_${_group}.cpp")
+    add_custom_command(OUTPUT "${_out}"
+      COMMAND "${Python3_EXECUTABLE}" "${_script}" "${_out}" "vero_junto_${target}" ${_first} ${_batch}
+      DEPENDS ${_batch} "${_script}"
+      COMMENT "Joining ${target} files ${_first}.."
+      VERBATIM)
+    list(APPEND _keep "${_out}")
+    math(EXPR _group "${_group} + 1")
+  endwhile()
+  set(${var} "${_keep}" PARENT_SCOPE)
+endfunction()
+
 # Cases per CTest test: each test program's cases run in shards of at most
 # this many, one process per shard (cmake/VeroTestShards.cmake says why).
 set(VERO_TEST_BATCH 20 CACHE STRING "Most test cases run by one test process")
 
-# vero_add_test(<target> LIBS <targets...> [TIMEOUT <seconds>] [BATCH <cases>] [OWN_OPTIONS])
+# vero_add_test(<target> LIBS <targets...> [TIMEOUT <seconds>] [BATCH <cases>] [OWN_OPTIONS]
+#               [ALONE <files...>])
 # One GoogleTest program made of every .cpp in the calling folder; its cases
 # become CTest tests named <target>/<i>of<n>, each a shard of at most BATCH
 # cases (VERO_TEST_BATCH unless given: a program of long cases takes fewer,
 # so that its shards spread over the cores), stopped after TIMEOUT seconds
 # (300 unless given: the bound of one slow case), twice that for a shard of
 # several. OWN_OPTIONS: its libraries bring compile options of their own
-# (Qt's -fPIC), so it cannot reuse the shared precompiled header.
+# (Qt's -fPIC), so it cannot reuse the shared precompiled header. ALONE:
+# test files compiled one by one, not joined (vero_join_test_files).
 function(vero_add_test target)
-  cmake_parse_arguments(ARG "OWN_OPTIONS" "TIMEOUT;BATCH" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_OPTIONS" "TIMEOUT;BATCH" "LIBS;ALONE" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
@@ -90,7 +135,15 @@ function(vero_add_test target)
     message(WARNING "${target}: no test sources yet")
     return()
   endif()
+  if(VERO_JOIN_TESTS)
+    vero_join_test_files(${target} _srcs ALONE ${ARG_ALONE})
+  endif()
   add_executable(${target} ${_srcs})
+  if(VERO_JOIN_TESTS)
+    # The joined files stand in the build folder: their own quoted includes
+    # are found from the folder of the files themselves.
+    target_compile_options(${target} PRIVATE "SHELL:-iquote \"${CMAKE_CURRENT_SOURCE_DIR}\"")
+  endif()
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main vero_test_regex)
   # Its <regex> first: the instantiations are shared, not made per file.
   target_include_directories(${target} BEFORE PRIVATE "${PROJECT_SOURCE_DIR}/testsupport/regex")
@@ -183,4 +236,16 @@ function(vero_add_topics umbrella)
   if(VERO_BUILD_TESTS AND EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt")
     add_subdirectory(tests)
   endif()
+endfunction()
+
+# vero_targets_under(<dir> <out-var>)
+# Every target defined in <dir> and its sub-folders.
+function(vero_targets_under dir out)
+  get_property(_found DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(_subs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS _subs)
+    vero_targets_under("${sub}" _more)
+    list(APPEND _found ${_more})
+  endforeach()
+  set(${out} "${_found}" PARENT_SCOPE)
 endfunction()

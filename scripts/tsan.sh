@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Builds the tests of the TCP server, the event loop and the monitor (the
-# program itself for its black-box tests) under ThreadSanitizer, in a build
-# of their own, and runs them. A data race reported by any test process, or
-# by a monitor a black-box test started, fails the run.
+# Builds the tests of the threaded libraries (the TCP server, the event
+# loop, the monitor's command path) under ThreadSanitizer, in a build of
+# their own, and runs them. With VERO_TSAN_ALL=1 (CI) also the monitor
+# application's tests and the black-box tests, which need the whole program
+# built so: about as long again as the build under AddressSanitizer. A data
+# race reported by any test process, or by a monitor a black-box test
+# started, fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +14,10 @@ JOBS=${JOBS:-$(nproc)}
 # Twice as many tests as cores, as test.sh runs them (they mostly wait).
 TEST_JOBS=${TEST_JOBS:-$((JOBS * 2))}
 TARGETS=(test_net test_runtime test_monitor_answer test_monitor_command test_monitor_config test_monitor_vozu
-         test_monitor_escpos test_monitor_app test_monitor_blackbox)
+         test_monitor_escpos)
+if [ "${VERO_TSAN_ALL:-0}" = 1 ]; then
+  TARGETS+=(test_monitor_app test_monitor_blackbox)
+fi
 
 cmake -S . -B "$BUILD_DIR" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug \

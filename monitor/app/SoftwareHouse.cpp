@@ -76,12 +76,15 @@ void CarregarSwH(vero::rtl::TMemIniFile& ini, std::string_view bytes) {
 
 // The key VozuEAD1GetChavePrivada gives, from a reading of the file already
 // made; empty where it raises.
+// The key typed on the page, when the file holds none.
+std::string ChaveDaPagina(const TControles& controles) {
+  const std::string memo = controles.Obter<TMemo>("mRSAKey").Text();
+  return EhPEM(memo) ? memo : std::string();
+}
+
 std::string ChaveDe(const vero::rtl::TCustomIniFile& ini, int hashSenha, const TControles& controles) {
   std::string chave = LerRSASwH(ini, hashSenha);
-  if (chave.empty()) {
-    const std::string memo = controles.Obter<TMemo>("mRSAKey").Text();
-    if (EhPEM(memo)) chave = memo;
-  }
+  if (chave.empty()) chave = ChaveDaPagina(controles);
   return chave;
 }
 
@@ -154,10 +157,7 @@ void TFrmVeroRevaruz::GravarSoftwareHouse() {
 
 void TFrmVeroRevaruz::VozuEAD1GetChavePrivada(std::string& chave) {
   LerChavePrivadaSwH(chave);
-  if (chave.empty()) {
-    const std::string memo = fControles.Obter<TMemo>("mRSAKey").Text();
-    if (EhPEM(memo)) chave = memo;
-  }
+  if (chave.empty()) chave = ChaveDaPagina(fControles);
   if (chave.empty())
     throw vero::rtl::Exception(
         "Chave RSA Privada não especificada.\r\n- Selecione a aba \"Chave RSA\"\r\n- Calcule sua Chave Privada\r\n"

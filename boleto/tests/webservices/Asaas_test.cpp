@@ -97,8 +97,6 @@ class Asaas : public vero::testsupport::TTesteClienteWS {
   TRetornoEnvio_Asaas leitor{&boleto};
 };
 
-}  // namespace
-
 TEST_F(Asaas, InclusaoComClienteExistente) {
   TVozuTitulo* t = Titulo();
   t->Mensagem = {std::string(498, 'x'), "yz"};
@@ -438,3 +436,5 @@ TEST_F(Asaas, RespostasDeErroETextoInvalido) {
   EXPECT_ANY_THROW(ws.Enviar());
   EXPECT_EQ(Servidor().Pedidos().size(), 1u);
 }
+
+}  // namespace

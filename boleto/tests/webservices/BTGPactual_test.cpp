@@ -90,8 +90,6 @@ class BTGPactual : public vero::testsupport::TTesteClienteWS {
   static TBoletoW_BTGPactual& Cliente(TBoletoWS& ws) { return dynamic_cast<TBoletoW_BTGPactual&>(*ws.ClienteWS()); }
 };
 
-}  // namespace
-
 TEST_F(BTGPactual, RegistroComTrocaDeTokenCorpoELeitura) {
   TVozuTitulo* t = Titulo();
   t->SetParcela(0);
@@ -368,3 +366,5 @@ TEST_F(BTGPactual, LeituraDeRespostasERejeicoes) {
   EXPECT_EQ((*boleto.ListaRetornoWeb())[0]->HTTPResultCode, 200);
   (void)t;
 }
+
+}  // namespace

@@ -81,7 +81,7 @@ TEST_F(BB, InclusaoMembrosEmOrdem) {
   titulo->EspecieDoc = "dm";
   titulo->SeuNumero = "abcdefghij klmnopqrst";
   const ordered_json j = ordered_json::parse(cliente->GerarRemessa());
-  EXPECT_EQ(cliente->MetodoHTTP, TMetodoHTTP::htPOST);
+  EXPECT_EQ(cliente->MetodoHTTP, ws::TMetodoHTTP::htPOST);
   EXPECT_EQ(cliente->ContentType, "application/json");
   EXPECT_EQ(cliente->Accept, "application/json");
   std::vector<std::string> nomes;
@@ -173,19 +173,19 @@ TEST_F(BB, ProtestoConformeTipoDeDias) {
 TEST_F(BB, MetodosECaminhosPorOperacao) {
   struct Caso {
     TOperacao op;
-    TMetodoHTTP metodo;
+    ws::TMetodoHTTP metodo;
     const char* caminho;
     const char* corpo;
   } casos[] = {
-      {TOperacao::tpBaixa, TMetodoHTTP::htPOST, "/boletos/00031285570000000123/baixar?gw-dev-app-key=chaveDev",
+      {TOperacao::tpBaixa, ws::TMetodoHTTP::htPOST, "/boletos/00031285570000000123/baixar?gw-dev-app-key=chaveDev",
        R"({"numeroConvenio":3128557})"},
-      {TOperacao::tpConsultaDetalhe, TMetodoHTTP::htGET,
+      {TOperacao::tpConsultaDetalhe, ws::TMetodoHTTP::htGET,
        "/boletos/00031285570000000123?gw-dev-app-key=chaveDev&numeroConvenio=3128557", ""},
-      {TOperacao::tpPIXCriar, TMetodoHTTP::htPOST, "/boletos/00031285570000000123/gerar-pix?gw-dev-app-key=chaveDev",
+      {TOperacao::tpPIXCriar, ws::TMetodoHTTP::htPOST, "/boletos/00031285570000000123/gerar-pix?gw-dev-app-key=chaveDev",
        R"({"numeroConvenio":3128557})"},
-      {TOperacao::tpPIXCancelar, TMetodoHTTP::htPOST,
+      {TOperacao::tpPIXCancelar, ws::TMetodoHTTP::htPOST,
        "/boletos/00031285570000000123/cancelar-pix?gw-dev-app-key=chaveDev", R"({"numeroConvenio":3128557})"},
-      {TOperacao::tpPIXConsultar, TMetodoHTTP::htGET,
+      {TOperacao::tpPIXConsultar, ws::TMetodoHTTP::htGET,
        "/boletos/00031285570000000123/pix?gw-dev-app-key=chaveDev&numeroConvenio=3128557", ""},
   };
   for (const Caso& c : casos) {
@@ -206,7 +206,7 @@ TEST_F(BB, AlteracaoDoVencimentoEOcorrenciaForaDaTabela) {
   titulo->OcorrenciaOriginal()->Tipo = TVozuTipoOcorrencia::toRemessaAlterarVencimento;
   EXPECT_EQ(cliente->GerarRemessa(),
             R"({"numeroConvenio":3128557,"indicadorNovaDataVencimento":"S","alteracaoData":{"novaDataVencimento":"15.03.2024"}})");
-  EXPECT_EQ(cliente->MetodoHTTP, TMetodoHTTP::htPATCH);
+  EXPECT_EQ(cliente->MetodoHTTP, ws::TMetodoHTTP::htPATCH);
   EXPECT_EQ(Caminho(), "/boletos/00031285570000000123?gw-dev-app-key=chaveDev");
   titulo->OcorrenciaOriginal()->Tipo = TVozuTipoOcorrencia::toRemessaRegistrar;
   EXPECT_EQ(cliente->GerarRemessa(), R"({"numeroConvenio":3128557})");
@@ -354,7 +354,7 @@ TEST_F(BB, ConsultaPorPeriodo) {
   f->BoletoVencido = 1;
   f->IndiceContinuidade = 300;
   EXPECT_EQ(cliente->GerarRemessa(), "");
-  EXPECT_EQ(cliente->MetodoHTTP, TMetodoHTTP::htGET);
+  EXPECT_EQ(cliente->MetodoHTTP, ws::TMetodoHTTP::htGET);
   EXPECT_EQ(Caminho(),
             "/boletos?gw-dev-app-key=chaveDev&indicadorSituacao=B&agenciaBeneficiario=452&contaBeneficiario=123873"
             "&cnpjPagador=112223330001&digitoCNPJPagador=81&dataInicioVencimento=01.01.2024"
@@ -530,10 +530,6 @@ TEST_F(BBRetorno, ListaEmVariosRegistros) {
   EXPECT_EQ(lista->Objects(2)->DadosRet.TituloRet.NossoNumero, "3");
   EXPECT_EQ(lista->Objects(2)->DadosRet.TituloRet.ValorPago.Raw(), 10000);
 }
-
-}  // namespace
-
-namespace {
 
 // A registration at the paranoid log level against the stand-in: the
 // credentials it received never reach the web-service log.

@@ -158,8 +158,6 @@ class BancoBrasilSOAP : public ::testing::Test {
   TVidoZizave boleto;
 };
 
-}  // namespace
-
 TEST_F(BancoBrasilSOAP, RegistraComTokenDoClienteEEnvelopeDoServico) {
   TBoletoWS ws(&boleto);
   Cliente(ws);
@@ -492,3 +490,5 @@ TEST_F(BancoBrasilSOAP, RespostasLidas) {
     }
   }
 }
+
+}  // namespace

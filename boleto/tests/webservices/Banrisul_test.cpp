@@ -100,8 +100,6 @@ class Banrisul : public vero::testsupport::TTesteClienteWS {
   std::unique_ptr<vero::testsupport::TRecursoServicosTeste> recurso;
 };
 
-}  // namespace
-
 TEST_F(Banrisul, RegistroComTokenCabecalhoEMembrosEmOrdem) {
   Roteiro(json::array({{{"metodo", "POST"}, {"caminho", "/bancos/livre/cobranca/v1/boletos"}, {"codigo", 201},
                         {"corpo", R"({"retorno":"01","titulo":{"nosso_numero":"12345678","codigo_barras":"04191000",
@@ -350,8 +348,6 @@ TEST_F(Banrisul, ConsultaDeListaERecusas) {
 
 // ---------------------------------------------------------------- answers
 
-namespace {
-
 class BanrisulLeitor : public ::testing::Test {
  protected:
   BanrisulLeitor() : leitor(&boleto) { boleto.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBanrisul); }
@@ -374,8 +370,6 @@ class BanrisulLeitor : public ::testing::Test {
   TVidoZizave boleto;
   TRetornoEnvio_Banrisul leitor;
 };
-
-}  // namespace
 
 TEST_F(BanrisulLeitor, DetalheLiquidado) {
   TVidoZizaveRetornoWS r;
@@ -511,3 +505,5 @@ TEST_F(BanrisulLeitor, ListaPorSituacao) {
   EXPECT_FALSE(Lista(200, "<html>"));
   EXPECT_EQ(boleto.ListaRetornoWeb()->Count(), 1);
 }
+
+}  // namespace

@@ -25,8 +25,6 @@ std::string Mensagem(F&& f) {
   return "(nada)";
 }
 
-}  // namespace
-
 TEST(BasesWS, OperacoesDaBaseRecusamComONomeDaClasse) {
   TVidoZizave boleto;
   TBoletoWS ws(&boleto);
@@ -53,7 +51,7 @@ TEST(BasesWS, BasesRESTESOAPRecusamSeusPassos) {
   TBoletoWS ws(&boleto);
   TBoletoWSREST rest(&ws);
   EXPECT_EQ(rest.FormatoDados, "json");
-  EXPECT_EQ(rest.MetodoHTTP, TMetodoHTTP::htPOST);
+  EXPECT_EQ(rest.MetodoHTTP, ws::TMetodoHTTP::htPOST);
   EXPECT_EQ(Mensagem([&] { rest.GerarRemessa(); }), "TBoletoWSRESTMetodo GerarHeader nao Implementado ");
   EXPECT_EQ(Mensagem([&] { rest.Authorization(); }), "TBoletoWSRESTMetodo Authorization nao Implementado ");
   EXPECT_EQ(Mensagem([&] { rest.DefinirURL(); }), "TBoletoWSRESTMetodo DefinirURL nao Implementado ");
@@ -153,3 +151,5 @@ TEST(ServicosWS, RecursoEmbutidoComUsuarioDaCaixa) {
   EXPECT_EQ(LerServicoWS("Caixa", "UsuarioPadrao"), "GAHSL67L");
   EXPECT_EQ(LerServicoWS("Nenhum", "Producao", "x"), "x");
 }
+
+}  // namespace

@@ -105,8 +105,6 @@ class Despachante : public ::testing::Test {
   TRelogioFalso relogio;
 };
 
-}  // namespace
-
 TEST_F(Despachante, TitulosEmOrdemComPausaACadaLote) {
   Titulos(5);
   boleto.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBancoC6);
@@ -229,3 +227,5 @@ TEST_F(Despachante, ComponenteUsaAFabrica) {
   EXPECT_EQ(token, "");
   EXPECT_EQ(gEventos, std::vector<std::string>{"fabrica"});
 }
+
+}  // namespace

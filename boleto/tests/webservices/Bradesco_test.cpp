@@ -147,8 +147,6 @@ class Bradesco : public vero::testsupport::TTesteClienteWS {
 
 vero::testsupport::TToolSandbox* Bradesco::chaves = nullptr;
 
-}  // namespace
-
 TEST_F(Bradesco, AssinaturaTokenJWTEPedidoAssinado) {
   const std::string publica = vero::testsupport::LerArquivoTeste(chaves->Path("p.pem"));
   const std::string aud = Servidor().URL("token") + "/auth/server/v1.1/token";
@@ -419,7 +417,7 @@ TEST_F(Bradesco, RecusasAntesDeEnviar) {
   boleto.Configuracoes()->WebService()->Operacao = TOperacao::tpAltera;
   t->OcorrenciaOriginal()->Tipo = TOc::toRemessaAlterarVencimento;
   const std::string corpo = cliente->GerarRemessa();
-  EXPECT_EQ(cliente->MetodoHTTP, TMetodoHTTP::htPATCH);
+  EXPECT_EQ(cliente->MetodoHTTP, ws::TMetodoHTTP::htPATCH);
   ASSERT_EQ(corpo.front(), '[');
   EXPECT_EQ(Membros(corpo.substr(1, corpo.size() - 2)),
             (std::vector<std::string>{"numeroContrato", "modalidade", "nossoNumero", "dataVencimento"}));
@@ -434,8 +432,6 @@ TEST_F(Bradesco, RecusasAntesDeEnviar) {
                                R"(","sequencia":"0","codigoBaixa":"57"})"));
 }
 
-namespace {
-
 struct TCasoLeitura {
   const char* Nome;
   bool Certificado, Pix;
@@ -447,8 +443,6 @@ struct TCasoLeitura {
   const char* CodigoEstado;
   vero::rtl::TDateTime DataBaixa;
 };
-
-}  // namespace
 
 TEST_F(Bradesco, LeituraDeRespostas) {
   const TCasoLeitura casos[] = {
@@ -578,3 +572,5 @@ TEST_F(Bradesco, ListaTresTitulos) {
   EXPECT_EQ(d->ListaRejeicao.Objects(0)->Versao, "dataPagamentoDe");
   EXPECT_EQ(d->ListaRejeicao.Objects(0)->Mensagem, "Periodo invalido");
 }
+
+}  // namespace

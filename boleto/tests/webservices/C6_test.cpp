@@ -82,8 +82,6 @@ class C6 : public vero::testsupport::TTesteClienteWS {
   vero::testsupport::TRecursoServicosTeste recurso;
 };
 
-}  // namespace
-
 TEST_F(C6, RegistroComTokenCabecalhoDoParceiroECorpoEmOrdem) {
   TVozuTitulo* t = Titulo();
   t->Mensagem = {"Linha 1", std::string(90, 'x'), "  Linha 3  ", "Linha 4", "Linha 5", "Linha 6"};
@@ -380,3 +378,5 @@ TEST_F(C6, DetalheLidoEErrosDoBanco) {
     EXPECT_EQ(ws.LeitorRetorno()->LerRetorno(&outro), c.resultado);
   }
 }
+
+}  // namespace

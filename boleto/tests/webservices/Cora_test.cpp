@@ -117,8 +117,6 @@ class Cora : public vero::testsupport::TTesteClienteWS {
 
 vero::testsupport::TToolSandbox* Cora::chaves = nullptr;
 
-}  // namespace
-
 TEST_F(Cora, InclusaoComTokenCertificadoEChaveDeIdempotencia) {
   boleto.Cedente()->CedenteWS()->IndicadorPix = true;
   TVozuTitulo* t = Titulo();
@@ -497,3 +495,5 @@ TEST_F(Cora, RespostaQueNaoEJSON) {
     EXPECT_EQ(t->RetornoWeb()->HTTPResultCode, c.resposta.value("codigo", 200));
   }
 }
+
+}  // namespace

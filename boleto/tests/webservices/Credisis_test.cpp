@@ -81,7 +81,6 @@ class Credisis : public vero::testsupport::TTesteClienteWS {
   }
   void TearDown() override { vero::documents::RegistrarRecurso(cNomeRecursoServicosWS, ""); }
 
-
   TVozuTitulo* Titulo() {
     TVozuTitulo* t = boleto.CriarTituloNaLista();
     t->NumeroDocumento = "DOC00000001";
@@ -109,10 +108,7 @@ class Credisis : public vero::testsupport::TTesteClienteWS {
                                                                      {"corpo", ACorpo}}})}});
   }
 
-
 };
-
-}  // namespace
 
 TEST(CredisisNossoNumero, DigitoEPartesCortadas) {
   struct Caso {
@@ -296,3 +292,5 @@ TEST_F(Credisis, LeiturasDaResposta) {
     EXPECT_EQ(ws.RetornoBanco(), vero::rtl::Trim(c.resposta));
   }
 }
+
+}  // namespace

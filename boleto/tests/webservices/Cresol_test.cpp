@@ -84,8 +84,6 @@ class Cresol : public vero::testsupport::TTesteClienteWS {
   std::unique_ptr<vero::testsupport::TRecursoServicosTeste> recurso;
 };
 
-}  // namespace
-
 TEST_F(Cresol, RegistroComTokenDeSenhaChaveEMembrosEmOrdem) {
   Servidor().DefinirCenario(
       {{"usuarios", {{{"username", "coop-user"}, {"password", "coop-pass"}}}},
@@ -350,8 +348,6 @@ TEST_F(Cresol, RecusasAntesDeEnviar) {
 
 // ---------------------------------------------------------------- answers
 
-namespace {
-
 class CresolLeitor : public ::testing::Test {
  protected:
   CresolLeitor() : leitor(&boleto) {}
@@ -383,8 +379,6 @@ const char* const cLiquidado = R"({"id":"555","codigoBarras":"cb","linhaDigitave
 "ocorrencias":[{"tipo":"C","dtOcorrencia":"2024-03-10","dtCredito":"2024-03-11","valor":90},
 {"tipo":"X","dtOcorrencia":"2024-03-20","dtCredito":"2024-03-21","valor":1},
 {"tipo":"C","dtOcorrencia":"2024-03-12","dtCredito":"2024-03-13T08:00:00","valor":100.5}]})";
-
-}  // namespace
 
 TEST_F(CresolLeitor, DetalheLiquidadoTomaAUltimaOcorrenciaDeCredito) {
   TVidoZizaveRetornoWS r;
@@ -532,3 +526,5 @@ TEST_F(CresolLeitor, ListaPaginadaEVazia) {
   boleto.ListaRetornoWeb()->Clear();
   EXPECT_FALSE(Lista(200, "<html>"));
 }
+
+}  // namespace

@@ -75,8 +75,6 @@ vero::testsupport::TToolSandbox* FalhaEnvio::chaves = nullptr;
 
 std::string Fechado() { return "https://127.0.0.1:" + std::to_string(vero::testsupport::PortaLivre()); }
 
-}  // namespace
-
 TEST_F(FalhaEnvio, CorpoDoPedidoFalhoMascarado) {
   struct Caso {
     const char* nome;
@@ -144,3 +142,5 @@ TEST_F(FalhaEnvio, CorpoDoPedidoFalhoMascarado) {
     for (const std::string& s : c.presentes) EXPECT_NE(log.find(s, corpo), std::string::npos) << s << "\n" << log;
   }
 }
+
+}  // namespace

@@ -63,7 +63,6 @@ class Inter : public vero::testsupport::TTesteClienteWS {
   }
   void TearDown() override { vero::documents::RegistrarRecurso(cNomeRecursoServicosWS, ""); }
 
-
   TVozuTitulo* Titulo() {
     TVozuTitulo* t = boleto.CriarTituloNaLista();
     t->SeuNumero = "SN-1";
@@ -92,13 +91,10 @@ class Inter : public vero::testsupport::TTesteClienteWS {
   }
   static std::string Caminho(TBoletoWS& ws) { return ws.ClienteWS()->WebServiceURL().PathURI(); }
 
-
   static vero::testsupport::TToolSandbox* chaves;
 };
 
 vero::testsupport::TToolSandbox* Inter::chaves = nullptr;
-
-}  // namespace
 
 TEST_F(Inter, RegistroV3EmDoisPassosComCertificadoEToken) {
   boleto.Cedente()->CedenteWS()->IndicadorPix = true;
@@ -408,3 +404,5 @@ TEST_F(Inter, PrimeiroPassoFalhoSemSegundoPedido) {
     EXPECT_EQ(t->RetornoWeb()->HTTPResultCode, resposta["codigo"].get<int>());
   }
 }
+
+}  // namespace

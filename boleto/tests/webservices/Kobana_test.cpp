@@ -105,8 +105,6 @@ std::vector<std::string> Membros(const J& AObjeto) {
 const std::string kBusca = kBase + "/v1/bank_billets?our_number=123&cnpj_cpf=11.222.333%2F0001-81"
                                    "&bank_billet_account_id=4321&per_page=50";
 
-}  // namespace
-
 // With the integrator chosen every bank type gets the integrator's pair,
 // a bank without a client of its own and one whose version is refused too.
 TEST_F(Kobana, ParServeTodoTipoDeBanco) {
@@ -706,3 +704,5 @@ TEST_F(Kobana, OperacaoEAmbienteRecusados) {
   EXPECT_THROW(ws.Enviar(), EVidoZizaveWSException);
   EXPECT_TRUE(Servidor().Pedidos().empty());
 }
+
+}  // namespace

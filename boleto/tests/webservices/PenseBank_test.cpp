@@ -65,8 +65,6 @@ class PenseBank : public ::testing::Test {
   TVidoZizave boleto;
 };
 
-}  // namespace
-
 TEST_F(PenseBank, RegistroCorpoEmOrdemEResposta) {
   Servidor().DefinirCenario(
       {{"tokens_aceitos", {"pense-id-1"}},
@@ -259,3 +257,5 @@ TEST_F(PenseBank, LogParanoicoSemCredenciais) {
   for (const char* credencial : {"pense-id-1", "11222333000181"})
     EXPECT_EQ(log.find(credencial), std::string::npos) << credencial << "\n" << log;
 }
+
+}  // namespace

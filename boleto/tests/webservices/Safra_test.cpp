@@ -83,8 +83,6 @@ class Safra : public vero::testsupport::TTesteClienteWS {
   vero::testsupport::TRecursoServicosTeste recurso;
 };
 
-}  // namespace
-
 TEST_F(Safra, RegistroComTokenDeSenhaCabecalhoDeCorrelacaoECorpoEmOrdem) {
   TVozuTitulo* t = Titulo();
   t->SetDiasDeProtesto(5);
@@ -374,3 +372,5 @@ TEST_F(Safra, ListaComErroERespostaTruncada) {
     EXPECT_EQ(ws.LeitorRetorno()->LerListaRetorno(), c.resultado);
   }
 }
+
+}  // namespace

@@ -115,8 +115,6 @@ class SantanderAPI : public ::testing::Test {
   TVidoZizave boleto;
 };
 
-}  // namespace
-
 TEST_F(SantanderAPI, InclusaoComTokenCertificadoEMembrosEmOrdem) {
   Servidor().DefinirCenario(Cenario(json::array(
       {{{"caminho", std::string(cAPI) + "/workspaces"},
@@ -658,3 +656,5 @@ TEST_F(SantanderAPI, LeitorComTextoVazio) {
     EXPECT_EQ(r->ListaRejeicao.Objects(0)->Ocorrencia, c.ocorrencia);
   }
 }
+
+}  // namespace

@@ -64,8 +64,6 @@ class SantanderSOAP : public ::testing::Test {
   TVidoZizave boleto;
 };
 
-}  // namespace
-
 // The stand-in refuses an envelope whose body has no element: the ticket
 // request is judged on what it recorded, its answer read from a fixture.
 TEST_F(SantanderSOAP, TicketTemCorpoVazioNoServicoDeTicket) {
@@ -179,3 +177,5 @@ TEST_F(SantanderSOAP, VersaoUmNaoEscolheOSOAPEHomologacaoNaoTemEndereco) {
   }
   EXPECT_TRUE(Servidor().Pedidos().empty());
 }
+
+}  // namespace

@@ -89,8 +89,6 @@ class SicoobV3 : public vero::testsupport::TTesteClienteWS {
   TRelogioAnotado relogio;
 };
 
-}  // namespace
-
 TEST_F(SicoobV3, VersaoTresEscolheEsteCliente) {
   struct Caso {
     const char* versao;
@@ -446,3 +444,5 @@ TEST_F(SicoobV3, ProducaoTokenNoCorpoENenhumaCredencialNoLog) {
   EXPECT_NE(log.find("/baixar"), std::string::npos);
   EXPECT_EQ(log.find(token), std::string::npos);
 }
+
+}  // namespace

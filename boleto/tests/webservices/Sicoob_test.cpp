@@ -75,10 +75,7 @@ class Sicoob : public vero::testsupport::TTesteClienteWS {
     return ws;
   }
 
-
 };
-
-}  // namespace
 
 TEST_F(Sicoob, RegistroComTokenDeSandboxEMembrosEmOrdem) {
   Servidor().DefinirCenario({{"tokens_aceitos", {cTokenSandbox}},
@@ -377,3 +374,5 @@ TEST_F(Sicoob, VersaoEscolheOCliente) {
     EXPECT_NE(ws.ClienteWS()->ClassName(), "TBoletoW_Sicoob") << v;
   }
 }
+
+}  // namespace

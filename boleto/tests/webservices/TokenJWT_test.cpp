@@ -72,8 +72,6 @@ class TRelogioFixo : public TRelogioWS {
   void Dormir(uint32_t) const override {}
 };
 
-}  // namespace
-
 TEST(JWT, RS256VerificadoPorOpensslEPyJWT) {
   ASSERT_FALSE(Chaves().privada.empty());
   TVozuJWTAuth jwt(Chaves().privada);
@@ -225,8 +223,6 @@ TEST_F(TokenLocal, AsserçãoJWTVerificadaPeloServidor) {
   EXPECT_EQ(log.find("eyJ"), std::string::npos) << log;
 }
 
-namespace {
-
 // The smallest REST client: a route of the stand-in, one header pair.
 class TClienteREST : public TBoletoWSREST {
  public:
@@ -252,8 +248,6 @@ class TLeitorREST : public TRetornoEnvioREST {
  public:
   using TRetornoEnvioREST::TRetornoEnvioREST;
 };
-
-}  // namespace
 
 TEST_F(TokenLocal, BaseRESTCabecalhosStatusEDiagnostico) {
   const std::string ruim = "\x1f\x8b\x08isto nao e gzip";
@@ -324,8 +318,6 @@ TEST_F(TokenLocal, FalhaDeConexaoDaOErroDoSocket) {
   EXPECT_EQ(ws.LeitorRetorno()->MsgErro.rfind("HTTP_Code=0", 0), 0u);
 }
 
-namespace {
-
 class TClienteSOAP : public TBoletoWSSOAP {
  public:
   using TBoletoWSSOAP::TBoletoWSSOAP;
@@ -344,8 +336,6 @@ class TClienteSOAP : public TBoletoWSSOAP {
     if (comAutorizacao) HeaderAuthorization = "Authorization: Basic QUFB";
   }
 };
-
-}  // namespace
 
 TEST_F(TokenLocal, BaseSOAPStatusECabecalhos) {
   Servidor().DefinirCenario(
@@ -378,3 +368,5 @@ TEST_F(TokenLocal, BaseSOAPStatusECabecalhos) {
   EXPECT_EQ(LogWS().find("<urn:Chave>k-9"), std::string::npos) << LogWS();
   EXPECT_NE(LogWS().find("<urn:Chave>********</urn:Chave>"), std::string::npos) << LogWS();
 }
+
+}  // namespace

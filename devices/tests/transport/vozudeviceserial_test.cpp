@@ -134,8 +134,8 @@ TEST_F(SerialTest, NonStandardRatesAndMarkParityReachTheLine) {
     std::sscanf(r.output.c_str(), "%u %u", &l.cflag, &l.velocidade);
     return l;
   };
-  constexpr unsigned PARENB = 0400, PARODD = 01000, CMSPAR = 010000000000, CSIZE = 060, CS7 = 040,
-                     CSTOPB = 0100, CRTSCTS = 020000000000;
+  constexpr unsigned kPARENB = 0400, kPARODD = 01000, kCMSPAR = 010000000000, kCSIZE = 060, kCS7 = 040,
+                     kCSTOPB = 0100, kCRTSCTS = 020000000000;
   dev.SetPorta(par.A());
   dev.Ativar();
   dev.SetBaud(14400);
@@ -144,26 +144,26 @@ TEST_F(SerialTest, NonStandardRatesAndMarkParityReachTheLine) {
   dev.SetStop(TVozuSerialStop::s2);
   // A pseudo-terminal forces 8 data bits and no parity generation
   // (PARENB, CSIZE): only the other bits can be judged here.
-  (void)PARENB;
-  (void)CSIZE;
-  (void)CS7;
+  (void)kPARENB;
+  (void)kCSIZE;
+  (void)kCS7;
   TLinha l = ler();
   EXPECT_EQ(l.velocidade, 14400u);
-  EXPECT_EQ(l.cflag & (PARODD | CMSPAR), PARODD | CMSPAR);
-  EXPECT_TRUE(l.cflag & CSTOPB);
-  EXPECT_FALSE(l.cflag & CRTSCTS);
+  EXPECT_EQ(l.cflag & (kPARODD | kCMSPAR), kPARODD | kCMSPAR);
+  EXPECT_TRUE(l.cflag & kCSTOPB);
+  EXPECT_FALSE(l.cflag & kCRTSCTS);
   dev.SetBaud(56000);
   dev.SetParity(TVozuSerialParity::pSpace);
   dev.SetHandShake(TVozuHandShake::hsRTS_CTS);
   l = ler();
   EXPECT_EQ(l.velocidade, 56000u);
-  EXPECT_EQ(l.cflag & (PARODD | CMSPAR), CMSPAR);
-  EXPECT_TRUE(l.cflag & CRTSCTS);
+  EXPECT_EQ(l.cflag & (kPARODD | kCMSPAR), kCMSPAR);
+  EXPECT_TRUE(l.cflag & kCRTSCTS);
   dev.SetBaud(19200);
   dev.SetParity(TVozuSerialParity::pNone);
   l = ler();
   EXPECT_EQ(l.velocidade, 19200u);
-  EXPECT_EQ(l.cflag & (PARODD | CMSPAR), 0u);
+  EXPECT_EQ(l.cflag & (kPARODD | kCMSPAR), 0u);
 }
 
 // A pseudo-terminal has no modem lines: with hardware flow it is still ready

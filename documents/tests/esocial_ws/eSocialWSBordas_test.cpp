@@ -24,6 +24,19 @@
 #include "documents/tests/esocial_ws/ServicosComStandIn.h"
 
 namespace vero::documents::esocial {
+
+// The names of the files under a folder, sorted (also for the
+// totalizers' tests below).
+static std::vector<std::string> Arquivos(const std::string& APasta) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> r;
+  if (!fs::exists(APasta)) return r;
+  for (const auto& e : fs::recursive_directory_iterator(APasta))
+    if (e.is_regular_file()) r.push_back(e.path().filename().string());
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -47,15 +60,6 @@ class TContainerMutavel : public IContainereSocial {
     AXMLs.insert(AXMLs.end(), XMLs.begin(), XMLs.end());
   }
 };
-
-std::vector<std::string> Arquivos(const std::string& APasta) {
-  std::vector<std::string> r;
-  if (!fs::exists(APasta)) return r;
-  for (const auto& e : fs::recursive_directory_iterator(APasta))
-    if (e.is_regular_file()) r.push_back(e.path().filename().string());
-  std::sort(r.begin(), r.end());
-  return r;
-}
 
 class WSBordas : public testes::TServicosComStandIn {
  protected:

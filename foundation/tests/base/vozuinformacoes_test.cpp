@@ -31,8 +31,6 @@ struct FloatCase {
   double value;
 };
 
-}  // namespace
-
 TEST(VozuInformacao, Defaults) {
   TVozuInformacao info;
   EXPECT_EQ(info.Decimais, 2);
@@ -131,3 +129,5 @@ TEST(VozuInformacoes, MissingFileRaisesFileOpenError) {
   TVozuInformacoes infos;
   EXPECT_THROW(infos.LoadFromFile(dir / "nada.txt"), vero::rtl::EFOpenError);
 }
+
+}  // namespace

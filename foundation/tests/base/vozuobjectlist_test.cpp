@@ -31,8 +31,6 @@ struct SearchCase {
   int nearest;              // with it
 };
 
-}  // namespace
-
 class BuscarObjeto : public ::testing::TestWithParam<SearchCase> {};
 
 TEST_P(BuscarObjeto, FindsFirstOfARunOrTheInsertionPoint) {
@@ -128,3 +126,5 @@ TEST(VozuObjectList, BadIndexRaisesListError) {
   EXPECT_THROW(list.Items(1), vero::rtl::EListError);
   EXPECT_THROW(list.Delete(-1), vero::rtl::EListError);
 }
+
+}  // namespace

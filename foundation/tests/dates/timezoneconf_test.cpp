@@ -55,8 +55,6 @@ std::string ExceptionMessage(TTimeZoneConf& conf, const std::string& value) {
   return "<stored>";
 }
 
-}  // namespace
-
 // ---- the summer-time calendar ----
 
 TEST(HorarioDeVerao, EasterCarnivalAndBounds) {
@@ -250,3 +248,5 @@ TEST_F(TimeZoneTest, ShiftingByAnOffset) {
   EXPECT_GE(utcNow, vero::rtl::IncHour(before, 3));
   EXPECT_LE(utcNow, vero::rtl::IncHour(after, 3));
 }
+
+}  // namespace

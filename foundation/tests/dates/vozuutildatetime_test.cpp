@@ -23,8 +23,6 @@ std::string ConvertMessage(F&& f) {
   return "<no EConvertError>";
 }
 
-}  // namespace
-
 // ---- writing ----
 
 TEST(DateTimeTexts, DocumentAndCompactLayouts) {
@@ -217,3 +215,5 @@ TEST(DiasUteis, Counting) {
   EXPECT_EQ(ContarDiasUteis(0, friday), 0);
   EXPECT_EQ(ContarDiasUteis(-5, friday), 0);
 }
+
+}  // namespace

@@ -34,8 +34,6 @@ class Probe : public TComponent {
   std::string tag_;
 };
 
-}  // namespace
-
 TEST(Component, OwnerFreesItsComponentsLastFirst) {
   std::vector<std::string> log;
   {
@@ -130,3 +128,5 @@ TEST(Component, NamesAreIdentifiersUniqueUnderTheOwner) {
   b->SetName("");
   EXPECT_EQ(owner.FindComponent("nada"), nullptr);
 }
+
+}  // namespace

@@ -41,8 +41,6 @@ std::string ConvertMessage(F&& f) {
   return "<no EConvertError>";
 }
 
-}  // namespace
-
 // ---- calendar against the C library's proleptic Gregorian calendar ----
 
 TEST(DateTimeCalendar, EncodeDecodeAndWeekdayAgreeWithGmtime) {
@@ -411,3 +409,5 @@ TEST(DateTimeClock, NowIsTheLocalClock) {
   EXPECT_GE(Time(), 0.0);
   EXPECT_LT(Time(), 1.0);
 }
+
+}  // namespace

@@ -20,8 +20,6 @@ namespace {
 
 constexpr auto kPatience = 5000ms;
 
-}  // namespace
-
 TEST(EventLoopTest, MainLoopBelongsToTheStartingThread) {
   EXPECT_TRUE(EventLoop::Main().InLoopThread());
   bool other = true;
@@ -351,3 +349,5 @@ TEST(EventLoopTest, WaitForServesHandOversButNotTimers) {
   loop.ProcessMessages();
   EXPECT_EQ(fired, 1);
 }
+
+}  // namespace

@@ -62,8 +62,6 @@ const char* const kSample =
     "[Impressora]\r\n"
     "Modelo=2\r\n";
 
-}  // namespace
-
 TEST(IniFile, LooksUpSectionsAndKeysIgnoringCaseFirstMatchWins) {
   auto ini = FromText("[Geral]\n  Porta =  3434  \nporta=1\n[GERAL]\nOutra=x\n");
   EXPECT_EQ(ini->ReadString("geral", "PORTA", "?"), "3434");
@@ -585,3 +583,5 @@ TEST(MemIniFile, TrimmedValuesAreTheTextReadBack) {
   EXPECT_EQ(escrito.ReadString("S", "K5", "?"), "quoted");
   EXPECT_EQ(escrito.ReadString("S", "K3", "?"), "");
 }
+
+}  // namespace

@@ -50,8 +50,6 @@ std::string MessageOf(F&& f) {
   return "<no exception>";
 }
 
-}  // namespace
-
 // ---- DelimitedText / CommaText ----
 
 struct WriteCase {
@@ -392,3 +390,5 @@ TEST(StringList, FileErrors) {
     EXPECT_EQ(e.Message(), "Unable to create file \"" + bad + "\"");
   }
 }
+
+}  // namespace

@@ -33,8 +33,6 @@ void WriteAll(const std::string& path, const std::string& data) {
   std::ofstream(path, std::ios::binary) << data;
 }
 
-}  // namespace
-
 TEST(FilesIOPaths, DelimitersAndNames) {
   EXPECT_EQ(PathWithDelim(""), "");
   EXPECT_EQ(PathWithDelim(" /dados "), "/dados/");
@@ -565,3 +563,5 @@ TEST(FilesIOFiles, AdiarFailsAtOnceOnANameThatCannotBeWritten) {
   log.Descarregar();
   EXPECT_EQ(ReadAll(arquivo), "a\r\n");
 }
+
+}  // namespace

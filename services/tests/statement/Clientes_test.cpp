@@ -92,8 +92,6 @@ class ClientesExtrato : public ::testing::Test {
   vero::rtl::TDateTime agora = vero::rtl::EncodeDateTime(2024, 3, 20, 10, 0, 0, 0);
 };
 
-}  // namespace
-
 TEST_F(ClientesExtrato, BancoDoBrasilConsultaPaginaEErros) {
   Servidor().DefinirCenario(
       {{"clientes", {{{"client_id", "bb-id"}, {"client_secret", "bb-S3gredo"}}}},
@@ -361,3 +359,5 @@ TEST_F(ClientesExtrato, LeitoresRecusamHTMLEJSONCortado) {
     }
   }
 }
+
+}  // namespace
