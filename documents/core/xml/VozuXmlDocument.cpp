@@ -444,6 +444,7 @@ void TVozuXmlNode::SetContent(std::string_view Value) {
 TVozuXmlNode* TVozuXmlNode::AppendChild(std::unique_ptr<TVozuXmlNode> Node) {
   if (!Node) return nullptr;
   if (Node->handle_ == nullptr) return Node.release();
+  document_->arvoreIntacta_ = false;
   xmlNodePtr dado = Node->handle_;
   PrepararMudanca(dado, handle_->doc);
   xmlNodePtr ligado = xmlAddChild(handle_, dado);
@@ -470,6 +471,7 @@ TVozuXmlAttribute* TVozuXmlNode::SetAttribute(std::string_view Name, std::string
   const std::string nome(Name), valor(Value);
   xmlAttrPtr a = xmlSetProp(handle_, X(nome), X(valor));
   if (a == nullptr) throw EVozuXmlException("Erro ao adicionar atributo");
+  document_->arvoreIntacta_ = false;
   for (auto* existente : attributes_)
     if (existente->Handle() == a) return existente;
   attributes_.Add(std::make_unique<TVozuXmlAttribute>(this, a));
@@ -482,6 +484,7 @@ TVozuXmlNamespace* TVozuXmlNode::SetNamespace(std::string_view NamespaceURI, std
   const std::string prefixo = vero::rtl::Trim(Prefix);
   xmlNsPtr ns = xmlNewNs(handle_, X(std::string(NamespaceURI)), prefixo.empty() ? nullptr : X(std::string(Prefix)));
   if (ns == nullptr) throw EVozuXmlException("Erro ao adicionar namespace");
+  document_->arvoreIntacta_ = false;
   namespaces_.Add(std::make_unique<TVozuXmlNamespace>(this, ns));
   return namespaces_.Ultimo();
 }
@@ -500,12 +503,24 @@ TVozuXmlDocument::TVozuXmlDocument(std::string_view RootName, std::string_view N
 }
 
 TVozuXmlDocument::~TVozuXmlDocument() {
-  root_.reset();
+  SoltarRaiz();
   arena_.reset();
   if (handle_ != nullptr) xmlFreeDoc(handle_);
 }
 
+// Only where the libxml2 document is freed next: an intact tree's nodes are
+// left to it.
+void TVozuXmlDocument::SoltarRaiz() {
+  if (arvoreIntacta_) {
+    // The wrappers own nothing outside the block.
+    static_cast<void>(root_.release());
+    arvoreIntacta_ = false;
+  }
+  root_.reset();
+}
+
 void TVozuXmlDocument::SetRoot(std::unique_ptr<TVozuXmlNode> Node) {
+  arvoreIntacta_ = false;
   root_.reset();
   if (!Node) return;
   PrepararMudanca(Node->Handle(), handle_);
@@ -514,7 +529,10 @@ void TVozuXmlDocument::SetRoot(std::unique_ptr<TVozuXmlNode> Node) {
   root_ = std::move(Node);
 }
 
-void TVozuXmlDocument::Clear() { root_.reset(); }
+void TVozuXmlDocument::Clear() {
+  arvoreIntacta_ = false;
+  root_.reset();
+}
 
 std::unique_ptr<TVozuXmlNode> TVozuXmlDocument::CreateElement(std::string_view Name, std::string_view NamespaceURI,
                                                               std::string_view Prefix) {
@@ -562,7 +580,7 @@ void TVozuXmlDocument::LoadFromXml(std::string_view Xml) {
     if (!LibXml2Carregada()) throw EVozuXmlException("Não foi possível carregar a biblioteca LibXml2.");
     throw EVozuXmlException(MensagemLibXml2());
   }
-  root_.reset();
+  SoltarRaiz();
   arena_.reset();
   if (handle_ != nullptr) xmlFreeDoc(handle_);
   handle_ = novo;
@@ -576,6 +594,7 @@ void TVozuXmlDocument::LoadFromXml(std::string_view Xml) {
     no->naArena_ = true;
   }
   root_.reset(no);
+  arvoreIntacta_ = true;
 }
 
 std::string TVozuXmlDocument::SaveToXml() const {
