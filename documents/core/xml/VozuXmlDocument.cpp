@@ -569,9 +569,12 @@ void TVozuXmlDocument::AoFecharElemento(void* AMontagem, _xmlNode* AElemento) {
 }
 
 void TVozuXmlDocument::LoadFromXml(std::string_view Xml) {
-  // The text's length is about what its wrappers take: most notes fit the
-  // first block.
-  auto arena = std::make_unique<TVozuXmlArena>(std::clamp<size_t>(Xml.size(), 4096, 1 << 20));
+  // A note's wrappers take about three and a half times its text (one node
+  // wrapper per element and per text between its tags): with four times the
+  // text most notes fit the first block, which spares the heap a large block
+  // or two a parse. A text of long contents and few tags reserves at most a
+  // megabyte it does not use.
+  auto arena = std::make_unique<TVozuXmlArena>(std::clamp<size_t>(Xml.size() * 4, 4096, 1 << 20));
   TMontagem montagem{this, arena.get()};
   // A text that does not parse leaves its wrappers in the block, which goes
   // with them: they hold nothing else.
