@@ -286,9 +286,11 @@ TVozuXmlNode::TVozuXmlNode(TVozuXmlDocument* Document, _xmlNode* Handle) : docum
   Envolver(nullptr, false);
 }
 
+// Most of a parsed tree's wrappers are of the texts between tags: they are
+// made without a call.
 TVozuXmlNode::TVozuXmlNode(TVozuXmlDocument* Document, _xmlNode* Handle, TVozuXmlArena* Arena, bool Montado)
     : document_(Document), handle_(Handle) {
-  Envolver(Arena, Montado);
+  if (Handle->type == XML_ELEMENT_NODE) Envolver(Arena, Montado);
 }
 
 void TVozuXmlNode::Envolver(TVozuXmlArena* Arena, bool Montado) {
