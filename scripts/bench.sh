@@ -86,7 +86,7 @@ import glob, json, os, re, statistics, sys
 
 results, pairs_file = sys.argv[1], sys.argv[2]
 TO_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
-DROP = re.compile(r"^(iterations:\d+|real_time|manual_time|process_time|min_time:[0-9.e+-]+s?|repeats:\d+|threads:\d+)$")
+DROP = re.compile(r"^(iterations:\d+|real_time|manual_time|process_time|min_(?:warmup_)?time:[0-9.e+-]+s?|repeats:\d+|threads:\d+)$")
 
 
 def clean(name):

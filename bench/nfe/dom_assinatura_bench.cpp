@@ -61,7 +61,11 @@ void BM_DOMLerNFe(benchmark::State& state) {
   }
   state.counters["nos"] = nos;
 }
-BENCHMARK(BM_DOMLerNFe)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
+// Every parse row warms up first: the row that runs first in the process
+// otherwise pays for the heap's first growth and the cold library alone.
+constexpr double kAquecimento = 0.2;
+
+BENCHMARK(BM_DOMLerNFe)->Arg(1)->Arg(100)->MinWarmUpTime(kAquecimento)->Unit(benchmark::kMicrosecond);
 
 void BM_DOMLibXml2LerNFe(benchmark::State& state) {
   nota::FusoDoEstado fuso;
@@ -75,7 +79,7 @@ void BM_DOMLibXml2LerNFe(benchmark::State& state) {
   }
   state.counters["nos"] = nos;
 }
-BENCHMARK(BM_DOMLibXml2LerNFe)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DOMLibXml2LerNFe)->Arg(1)->Arg(100)->MinWarmUpTime(kAquecimento)->Unit(benchmark::kMicrosecond);
 
 // libxml2 alone with the options the document layer reads with (no
 // network, no messages, a parser context of its own): what of the gap is
@@ -95,7 +99,7 @@ void BM_DOMLibXml2MesmasOpcoes(benchmark::State& state) {
   }
   state.counters["nos"] = nos;
 }
-BENCHMARK(BM_DOMLibXml2MesmasOpcoes)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DOMLibXml2MesmasOpcoes)->Arg(1)->Arg(100)->MinWarmUpTime(kAquecimento)->Unit(benchmark::kMicrosecond);
 
 // libxmlsec1 with the same certificate, loaded once.
 xmlSecKeyPtr ChaveXmlSec() {

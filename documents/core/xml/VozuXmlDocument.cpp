@@ -286,9 +286,11 @@ TVozuXmlNode::TVozuXmlNode(TVozuXmlDocument* Document, _xmlNode* Handle) : docum
   Envolver(nullptr, false);
 }
 
+// Most of a parsed tree's wrappers are of the texts between tags: they are
+// made without a call.
 TVozuXmlNode::TVozuXmlNode(TVozuXmlDocument* Document, _xmlNode* Handle, TVozuXmlArena* Arena, bool Montado)
     : document_(Document), handle_(Handle) {
-  Envolver(Arena, Montado);
+  if (Handle->type == XML_ELEMENT_NODE) Envolver(Arena, Montado);
 }
 
 void TVozuXmlNode::Envolver(TVozuXmlArena* Arena, bool Montado) {
@@ -444,6 +446,7 @@ void TVozuXmlNode::SetContent(std::string_view Value) {
 TVozuXmlNode* TVozuXmlNode::AppendChild(std::unique_ptr<TVozuXmlNode> Node) {
   if (!Node) return nullptr;
   if (Node->handle_ == nullptr) return Node.release();
+  document_->arvoreIntacta_ = false;
   xmlNodePtr dado = Node->handle_;
   PrepararMudanca(dado, handle_->doc);
   xmlNodePtr ligado = xmlAddChild(handle_, dado);
@@ -470,6 +473,7 @@ TVozuXmlAttribute* TVozuXmlNode::SetAttribute(std::string_view Name, std::string
   const std::string nome(Name), valor(Value);
   xmlAttrPtr a = xmlSetProp(handle_, X(nome), X(valor));
   if (a == nullptr) throw EVozuXmlException("Erro ao adicionar atributo");
+  document_->arvoreIntacta_ = false;
   for (auto* existente : attributes_)
     if (existente->Handle() == a) return existente;
   attributes_.Add(std::make_unique<TVozuXmlAttribute>(this, a));
@@ -482,6 +486,7 @@ TVozuXmlNamespace* TVozuXmlNode::SetNamespace(std::string_view NamespaceURI, std
   const std::string prefixo = vero::rtl::Trim(Prefix);
   xmlNsPtr ns = xmlNewNs(handle_, X(std::string(NamespaceURI)), prefixo.empty() ? nullptr : X(std::string(Prefix)));
   if (ns == nullptr) throw EVozuXmlException("Erro ao adicionar namespace");
+  document_->arvoreIntacta_ = false;
   namespaces_.Add(std::make_unique<TVozuXmlNamespace>(this, ns));
   return namespaces_.Ultimo();
 }
@@ -500,12 +505,24 @@ TVozuXmlDocument::TVozuXmlDocument(std::string_view RootName, std::string_view N
 }
 
 TVozuXmlDocument::~TVozuXmlDocument() {
-  root_.reset();
+  SoltarRaiz();
   arena_.reset();
   if (handle_ != nullptr) xmlFreeDoc(handle_);
 }
 
+// Only where the libxml2 document is freed next: an intact tree's nodes are
+// left to it.
+void TVozuXmlDocument::SoltarRaiz() {
+  if (arvoreIntacta_) {
+    // The wrappers own nothing outside the block.
+    static_cast<void>(root_.release());
+    arvoreIntacta_ = false;
+  }
+  root_.reset();
+}
+
 void TVozuXmlDocument::SetRoot(std::unique_ptr<TVozuXmlNode> Node) {
+  arvoreIntacta_ = false;
   root_.reset();
   if (!Node) return;
   PrepararMudanca(Node->Handle(), handle_);
@@ -514,7 +531,10 @@ void TVozuXmlDocument::SetRoot(std::unique_ptr<TVozuXmlNode> Node) {
   root_ = std::move(Node);
 }
 
-void TVozuXmlDocument::Clear() { root_.reset(); }
+void TVozuXmlDocument::Clear() {
+  arvoreIntacta_ = false;
+  root_.reset();
+}
 
 std::unique_ptr<TVozuXmlNode> TVozuXmlDocument::CreateElement(std::string_view Name, std::string_view NamespaceURI,
                                                               std::string_view Prefix) {
@@ -551,9 +571,12 @@ void TVozuXmlDocument::AoFecharElemento(void* AMontagem, _xmlNode* AElemento) {
 }
 
 void TVozuXmlDocument::LoadFromXml(std::string_view Xml) {
-  // The text's length is about what its wrappers take: most notes fit the
-  // first block.
-  auto arena = std::make_unique<TVozuXmlArena>(std::clamp<size_t>(Xml.size(), 4096, 1 << 20));
+  // A note's wrappers take about three and a half times its text (one node
+  // wrapper per element and per text between its tags): with four times the
+  // text most notes fit the first block, which spares the heap a large block
+  // or two a parse. A text of long contents and few tags reserves at most a
+  // megabyte it does not use.
+  auto arena = std::make_unique<TVozuXmlArena>(std::clamp<size_t>(Xml.size() * 4, 4096, 1 << 20));
   TMontagem montagem{this, arena.get()};
   // A text that does not parse leaves its wrappers in the block, which goes
   // with them: they hold nothing else.
@@ -562,7 +585,7 @@ void TVozuXmlDocument::LoadFromXml(std::string_view Xml) {
     if (!LibXml2Carregada()) throw EVozuXmlException("Não foi possível carregar a biblioteca LibXml2.");
     throw EVozuXmlException(MensagemLibXml2());
   }
-  root_.reset();
+  SoltarRaiz();
   arena_.reset();
   if (handle_ != nullptr) xmlFreeDoc(handle_);
   handle_ = novo;
@@ -576,6 +599,7 @@ void TVozuXmlDocument::LoadFromXml(std::string_view Xml) {
     no->naArena_ = true;
   }
   root_.reset(no);
+  arvoreIntacta_ = true;
 }
 
 std::string TVozuXmlDocument::SaveToXml() const {

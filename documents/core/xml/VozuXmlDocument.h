@@ -280,7 +280,15 @@ class TVozuXmlDocument {
   std::unique_ptr<TVozuXmlArena> arena_;
   std::unique_ptr<TVozuXmlNode> root_;
   TVozuXmlSaveOptions saveOptions_;
+  // The parsed tree as the parser left it: every wrapper in the block and
+  // nothing added through them, so the libxml2 document frees it all in one
+  // call and the wrappers go with the block, none of them visited.
+  bool arvoreIntacta_ = false;
 
+  friend class TVozuXmlNode;
+  // The root and its subtree freed, walking the wrappers only when some of
+  // them hold more than the block gave.
+  void SoltarRaiz();
   static void AoFecharElemento(void* AMontagem, _xmlNode* AElemento);
 };
 

@@ -366,6 +366,60 @@ TEST(VozuXmlDocument, ParsedTreeGrowsAndIsReplaced) {
   EXPECT_EQ(doc.SaveToXml(), "<s><t u=\"1\">2<v/></t></s>\n");
 }
 
+// A parsed tree is freed with its document in one libxml2 call while
+// nothing was added through its wrappers; each kind of change below takes
+// it back to the walk over the wrappers, whichever way the tree goes (the
+// sanitizers judge what is freed, and twice).
+TEST(VozuXmlDocument, EachChangeToAParsedTreeIsFreedWithIt) {
+  struct Caso {
+    const char* nome;
+    void (*mudar)(TVozuXmlDocument&);
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"nothing", [](TVozuXmlDocument&) {}, "<r a=\"1\"><x>v</x><y/></r>"},
+      {"a child added", [](TVozuXmlDocument& d) { d.Root()->ChildNodes()[1]->AddChild("z"); },
+       "<r a=\"1\"><x>v</x><y><z/></y></r>"},
+      {"a node of its own appended",
+       [](TVozuXmlDocument& d) { d.Root()->AppendChild(d.CreateElement("z"))->SetContent("w"); },
+       "<r a=\"1\"><x>v</x><y/><z>w</z></r>"},
+      {"an attribute added", [](TVozuXmlDocument& d) { d.Root()->ChildNodes()[0]->SetAttribute("b", "2"); },
+       "<r a=\"1\"><x b=\"2\">v</x><y/></r>"},
+      {"an attribute changed", [](TVozuXmlDocument& d) { d.Root()->SetAttribute("a", "2"); },
+       "<r a=\"2\"><x>v</x><y/></r>"},
+      {"a namespace declared", [](TVozuXmlDocument& d) { d.Root()->SetNamespace("urn:s", "s"); },
+       "<r xmlns:s=\"urn:s\" a=\"1\"><x>v</x><y/></r>"},
+      {"text added", [](TVozuXmlDocument& d) { d.Root()->ChildNodes()[0]->SetContent("w"); },
+       "<r a=\"1\"><x>vw</x><y/></r>"},
+      {"text added to an empty element", [](TVozuXmlDocument& d) { d.Root()->ChildNodes()[1]->SetContent("w"); },
+       "<r a=\"1\"><x>v</x><y>w</y></r>"},
+      {"a CDATA section added", [](TVozuXmlDocument& d) { d.Root()->ChildNodes()[1]->SetContent("<![CDATA[c]]>"); },
+       "<r a=\"1\"><x>v</x><y><![CDATA[c]]></y></r>"},
+      {"a text node merged into its neighbour",
+       [](TVozuXmlDocument& d) {
+         TVozuXmlNode* x = d.Root()->ChildNodes()[0];
+         std::unique_ptr<TVozuXmlNode> texto(new TVozuXmlNode(&d, xmlNewDocText(d.Handle(), BAD_CAST "w")));
+         x->AppendChild(std::move(texto));
+       },
+       "<r a=\"1\"><x>vw</x><y/></r>"},
+  };
+  for (const Caso& c : casos) {
+    for (const bool relido : {false, true}) {
+      SCOPED_TRACE(std::string(c.nome) + (relido ? ", then read again" : ", then freed"));
+      auto doc = std::make_unique<TVozuXmlDocument>();
+      doc->SetSaveOptions({O::XML_SAVE_NO_DECL});
+      doc->LoadFromXml("<r a=\"1\"><x>v</x><y/></r>");
+      c.mudar(*doc);
+      EXPECT_EQ(doc->SaveToXml(), std::string(c.esperado) + "\n");
+      if (relido) {
+        doc->LoadFromXml("<s>1</s>");
+        EXPECT_EQ(doc->SaveToXml(), "<s>1</s>\n");
+      }
+      doc.reset();
+    }
+  }
+}
+
 // Short text, many nodes: the wrappers outgrow the first block several
 // times; past a megabyte of text the root's list alone is larger than the
 // next block.
