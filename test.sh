@@ -68,69 +68,55 @@ cmake --build "$BUILD_DIR" -j "$JOBS"
 stage "build (ASan, UBSan)"
 
 # Most of the tests' time is waiting (on the program, a stand-in, a
-# pseudo-terminal): while they run, the ThreadSanitizer build and tests,
-# the fuzz targets and the benchmarks' build take the cores they leave, at
-# a lower priority. Each part's output is shown whole once everything has
-# ended.
+# pseudo-terminal): while they run, the benchmarks, the ThreadSanitizer
+# build and the fuzz targets take the cores they leave, at a lower
+# priority. Each part's output is shown whole once everything has ended.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 logs=$(mktemp -d "${TMPDIR:-/tmp}/vero-test-XXXXXX")
-pids=()
-# Whatever ends the run, what runs beside it does not go on without it.
-trap 'kill "${pids[@]}" 2>/dev/null || true; print_stages' EXIT
-# beside <part> <command...>: runs in the background, its output in
-# $logs/<part>, the time it ended in $logs/<part>-ended.
-beside() {
-  local part=$1
-  shift
-  echo "$SECONDS" > "$logs/$part-began"
-  (
-    status=0
-    "$@" > "$logs/$part" 2>&1 || status=$?
-    echo "$SECONDS" > "$logs/$part-ended"
-    exit "$status"
-  ) &
-  pids+=($!)
-}
-# ended <part> <index in pids> <stage name>: waits for it; false if it
-# failed.
-ended() {
-  local status=0
-  wait "${pids[$2]}" || status=$?
-  stage "$3" "$(cat "$logs/$1-began")" "$(cat "$logs/$1-ended" 2>/dev/null || echo "$SECONDS")"
-  return "$status"
-}
-failed=()
+tests_began=$SECONDS
+(
+  status=0
+  ctest --test-dir "$BUILD_DIR" -j "$TEST_JOBS" --output-on-failure --timeout 600 "$@" > "$logs/asan" 2>&1 ||
+    status=$?
+  echo "$SECONDS" > "$logs/asan-ended"
+  exit "$status"
+) &
+tests_pid=$!
+# Whatever ends the run, the tests do not go on without it.
+trap 'kill "$tests_pid" 2>/dev/null || true; print_stages' EXIT
 
-beside asan ctest --test-dir "$BUILD_DIR" -j "$TEST_JOBS" --output-on-failure --timeout 600 "$@"
-# The threads under ThreadSanitizer, in a build of their own.
-beside tsan env JOBS="$JOBS" nice -n 10 bash scripts/tsan.sh
-# The benchmarks with half the jobs, lower still; then this build's objects
-# go (every program of it is linked).
+failed=()
 stage_start=$SECONDS
-if nice -n 15 cmake --build "$BUILD_DIR" -j $(((JOBS + 1) / 2)) -t vero_bancadas > "$logs/bench" 2>&1; then
+if nice -n 10 cmake --build "$BUILD_DIR" -j "$JOBS" -t vero_bancadas > "$logs/bench" 2>&1; then
+  # The objects go once every program of this build is linked.
   prune "$BUILD_DIR" >> "$logs/bench"
 else
   failed+=("benchmarks build")
 fi
-stage "benchmarks build"
-if ended tsan 1 "build and tests (TSan)"; then
+stage "benchmarks build (beside the tests)"
+
+# The threads under ThreadSanitizer, in a build of their own.
+if JOBS="$JOBS" nice -n 10 bash scripts/tsan.sh > "$logs/tsan" 2>&1; then
   prune "${TSAN_BUILD_DIR:-build-tsan}" programs >> "$logs/tsan"
 else
   failed+=("TSan")
 fi
+stage "build and tests (TSan)"
 
 # The command parser and the INI reader under libFuzzer, a bounded time each.
-stage_start=$SECONDS
-JOBS="$JOBS" nice -n 10 bash scripts/fuzz.sh > "$logs/fuzz" 2>&1 || failed+=("fuzz")
+if ! JOBS="$JOBS" nice -n 10 bash scripts/fuzz.sh > "$logs/fuzz" 2>&1; then
+  failed+=("fuzz")
+fi
 stage "fuzz"
 
-if ended asan 0 "tests (ASan, UBSan)"; then
+if wait "$tests_pid"; then
   prune "$BUILD_DIR" programs >> "$logs/asan"
 else
   failed+=("tests (ASan, UBSan)")
 fi
 trap print_stages EXIT
+stage "tests (ASan, UBSan)" "$tests_began" "$(cat "$logs/asan-ended" 2>/dev/null || echo "$SECONDS")"
 
 for part in asan bench tsan fuzz; do
   echo "== $part"
