@@ -3,6 +3,8 @@
 # Safe to run again: packages already present are left alone.
 # With --tests it also installs what the tests, their judges and the
 # benchmarks need on top (scripts/install-test-deps.sh calls it that way).
+# --list prints the program's packages, --list-tests only those the tests
+# add, one a line, and installs nothing (scripts/check-release-deps.py).
 set -euo pipefail
 
 PACKAGES=(
@@ -20,8 +22,9 @@ PACKAGES=(
   qt6-base-dev libxtst-dev
 )
 
-if [ "${1:-}" = "--tests" ]; then
-  PACKAGES+=(
+TEST_PACKAGES=()
+if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--list-tests" ]; then
+  TEST_PACKAGES=(
     git
     libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
     libxml2-utils xmlsec1 libxmlsec1-dev
@@ -44,6 +47,11 @@ if [ "${1:-}" = "--tests" ]; then
     xvfb xdotool xauth
   )
 fi
+case "${1:-}" in
+  --list) printf '%s\n' "${PACKAGES[@]}"; exit 0 ;;
+  --list-tests) printf '%s\n' "${TEST_PACKAGES[@]}"; exit 0 ;;
+esac
+PACKAGES+=("${TEST_PACKAGES[@]}")
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
