@@ -12,6 +12,9 @@ cmake --build build -j "${JOBS:-$(nproc)}"
 HOME_DIR=${VERO_HOME:-$PWD/data}
 mkdir -p "$HOME_DIR"
 export VERO_HOME="$HOME_DIR"
+# The official schemas and the address files in their default places, so
+# that the validating commands work as they are; what is there is kept.
+bash scripts/instala-schemas.sh "$HOME_DIR" > /dev/null
 # Without an INI the monitor opens no channel: a first run gets the TCP
 # channel on port 3434.
 if [ ! -e "$HOME_DIR/VeroRevaruz.ini" ]; then

@@ -1,21 +1,28 @@
 #!/usr/bin/env python3
-"""Fails when the release configure and build (what ./run.sh does) touch a
-file of a Debian package that only the test installer brings.
+"""Fails when the release configure, build or first start (what ./run.sh
+does) needs a Debian package that only the test installer brings.
 
 A machine with the test tools installed hides such a dependency: ./run.sh
 then works here and stops on a machine that has only the program's own
-packages. The configure and the build run under strace; every file they
-open, stat or run successfully is looked up among the files of the packages
-the test list adds beyond the program's list (each with what it depends on,
-less what the program's packages pull in themselves).
+packages. So the release build runs in a view of this machine in which the
+files of those packages are gone: an overlay of / whose upper layer holds a
+whiteout for each of them, in a mount namespace of its own (nothing outside
+it changes, and it goes when the check ends). In that view it runs
+./run.sh (which configures, builds and starts the monitor) in a home of its
+own on a free TCP port and asks the monitor `VOZU.Ativo`.
 
-    scripts/check-release-deps.py [--build-dir DIR] [--keep] [--configure-only]
+The packages hidden are those the test list adds (scripts/install-deps.sh
+--list-tests, with what they depend on) less everything the program's list
+pulls in itself. Needs root (mounts).
+
+    scripts/check-release-deps.py [--keep] [--jobs N]
 """
 
 import argparse
 import os
 import re
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -33,7 +40,7 @@ def lista(flag):
 
 
 def pacotes_instalados():
-    """name -> (depends, provides) of every installed package."""
+    """name -> set of names it depends on; provided name -> providers."""
     fmt = "${Package}\t${Status}\t${Pre-Depends}, ${Depends}\t${Provides}\n"
     out = subprocess.run(["dpkg-query", "-W", "-f", fmt], check=True,
                          capture_output=True, text=True).stdout
@@ -43,137 +50,145 @@ def pacotes_instalados():
         partes = linha.split("\t")
         if len(partes) < 4 or "install ok installed" not in partes[1]:
             continue
-        nome = partes[0]
         deps = set()
         for grupo in partes[2].split(","):
-            # Every installed alternative counts: a file reached through any of
-            # them is no sign of a test-only package.
+            # Every installed alternative counts as pulled in: a package that
+            # one of the program's packages may use is never hidden.
             for alt in grupo.split("|"):
-                alt = re.sub(r"\(.*?\)|\[.*?\]|<.*?>", "", alt).strip()
-                alt = alt.split(":")[0]
+                alt = re.sub(r"\(.*?\)|\[.*?\]|<.*?>", "", alt).strip().split(":")[0]
                 if alt:
                     deps.add(alt)
-        instalados[nome] = deps
+        instalados[partes[0]] = deps
         for prov in partes[3].split(","):
             prov = re.sub(r"\(.*?\)", "", prov).strip()
             if prov:
-                fornece.setdefault(prov, set()).add(nome)
+                fornece.setdefault(prov, set()).add(partes[0])
     return instalados, fornece
 
 
 def fecho(raizes, instalados, fornece):
     vistos = set()
-    pilha = list(raizes)
+    pilha = [r.split(":")[0] for r in raizes]
     while pilha:
-        nome = pilha.pop().split(":")[0]
-        alvos = set()
-        if nome in instalados:
-            alvos.add(nome)
-        alvos |= fornece.get(nome, set())
-        for alvo in alvos:
-            if alvo in vistos:
-                continue
+        nome = pilha.pop()
+        alvos = ({nome} if nome in instalados else set()) | fornece.get(nome, set())
+        for alvo in alvos - vistos:
             vistos.add(alvo)
             pilha.extend(instalados[alvo])
     return vistos
 
 
 def arquivos_de(pacotes):
-    """canonical path -> package, regular files and links only."""
-    mapa = {}
+    """Every non-directory path the packages install, as it lies on the disk
+    (parent folders resolved: on a merged /usr, /lib/x is /usr/lib/x)."""
+    caminhos = set()
     for pacote in sorted(pacotes):
         r = subprocess.run(["dpkg-query", "-L", pacote], capture_output=True, text=True)
-        for caminho in r.stdout.splitlines():
-            if not caminho.startswith("/") or os.path.isdir(caminho):
+        for c in r.stdout.splitlines():
+            if not c.startswith("/"):
                 continue
-            mapa.setdefault(os.path.realpath(caminho), pacote)
-            mapa.setdefault(caminho, pacote)
-    return mapa
+            if os.path.islink(c) or (os.path.exists(c) and not os.path.isdir(c)):
+                caminhos.add(os.path.join(os.path.realpath(os.path.dirname(c)), os.path.basename(c)))
+    return caminhos
 
 
-# A successful file call: name("path", ...) = 0 or a descriptor.
-CHAMADA = re.compile(r'^\s*(?:\d+\s+)?[a-z0-9_]+\((?:[A-Z_]+|-?\d+),?\s*"([^"]+)"|^\s*(?:\d+\s+)?[a-z0-9_]+\("([^"]+)"')
+def pasta_ccache():
+    if shutil.which("ccache") is None:
+        return ""
+    r = subprocess.run(["ccache", "--get-config", "cache_dir"], capture_output=True, text=True)
+    return r.stdout.strip() if r.returncode == 0 else ""
 
 
-def caminhos_tocados(log):
-    tocados = set()
-    with open(log, errors="replace") as f:
-        for linha in f:
-            if "= -1 " in linha or "<unfinished" in linha:
-                continue
-            m = CHAMADA.match(linha)
-            if not m:
-                continue
-            caminho = m.group(1) or m.group(2)
-            if caminho.startswith("/"):
-                tocados.add(caminho)
-    return tocados
+def porta_livre():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
 
 
-def rodar_sob_strace(log, cmd, env):
-    # --successful-only keeps the log to what was really found; ccache is off
-    # so that every compile opens its headers.
-    full = ["strace", "-f", "-qq", "-z", "-e", "trace=%file,execve", "-s", "4096", "-o", log] + cmd
-    print("==", " ".join(cmd), flush=True)
-    r = subprocess.run(full, env=env)
-    if r.returncode != 0:
-        print(f"check-release-deps: command failed ({r.returncode}): {' '.join(cmd)}", file=sys.stderr)
-        sys.exit(1)
+# Runs inside the new mount namespace: the overlay, the kernel's file
+# systems, then the release configure, build and first start in a chroot.
+DENTRO = r'''
+set -euo pipefail
+M="$1" UP="$2" WK="$3" SRC="$4" B="$5" JOBS="$6" PORTA="$7" CACHE="$8"
+mount -t overlay overlay -o "lowerdir=/,upperdir=$UP,workdir=$WK" "$M"
+mount -t proc proc "$M/proc"
+mount --rbind /sys "$M/sys"
+mount --rbind /dev "$M/dev"
+# The compiler cache is the real one: a hit needs every header it was made
+# from still there, so a hidden one still fails the build.
+if [ -n "$CACHE" ] && [ -d "$CACHE" ]; then mount --bind "$CACHE" "$M$CACHE"; fi
+chroot "$M" /bin/bash -s "$SRC" "$B" "$JOBS" "$PORTA" <<'CHROOT'
+set -euo pipefail
+SRC="$1" B="$2" JOBS="$3" PORTA="$4"
+cd "$SRC"
+# ./run.sh itself, in a home whose INI names a free port: it installs
+# nothing here (the program's packages are all there), configures, builds
+# and starts the monitor.
+H="$B.home"; mkdir -p "$H"
+printf '[VeroRevaruz]\r\nModo_TCP=1\r\nTCP_Porta=%s\r\n' "$PORTA" > "$H/VeroRevaruz.ini"
+echo "== ./run.sh --headless"
+VERO_HOME="$H" JOBS="$JOBS" ./run.sh --headless > "$B.run.log" 2>&1 &
+pid=$!
+resposta=""
+# The build comes first: an hour at most for all of it.
+while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt 3600 ]; do
+  if resposta=$(exec 3<>"/dev/tcp/127.0.0.1/$PORTA" 2>/dev/null && printf 'VOZU.Ativo\r\n.\r\n' >&3 &&
+                timeout 10 cat <&3 | tr -d '\003' | tail -c 40); then
+    [ -n "$resposta" ] && break
+  fi
+  sleep 0.2
+done
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+case "$resposta" in
+  *"OK: ATIVO"*) echo "answered: OK: ATIVO" ;;
+  *) grep -E -B3 -A12 'rror|failed|FAILED' "$B.run.log" | head -80 || tail -60 "$B.run.log"
+     echo "check-release-deps: ./run.sh did not bring up a monitor that answers VOZU.Ativo"; exit 1 ;;
+esac
+CHROOT
+'''
 
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("--build-dir")
-    ap.add_argument("--keep", action="store_true", help="keep the build folder and the logs")
-    ap.add_argument("--configure-only", action="store_true", help="check the configure alone")
+    ap.add_argument("--keep", action="store_true", help="keep the overlay's upper layer (the build) for a look")
     ap.add_argument("--jobs", default=os.environ.get("JOBS") or str(os.cpu_count() or 1))
     args = ap.parse_args()
-
-    if shutil.which("strace") is None:
-        sys.exit("check-release-deps: strace is not installed")
+    if os.geteuid() != 0:
+        sys.exit("check-release-deps: needs root (it mounts an overlay in a namespace of its own)")
 
     instalados, fornece = pacotes_instalados()
     base = fecho(lista("--list"), instalados, fornece)
-    testes = fecho(lista("--list-tests") + EXTRA_TEST_PACKAGES, instalados, fornece)
-    so_testes = testes - base
-    arquivos = arquivos_de(so_testes)
-    print(f"check-release-deps: {len(so_testes)} installed packages come only with the tests "
-          f"({len(arquivos)} files)", flush=True)
+    faltam = [p for p in lista("--list") if p not in instalados and not fornece.get(p)]
+    if faltam:
+        sys.exit("check-release-deps: the program's packages are not all installed: " + " ".join(faltam))
+    so_testes = fecho(lista("--list-tests") + EXTRA_TEST_PACKAGES, instalados, fornece) - base
+    ocultos = arquivos_de(so_testes) - arquivos_de(base)
+    print(f"check-release-deps: hiding {len(ocultos)} files of {len(so_testes)} packages that only "
+          f"the tests bring", flush=True)
 
-    trabalho = tempfile.mkdtemp(prefix="vero-release-deps-")
-    build = args.build_dir or os.path.join(trabalho, "build")
-    env = dict(os.environ, CCACHE_DISABLE="1")
+    trabalho = tempfile.mkdtemp(prefix="vero-release-deps-", dir="/var/tmp")
+    up, wk, m = (os.path.join(trabalho, n) for n in ("upper", "work", "merged"))
+    for d in (up, wk, m):
+        os.mkdir(d)
+    for c in sorted(ocultos):
+        alvo = up + c
+        os.makedirs(os.path.dirname(alvo), exist_ok=True)
+        os.mknod(alvo, 0o600 | 0o020000, os.makedev(0, 0))  # whiteout
+    build = os.path.join(trabalho, "build")
     try:
-        rodar_sob_strace(os.path.join(trabalho, "configure.strace"),
-                         ["cmake", "-S", ROOT, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
-                          "-DVERO_BUILD_TESTS=OFF", "-DVERO_BUILD_BENCH=OFF"], env)
-        logs = ["configure.strace"]
-        if not args.configure_only:
-            rodar_sob_strace(os.path.join(trabalho, "build.strace"),
-                             ["cmake", "--build", build, "-j", args.jobs], env)
-            logs.append("build.strace")
-        achados = {}
-        for log in logs:
-            for caminho in caminhos_tocados(os.path.join(trabalho, log)):
-                pacote = arquivos.get(caminho) or arquivos.get(os.path.realpath(caminho))
-                if pacote:
-                    achados.setdefault(pacote, set()).add(caminho)
+        r = subprocess.run(["unshare", "-m", "--propagation", "private", "bash", "-c", DENTRO, "dentro",
+                            m, up, wk, ROOT, build, str(args.jobs), str(porta_livre()), pasta_ccache()])
     finally:
-        if not args.keep:
-            shutil.rmtree(trabalho, ignore_errors=True)
+        if args.keep:
+            print(f"check-release-deps: the build is kept under {up}{build}")
         else:
-            print(f"check-release-deps: logs and build kept in {trabalho}")
-
-    if achados:
-        print("check-release-deps: the release configure and build use packages that only the "
-              "test installer brings; add them to scripts/install-deps.sh or stop using them:",
-              file=sys.stderr)
-        for pacote in sorted(achados):
-            caminhos = sorted(achados[pacote])
-            mostra = ", ".join(caminhos[:5]) + (" …" if len(caminhos) > 5 else "")
-            print(f"  {pacote}: {mostra}", file=sys.stderr)
+            shutil.rmtree(trabalho, ignore_errors=True)
+    if r.returncode != 0:
+        print("check-release-deps: ./run.sh needs a package that only the test installer brings "
+              "(scripts/install-deps.sh): see above", file=sys.stderr)
         sys.exit(1)
-    print("check-release-deps: the release build needs only the program's packages")
+    print("check-release-deps: the release build runs with the program's packages alone")
 
 
 if __name__ == "__main__":
