@@ -35,6 +35,7 @@
 #include "monitor/command/VozuObjeto.h"
 #include "monitor/config/ConfigChave.h"
 #include "monitor/config/VeroRevaruzConfig.h"
+#include "monitor/vozu/VozuObjetoVozu.h"
 #include "monitor/tests/referencia/gerador/LeituraFontes.h"
 
 namespace fs = std::filesystem;
@@ -85,7 +86,10 @@ struct TLinha {
   std::string Metodo;
   std::string Classe;
   std::string Parametros;
+  std::string Nota;
 };
+
+constexpr std::string_view kSemPermissao = "refused while remote commands are not permitted";
 
 struct TFamilia {
   std::string Nome;
@@ -108,10 +112,12 @@ std::vector<TFamilia> LerFamilias(TFrmVeroRevaruz& janela, const TFontes& fontes
     const auto metodos = objeto->Metodos();
     const vero::rtl::TStringList& lista = objeto->ListaDeMetodos();
     for (size_t i = 0; i < metodos.size(); ++i) {
-      TLinha linha{std::string(metodos[i].Nome), "", ""};
+      TLinha linha{std::string(metodos[i].Nome), "", "", ""};
+      if (familia.Nome == "VOZU" && TVozuObjetoVozu::PedePermissaoRemota(linha.Metodo)) linha.Nota = kSemPermissao;
       if (metodos[i].Classe == nullptr) {
         linha.Classe = "none";
-        linha.Parametros = "runs nothing";
+        linha.Parametros = "none";
+        linha.Nota = "runs nothing";
       } else {
         // Made only to learn its class; it runs nothing until Execute.
         const std::unique_ptr<TVozuMetodo> metodo = metodos[i].Classe(cmd, *objeto);
@@ -149,13 +155,18 @@ std::string Comandos(const std::vector<TFamilia>& familias) {
   for (const TFamilia& f : familias) {
     o << "\n## " << f.Nome << "\n\n";
     o << "Command object `" << f.Objeto << "`" << (f.Pasta.empty() ? "" : " (`" + f.Pasta + "`)") << ".\n\n";
-    o << "| Method | Command class | Parameters read |\n|---|---|---|\n";
+    o << "| Method | Command class | Parameters read | Notes |\n|---|---|---|---|\n";
     for (const TLinha& l : f.Proprias)
-      o << "| `" << l.Metodo << "` | `" << l.Classe << "` | " << l.Parametros << " |\n";
+      o << "| `" << l.Metodo << "` | `" << l.Classe << "` | " << l.Parametros << " | " << l.Nota << " |\n";
     for (const std::string& g : f.Genericas) {
       auto it = vozu.find(g);
-      o << "| `" << g << "` | runs as `VOZU." << g << "` | "
-        << (it == vozu.end() ? "VOZU has no such command" : it->second->Parametros) << " |\n";
+      if (it == vozu.end()) {
+        o << "| `" << g << "` | none | none | runs as `VOZU." << g << "`, which VOZU does not list |\n";
+        continue;
+      }
+      const TLinha& l = *it->second;
+      o << "| `" << g << "` | `" << l.Classe << "` | " << l.Parametros << " | runs as `VOZU." << g << "`"
+        << (l.Nota.empty() ? "" : "; " + l.Nota) << " |\n";
     }
   }
   o << "\n## Regenerating\n\n"
