@@ -69,6 +69,9 @@ class TVozuObjeto {
   // The command of the last Executar.
   TVozuCmd* Cmd() const { return fpCmd; }
   const vero::rtl::TStringList& ListaDeMetodos() const { return fpListaDeMetodos; }
+  // The family's own rows; the names of ListaDeMetodos past them are the
+  // generic ones.
+  std::span<const TVozuMetodoDef> Metodos() const { return fpMetodos; }
 
  protected:
   // Stores the command and returns the index of its method; raises for a

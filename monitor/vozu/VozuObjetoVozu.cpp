@@ -488,6 +488,12 @@ void TVozuObjetoVozu::Executar(TVozuCmd& cmd) {
   ExecutarMetodo(indice);
 }
 
+bool TVozuObjetoVozu::PedePermissaoRemota(std::string_view metodo) {
+  for (const TComandoVozu& c : kComandos)
+    if (vero::rtl::SameText(c.Nome, metodo)) return c.Permissao;
+  return false;
+}
+
 void RegistrarComandosGenericos(IVozuMonitorHost& host) {
   RegistrarObjetoGenerico(
       [&host](TMonitorConfig* config) -> std::unique_ptr<TVozuObjeto> {

@@ -4,6 +4,8 @@
 // the shared document settings). Lines without an object run here, and the
 // families hand the generic names they list to a temporary one.
 
+#include <string_view>
+
 #include "monitor/command/VozuObjetoDFe.h"
 #include "monitor/vozu/VozuMonitorHost.h"
 
@@ -17,6 +19,8 @@ class TVozuObjetoVozu : public TVozuObjetoDFe {
   // Refuses the file and program commands while remote commands are not
   // permitted, before anything else is done.
   void Executar(TVozuCmd& cmd) override;
+  // Whether the method (any case) is one Executar refuses that way.
+  static bool PedePermissaoRemota(std::string_view metodo);
 
   IVozuMonitorHost& Host() const { return fpHost; }
   // Bytes a file command reads at most (the store's TamanhoMaximoArquivo).

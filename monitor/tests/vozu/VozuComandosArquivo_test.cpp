@@ -61,6 +61,24 @@ class ComandosArquivo : public ::testing::Test, public teste::ComandosVozu {
 
 // ---- the permission ----
 
+// Every command the query marks is refused without the permission, before
+// it runs; the others are not marked.
+TEST_F(ComandosArquivo, ThePermissionQueryMarksTheRefusedCommandsOnly) {
+  host.permitido = false;
+  const vero::rtl::TStringList& nomes = objeto.ListaDeMetodos();
+  int marcados = 0;
+  for (int i = 0; i < nomes.Count(); ++i) {
+    if (!TVozuObjetoVozu::PedePermissaoRemota(nomes[i])) continue;
+    ++marcados;
+    EXPECT_EQ(Erro("VOZU." + nomes[i] + "(" + Em("nada") + ")"), "Comandos Remotos não são permitidos") << nomes[i];
+  }
+  EXPECT_GT(marcados, 0);
+  for (const char* livre : {"ativo", "Versao", "DATAHORA", "lerini"})
+    EXPECT_FALSE(TVozuObjetoVozu::PedePermissaoRemota(livre)) << livre;
+  EXPECT_TRUE(TVozuObjetoVozu::PedePermissaoRemota("CopyFile"));
+  EXPECT_FALSE(TVozuObjetoVozu::PedePermissaoRemota("naoexiste"));
+}
+
 TEST_F(ComandosArquivo, WithoutThePermissionNothingIsTouched) {
   Gravar(Em("a.txt"), "original");
   Gravar(Em("b.tmp"), "apagar?");
@@ -78,7 +96,12 @@ TEST_F(ComandosArquivo, WithoutThePermissionNothingIsTouched) {
       "VOZU.DecodeBase64(bm92bw==," + Em("d.bin") + ")",
   };
   auto inicio = Relogio::now();
-  for (const std::string& linha : linhas) EXPECT_EQ(Erro(linha), "Comandos Remotos não são permitidos") << linha;
+  for (const std::string& linha : linhas) {
+    EXPECT_EQ(Erro(linha), "Comandos Remotos não são permitidos") << linha;
+    // The query the command reference is written from says so too.
+    const std::string metodo = linha.substr(5, linha.find('(') - 5);
+    EXPECT_TRUE(TVozuObjetoVozu::PedePermissaoRemota(metodo)) << metodo;
+  }
   // Refused before waiting.
   EXPECT_LT(Relogio::now() - inicio, milliseconds(500));
   EXPECT_EQ(host.mensagensProcessadas, 0);
