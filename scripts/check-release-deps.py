@@ -129,13 +129,22 @@ printf '[VeroRevaruz]\r\nModo_TCP=1\r\nTCP_Porta=%s\r\n' "$PORTA" > "$H/VeroReva
 echo "== ./run.sh --headless"
 VERO_HOME="$H" JOBS="$JOBS" ./run.sh --headless > "$B.run.log" 2>&1 &
 pid=$!
+pergunta() {
+  exec 3<>"/dev/tcp/127.0.0.1/$PORTA" || return 1
+  printf 'VOZU.Ativo\r\n.\r\n' >&3
+  # The greeting, then the answer: each ends with byte 3.
+  local texto="" c
+  while IFS= read -r -d $'\003' -t 10 c <&3; do
+    texto+="$c"$'\n'
+    case "$c" in *"OK: "*|*"ERRO: "*) break ;; esac
+  done
+  printf '%s' "$texto"
+}
 resposta=""
 # The build comes first: an hour at most for all of it.
 while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt 3600 ]; do
-  if resposta=$(exec 3<>"/dev/tcp/127.0.0.1/$PORTA" 2>/dev/null && printf 'VOZU.Ativo\r\n.\r\n' >&3 &&
-                timeout 10 cat <&3 | tr -d '\003' | tail -c 40); then
-    [ -n "$resposta" ] && break
-  fi
+  resposta=$(pergunta 2>/dev/null) || true
+  case "$resposta" in *"OK: "*|*"ERRO: "*) break ;; esac
   sleep 0.2
 done
 kill "$pid" 2>/dev/null || true
