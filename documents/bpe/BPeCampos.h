@@ -40,11 +40,12 @@ const TDescricaoCampo<G>& Linha(Tabela<G> tabela, std::string_view tag, std::str
   throw std::logic_error("campo fora da tabela: " + std::string(tag));
 }
 
-// A number written as text: never empty, so an optional row still writes 0.
+// A number written as text; 0 is what an absent element reads as, so the
+// optional row leaves it out rather than add a seat the ticket never had.
 template <auto M>
 constexpr TMembroCampo<descricao::GrupoDe<M>> NumeroComoTexto() {
   using G = descricao::GrupoDe<M>;
-  return {[](const G& g) { return TVariant(std::to_string(g.*M)); },
+  return {[](const G& g) { return TVariant(g.*M == 0 ? std::string() : std::to_string(g.*M)); },
           [](G& g, const TVariant& v) { g.*M = vero::rtl::StrToIntDef(v.AsString(), 0); }};
 }
 
@@ -119,7 +120,7 @@ inline constexpr TDescricaoCampo<TenderEmit> kEnderEmit[] = {
     {"xBairro", "#37", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TenderEmit::xBairro>(), "Bairro"},
     {"cMun", "#38", F::fcInteiro, 7, 7, 1, D::Formato, Membro<&TenderEmit::cMun>(), "Código IBGE do município"},
     {"xMun", "#39", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TenderEmit::xMun>(), "Nome do município"},
-    {"CEP", "#40", F::fcInteiro, 8, 8, 1, D::Formato, Membro<&TenderEmit::CEP>(), "CEP"},
+    {"CEP", "#40", F::fcInteiro, 8, 8, 0, D::Formato, Membro<&TenderEmit::CEP>(), "CEP"},
     {"UF", "#41", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TenderEmit::UF>(), "Sigla da UF"},
     {"fone", "#42", F::fcTexto, 7, 12, 0, D::Formato, Ajustado<&TenderEmit::fone, &Digitos>(), "Telefone"},
     {"email", "#43", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TenderEmit::email>(), "Endereço de E-mail"},
@@ -133,7 +134,7 @@ inline constexpr TDescricaoCampo<TenderComp> kEnderComp[] = {
     {"xBairro", "#55", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TenderComp::xBairro>(), "Bairro"},
     {"cMun", "#56", F::fcInteiro, 7, 7, 1, D::Formato, Membro<&TenderComp::cMun>(), "Código IBGE do município"},
     {"xMun", "#57", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TenderComp::xMun>(), "Nome do município"},
-    {"CEP", "#58", F::fcInteiro, 8, 8, 1, D::Formato, Membro<&TenderComp::CEP>(), "CEP"},
+    {"CEP", "#58", F::fcInteiro, 8, 8, 0, D::Formato, Membro<&TenderComp::CEP>(), "CEP"},
     {"UF", "#59", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TenderComp::UF>(), "Sigla da UF"},
     {"cPais", "#60", F::fcTexto, 1, 4, 0, D::Formato, kCPais, "Código do País"},
     {"xPais", "#61", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TenderComp::xPais>(), "Nome do País"},
@@ -148,7 +149,7 @@ inline constexpr TDescricaoCampo<TenderComp> kEnderAgencia[] = {
     {"xBairro", "#71", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TenderComp::xBairro>(), "Bairro"},
     {"cMun", "#72", F::fcInteiro, 7, 7, 1, D::Formato, Membro<&TenderComp::cMun>(), "Código IBGE do município"},
     {"xMun", "#73", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TenderComp::xMun>(), "Nome do município"},
-    {"CEP", "#74", F::fcInteiro, 8, 8, 1, D::Formato, Membro<&TenderComp::CEP>(), "CEP"},
+    {"CEP", "#74", F::fcInteiro, 8, 8, 0, D::Formato, Membro<&TenderComp::CEP>(), "CEP"},
     {"UF", "#75", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TenderComp::UF>(), "Sigla da UF"},
     {"cPais", "#76", F::fcTexto, 1, 4, 0, D::Formato, kCPais, "Código do País"},
     {"xPais", "#77", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TenderComp::xPais>(), "Nome do País"},
@@ -162,7 +163,7 @@ inline constexpr TDescricaoCampo<TenderComp> kEnderAgencia[] = {
 inline constexpr TDescricaoCampo<TComp> kComp[] = {
     {"xNome", "#46", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TComp::xNome>(), "Razão social ou Nome"},
     {"idEstrangeiro", "#49", F::fcTexto, 1, 20, 1, D::Formato, Membro<&TComp::idEstrangeiro>(), "Indicador de Comprador Estrangeiro"},
-    {"IE", "#50", F::fcTexto, 2, 14, 1, D::Formato, Ajustado<&TComp::IE, &Inscricao>(), "Inscrição Estadual"},
+    {"IE", "#50", F::fcTexto, 2, 14, 0, D::Formato, Ajustado<&TComp::IE, &Inscricao>(), "Inscrição Estadual"},
 };
 
 inline constexpr TDescricaoCampo<TAgencia> kAgencia[] = {

@@ -293,6 +293,12 @@ inline constexpr TDescricaoCampo<TinfRespTec> kInfRespTecIni[] = {
     CampoIni<TinfRespTec>("fone", T::Texto, Membro<&TinfRespTec::fone>()),
 };
 
+// The QR text the ticket was signed with: a ticket read and built again
+// without a new signature keeps it.
+inline constexpr TDescricaoCampo<TinfBPeSupl> kInfBPeSuplIni[] = {
+    CampoIni<TinfBPeSupl>("qrCodBPe", T::Texto, Membro<&TinfBPeSupl::qrCodBPe>()),
+};
+
 // ---- taxes ----
 
 inline constexpr TDescricaoCampo<TImp> kImpIni[] = {

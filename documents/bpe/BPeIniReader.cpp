@@ -94,6 +94,7 @@ bool TBPeIniReader::LerIni(const std::string& AIniString) {
     LerTM(ini);
   else
     LerBilhete(ini);
+  LerSeExiste(ini, "infBPeSupl", b.infBPeSupl, Tabela<TinfBPeSupl>(kInfBPeSuplIni));
   return true;
 }
 

@@ -192,6 +192,8 @@ std::string TBPeIniWriter::GravarIni() const {
     GravarTM(e, b);
   else
     GravarBilhete(e, b);
+  if (!b.infBPeSupl.qrCodBPe.empty())
+    e.Campos("infBPeSupl", b.infBPeSupl, Tabela<TinfBPeSupl>(kInfBPeSuplIni));
   return Texto(i);
 }
 

@@ -190,8 +190,12 @@ std::unique_ptr<TVozuXmlNode> TBPeXmlWriter::GerarIde() {
 std::unique_ptr<TVozuXmlNode> TBPeXmlWriter::GerarEmit() {
   const TBPe& b = *bpe_;
   const TEmit& emit = b.emit;
+  // The city's pair comes only with a conjugated service: neither filled,
+  // neither written.
+  const bool municipal = !EmBranco(emit.IM) || !EmBranco(emit.CNAE);
   std::unique_ptr<TVozuXmlNode> no = CreateElement("emit");
   for (const TDescricaoCampo<TEmit>& c : campos::kEmit) {
+    if ((c.Tag == "IM" || c.Tag == "CNAE") && !municipal) continue;
     no->AppendChild(GerarCampo(*this, c, emit));
     if (c.Tag != "IE" || !Opcoes().ValidarInscricoes) continue;
     if (emit.IE.empty())
@@ -279,9 +283,16 @@ std::unique_ptr<TVozuXmlNode> TBPeXmlWriter::GerarInfPassagem() {
   const int cUF = bpe_->ide.cUF;
   std::unique_ptr<TVozuXmlNode> no = CreateElement("infPassagem");
   for (const TDescricaoCampo<TInfPassagem>& c : campos::kInfPassagem) {
-    if (c.Tag == "dhEmb") no->AppendChild(CampoDataHora(*this, c, p.dhEmb, cUF));
-    else if (c.Tag == "dhValidade") no->AppendChild(CampoDataHora(*this, c, p.dhValidade, cUF));
-    else no->AppendChild(GerarCampo(*this, c, p));
+    if (c.Tag == "dhEmb") {
+      no->AppendChild(CampoDataHora(*this, c, p.dhEmb, cUF));
+    } else if (c.Tag == "dhValidade") {
+      // No validity read is none written: day zero is no date the layout
+      // takes, and the ticket never had it.
+      if (p.dhValidade != 0) no->AppendChild(CampoDataHora(*this, c, p.dhValidade, cUF));
+      else AdicionarAlerta(c.ID, c.Tag, c.Descricao, err_msg_vazio);
+    } else {
+      no->AppendChild(GerarCampo(*this, c, p));
+    }
   }
   const TInfPassageiro& pas = p.infPassageiro;
   if (!pas.xNome.empty()) {

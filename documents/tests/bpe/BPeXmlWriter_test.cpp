@@ -272,7 +272,27 @@ struct CasoCampo {
 };
 
 const CasoCampo kCampos[] = {
-    {"poltrona 0", [](TBPe& b) { b.infViagem.Items(0)->poltrona = 0; }, "<poltrona>0</poltrona>", nullptr, nullptr},
+    // 0 is what a trip without a seat reads as: nothing is added.
+    {"poltrona 0", [](TBPe& b) { b.infViagem.Items(0)->poltrona = 0; }, "<prefixo>12345</prefixo><plataforma>5</plataforma>",
+     "<poltrona>", nullptr},
+    {"poltrona 12", [](TBPe&) {}, "<prefixo>12345</prefixo><poltrona>12</poltrona><plataforma>5</plataforma>", nullptr,
+     nullptr},
+    {"CEP zero em nenhum endereco",
+     [](TBPe& b) {
+       b.emit.enderEmit.CEP = 0;
+       b.comp.enderComp.CEP = 0;
+       b.agencia.enderAgencia.CEP = 0;
+     },
+     "<xMun>SAO PAULO</xMun><UF>SP</UF>", "<CEP>", nullptr},
+    {"comprador sem IE", [](TBPe& b) { b.comp.IE.clear(); }, "<CPF>11144477735</CPF><enderComp>", nullptr, nullptr},
+    {"sem IM nem CNAE",
+     [](TBPe& b) {
+       b.emit.IM.clear();
+       b.emit.CNAE.clear();
+     },
+     "<xFant>EXEMPLO</xFant><CRT>3</CRT>", "<IM>", nullptr},
+    {"IM sem CNAE", [](TBPe& b) { b.emit.CNAE.clear(); }, "<IM>12345</IM><CNAE></CNAE><CRT>3</CRT>", nullptr,
+     "ID:#25/CNAE(Classificação Nacional de Atividades Econômicas) - Nenhum valor informado"},
     {"poltrona 1234", [](TBPe& b) { b.infViagem.Items(0)->poltrona = 1234; }, "<poltrona>1234</poltrona>", nullptr,
      "ID:#109/poltrona(Numero da Poltrona / Assento / Cabine) - Tamanho maior que o máximo permitido [1234]"},
     {"CEP e cBP com zeros", [](TBPe& b) { b.ide.cBP = 4711; }, "<cBP>00004711</cBP>", nullptr, nullptr},
@@ -286,6 +306,8 @@ const CasoCampo kCampos[] = {
     {"conexao com data zero",
      [](TBPe& b) { b.infViagem.Items(0)->dhConexao = 0; },
      "<dhConexao>1899-12-30T00:00:00", nullptr, nullptr},
+    {"validade zero", [](TBPe& b) { b.infPassagem.dhValidade = 0; }, "</dhEmb><infPassageiro>", "dhValidade",
+     "ID:#89/dhValidade(Data e Hora de Validade) - Nenhum valor informado"},
     {"trecho inicial sem conexao",
      [](TBPe& b) { b.infViagem.Items(0)->tpTrecho = TTipoTrecho::ttTrechoInicial; },
      "<tpTrecho>2</tpTrecho><dhViagem>", "dhConexao", nullptr},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -362,6 +363,32 @@ TEST_F(ComponenteBPe, CancelamentoTomaOProtocoloDoBilhete) {
   ev.chBPe = "35240511222333000181630010000009991123456790";
   EXPECT_EQ(Erro([&] { bpe.EnviarEvento(2); }),
             "Não existe BPe com a chave [35240511222333000181630010000009991123456790] carregada");
+}
+
+// Every State's QR-code and consultation address in both environments, from
+// the built-in table through its redirections: each is an https address and
+// the QR text made from it has the form of the schema's qrCodBPe pattern.
+TEST(EnderecosBPe, QRCodeEConsultaDeCadaEstadoEAmbiente) {
+  TDedoVAd bpe;
+  bpe.Configuracoes().Arquivos().SetIniServicos("/nao/existe/ZizaRArEvivezez.ini");
+  const std::regex qrcode(R"(https://[^?]+\?chBPe=[0-9]{44}&tpAmb=[12])");
+  const std::regex consulta(R"(https://[^?]+)");
+  for (int cUF : {12, 27, 16, 13, 29, 23, 53, 32, 52, 21, 31, 50, 51, 15, 25, 26, 22, 41, 33, 24, 11, 43, 14, 42, 28,
+                  35, 17})
+    for (TVozuTipoAmbiente amb : {TVozuTipoAmbiente::taProducao, TVozuTipoAmbiente::taHomologacao}) {
+      SCOPED_TRACE(std::to_string(cUF) + (amb == TVozuTipoAmbiente::taProducao ? " P" : " H"));
+      TBPe b;
+      b.ide.cUF = cUF;
+      b.ide.tpAmb = amb;
+      b.infBPe.Id = "BPe" + std::to_string(cUF) + "240511222333000181630010000001231123456799";
+      const std::string qr = bpe.ObterURLQRCode(b);
+      EXPECT_TRUE(std::regex_match(qr, qrcode)) << qr;
+      EXPECT_NE(qr.find(std::string("&tpAmb=") + (amb == TVozuTipoAmbiente::taProducao ? "1" : "2")),
+                std::string::npos)
+          << qr;
+      const std::string url = bpe.ObterURLConsulta(cUF, amb);
+      EXPECT_TRUE(std::regex_match(url, consulta)) << url;
+    }
 }
 
 }  // namespace

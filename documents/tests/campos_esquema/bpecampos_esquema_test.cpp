@@ -116,18 +116,14 @@ const char* const kOffset = "the writer adds the State's offset to the date-time
 const char* const kEmail = "the e-mail pattern has a literal point, which the checker takes for a decimal";
 const char* const kDeson = "the relief amount and benefit code came with a later layout than the package";
 const TDiferencaAceita kAceitasBPe[] = {
-    {"kComp", "IE", "ocorrencia", "the layout always writes the buyer's IE"},
-    {"kEnderAgencia", "CEP", "ocorrencia", "the layout always writes the address's CEP"},
     {"kEnderAgencia", "email", "padrao", kEmail},
     {"kEnderAgencia", "xBairro", "tamanho", "the layout sizes the district 2-60"},
     {"kEnderAgencia", "xLgr", "tamanho", "the layout sizes the street 2-60"},
     {"kEnderAgencia", "xMun", "tamanho", "the layout sizes the city 2-60"},
-    {"kEnderComp", "CEP", "ocorrencia", "the layout always writes the address's CEP"},
     {"kEnderComp", "email", "padrao", kEmail},
     {"kEnderComp", "xBairro", "tamanho", "the layout sizes the district 2-60"},
     {"kEnderComp", "xLgr", "tamanho", "the layout sizes the street 2-60"},
     {"kEnderComp", "xMun", "tamanho", "the layout sizes the city 2-60"},
-    {"kEnderEmit", "CEP", "ocorrencia", "the layout always writes the issuer's CEP"},
     {"kEnderEmit", "email", "padrao", kEmail},
     {"kICMS20Deson", "cBenef", "ausente", kDeson},
     {"kICMS20Deson", "vICMSDeson", "ausente", kDeson},

@@ -1,0 +1,140 @@
+// A signed ticket of the published sample's shape (a buyer without IE, no
+// CEP, a trip without a seat, no municipal pair, the QR text) read and
+// written again, straight and through the INI layout: xmllint takes the
+// result, its fields are the original's one for one, and the original
+// signature still verifies over the rebuilt ticket, so nothing inside
+// infBPe changed by a byte of its canonical form.
+
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "documents/bpe/BPeClass.h"
+#include "documents/bpe/BPeIniReader.h"
+#include "documents/bpe/BPeIniWriter.h"
+#include "documents/bpe/BPeXmlReader.h"
+#include "documents/bpe/BPeXmlWriter.h"
+#include "foundation/dates/TimeZoneConf.h"
+#include "testsupport/AmostrasDFe.h"
+#include "testsupport/JuizAssinatura.h"
+#include "testsupport/ServidorSefaz.h"
+
+namespace vero::documents::bpe {
+namespace {
+
+const std::string kBilheteAssinado = std::string(VERO_TESTDATA_DIR) + "/bpe-releitura/bpe-assinado.xml";
+
+class FusoDoEstado {
+ public:
+  FusoDoEstado() : anterior_(vero::foundation::ConfigTimeZone().ModoDeteccao()) {
+    vero::foundation::ConfigTimeZone().SetModoDeteccao(vero::foundation::TTimeZoneModoDeteccao::tzVKN);
+  }
+  ~FusoDoEstado() { vero::foundation::ConfigTimeZone().SetModoDeteccao(anterior_); }
+
+ private:
+  vero::foundation::TTimeZoneModoDeteccao anterior_;
+};
+
+// Every attribute and every element holding text, as path=value in document
+// order; the signature's subtree is left out when asked.
+void Folhas(xmlNodePtr no, const std::string& caminho, bool semAssinatura, std::vector<std::string>& r) {
+  // Attributes in name order: their order means nothing.
+  std::vector<std::string> atributos;
+  for (xmlAttrPtr a = no->properties; a != nullptr; a = a->next) {
+    xmlChar* v = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(a));
+    atributos.push_back(caminho + "@" + reinterpret_cast<const char*>(a->name) + "=" + reinterpret_cast<const char*>(v));
+    xmlFree(v);
+  }
+  std::sort(atributos.begin(), atributos.end());
+  r.insert(r.end(), atributos.begin(), atributos.end());
+  bool filhos = false;
+  for (xmlNodePtr f = no->children; f != nullptr; f = f->next) {
+    if (f->type != XML_ELEMENT_NODE) continue;
+    filhos = true;
+    const std::string nome = reinterpret_cast<const char*>(f->name);
+    if (semAssinatura && nome == "Signature") continue;
+    Folhas(f, caminho + "/" + nome, semAssinatura, r);
+  }
+  if (!filhos) {
+    xmlChar* v = xmlNodeGetContent(no);
+    r.push_back(caminho + "=" + reinterpret_cast<const char*>(v));
+    xmlFree(v);
+  }
+}
+
+std::vector<std::string> Folhas(const std::string& xml, bool semAssinatura = false) {
+  std::vector<std::string> r;
+  xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, XML_PARSE_NONET);
+  if (doc == nullptr) return {"<not well formed>"};
+  xmlNodePtr raiz = xmlDocGetRootElement(doc);
+  Folhas(raiz, reinterpret_cast<const char*>(raiz->name), semAssinatura, r);
+  xmlFreeDoc(doc);
+  return r;
+}
+
+std::string Juntar(const std::vector<std::string>& v) {
+  std::string r;
+  for (const std::string& s : v) r += s + "\n";
+  return r;
+}
+
+const vero::testsupport::TJuizAssinatura kJuiz{
+    vero::testsupport::CertificadoClienteSefaz(), vero::testsupport::cSenhaClienteSefaz,
+    std::string(VERO_TESTDATA_DIR) + "/xsd-bpe/nfephp-org+sped-bpe/schemes/PL_BPe_100b/", "Id", "vero-bpe-releitura"};
+
+std::string Escrever(TBPe& b) {
+  TBPeXmlWriter w(b);
+  w.GerarXml();
+  return w.Document().SaveToXml();
+}
+
+void LerXml(TBPe& b, const std::string& xml) {
+  TBPeXmlReader r(b);
+  r.SetArquivo(xml);
+  r.LerXml();
+}
+
+TEST(BPeReleitura, OOriginalPassaNosJuizes) {
+  const std::string original = vero::documents::testes::LerArquivo(kBilheteAssinado);
+  EXPECT_EQ(kJuiz.Julgar(original, "infBPe", "bpe_v1.00.xsd"), "");
+}
+
+TEST(BPeReleitura, LidoEEscritoDeNovoGuardaOQueTinhaENadaMais) {
+  FusoDoEstado fuso;
+  const std::string original = vero::documents::testes::LerArquivo(kBilheteAssinado);
+  TBPe b;
+  LerXml(b, original);
+  const std::string refeito = Escrever(b);
+  EXPECT_EQ(Juntar(Folhas(refeito)), Juntar(Folhas(original)));
+  EXPECT_EQ(kJuiz.Julgar(refeito, "infBPe", "bpe_v1.00.xsd"), "") << refeito;
+}
+
+TEST(BPeReleitura, PeloINIGuardaOQueTinhaENadaMais) {
+  FusoDoEstado fuso;
+  const std::string original = vero::documents::testes::LerArquivo(kBilheteAssinado);
+  TBPe lido;
+  LerXml(lido, original);
+  const std::string ini = TBPeIniWriter(&lido).GravarIni();
+  EXPECT_NE(ini.find("[infBPeSupl]\r\nqrCodBPe=https://"), std::string::npos) << ini;
+
+  TBPe b;
+  TBPeIniReader leitor(&b);
+  leitor.Ambiente = 2;
+  leitor.tpEmis = 1;
+  leitor.LerIni(ini);
+  const std::string semAssinatura = Escrever(b);
+  EXPECT_EQ(Juntar(Folhas(semAssinatura)), Juntar(Folhas(original, true))) << ini;
+
+  // Signed again with the same key over the same infBPe the signature is
+  // the original's: it verifies over the rebuilt ticket.
+  b.signature = lido.signature;
+  const std::string refeito = Escrever(b);
+  EXPECT_EQ(kJuiz.Julgar(refeito, "infBPe", "bpe_v1.00.xsd"), "") << refeito;
+}
+
+}  // namespace
+}  // namespace vero::documents::bpe
