@@ -5,6 +5,9 @@
 // no page shows comes straight from the store.
 
 #include <functional>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "devices/barcode_reader/VozuLCB.h"
 #include "devices/cheque/ReviRIV.h"
@@ -89,6 +92,21 @@ void TFrmVeroRevaruz::AplicarPaginas(const TAtivosCarga& ativos) {
   FConfig->CopiarPeloTexto(*valores);
   *valores->FonteLinhaItem = *FConfig->FonteLinhaItem;
   PaginasParaConfig(*valores);
+  // Texts that are no numbers read otherwise here than at a save, which
+  // stores 0 for a boleto margin and 10 for the label margin.
+  auto texto = [this](std::string_view nome) {
+    const auto* edit = dynamic_cast<const TEdit*>(fControles.Encontrar(nome));
+    return edit ? std::optional<std::string>(edit->Text()) : std::nullopt;
+  };
+  const std::pair<std::string_view, double*> margens[] = {
+      {"edtBolMargemInferior", &valores->BOLETO.MargemInferior},
+      {"edtBolMargemSuperior", &valores->BOLETO.MargemSuperior},
+      {"edtBolMargemEsquerda", &valores->BOLETO.MargemEsquerda},
+      {"edtBolMargemDireita", &valores->BOLETO.MargemDireita},
+  };
+  for (const auto& [nome, margem] : margens)
+    if (const auto t = texto(nome)) *margem = vero::rtl::StrToFloatDef(*t, 0.5);
+  if (const auto t = texto("eMargemEsquerda")) valores->ETQ.MargemEsquerda = vero::rtl::StrToIntDef(*t, 0);
   // A model the box has no item for reaches the printer as stored, which
   // refuses it by name instead of taking no model in silence.
   const int itemECF = FConfig->ECF.Modelo + 1;

@@ -393,6 +393,11 @@ std::unique_ptr<TVozuObjeto> ECF(TMonitorConfig* config, void* componente) {
 }
 
 
+// The cheque layout file's reading is told in the monitor log.
+void ConfigurarCHQ(vero::devices::TReviRIV& chq, TFrmVeroRevaruz& janela) {
+  AplicarConfiguracaoCHQ(chq, janela.ValoresPaginas().CHQ, [&janela](const std::string& linha) { janela.GravarLog(linha); });
+}
+
 using vero::boleto::TVidoZizave;
 using vero::devices::TDaruDAR;
 using vero::devices::TReviRIV;
@@ -429,7 +434,7 @@ constexpr TFamiliaComando kFamilias[] = {
     {"EMAIL", CriarMail, Configurar<TVozuMail, AplicarConfiguracaoEmail>, nullptr, EMail, 10, true},
     {"CEP", Criar<TZaduZEV>, Configurar<TZaduZEV, AplicarConfiguracaoCEP>, nullptr,
      Objeto<vero::services::TVozuObjetoCEP, TZaduZEV>, 11},
-    {"CHQ", Criar<TReviRIV>, ConfigurarSecao<TReviRIV, &TMonitorConfig::CHQ, AplicarConfiguracaoCHQ>,
+    {"CHQ", Criar<TReviRIV>, Configurar<TReviRIV, ConfigurarCHQ>,
      Desativar<TReviRIV>, Objeto<TVozuObjetoCHQ, TReviRIV>, 12},
     {"GAV", Criar<TVozuGAV>, ConfigurarSecao<TVozuGAV, &TMonitorConfig::GAV, AplicarConfiguracaoGAV>,
      Desativar<TVozuGAV>, Objeto<TVozuObjetoGAV, TVozuGAV>, 13},

@@ -128,7 +128,7 @@ constexpr TCopiaConfig<TCHQConfig, TReviRIV> kCopiaCHQ[] = {
 
 }  // namespace
 
-void AplicarConfiguracaoCHQ(TReviRIV& chq, const TCHQConfig& c) {
+void AplicarConfiguracaoCHQ(TReviRIV& chq, const TCHQConfig& c, const std::function<void(const std::string&)>& Log) {
   // A reload (every save ends in one) leaves the printer as it found it.
   const bool ativo = chq.Ativo();
   chq.Desativar();
@@ -136,7 +136,16 @@ void AplicarConfiguracaoCHQ(TReviRIV& chq, const TCHQConfig& c) {
   CopiarParaComponente(kCopiaCHQ, c, chq);
   // The line's parameters after its port.
   if (!vero::rtl::Trim(c.SerialParams).empty()) chq.Device().SetParamsString(c.SerialParams);
-  if (!vero::rtl::Trim(c.PathBemafiINI).empty()) chq.SetArquivoBemaFiINI(c.PathBemafiINI);
+  if (!vero::rtl::Trim(c.PathBemafiINI).empty()) {
+    // A file that is missing or holds no layout is told, not raised: the
+    // printer still comes back as it was.
+    try {
+      chq.SetArquivoBemaFiINI(c.PathBemafiINI);
+      if (Log) Log("Arquivo de Cheques: " + c.PathBemafiINI + "\r\n lido com sucesso.");
+    } catch (const std::exception& e) {
+      if (Log) Log(e.what());
+    }
+  }
   if (ativo) chq.Ativar();
 }
 

@@ -2,6 +2,9 @@
 // The CHQ command family: each method drives the monitor's cheque printer;
 // the city and payee setters also write the configuration.
 
+#include <functional>
+#include <string>
+
 #include "devices/cheque/ReviRIV.h"
 #include "monitor/command/VozuObjetoDFe.h"
 
@@ -20,7 +23,10 @@ class TVozuObjetoCHQ : public TVozuObjetoDFe {
 };
 
 // The stored settings of section CHQ into the printer, which is closed
-// first; an ordinal outside the models leaves the printer's own model.
-void AplicarConfiguracaoCHQ(vero::devices::TReviRIV& chq, const TCHQConfig& c);
+// first; an ordinal outside the models leaves the printer's own model. The
+// cheque layout file may be refused without stopping the rest: Log hears
+// that it was read, or why it was not.
+void AplicarConfiguracaoCHQ(vero::devices::TReviRIV& chq, const TCHQConfig& c,
+                            const std::function<void(const std::string&)>& Log = {});
 
 }  // namespace vero::monitor

@@ -6,8 +6,12 @@
 
 #include "JanelaDispositivos.h"
 #include "JanelaTeste.h"
+#include "boleto/core/VidoZizave.h"
+#include "boleto/core/ZovoVidadaVOClass.h"
 #include "devices/barcode_reader/VozuLCB.h"
+#include "devices/cheque/ReviRIV.h"
 #include "devices/drawer/VozuGAV.h"
+#include "devices/label/VozuETQ.h"
 #include "devices/posprinter/VozuPosPrinter.h"
 #include "documents/nfe/VozuNFe.h"
 #include "foundation/runtime/IniFile.h"
@@ -263,6 +267,48 @@ TEST_F(CarregarConfiguracao, PageMarksFollowTheLoadedPages) {
   }
 }
 
+// The store holds numbers only, so a load never shows a margin that is no
+// number by itself: a view puts each case's text back whenever the load
+// writes the edit, as the page stands when the components take it. A
+// boleto margin then reaches the printed boleto as 0.5, the label margin
+// as 0 (a save would store 0 and 10).
+TEST_F(CarregarConfiguracao, MarginTextsThatAreNoNumbers) {
+  struct TCaso {
+    std::string Texto;
+    double Boleto;
+    int Etiqueta;
+  };
+  const TCaso casos[] = {
+      {"7", 7, 7}, {"2,5", 2.5, 0}, {"", 0.5, 0}, {"   ", 0.5, 0}, {"abc", 0.5, 0}, {"3,5mm", 0.5, 0},
+  };
+  const char* margens[] = {"edtBolMargemInferior", "edtBolMargemSuperior", "edtBolMargemEsquerda",
+                           "edtBolMargemDireita", "eMargemEsquerda"};
+  EscreverIni("[BOLETO]\r\nMargemInferior=1\r\nMargemSuperior=2\r\nMargemEsquerda=3\r\nMargemDireita=4\r\n"
+              "[ETQ]\r\nMargemEsquerda=9\r\n");
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE("'" + c.Texto + "'");
+    std::vector<std::pair<TEdit*, int>> vistas;
+    for (const char* nome : margens) {
+      auto& edit = Controle<TEdit>(nome);
+      edit.SetText(c.Texto);
+      vistas.emplace_back(&edit, edit.Observar([&c](TControle& controle) {
+        auto& e = static_cast<TEdit&>(controle);
+        if (e.Text() != c.Texto) e.SetText(c.Texto);
+      }));
+    }
+    Janela().CarregarConfiguracao(false);
+    for (auto& [edit, vista] : vistas) edit->DeixarDeObservar(vista);
+    const vero::boleto::TZovoVidadaVOClass* boleto =
+        Janela().Componente<vero::boleto::TVidoZizave>("BOLETO")->ZovoVidadaVO();
+    ASSERT_NE(boleto, nullptr);
+    EXPECT_DOUBLE_EQ(boleto->MargemInferior, c.Boleto);
+    EXPECT_DOUBLE_EQ(boleto->MargemSuperior, c.Boleto);
+    EXPECT_DOUBLE_EQ(boleto->MargemEsquerda, c.Boleto);
+    EXPECT_DOUBLE_EQ(boleto->MargemDireita, c.Boleto);
+    EXPECT_EQ(Janela().Componente<vero::devices::TVozuETQ>("ETQ")->MargemEsquerda, c.Etiqueta);
+  }
+}
+
 // The POS printer takes the whole page at the load, its line parameters
 // as remembered, and stays on when it was on.
 TEST_F(CarregarDispositivos, PosPrinterTakesThePageAtTheLoad) {
@@ -314,6 +360,59 @@ TEST_F(CarregarDispositivos, PosPrinterTakesThePageAtTheLoad) {
   J().CarregarConfiguracao(false);
   EXPECT_TRUE(pos.Ativo()) << "on before the load, on after it";
   confere("reload while on");
+}
+
+// The cheque layout file of the page is read at every load and the log
+// says so; a missing one, or one without a layout, is logged with the
+// printer's own message and no family name, and the printer still comes
+// back on.
+TEST_F(CarregarDispositivos, ChequeLayoutFileIsLoggedAtTheLoad) {
+  const std::string bom = fSandbox->Write("cheques.ini", "[Formato]\r\n001=51,10,01,06,18,50,54,71,02,05,08,10,12\r\n");
+  const std::string semLayout = fSandbox->Write("outro.ini", "[Outra]\r\nChave=1\r\n");
+  const std::string falta = Pasta() + "falta.ini";
+  auto ini = [&](const std::string& arquivo) {
+    EscreverIni("[VeroRevaruz]\r\nGravar_Log=1\r\nArquivo_Log=LOG.TXT\r\n[CHQ]\r\nModelo=" +
+                std::to_string(int(vero::devices::TReviRIVModelo::chqImpressoraComum)) + "\r\nPorta=FILE:" + Pasta() +
+                "cheque.prn\r\nPathBemafiINI=" + arquivo + "\r\n");
+  };
+  // The message the printer gives for the file that holds no layout.
+  std::string mensagemSemLayout;
+  try {
+    vero::devices::TReviRIV outro;
+    outro.SetArquivoBemaFiINI(semLayout);
+  } catch (const std::exception& e) {
+    mensagemSemLayout = e.what();
+  }
+  ASSERT_NE(mensagemSemLayout, "");
+
+  ini(bom);
+  J().CarregarConfiguracao(true);
+  auto& chq = *J().Componente<vero::devices::TReviRIV>("CHQ");
+  EXPECT_EQ(chq.ArquivoBemaFiINI(), bom);
+  chq.Ativar();
+  struct TCaso {
+    std::string Arquivo;
+    std::string Linha;  // what the log holds after its time stamp
+  };
+  const TCaso casos[] = {
+      {bom, "Arquivo de Cheques: " + bom + "\r\n lido com sucesso."},
+      {falta, "Arquivo " + falta + " não encontrado."},
+      {semLayout, mensagemSemLayout},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.Arquivo);
+    std::filesystem::remove(Pasta() + "LOG.TXT");
+    ini(c.Arquivo);
+    J().CarregarConfiguracao(false);
+    const std::string log = Ler(J().ArqLog());
+    EXPECT_NE(log.find(" - " + c.Linha + "\r\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("CHQ: "), std::string::npos) << log;
+    EXPECT_EQ(log.find("lido com sucesso") != std::string::npos, c.Arquivo == bom) << log;
+    // A refused file leaves the one read before.
+    EXPECT_EQ(chq.ArquivoBemaFiINI(), bom);
+    EXPECT_TRUE(chq.Ativo()) << "on before the load, on after it";
+  }
+  chq.Desativar();
 }
 
 // What a far end of a terminal received and can send.
