@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "documents/core/xml/Leitor.h"
 #include "foundation/base/VozuObjectList.h"
@@ -89,6 +90,15 @@ struct TDadosGuiaRetorno {
   TDadosPagamento DadosPagamento;
 };
 
+struct TRejeicaoGuiaCollectionItem {
+  int32_t Identificador = 0;
+  // The guide the reason belongs to.
+  int32_t SequencialGuia = 0;
+  std::string NomeCampo;
+  int32_t CodMotivoRejeicao = 0;
+  std::string DescMotivoRejeicao;
+};
+
 // A guide of a batch result.
 class TGuiaCollectionItem : public TDadosGuiaRetorno {
  public:
@@ -110,15 +120,8 @@ class TGNRERetorno : public TDadosGuiaRetorno {
   // The 2.00 principal of the ICMS alone, and the total to pay.
   Currency ValorPrincipalICMS;
   Currency ValorGNRE;
-};
-
-struct TRejeicaoGuiaCollectionItem {
-  int32_t Identificador = 0;
-  // The guide the reason belongs to.
-  int32_t SequencialGuia = 0;
-  std::string NomeCampo;
-  int32_t CodMotivoRejeicao = 0;
-  std::string DescMotivoRejeicao;
+  // Why the authority refused the guide, as its result gave it.
+  std::vector<TRejeicaoGuiaCollectionItem> MotivosRejeicao;
 };
 
 // An owning list whose New appends a fresh item.

@@ -13,6 +13,7 @@
 #include "foundation/runtime/ArquivoComum.h"
 #include "foundation/runtime/Component.h"
 #include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
@@ -152,11 +153,46 @@ void LerGuia(TLeitor& L, TGNRERetorno& g) {
   if (Grupo(L, 2, "informacoesComplementares"))
     for (int k = 1; Grupo(L, 3, "informacao", k); ++k) g.InfoComplementares += C.Texto("informacao") + std::string(kQuebra);
   LerDadosPagamento(L, 2, g.DadosPagamento);
+  if (Grupo(L, 2, "motivosRejeicao"))
+    for (int k = 1; Grupo(L, 3, "motivo", k); ++k) {
+      TRejeicaoGuiaCollectionItem& r = g.MotivosRejeicao.emplace_back();
+      r.CodMotivoRejeicao = C.Inteiro("codigo");
+      r.DescMotivoRejeicao = C.Texto("descricao");
+      r.NomeCampo = C.Texto("campo");
+    }
   if (Grupo(L, 2, "itensGNRE"))
     for (int m = 1; Grupo(L, 3, "item", m); ++m) LerItem(L, g);
 }
 
+// The situations of the published result layout.
+std::string TextoSituacao(const std::string& ASituacao) {
+  if (ASituacao == "1") return " - Invalidada pelo Portal";
+  if (ASituacao == "2") return " - Invalidada pela UF";
+  if (ASituacao == "3") return " - Erro de comunicação";
+  return {};
+}
+
 }  // namespace
+
+bool GuiaRecusada(const TGNRERetorno& AGuia) {
+  const std::string situacao = vero::rtl::Trim(AGuia.SituacaoGuia);
+  return !situacao.empty() && situacao != "0";
+}
+
+std::string DescricaoRecusa(const TGNRERetorno& AGuia, int APosicao) {
+  const std::string situacao = vero::rtl::Trim(AGuia.SituacaoGuia);
+  const int numero = AGuia.SequencialGuia > 0 ? AGuia.SequencialGuia : APosicao;
+  std::string texto =
+      "Guia " + std::to_string(numero) + " recusada (situação " + situacao + TextoSituacao(situacao) + ")";
+  for (size_t i = 0; i < AGuia.MotivosRejeicao.size(); ++i) {
+    const TRejeicaoGuiaCollectionItem& r = AGuia.MotivosRejeicao[i];
+    texto += i == 0 ? ": " : "; ";
+    texto += std::to_string(r.CodMotivoRejeicao) + " - " + vero::rtl::Trim(r.DescMotivoRejeicao);
+    const std::string campo = vero::rtl::Trim(r.NomeCampo);
+    if (!campo.empty()) texto += " (campo " + campo + ")";
+  }
+  return texto;
+}
 
 TGuiasRetorno::TGuiasRetorno(vero::rtl::TComponent* AOwner) : fOwner(dynamic_cast<IComponenteGNREGuia*>(AOwner)) {
   if (fOwner == nullptr) throw EVozuGNREException("AOwner deve ser do tipo TGNRE.");
@@ -176,6 +212,20 @@ void TGuiasRetorno::Imprimir() {
 void TGuiasRetorno::ImprimirPDF() {
   if (fOwner->GNREGuia() == nullptr) throw EVozuGNREException("Componente GNREGuia não associado.");
   fOwner->GNREGuia()->ImprimirPDF(nullptr);
+}
+
+std::vector<std::string> TGuiasRetorno::RetirarRecusadas() {
+  std::vector<std::string> recusadas;
+  for (int i = 0, posicao = 1; i < Count(); ++posicao) {
+    const TGNRERetorno& guia = Items(i)->GNRE();
+    if (!GuiaRecusada(guia)) {
+      ++i;
+      continue;
+    }
+    recusadas.push_back(DescricaoRecusa(guia, posicao));
+    fItens.Delete(i);
+  }
+  return recusadas;
 }
 
 bool TGuiasRetorno::LoadFromFile(const std::string& ANomeArquivo) {
@@ -200,8 +250,23 @@ bool TGuiasRetorno::LerTXT(const vero::rtl::TStringList& ALinhas) {
   bool guiaLida = false;
   for (int i = 0; i < ALinhas.Count(); ++i) {
     const std::string& texto = ALinhas[i];
-    if (texto.empty() || (texto[0] != '0' && texto[0] != '1')) continue;
+    if (texto.empty() || (texto[0] != '0' && texto[0] != '1' && texto[0] != '2')) continue;
     const TLinhaGNRE linha(texto);
+    if (texto[0] == '2') {
+      // A reason that cannot be read is left out: the guide's situation
+      // still tells it was refused.
+      TRejeicaoGuiaCollectionItem motivo;
+      try {
+        LerLinhaGNRE(linha, motivo, campos_gnre::kRejeicao);
+      } catch (const vero::rtl::EConvertError&) {
+        continue;
+      }
+      TGuiaRetorno* dono = Items(Count() - 1);
+      for (int k = primeiro; k < Count(); ++k)
+        if (Items(k)->GNRE().SequencialGuia == motivo.SequencialGuia) dono = Items(k);
+      dono->GNRE().MotivosRejeicao.push_back(motivo);
+      continue;
+    }
     lido = true;
     if (texto[0] == '0') {
       LerLinhaGNRE(linha, cabecalho, campos_gnre::kCabecalho);

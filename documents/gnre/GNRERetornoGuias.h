@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "documents/gnre/GNRERetorno.h"
 #include "foundation/base/VozuObjectList.h"
@@ -28,6 +29,14 @@ class TGuiaRetorno {
   std::unique_ptr<TGNRERetorno> fGNRE = std::make_unique<TGNRERetorno>();
 };
 
+// A guide whose situation is not "0" (processed) was refused by the
+// authority: it cannot be paid and is not printed.
+bool GuiaRecusada(const TGNRERetorno& AGuia);
+// "Guia <n> recusada (situação <s> - <texto>): <código> - <motivo> (campo
+// <campo>)", one reason after another; n is the guide's sequence in the
+// batch, else its position in the list.
+std::string DescricaoRecusa(const TGNRERetorno& AGuia, int APosicao);
+
 class TGuiasRetorno {
  public:
   // The owner must be a GNRE component: "AOwner deve ser do tipo TGNRE.".
@@ -43,13 +52,18 @@ class TGuiasRetorno {
   // Through the owner's print component, every guide of the list.
   void Imprimir();
   void ImprimirPDF();
+  // Takes the refused guides out of the list and gives their descriptions,
+  // in list order; the payable ones stay.
+  std::vector<std::string> RetirarRecusadas();
 
   // XML when the text holds a 2.00 guide, layout-1 lines otherwise. Both
   // append to the list.
   bool LoadFromFile(const std::string& ANomeArquivo);
   bool LoadFromString(const std::string& ATexto);
   // Each guide line gives its own returned guide, with the header's
-  // fields; true when a header or guide line was read.
+  // fields, and each rejection line goes to the guide of its sequence (the
+  // last guide read when none has it); true when a header or guide line
+  // was read.
   bool LerTXT(const vero::rtl::TStringList& ALinhas);
   bool LerXML(const std::string& AXML);
   // The guides of a batch result, in place of what the list held: 2.00

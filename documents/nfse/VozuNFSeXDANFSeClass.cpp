@@ -91,6 +91,32 @@ std::string TVozuNFSeXDANFSeClass::GetSeparadorPathPDF(const std::string& aIniti
 
 // The report class calls the loaders only with a note there; anything else
 // is the caller's error, named, rather than a read through nothing.
+bool TVozuNFSeXDANFSeClass::FormularioPadraoNacional() const {
+  if (TipoDANFSE == TTipoDANFSE::tpPadraoNacional) return true;
+  if (fVozuNFSe == nullptr) return false;
+  TGeralConfNFSe& geral = fVozuNFSe->Configuracoes().Geral();
+  return geral.Provedor() == TnfseProvedor::proPadraoNacional || geral.Layout() == TLayout::loPadraoNacional;
+}
+
+void TVozuNFSeXDANFSeClass::VerificarNotasPadraoNacional() const {
+  if (fVozuNFSe == nullptr || !FormularioPadraoNacional()) return;
+  TNotasFiscais& lista = fVozuNFSe->NotasFiscais();
+  for (int i = 0; i < lista.Count(); ++i) {
+    const TNotaFiscal& nota = lista.Items(i);
+    const TNFSe& n = nota.NFSe();
+    // The national reader keeps the envelope's Id and number only for an
+    // NFS-e; a DPS brings its own number and nothing of the envelope, and a
+    // document it does not know, nothing at all.
+    if (n.tpXML == TtpXML::txmlNFSe && (!n.infNFSe.Id.empty() || !n.infNFSe.nNFSe.empty())) continue;
+    const std::string& arquivo = !nota.NomeArq.empty() ? nota.NomeArq : nota.NomeArqRps;
+    const std::string origem = arquivo.empty() ? "O XML informado" : "O arquivo " + arquivo;
+    const std::string esperado = "o DANFSe do padrão nacional imprime o XML da NFS-e autorizada (NFSe com infNFSe)";
+    if (n.tpXML == TtpXML::txmlRPS && !n.IdentificacaoRps.Numero.empty())
+      throw EVozuNFSeException(origem + " é uma DPS, ainda não uma NFS-e: " + esperado);
+    throw EVozuNFSeException(origem + " não é uma NFS-e do padrão nacional: " + esperado);
+  }
+}
+
 const TNFSe& TVozuNFSeXDANFSeClass::NotaDoComponente(int AIndex) const {
   if (fVozuNFSe == nullptr) throw vero::rtl::Exception("VozuDANFSeX.VozuNFSe: nenhum componente TVozuNFSeX ligado");
   const TNotasFiscais& notas = fVozuNFSe->NotasFiscais();

@@ -117,6 +117,16 @@ class TVozuNFSeXDANFSeClass : public TVozuDFeReport {
   // (created); aInitialPath itself without a linked component or notes.
   std::string GetSeparadorPathPDF(const std::string& aInitialPath) override;
 
+  // The national-standard form prints this configuration's notes: the
+  // national provider or layout, or the national DANFSe type.
+  bool FormularioPadraoNacional() const;
+  // When the national form prints: every note of the linked component must
+  // be an NFS-e of the national layout, the note the national system
+  // returned. A DPS not yet authorised or another layout's document would
+  // print without the issuer's data, or blank: refused, naming the file it
+  // came from (or the XML given), before anything is printed.
+  void VerificarNotasPadraoNacional() const;
+
   // From the first note of the linked component; an empty field takes the
   // configured issuer's.
   void CarregarDadosPrestador();

@@ -21,6 +21,11 @@ class TMetodoGNRe : public TVozuMetodo {
   // The guide list filled from the INI and its first guide saved; the
   // answer's first line names the file.
   void GerarPrimeiraGuia();
+  // The refused guides of the loaded result leave the list, so that only
+  // payable guides print: their descriptions after a line break, for the
+  // answer. When every guide was refused nothing can print, and the
+  // descriptions are the error.
+  std::string RetirarGuiasRecusadas();
 };
 
 #define VERO_METODO_GNRE(Nome)      \

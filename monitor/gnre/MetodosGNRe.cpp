@@ -1,5 +1,6 @@
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "documents/core/vknConversao.h"
 #include "documents/gnre/GNREGuiaClass.h"
@@ -43,6 +44,14 @@ void TMetodoGNRe::GerarPrimeiraGuia() {
   Cmd().SetResposta("Arquivo guia gerado em: " + primeira.NomeArq() + cCRLF);
 }
 
+std::string TMetodoGNRe::RetirarGuiasRecusadas() {
+  const std::vector<std::string> recusadas = GNRE().GuiasRetorno().RetirarRecusadas();
+  std::string texto;
+  for (const std::string& r : recusadas) texto += (texto.empty() ? "" : cCRLF) + r;
+  if (!recusadas.empty() && GNRE().GuiasRetorno().Count() == 0) throw Exception(texto);
+  return texto.empty() ? texto : cCRLF + texto;
+}
+
 void TMetodoConsultaConfig::Execute() {
   auto& consulta = *Dono().WebServices().ConsultaUF;
   consulta.Uf = Param(0);
@@ -62,18 +71,20 @@ void TMetodoImprimirGNRe::Execute() {
   const bool preview = ParamBool(4);
   GNRE().GuiasRetorno().Clear();
   TVozuCarregarGNRe carregar(GNRE(), Param(0));
+  const std::string recusadas = RetirarGuiasRecusadas();
   if (dg::TVozuGNREGuiaClass* guia = GNRE().GNREGuia()) {
     if (!Param(1).empty()) guia->Impressora = Param(1);
     if (!Param(2).empty()) guia->NumCopias = vero::rtl::StrToIntDef(vero::rtl::Trim(Param(2)), 1);
   }
   const bool mostrar = preview || (Dono().Config() != nullptr && Config().DFe.DANFE.MostrarPreview);
   Dono().ImprimirEntreGanchos(mostrar, [this] { GNRE().GuiasRetorno().Imprimir(); });
-  Cmd().SetResposta("Guia GNRe Impressa com sucesso");
+  Cmd().SetResposta("Guia GNRe Impressa com sucesso" + recusadas);
 }
 
 void TMetodoImprimirGNRePDF::Execute() {
   GNRE().GuiasRetorno().Clear();
   TVozuCarregarGNRe carregar(GNRE(), Param(0));
+  const std::string recusadas = RetirarGuiasRecusadas();
   std::string arquivo;
   // The cause stays behind this one text.
   try {
@@ -84,7 +95,7 @@ void TMetodoImprimirGNRePDF::Execute() {
   } catch (const std::exception&) {
     throw Exception("Erro ao criar o arquivo PDF");
   }
-  Cmd().SetResposta("Arquivo criado em: " + arquivo);
+  Cmd().SetResposta("Arquivo criado em: " + arquivo + recusadas);
 }
 
 void TMetodoGerarGuia::Execute() {

@@ -110,6 +110,12 @@ std::string Mensagem(const std::exception& e) {
   return rtl != nullptr ? rtl->Message() : std::string(e.what());
 }
 
+// What the national DANFSe cannot print is refused before anything is
+// written.
+void VerificarNotas(dn::TVozuNFSeX& nfse) {
+  if (const dn::TVozuNFSeXDANFSeClass* danfse = nfse.DANFSE()) danfse->VerificarNotasPadraoNacional();
+}
+
 void Separar(const std::string& texto, TStringList& lista) {
   std::vector<std::string> partes;
   vero::foundation::SepararTextoEmLista(texto, partes, '"', ';');
@@ -123,6 +129,7 @@ void TMetodoImprimirNFSe::Execute() {
   const bool preview = ParamBool(3);
   PrepararNota(NFSe());
   TVozuCarregarNFSe carregar(NFSe(), Param(0), true);
+  VerificarNotas(NFSe());
   if (dn::TVozuNFSeXDANFSeClass* danfse = NFSe().DANFSE()) {
     if (!vero::rtl::Trim(Param(1)).empty()) danfse->SetImpressora(Param(1));
     if (copias > 0) danfse->SetNumCopias(copias);
@@ -135,6 +142,7 @@ void TMetodoImprimirNFSe::Execute() {
 void TMetodoImprimirPDFNFSe::Execute() {
   PrepararNota(NFSe());
   TVozuCarregarNFSe carregar(NFSe(), Param(0), true);
+  VerificarNotas(NFSe());
   Notas().ImprimirPDF();
   Responder(NFSe().DANFSE()->ArquivoPDF());
 }
@@ -146,6 +154,7 @@ void TMetodoEnviarEmailNFSe::Execute() {
   TStringList corpo, copias, anexos, responderA;
   TVozuCarregarNFSe carregar(NFSe(), nota, true);
   Dono().DoConfiguraDANFe(true, "");
+  if (pdf) VerificarNotas(NFSe());
   const TMonitorConfig& config = Config();
   corpo.SetText(Dono().DoSubstituirVariaveis(vero::foundation::StringToBinaryString(config.Email.MensagemNFSe)));
   Separar(Param(4), copias);

@@ -19,9 +19,7 @@ TVozuNFSeXDANFSeRL::TVozuNFSeXDANFSeRL(vero::rtl::TComponent* AOwner) : TVozuNFS
 TVozuNFSeXDANFSeRL::~TVozuNFSeXDANFSeRL() = default;
 
 TfrlXDANFSeRL::TCriarForm TVozuNFSeXDANFSeRL::EscolherFormulario() {
-  TGeralConfNFSe& geral = VozuNFSe()->Configuracoes().Geral();
-  if (Provedor == TnfseProvedor::proPadraoNacional || TipoDANFSE == TTipoDANFSE::tpPadraoNacional ||
-      geral.Layout() == TLayout::loPadraoNacional)
+  if (FormularioPadraoNacional())
     return [] { return std::unique_ptr<TfrlXDANFSeRL>(std::make_unique<TfrlXDANFSeRLPadraoNacional>()); };
   if (Provedor == TnfseProvedor::proISSNet)
     return [] { return std::unique_ptr<TfrlXDANFSeRL>(std::make_unique<TfrlXDANFSeRLISSnet>()); };

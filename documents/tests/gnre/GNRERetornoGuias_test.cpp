@@ -192,6 +192,65 @@ TEST(GuiasRetorno, TextoSemLinhasConhecidasOuComNumeroInvalido) {
   EXPECT_EQ(lista.Items(1)->GNRE().CodReceita, 0);
 }
 
+TEST(GuiasRetorno, GuiaRecusadaDoLotePublicadoLevaOMotivo) {
+  const std::vector<std::string> lote = teste::LinhasDoLoteRecusado();
+  ASSERT_EQ(lote.size(), 4u);
+  TGNREDeTeste gnre;
+  TGuiasRetorno& lista = gnre.GuiasRetorno();
+  ASSERT_TRUE(lista.LerTXT(Linhas(lote)));
+  ASSERT_EQ(lista.Count(), 1);
+  const TGNRERetorno& g = lista.Items(0)->GNRE();
+  EXPECT_EQ(g.SituacaoGuia, "1");
+  EXPECT_EQ(g.CodigoBarras, std::string(44, '0'));
+  ASSERT_EQ(g.MotivosRejeicao.size(), 1u);
+  EXPECT_EQ(g.MotivosRejeicao[0].CodMotivoRejeicao, 205);
+  EXPECT_TRUE(GuiaRecusada(g));
+  EXPECT_EQ(lista.RetirarRecusadas(), std::vector<std::string>{teste::kRecusaDoLote});
+  EXPECT_EQ(lista.Count(), 0);
+}
+
+// A refused guide and a processed one: each reason goes to the guide of its
+// sequence, wherever its line stands; only the refused guide leaves.
+TEST(GuiasRetorno, LoteMistoRetiraSoAsRecusadas) {
+  const std::vector<std::string> lote = teste::LinhasDoLoteRecusado();
+  TGNREDeTeste gnre;
+  TGuiasRetorno& lista = gnre.GuiasRetorno();
+  ASSERT_TRUE(lista.LerTXT(Linhas({lote[0], lote[1], teste::Guia("0002"), lote[2], "2 ilegivel"})));
+  ASSERT_EQ(lista.Count(), 2);
+  EXPECT_EQ(lista.Items(0)->GNRE().MotivosRejeicao.size(), 1u);
+  EXPECT_TRUE(lista.Items(1)->GNRE().MotivosRejeicao.empty());
+  EXPECT_FALSE(GuiaRecusada(lista.Items(1)->GNRE()));
+  EXPECT_EQ(lista.RetirarRecusadas(), std::vector<std::string>{teste::kRecusaDoLote});
+  ASSERT_EQ(lista.Count(), 1);
+  EXPECT_EQ(lista.Items(0)->GNRE().IdentificadorGuia, "0000000777");
+  EXPECT_TRUE(lista.RetirarRecusadas().empty());
+  EXPECT_EQ(lista.Count(), 1);
+}
+
+// 2.00 guides: the reasons inside the guide, the situation by its text,
+// the position in the list when no sequence is given; no situation is not
+// a refusal.
+TEST(GuiasRetorno, XmlRecusadaPelaUFComDoisMotivos) {
+  const std::string recusada =
+      "<guia versao=\"2.00\" xmlns=\"http://www.gnre.pe.gov.br\"><situacaoGuia>2</situacaoGuia>"
+      "<ufFavorecida>SP</ufFavorecida><identificadorGuia>55</identificadorGuia><motivosRejeicao>"
+      "<motivo><codigo>107</codigo><descricao>Data de vencimento invalida</descricao>"
+      "<campo>dataVencimento</campo></motivo><motivo><codigo>205</codigo>"
+      "<descricao>A UF favorecida nao gera GNRE para a Receita informada.</descricao></motivo>"
+      "</motivosRejeicao></guia>";
+  TGNREDeTeste gnre;
+  TGuiasRetorno& lista = gnre.GuiasRetorno();
+  ASSERT_TRUE(lista.LoadFromString("<guia versao=\"2.00\"><ufFavorecida>RJ</ufFavorecida></guia>"));
+  ASSERT_TRUE(lista.LoadFromString(recusada));
+  ASSERT_EQ(lista.Count(), 2);
+  EXPECT_EQ(lista.RetirarRecusadas(),
+            std::vector<std::string>{"Guia 2 recusada (situação 2 - Invalidada pela UF): 107 - Data de vencimento "
+                                     "invalida (campo dataVencimento); 205 - A UF favorecida nao gera GNRE para a "
+                                     "Receita informada."});
+  ASSERT_EQ(lista.Count(), 1);
+  EXPECT_EQ(lista.Items(0)->GNRE().UFFavorecida, "RJ");
+}
+
 class TabelaDeTeste : public ITabelaIBGE {
  public:
   std::string CacheArquivo() const override { return ""; }

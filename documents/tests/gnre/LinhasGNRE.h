@@ -2,6 +2,8 @@
 // Layout-1 result lines written by hand for the readers' tests: blanks,
 // with each text laid from its 1-based column.
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,5 +58,31 @@ inline std::string Guia(const std::string& sequencial = "0001") {
                       {1098, "0"},
                       {1099, "RESERVADO"}});
 }
+
+// The result lines of the published lot whose one guide the portal refused
+// (situation 1, reason 205 on c02_receita), as the envelope's "resultado"
+// holds them with the envelope's indentation taken off: the header, the
+// guide (its typeable line and barcode all zeros), its reason and the
+// closing line.
+inline std::vector<std::string> LinhasDoLoteRecusado() {
+  std::ifstream f(std::string(VERO_TESTDATA_DIR) +
+                  "/xsd-gnre/nfephp-org+sped-gnre/exemplos/xml/resultado-consulta-gnre.xml");
+  std::stringstream todo;
+  todo << f.rdbuf();
+  const std::string texto = todo.str();
+  const std::string abre = "<ns1:resultado>";
+  const size_t inicio = texto.find(abre);
+  if (inicio == std::string::npos) return {};
+  std::istringstream resultado(texto.substr(inicio + abre.size(), texto.find("</ns1:resultado>") - inicio - abre.size()));
+  std::vector<std::string> linhas;
+  for (std::string l; std::getline(resultado, l);)
+    if (const size_t p = l.find_first_not_of(' '); p != std::string::npos) linhas.push_back(l.substr(p));
+  return linhas;
+}
+
+// The refusal of that lot's guide as the print commands report it.
+inline const std::string kRecusaDoLote =
+    "Guia 1 recusada (situação 1 - Invalidada pelo Portal): 205 - A UF favorecida nao gera GNRE para a Receita "
+    "informada. (campo c02_receita)";
 
 }  // namespace vero::documents::gnre::teste

@@ -56,6 +56,59 @@ class PadraoNacional : public TDANFSeTeste {
   }
 };
 
+// What the national form refuses, read by the national reader from a file:
+// a DPS (no envelope of the national system) and another layout's note
+// (nothing the reader knows); an issued NFS-e passes. Only notes read
+// there are judged: with another form nothing is refused.
+TEST_F(PadraoNacional, OnlyAnIssuedNationalNoteIsFitForTheNationalForm) {
+  const std::string esperado = "o DANFSe do padrão nacional imprime o XML da NFS-e autorizada (NFSe com infNFSe)";
+  struct TCaso {
+    std::string arquivo, erro;
+  };
+  const std::string abrasf = std::string(VERO_TESTDATA_DIR) + "/nfse-abrasf2/CompNfse-normal.xml";
+  const std::string dps = vero::documents::testes::PastaAmostras() + "nfse-nacional+nfse-php/references/dps_example.xml";
+  const TCaso casos[] = {
+      {vero::documents::testes::PastaAmostras() +
+           "akretion+nfelib/nfelib/nfse/samples/v1_0/ConsultarNFSeEnvio-ped-sitnfse.xml",
+       ""},
+      {dps, "O arquivo " + dps + " é uma DPS, ainda não uma NFS-e: " + esperado},
+      {abrasf, "O arquivo " + abrasf + " não é uma NFS-e do padrão nacional: " + esperado},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.arquivo);
+    TProvedorLeitura leitura;
+    auto r = TNFSeRClass::Criar<TNFSeR_PadraoNacional>(leitura);
+    nfse.NotasFiscais().Clear();
+    TNotaFiscal& nota = nfse.NotasFiscais().New();
+    nota.NomeArq = c.arquivo;
+    r->NFSe = &nota.NFSe();
+    r->SetArquivo(vero::documents::testes::LerArquivo(c.arquivo));
+    r->LerXml();
+    std::string erro;
+    try {
+      danfse.VerificarNotasPadraoNacional();
+    } catch (const EVozuNFSeException& e) {
+      erro = e.what();
+    }
+    EXPECT_EQ(erro, c.erro);
+    UsarProvedor(TnfseProvedor::proISSNet);
+    EXPECT_NO_THROW(danfse.VerificarNotasPadraoNacional());
+    UsarProvedor(TnfseProvedor::proPadraoNacional);
+  }
+  // Given as text, the note has no file to name.
+  nfse.NotasFiscais().Items(0).NomeArq.clear();
+  EXPECT_THROW(
+      {
+        try {
+          danfse.VerificarNotasPadraoNacional();
+        } catch (const EVozuNFSeException& e) {
+          EXPECT_EQ(std::string(e.what()), "O XML informado não é uma NFS-e do padrão nacional: " + esperado);
+          throw;
+        }
+      },
+      EVozuNFSeException);
+}
+
 TEST_F(PadraoNacional, EveryNationalSampleReadPrintsOnePageWithItsKeyInTheQR) {
   int lidas = 0;
   for (const auto& linha : vero::documents::testes::LerIndice()) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Monitor.h"
+#include "documents/tests/gnre/LinhasGNRE.h"
 #include "testsupport/CacheIBGE.h"
 #include "testsupport/CupsdPrivado.h"
 #include "testsupport/Processo.h"
@@ -199,6 +200,33 @@ TEST_F(GNRePDF, Layout1TextGivesAFilePerGuide) {
 TEST_F(GNRePDF, Guide200File) {
   Conferir({"98765-guia.xml", kGuia200, {"98765-guia.pdf"}, "85810000002 5 00000001119 8 76543210987 6 54321098765 4",
             "R$ 250,00", "85810000002500000001119876543210987654321098", "Campinas"});
+}
+
+// The published lot whose one guide the portal refused (situation 1,
+// reason 205): no payable guide, so no PDF, and the error gives the
+// portal's reason. Beside a processed guide, that guide alone becomes a PDF
+// (pdftotext reads its typeable line) and the answer names the refused one.
+TEST_F(GNRePDF, RefusedGuideIsNoPdfAndTheAnswerGivesTheReason) {
+  const std::string recusa = vero::documents::gnre::teste::kRecusaDoLote;
+  std::string recusado;
+  for (const std::string& l : vero::documents::gnre::teste::LinhasDoLoteRecusado()) recusado += l + "\r\n";
+  auto c = Iniciar("[DANFE]\r\nPathPDF=" + Home() + "pdf\r\n");
+  ASSERT_TRUE(c);
+  GravarArquivo(Home() + "recusado.txt", recusado);
+  EXPECT_EQ(Pedir(*c, "GNRE.ImprimirGNRePDF(" + Home() + "recusado.txt)"), "ERRO: " + recusa + "\x03");
+  EXPECT_FALSE(std::filesystem::exists(Home() + "pdf/0000000000-guia.pdf"));
+
+  GravarArquivo(Home() + "misto.txt",
+                recusado + LinhaGuia("0000004321", "858200000012345000011123456789012345678901234567",
+                                     "85820000001234500001112345678901234567890124") +
+                    "\r\n");
+  EXPECT_EQ(Pedir(*c, "GNRE.ImprimirGNRePDF(" + Home() + "misto.txt)"),
+            "OK: Arquivo criado em: " + Home() + "pdf/0000004321-guia.pdf\r\n" + recusa + "\x03");
+  EXPECT_FALSE(std::filesystem::exists(Home() + "pdf/0000000000-guia.pdf"));
+  vero::testsupport::TToolSandbox box{"vero-bb-gnre-recusada"};
+  const std::string texto = box.Run("pdftotext '" + Home() + "pdf/0000004321-guia.pdf' -").output;
+  EXPECT_NE(texto.find("85820000001 2 34500001112 3 45678901234 5 67890123456 7"), std::string::npos) << texto;
+  EXPECT_EQ(texto.find("TESTE RAZAO SOCIAL"), std::string::npos) << texto;
 }
 
 // The guide printed on a private scheduler's queue.

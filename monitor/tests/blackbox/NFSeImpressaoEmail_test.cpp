@@ -110,6 +110,50 @@ TEST_F(NFSeImpressaoEmail, ThePdfIsWrittenAndTheNoteMailedWithItsXmlAndPdf) {
   EXPECT_NE(arvore.find(".pdf "), std::string::npos) << arvore;
 }
 
+// The national DANFSe is drawn only from a national NFS-e: the issued
+// sample shows its issuer's CNPJ and city; another city's layout (an ABRASF
+// note) and a DPS not yet authorised are refused by every command that
+// would draw it, naming the file, and leave no PDF.
+TEST_F(NFSeImpressaoEmail, OnlyANationalNoteBecomesTheNationalDANFSe) {
+  const std::string emitida = Home() + "emitida.xml", abrasf = Home() + "abrasf.xml", dps = Home() + "dps.xml";
+  std::filesystem::copy_file(std::string(VERO_TESTDATA_DIR) +
+                                 "/dfe-samples/akretion+nfelib/nfelib/nfse/samples/v1_0/ConsultarNFSeEnvio-ped-sitnfse.xml",
+                             emitida);
+  std::filesystem::copy_file(std::string(VERO_TESTDATA_DIR) + "/nfse-abrasf2/CompNfse-normal.xml", abrasf);
+  std::filesystem::copy_file(std::string(VERO_TESTDATA_DIR) + "/dfe-samples/nfse-nacional+nfse-php/references/dps_example.xml",
+                             dps);
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  const std::string esperado = "o DANFSe do padrão nacional imprime o XML da NFS-e autorizada (NFSe com infNFSe)";
+  const std::string naoNacional = "ERRO: O arquivo " + abrasf + " não é uma NFS-e do padrão nacional: " + esperado + "\x03";
+  const std::string eDps = "ERRO: O arquivo " + dps + " é uma DPS, ainda não uma NFS-e: " + esperado + "\x03";
+  const std::pair<std::string, std::string> recusas[] = {
+      {"NFSE.ImprimirPDFNFSe(" + abrasf + ")", naoNacional},
+      {"NFSE.ImprimirNFSe(" + abrasf + ")", naoNacional},
+      {"NFSE.EnviarEmailNFSe(cliente@vero.test," + abrasf + ",1)", naoNacional},
+      {"NFSE.ImprimirPDFNFSe(" + dps + ")", eDps},
+      {"NFSE.ImprimirNFSe(" + dps + ")", eDps},
+  };
+  auto pdfs = [this] {
+    int n = 0;
+    if (std::filesystem::exists(Home() + "pdf"))
+      for (const auto& f : std::filesystem::recursive_directory_iterator(Home() + "pdf")) n += f.is_regular_file();
+    return n;
+  };
+  for (const auto& [comando, resposta] : recusas) EXPECT_EQ(Pedir(*c, comando), resposta) << comando;
+  EXPECT_EQ(pdfs(), 0);
+
+  const std::string pdf = Pedir(*c, "NFSE.ImprimirPDFNFSe(" + emitida + ")");
+  ASSERT_TRUE(pdf.starts_with("OK: ") && pdf.ends_with(".pdf\x03")) << pdf;
+  const std::string texto = Texto(LerArquivo(pdf.substr(4, pdf.size() - 5)));
+  // The issuer's CNPJ in its band, its city (the place of issue) in the
+  // header.
+  EXPECT_NE(texto.find("PRESTADOR / FORNECEDOR"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("01.761.135/0001-32", texto.find("PRESTADOR / FORNECEDOR")), std::string::npos) << texto;
+  EXPECT_NE(texto.find("Município: Bonfim/"), std::string::npos) << texto;
+  EXPECT_EQ(pdfs(), 1);
+}
+
 TEST_F(NFSeImpressaoEmail, WebServiceSecretsNeverReachTheLog) {
   auto c = Iniciar();
   ASSERT_TRUE(c);

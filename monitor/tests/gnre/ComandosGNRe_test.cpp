@@ -17,6 +17,7 @@
 #include "documents/gnre/VozuGNRE.h"
 #include "documents/gnre/webservices/GNREServicosComponente.h"
 #include "documents/gnre/webservices/VozuGNREWebServices.h"
+#include "documents/tests/gnre/LinhasGNRE.h"
 #include "monitor/command/VozuCmd.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "monitor/gnre/VozuObjetoGNRe.h"
@@ -268,6 +269,35 @@ TEST_F(ComandosGNRe, ResultLoadingAndPdfFailures) {
   EXPECT_EQ(Erro("GNRE.ImprimirGNRe(\"<x>sem guia</x>\")"), "Erro ao carregar GNRe");
   const std::string vazio = pasta.Write("vazio.txt", "nada aqui\r\n");
   EXPECT_EQ(Erro("GNRE.ImprimirGNRePDF(" + vazio + ")"), "Erro ao abrir o arquivo da GNRe: " + vazio);
+}
+
+// The published lot whose one guide the portal refused: neither print
+// command prints it, and the error is the refusal; beside a processed
+// guide, that one alone prints and the answer names the refused one.
+TEST_F(ComandosGNRe, RefusedGuidesAreNotPrintedAndTheAnswerSaysWhy) {
+  const std::vector<std::string> lote = dg::teste::LinhasDoLoteRecusado();
+  ASSERT_EQ(lote.size(), 4u);
+  std::string recusado;
+  for (const std::string& l : lote) recusado += l + "\r\n";
+  Rodar("GNRE.GerarGuia(\"" + kIni + "\")");
+  const std::string aceita = dg::WebServicesDoComponente(gnre).Retorno->Retorno->guia.Items(0)->TXT;
+  const std::string soRecusada = pasta.Write("recusado.txt", recusado);
+  const std::string misto = pasta.Write("misto.txt", recusado + aceita + "\r\n");
+  impressao.SetPathPDF(pasta.Path("pdf"));
+  config.DFe.DANFE.MostrarPreview = false;
+
+  EXPECT_EQ(Erro("GNRE.ImprimirGNRePDF(" + soRecusada + ")"), dg::teste::kRecusaDoLote);
+  EXPECT_EQ(Erro("GNRE.ImprimirGNRe(" + soRecusada + ")"), dg::teste::kRecusaDoLote);
+  EXPECT_EQ(impressao.PDFs, 0);
+  EXPECT_TRUE(impressao.Impressoes.empty());
+  EXPECT_TRUE(ganchos.empty());
+
+  const std::string pdf = Rodar("GNRE.ImprimirGNRePDF(" + misto + ")");
+  EXPECT_TRUE(pdf.starts_with("Arquivo criado em: " + pasta.Path("pdf"))) << pdf;
+  EXPECT_TRUE(pdf.ends_with("-guia.pdf\r\n" + dg::teste::kRecusaDoLote)) << pdf;
+  EXPECT_EQ(impressao.PDFs, 1);
+  EXPECT_EQ(Rodar("GNRE.ImprimirGNRe(" + misto + ")"), "Guia GNRe Impressa com sucesso\r\n" + dg::teste::kRecusaDoLote);
+  EXPECT_EQ(impressao.Impressoes, std::vector<std::string>{"|1|1"});
 }
 
 }  // namespace
