@@ -124,7 +124,6 @@ TEST(ConfiguracoesMDFe, TabelaEmbutidaLevaTodoEstadoAoAutorizadorVirtual) {
               << uf << " " << s.servico << " " << versao;
       EXPECT_EQ(m.ObterURLServico("MDFe", uf, homologacao, "MDFeRecepcaoSinc", 3.0),
                 host + "/ws/MDFeRecepcaoSinc/MDFeRecepcaoSinc.asmx");
-      EXPECT_EQ(m.ObterURLServico("MDFe", uf, homologacao, "URL-QRCode", 0), host + "/mdfe/qrCode");
       EXPECT_EQ(m.ObterURLServico("MDFe", uf, homologacao, "URL-ConsultaMDFe", 0), host + "/MDFe/consulta");
     }
   }
@@ -142,6 +141,68 @@ TEST(ConfiguracoesMDFe, TabelaEmbutidaLevaTodoEstadoAoAutorizadorVirtual) {
   EXPECT_EQ(m.LerVersaoDeParams(TLayOutMDFe::LayMDFeStatusServico), "3.00");
   // The distribution has only its 1.00 schema: a 3.00 request is refused.
   EXPECT_EQ(m.LerVersaoDeParams(TLayOutMDFe::LayMDFeDistDFeInt), "1.00");
+}
+
+// The addresses the authorities publish for the QR code of the manifest,
+// per State and environment. Source: the authorised MDF-e of the States
+// served by the virtual authoriser (SVRS), which carry this address in
+// qrCodMDFe, as the QR-code standard of the MOC MDF-e 3.00a (Anexo II,
+// DAMDFE) fixes it: one page of the authoriser's portal for both
+// environments, the environment given by tpAmb. The public query page
+// (URL-ConsultaMDFe) is left out: no publication of the authorities was
+// found for it.
+TEST(ConfiguracoesMDFe, EnderecoDoQRCodeEOPublicadoPelasAutoridades) {
+  const struct {
+    const char* uf;
+    const char* producao;
+    const char* homologacao;
+  } publicados[] = {
+      {"AC", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"AL", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"AP", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"AM", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"BA", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"CE", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"DF", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"ES", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"GO", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"MA", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"MG", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"MS", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"MT", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"PA", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"PB", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"PE", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"PI", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"PR", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"RJ", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"RN", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"RO", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"RS", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"RR", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"SC", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"SE", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"SP", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"TO", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+  };
+  TVozuMDFe m;
+  m.Configuracoes().Arquivos().SetPathSchemas(testes::kPL300a);
+  for (const auto& p : publicados) {
+    EXPECT_EQ(m.ObterURLServico("MDFe", p.uf, false, "URL-QRCode", 0), p.producao) << p.uf;
+    EXPECT_EQ(m.ObterURLServico("MDFe", p.uf, true, "URL-QRCode", 0), p.homologacao) << p.uf;
+  }
+
+  // What a signed manifest carries: the address, the key and the environment.
+  TMDFe mdfe;
+  mdfe.ide.cUF = 41;
+  mdfe.infMDFe.Id = "MDFe41190876676436000167580010000500001000437558";
+  for (const auto& [ambiente, codigo] : {std::pair{TVozuTipoAmbiente::taProducao, "1"},
+                                         std::pair{TVozuTipoAmbiente::taHomologacao, "2"}}) {
+    mdfe.ide.tpAmb = ambiente;
+    EXPECT_EQ(m.ObterURLQRCode(mdfe), std::string("https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode?chMDFe="
+                                                  "41190876676436000167580010000500001000437558&tpAmb=") +
+                                          codigo);
+  }
 }
 
 TEST(ConfiguracoesMDFe, ArquivoDeEnderecosSubstituiATabela) {
