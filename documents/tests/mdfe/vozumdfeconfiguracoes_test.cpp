@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "documents/core/dfe/DistDFeInt.h"
 #include "documents/core/dfe/RecursosDFe.h"
 #include "documents/mdfe/VozuMDFe.h"
 #include "documents/tests/mdfe/MDFeDeTeste.h"
@@ -141,6 +142,43 @@ TEST(ConfiguracoesMDFe, TabelaEmbutidaLevaTodoEstadoAoAutorizadorVirtual) {
   EXPECT_EQ(m.LerVersaoDeParams(TLayOutMDFe::LayMDFeStatusServico), "3.00");
   // The distribution has only its 1.00 schema: a 3.00 request is refused.
   EXPECT_EQ(m.LerVersaoDeParams(TLayOutMDFe::LayMDFeDistDFeInt), "1.00");
+}
+
+// The MDF-e distribution service is published with one version of its
+// message, 1.00 (package PL_MDFeDistDFe_100, whose distDFeInt takes versao
+// "1.00" only), also for layout 3.00: the look-up of a 3.00 configuration
+// takes the 1.00 address and version, and the request made with that
+// version passes the published schema. A 3.00 key of its own would make the
+// request say versao="3.00".
+TEST(ConfiguracoesMDFe, DistribuicaoDoLeiaute300UsaOServicoPublicadoEm100) {
+  vero::testsupport::TToolSandbox caixa{"vero-mdfe-dist"};
+  TVozuMDFe m;
+  m.Configuracoes().Arquivos().SetPathSchemas(testes::kPL300a);
+  m.Configuracoes().WebServices().SetUF("SP");
+  ASSERT_EQ(m.Configuracoes().Geral().VersaoDF(), TVersaoMDFe::ve300);
+  for (const auto& [ambiente, host] :
+       {std::pair{TVozuTipoAmbiente::taProducao, "https://mdfe.svrs.rs.gov.br"},
+        std::pair{TVozuTipoAmbiente::taHomologacao, "https://mdfe-homologacao.svrs.rs.gov.br"}}) {
+    m.Configuracoes().WebServices().SetAmbiente(ambiente);
+    double versao = 0;
+    std::string url;
+    m.LerServicoDeParams(TLayOutMDFe::LayMDFeDistDFeInt, versao, url);
+    EXPECT_EQ(versao, 1.0) << host;
+    EXPECT_EQ(url, std::string(host) + "/WS/MDFeDistribuicaoDFe/MDFeDistribuicaoDFe.asmx");
+
+    TDistDFeInt pedido(m.LerVersaoDeParams(TLayOutMDFe::LayMDFeDistDFeInt),
+                       std::string("xmlns=\"") + cMDFeNameSpace + "\"", "", "consChMDFe", "chMDFe", false);
+    pedido.tpAmb = ambiente;
+    pedido.CNPJCPF = "06157250000116";
+    pedido.ultNSU = "0";
+    std::string xml;
+    pedido.GerarXML(xml);
+    EXPECT_NE(xml.find("versao=\"1.00\""), std::string::npos) << xml;
+    caixa.Write("dist.xml", xml);
+    const auto r = caixa.Run("xmllint --nonet --noout --schema '" + testes::kXsd +
+                             "nfephp-org+sped-mdfe/schemes/PL_MDFeDistDFe_100/distDFeInt_v1.00.xsd' dist.xml 2>&1");
+    EXPECT_EQ(r.exitCode, 0) << r.output << xml;
+  }
 }
 
 // The addresses the authorities publish for the QR code of the manifest,
