@@ -266,6 +266,9 @@ TEST_F(TabelaServicos, NFCeAddressesAreThoseTheAuthoritiesPublish) {
       // 43181012384687000438651040002069031002069033) carries this QR-code
       // address.
       {"RS", false, "URL-QRCode", "https://www.sefaz.rs.gov.br/NFCE/NFCE-COM.aspx"},
+      // An authorised NFC-e of BA in production (key
+      // 29200835133777000109650010000001231796633581) carries this one.
+      {"BA", false, "URL-QRCode", "http://nfe.sefaz.ba.gov.br/servicos/nfce/qrcode.aspx"},
   };
   for (const auto& p : publicados) {
     std::string nosso = URL("NFCe", p.uf, p.homologacao, p.chave, 2.0);
