@@ -4,6 +4,7 @@
 
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/dfe/StatusDFe.h"
+#include "documents/mdfe/EstruturaMDFe.h"
 #include "documents/mdfe/EventoMDFe.h"
 #include "documents/mdfe/MDFeClass.h"
 #include "documents/mdfe/VozuMDFeDAMDFeClass.h"
@@ -128,19 +129,29 @@ std::string TVozuMDFe::GerarNomeArqSchema(TLayOutMDFe ALayOut, double AVersao) {
   return arquivo;
 }
 
+// The group is the first element inside infModal, by its local name, so
+// that a start tag with attributes (a namespace declaration of its own, as
+// in the documents the authorities hand out) still picks its schema. A text
+// that does not parse is searched for the bare start tags.
 TSchemaMDFe TVozuMDFe::IdentificarSchemaModal(const std::string& AXML) {
-  const std::string modal = vero::rtl::Trim(vero::foundation::RetornarConteudoEntre(AXML, "<infModal", "</infModal>"));
   static constexpr struct {
     const char* tag;
     TSchemaMDFe schema;
   } kModais[] = {
-      {"<rodo>", TSchemaMDFe::schmdfeModalRodoviario},
-      {"<aereo>", TSchemaMDFe::schmdfeModalAereo},
-      {"<aquav>", TSchemaMDFe::schmdfeModalAquaviario},
-      {"<ferrov>", TSchemaMDFe::schmdfeModalFerroviario},
+      {"rodo", TSchemaMDFe::schmdfeModalRodoviario},
+      {"aereo", TSchemaMDFe::schmdfeModalAereo},
+      {"aquav", TSchemaMDFe::schmdfeModalAquaviario},
+      {"ferrov", TSchemaMDFe::schmdfeModalFerroviario},
   };
+  const TGrupoModalMDFe grupo = LerGrupoModalMDFe(AXML);
+  if (grupo.xmlValido) {
+    for (const auto& m : kModais)
+      if (grupo.tag == m.tag) return m.schema;
+    return TSchemaMDFe::schErro;
+  }
+  const std::string modal = vero::rtl::Trim(vero::foundation::RetornarConteudoEntre(AXML, "<infModal", "</infModal>"));
   for (const auto& m : kModais)
-    if (modal.find(m.tag) != std::string::npos) return m.schema;
+    if (modal.find("<" + std::string(m.tag) + ">") != std::string::npos) return m.schema;
   return TSchemaMDFe::schErro;
 }
 

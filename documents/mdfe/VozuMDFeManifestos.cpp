@@ -7,6 +7,7 @@
 #include "documents/core/dfe/DocumentoDFe.h"
 #include "documents/core/dfe/ProcDFe.h"
 #include "documents/core/xml/EsqueletoAssinatura.h"
+#include "documents/mdfe/EstruturaMDFe.h"
 #include "documents/mdfe/MDFeIniReader.h"
 #include "documents/mdfe/MDFeIniWriter.h"
 #include "documents/mdfe/MDFeXmlReader.h"
@@ -17,6 +18,7 @@
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
+#include "foundation/text/VozuUtilBase.h"
 #include "foundation/text/VozuUtilStrings.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
@@ -117,21 +119,48 @@ void TManifesto::Validar() {
     fErroValidacaoCompleto = fErroValidacao + cQuebra + AErro;
     throw EVozuMDFeException(CreateTexto, exibir ? fErroValidacaoCompleto : fErroValidacao);
   };
+  // No schema fits the document: said whatever ExibirErroSchema, with the
+  // file it came from, instead of a validator's word on a schema file that
+  // cannot exist.
+  auto semSchema = [&](const std::string& AMotivo) {
+    const std::string origem = fNomeArq.empty() ? "XML informado" : "arquivo " + fNomeArq;
+    fErroValidacao = "Falha na validação do Modal do Manifesto: " + std::to_string(fMDFe->ide.nMDF) + cQuebra +
+                     AMotivo + " (" + origem + ")";
+    fErroValidacaoCompleto = fErroValidacao;
+    throw EVozuMDFeException(CreateTexto, fErroValidacao);
+  };
 
+  const TGrupoModalMDFe grupo = LerGrupoModalMDFe(xml);
+  const TSchemaMDFe schemaModal = fOwner.IdentificarSchemaModal(xml);
   std::string tag;
-  switch (fOwner.IdentificarSchemaModal(xml)) {
+  switch (schemaModal) {
     case TSchemaMDFe::schmdfeModalRodoviario: tag = "rodo"; break;
     case TSchemaMDFe::schmdfeModalAereo: tag = "aereo"; break;
     case TSchemaMDFe::schmdfeModalAquaviario: tag = "aquav"; break;
     case TSchemaMDFe::schmdfeModalFerroviario: tag = "ferrov"; break;
     default: break;
   }
-  const std::string modal =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><" + tag + " xmlns=\"" + cMDFeNameSpace + "\">" +
-      vero::rtl::Trim(vero::foundation::RetornarConteudoEntre(xml, "<" + tag + ">", "</" + tag + ">")) + "</" + tag +
-      ">";
+  const std::string conteudo = grupo.xmlValido
+                                   ? grupo.conteudo
+                                   : vero::foundation::RetornarConteudoEntre(xml, "<" + tag + ">", "</" + tag + ">");
+  const std::string modal = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><" + tag + " xmlns=\"" + cMDFeNameSpace +
+                            "\">" + vero::rtl::Trim(conteudo) + "</" + tag + ">";
   const std::string documento = IncluirNamespaceTag(xml, "MDFe", cMDFeNameSpace);
   if (documento.empty()) falhar("Falha na validação dos dados do Manifesto: ", "MDFe não encontrada no XML");
+
+  bool versaoConhecida = false;
+  mc::DblToVersaoMDFe(versaoConhecida, fMDFe->infMDFe.versao);
+  if (!versaoConhecida)
+    semSchema(fMDFe->infMDFe.versao == 0
+                  ? std::string("Versão do leiaute do MDF-e não informada (atributo versao de infMDFe)")
+                  : "Versão " + vero::foundation::FloatToString(fMDFe->infMDFe.versao, '.', "0.00") +
+                        " do leiaute do MDF-e sem schema (esperada 1.00 ou 3.00)");
+  if (schemaModal == TSchemaMDFe::schErro) {
+    if (grupo.xmlValido && !grupo.temInfModal) semSchema("Grupo infModal não encontrado no MDF-e");
+    semSchema("Modal do MDF-e sem schema: " + (grupo.tag.empty() ? std::string("nenhum grupo em infModal")
+                                                                 : "<" + grupo.tag + ">") +
+              " (esperado rodo, aereo, aquav ou ferrov)");
+  }
 
   std::string erro;
   if (!fOwner.SSL().Validar(modal, fOwner.GerarNomeArqSchemaModal(xml, fMDFe->infMDFe.versao), erro))

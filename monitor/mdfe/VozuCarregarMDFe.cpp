@@ -2,12 +2,14 @@
 
 #include <functional>
 
+#include "documents/mdfe/EstruturaMDFe.h"
 #include "documents/mdfe/EventoMDFe.h"
 #include "documents/mdfe/VozuMDFe.h"
 #include "documents/mdfe/VozuMDFeManifestos.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/system/VozuUtilFilesIO.h"
 
 namespace vero::monitor::mdfe {
 
@@ -50,7 +52,13 @@ TVozuCarregarMDFe::TVozuCarregarMDFe(vero::documents::mdfe::TVozuMDFe& mdfe, con
                                      bool retornaFalha) {
   auto& lista = mdfe.Manifestos();
   Carregar(
-      mdfe, texto, "-mdfe.xml", retornaFalha, [&lista](const std::string& a) { return lista.LoadFromFile(a, false); },
+      mdfe, texto, "-mdfe.xml", retornaFalha,
+      [&lista](const std::string& a) {
+        if (lista.LoadFromFile(a, false)) return true;
+        // The file opened: the second line says what it holds instead.
+        throw Exception("Erro ao abrir o arquivo do Manifesto: " + a + "\r\n" +
+                        vero::documents::mdfe::MotivoSemMDFe(vero::foundation::CarregarArquivo(a)));
+      },
       [&lista](const std::string& t) { return lista.LoadFromString(t, false); },
       [&lista] { return lista.Count() > 0; });
 }

@@ -201,14 +201,23 @@ TEST_F(ComponenteMDFe, ArquivosDosSchemasDeModalEEvento) {
       {"<infModal versaoModal=\"3.00\"><aereo><nac>1</nac></aereo></infModal>", "mdfeModalAereo_v3.00.xsd"},
       {"<infModal versaoModal=\"3.00\"><aquav><irin>1</irin></aquav></infModal>", "mdfeModalAquaviario_v3.00.xsd"},
       {"<infModal versaoModal=\"3.00\"><ferrov><trem/></ferrov></infModal>", "mdfeModalFerroviario_v3.00.xsd"},
-      // A start tag with attributes is not recognised.
-      {"<infModal versaoModal=\"3.00\"><rodo x=\"1\"></rodo></infModal>", "Erro_v3.00.xsd"},
+      // A start tag with attributes (a namespace declaration of its own, as
+      // in the documents the authorities hand out) is the same group.
+      {"<infModal versaoModal=\"3.00\"><rodo xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><infANTT/></rodo>"
+       "</infModal>",
+       "mdfeModalRodoviario_v3.00.xsd"},
+      {"<infModal versaoModal=\"3.00\"><aquav x=\"1\"/></infModal>", "mdfeModalAquaviario_v3.00.xsd"},
+      {"<infModal versaoModal=\"3.00\"><outro/></infModal>", "Erro_v3.00.xsd"},
+      // Text that does not parse is searched for the bare start tags.
+      {"<infModal versaoModal=\"3.00\"><ferrov><trem></infModal>", "mdfeModalFerroviario_v3.00.xsd"},
   };
   for (const auto& c : casos) {
     const std::string arquivo = mdfe.GerarNomeArqSchemaModal(c.modal, 3.0);
     EXPECT_EQ(arquivo.substr(pasta.size()), c.arquivo) << c.modal;
   }
-  EXPECT_EQ(mdfe.IdentificarSchemaModal("<infModal><rodo x=\"1\"/></infModal>"), TSchemaMDFe::schErro);
+  EXPECT_EQ(mdfe.IdentificarSchemaModal("<infModal><rodo x=\"1\"/></infModal>"), TSchemaMDFe::schmdfeModalRodoviario);
+  // Only the group itself counts, not a tag of that name deeper inside.
+  EXPECT_EQ(mdfe.IdentificarSchemaModal("<infModal><outro><rodo/></outro></infModal>"), TSchemaMDFe::schErro);
   EXPECT_EQ(mdfe.GerarNomeArqSchemaModal(casos[0].modal, 0), "");
   EXPECT_EQ(mdfe.GerarNomeArqSchemaEvento(TSchemaMDFe::schevCancMDFe, 3.0), pasta + "evCancMDFe_v3.00.xsd");
   EXPECT_TRUE(vero::rtl::FileExists(mdfe.GerarNomeArqSchemaEvento(TSchemaMDFe::schevCancMDFe, 3.0)));

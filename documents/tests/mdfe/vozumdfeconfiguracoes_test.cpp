@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "documents/core/dfe/DistDFeInt.h"
 #include "documents/core/dfe/RecursosDFe.h"
 #include "documents/mdfe/VozuMDFe.h"
 #include "documents/tests/mdfe/MDFeDeTeste.h"
@@ -124,7 +125,6 @@ TEST(ConfiguracoesMDFe, TabelaEmbutidaLevaTodoEstadoAoAutorizadorVirtual) {
               << uf << " " << s.servico << " " << versao;
       EXPECT_EQ(m.ObterURLServico("MDFe", uf, homologacao, "MDFeRecepcaoSinc", 3.0),
                 host + "/ws/MDFeRecepcaoSinc/MDFeRecepcaoSinc.asmx");
-      EXPECT_EQ(m.ObterURLServico("MDFe", uf, homologacao, "URL-QRCode", 0), host + "/mdfe/qrCode");
       EXPECT_EQ(m.ObterURLServico("MDFe", uf, homologacao, "URL-ConsultaMDFe", 0), host + "/MDFe/consulta");
     }
   }
@@ -142,6 +142,105 @@ TEST(ConfiguracoesMDFe, TabelaEmbutidaLevaTodoEstadoAoAutorizadorVirtual) {
   EXPECT_EQ(m.LerVersaoDeParams(TLayOutMDFe::LayMDFeStatusServico), "3.00");
   // The distribution has only its 1.00 schema: a 3.00 request is refused.
   EXPECT_EQ(m.LerVersaoDeParams(TLayOutMDFe::LayMDFeDistDFeInt), "1.00");
+}
+
+// The MDF-e distribution service is published with one version of its
+// message, 1.00 (package PL_MDFeDistDFe_100, whose distDFeInt takes versao
+// "1.00" only), also for layout 3.00: the look-up of a 3.00 configuration
+// takes the 1.00 address and version, and the request made with that
+// version passes the published schema. A 3.00 key of its own would make the
+// request say versao="3.00".
+TEST(ConfiguracoesMDFe, DistribuicaoDoLeiaute300UsaOServicoPublicadoEm100) {
+  vero::testsupport::TToolSandbox caixa{"vero-mdfe-dist"};
+  TVozuMDFe m;
+  m.Configuracoes().Arquivos().SetPathSchemas(testes::kPL300a);
+  m.Configuracoes().WebServices().SetUF("SP");
+  ASSERT_EQ(m.Configuracoes().Geral().VersaoDF(), TVersaoMDFe::ve300);
+  for (const auto& [ambiente, host] :
+       {std::pair{TVozuTipoAmbiente::taProducao, "https://mdfe.svrs.rs.gov.br"},
+        std::pair{TVozuTipoAmbiente::taHomologacao, "https://mdfe-homologacao.svrs.rs.gov.br"}}) {
+    m.Configuracoes().WebServices().SetAmbiente(ambiente);
+    double versao = 0;
+    std::string url;
+    m.LerServicoDeParams(TLayOutMDFe::LayMDFeDistDFeInt, versao, url);
+    EXPECT_EQ(versao, 1.0) << host;
+    EXPECT_EQ(url, std::string(host) + "/WS/MDFeDistribuicaoDFe/MDFeDistribuicaoDFe.asmx");
+
+    TDistDFeInt pedido(m.LerVersaoDeParams(TLayOutMDFe::LayMDFeDistDFeInt),
+                       std::string("xmlns=\"") + cMDFeNameSpace + "\"", "", "consChMDFe", "chMDFe", false);
+    pedido.tpAmb = ambiente;
+    pedido.CNPJCPF = "06157250000116";
+    pedido.ultNSU = "0";
+    std::string xml;
+    pedido.GerarXML(xml);
+    EXPECT_NE(xml.find("versao=\"1.00\""), std::string::npos) << xml;
+    caixa.Write("dist.xml", xml);
+    const auto r = caixa.Run("xmllint --nonet --noout --schema '" + testes::kXsd +
+                             "nfephp-org+sped-mdfe/schemes/PL_MDFeDistDFe_100/distDFeInt_v1.00.xsd' dist.xml 2>&1");
+    EXPECT_EQ(r.exitCode, 0) << r.output << xml;
+  }
+}
+
+// The addresses the authorities publish for the QR code of the manifest,
+// per State and environment. Source: the authorised MDF-e of the States
+// served by the virtual authoriser (SVRS), which carry this address in
+// qrCodMDFe, as the QR-code standard of the MOC MDF-e 3.00a (Anexo II,
+// DAMDFE) fixes it: one page of the authoriser's portal for both
+// environments, the environment given by tpAmb. The public query page
+// (URL-ConsultaMDFe) is left out: no publication of the authorities was
+// found for it.
+TEST(ConfiguracoesMDFe, EnderecoDoQRCodeEOPublicadoPelasAutoridades) {
+  const struct {
+    const char* uf;
+    const char* producao;
+    const char* homologacao;
+  } publicados[] = {
+      {"AC", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"AL", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"AP", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"AM", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"BA", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"CE", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"DF", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"ES", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"GO", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"MA", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"MG", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"MS", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"MT", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"PA", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"PB", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"PE", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"PI", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"PR", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"RJ", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"RN", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"RO", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"RS", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"RR", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"SC", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"SE", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"SP", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+      {"TO", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode", "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"},
+  };
+  TVozuMDFe m;
+  m.Configuracoes().Arquivos().SetPathSchemas(testes::kPL300a);
+  for (const auto& p : publicados) {
+    EXPECT_EQ(m.ObterURLServico("MDFe", p.uf, false, "URL-QRCode", 0), p.producao) << p.uf;
+    EXPECT_EQ(m.ObterURLServico("MDFe", p.uf, true, "URL-QRCode", 0), p.homologacao) << p.uf;
+  }
+
+  // What a signed manifest carries: the address, the key and the environment.
+  TMDFe mdfe;
+  mdfe.ide.cUF = 41;
+  mdfe.infMDFe.Id = "MDFe41190876676436000167580010000500001000437558";
+  for (const auto& [ambiente, codigo] : {std::pair{TVozuTipoAmbiente::taProducao, "1"},
+                                         std::pair{TVozuTipoAmbiente::taHomologacao, "2"}}) {
+    mdfe.ide.tpAmb = ambiente;
+    EXPECT_EQ(m.ObterURLQRCode(mdfe), std::string("https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode?chMDFe="
+                                                  "41190876676436000167580010000500001000437558&tpAmb=") +
+                                          codigo);
+  }
 }
 
 TEST(ConfiguracoesMDFe, ArquivoDeEnderecosSubstituiATabela) {

@@ -149,12 +149,90 @@ TEST_F(ManifestosAssinados, FalhasDeValidacaoDoModalEDosDados) {
   EXPECT_EQ(erroDados, dados.ErroValidacao());
   EXPECT_NE(dados.ErroValidacaoCompleto().size(), dados.ErroValidacao().size());
 
-  // A modal group that is none of the four has no schema to pass.
-  TManifesto& semModal = Novo(323);
-  semModal.SetXMLOriginal("<MDFe><infMDFe><infModal versaoModal=\"3.00\"><outro/></infModal></infMDFe></MDFe>");
-  const std::string erro = Erro([&] { semModal.Validar(); });
-  EXPECT_NE(erro.find("Erro_v3.00.xsd"), std::string::npos) << erro;
-  EXPECT_NE(erro.find("Não encontrado"), std::string::npos) << erro;
+}
+
+// The authorities hand out authorised manifests whose modal group declares
+// the namespace again on its own start tag. Such a document, made from the
+// published road sample signed here, is the same document for xmlsec1 and
+// xmllint, and for the validation.
+TEST_F(ManifestosAssinados, ManifestoRodoviarioComNamespaceNoModalValida) {
+  const std::string amostra = std::string(VERO_TESTDATA_DIR) +
+                              "/dfe-samples/akretion+nfelib/nfelib/mdfe/samples/v3_0/"
+                              "41190876676436000167580010000500001000437558-mdfe.xml";
+  ASSERT_TRUE(mdfe.Manifestos().LoadFromFile(amostra, false));
+  TManifesto& m = mdfe.Manifestos().Items(0);
+  // Issued in the State and by the taxpayer the fixture signs for.
+  m.MDFe().ide.cUF = 35;
+  m.MDFe().emit.CNPJCPF = vero::testsupport::cCNPJClienteSefaz;
+  m.Assinar();
+  std::string xml = m.XMLAssinado();
+  const size_t p = xml.find("<rodo>");
+  ASSERT_NE(p, std::string::npos) << xml;
+  xml.replace(p, 6, "<rodo xmlns=\"http://www.portalfiscal.inf.br/mdfe\">");
+  const std::string arquivo = pasta.Write("autorizado-mdfe.xml", xml);
+
+  EXPECT_EQ(Xmlsec(xml, "infMDFe"), "");
+  EXPECT_EQ(Xmllint(xml, kPL300a + "mdfe_v3.00.xsd"), "");
+  const auto modal = testes::ValidarModal(pasta, xml, kPL300a + "mdfeModalRodoviario_v3.00.xsd");
+  EXPECT_EQ(modal.exitCode, 0) << modal.output;
+
+  mdfe.Manifestos().Clear();
+  ASSERT_TRUE(mdfe.Manifestos().LoadFromFile(arquivo, false));
+  EXPECT_EQ(mdfe.IdentificarSchemaModal(mdfe.Manifestos().Items(0).XMLOriginal()),
+            TSchemaMDFe::schmdfeModalRodoviario);
+  EXPECT_NO_THROW(mdfe.Manifestos().Validar()) << mdfe.Manifestos().Items(0).ErroValidacaoCompleto();
+
+  // The same group with a field the layout refuses still fails, by the
+  // modal's own schema.
+  std::string errado = xml;
+  const size_t placa = errado.find("<placa>");
+  ASSERT_NE(placa, std::string::npos);
+  errado.insert(placa + 7, "!");
+  mdfe.Manifestos().Clear();
+  ASSERT_TRUE(mdfe.Manifestos().LoadFromString(errado, false));
+  const std::string erro = Erro([&] { mdfe.Manifestos().Validar(); });
+  EXPECT_EQ(erro.rfind("Falha na validação do Modal do Manifesto: 50000\r\n", 0), 0u) << erro;
+  EXPECT_NE(erro.find("placa"), std::string::npos) << erro;
+}
+
+// A manifest no schema fits is refused with what is missing and the file it
+// came from, whether or not the schema messages are shown.
+TEST_F(ManifestosAssinados, ManifestoSemSchemaDizOQueFaltaEOArquivo) {
+  const struct {
+    const char* xml;
+    const char* motivo;
+  } casos[] = {
+      {"<MDFe><infMDFe Id=\"MDFe35190806157250000116580010000003231000003230\" versao=\"3.00\"><ide><nMDF>323</nMDF></ide><infModal versaoModal=\"3.00\"><outro/>"
+       "</infModal></infMDFe></MDFe>",
+       "Modal do MDF-e sem schema: <outro> (esperado rodo, aereo, aquav ou ferrov)"},
+      {"<MDFe><infMDFe Id=\"MDFe35190806157250000116580010000003231000003230\" versao=\"3.00\"><ide><nMDF>323</nMDF></ide><infModal versaoModal=\"3.00\"/>"
+       "</infMDFe></MDFe>",
+       "Modal do MDF-e sem schema: nenhum grupo em infModal (esperado rodo, aereo, aquav ou ferrov)"},
+      {"<MDFe><infMDFe Id=\"MDFe35190806157250000116580010000003231000003230\" versao=\"3.00\"><ide><nMDF>323</nMDF></ide></infMDFe></MDFe>",
+       "Grupo infModal não encontrado no MDF-e"},
+      {"<MDFe><infMDFe Id=\"MDFe35190806157250000116580010000003231000003230\" versao=\"4.00\"><ide><nMDF>323</nMDF></ide><infModal versaoModal=\"4.00\"><rodo/>"
+       "</infModal></infMDFe></MDFe>",
+       "Versão 4.00 do leiaute do MDF-e sem schema (esperada 1.00 ou 3.00)"},
+  };
+  for (bool exibir : {true, false}) {
+    mdfe.Configuracoes().Geral().SetExibirErroSchema(exibir);
+    for (const auto& c : casos) {
+      const std::string arquivo = pasta.Write("sem-schema-mdfe.xml", c.xml);
+      mdfe.Manifestos().Clear();
+      ASSERT_TRUE(mdfe.Manifestos().LoadFromFile(arquivo, false)) << c.xml;
+      const std::string erro = Erro([&] { mdfe.Manifestos().Validar(); });
+      EXPECT_EQ(erro, std::string("Falha na validação do Modal do Manifesto: 323\r\n") + c.motivo + " (arquivo " +
+                          arquivo + ")")
+          << c.xml;
+      EXPECT_EQ(mdfe.Manifestos().Items(0).ErroValidacao(), erro);
+      EXPECT_EQ(erro.find(".xsd"), std::string::npos) << erro;
+    }
+  }
+  // Given as text, the manifest has no file to name.
+  mdfe.Manifestos().Clear();
+  ASSERT_TRUE(mdfe.Manifestos().LoadFromString(casos[0].xml, false));
+  const std::string erro = Erro([&] { mdfe.Manifestos().Validar(); });
+  EXPECT_NE(erro.find("(XML informado)"), std::string::npos) << erro;
 }
 
 TEST_F(ManifestosAssinados, EnviarAssinaValidaEImprimeOsConfirmados) {

@@ -240,6 +240,44 @@ TEST_F(TabelaServicos, SharedAuthoritiesAndPublicAddresses) {
             "https://nfe.sefaz.ba.gov.br/webservices/NFeAutorizacao4/NFeAutorizacao4.asmx");
 }
 
+// The NFC-e addresses the authorities publish, each row with where it was
+// published. A published address without a scheme is compared without ours.
+// The States and environments missing here had no publication of the
+// authorities to be found: their addresses stand as they are, unconfirmed.
+TEST_F(TabelaServicos, NFCeAddressesAreThoseTheAuthoritiesPublish) {
+  const struct {
+    const char* uf;
+    bool homologacao;
+    const char* chave;
+    const char* publicado;
+  } publicados[] = {
+      // SEFA-PR, page "Web Services NFC-e": the QR-code address of version
+      // 4.00, for production and homologation.
+      {"PR", false, "URL-QRCode", "www.fazenda.pr.gov.br/nfce/qrcode"},
+      {"PR", true, "URL-QRCode", "www.fazenda.pr.gov.br/nfce/qrcode"},
+      // SEFAZ-SP, page "NFC-e - WebServices", items 2 and 3 for homologation.
+      {"SP", true, "URL-QRCode",
+       "https://www.homologacao.nfce.fazenda.sp.gov.br/NFCeConsultaPublica/Paginas/ConsultaQRCode.aspx"},
+      {"SP", true, "URL-ConsultaNFCe", "https://www.homologacao.nfce.fazenda.sp.gov.br/NFCeConsultaPublica"},
+      // SEFAZ-ES, page "URL dos Web Services": the urlChave to print on the
+      // DANFE NFC-e.
+      {"ES", false, "URL-ConsultaNFCe", "www.sefaz.es.gov.br/nfce/consulta"},
+      // An authorised NFC-e of RS in production (key
+      // 43181012384687000438651040002069031002069033) carries this QR-code
+      // address.
+      {"RS", false, "URL-QRCode", "https://www.sefaz.rs.gov.br/NFCE/NFCE-COM.aspx"},
+      // An authorised NFC-e of BA in production (key
+      // 29200835133777000109650010000001231796633581) carries this one.
+      {"BA", false, "URL-QRCode", "http://nfe.sefaz.ba.gov.br/servicos/nfce/qrcode.aspx"},
+  };
+  for (const auto& p : publicados) {
+    std::string nosso = URL("NFCe", p.uf, p.homologacao, p.chave, 2.0);
+    if (std::string(p.publicado).find("://") == std::string::npos && nosso.find("://") != std::string::npos)
+      nosso = nosso.substr(nosso.find("://") + 3);
+    EXPECT_EQ(nosso, p.publicado) << p.uf << (p.homologacao ? " H " : " P ") << p.chave;
+  }
+}
+
 TEST_F(TabelaServicos, EveryWebServiceAddressIsHttps) {
   vero::rtl::TStringList secoes;
   tabela.ReadSections(secoes);

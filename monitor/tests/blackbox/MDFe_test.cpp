@@ -174,7 +174,7 @@ TEST_F(MDFe, AnswersOfCommandsWithoutAuthority) {
                                              "nao-ha nao encontrado.\r\nArquivo " + salvos +
                                              "nao-ha-mdfe.xml nao encontrado.\x03"},
       {"MDFE.ValidarMDFe(" + Home() + "quebrado-mdfe.xml)",
-       "ERRO: Erro ao abrir o arquivo do Manifesto: " + Home() + "quebrado-mdfe.xml\x03"},
+       "ERRO: Erro ao abrir o arquivo do Manifesto: " + Home() + "quebrado-mdfe.xml\r\nO arquivo não é um XML válido.\x03"},
   };
   for (const auto& [comando, resposta] : casos) {
     const std::string r = Pedir(*c, comando);
@@ -240,6 +240,47 @@ TEST_F(MDFe, SampleLoadsByFileAndByKey) {
   EXPECT_TRUE(std::filesystem::exists(Home() + "copia.xml"));
   EXPECT_FALSE(std::filesystem::exists(Home() + "copia.txt"));
   EXPECT_EQ(Rodar("xmllint --noout '" + Home() + "copia.xml'"), 0);
+}
+
+// A road manifest of the shape the authorities hand out (the modal group
+// declaring the namespace again), signed here from the published sample:
+// valid for xmllint and xmlsec1, and for ValidarMDFe. A file that holds no
+// manifest is refused with its name and what it holds instead.
+TEST_F(MDFe, RoadManifestOfTheAuthoritiesValidatesAndAnotherFileIsNamed) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const std::string proprio = ManifestoProprio(*c);
+  const std::string assinado = Pedir(*c, "MDFE.AssinarMDFe(" + proprio + ")");
+  ASSERT_TRUE(assinado.starts_with("OK: ") && assinado.ends_with("-mdfe.xml\x03")) << assinado;
+  std::string xml = LerArquivo(assinado.substr(4, assinado.size() - 5));
+  const size_t p = xml.find("<rodo>");
+  ASSERT_NE(p, std::string::npos) << xml;
+  xml.replace(p, 6, "<rodo xmlns=\"http://www.portalfiscal.inf.br/mdfe\">");
+  const std::string arquivo = Home() + "autorizado-mdfe.xml";
+  GravarArquivo(arquivo, xml);
+  EXPECT_EQ(Rodar("xmllint --nonet --noout --schema '" + kXsdMDFe + "/mdfe_v3.00.xsd' '" + arquivo + "'"), 0);
+  EXPECT_EQ(Rodar("xmlsec1 --verify --id-attr:Id infMDFe --trusted-pem '" + servidor.ArquivoClientes() + "' '" +
+                  arquivo + "'"),
+            0);
+  EXPECT_EQ(Pedir(*c, "MDFE.ValidarMDFe(" + arquivo + ")"), "OK: \x03");
+
+  const std::string nota =
+      std::string(VERO_TESTDATA_DIR) + "/dfe-samples/nfephp-org+sped-nfe/tests/fixtures/xml/2017signed.xml";
+  EXPECT_EQ(Pedir(*c, "MDFE.ValidarMDFe(" + nota + ")"),
+            "ERRO: Erro ao abrir o arquivo do Manifesto: " + nota +
+                "\r\nO arquivo não contém um MDF-e (elemento raiz: NFe).\x03");
+
+  std::string outro = xml;
+  outro.replace(outro.find("<rodo xmlns"), 5, "<trem");
+  outro.replace(outro.find("</rodo>"), 7, "</trem>");
+  GravarArquivo(Home() + "outro-mdfe.xml", outro);
+  std::smatch numero;
+  ASSERT_TRUE(std::regex_search(xml, numero, std::regex("<nMDF>([0-9]+)</nMDF>")));
+  EXPECT_EQ(Pedir(*c, "MDFE.ValidarMDFe(" + Home() + "outro-mdfe.xml)"),
+            "ERRO: Falha na validação do Modal do Manifesto: " + numero[1].str() +
+                "\r\nModal do MDF-e sem schema: <trem> (esperado rodo, aereo, aquav ou ferrov) (arquivo " + Home() +
+                "outro-mdfe.xml)\x03");
 }
 
 TEST_F(MDFe, BadInputIsRefusedAndTheMonitorKeepsServing) {
