@@ -94,7 +94,7 @@ class THTTPSocket {
   const std::string& LastErrorDesc() const { return fLastErrorDesc; }
   // The same failure as the transport itself reports it: libcurl's code and
   // text ("6", "Could not resolve host: x"), for messages read on this
-  // system; 0 and empty after an exchange that ended.
+  // system; 0 and empty when the exchange got its answer.
   int TransportError() const { return fTransportError; }
   const std::string& TransportErrorDesc() const { return fTransportErrorDesc; }
 
