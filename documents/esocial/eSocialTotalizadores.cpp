@@ -1,5 +1,6 @@
 #include "documents/esocial/eSocialTotalizadores.h"
 
+#include <algorithm>
 #include <array>
 
 #include "documents/esocial/vkesS5001.h"
@@ -47,7 +48,41 @@ constexpr std::array<TLinhaRegistro, 8> kTotalizadores = {{
     {"S5503", [] { return std::shared_ptr<IEventoeSocial>(std::make_shared<s5503::TS5503>()); }},
 }};
 
+constexpr TTotalizadorNoTexto kTagsTotalizadores[] = {
+    {"S-5001", "evtBasesTrab"}, {"S-5002", "evtIrrfBenef"},    {"S-5003", "evtBasesFGTS"},
+    {"S-5011", "evtCS"},        {"S-5012", "evtIrrf"},         {"S-5013", "evtFGTS"},
+    {"S-5501", "evtTribProcTrab"}, {"S-5503", "evtFGTSProcTrab"},
+};
+
+// Where the tag opens an element ("<evtCS " or "<evtCS>", a prefix allowed)
+// or names the namespace path; npos when nowhere.
+std::size_t PrimeiraOcorrencia(std::string_view texto, std::string_view tag) {
+  const std::size_t primeira = texto.find("/evt/" + std::string(tag) + "/");
+  for (std::size_t p = texto.find(tag); p != std::string_view::npos; p = texto.find(tag, p + 1)) {
+    const std::size_t fim = p + tag.size();
+    if (p == 0 || fim >= texto.size()) continue;
+    const char antes = texto[p - 1], depois = texto[fim];
+    const bool abre = antes == '<' || antes == ':';
+    const bool fecha = depois == ' ' || depois == '>' || depois == '\t' || depois == '\r' || depois == '\n';
+    if (abre && fecha) return std::min(primeira, p);
+  }
+  return primeira;
+}
+
 }  // namespace
+
+std::optional<TTotalizadorNoTexto> TotalizadorNoTexto(std::string_view texto) {
+  std::optional<TTotalizadorNoTexto> achado;
+  std::size_t onde = std::string_view::npos;
+  for (const TTotalizadorNoTexto& t : kTagsTotalizadores) {
+    const std::size_t p = PrimeiraOcorrencia(texto, t.Tag);
+    if (p < onde) {
+      onde = p;
+      achado = t;
+    }
+  }
+  return achado;
+}
 
 bool TEventoTotalizador::LerXML() {
   try {

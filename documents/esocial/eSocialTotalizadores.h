@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -213,5 +214,18 @@ inline std::shared_ptr<IEventoeSocial> CriarTotalizador(std::string_view tipo) {
   const auto it = registro.find(tipo);
   return it == registro.end() || !it->second ? nullptr : it->second();
 }
+
+// ---- telling a totalizer apart ----
+
+// A totalizer found in a text: its code ("S-5001") and event element.
+struct TTotalizadorNoTexto {
+  std::string_view Codigo;
+  std::string_view Tag;
+};
+
+// The first totalizer event the text holds (its event element or its
+// namespace path "/evt/<tag>/"), for saying why a text that the event list
+// does not take is refused; none when it holds no totalizer.
+std::optional<TTotalizadorNoTexto> TotalizadorNoTexto(std::string_view texto);
 
 }  // namespace vero::documents::esocial

@@ -387,8 +387,12 @@ struct THTTPSend::Impl {
     if (ACode == CURLE_OK) {
       sock.fLastError = 0;
       sock.fLastErrorDesc.clear();
+      sock.fTransportError = 0;
+      sock.fTransportErrorDesc.clear();
       return;
     }
+    sock.fTransportError = static_cast<int>(ACode);
+    sock.fTransportErrorDesc = errorBuffer[0] != '\0' ? std::string(errorBuffer) : std::string(curl_easy_strerror(ACode));
     auto setNumber = [&](int number) {
       sock.fLastError = number < 10000 ? WinsockErrorOfErrno(number) : number;
       sock.fLastErrorDesc = TTCPBlockSocket::GetErrorDesc(sock.fLastError);
@@ -402,7 +406,7 @@ struct THTTPSend::Impl {
     for (const auto& e : kCurlSocketErrors)
       if (e.code == ACode) return setNumber(e.number);
     sock.fLastError = static_cast<int>(ACode);
-    sock.fLastErrorDesc = errorBuffer[0] != '\0' ? std::string(errorBuffer) : std::string(curl_easy_strerror(ACode));
+    sock.fLastErrorDesc = sock.fTransportErrorDesc;
   }
 };
 
@@ -436,6 +440,8 @@ bool THTTPSend::HTTPMethod(const std::string& AMethod, const std::string& AURL) 
   fResponseHeaders.Clear();
   fSock.fLastError = 0;
   fSock.fLastErrorDesc.clear();
+  fSock.fTransportError = 0;
+  fSock.fTransportErrorDesc.clear();
   OutputStream().str(std::string());
   OutputStream().clear();
   impl.pending = nullptr;

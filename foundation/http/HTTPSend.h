@@ -92,6 +92,11 @@ class THTTPSocket {
   const TSSLSettings& SSL() const { return fSSL; }
   int LastError() const { return fLastError; }
   const std::string& LastErrorDesc() const { return fLastErrorDesc; }
+  // The same failure as the transport itself reports it: libcurl's code and
+  // text ("6", "Could not resolve host: x"), for messages read on this
+  // system; 0 and empty when the exchange got its answer.
+  int TransportError() const { return fTransportError; }
+  const std::string& TransportErrorDesc() const { return fTransportErrorDesc; }
 
   std::function<void(THookSocketReason Reason, const std::string& Value)> OnStatus;
   std::function<void()> OnCreateSocket;
@@ -105,6 +110,8 @@ class THTTPSocket {
   TSSLSettings fSSL;
   int fLastError = 0;
   std::string fLastErrorDesc;
+  int fTransportError = 0;
+  std::string fTransportErrorDesc;
 };
 
 class THTTPSend {

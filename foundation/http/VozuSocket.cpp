@@ -272,9 +272,11 @@ void TVozuHTTP::HTTPMethod(const std::string& AMethod, const std::string& AURL) 
   RegistrarLog("  Resp.Body: \r\n" + fRespHTTP, 3);
 
   if (fHTTPResultCode < 200 || fHTTPResultCode > 299) {
+    // The failure as the transport of this system tells it, not a number of
+    // another system's socket library.
     const std::string error = "Erro HTTP: " + IntToStr(fHTTPResultCode) + " " + http.ResultString() + "\r\n" +
-                              "Socket Error: " + IntToStr(http.Sock().LastError()) + " " +
-                              http.Sock().LastErrorDesc() + "\r\n" + "URL: " + AURL + "\r\n" + "\r\n" +
+                              "Socket Error: " + IntToStr(http.Sock().TransportError()) + " " +
+                              http.Sock().TransportErrorDesc() + "\r\n" + "URL: " + AURL + "\r\n" + "\r\n" +
                               "Resposta HTTP:" + "\r\n" + AjustaLinhas(fRespHTTP, 80, 20);
     RegistrarLog(error, 0);
     throw EVozuHTTPError(error);

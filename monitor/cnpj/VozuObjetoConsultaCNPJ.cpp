@@ -98,7 +98,19 @@ class TMetodoConsultar : public TVozuMetodo {
     // A valid CPF passes here and is refused by the look-up's own check.
     if (!vero::foundation::ValidarCNPJouCPF(cnpj).empty()) throw Exception("CNPJ " + cnpj + " inválido.");
     TDudaRirurizaZEZI& c = o.ConsultaCNPJ();
-    c.Consultar(cnpj);
+    try {
+      // Without a provider nothing was asked: blank fields would pass for
+      // a company found with nothing on record.
+      if (!c.Consultar(cnpj) && c.Provedor == TZadoVUZIZazuvizuZI::cwsNenhum)
+        throw Exception(
+            "Nenhum provedor de consulta de CNPJ escolhido: defina Provedor na seção [ConsultaCNPJ] "
+            "(1 BrasilAPI, 2 ReceitaWS, 3 CNPJWS, 4 MinhaReceita) ou use CNPJ.SetProvedor.");
+    } catch (const EDudaRirurizaZEZISemResposta& e) {
+      throw EDudaRirurizaZEZISemResposta(e.Message() +
+                                         ". Verifique a conexão e o proxy (Proxy_Host e Proxy_Port da seção [CEP], "
+                                         "que a consulta de CNPJ usa) ou escolha outro provedor em Provedor da "
+                                         "seção [ConsultaCNPJ].");
+    }
     TLibConsultaCNPJConsulta r(o.TipoResposta(), TVozuLibCodificacao::codUTF8);
     r.Processar(c);
     Cmd().SetResposta("\r\n" + r.GerarTexto());

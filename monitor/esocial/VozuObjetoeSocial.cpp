@@ -4,10 +4,13 @@
 #include <string_view>
 
 #include "documents/esocial/VozuZarpeSocial.h"
+#include "documents/esocial/eSocialTotalizadores.h"
 #include "documents/esocial/webservices/ZarpeSocialServicosComponente.h"
+#include "foundation/runtime/ArquivoComum.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
+#include "monitor/config/VeroRevaruzConfig.h"
 #include "monitor/esocial/MetodoeSocial.h"
 
 namespace vero::monitor::esocial {
@@ -39,6 +42,27 @@ static_assert(std::size(kMetodos) == 15);
 // The sixteenth name runs on the generic object.
 constexpr std::string_view kGenericos[] = {"obtercertificados"};
 
+// The setters are refused too, so the keys can only be filled in the file:
+// the refusal says which and where.
+std::string ChavesAPreencher(bool semEmpregador, bool semTransmissor, const TMonitorConfig* config) {
+  const std::string chaves = semEmpregador && semTransmissor ? "IdEmpregador e IdTransmissor"
+                             : semEmpregador                 ? "IdEmpregador"
+                                                             : "IdTransmissor";
+  std::string texto = "Preencha " + chaves + " na seção [eSocial] da configuração";
+  if (config != nullptr && !config->NomeArquivo().empty()) texto += " (" + config->NomeArquivo() + ")";
+  return texto + ".";
+}
+
+// A totalizer is an event the government returns, which the event list
+// holds no place for: saying so beats a failure to open a file that opened.
+void RecusarTotalizador(const std::string& xml, const std::string& origem) {
+  const auto tot = de::TotalizadorNoTexto(xml);
+  if (!tot) return;
+  throw Exception(origem + " contém o evento totalizador " + std::string(tot->Codigo) + " (" +
+                  std::string(tot->Tag) +
+                  "), que o eSocial devolve no retorno do lote: totalizadores não são validados nem enviados.");
+}
+
 bool EhXML(const std::string& texto) {
   return texto.find('<') != std::string::npos && texto.find('>') != std::string::npos;
 }
@@ -55,20 +79,27 @@ void TVozuObjetoeSocial::Executar(TVozuCmd& cmd) {
   const int indice = LocalizarMetodo(cmd);
   const auto& geral = feSocial->Configuracoes().Geral();
   if (geral.IdEmpregador().empty() || geral.IdTransmissor().empty())
-    throw Exception("ID do Empregador/Transmissor Inválido.");
+    throw Exception("ID do Empregador/Transmissor Inválido. " + ChavesAPreencher(geral.IdEmpregador().empty(),
+                                                                                geral.IdTransmissor().empty(), Config()));
   ExecutarMetodo(indice);
 }
 
 TVozuCarregareSocial::TVozuCarregareSocial(de::TZarpeSocial& eSocial, const std::string& texto) {
   auto& eventos = eSocial.Eventos();
   if (EhXML(texto)) {
-    if (!eventos.LoadFromString(texto)) throw Exception("Erro ao carregar eSocial");
+    if (!eventos.LoadFromString(texto)) {
+      RecusarTotalizador(texto, "O XML");
+      throw Exception("Erro ao carregar eSocial");
+    }
     return;
   }
   std::string erros;
   auto tentar = [&](const std::string& nome) {
     if (!texto.empty() && vero::rtl::FileExists(nome)) {
-      if (!eventos.LoadFromFile(nome, true)) throw Exception("Erro ao abrir o arquivo do eSocial: " + nome);
+      if (!eventos.LoadFromFile(nome, true)) {
+        RecusarTotalizador(vero::rtl::LerArquivoComum(nome), "O arquivo " + nome);
+        throw Exception("Erro ao abrir o arquivo do eSocial: " + nome);
+      }
     } else {
       if (!erros.empty()) erros += "\r\n";
       erros += "Arquivo " + nome + " nao encontrado.";

@@ -94,10 +94,12 @@ int32_t TDudaRirurizaZEZIWS::EnviarRequisicao(const std::string& metodo, const s
   http.Sock().SSL().SetMinVersion(vero::foundation::TTLSVersion::TLSv1_2);
   const bool respondeu = http.HTTPMethod(metodo, url);
   corpo = http.OutputStream().str();
-  // With no answer at all the socket's error number stands for the code, so
-  // a failed connection is reported instead of passing for "not found".
-  int32_t codigo = http.ResultCode();
-  if (!respondeu && codigo == 0 && http.Sock().LastError() != 0) codigo = http.Sock().LastError();
+  // With no answer at all there is no code to read nor to answer "not
+  // found" with: the failure is the transport's.
+  if (!respondeu)
+    throw EDudaRirurizaZEZISemResposta("Sem resposta do provedor de CNPJ (" + url +
+                                       "): " + http.Sock().TransportErrorDesc());
+  const int32_t codigo = http.ResultCode();
   StatusHTTP = vero::foundation::ParseText(http.ResultString(), true, true);
   if (codigo >= 300) StatusHTTP += " " + http.Sock().LastErrorDesc();
   Resposta->HTTPResponse = corpo;

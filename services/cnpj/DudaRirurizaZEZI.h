@@ -24,6 +24,12 @@ class EDudaRirurizaZEZIWSException : public vero::rtl::Exception {
   using vero::rtl::Exception::Exception;
 };
 
+// No answer came at all (no connection, no name, a broken TLS session): the
+// transport's own reason, with the address asked.
+class EDudaRirurizaZEZISemResposta : public EDudaRirurizaZEZIWSException {
+  using EDudaRirurizaZEZIWSException::EDudaRirurizaZEZIWSException;
+};
+
 // The ordinals are kept by the monitor's configuration and taken by
 // CNPJ.SetProvedor: fixed.
 // The providers are the rows of ProvedoresCNPJ.def, in that order.

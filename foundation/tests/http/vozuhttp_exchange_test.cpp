@@ -314,11 +314,18 @@ TEST_F(VozuHTTPExchange, ErrorStatusRaisesWithTheCutAnswerAndTheCallersURL) {
 }
 
 TEST_F(VozuHTTPExchange, NoAnswerIsStatusZeroWithTheSocketError) {
-  const std::string url = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/nada";
+  const std::string port = std::to_string(ClosedPort());
+  const std::string url = "http://127.0.0.1:" + port + "/nada";
   http.SetNivelLog(4);
   const std::string error = ErrorOf([&] { http.HTTPGet(url); });
-  EXPECT_EQ(error, "Erro HTTP: 0 \r\nSocket Error: 10061 Connection refused\r\nURL: " + url +
-                       "\r\n\r\nResposta HTTP:\r\n\n");
+  // The reason as libcurl gives it on this system, with its own code; no
+  // number of another system's socket library.
+  const std::string start = "Erro HTTP: 0 \r\nSocket Error: 7 Failed to connect to 127.0.0.1 port " + port + " ";
+  const std::string end = "\r\nURL: " + url + "\r\n\r\nResposta HTTP:\r\n\n";
+  EXPECT_EQ(error.rfind(start, 0), 0u) << error;
+  ASSERT_GE(error.size(), end.size()) << error;
+  EXPECT_EQ(error.substr(error.size() - end.size()), end) << error;
+  EXPECT_EQ(http.HTTPSend().Sock().TransportError(), 7);
   EXPECT_EQ(http.HTTPResultCode(), 0);
   EXPECT_TRUE(Logged("  Sock.LastError: 10061 - Connection refused"));
   EXPECT_TRUE(Logged("  Socket Status: HR_Error - Connection refused"));
@@ -333,7 +340,9 @@ TEST_F(VozuHTTPExchange, OneTimeOutBoundsTheWholeExchange) {
   const std::string error = ErrorOf([&] { http.HTTPGet(server.PlainURL("/lento")); });
   const auto elapsed = std::chrono::steady_clock::now() - start;
   EXPECT_LT(elapsed, std::chrono::milliseconds(2000));
-  EXPECT_EQ(error.rfind("Erro HTTP: 0 \r\nSocket Error: 10060 Connection timed out\r\n", 0), 0u) << error;
+  EXPECT_EQ(error.rfind("Erro HTTP: 0 \r\nSocket Error: 28 ", 0), 0u) << error;
+  EXPECT_NE(error.find("timed out"), std::string::npos) << error;
+  EXPECT_EQ(http.HTTPSend().Sock().LastError(), 10060);
   EXPECT_EQ(http.HTTPSend().Timeout(), 300);
   // 0 leaves the HTTP object's own time-out alone.
   http.SetTimeOut(0);

@@ -5,8 +5,8 @@ namespace {
 
 using CEP = CaixaPreta;
 
-// The section "CEP" chooses the provider at start: without one both
-// searches are refused by name; a provider that needs a key refuses the
+// The section "CEP" chooses the provider at start: without one the search
+// is refused naming the setting; a provider that needs a key refuses the
 // search before any request when the key is missing.
 TEST_F(CEP, SectionChoosesTheProvider) {
   const int porta = IniTCP();
@@ -16,7 +16,9 @@ TEST_F(CEP, SectionChoosesTheProvider) {
     ASSERT_TRUE(c);
     ASSERT_TRUE(c->Resposta());
     c->Comando("CEP.BuscarPorCEP(01310-100)");
-    EXPECT_EQ(c->Resposta(), "ERRO: WebService TZaduZEVWSClass não implementa o método: BuscarPorCEP\x03");
+    EXPECT_EQ(c->Resposta(),
+              "ERRO: WebService TZaduZEVWSClass não implementa o método: BuscarPorCEP. Nenhum provedor de CEP "
+              "escolhido: defina WebService na seção [CEP] (1 a 16).\x03");
     c->Comando("CEP.BuscarPorCEP");
     EXPECT_EQ(c->Resposta(), "ERRO: CEP é obrigatório e deve ser informado!\x03");
   }

@@ -6,9 +6,9 @@ namespace {
 using CNPJ = CaixaPreta;
 
 // The CNPJ family reaches the program's look-up: the checks made before any
-// request, the empty record with no provider, and SetProvedor saving the
+// request, the refusal with no provider, and SetProvedor saving the
 // settings file.
-TEST_F(CNPJ, ChecksAndEmptyRecordOverTCP) {
+TEST_F(CNPJ, ChecksBeforeAnyRequestOverTCP) {
   const int porta = IniTCP();
   Programa().Iniciar();
   auto c = Programa().Conectar(porta);
@@ -19,9 +19,8 @@ TEST_F(CNPJ, ChecksAndEmptyRecordOverTCP) {
       {"CNPJ.Consultar(11222333000182)", "ERRO: CNPJ 11222333000182 inválido.\x03"},
       {"CNPJ.ConsultarCaptcha", "ERRO: Utilize comunicação via WebServices.\x03"},
       {"CNPJ.Consultar(11.222.333/0001-81)",
-       "OK: \r\n[Consulta]\r\nAbertura=\r\nBairro=\r\nCEP=\r\nCNAE1=\r\nCNAE2=\r\nCapitalSocial=0\r\nCidade=\r\n"
-       "Complemento=\r\nEmpresaTipo=\r\nEndereco=\r\nFantasia=\r\nInscricaoEstadual=\r\nNaturezaJuridica=\r\n"
-       "Numero=\r\nRazaoSocial=\r\nSituacao=\r\nUF=\r\n\x03"},
+       "ERRO: Nenhum provedor de consulta de CNPJ escolhido: defina Provedor na seção [ConsultaCNPJ] "
+       "(1 BrasilAPI, 2 ReceitaWS, 3 CNPJWS, 4 MinhaReceita) ou use CNPJ.SetProvedor.\x03"},
       {"CNPJ.SetProvedor(3,token-do-cliente,senha)", "OK: \x03"},
   };
   for (const auto& [comando, resposta] : casos) {

@@ -27,12 +27,20 @@ const char* const kNomes[] = {
 // Every listed name is refused while either identifier is empty; a name
 // not listed is invalid first.
 TEST_F(ESocial, EveryNameIsRefusedWhileAnIdentifierIsEmpty) {
-  for (const std::string ids : {"", "IdEmpregador=123\r\n", "IdTransmissor=123\r\n"}) {
+  // The refusal names the keys still empty and the file they go in: the
+  // setters are refused too.
+  const std::pair<std::string, std::string> casos[] = {
+      {"", "IdEmpregador e IdTransmissor"},
+      {"IdEmpregador=123\r\n", "IdTransmissor"},
+      {"IdTransmissor=123\r\n", "IdEmpregador"},
+  };
+  for (const auto& [ids, chaves] : casos) {
     SCOPED_TRACE(ids);
     auto c = Iniciar(ids);
     ASSERT_TRUE(c);
-    for (const char* nome : kNomes)
-      EXPECT_EQ(Pedir(*c, std::string("ESOCIAL.") + nome), Erro("ID do Empregador/Transmissor Inválido.")) << nome;
+    const std::string recusa = Erro("ID do Empregador/Transmissor Inválido. Preencha " + chaves +
+                                    " na seção [eSocial] da configuração (" + Home() + "VeroRevaruz.ini).");
+    for (const char* nome : kNomes) EXPECT_EQ(Pedir(*c, std::string("ESOCIAL.") + nome), recusa) << nome;
     EXPECT_EQ(Pedir(*c, "ESOCIAL.NaoExiste"), Erro("Comando inválido (naoexiste)"));
     EXPECT_EQ(Pedir(*c, "ESOCIAL.Ativo"), Erro("Comando inválido (ativo)"));
     // Nothing was saved by the refused setters.
@@ -246,6 +254,26 @@ TEST_F(ESocial, FailuresAnswerTheirTextsAndTheMonitorKeepsServing) {
   for (const auto& [comando, resposta] : casos) EXPECT_EQ(Pedir(*c, comando), resposta) << comando;
   EXPECT_TRUE(Pedidos("wsenviarloteeventos.svc").empty());
   EXPECT_EQ(Pedir(*c, "ESOCIAL.LimpareSocial"), Ok("Lista de Eventos Limpas com Sucesso"));
+  EXPECT_EQ(Pedir(*c, "VOZU.Ativo"), Ok("ATIVO"));
+}
+
+// A totalizer the government returned, given to ValidareSocial, is refused
+// by its name: the file opened, it is just no event to validate or send.
+TEST_F(ESocial, ValidatingATotalizerNamesIt) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  const std::string pasta = std::string(VERO_TESTDATA_DIR) + "/xsd-esocial/totalizadores/";
+  const std::pair<const char*, const char*> casos[] = {
+      {"s5001_13.xml", "S-5001 (evtBasesTrab"}, {"s5002_13.xml", "S-5002 (evtIrrfBenef"},
+      {"s5003_13.xml", "S-5003 (evtBasesFGTS"}, {"s5011_13.xml", "S-5011 (evtCS"},
+      {"s5012_13.xml", "S-5012 (evtIrrf"},      {"s5013_13.xml", "S-5013 (evtFGTS"},
+      {"s5501_12.xml", "S-5501 (evtTribProcTrab"}, {"s5503_12.xml", "S-5503 (evtFGTSProcTrab"},
+  };
+  for (const auto& [arquivo, evento] : casos)
+    EXPECT_EQ(Pedir(*c, "ESOCIAL.ValidareSocial(" + pasta + arquivo + ")"),
+              Erro("O arquivo " + pasta + arquivo + " contém o evento totalizador " + evento +
+                   "), que o eSocial devolve no retorno do lote: totalizadores não são validados nem enviados."))
+        << arquivo;
   EXPECT_EQ(Pedir(*c, "VOZU.Ativo"), Ok("ATIVO"));
 }
 

@@ -32,6 +32,9 @@ const std::string kData = "OK: \\d\\d/\\d\\d/\\d{4}\x03";
 const std::string kHora = "OK: \\d\\d:\\d\\d:\\d\\d\x03";
 const std::string kCertificados = "(como VOZU.ObterCertificados)";
 const std::string kVersao = "(versão)";
+const std::string kSemIdsESocial =
+    "ID do Empregador/Transmissor Inválido. Preencha IdEmpregador e IdTransmissor na seção [eSocial] da "
+    "configuração ({H}VeroRevaruz.ini).";
 
 // The generic names of the document families' tables, as the object F
 // answers them (the file names are under the home, {H}).
@@ -118,9 +121,9 @@ const std::vector<Familia> kFamilias = {
     // Without the identifiers every listed name is refused, the generic one
     // and the setters included; a name not listed is still invalid first.
     {"ESOCIAL", "",
-     {{"ESOCIAL.ObterCertificados", Erro("ID do Empregador/Transmissor Inválido.")},
-      {"ESOCIAL.SetIDEmpregador(12345678)", Erro("ID do Empregador/Transmissor Inválido.")},
-      {"ESOCIAL.LimpareSocial", Erro("ID do Empregador/Transmissor Inválido.")},
+     {{"ESOCIAL.ObterCertificados", Erro(kSemIdsESocial)},
+      {"ESOCIAL.SetIDEmpregador(12345678)", Erro(kSemIdsESocial)},
+      {"ESOCIAL.LimpareSocial", Erro(kSemIdsESocial)},
       {"ESOCIAL.Ativo", Erro("Comando inválido (ativo)")}},
      false},
     // The eSocial family has its component now (its own black-box tests):

@@ -158,9 +158,15 @@ TEST_F(CEPTeste, ValoresObrigatoriosAntesDeQualquerPedido) {
       {WS::wsByJG, "k", "", "CEP.BuscarPorCEP(01310100)", "Usuario é obrigatório e deve ser informado!"},
       {WS::wsByJG, "k", "u", "CEP.BuscarPorLogradouro(,Rua,Barao,SP)",
        "Logradouro, Cidade e UF é obrigatório e deve ser informado!"},
-      {WS::wsNenhum, "k", "u", "CEP.BuscarPorCEP(01310100)", "WebService TZaduZEVWSClass não implementa o método: BuscarPorCEP"},
+      // No provider: the component's refusal, then the setting that
+      // chooses one.
+      {WS::wsNenhum, "k", "u", "CEP.BuscarPorCEP(01310100)",
+       "WebService TZaduZEVWSClass não implementa o método: BuscarPorCEP. Nenhum provedor de CEP escolhido: defina "
+       "WebService na seção [CEP] (1 a 16)."},
       {WS::wsNenhum, "k", "u", "CEP.BuscarPorLogradouro(a,b,c,d,e)",
-       "WebService TZaduZEVWSClass não implementa o método: BuscarPorLogradouro"},
+       "WebService TZaduZEVWSClass não implementa o método: BuscarPorLogradouro. Nenhum provedor de CEP escolhido: "
+       "defina WebService na seção [CEP] (1 a 16)."},
+      {WS::wsNenhum, "k", "u", "CEP.BuscarPorCEP( - )", "CEP é obrigatório e deve ser informado!"},
       {WS::wsRepublicaVirtual, "k", "u", "CEP.BuscarPorLogradouro(a,b,c,d,e)",
        "WebService TVozuWSRepublicaVirtual não implementa o método: BuscarPorLogradouro"},
   };
@@ -193,6 +199,33 @@ TEST_F(CEPTeste, ErrosDoServicoEDoProvedor) {
     EXPECT_NE(std::string(e.what()).find("500"), std::string::npos) << e.what();
   }
   EXPECT_EQ(cep_.Enderecos.Count(), 0);
+}
+
+// Offline: the HTTP client's text carries the reason as this system's
+// transport gives it, whether the provider passes it on or wraps it.
+TEST_F(CEPTeste, SemRespostaDoServidorDizARazaoDoSistema) {
+  const std::string base = servidor_->Base();
+  const std::string porta = std::to_string(servidor_->Porta());
+  servidor_.reset();
+  const std::string http = "Erro HTTP: 0 \r\nSocket Error: 7 Failed to connect to 127.0.0.1 port " + porta + " ";
+  const struct {
+    WS ws;
+    std::string comando, inicio, url;
+  } casos[] = {
+      {WS::wsViaCep, "CEP.BuscarPorCEP(01310100)", http, base + "/ws/01310100/json"},
+      {WS::wsCorreiosSIGEP, "CEP.BuscarPorCEP(01310100)",
+       "Ocorreu o seguinte erro ao consumir o WebService dos correios:\n  - " + http,
+       base + "/SigepMasterJPA/AtendeClienteService/AtendeCliente?wsdl"},
+  };
+  cep_.Usuario = "u";
+  cep_.Senha = "s";
+  for (const auto& c : casos) {
+    cep_.SetWebService(c.ws);
+    const std::string erro = Erro(c.comando);
+    EXPECT_EQ(erro.rfind(c.inicio, 0), 0u) << erro;
+    EXPECT_NE(erro.find("\r\nURL: " + c.url + "\r\n"), std::string::npos) << erro;
+    EXPECT_EQ(cep_.Enderecos.Count(), 0);
+  }
 }
 
 TEST_F(CEPTeste, ContagemMalFormadaDaByJGERecusadaComMensagemPropria) {

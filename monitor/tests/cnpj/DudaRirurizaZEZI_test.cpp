@@ -272,11 +272,31 @@ TEST_F(CNPJTeste, ErrosDosProvedores) {
 }
 
 TEST_F(CNPJTeste, SemRespostaDoServidor) {
-  // A port nobody listens on: the socket's error stands for the code.
+  // A port nobody listens on: no code came to report, so the transport's
+  // own reason and the settings to look at, never a blank record.
+  const std::string base = servidor_->Base();
+  const std::string porta = std::to_string(servidor_->Porta());
   servidor_.reset();
-  cnpj_.Provedor = cwsBrasilAPI;
-  const std::string erro = Erro("CNPJ.Consultar(11222333000181)");
-  EXPECT_TRUE(erro.starts_with("Erro:10061 - ")) << erro;
+  const std::string verifique =
+      ". Verifique a conexão e o proxy (Proxy_Host e Proxy_Port da seção [CEP], que a consulta de CNPJ usa) ou "
+      "escolha outro provedor em Provedor da seção [ConsultaCNPJ].";
+  const std::pair<TZadoVUZIZazuvizuZI, std::string> casos[] = {
+      {cwsBrasilAPI, "/api/cnpj/v1/11222333000181"},
+      {cwsReceitaWS, "/v1/cnpj/11222333000181"},
+      {cwsCNPJWS, "/cnpj/11222333000181"},
+      {cwsMinhaReceita, "/11222333000181"},
+  };
+  for (const auto& [provedor, caminho] : casos) {
+    cnpj_.Provedor = provedor;
+    const std::string erro = Erro("CNPJ.Consultar(11222333000181)");
+    EXPECT_EQ(erro.rfind("Sem resposta do provedor de CNPJ (" + base + caminho +
+                             "): Failed to connect to 127.0.0.1 port " + porta + " ",
+                         0),
+              0u)
+        << erro;
+    EXPECT_TRUE(erro.ends_with(verifique)) << erro;
+    EXPECT_THROW(cnpj_.Consultar("11222333000181"), EDudaRirurizaZEZISemResposta);
+  }
 }
 
 TEST_F(CNPJTeste, CopiaDosResultados) {
@@ -320,13 +340,15 @@ TEST_F(CNPJTeste, VerificacoesDoComando) {
   cnpj_.Provedor = cwsBrasilAPI;
   EXPECT_EQ(Erro("CNPJ.Consultar(11144477735)"), cpf);
   EXPECT_TRUE(servidor_->Pedidos().empty());
-  // No provider: the component's current (empty) results.
+  // No provider: nothing is asked, and a blank record must not pass for a
+  // company found; the error names the setting to choose.
   cnpj_.Provedor = cwsNenhum;
-  TConsulta vazia{};
-  vazia.Capital = "0";
-  vazia.Abertura = "";
-  vazia.Razao = vazia.UF = "";
-  EXPECT_EQ(Executar("CNPJ.Consultar(11222333000181)"), Ini(vazia));
+  EXPECT_EQ(Erro("CNPJ.Consultar(11222333000181)"),
+            "Nenhum provedor de consulta de CNPJ escolhido: defina Provedor na seção [ConsultaCNPJ] "
+            "(1 BrasilAPI, 2 ReceitaWS, 3 CNPJWS, 4 MinhaReceita) ou use CNPJ.SetProvedor.");
+  // The component's own check still comes first.
+  EXPECT_EQ(Erro("CNPJ.Consultar(11144477735)"), cpf);
+  EXPECT_TRUE(servidor_->Pedidos().empty());
 }
 
 TEST_F(CNPJTeste, Captcha) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <regex>
 #include <string>
@@ -247,6 +248,90 @@ TEST_F(ComandoseSocial, ValidationAndQueriesDiscardTheEventsLoadedBefore) {
   const std::string r = Rodar("ESOCIAL.ConsultareSocial(1.2.201802.0000000000000061262)");
   EXPECT_EQ(r.rfind("[Envio]\r\nCodigo=101\r\n", 0), 0u) << r;
   EXPECT_EQ(eSocial.Eventos().Count(), 0);
+}
+
+// A totalizer is what the government returns, not an event to send: given
+// to the loading commands it is refused by its name, whether as a file or
+// as a text, and the list is left as it was; a file the list takes nothing
+// from for another reason keeps the failure to load it.
+TEST_F(ComandoseSocial, TotalizersAreRefusedByName) {
+  const std::string pastaTot = std::string(VERO_TESTDATA_DIR) + "/xsd-esocial/totalizadores/";
+  const std::string fim = "), que o eSocial devolve no retorno do lote: totalizadores não são validados nem enviados.";
+  const struct {
+    const char* arquivo;
+    const char* codigo;
+    const char* tag;
+  } casos[] = {
+      {"s5001_13.xml", "S-5001", "evtBasesTrab"}, {"s5002_13.xml", "S-5002", "evtIrrfBenef"},
+      {"s5003_13.xml", "S-5003", "evtBasesFGTS"}, {"s5011_13.xml", "S-5011", "evtCS"},
+      {"s5012_13.xml", "S-5012", "evtIrrf"},      {"s5013_13.xml", "S-5013", "evtFGTS"},
+      {"s5501_13.xml", "S-5501", "evtTribProcTrab"}, {"s5503_13.xml", "S-5503", "evtFGTSProcTrab"},
+      {"s5001_12.xml", "S-5001", "evtBasesTrab"}, {"s5012_12.xml", "S-5012", "evtIrrf"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.arquivo);
+    const std::string arquivo = pastaTot + c.arquivo;
+    const std::string esperado = std::string(" contém o evento totalizador ") + c.codigo + " (" + c.tag + fim;
+    EXPECT_EQ(Erro("ESOCIAL.ValidareSocial(" + arquivo + ")"), "O arquivo " + arquivo + esperado);
+    EXPECT_EQ(Erro("ESOCIAL.CarregarXMLEventoeSocial(" + arquivo + ")"), "O arquivo " + arquivo + esperado);
+    std::string xml;
+    {
+      std::ifstream f(arquivo, std::ios::binary);
+      xml.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    ASSERT_NE(xml.find(std::string("<") + c.tag + " Id="), std::string::npos);
+    EXPECT_EQ(Erro("ESOCIAL.CarregarXMLEventoeSocial(\"" + xml + "\")"), "O XML" + esperado);
+  }
+  // By the event element too, a prefix allowed; a tag that only begins
+  // another's is not taken for it.
+  EXPECT_EQ(Erro("ESOCIAL.CarregarXMLEventoeSocial(\"<eSocial><evtIrrf Id='ID1'/></eSocial>\")"),
+            "O XML contém o evento totalizador S-5012 (evtIrrf" + fim);
+  EXPECT_EQ(Erro("ESOCIAL.CarregarXMLEventoeSocial(\"<es:eSocial><es:evtIrrfBenef>x</es:evtIrrfBenef></es:eSocial>\")"),
+            "O XML contém o evento totalizador S-5002 (evtIrrfBenef" + fim);
+  EXPECT_EQ(eSocial.Eventos().Count(), 0);
+  // A refused totalizer leaves what was loaded before it.
+  Rodar("ESOCIAL.CarregarXMLEventoeSocial(\"" + Evento(1) + "\")");
+  EXPECT_NE(Erro("ESOCIAL.CarregarXMLEventoeSocial(" + pastaTot + "s5002_13.xml)"), "(nothing raised)");
+  EXPECT_EQ(eSocial.Eventos().Count(), 1);
+  // What is no totalizer keeps the failure to load.
+  const std::string outro = pasta.Write("cargo.xml", "<eSocial><evtTabCargo Id='ID1'/></eSocial>");
+  EXPECT_EQ(Erro("ESOCIAL.ValidareSocial(" + outro + ")"), "Erro ao abrir o arquivo do eSocial: " + outro);
+  EXPECT_EQ(Erro("ESOCIAL.CarregarXMLEventoeSocial(\"<eSocial><evtIrrfX/></eSocial>\")"), "Erro ao carregar eSocial");
+  EXPECT_EQ(eSocial.Eventos().Count(), 0);
+  EXPECT_EQ(container->Validados, 0);
+}
+
+// Every command is refused until both identifiers are set, the setters
+// too: the refusal names the keys still empty and the file they go in.
+TEST_F(ComandoseSocial, RefusalNamesTheIdentifierKeysToFill) {
+  auto& geral = eSocial.Configuracoes().Geral();
+  const std::string inicio = "ID do Empregador/Transmissor Inválido. Preencha ";
+  const std::string fim = " na seção [eSocial] da configuração (" + pasta.Path("VeroRevaruz.ini") + ").";
+  const struct {
+    const char* empregador;
+    const char* transmissor;
+    const char* chaves;
+  } casos[] = {
+      {"", "", "IdEmpregador e IdTransmissor"},
+      {"1", "", "IdTransmissor"},
+      {"", "1", "IdEmpregador"},
+  };
+  for (const auto& c : casos) {
+    geral.SetIdEmpregador(c.empregador);
+    geral.SetIdTransmissor(c.transmissor);
+    for (const char* comando : {"ESOCIAL.SetIDEmpregador(123)", "ESOCIAL.LimpareSocial", "ESOCIAL.ObterCertificados"})
+      EXPECT_EQ(Erro(comando), inicio + c.chaves + fim) << comando;
+  }
+  // Without a configuration file the keys are still named.
+  TVozuObjetoeSocial semArquivo{nullptr, eSocial};
+  TVozuCmd cmd;
+  cmd.SetComando("ESOCIAL.LimpareSocial");
+  try {
+    semArquivo.Executar(cmd);
+    ADD_FAILURE() << "nothing raised";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()), inicio + "IdEmpregador" + " na seção [eSocial] da configuração.");
+  }
 }
 
 }  // namespace
