@@ -194,8 +194,8 @@ def main():
         else:
             shutil.rmtree(trabalho, ignore_errors=True)
     if r.returncode != 0:
-        print("check-release-deps: ./run.sh needs a package that only the test installer brings "
-              "(scripts/install-deps.sh): see above", file=sys.stderr)
+        print("check-release-deps: ./run.sh failed with the files of the test-only packages hidden "
+              "(see above): what it needs of them belongs in scripts/install-deps.sh", file=sys.stderr)
         sys.exit(1)
     print("check-release-deps: the release build runs with the program's packages alone")
 
