@@ -7,9 +7,8 @@
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
-#include <libxml/tree.h>
 
-#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "documents/bpe/BPeXmlWriter.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "testsupport/AmostrasDFe.h"
+#include "testsupport/FolhasXml.h"
 #include "testsupport/JuizAssinatura.h"
 #include "testsupport/ServidorSefaz.h"
 
@@ -39,41 +39,8 @@ class FusoDoEstado {
   vero::foundation::TTimeZoneModoDeteccao anterior_;
 };
 
-// Every attribute and every element holding text, as path=value in document
-// order; the signature's subtree is left out when asked.
-void Folhas(xmlNodePtr no, const std::string& caminho, bool semAssinatura, std::vector<std::string>& r) {
-  // Attributes in name order: their order means nothing.
-  std::vector<std::string> atributos;
-  for (xmlAttrPtr a = no->properties; a != nullptr; a = a->next) {
-    xmlChar* v = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(a));
-    atributos.push_back(caminho + "@" + reinterpret_cast<const char*>(a->name) + "=" + reinterpret_cast<const char*>(v));
-    xmlFree(v);
-  }
-  std::sort(atributos.begin(), atributos.end());
-  r.insert(r.end(), atributos.begin(), atributos.end());
-  bool filhos = false;
-  for (xmlNodePtr f = no->children; f != nullptr; f = f->next) {
-    if (f->type != XML_ELEMENT_NODE) continue;
-    filhos = true;
-    const std::string nome = reinterpret_cast<const char*>(f->name);
-    if (semAssinatura && nome == "Signature") continue;
-    Folhas(f, caminho + "/" + nome, semAssinatura, r);
-  }
-  if (!filhos) {
-    xmlChar* v = xmlNodeGetContent(no);
-    r.push_back(caminho + "=" + reinterpret_cast<const char*>(v));
-    xmlFree(v);
-  }
-}
-
 std::vector<std::string> Folhas(const std::string& xml, bool semAssinatura = false) {
-  std::vector<std::string> r;
-  xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, XML_PARSE_NONET);
-  if (doc == nullptr) return {"<not well formed>"};
-  xmlNodePtr raiz = xmlDocGetRootElement(doc);
-  Folhas(raiz, reinterpret_cast<const char*>(raiz->name), semAssinatura, r);
-  xmlFreeDoc(doc);
-  return r;
+  return vero::testsupport::FolhasXml(xml, semAssinatura ? std::set<std::string>{"Signature"} : std::set<std::string>{});
 }
 
 std::string Juntar(const std::vector<std::string>& v) {

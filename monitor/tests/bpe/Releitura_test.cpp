@@ -6,16 +6,16 @@
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
-#include <libxml/tree.h>
 
-#include <algorithm>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "foundation/dates/TimeZoneConf.h"
 #include "monitor/tests/bpe/ObjetoBPeTeste.h"
 #include "testsupport/AmostrasDFe.h"
+#include "testsupport/FolhasXml.h"
 #include "testsupport/JuizAssinatura.h"
 #include "testsupport/ServidorSefaz.h"
 
@@ -24,42 +24,12 @@ namespace {
 
 const std::string kBilheteAssinado = std::string(VERO_TESTDATA_DIR) + "/bpe-releitura/bpe-assinado.xml";
 
-// Every attribute and every element holding text, as path=value in document
-// order, the signature and the QR text left out when asked.
-void Folhas(xmlNodePtr no, const std::string& caminho, bool soBilhete, std::vector<std::string>& r) {
-  // Attributes in name order: their order means nothing.
-  std::vector<std::string> atributos;
-  for (xmlAttrPtr a = no->properties; a != nullptr; a = a->next) {
-    xmlChar* v = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(a));
-    atributos.push_back(caminho + "@" + reinterpret_cast<const char*>(a->name) + "=" + reinterpret_cast<const char*>(v));
-    xmlFree(v);
-  }
-  std::sort(atributos.begin(), atributos.end());
-  r.insert(r.end(), atributos.begin(), atributos.end());
-  bool filhos = false;
-  for (xmlNodePtr f = no->children; f != nullptr; f = f->next) {
-    if (f->type != XML_ELEMENT_NODE) continue;
-    filhos = true;
-    const std::string nome = reinterpret_cast<const char*>(f->name);
-    if (soBilhete && (nome == "Signature" || nome == "infBPeSupl")) continue;
-    Folhas(f, caminho + "/" + nome, soBilhete, r);
-  }
-  if (!filhos) {
-    xmlChar* v = xmlNodeGetContent(no);
-    r.push_back(caminho + "=" + reinterpret_cast<const char*>(v));
-    xmlFree(v);
-  }
-}
-
+// The ticket's leaves, the signature and the QR text left out when asked.
 std::string Folhas(const std::string& xml, bool soBilhete) {
-  std::vector<std::string> r;
-  xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, XML_PARSE_NONET);
-  if (doc == nullptr) return "<not well formed>";
-  xmlNodePtr raiz = xmlDocGetRootElement(doc);
-  Folhas(raiz, reinterpret_cast<const char*>(raiz->name), soBilhete, r);
-  xmlFreeDoc(doc);
   std::string t;
-  for (const std::string& s : r) t += s + "\n";
+  for (const std::string& f : vero::testsupport::FolhasXml(
+           xml, soBilhete ? std::set<std::string>{"Signature", "infBPeSupl"} : std::set<std::string>{}))
+    t += f + "\n";
   return t;
 }
 
