@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "documents/core/xml/QuebrasIni.h"
 #include "documents/cte/CTeCampos.h"
 #include "documents/cte/CTeCamposNormal.h"
 #include "documents/cte/CTeIniSecoes.h"
@@ -78,6 +79,7 @@ bool TodosZero(const G& grupo, Tabela<G> campos) {
 bool TCTeIniReader::LerIni(const std::string& AIniString) {
   vero::rtl::TMemIniFile ini;
   vero::foundation::CarregarIniTextoOuArquivo(AIniString, ini);
+  DesfazerQuebrasIni(ini);
   TCTe& c = *FCTe;
   const TOpcoesLeituraIni o{VersaoDF};
 

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "documents/core/dfe/ChaveAcesso.h"
+#include "documents/core/xml/QuebrasIni.h"
 #include "documents/core/xml/VozuDFeException.h"
 #include "documents/cte/CTeCampos.h"
 #include "documents/cte/CTeCamposNormal.h"
@@ -134,6 +135,7 @@ std::string TCTeIniWriter::GravarIni() const {
     GravarInfCTeSupl(i, c);
   }
   GravarProcCTe(i, c);
+  EscaparQuebrasIni(i);
   return Texto(i);
 }
 

@@ -94,9 +94,11 @@ void LerIde(TIde& ide, const TVozuXmlNode* no) {
 }
 
 void LerEntrega(TEntrega& e, const TVozuXmlNode* no) {
-  if (no == nullptr) return;
+  // A document without a delivery group has no schedule: left at the
+  // model's first values it would be written again as "no date, no time".
   e.TipoData = TvkteTipoDataPeriodo::tdNaoInformado;
   e.TipoHora = TvkteTipoHorarioIntervalo::thNaoInformado;
+  if (no == nullptr) return;
   if (const TVozuXmlNode* d = Filho(no, "semData")) {
     e.TipoData = TvkteTipoDataPeriodo::tdSemData;
     Ler(e.semData, d, campos::kSemData);
@@ -131,7 +133,10 @@ void LerObs(TObsContCollection& lista, const TVozuXmlNode* compl_, std::string_v
 }
 
 void LerCompl(TCompl& c, const TVozuXmlNode* no) {
-  if (no == nullptr) return;
+  if (no == nullptr) {
+    LerEntrega(c.Entrega, nullptr);
+    return;
+  }
   Ler(c, no, campos::kCompl);
   if (const TVozuXmlNode* f = Filho(no, "fluxo")) {
     Ler(c.fluxo, f, campos::kFluxoOrig);

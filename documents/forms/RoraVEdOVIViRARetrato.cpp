@@ -191,7 +191,7 @@ TfrmDACTeRLRetrato::TfrmDACTeRLRetrato() {
     rliPagina->Digitos = 2;
     rliPagina->Font = FontePx(9, false, kTimes);
     Caixa(B, rllEmissao, "rllEmissao", "DATA E HORA DE EMISSÃO", 514, 32, 117);
-    LinhaH(B, "rlsLinhaH03", 311, 56, 320);
+    rlsLinhaH03 = &LinhaH(B, "rlsLinhaH03", 311, 56, 320);
     rlbCodigoBarras = &B.Add<TRLBarcode>("rlbCodigoBarras", 318, 60, 306, 36);
     Rotulo(B, "cap_rllChave", 314, 99, 100, 7, false, "Chave de acesso");
     rllChave = &Rotulo(B, "rllChave", 314, 108, 316, 9, true, "", TRLAlignment::taCenter);
@@ -201,7 +201,7 @@ TfrmDACTeRLRetrato::TfrmDACTeRLRetrato() {
     rllVariavel2 = &Rotulo(B, "rllVariavel2", 314, 133, 316, 8, false, "", TRLAlignment::taCenter);
     RLBarcode1 = &B.Add<TRLBarcode>("RLBarcode1", 330, 120, 290, 28);
     RLBarcode1->Visible = false;
-    LinhaV(B, "rlsLinhaV07", 631, 0, 150);
+    rlsLinhaV07 = &LinhaV(B, "rlsLinhaV07", 631, 0, 150);
     Caixa(B, rllModal, "rllModal", "MODAL", 631, 0, 111);
     Caixa(B, rllInscSuframa, "rllInscSuframa", "INSC. SUFRAMA DO DESTINATÁRIO", 631, 24, 111);
     imgQRCode = &B.Add<TRLQRCode>("imgQRCode", 641, 50, 96, 96);
@@ -669,6 +669,10 @@ void TfrmDACTeRLRetrato::RLCTeBeforePrint(TRLReport&, bool&) {
   }
   Title = "CT-e: " + NumeroNoveDigitos(c.ide.nCT);
   if (rtl::Trim(c.infCTeSupl.qrCodCTe).empty()) {
+    // Without the QR code the key and the notice take its column: the rule
+    // beside them stops under the modal box so it does not cross them.
+    rlsLinhaV07->Height = 26;
+    rlsLinhaH03->Width = 427;
     rlbCodigoBarras->Width = rllVariavel1->Width = rllVariavel2->Width = 419;
     imgQRCode->Visible = false;
   } else {

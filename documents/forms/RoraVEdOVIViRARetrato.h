@@ -35,6 +35,7 @@ class TfrmDACTeRLRetrato : public TfrmDACTeRL {
   report::TRLSystemInfo* rliPagina;
   report::TRLBarcode *rlbCodigoBarras, *RLBarcode1;
   report::TRLQRCode* imgQRCode;
+  report::TRLDraw *rlsLinhaV07, *rlsLinhaH03;
   // Parties.
   report::TRLLabel *rllNatOperacao, *rllOrigPrestacao, *rllDestPrestacao;
   struct TBlocoParte {

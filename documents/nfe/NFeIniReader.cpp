@@ -1,5 +1,6 @@
 #include "documents/nfe/NFeIniReader.h"
 
+#include "documents/core/xml/QuebrasIni.h"
 #include "documents/nfe/NFeIniCampos.h"
 #include "foundation/runtime/IniFile.h"
 #include "foundation/runtime/SysUtils.h"
@@ -63,6 +64,7 @@ void LerComPadrao(const TCustomIniFile& i, const std::string& secao, G& grupo, T
 bool TNFeIniReader::LerIni(const std::string& AIniString) {
   vero::rtl::TMemIniFile ini;
   vero::foundation::CarregarIniTextoOuArquivo(AIniString, ini);
+  DesfazerQuebrasIni(ini);
 
   std::string versao;
   if (!LerChavesIni(ini, "infNFe", "versao", versao)) versao = vknConversaoNFe::VersaoDFToStr(VersaoDF);

@@ -1,6 +1,7 @@
 #include "documents/nfe/NFeIniWriter.h"
 
 #include "documents/core/dfe/ChaveAcesso.h"
+#include "documents/core/xml/QuebrasIni.h"
 #include "documents/nfe/NFeIniCampos.h"
 #include "documents/nfe/VozuNFe.h"
 #include "foundation/runtime/IniFile.h"
@@ -49,6 +50,7 @@ std::string TNFeIniWriter::GravarIni() const {
     i.WriteString(SecaoContada("autXML", p + 1, 2), "CNPJCPF", FNFe.autXML[p]->CNPJCPF);
   GravarTransporteEPagamento(i);
   GravarFechamento(i);
+  EscaparQuebrasIni(i);
 
   vero::rtl::TStringList linhas;
   i.GetStrings(linhas);

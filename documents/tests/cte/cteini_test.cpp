@@ -537,6 +537,35 @@ TEST(CTeIniCompl, ObsContPrefereCampoEGravaXCampo) {
   EXPECT_EQ(Valor(t, "ObsFisco001", "xTexto"), "G");
 }
 
+// An observation of several lines goes through the INI whole: its line is
+// written with CR, LF and the backslash escaped, and read back as it was; a
+// text without a line break is written as it stands.
+TEST(CTeIniCompl, ObservacaoDeVariasLinhasVoltaIgual) {
+  const struct {
+    std::string texto;
+    std::string linha;  // the "xObs" line of the INI text
+  } casos[] = {
+      {"PRIMEIRA LINHA\r\nSEGUNDA LINHA\r\nTERCEIRA", "xObs=PRIMEIRA LINHA\\X0D\\X0ASEGUNDA LINHA\\X0D\\X0ATERCEIRA"},
+      {"SO LF\nE SO CR\rFIM", "xObs=SO LF\\X0AE SO CR\\X0DFIM"},
+      {"\r\nCOMECA E TERMINA NUMA QUEBRA\r\n", "xObs=\\X0D\\X0ACOMECA E TERMINA NUMA QUEBRA\\X0D\\X0A"},
+      // The reader turns "\x" escapes of the text into bytes first: those
+      // of a value of several lines are kept apart.
+      {"PASTA C:\\notas\\x0A\\x41\nLINHA 2", "xObs=PASTA C:\\X5Cnotas\\X5Cx0A\\X5Cx41\\X0ALINHA 2"},
+      {"SEM QUEBRA, PASTA C:\\notas\\novas", "xObs=SEM QUEBRA, PASTA C:\\notas\\novas"},
+  };
+  for (const auto& c : casos) {
+    TCTe cte;
+    cte.ide.mod = 57;
+    cte.compl_.xObs = c.texto;
+    const std::string t = Gravar(cte);
+    EXPECT_NE(t.find("\r\n" + c.linha + "\r\n"), std::string::npos) << t;
+    TCTe lido;
+    Ler(lido, t);
+    EXPECT_EQ(lido.compl_.xObs, c.texto) << c.linha;
+    EXPECT_NE(Gravar(lido).find("\r\n" + c.linha + "\r\n"), std::string::npos);
+  }
+}
+
 TEST(CTeIniCompl, OrdemDasChaves) {
   TCTe cte;
   cte.ide.mod = 57;

@@ -116,21 +116,16 @@ TEST_P(CTeLeitoresTest, OsDoisLeitoresConcordamNosCampos) {
   EXPECT_EQ(d, esperadas) << texto;
 }
 
-// A sample without "Entrega": the current reader sets the delivery
-// selectors only when it reads that group, so the model keeps its default
-// (no date, no time) and the writer writes it; the older one sets both to
-// "not informed" whenever "compl" is present, and nothing is written. The
-// CT-e OS has no delivery group.
-const std::vector<std::string> kSemEntrega = {"-/compl/Entrega/semData/tpPer=0", "-/compl/Entrega/semHora/tpHor=0"};
-
+// Both read a sample without "Entrega" as a schedule not informed, and
+// nothing is written for it. The CT-e OS has no delivery group.
 INSTANTIATE_TEST_SUITE_P(
     Amostras, CTeLeitoresTest,
     ::testing::Values(
         Amostra{"35170799999999999999670000000000261309301440-cte-of.xml", TVersaoCTe::ve300, TModeloCTe::moCTeOS, {}},
         Amostra{"35190602427026001207570040000522031000522035-cte-multimodal.xml", TVersaoCTe::ve300,
-                TModeloCTe::moCTe, kSemEntrega},
-        Amostra{"43120178408960000182570010000000041000000047-cte.xml", TVersaoCTe::ve300, TModeloCTe::moCTe, kSemEntrega},
-        Amostra{"51160624686092000173570010000000031000000020-cte.XML", TVersaoCTe::ve300, TModeloCTe::moCTe, kSemEntrega}));
+                TModeloCTe::moCTe, {}},
+        Amostra{"43120178408960000182570010000000041000000047-cte.xml", TVersaoCTe::ve300, TModeloCTe::moCTe, {}},
+        Amostra{"51160624686092000173570010000000031000000020-cte.XML", TVersaoCTe::ve300, TModeloCTe::moCTe, {}}));
 
 // The INI fixtures, written as 4.00, read back by both readers.
 struct Fixture {

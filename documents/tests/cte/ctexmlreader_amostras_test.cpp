@@ -102,8 +102,7 @@ TEST_P(CTeXmlReaderAmostraTest, LidaEEscritaDeNovoComo300) {
 // What the writer does otherwise, by the layout's rules: it works out the
 // check digit (and so the key) itself, and the States' offset of the
 // moment; it leaves out zero tax and component values and an empty
-// "fluxo"; it writes a delivery group by the model's default (no date, no
-// time); texts lose their accents and doubled blanks; in homologation the
+// "fluxo"; texts lose their accents and doubled blanks; in homologation the
 // parties' names are the layout's; an empty service type reads as the
 // first one; with a taker outside the ICMS and two States the destination
 // State's ICMS group is written even with no values.
@@ -120,8 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "-/CTeOS/infCte@Id=CTe35170799999999999999670000000000261309301440"}},
         Amostra{"35190602427026001207570040000522031000522035-cte-multimodal.xml",
                 TModeloCTe::moCTe,
-                {"+/CTe/infCte/compl/Entrega/semData/tpPer=0", "+/CTe/infCte/compl/Entrega/semHora/tpHor=0",
-                 "+/CTe/infCte/compl/ObsCont/xTexto=O valor aproximado de tributos incidentes sobre o preco deste "
+                {"+/CTe/infCte/compl/ObsCont/xTexto=O valor aproximado de tributos incidentes sobre o preco deste "
                  "servico e de R$ 1918,76.",
                  "+/CTe/infCte/compl/xObs=Qtde: 1 container de 40 HC pes; / Com Ova, Sem Desova / Modal:PORTA A "
                  "PORTA / Valor Comercial: 204166,06 / DATA DE COLETA DA CARGA NO ARMAZEM DO EMBARCADOR: 14/06/2019",
@@ -135,8 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "-/CTe/infCte@Id=CTe35190611111111111111570040000222221000222222"}},
         Amostra{"43120178408960000182570010000000041000000047-cte.xml",
                 TModeloCTe::moCTe,
-                {"+/CTe/infCte/compl/Entrega/semData/tpPer=0", "+/CTe/infCte/compl/Entrega/semHora/tpHor=0",
-                 "+/CTe/infCte/dest/xNome=" + kHomologacao, "+/CTe/infCte/exped/xNome=" + kHomologacao,
+                {"+/CTe/infCte/dest/xNome=" + kHomologacao, "+/CTe/infCte/exped/xNome=" + kHomologacao,
                  "+/CTe/infCte/ide/cDV=4", "+/CTe/infCte/ide/tpServ=0",
                  "+/CTe/infCte/imp/ICMSUFFim/pFCPUFFim=0.00", "+/CTe/infCte/imp/ICMSUFFim/pICMSInter=0.00",
                  "+/CTe/infCte/imp/ICMSUFFim/pICMSUFFim=0.00", "+/CTe/infCte/imp/ICMSUFFim/vBCUFFim=0.00",
@@ -150,8 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "-/CTe/infCte@Id=CTe43120178408960000182570010000000041000000047"}},
         Amostra{"51160624686092000173570010000000031000000020-cte.XML",
                 TModeloCTe::moCTe,
-                {"+/CTe/infCte/compl/Entrega/semData/tpPer=0", "+/CTe/infCte/compl/Entrega/semHora/tpHor=0",
-                 "+/CTe/infCte/dest/xNome=" + kHomologacao, "+/CTe/infCte/ide/dhEmi=2016-06-07T17:58:40-04:00",
+                {"+/CTe/infCte/dest/xNome=" + kHomologacao, "+/CTe/infCte/ide/dhEmi=2016-06-07T17:58:40-04:00",
                  "+/CTe/infCte/rem/xNome=" + kHomologacao, "-/CTe/infCte/compl/fluxo=",
                  "-/CTe/infCte/dest/xNome=FRICAL FRIGORIFICO LTDA EPP",
                  "-/CTe/infCte/ide/dhEmi=2016-06-07T17:58:40-02:00", "-/CTe/infCte/rem/xNome=ROGERIO MARCIO TOLARDO"}}));

@@ -360,11 +360,7 @@ TEST_P(CTeIdaEVoltaTest, EscritoLidoEEscritoDeNovo) {
   const std::string xml = Escrever(original, c.modelo, c.versao);
   ASSERT_NE(xml.find(c.marca), std::string::npos) << xml.substr(0, 3000);
   TCTe lido;
-  // A document without "Entrega" leaves the group as the model starts it;
-  // the fixture's model says no delivery was given, and so does this one.
-  lido.compl_.Entrega.TipoData = TvkteTipoDataPeriodo::tdNaoInformado;
-  lido.compl_.Entrega.TipoHora = TvkteTipoHorarioIntervalo::thNaoInformado;
-  // Nor is the taker's role of "toma" read: the simplified CT-e writes it
+  // The taker's role of "toma" is not read: the simplified CT-e writes it
   // from the model, which keeps it.
   lido.toma.toma = original.toma.toma;
   TCTeXmlReader leitor(&lido);

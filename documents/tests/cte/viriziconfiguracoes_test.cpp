@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "documents/core/dfe/RecursosDFe.h"
+#include "documents/cte/CTeClass.h"
 #include "documents/cte/ViriZIr.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/IniFile.h"
 #include "foundation/runtime/StringList.h"
+#include "foundation/text/VozuUtilBase.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::cte {
@@ -210,7 +212,7 @@ TEST_F(TabelaServicosCTe, EstadosSeguemSeuAutorizador) {
        "https://homologacao.nfe.fazenda.sp.gov.br/ws/CTeRecepcaoSincV4/CTeRecepcaoSincV4.asmx"},
       {"GTVe", "SVRS", true, "CTeRecepcaoGTVe", 4.0,
        "https://cte-homologacao.svrs.rs.gov.br/ws/CTeRecepcaoGTVeV4/CTeRecepcaoGTVeV4.asmx"},
-      {"CTe", "RS", false, "URL-QRCode", 0, "https://cte.svrs.rs.gov.br/cte/qrCode"},
+      {"CTe", "RS", false, "URL-QRCode", 0, "https://dfe-portal.svrs.rs.gov.br/cte/qrCode"},
       {"CTe", "AN", false, "CTeDistribuicaoDFe", 1.0,
        "https://www1.cte.fazenda.gov.br/CTeDistribuicaoDFe/CTeDistribuicaoDFe.asmx"},
       // The state's empty entry does not stop the redirection.
@@ -257,6 +259,46 @@ TEST_F(TabelaServicosCTe, ParametrosDoServicoPelaFormaDeEmissao) {
   cte.LerServicoDeParams(vkteConversaoCTe::TLayOutCTe::LayCTeRecepcao, versao, url);
   EXPECT_EQ(url, "https://cte.svrs.rs.gov.br/ws/cterecepcao/CteRecepcao.asmx");
   EXPECT_DOUBLE_EQ(versao, 3.0);
+}
+
+// The QR code of a CT-e against the addresses the authorities publish for
+// the authoriser of its State. Sources:
+// - SVRS: the notice of the Secretaria da Fazenda do Tocantins of 2 October
+//   2019 on the QR-code validation of CT-e and MDF-e (the State's CT-e are
+//   checked at this address), and the QR codes of authorised CT-e of States
+//   served by SVRS;
+// - SP: the QR codes of authorised CT-e of Sao Paulo (production); AP, PE and
+//   RR are authorised by Sao Paulo's virtual authoriser;
+// - PR: the QR codes of authorised CT-e of Parana (homologation).
+TEST_F(TabelaServicosCTe, QRCodeNoEnderecoPublicadoDoAutorizador) {
+  const char* const kSVRS = "https://dfe-portal.svrs.rs.gov.br/cte/qrCode";
+  const char* const kSP = "https://nfe.fazenda.sp.gov.br/CTeConsulta/qrCode";
+  const struct {
+    const char* uf;
+    bool homologacao;
+    const char* endereco;
+  } casos[] = {
+      {"AC", false, kSVRS}, {"AL", false, kSVRS}, {"AM", false, kSVRS}, {"BA", false, kSVRS}, {"CE", false, kSVRS},
+      {"DF", false, kSVRS}, {"ES", false, kSVRS}, {"GO", false, kSVRS}, {"MA", false, kSVRS}, {"PA", false, kSVRS},
+      {"PB", false, kSVRS}, {"PI", false, kSVRS}, {"RJ", false, kSVRS}, {"RN", false, kSVRS}, {"RO", false, kSVRS},
+      {"RS", false, kSVRS}, {"SC", false, kSVRS}, {"SE", false, kSVRS}, {"TO", false, kSVRS}, {"SP", false, kSP},
+      {"AP", false, kSP},   {"PE", false, kSP},   {"RR", false, kSP},
+      {"PR", true, "http://www.fazenda.pr.gov.br/cte/qrcode"},
+  };
+  const std::string chave = "35240106157250000116570010000001235123456780";
+  for (const auto& c : casos) {
+    for (const int modelo : {57, 67}) {
+      TCTe doc;
+      doc.ide.mod = modelo;
+      doc.ide.cUF = vero::foundation::UFparaCodigoUF(c.uf);
+      doc.ide.tpAmb = c.homologacao ? VozuDFeConversao::TVozuTipoAmbiente::taHomologacao
+                                    : VozuDFeConversao::TVozuTipoAmbiente::taProducao;
+      doc.infCte.Id = "CTe" + chave;
+      EXPECT_EQ(cte.ObterURLQRCode(doc),
+                std::string(c.endereco) + "?chCTe=" + chave + "&tpAmb=" + (c.homologacao ? "2" : "1"))
+          << c.uf << " " << modelo;
+    }
+  }
 }
 
 TEST_F(TabelaServicosCTe, CadaEstadoTemSecoesDosQuatroModelos) {

@@ -387,5 +387,27 @@ TEST(NFeIniWriterTest, IBSCBSOptionalGroupsAndTheirValues) {
   EXPECT_EQ(Secao(IniDoItem(55, "000"), "gIBSCBS001"), "vBC=0\r\nvIBS=0\r\n");
 }
 
+// Additional information of several lines comes back from the INI whole,
+// each key still on one line of the text.
+TEST(IniDaNota, InformacoesDeVariasLinhasVoltamInteiras) {
+  FusoDoEstado fuso;
+  TNFe nfe;
+  PreencherNota(nfe, 55);
+  nfe.infAdic.infCpl = "PEDIDO 123\r\nENTREGAR NA DOCA 2\r\nFRAGIL";
+  nfe.infAdic.infAdFisco = "REGIME ESPECIAL\nPROCESSO C:\\autos\\x0A";
+  TNFeXmlWriter escritor(nfe);
+  ASSERT_TRUE(GerarNota(escritor));
+  const std::string ini = TNFeIniWriter(nfe).GravarIni();
+  EXPECT_NE(ini.find("\r\ninfCpl=PEDIDO 123\\X0D\\X0AENTREGAR NA DOCA 2\\X0D\\X0AFRAGIL\r\n"), std::string::npos)
+      << ini;
+  TNFe lida;
+  LerDoIni(ini, lida);
+  EXPECT_EQ(lida.infAdic.infCpl, nfe.infAdic.infCpl);
+  EXPECT_EQ(lida.infAdic.infAdFisco, nfe.infAdic.infAdFisco);
+  TNFeXmlWriter outro(lida);
+  ASSERT_TRUE(GerarNota(outro));
+  EXPECT_EQ(TNFeIniWriter(lida).GravarIni(), ini);
+}
+
 }  // namespace
 }  // namespace vero::documents::nfe
