@@ -63,6 +63,8 @@ IVozuNFSeXProvider& TVozuNFSeX::ProviderOuErro() {
   return *fProvider;
 }
 
+vero::rtl::TDateTime TVozuNFSeX::Agora() const { return Relogio ? Relogio() : vero::rtl::Now(); }
+
 void TVozuNFSeX::AguardarMs(int AMilissegundos) {
   if (AMilissegundos <= 0) return;
   if (Aguardar) {

@@ -19,6 +19,7 @@
 #include "documents/nfse/VozuNFSeXConfiguracoes.h"
 #include "documents/nfse/VozuNFSeXProviderIntf.h"
 #include "documents/nfse/VozuNFSeXRespostas.h"
+#include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/StringList.h"
 
 namespace vero::documents::nfse {
@@ -170,6 +171,9 @@ struct TWebServices {
   TNFSeFechaSessaoResponse FechaSessao;
 };
 
+// The component's current date and time; the real clock when unset.
+using TRelogioNFSe = std::function<vero::rtl::TDateTime()>;
+
 // Makes the provider for a provider, version and own-API flag; nullptr when
 // none serves that combination.
 using TFabricaProvedorNFSe = std::function<std::unique_ptr<IVozuNFSeXProvider>(
@@ -201,6 +205,11 @@ class TVozuNFSeX : public TVozuDFe {
   // The waits of the follow-up queries after an emission, in milliseconds;
   // by default the thread sleeps.
   std::function<void(int AMilissegundos)> Aguardar;
+
+  // What the NFS-e code takes as "now" (messages, file names and their
+  // folders, dates an INI leaves out); a test sets a fixed one.
+  TRelogioNFSe Relogio;
+  vero::rtl::TDateTime Agora() const;
 
   // Reads the services table again from the file settings (or the built-in
   // one).

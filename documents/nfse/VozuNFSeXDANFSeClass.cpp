@@ -82,7 +82,7 @@ std::string TVozuNFSeXDANFSeClass::GetSeparadorPathPDF(const std::string& aIniti
 
   const TNFSe& nfse = fVozuNFSe->NotasFiscais().Items(0).NFSe();
   TArquivosConfNFSe& arquivos = fVozuNFSe->Configuracoes().Arquivos();
-  const vero::rtl::TDateTime data = arquivos.EmissaoPathNFSe() ? nfse.DataEmissao : vero::rtl::Now();
+  const vero::rtl::TDateTime data = arquivos.EmissaoPathNFSe() ? nfse.DataEmissao : fVozuNFSe->Agora();
   const std::string literal = arquivos.AdicionarLiteral() ? fVozuNFSe->ObterNomeModeloDFe() : "";
   const TIdentificacao& id = nfse.Prestador.IdentificacaoPrestador;
   return arquivos.GetPath(aInitialPath, literal, vero::foundation::OnlyNumber(id.CNPJCPF),

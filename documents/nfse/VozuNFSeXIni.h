@@ -103,6 +103,16 @@ using RaizDe = typename TCaminho<Ms...>::Raiz;
 template <auto... Ms>
 using TGrupoDe = TGrupoIni<RaizDe<Ms...>>;
 
+// Now and today as the provider's component tells them.
+template <typename G>
+vero::rtl::TDateTime Agora(const TGrupoIni<G>& v) {
+  return v.Contexto != nullptr && v.Contexto->Provedor != nullptr ? v.Contexto->Provedor->Agora() : vero::rtl::Now();
+}
+template <typename G>
+vero::rtl::TDateTime Hoje(const TGrupoIni<G>& v) {
+  return vero::rtl::DateOf(Agora(v));
+}
+
 // Member through the path, by its type (core Membro).
 template <auto... Ms>
 constexpr TMembroCampo<TGrupoDe<Ms...>> Acesso() {
@@ -183,7 +193,7 @@ constexpr TMembroCampo<TGrupoDe<Ms...>> AcessoDataOuHoje() {
   return {[](const V& v) {
             return TVariant(vero::rtl::DateToStr(C::Dono(*static_cast<const RaizDe<Ms...>*>(v.Grupo)).*(C::Campo)));
           },
-          [](V& v, const TVariant& x) { C::Dono(*v.Grupo).*(C::Campo) = DataRegional(x.AsString(), vero::rtl::Date()); }};
+          [](V& v, const TVariant& x) { C::Dono(*v.Grupo).*(C::Campo) = DataRegional(x.AsString(), Hoje(v)); }};
 }
 
 // A date the writer gives as today (or now) when it is not later than 0.
@@ -193,7 +203,7 @@ constexpr TMembroCampo<TGrupoDe<Ms...>> AcessoDataOuAgoraAoGravar() {
   using V = TGrupoDe<Ms...>;
   return {[](const V& v) {
             vero::rtl::TDateTime d = C::Dono(*static_cast<const RaizDe<Ms...>*>(v.Grupo)).*(C::Campo);
-            if (d <= 0) d = ComHora ? vero::rtl::Now() : vero::rtl::Date();
+            if (d <= 0) d = ComHora ? Agora(v) : Hoje(v);
             return TVariant::DataHora(d);
           },
           [](V& v, const TVariant& x) { C::Dono(*v.Grupo).*(C::Campo) = x.AsDateTime(); }};

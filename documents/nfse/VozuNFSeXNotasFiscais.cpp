@@ -117,7 +117,7 @@ std::string TNotaFiscal::CalcularNomeArquivo() const {
 
 std::string TNotaFiscal::CalcularPathArquivo() const {
   TArquivosConfNFSe& arq = fOwner->Configuracoes().Arquivos();
-  const TDateTime data = arq.EmissaoPathNFSe() ? fNFSe->DataEmissaoRps : vero::rtl::Now();
+  const TDateTime data = arq.EmissaoPathNFSe() ? fNFSe->DataEmissaoRps : fOwner->Agora();
   const TIdentificacao& id = fNFSe->Prestador.IdentificacaoPrestador;
   return vero::rtl::IncludeTrailingPathDelimiter(arq.GetPathRPS(data, id.CNPJCPF, id.InscricaoEstadual));
 }

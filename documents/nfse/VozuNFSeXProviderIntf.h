@@ -9,12 +9,16 @@
 #include "documents/nfse/VozuNFSeXClass.h"
 #include "documents/nfse/VozuNFSeXConversao.h"
 #include "documents/nfse/VozuNFSeXParametros.h"
+#include "foundation/runtime/DateTime.h"
 
 namespace vero::documents::nfse {
 
 class IVozuNFSeXProvider {
  public:
   virtual ~IVozuNFSeXProvider() = default;
+
+  // The "now" of the provider's component (the INI rows' today and now).
+  virtual vero::rtl::TDateTime Agora() { return vero::rtl::Now(); }
 
   // The five settings records the provider carries.
   virtual TConfigGeral& GetConfigGeral() = 0;

@@ -185,7 +185,7 @@ std::string TVozuNFSeXWebservice::ExtrairBody(const std::string& ARetorno) {
 
 std::string TVozuNFSeXWebservice::GerarPrefixoArquivo() {
   if (!PrefixoArquivo.empty()) return vero::foundation::TiraPontos(PrefixoArquivo);
-  return vero::rtl::FormatDateTime("yyyymmddhhnnss", vero::rtl::Now());
+  return vero::rtl::FormatDateTime("yyyymmddhhnnss", NFSe().Agora());
 }
 
 void TVozuNFSeXWebservice::Salvar(const std::string& ANome, const std::string& ATexto, bool AModoXml) {

@@ -29,9 +29,6 @@ constexpr TContentEncodingInfo kContentEncodings[] = {
     {THttpContentEncodingCompress::ecDeflate, "deflate"},
 };
 
-// The printable ASCII characters a URL element may not carry as they are.
-constexpr std::string_view kURLSpecials = "\"#%&+/:;<=>?@[\\]^`{|}";
-
 }  // namespace
 
 std::string ContentEncodingCompressToString(THttpContentEncodingCompress AValue) {
@@ -47,23 +44,6 @@ std::string TVozuHTTPQueryParams::GetAsURL() const {
     if (name.empty()) continue;
     if (!result.empty()) result += '&';
     result += EncodeURLElement(name) + "=" + EncodeURLElement(Values(name));
-  }
-  return result;
-}
-
-std::string EncodeURLElement(std::string_view AValue) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string result;
-  result.reserve(AValue.size());
-  for (char ch : AValue) {
-    const auto b = static_cast<unsigned char>(ch);
-    if (b <= 32 || b >= 127 || kURLSpecials.find(ch) != std::string_view::npos) {
-      result += '%';
-      result += kHex[b >> 4];
-      result += kHex[b & 0x0F];
-    } else {
-      result += ch;
-    }
   }
   return result;
 }

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "foundation/runtime/StringList.h"
+// EncodeURLElement, the shared URL-element escape.
+#include "foundation/text/VozuEscapar.h"
 
 namespace vero::foundation {
 
@@ -26,10 +28,6 @@ class TVozuHTTPQueryParams : public vero::rtl::TStringList {
   // first entry of that name.
   std::string GetAsURL() const;
 };
-
-// Every byte up to 32 and from 127, and " # % & + / : ; < = > ? @ [ \ ] ^ `
-// { | }, as "%" and two upper-case hexadecimal digits.
-std::string EncodeURLElement(std::string_view AValue);
 
 // Up to and including the last "/"; empty when there is none.
 std::string GetURLBasePath(std::string_view AURL);

@@ -439,31 +439,4 @@ TVozuJSONObject* TVozuJSONArray::ItemAsJSONObjectRef(int AIndex) {
   return raw;
 }
 
-std::string EscaparTextoJSON(std::string_view s) {
-  std::string r;
-  r.reserve(s.size() + 8);
-  for (const char ch : s) {
-    const auto c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case '"': r += "\\\""; break;
-      case '\\': r += "\\\\"; break;
-      case '\b': r += "\\b"; break;
-      case '\f': r += "\\f"; break;
-      case '\n': r += "\\n"; break;
-      case '\r': r += "\\r"; break;
-      case '\t': r += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          static constexpr char kHex[] = "0123456789abcdef";
-          r += "\\u00";
-          r += kHex[c >> 4];
-          r += kHex[c & 0xF];
-        } else {
-          r += ch;
-        }
-    }
-  }
-  return r;
-}
-
 }  // namespace vero::foundation

@@ -14,6 +14,8 @@
 #include "foundation/runtime/Currency.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/Exceptions.h"
+// EscaparTextoJSON, the shared JSON-string escape.
+#include "foundation/text/VozuEscapar.h"
 
 namespace vero::foundation {
 
@@ -22,11 +24,6 @@ class EJSONException : public vero::rtl::Exception {
  public:
   using vero::rtl::Exception::Exception;
 };
-
-// The text as the inside of a JSON string: quote, backslash and control
-// characters escaped (\b \f \n \r \t, the others as \u00xx), every other
-// byte as it is.
-std::string EscaparTextoJSON(std::string_view s);
 
 class TVozuJSON {
  public:

@@ -74,7 +74,7 @@ void TMetodoConsultarEventoNFSe::Execute() {
 
 void TMetodoConsultarParametrosNFSe::Execute() {
   const auto tipo = static_cast<conv::TParamMunic>(ParamInt(0, 0));
-  NFSe().ConsultarParametros(tipo, Param(1), ParamData(2, vero::rtl::Date()), Param(3));
+  NFSe().ConsultarParametros(tipo, Param(1), ParamData(2, vero::rtl::DateOf(NFSe().Agora())), Param(3));
   ResponderCom<TConsultaParametrosResposta>(NFSe().WebService().ConsultarParam);
 }
 

@@ -2,6 +2,7 @@
 // readers of the text providers.
 
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuEscapar.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 #include "services/cep/ProvedoresCEP.h"
 
@@ -10,21 +11,6 @@ namespace vero::services {
 namespace {
 
 using vero::foundation::SeparaDados;
-
-std::string EscaparXML(std::string_view s) {
-  std::string r;
-  for (char c : s) {
-    switch (c) {
-      case '&': r += "&amp;"; break;
-      case '<': r += "&lt;"; break;
-      case '>': r += "&gt;"; break;
-      case '"': r += "&quot;"; break;
-      case '\'': r += "&apos;"; break;
-      default: r += c;
-    }
-  }
-  return r;
-}
 
 class TVozuWSBases4you : public TZaduZEVWSClass {
  public:
@@ -44,7 +30,8 @@ class TVozuWSBases4you : public TZaduZEVWSClass {
         "<SOAP-ENV:Body><mns:ConsultaCEP xmlns:mns=\"urn:cepwsdl\" "
         "SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">"
         "<userkey xsi:type=\"xsd:string\">" +
-        EscaparXML(vero::rtl::Trim(Owner().ChaveAcesso)) + "</userkey><cep xsi:type=\"xsd:string\">" + EscaparXML(cep) +
+        vero::foundation::EscaparTextoXml(vero::rtl::Trim(Owner().ChaveAcesso)) +
+        "</userkey><cep xsi:type=\"xsd:string\">" + vero::foundation::EscaparTextoXml(cep) +
         "</cep></mns:ConsultaCEP></SOAP-ENV:Body></SOAP-ENV:Envelope>";
     try {
       Owner().HTTPSend().Clear();

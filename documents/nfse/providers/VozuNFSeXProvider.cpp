@@ -9,6 +9,7 @@
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuEscapar.h"
 #include "foundation/text/VozuUtilStrings.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
@@ -513,9 +514,11 @@ std::string Gravar(TVozuNFSeX& c, const std::string& pasta, const std::string& n
 
 }  // namespace
 
+vero::rtl::TDateTime TVozuNFSeXProvider::Agora() { return fOwner->Agora(); }
+
 std::string TVozuNFSeXProvider::SalvarXmlRps(TNotaFiscal& ANota, const std::string& ANome) {
   const std::string caminho =
-      Gravar(*fOwner, fOwner->Configuracoes().Arquivos().GetPathRPS(), ANome + "-rps.xml", ANota.XmlRps);
+      Gravar(*fOwner, fOwner->Configuracoes().Arquivos().GetPathRPS(fOwner->Agora()), ANome + "-rps.xml", ANota.XmlRps);
   if (!caminho.empty()) ANota.NomeArqRps = caminho;
   return caminho;
 }
@@ -523,18 +526,20 @@ std::string TVozuNFSeXProvider::SalvarXmlRps(TNotaFiscal& ANota, const std::stri
 std::string TVozuNFSeXProvider::SalvarXmlNfse(TNotaFiscal& ANota, const std::string& ANome) {
   const std::string ext(ExtensaoFormatoArquivo(fConfigGeral->FormatoNFSe));
   const std::string caminho =
-      Gravar(*fOwner, fOwner->Configuracoes().Arquivos().GetPathNFSe(), ANome + "-nfse" + ext, ANota.XmlNfse);
+      Gravar(*fOwner, fOwner->Configuracoes().Arquivos().GetPathNFSe(fOwner->Agora()), ANome + "-nfse" + ext,
+             ANota.XmlNfse);
   if (!caminho.empty()) ANota.NomeArqNfse = caminho;
   return caminho;
 }
 
 std::string TVozuNFSeXProvider::SalvarPDFNfse(const std::string& ANome, const std::string& AConteudo) {
-  return Gravar(*fOwner, fOwner->Configuracoes().Arquivos().GetPathNFSe(), ANome + "-nfse.pdf", AConteudo);
+  return Gravar(*fOwner, fOwner->Configuracoes().Arquivos().GetPathNFSe(fOwner->Agora()), ANome + "-nfse.pdf",
+                AConteudo);
 }
 
 std::string TVozuNFSeXProvider::SalvarXmlEvento(const std::string& ANome, const std::string& AConteudo) {
   const std::string ext(ExtensaoFormatoArquivo(fConfigGeral->FormatoEvento));
-  return Gravar(*fOwner, fOwner->Configuracoes().Arquivos().GetPathEvento(), ANome + ext, AConteudo);
+  return Gravar(*fOwner, fOwner->Configuracoes().Arquivos().GetPathEvento(fOwner->Agora()), ANome + ext, AConteudo);
 }
 
 // ======== runs ========
@@ -778,7 +783,7 @@ void TVozuNFSeXProvider::Executar(TServicoNFSe AServico) {
     std::unique_ptr<TVozuNFSeXWebservice> cliente = CriarServiceClient(metodo);
     cliente->PrefixoArquivo = PrefixoArquivo(AServico, resp);
     if (AServico == TServicoNFSe::EnviarEvento)
-      cliente->PastaArquivos = fOwner->Configuracoes().Arquivos().GetPathEvento();
+      cliente->PastaArquivos = fOwner->Configuracoes().Arquivos().GetPathEvento(fOwner->Agora());
     bool chamou = false;
     try {
       resp.SetXmlRetorno(((*cliente).*slot)(fConfigMsgDados->Cabecalho, resp.XmlEnvio()));
@@ -847,7 +852,8 @@ std::string TVozuNFSeXProvider::DefinirIDLote(const std::string& ALote) {
 std::string TVozuNFSeXProvider::DefinirIDCancelamento(const std::string& ACNPJ, const std::string& AInscMunic,
                                                       const std::string& ANumeroNfse) {
   if (fConfigGeral->NomeAtributoId.empty()) return {};
-  return " " + fConfigGeral->NomeAtributoId + "=\"Canc_" + ACNPJ + AInscMunic + ANumeroNfse + "\"";
+  return " " + fConfigGeral->NomeAtributoId + "=\"Canc_" +
+         vero::foundation::EscaparTextoXml(ACNPJ + AInscMunic + ANumeroNfse) + "\"";
 }
 
 std::string TVozuNFSeXProvider::PrepararRpsParaLote(const std::string& AXml) {
@@ -867,7 +873,8 @@ std::string TVozuNFSeXProvider::GetCpfCnpj(const std::string& ACpfCnpj, const st
 
 std::string TVozuNFSeXProvider::GetInscMunic(const std::string& AInscMunic, const std::string& APrefixo) {
   if (AInscMunic.empty()) return {};
-  return "<" + APrefixo + "InscricaoMunicipal>" + AInscMunic + "</" + APrefixo + "InscricaoMunicipal>";
+  return "<" + APrefixo + "InscricaoMunicipal>" + vero::foundation::EscaparTextoXml(AInscMunic) + "</" + APrefixo +
+         "InscricaoMunicipal>";
 }
 
 const std::string& TVozuNFSeXProvider::CNPJEmitente() const { return fOwner->Configuracoes().Geral().Emitente().CNPJ; }
@@ -885,7 +892,7 @@ void TVozuNFSeXProvider::SalvarXmlNfse(const std::string& ANome, const std::stri
   if (!fOwner->Configuracoes().Arquivos().Salvar() || !NomeDeArquivoSeguro(ANome)) return;
   const std::string ext(ExtensaoFormatoArquivo(fConfigGeral->FormatoNFSe));
   fOwner->GravarArquivo(ANome + "-nfse" + ext, vero::foundation::RemoverDeclaracaoXML(AXml, true),
-                        fOwner->Configuracoes().Arquivos().GetPathNFSe());
+                        fOwner->Configuracoes().Arquivos().GetPathNFSe(fOwner->Agora()));
 }
 
 void TVozuNFSeXProvider::SalvarXmlGeral(const std::string& ANome, const std::string& AXml) {

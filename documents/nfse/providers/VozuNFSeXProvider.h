@@ -138,6 +138,7 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   }
 
   TVozuNFSeX& Componente() const { return *fOwner; }
+  vero::rtl::TDateTime Agora() override;
 
   // The base defaults and the copies of the configuration, the rows of
   // every definition in order, AjustarConfiguracao, then CarregarURL.

@@ -9,6 +9,7 @@
 #include "documents/nfse/VozuNFSeX.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuEscapar.h"
 #include "foundation/text/VozuUtilStrings.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
@@ -42,8 +43,15 @@ vero::rtl::TDateTime Data(const TVozuXmlNode* no, std::string_view nome, TFormat
   return f == nullptr ? 0 : LerConteudoTag(f, formato).AsDateTime();
 }
 
+// An element around XML already built (a group, the RPS list).
+std::string ElementoXml(const std::string& prefixo, std::string_view nome, const std::string& xml) {
+  return "<" + prefixo + std::string(nome) + ">" + xml + "</" + prefixo + std::string(nome) + ">";
+}
+
+// An element around a value: what the caller gave arrives as text, never
+// as markup of the message.
 std::string Elemento(const std::string& prefixo, std::string_view nome, const std::string& valor) {
-  return "<" + prefixo + std::string(nome) + ">" + valor + "</" + prefixo + std::string(nome) + ">";
+  return ElementoXml(prefixo, nome, vero::foundation::EscaparTextoXml(valor));
 }
 
 // The RPS's root start tag with the declarations of the message around it
@@ -465,7 +473,7 @@ void TVozuNFSeProviderABRASFv1::GerarMsgDadosEmitir(TNFSeEmiteResponse& ARespost
                         p.Versao + ">" + Elemento(T, "NumeroLote", AResposta.Lote) +
                         Elemento(T, "Cnpj", vero::foundation::OnlyNumber(CNPJEmitente())) +
                         GetInscMunic(InscMunEmitente(), T) + Elemento(T, "QuantidadeRps", std::to_string(n)) +
-                        Elemento(T, "ListaRps", p.Xml) + "</" + P + "LoteRps>" + "</" + P + p.TagEnvio + ">");
+                        ElementoXml(T, "ListaRps", p.Xml) + "</" + P + "LoteRps>" + "</" + P + p.TagEnvio + ">");
 }
 
 void TVozuNFSeProviderABRASFv1::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
@@ -606,11 +614,11 @@ void TVozuNFSeProviderABRASFv1::GerarMsgDadosConsultaNFSe(TNFSeConsultaNFSeRespo
            Elemento(P, "DataFinal", vero::rtl::FormatDateTime("yyyy-mm-dd", inf.DataFinal)) + "</" + P +
            "PeriodoEmissao>";
   if (!inf.CNPJTomador.empty())
-    xml += "<" + P + "Tomador>" + Elemento(T, "CpfCnpj", GetCpfCnpj(inf.CNPJTomador, T)) +
+    xml += "<" + P + "Tomador>" + ElementoXml(T, "CpfCnpj", GetCpfCnpj(inf.CNPJTomador, T)) +
            GetInscMunic(inf.IMTomador, T) + "</" + P + "Tomador>";
   if (!inf.CNPJInter.empty())
     xml += "<" + P + "IntermediarioServico>" + Elemento(T, "RazaoSocial", inf.RazaoInter) +
-           Elemento(T, "CpfCnpj", GetCpfCnpj(inf.CNPJInter, T)) + GetInscMunic(inf.IMInter, T) + "</" + P +
+           ElementoXml(T, "CpfCnpj", GetCpfCnpj(inf.CNPJInter, T)) + GetInscMunic(inf.IMInter, T) + "</" + P +
            "IntermediarioServico>";
   AResposta.SetXmlEnvio(xml + "</" + P + p.TagEnvio + ">");
 }
@@ -829,12 +837,12 @@ void TVozuNFSeProviderABRASFv2::GerarMsgDadosEmitir(TNFSeEmiteResponse& ARespost
     AResposta.SetXmlEnvio("<" + P + p.TagEnvio + p.NameSpace + ">" + p.Xml + "</" + P + p.TagEnvio + ">");
     return;
   }
-  std::string prestador = Elemento(T, "CpfCnpj", GetCpfCnpj(CNPJEmitente(), T)) + GetInscMunic(InscMunEmitente(), T);
-  if (GetConfigMsgDados().LoteComPrestador) prestador = Elemento(T, "Prestador", prestador);
+  std::string prestador = ElementoXml(T, "CpfCnpj", GetCpfCnpj(CNPJEmitente(), T)) + GetInscMunic(InscMunEmitente(), T);
+  if (GetConfigMsgDados().LoteComPrestador) prestador = ElementoXml(T, "Prestador", prestador);
   AResposta.SetXmlEnvio("<" + P + p.TagEnvio + p.NameSpace + ">" + "<" + P + "LoteRps" + p.NameSpace2 + p.IdAttr +
                         p.Versao + ">" + Elemento(T, "NumeroLote", AResposta.Lote) + prestador +
                         Elemento(T, "QuantidadeRps", std::to_string(Componente().NotasFiscais().Count())) +
-                        Elemento(T, "ListaRps", p.Xml) + "</" + P + "LoteRps>" + "</" + P + p.TagEnvio + ">");
+                        ElementoXml(T, "ListaRps", p.Xml) + "</" + P + "LoteRps>" + "</" + P + p.TagEnvio + ">");
 }
 
 void TVozuNFSeProviderABRASFv2::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
@@ -866,7 +874,7 @@ void TVozuNFSeProviderABRASFv2::GerarMsgDadosConsultaLoteRps(TNFSeConsultaLoteRp
   const std::string& P = p.Prefixo;
   const std::string& T = p.Prefixo2;
   std::string xml = "<" + P + p.TagEnvio + p.NameSpace + ">" + "<" + P + "Prestador>" +
-                    Elemento(T, "CpfCnpj", GetCpfCnpj(CNPJEmitente(), T)) + GetInscMunic(InscMunEmitente(), T) +
+                    ElementoXml(T, "CpfCnpj", GetCpfCnpj(CNPJEmitente(), T)) + GetInscMunic(InscMunEmitente(), T) +
                     "</" + P + "Prestador>" + Elemento(P, "Protocolo", AResposta.Protocolo);
   if (GetConfigMsgDados().ConsultaLoteComNumeroLote) xml += Elemento(P, "NumeroLote", AResposta.Lote);
   AResposta.SetXmlEnvio(xml + "</" + P + p.TagEnvio + ">");
@@ -901,7 +909,7 @@ void TVozuNFSeProviderABRASFv2::GerarMsgDadosConsultaNFSeporRps(TNFSeConsultaNFS
                         Elemento(T, "Numero", AResposta.NumRPS) + Elemento(T, "Serie", AResposta.Serie) +
                         Elemento(T, "Tipo", AResposta.Tipo.empty() ? std::string("1") : AResposta.Tipo) + "</" + P +
                         "IdentificacaoRps>" + "<" + P + "Prestador>" +
-                        Elemento(T, "CpfCnpj", GetCpfCnpj(CNPJEmitente(), T)) + GetInscMunic(InscMunEmitente(), T) +
+                        ElementoXml(T, "CpfCnpj", GetCpfCnpj(CNPJEmitente(), T)) + GetInscMunic(InscMunEmitente(), T) +
                         "</" + P + "Prestador>" + "</" + P + p.TagEnvio + ">");
 }
 
@@ -964,7 +972,7 @@ void TVozuNFSeProviderABRASFv2::GerarMsgDadosConsultaNFSeporFaixa(TNFSeConsultaN
   const std::string& P = p.Prefixo;
   const std::string& T = p.Prefixo2;
   AResposta.SetXmlEnvio("<" + P + p.TagEnvio + p.NameSpace + ">" + "<" + P + "Prestador>" +
-                        Elemento(T, "CpfCnpj", GetCpfCnpj(CNPJEmitente(), T)) + GetInscMunic(InscMunEmitente(), T) +
+                        ElementoXml(T, "CpfCnpj", GetCpfCnpj(CNPJEmitente(), T)) + GetInscMunic(InscMunEmitente(), T) +
                         "</" + P + "Prestador>" + p.Xml +
                         Elemento(P, "Pagina", std::to_string(AResposta.InfConsultaNFSe().Pagina)) + "</" + P +
                         p.TagEnvio + ">");
@@ -1003,10 +1011,10 @@ void TVozuNFSeProviderABRASFv2::GerarMsgDadosConsultaNFSeServicoPrestado(TNFSeCo
   const TInfConsultaNFSe& inf = AResposta.InfConsultaNFSe();
   std::string tomador;
   if (!inf.CNPJTomador.empty())
-    tomador = "<" + P + "Tomador>" + Elemento(T, "CpfCnpj", GetCpfCnpj(inf.CNPJTomador, T)) +
+    tomador = "<" + P + "Tomador>" + ElementoXml(T, "CpfCnpj", GetCpfCnpj(inf.CNPJTomador, T)) +
               GetInscMunic(inf.IMTomador, T) + "</" + P + "Tomador>";
   AResposta.SetXmlEnvio("<" + P + p.TagEnvio + p.NameSpace + ">" + "<" + P + "Prestador>" +
-                        Elemento(T, "CpfCnpj", GetCpfCnpj(CNPJEmitente(), T)) + GetInscMunic(InscMunEmitente(), T) +
+                        ElementoXml(T, "CpfCnpj", GetCpfCnpj(CNPJEmitente(), T)) + GetInscMunic(InscMunEmitente(), T) +
                         "</" + P + "Prestador>" + p.Xml + tomador + Elemento(P, "Pagina", std::to_string(inf.Pagina)) +
                         "</" + P + p.TagEnvio + ">");
 }
@@ -1026,7 +1034,7 @@ void TVozuNFSeProviderABRASFv2::GerarMsgDadosConsultaNFSeServicoTomado(TNFSeCons
   const std::string& T = p.Prefixo2;
   const TInfConsultaNFSe& inf = AResposta.InfConsultaNFSe();
   AResposta.SetXmlEnvio("<" + P + p.TagEnvio + p.NameSpace + ">" + "<" + P + "Consulente>" +
-                        Elemento(T, "CpfCnpj", GetCpfCnpj(CNPJEmitente(), T)) + GetInscMunic(InscMunEmitente(), T) +
+                        ElementoXml(T, "CpfCnpj", GetCpfCnpj(CNPJEmitente(), T)) + GetInscMunic(InscMunEmitente(), T) +
                         "</" + P + "Consulente>" + p.Xml + Elemento(P, "Pagina", std::to_string(inf.Pagina)) + "</" +
                         P + p.TagEnvio + ">");
 }
@@ -1090,7 +1098,7 @@ void TVozuNFSeProviderABRASFv2::GerarMsgDadosCancelaNFSe(TNFSeCancelaNFSeRespons
   AResposta.SetXmlEnvio("<" + P + p.TagEnvio + p.NameSpace + ">" + "<" + T + "Pedido>" + "<" + T +
                         "InfPedidoCancelamento" + p.IdAttr + p.NameSpace2 + ">" + "<" + T + "IdentificacaoNfse>" +
                         Elemento(T, "Numero", inf.NumeroNFSe) + p.Extra1 +
-                        Elemento(T, "CpfCnpj", GetCpfCnpj(CNPJEmitente(), T)) + GetInscMunic(InscMunEmitente(), T) +
+                        ElementoXml(T, "CpfCnpj", GetCpfCnpj(CNPJEmitente(), T)) + GetInscMunic(InscMunEmitente(), T) +
                         Elemento(T, "CodigoMunicipio", municipio) + p.Extra3 + "</" + T + "IdentificacaoNfse>" +
                         Elemento(T, "CodigoCancelamento", inf.CodCancelamento) + p.Extra2 + "</" + T +
                         "InfPedidoCancelamento>" + "</" + T + "Pedido>" + "</" + P + p.TagEnvio + ">");

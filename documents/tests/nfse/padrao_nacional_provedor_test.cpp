@@ -458,6 +458,49 @@ TEST_F(ProvedorNacional, ChavesVaziasOuQueMudamOCaminhoNaoSaem) {
   EXPECT_TRUE(PedidosNacionais().empty());
 }
 
+// Values of the caller that XML cannot hold, or that would end the
+// element, arrive as text in a request the schema and the signature accept;
+// a benefit number with blanks and reserved characters goes as one path
+// element.
+TEST_F(ProvedorNacional, ValoresHostisDoChamadorNoEventoENoCaminho) {
+  Configurar(TVersaoNFSe::ve101);
+  const std::string chave = Emitir();
+  ASSERT_TRUE(nfse.WebService().Emite.Sucesso) << Erros(nfse.WebService().Emite);
+  servidor.Reiniciar();
+  TNFSeEnviarEventoResponse& r = nfse.WebService().EnviarEvento;
+  TpedRegEvento& ped = r.InfEvento().pedRegEvento();
+  ped = TpedRegEvento{};
+  ped.chNFSe = chave;
+  ped.tpAmb = 2;
+  ped.verAplic = "V'1\x02";
+  ped.dhEvento = vero::rtl::EncodeDateTime(2025, 3, 5, 9, 0, 0, 0);
+  ped.tpEvento = TtpEvento::teCancelamento;
+  ped.cMotivo = 1;
+  ped.xMotivo = "Fim ]]> e \"aspas\"\x01\x1F & <tag>";
+  provedor->EnviarEvento();
+  ASSERT_TRUE(r.Sucesso) << Erros(r);
+  const auto pedidos = PedidosNacionais();
+  ASSERT_EQ(pedidos.size(), 1u);
+  const std::string pedido = Inflar(pedidos[0]["corpo"], "pedidoRegistroEventoXmlGZipB64");
+  EXPECT_EQ(Julgar(pedido, PastaEsquemas(TVersaoNFSe::ve101) + "pedRegEvento_v1.01.xsd", "infPedReg",
+                   servidor.ArquivoClientes()),
+            "");
+  // As the signer writes it back: quotes need no reference in element text.
+  EXPECT_NE(pedido.find("<verAplic>V'1</verAplic>"), std::string::npos) << pedido;
+  EXPECT_NE(pedido.find("<xMotivo>Fim ]]&gt; e \"aspas\" &amp; &lt;tag&gt;</xMotivo>"), std::string::npos)
+      << pedido;
+
+  TNFSeConsultarParamResponse& p = nfse.WebService().ConsultarParam;
+  p.tpParamMunic = TParamMunic::pmBeneficios;
+  p.CodigoMunicipio = 3550308;
+  p.CodigoServico = "0101010019";
+  p.Competencia = vero::rtl::EncodeDate(2025, 3, 4);
+  p.NumeroBeneficio = "35 50&30=x";
+  provedor->ConsultarParam();
+  EXPECT_EQ(p.XmlEnvio(), "/parametrizacao/3550308/35%2050%2630%3Dx/03-04-2025/beneficio");
+  EXPECT_EQ(UltimoCaminho(), "/nfse/nacional/parametrizacao/3550308/35%2050%2630%3Dx/03-04-2025/beneficio");
+}
+
 TEST_F(ProvedorNacional, ConsultaDeEventosPorTipoESequencia) {
   Configurar(TVersaoNFSe::ve101);
   const std::string chave = Emitir();

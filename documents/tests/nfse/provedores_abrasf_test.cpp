@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -677,6 +678,129 @@ TEST_F(ProvedoresABRASF, GestaoISSConsultasCancelamentoSubstituicaoEAlertas) {
   p = Pedidos("abrasf2").back();
   EXPECT_EQ(p["valido"], true) << p["erro_xsd"] << p["mensagem"];
   EXPECT_EQ(p["assinado"], true) << p["erro_assinatura"];
+}
+
+// The text of the first element of that local name, as xmllint reads it;
+// "(mal formado)" when the text is not well-formed XML.
+std::string TextoLido(const std::string& xml, const std::string& elemento) {
+  vero::testsupport::TToolSandbox dir("nfse-escape");
+  dir.Write("m.xml", xml);
+  const auto r = dir.Run("xmllint --xpath \"string((//*[local-name()='" + elemento + "'])[1])\" m.xml 2>&1");
+  if (r.exitCode != 0) return "(mal formado)";
+  return r.output.ends_with('\n') ? r.output.substr(0, r.output.size() - 1) : r.output;
+}
+
+// A caller's number or series holding markup arrives as text: the element
+// of the message built, and of what the stand-in received, reads back as
+// the value itself.
+struct TProvedorHostil {
+  TQual qual;
+  const char* rota;
+  const char* numeroCancelado;  // the element the cancelled number goes in
+};
+
+class ValoresDoChamador : public ProvedoresABRASF, public ::testing::WithParamInterface<TProvedorHostil> {};
+
+TEST_P(ValoresDoChamador, ChegamComoTextoNaMensagem) {
+  const std::string hostil = "7\"&<b>]]>";
+  {
+    const TProvedorHostil& pv = GetParam();
+    Preparar(pv.qual);
+    TWebServices& ws = nfse.WebService();
+    struct TValor {
+      std::string elemento, valor;
+    };
+    struct {
+      const char* operacao;
+      std::function<TNFSeWebserviceResponse&()> chamar;
+      std::vector<TValor> valores;
+    } operacoes[] = {
+        {"CancelaNFSe",
+         [&]() -> TNFSeWebserviceResponse& {
+           ws.CancelaNFSe.Clear();
+           ws.CancelaNFSe.InfCancelamento().NumeroNFSe = hostil;
+           ws.CancelaNFSe.InfCancelamento().CodCancelamento = "1";
+           provedor->CancelaNFSe();
+           return ws.CancelaNFSe;
+         },
+         {{pv.numeroCancelado, hostil}}},
+        {"ConsultaNFSeporRps",
+         [&]() -> TNFSeWebserviceResponse& {
+           ws.ConsultaNFSeporRps.Clear();
+           ws.ConsultaNFSeporRps.NumRPS = hostil;
+           ws.ConsultaNFSeporRps.Serie = "S<" + hostil;
+           provedor->ConsultaNFSeporRps();
+           return ws.ConsultaNFSeporRps;
+         },
+         {{"Numero", hostil}, {"Serie", "S<" + hostil}}},
+    };
+    for (auto& op : operacoes) {
+      SCOPED_TRACE(op.operacao);
+      const std::size_t antes = Pedidos(pv.rota).size();
+      TNFSeWebserviceResponse& r = op.chamar();
+      const std::string enviado = r.XmlEnvio();
+      ASSERT_FALSE(enviado.empty()) << Erros(r);
+      for (const auto& v : op.valores) EXPECT_EQ(TextoLido(enviado, v.elemento), v.valor) << v.elemento;
+      if (pv.qual == TQual::GestaoISS) {
+        // Its schema check reads the message first and refuses a value of
+        // an element, read as text (not a message it cannot parse); nothing
+        // is sent.
+        ASSERT_EQ(r.Erros().Count(), 1);
+        EXPECT_EQ(r.Erros()[0]->Codigo, "X800");
+        EXPECT_NE(r.Erros()[0]->Descricao.find("Element '{http://www.abrasf.org.br/nfse.xsd}"), std::string::npos)
+            << Erros(r);
+        EXPECT_EQ(Pedidos(pv.rota).size(), antes);
+        continue;
+      }
+      const auto pedidos = Pedidos(pv.rota);
+      ASSERT_EQ(pedidos.size(), antes + 1) << Erros(r);
+      const std::string recebido = pedidos.back()["mensagem"].get<std::string>();
+      for (const auto& v : op.valores) EXPECT_EQ(TextoLido(recebido, v.elemento), v.valor) << v.elemento;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Provedores, ValoresDoChamador,
+                         ::testing::Values(TProvedorHostil{TQual::Ginfes, "ginfes", "Numero"},
+                                           TProvedorHostil{TQual::ISSFortaleza, "ginfes", "NumeroNfse"},
+                                           TProvedorHostil{TQual::GestaoISS, "abrasf2", "Numero"}),
+                         [](const auto& i) {
+                           return std::string(i.param.qual == TQual::Ginfes         ? "Ginfes"
+                                              : i.param.qual == TQual::ISSFortaleza ? "ISSFortaleza"
+                                                                                    : "GestaoISS");
+                         });
+
+// The component's clock is the NFS-e code's "now": the dates an INI leaves
+// out, the folders of the saved files and the names of the saved messages.
+TEST_F(ProvedoresABRASF, ORelogioDoComponenteDaOAgoraDasDatasEDosArquivos) {
+  Preparar(TQual::Ginfes);
+  const vero::rtl::TDateTime fixo = vero::rtl::EncodeDateTime(2031, 2, 3, 4, 5, 6, 0);
+  nfse.Relogio = [fixo] { return fixo; };
+
+  TNFSe lida;
+  ASSERT_TRUE(provedor->LerIni("[Parcelas01]\r\nParcela=1\r\nValor=10\r\n", lida));
+  ASSERT_EQ(lida.CondicaoPagamento.Parcelas.Count(), 1);
+  EXPECT_EQ(lida.CondicaoPagamento.Parcelas[0]->DataVencimento, vero::rtl::EncodeDate(2031, 2, 3));
+
+  auto& arq = nfse.Configuracoes().Arquivos();
+  arq.SetSepararPorMes(true);
+  arq.SetSepararPorDia(true);
+  arq.SetEmissaoPathNFSe(false);
+  Notas({"9"});
+  const std::string pasta = nfse.NotasFiscais().Items(0).CalcularPathArquivo();
+  EXPECT_NE(pasta.find("/203102/03/"), std::string::npos) << pasta;
+
+  // The messages saved around a call are named by the fixed time.
+  nfse.Configuracoes().Geral().SetSalvar(true);
+  nfse.Configuracoes().WebServices().SetSalvar(true);
+  nfse.Configuracoes().Arquivos().SetPathSalvar(this->pasta.Path("salvos"));
+  nfse.WebService().ConsultaSituacao.Protocolo = "77";
+  provedor->ConsultaSituacao();
+  std::vector<std::string> nomes;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(this->pasta.Path("salvos")))
+    if (e.is_regular_file()) nomes.push_back(e.path().filename().string());
+  ASSERT_FALSE(nomes.empty());
+  for (const auto& n : nomes) EXPECT_EQ(n.rfind("20310203040506-", 0), 0u) << n;
 }
 
 TEST_F(ProvedoresABRASF, SemEnderecoDoServicoARodadaLevantaSemEnviar) {

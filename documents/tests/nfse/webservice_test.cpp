@@ -815,6 +815,14 @@ TEST_F(WebServiceNFSe, TheBaseUrlAndThePrefix) {
   EXPECT_TRUE(std::regex_match(ws.GerarPrefixoArquivo(), std::regex("20[0-9]{12}")));
 }
 
+TEST_F(WebServiceNFSe, WithoutAPrefixTheFileNameIsTheComponentsClock) {
+  TVozuNFSeXWebserviceRest ws(&nfse, TMetodo::tmGerar, "u", "POST", "");
+  nfse.Relogio = [] { return vero::rtl::EncodeDateTime(2030, 12, 31, 23, 59, 58, 0); };
+  EXPECT_EQ(ws.GerarPrefixoArquivo(), "20301231235958");
+  ws.PrefixoArquivo = "L9";
+  EXPECT_EQ(ws.GerarPrefixoArquivo(), "L9");
+}
+
 TEST_F(WebServiceNFSe, Soap12AppendsTheActionAtEveryEnvelope) {
   TVozuNFSeXWebserviceSoap12 ws(&nfse, TMetodo::tmGerar, "u", "POST", "application/soap+xml; charset=utf-8");
   ws.DefinirEnvelopeSoap("<m/>", "A", "", {});

@@ -10,6 +10,7 @@
 
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/tests/nfse/ProvedorFalso.h"
+#include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/IniFile.h"
 #include "monitor/command/VozuCmd.h"
 #include "monitor/config/VeroRevaruzConfig.h"
@@ -209,6 +210,14 @@ TEST_F(ComandosNFSe, EventQueriesAnswerOnlyWhatWasAsked) {
   const std::string r = Executar("NFSE.ConsultarEventoNFSe(K1,,2)");
   EXPECT_TRUE(provedor->Chamadas.empty());
   EXPECT_TRUE(r.starts_with("OK: \r\n[ConsultarEvento]\r\nChaveNFSe=\r\n")) << r;
+}
+
+TEST_F(ComandosNFSe, ParametersWithoutACompetenceTakeTheComponentsToday) {
+  nfse.Relogio = [] { return vero::rtl::EncodeDateTime(2029, 6, 7, 8, 9, 10, 0); };
+  Executar("NFSE.ConsultarParametrosNFSe(1,0101)");
+  EXPECT_EQ(nfse.WebService().ConsultarParam.Competencia, vero::rtl::EncodeDate(2029, 6, 7));
+  Executar("NFSE.ConsultarParametrosNFSe(1,0101,05/04/2028)");
+  EXPECT_EQ(nfse.WebService().ConsultarParam.Competencia, vero::rtl::EncodeDate(2028, 4, 5));
 }
 
 TEST_F(ComandosNFSe, ObterDANFSEAnswersTheDownloadInBase64) {

@@ -7,6 +7,7 @@
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Writer.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuEscapar.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfse {
@@ -161,9 +162,10 @@ void TVozuNFSeProviderGinfes::GerarMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse&
                 " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
   AResposta.SetXmlEnvio("<CancelarNfseEnvio" + p.NameSpace + ">" + "<Pedido xmlns=\"\">" +
                         "<InfPedidoCancelamento xmlns=\"" + base + "/tipos_v03.xsd\">" + "<IdentificacaoNfse>" +
-                        "<Numero>" + inf.NumeroNFSe + "</Numero>" + "<Cnpj>" +
+                        "<Numero>" + vero::foundation::EscaparTextoXml(inf.NumeroNFSe) + "</Numero>" + "<Cnpj>" +
                         vero::foundation::OnlyNumber(CNPJEmitente()) + "</Cnpj>" +
-                        GetInscMunic(InscMunEmitente(), p.Prefixo2) + "<CodigoMunicipio>" + GetConfigGeral().CodIBGE +
+                        GetInscMunic(InscMunEmitente(), p.Prefixo2) + "<CodigoMunicipio>" +
+                        vero::foundation::EscaparTextoXml(GetConfigGeral().CodIBGE) +
                         "</CodigoMunicipio>" + "</IdentificacaoNfse>" + "<CodigoCancelamento>" + codigo4 +
                         "</CodigoCancelamento>" + p.Extra1 + "</InfPedidoCancelamento>" + "</Pedido>" +
                         "</CancelarNfseEnvio>");

@@ -8,6 +8,7 @@
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/Ginfes/GinfesProvider.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuEscapar.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfse {
@@ -157,7 +158,8 @@ void TVozuNFSeProviderISSFortaleza::PrepararCancelaNFSe(TNFSeCancelaNFSeResponse
   AResposta.SetXmlEnvio("<" + P + "CancelarNfseEnvio" + ns + ">" + "<" + P + "Prestador>" + "<" + T + "Cnpj>" +
                         vero::foundation::OnlyNumber(CNPJEmitente()) + "</" + T + "Cnpj>" +
                         GetInscMunic(InscMunEmitente(), T) + "</" + P + "Prestador>" + "<" + P + "NumeroNfse>" +
-                        inf.NumeroNFSe + "</" + P + "NumeroNfse>" + "</" + P + "CancelarNfseEnvio>");
+                        vero::foundation::EscaparTextoXml(inf.NumeroNFSe) + "</" + P + "NumeroNfse>" + "</" + P +
+                        "CancelarNfseEnvio>");
 }
 
 void TVozuNFSeProviderISSFortaleza::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) {

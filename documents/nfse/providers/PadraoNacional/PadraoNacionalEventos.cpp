@@ -14,6 +14,7 @@
 #include "foundation/json/VozuJSON.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuEscapar.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfse {
@@ -56,22 +57,6 @@ std::string_view DescricaoEsquema(E t) {
     case E::teNenhum: break;
   }
   return {};
-}
-
-std::string EscaparXml(std::string_view s) {
-  std::string r;
-  r.reserve(s.size());
-  for (char c : s) {
-    switch (c) {
-      case '&': r += "&amp;"; break;
-      case '<': r += "&lt;"; break;
-      case '>': r += "&gt;"; break;
-      case '"': r += "&quot;"; break;
-      case '\'': r += "&apos;"; break;
-      default: r += c;
-    }
-  }
-  return r;
 }
 
 std::string Elemento(std::string_view nome, const std::string& valor) {
@@ -138,7 +123,7 @@ void TVozuNFSeProviderPadraoNacional::PrepararEnviarEvento(TNFSeEnviarEventoResp
   ped.ID = ped.chNFSe + fnd::OnlyNumber(codigo) + fnd::Poem_Zeros(nPed, 3);
 
   std::string motivo;
-  const std::string xMotivo = Elemento("xMotivo", EscaparXml(ped.xMotivo));
+  const std::string xMotivo = Elemento("xMotivo", fnd::EscaparTextoXml(ped.xMotivo));
   switch (ped.tpEvento) {
     case E::teCancelamento:
     case E::teAnaliseParaCancelamento:
@@ -152,7 +137,7 @@ void TVozuNFSeProviderPadraoNacional::PrepararEnviarEvento(TNFSeEnviarEventoResp
       break;
     case E::teCancelamentoSubstituicao:
       motivo = Elemento("cMotivo", fnd::Poem_Zeros(ped.cMotivo, 2)) + xMotivo +
-               Elemento("chSubstituta", EscaparXml(ped.chSubstituta));
+               Elemento("chSubstituta", fnd::EscaparTextoXml(ped.chSubstituta));
       break;
     default: break;
   }
@@ -161,11 +146,14 @@ void TVozuNFSeProviderPadraoNacional::PrepararEnviarEvento(TNFSeEnviarEventoResp
   // The offset follows the configured zone rules, as the documents' do.
   fnd::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());
   std::string xml = "<pedRegEvento xmlns=\"" + GetConfigMsgDados().EnviarEvento.NameSpace + "\" versao=\"" +
-                    GetConfigWebServices().VersaoAtributo + "\">" + "<infPedReg Id=\"PRE" + ped.ID + "\">" +
-                    Elemento("tpAmb", std::to_string(ped.tpAmb)) + Elemento("verAplic", EscaparXml(ped.verAplic)) +
+                    GetConfigWebServices().VersaoAtributo + "\">" +
+                    "<infPedReg Id=\"PRE" + fnd::EscaparTextoXml(ped.ID) + "\">" +
+                    Elemento("tpAmb", std::to_string(ped.tpAmb)) +
+                    Elemento("verAplic", fnd::EscaparTextoXml(ped.verAplic)) +
                     Elemento("dhEvento", vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", ped.dhEvento) +
                                              fnd::GetUTC(uf, ped.dhEvento)) +
-                    autor + Elemento("chNFSe", ped.chNFSe) + Elemento("nPedRegEvento", std::to_string(nPed)) + "<" +
+                    autor + Elemento("chNFSe", fnd::EscaparTextoXml(ped.chNFSe)) +
+                    Elemento("nPedRegEvento", std::to_string(nPed)) + "<" +
                     codigo + ">" + Elemento("xDesc", std::string(DescricaoEsquema(ped.tpEvento))) + motivo + "</" +
                     codigo + ">" + "</infPedReg></pedRegEvento>";
   xml = fnd::NativeStringToUTF8(xml);
@@ -366,7 +354,7 @@ void CadaItem(TVozuJSONObject& o, const char* membro, F&& f) {
 
 void TVozuNFSeProviderPadraoNacional::PrepararConsultarParam(TNFSeConsultarParamResponse& r) {
   const std::string base = "/parametrizacao/" + std::to_string(r.CodigoMunicipio);
-  const std::string servico = CodigoServicoComPontos(r.CodigoServico);
+  const std::string servico = fnd::EncodeURLElement(CodigoServicoComPontos(r.CodigoServico));
   const std::string data = vero::rtl::FormatDateTime("mm-dd-yyyy", r.Competencia);
   switch (r.tpParamMunic) {
     case TParamMunic::pmAliquota: Path = base + "/" + servico + "/" + data + "/aliquota"; break;
@@ -379,7 +367,7 @@ void TVozuNFSeProviderPadraoNacional::PrepararConsultarParam(TNFSeConsultarParam
         Erro(r, "X999", "Número do Benefício não informado.");
         return;
       }
-      Path = base + "/" + r.NumeroBeneficio + "/" + data + "/beneficio";
+      Path = base + "/" + fnd::EncodeURLElement(r.NumeroBeneficio) + "/" + data + "/beneficio";
       break;
     default: Path.clear(); break;
   }
