@@ -273,6 +273,11 @@ void TVozuNFSeXProvider::Configuracao() {
     if (!d->Schema.empty()) SetSchema(d->Schema);
     provedor::AplicarValores(*fConfigSchemas, d->Schemas);
   }
+  for (const TDefinicaoProvedor* d : definicoes)
+    if (d->CabecalhoPadrao) {
+      fConfigMsgDados->Cabecalho = GerarCabecalho("");
+      break;
+    }
   AjustarConfiguracao();
   CarregarURL();
 }

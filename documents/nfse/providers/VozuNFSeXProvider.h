@@ -86,6 +86,14 @@ struct TDefinicaoProvedor {
   // The client's operations as rows, walked by the generic client over
   // the transport above; none: the provider makes its own client.
   const TDefinicaoClienteSoap* Operacoes = nullptr;
+  // The layout classes made for a note ("TNFSeW_" / "TNFSeR_" + system
+  // name) by the family's layout, in TVozuNFSeProviderDefinido; empty: the
+  // base class's.
+  std::string_view Escritor = {};
+  std::string_view Leitor = {};
+  // The header built by GerarCabecalho from the RPS namespace and the
+  // versions, once every row applies.
+  bool CabecalhoPadrao = false;
 };
 
 // ======== code tables ========
