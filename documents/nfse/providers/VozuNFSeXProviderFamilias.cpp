@@ -10,6 +10,8 @@
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Writer.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Reader.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Writer.h"
+#include "documents/nfse/layouts/PadraoNacional/PadraoNacionalReader.h"
+#include "documents/nfse/layouts/PadraoNacional/PadraoNacionalWriter.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
@@ -1297,6 +1299,12 @@ std::unique_ptr<TNFSeWClass> CriarEscritorDaFamilia(TVozuNFSeProviderABRASFv2& A
   return CriarEscritorABRASFv2(AProvedor, AClasse);
 }
 
+// The own layouts built so far: the national one.
+std::unique_ptr<TNFSeWClass> CriarEscritorDaFamilia(TVozuNFSeProviderProprio& AProvedor, std::string_view AClasse) {
+  if (AClasse != "TNFSeW_PadraoNacional") return nullptr;
+  return TNFSeWClass::Criar<TNFSeW_PadraoNacional>(AProvedor);
+}
+
 std::unique_ptr<TNFSeWClass> CriarEscritorDaFamilia(TVozuNFSeXProvider&, std::string_view) { return nullptr; }
 
 std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeProviderABRASFv1& AProvedor, std::string_view AClasse) {
@@ -1307,6 +1315,11 @@ std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeProviderABRASFv1& APr
 std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeProviderABRASFv2& AProvedor, std::string_view AClasse) {
   if (AClasse != "TNFSeR_ABRASFv2") return nullptr;
   return TNFSeRClass::Criar<TNFSeR_ABRASFv2>(AProvedor);
+}
+
+std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeProviderProprio& AProvedor, std::string_view AClasse) {
+  if (AClasse != "TNFSeR_PadraoNacional") return nullptr;
+  return TNFSeRClass::Criar<TNFSeR_PadraoNacional>(AProvedor);
 }
 
 std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeXProvider&, std::string_view) { return nullptr; }

@@ -218,9 +218,11 @@ class TVozuNFSeProviderABRASFv2 : public TVozuNFSeProviderFamilia {
 // nullptr for a family that makes none by name or a name it lacks.
 std::unique_ptr<TNFSeWClass> CriarEscritorDaFamilia(TVozuNFSeProviderABRASFv1& AProvedor, std::string_view AClasse);
 std::unique_ptr<TNFSeWClass> CriarEscritorDaFamilia(TVozuNFSeProviderABRASFv2& AProvedor, std::string_view AClasse);
+std::unique_ptr<TNFSeWClass> CriarEscritorDaFamilia(TVozuNFSeProviderProprio& AProvedor, std::string_view AClasse);
 std::unique_ptr<TNFSeWClass> CriarEscritorDaFamilia(TVozuNFSeXProvider& AProvedor, std::string_view AClasse);
 std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeProviderABRASFv1& AProvedor, std::string_view AClasse);
 std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeProviderABRASFv2& AProvedor, std::string_view AClasse);
+std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeProviderProprio& AProvedor, std::string_view AClasse);
 std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeXProvider& AProvedor, std::string_view AClasse);
 
 // A provider class that only states rows: its base (a family base or

@@ -3,8 +3,6 @@
 #include <regex>
 
 #include "documents/core/xml/DescricaoCampoIni.h"
-#include "documents/nfse/layouts/PadraoNacional/PadraoNacionalReader.h"
-#include "documents/nfse/layouts/PadraoNacional/PadraoNacionalWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -52,22 +50,6 @@ constexpr TDescricaoCampo<AS> kAssinar[] = {
     pv::Valor<AS>(TI::Inteiro, Membro<&AS::EnviarEvento>(), "1"),
 };
 
-constexpr TDefinicaoProvedor kDefinicao{
-    .Geral = kGeral,
-    .WebServices = kWebServices,
-    .MsgDados = kMsgDados,
-    .Assinar = kAssinar,
-    .Schemas = {},
-    .DefinirNameSpace = true,
-    .NameSpaceMensagens = kNameSpaceNFSeNacional,
-    // Every schema "***" (and validation on); the version's files below.
-    .Schema = "***",
-    .Versoes = {},
-    .Cliente = TTipoClienteNFSe::Rest,
-    .MetodoHTTP = "POST",
-    .MimeType = "application/json",
-};
-
 // The national special-regime codes.
 constexpr std::string_view kCodigosRegime[] = {"0", "1", "2", "3", "4", "5", "6", "9"};
 using R = TnfseRegimeEspecialTributacao;
@@ -83,10 +65,23 @@ constexpr TTabelaCodigos kTabelaRegime{kCodigosRegime, kValoresRegime};
 
 }  // namespace
 
-void TVozuNFSeProviderPadraoNacional::Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const {
-  TVozuNFSeProviderProprio::Definicoes(ALista);
-  ALista.push_back(&kDefinicao);
-}
+extern const TDefinicaoProvedor kDefinicaoPadraoNacional{
+    .Geral = kGeral,
+    .WebServices = kWebServices,
+    .MsgDados = kMsgDados,
+    .Assinar = kAssinar,
+    .Schemas = {},
+    .DefinirNameSpace = true,
+    .NameSpaceMensagens = kNameSpaceNFSeNacional,
+    // Every schema "***" (and validation on); the version's files below.
+    .Schema = "***",
+    .Versoes = {},
+    .Cliente = TTipoClienteNFSe::Rest,
+    .MetodoHTTP = "POST",
+    .MimeType = "application/json",
+    .Escritor = "TNFSeW_PadraoNacional",
+    .Leitor = "TNFSeR_PadraoNacional",
+};
 
 void TVozuNFSeProviderPadraoNacional::AjustarConfiguracao() {
   const std::string v = VozuNFSeXConversao::VersaoNFSeToStr(GetConfigGeral().Versao);
@@ -121,18 +116,6 @@ void TVozuNFSeProviderPadraoNacional::ValidarSchema(TNFSeWebserviceResponse& ARe
                   "Erro de Validação: Elemento serie com conteúdo inválido (" + m[1].str() +
                       "): esperada uma série de 1 a 5 dígitos que não sejam todos zeros.");
   }
-}
-
-std::unique_ptr<TNFSeWClass> TVozuNFSeProviderPadraoNacional::CriarGeradorXml(TNFSe& ANFSe) {
-  auto w = TNFSeWClass::Criar<TNFSeW_PadraoNacional>(*this);
-  w->NFSe = &ANFSe;
-  return w;
-}
-
-std::unique_ptr<TNFSeRClass> TVozuNFSeProviderPadraoNacional::CriarLeitorXml(TNFSe& ANFSe) {
-  auto r = TNFSeRClass::Criar<TNFSeR_PadraoNacional>(*this);
-  r->NFSe = &ANFSe;
-  return r;
 }
 
 }  // namespace vero::documents::nfse
