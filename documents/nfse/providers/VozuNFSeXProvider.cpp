@@ -813,6 +813,11 @@ void TVozuNFSeXProvider::Executar(TServicoNFSe AServico) {
 // ======== code conversions ========
 
 const TTabelaCodigos& TVozuNFSeXProvider::TabelaCodigos(TConversaoNFSe AConversao) const {
+  std::vector<const TDefinicaoProvedor*> definicoes;
+  Definicoes(definicoes);
+  for (auto it = definicoes.rbegin(); it != definicoes.rend(); ++it)
+    for (const TTabelaDaConversao& t : (*it)->Tabelas)
+      if (t.Conversao == AConversao) return t.Tabela;
   return TabelaCodigosPadrao(AConversao);
 }
 

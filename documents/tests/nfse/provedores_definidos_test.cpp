@@ -162,6 +162,39 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
   }
 }
 
+// A definition's code table replaces the standard one for its conversion
+// only: Ginfes reads "0" as no, the row-only GestaoISS does not.
+TEST(ProvedoresDefinidos, TabelaDeCodigosDaDefinicao) {
+  TVozuNFSeX nfse;
+  auto ginfes = M::GetProvider(nfse, P::proGinfes, V::ve100, false);
+  auto gestao = M::GetProvider(nfse, P::proGestaoISS, V::ve202, false);
+  ASSERT_NE(ginfes, nullptr);
+  ASSERT_NE(gestao, nullptr);
+  const struct {
+    const char* Texto;
+    bool OkGinfes;
+    TnfseSimNao Ginfes;
+    bool OkPadrao;
+  } casos[] = {
+      {"1", true, TnfseSimNao::snSim, true},
+      {"2", true, TnfseSimNao::snNao, true},
+      {"0", true, TnfseSimNao::snNao, false},
+      {"", true, TnfseSimNao::snNao, true},
+      {"S", false, TnfseSimNao::snSim, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Texto);
+    bool ok = false;
+    EXPECT_EQ(ginfes->StrToSimNao(ok, c.Texto), c.Ginfes);
+    EXPECT_EQ(ok, c.OkGinfes);
+    gestao->StrToSimNao(ok, c.Texto);
+    EXPECT_EQ(ok, c.OkPadrao);
+  }
+  EXPECT_EQ(ginfes->SimNaoToStr(TnfseSimNao::snNao), "2");
+  // Another conversion keeps the standard table.
+  EXPECT_EQ(ginfes->TipoRPSToStr(TTipoRPS::trRPS), gestao->TipoRPSToStr(TTipoRPS::trRPS));
+}
+
 // GestaoISS as a class of its own would state it: the same rows without
 // the names and the header flag, and the three overrides.
 const TDefinicaoProvedor kSoLinhasGestaoISS = [] {

@@ -106,6 +106,7 @@ using SN = TnfseSimNao;
 constexpr std::array<std::string_view, 4> kCodigosSimNao{"1", "0", "", "2"};
 constexpr std::array<int, 4> kValoresSimNao{static_cast<int>(SN::snSim), static_cast<int>(SN::snNao),
                                             static_cast<int>(SN::snNao), static_cast<int>(SN::snNao)};
+constexpr TTabelaDaConversao kTabelas[] = {{TConversaoNFSe::SimNao, {kCodigosSimNao, kValoresSimNao}}};
 
 }  // namespace
 
@@ -122,13 +123,8 @@ extern const TDefinicaoProvedor kDefinicaoGinfes{
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Ginfes",
     .Leitor = "TNFSeR_Ginfes",
+    .Tabelas = kTabelas,
 };
-
-const TTabelaCodigos& TVozuNFSeProviderGinfes::TabelaCodigos(TConversaoNFSe AConversao) const {
-  static const TTabelaCodigos simNao{kCodigosSimNao, kValoresSimNao};
-  if (AConversao == TConversaoNFSe::SimNao) return simNao;
-  return TVozuNFSeProviderGinfesBase::TabelaCodigos(AConversao);
-}
 
 void TVozuNFSeProviderGinfes::PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) {
   TConfigMsgDados& md = GetConfigMsgDados();

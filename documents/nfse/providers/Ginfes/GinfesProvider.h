@@ -35,7 +35,6 @@ class TVozuNFSeProviderGinfes : public TVozuNFSeProviderGinfesBase {
   }
 
  protected:
-  const TTabelaCodigos& TabelaCodigos(TConversaoNFSe AConversao) const override;
   // Built without prefixes; the prefixes come back afterwards, also when
   // the request is refused.
   void PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) override;

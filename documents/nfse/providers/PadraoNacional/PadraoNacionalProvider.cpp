@@ -61,7 +61,8 @@ constexpr int kValoresRegime[] = {static_cast<int>(R::retNenhum),
                                   static_cast<int>(R::retISSQNAutonomos),
                                   static_cast<int>(R::retSociedadeProfissionais),
                                   static_cast<int>(R::retOutros)};
-constexpr TTabelaCodigos kTabelaRegime{kCodigosRegime, kValoresRegime};
+constexpr TTabelaDaConversao kTabelas[] = {
+    {TConversaoNFSe::RegimeEspecialTributacao, {kCodigosRegime, kValoresRegime}}};
 
 }  // namespace
 
@@ -81,6 +82,7 @@ extern const TDefinicaoProvedor kDefinicaoPadraoNacional{
     .MimeType = "application/json",
     .Escritor = "TNFSeW_PadraoNacional",
     .Leitor = "TNFSeR_PadraoNacional",
+    .Tabelas = kTabelas,
 };
 
 void TVozuNFSeProviderPadraoNacional::AjustarConfiguracao() {
@@ -95,11 +97,6 @@ void TVozuNFSeProviderPadraoNacional::AjustarConfiguracao() {
   s.ConsultarEvento = s.GerarNFSe;
   s.EnviarEvento = "pedRegEvento_v" + v + ".xsd";
   GetConfigMsgDados().Cabecalho = GerarCabecalho("");
-}
-
-const TTabelaCodigos& TVozuNFSeProviderPadraoNacional::TabelaCodigos(TConversaoNFSe AConversao) const {
-  if (AConversao == TConversaoNFSe::RegimeEspecialTributacao) return kTabelaRegime;
-  return TVozuNFSeXProvider::TabelaCodigos(AConversao);
 }
 
 void TVozuNFSeProviderPadraoNacional::ValidarSchema(TNFSeWebserviceResponse& AResposta, TMetodo AMetodo) {

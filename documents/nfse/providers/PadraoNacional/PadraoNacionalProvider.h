@@ -80,7 +80,6 @@ class TVozuNFSeProviderPadraoNacional : public TVozuNFSeProviderPadraoNacionalBa
   // The version texts and schema names of the configured layout version,
   // and the header.
   void AjustarConfiguracao() override;
-  const TTabelaCodigos& TabelaCodigos(TConversaoNFSe AConversao) const override;
 };
 
 // A returned document unpacked: Base64 decoded (twice when ADuasVezes),
