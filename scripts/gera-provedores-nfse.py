@@ -1,13 +1,19 @@
 #!/usr/bin/env python3
 """Generates documents/nfse/providers/ProvedoresNFSe.cpp, the registry the
-provider factory reads, from documents/nfse/providers/provedores.csv.
+provider factory reads and the list of the classes it can make, from
+documents/nfse/providers/provedores.csv.
 
 Columns: valor (the TnfseProvedor value), versao (a TVersaoNFSe value, empty
 for every version), apipropria ("0" or "1", empty when the system has no
 own-API class and the flag is not looked at), classe (the provider class),
 base (the class it derives from: a family base or another row's class; a
 class on several rows has the same base on each, and every chain ends in a
-family base).
+family base), forma (how the class is built: empty while it is not,
+"linhas" when it is only its definition kDefinicao<name without
+TVozuNFSeProvider>, made as TVozuNFSeProviderDefinido over its base,
+"classe" when it has a class of its own), cabecalho (the header under
+documents/nfse/providers/ that declares the class or the definition;
+required with "classe").
 
 Run from the repository root:  python3 scripts/gera-provedores-nfse.py
 With --check it only compares the file with what it would write."""
@@ -19,7 +25,8 @@ import sys
 
 RAIZ = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FONTE = "documents/nfse/providers/provedores.csv"
-SAIDA = "documents/nfse/providers/ProvedoresNFSe.cpp"
+PASTA = "documents/nfse/providers"
+SAIDA = PASTA + "/ProvedoresNFSe.cpp"
 CONVERSAO = "documents/nfse/VozuNFSeXConversao.h"
 
 
@@ -53,6 +60,22 @@ def conferir_bases(linhas):
             c = bases[c]
 
 
+PREFIXO = "TVozuNFSeProvider"
+
+
+def conferir_formas(linhas):
+    formas = {}
+    for n, (_, _, _, classe, _, forma, cab) in enumerate(linhas, start=2):
+        if formas.setdefault(classe, (forma, cab)) != (forma, cab):
+            sys.exit(f"{FONTE}:{n}: {classe} is built as {forma!r} {cab!r}, elsewhere {formas[classe]}")
+    bases = {l[3]: l[4] for l in linhas}
+    for classe, (forma, _) in formas.items():
+        base = bases[classe]
+        if forma and base not in FAMILIAS and not formas[base][0]:
+            sys.exit(f"{FONTE}: {classe} is built but its base {base} is not")
+    return formas
+
+
 def ler_linhas():
     provedores = set(enumeracao("TnfseProvedor"))
     versoes = set(enumeracao("TVersaoNFSe"))
@@ -60,10 +83,12 @@ def ler_linhas():
     vistas = set()
     with open(os.path.join(RAIZ, FONTE), encoding="utf-8", newline="") as f:
         leitor = csv.DictReader(f)
-        if leitor.fieldnames != ["valor", "versao", "apipropria", "classe", "base"]:
-            sys.exit(f"{FONTE}: columns {leitor.fieldnames}, expected valor,versao,apipropria,classe,base")
+        colunas = ["valor", "versao", "apipropria", "classe", "base", "forma", "cabecalho"]
+        if leitor.fieldnames != colunas:
+            sys.exit(f"{FONTE}: columns {leitor.fieldnames}, expected {','.join(colunas)}")
         for n, r in enumerate(leitor, start=2):
             valor, versao, api, classe, base = r["valor"], r["versao"], r["apipropria"], r["classe"], r["base"]
+            forma, cab = r["forma"], r["cabecalho"]
             if valor not in provedores or valor == "proNenhum":
                 sys.exit(f"{FONTE}:{n}: {valor!r} is not a provider value")
             if versao and versao not in versoes:
@@ -74,16 +99,42 @@ def ler_linhas():
                 sys.exit(f"{FONTE}:{n}: {classe!r} is not a provider class name")
             if not re.fullmatch(r"TVozuNFSeProvider\w+", base):
                 sys.exit(f"{FONTE}:{n}: {base!r} is not a provider class name")
+            if forma not in ("", "linhas", "classe"):
+                sys.exit(f"{FONTE}:{n}: form {forma!r} is not empty, linhas or classe")
+            if forma == "classe" and not cab:
+                sys.exit(f"{FONTE}:{n}: {classe} has a class of its own but no header")
+            if not forma and cab:
+                sys.exit(f"{FONTE}:{n}: {classe} is not built but names a header")
+            if cab and (not re.fullmatch(r"[\w/]+\.h", cab) or not os.path.isfile(os.path.join(RAIZ, PASTA, cab))):
+                sys.exit(f"{FONTE}:{n}: header {cab!r} is not a file of {PASTA}")
             chave = (valor, versao, api)
             if chave in vistas:
                 sys.exit(f"{FONTE}:{n}: {valor} {versao or '*'} {api or '*'} appears twice")
             vistas.add(chave)
-            linhas.append((valor, versao, api, classe, base))
-    conferir_bases(linhas)
+            linhas.append((valor, versao, api, classe, base, forma, cab))
+    conferir_bases([l[:5] for l in linhas])
+    conferir_formas(linhas)
     return linhas
 
 
+def tipo(classe, formas, bases):
+    """The C++ type the factory makes for a built class."""
+    if formas[classe][0] == "classe":
+        return classe
+    return f"TVozuNFSeProviderDefinido<{tipo_base(bases[classe], formas, bases)}, kDefinicao{classe[len(PREFIXO):]}>"
+
+
+def tipo_base(base, formas, bases):
+    return base if base in FAMILIAS else tipo(base, formas, bases)
+
+
 def gerar():
+    linhas = ler_linhas()
+    formas = conferir_formas(linhas)
+    bases = {l[3]: l[4] for l in linhas}
+    construidas = [c for c in dict.fromkeys(l[3] for l in linhas) if formas[c][0]]
+    cabecalhos = sorted({PASTA + "/" + formas[c][1] for c in construidas if formas[c][1]})
+
     out = []
     w = out.append
     w("// Generated by scripts/gera-provedores-nfse.py from")
@@ -91,23 +142,47 @@ def gerar():
     w("")
     w('#include "documents/nfse/providers/VozuNFSeXProviderManager.h"')
     w("")
+    w('#include "documents/nfse/VozuNFSeX.h"')
+    w('#include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"')
+    for c in cabecalhos:
+        w(f'#include "{c}"')
+    w("")
     w("namespace vero::documents::nfse {")
     w("")
+    definidas = [c for c in construidas if formas[c][0] == "linhas"]
+    if definidas:
+        w("// The definitions of the providers made from their rows alone.")
+        for c in definidas:
+            w(f"extern const TDefinicaoProvedor kDefinicao{c[len(PREFIXO):]};")
+        w("")
     w("namespace {")
     w("")
     w("using P = TnfseProvedor;")
     w("using V = TVersaoNFSe;")
     w("")
     w("constexpr TLinhaProvedor kLinhas[] = {")
-    for valor, versao, api, classe, base in ler_linhas():
+    for valor, versao, api, classe, base, _, _ in linhas:
         v = f"LinhaVersao(V::{versao})" if versao else "kQualquerVersao"
         a = {"": "kQualquerAPI", "0": "0", "1": "1"}[api]
         w(f'    {{P::{valor}, {v}, {a}, "{classe}", "{base}"}},')
     w("};")
     w("")
+    w("template <typename T>")
+    w("std::unique_ptr<IVozuNFSeXProvider> Criar(TVozuNFSeX& AComponente) {")
+    w("  return TVozuNFSeXProvider::Criar<T>(&AComponente);")
+    w("}")
+    w("")
+    w("// The classes built, in the order of their first row.")
+    w("constexpr TClasseProvedor kClasses[] = {")
+    for c in construidas:
+        w(f'    {{"{c}", &Criar<{tipo(c, formas, bases)}>}},')
+    w("};")
+    w("")
     w("}  // namespace")
     w("")
     w("std::span<const TLinhaProvedor> LinhasProvedores() { return kLinhas; }")
+    w("")
+    w("std::span<const TClasseProvedor> ClassesProvedores() { return kClasses; }")
     w("")
     w("}  // namespace vero::documents::nfse")
     return "\n".join(out) + "\n"

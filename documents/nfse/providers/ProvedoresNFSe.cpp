@@ -3,7 +3,17 @@
 
 #include "documents/nfse/providers/VozuNFSeXProviderManager.h"
 
+#include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
+#include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
+#include "documents/nfse/providers/Ginfes/GinfesProvider.h"
+#include "documents/nfse/providers/ISSFortaleza/ISSFortalezaProvider.h"
+#include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
+
 namespace vero::documents::nfse {
+
+// The definitions of the providers made from their rows alone.
+extern const TDefinicaoProvedor kDefinicaoGestaoISS202;
 
 namespace {
 
@@ -220,8 +230,23 @@ constexpr TLinhaProvedor kLinhas[] = {
     {P::proWebISS, LinhaVersao(V::ve202), kQualquerAPI, "TVozuNFSeProviderWebISS202", "TVozuNFSeProviderABRASFv2"},
 };
 
+template <typename T>
+std::unique_ptr<IVozuNFSeXProvider> Criar(TVozuNFSeX& AComponente) {
+  return TVozuNFSeXProvider::Criar<T>(&AComponente);
+}
+
+// The classes built, in the order of their first row.
+constexpr TClasseProvedor kClasses[] = {
+    {"TVozuNFSeProviderPadraoNacional", &Criar<TVozuNFSeProviderPadraoNacional>},
+    {"TVozuNFSeProviderGestaoISS202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoGestaoISS202>>},
+    {"TVozuNFSeProviderGinfes", &Criar<TVozuNFSeProviderGinfes>},
+    {"TVozuNFSeProviderISSFortaleza", &Criar<TVozuNFSeProviderISSFortaleza>},
+};
+
 }  // namespace
 
 std::span<const TLinhaProvedor> LinhasProvedores() { return kLinhas; }
+
+std::span<const TClasseProvedor> ClassesProvedores() { return kClasses; }
 
 }  // namespace vero::documents::nfse

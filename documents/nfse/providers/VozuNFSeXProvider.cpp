@@ -274,6 +274,11 @@ void TVozuNFSeXProvider::Configuracao() {
     if (!d->Schema.empty()) SetSchema(d->Schema);
     provedor::AplicarValores(*fConfigSchemas, d->Schemas);
   }
+  for (const TDefinicaoProvedor* d : definicoes)
+    if (d->CabecalhoPadrao) {
+      fConfigMsgDados->Cabecalho = GerarCabecalho("");
+      break;
+    }
   AjustarConfiguracao();
   CarregarURL();
 }
@@ -813,6 +818,11 @@ void TVozuNFSeXProvider::Executar(TServicoNFSe AServico) {
 // ======== code conversions ========
 
 const TTabelaCodigos& TVozuNFSeXProvider::TabelaCodigos(TConversaoNFSe AConversao) const {
+  std::vector<const TDefinicaoProvedor*> definicoes;
+  Definicoes(definicoes);
+  for (auto it = definicoes.rbegin(); it != definicoes.rend(); ++it)
+    for (const TTabelaDaConversao& t : (*it)->Tabelas)
+      if (t.Conversao == AConversao) return t.Tabela;
   return TabelaCodigosPadrao(AConversao);
 }
 

@@ -61,6 +61,33 @@ void AplicarValores(G& grupo, std::span<const TDescricaoCampo<G>> linhas) {
 
 }  // namespace provedor
 
+// ======== code tables ========
+
+// Parallel lists of provider code texts and enumeration ordinals, read with
+// the generic look-ups: text to value takes the last equal code (letter
+// case ignored) and gives the first value with Ok false for another text;
+// value to text gives the code of its last position, "" for a value absent.
+struct TTabelaCodigos {
+  std::span<const std::string_view> Codigos;
+  std::span<const int> Valores;
+};
+
+// The conversions whose table a provider may replace.
+enum class TConversaoNFSe : uint8_t {
+  SimNao, EnderecoInformado, RegimeEspecialTributacao, IssRetido, ResponsavelRetencao, TipoPessoa,
+  ExigibilidadeISS, TipoRPS, SituacaoTrib, Tributacao, TipoDeducao, DeducaoPor, TipoTributacaoRPS,
+  CondicaoPagamento, StatusRPS, tpDedRed
+};
+
+// The base provider's table of a conversion.
+const TTabelaCodigos& TabelaCodigosPadrao(TConversaoNFSe AConversao);
+
+// A provider's own table for one conversion.
+struct TTabelaDaConversao {
+  TConversaoNFSe Conversao;
+  TTabelaCodigos Tabela;
+};
+
 // The transports of the client base.
 enum class TTipoClienteNFSe : uint8_t { Nenhum, Soap11, Soap12, Misto1, NoSoap, Rest, Rest2, Multi2, Misto3, Misto4 };
 
@@ -86,28 +113,18 @@ struct TDefinicaoProvedor {
   // The client's operations as rows, walked by the generic client over
   // the transport above; none: the provider makes its own client.
   const TDefinicaoClienteSoap* Operacoes = nullptr;
+  // The layout classes made for a note ("TNFSeW_" / "TNFSeR_" + system
+  // name) by the family's layout, in TVozuNFSeProviderDefinido; empty: the
+  // base class's.
+  std::string_view Escritor = {};
+  std::string_view Leitor = {};
+  // The header built by GerarCabecalho from the RPS namespace and the
+  // versions, once every row applies.
+  bool CabecalhoPadrao = false;
+  // The conversions it codes differently; a later definition's table of a
+  // conversion replaces an earlier one's.
+  std::span<const TTabelaDaConversao> Tabelas = {};
 };
-
-// ======== code tables ========
-
-// Parallel lists of provider code texts and enumeration ordinals, read with
-// the generic look-ups: text to value takes the last equal code (letter
-// case ignored) and gives the first value with Ok false for another text;
-// value to text gives the code of its last position, "" for a value absent.
-struct TTabelaCodigos {
-  std::span<const std::string_view> Codigos;
-  std::span<const int> Valores;
-};
-
-// The conversions whose table a provider may replace.
-enum class TConversaoNFSe : uint8_t {
-  SimNao, EnderecoInformado, RegimeEspecialTributacao, IssRetido, ResponsavelRetencao, TipoPessoa,
-  ExigibilidadeISS, TipoRPS, SituacaoTrib, Tributacao, TipoDeducao, DeducaoPor, TipoTributacaoRPS,
-  CondicaoPagamento, StatusRPS, tpDedRed
-};
-
-// The base provider's table of a conversion.
-const TTabelaCodigos& TabelaCodigosPadrao(TConversaoNFSe AConversao);
 
 // ======== service runs ========
 
@@ -283,8 +300,8 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   virtual void Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const;
   // What no row can say; runs after the rows, before CarregarURL.
   virtual void AjustarConfiguracao() {}
-  // The table of a conversion; a provider returns its own for the ones it
-  // codes differently.
+  // The table of a conversion: the last definition's of it, else the
+  // standard one.
   virtual const TTabelaCodigos& TabelaCodigos(TConversaoNFSe AConversao) const;
 
   std::string CodigoParaTexto(TConversaoNFSe AConversao, int AValor) const;

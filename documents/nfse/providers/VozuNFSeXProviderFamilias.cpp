@@ -6,6 +6,12 @@
 #include "documents/core/xml/VozuDFeException.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/core/xml/VozuXmlReader.h"
+#include "documents/nfse/layouts/ABRASFv1/ABRASFv1Reader.h"
+#include "documents/nfse/layouts/ABRASFv1/ABRASFv1Writer.h"
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Reader.h"
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Writer.h"
+#include "documents/nfse/layouts/PadraoNacional/PadraoNacionalReader.h"
+#include "documents/nfse/layouts/PadraoNacional/PadraoNacionalWriter.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
@@ -1290,5 +1296,40 @@ void TVozuNFSeProviderABRASFv2::LerListaNfse(TVozuXmlNode* ARaiz, TNFSeWebservic
   if (comps.empty() && AExigir) Erro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
   for (TVozuXmlNode* comp : comps) LerNfse(Filho(comp, "Nfse"), comp, AResposta);
 }
+
+// ======== writers and readers by name ========
+
+std::unique_ptr<TNFSeWClass> CriarEscritorDaFamilia(TVozuNFSeProviderABRASFv1& AProvedor, std::string_view AClasse) {
+  return CriarEscritorABRASFv1(AProvedor, AClasse);
+}
+
+std::unique_ptr<TNFSeWClass> CriarEscritorDaFamilia(TVozuNFSeProviderABRASFv2& AProvedor, std::string_view AClasse) {
+  return CriarEscritorABRASFv2(AProvedor, AClasse);
+}
+
+// The own layouts built so far: the national one.
+std::unique_ptr<TNFSeWClass> CriarEscritorDaFamilia(TVozuNFSeProviderProprio& AProvedor, std::string_view AClasse) {
+  if (AClasse != "TNFSeW_PadraoNacional") return nullptr;
+  return TNFSeWClass::Criar<TNFSeW_PadraoNacional>(AProvedor);
+}
+
+std::unique_ptr<TNFSeWClass> CriarEscritorDaFamilia(TVozuNFSeXProvider&, std::string_view) { return nullptr; }
+
+std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeProviderABRASFv1& AProvedor, std::string_view AClasse) {
+  return CriarLeitorABRASFv1(AProvedor, AClasse);
+}
+
+// The ABRASF 2.0x layout has one reader.
+std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeProviderABRASFv2& AProvedor, std::string_view AClasse) {
+  if (AClasse != "TNFSeR_ABRASFv2") return nullptr;
+  return TNFSeRClass::Criar<TNFSeR_ABRASFv2>(AProvedor);
+}
+
+std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeProviderProprio& AProvedor, std::string_view AClasse) {
+  if (AClasse != "TNFSeR_PadraoNacional") return nullptr;
+  return TNFSeRClass::Criar<TNFSeR_PadraoNacional>(AProvedor);
+}
+
+std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeXProvider&, std::string_view) { return nullptr; }
 
 }  // namespace vero::documents::nfse

@@ -5,7 +5,9 @@
 // of the runs its family speaks. A provider class is the family's rows, its
 // own rows and the few steps it writes differently.
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "documents/nfse/providers/VozuNFSeXProvider.h"
@@ -208,6 +210,49 @@ class TVozuNFSeProviderABRASFv2 : public TVozuNFSeProviderFamilia {
   // Every "CompNfse" under the node's "ListaNfse" (or the node's own);
   // with AExigir, X202 without a list and X203 without a note.
   void LerListaNfse(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta, bool AExigir);
+};
+
+// ======== a provider from its definition ========
+
+// The writer or reader class of that name in the provider's family layout;
+// nullptr for a family that makes none by name or a name it lacks.
+std::unique_ptr<TNFSeWClass> CriarEscritorDaFamilia(TVozuNFSeProviderABRASFv1& AProvedor, std::string_view AClasse);
+std::unique_ptr<TNFSeWClass> CriarEscritorDaFamilia(TVozuNFSeProviderABRASFv2& AProvedor, std::string_view AClasse);
+std::unique_ptr<TNFSeWClass> CriarEscritorDaFamilia(TVozuNFSeProviderProprio& AProvedor, std::string_view AClasse);
+std::unique_ptr<TNFSeWClass> CriarEscritorDaFamilia(TVozuNFSeXProvider& AProvedor, std::string_view AClasse);
+std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeProviderABRASFv1& AProvedor, std::string_view AClasse);
+std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeProviderABRASFv2& AProvedor, std::string_view AClasse);
+std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeProviderProprio& AProvedor, std::string_view AClasse);
+std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeXProvider& AProvedor, std::string_view AClasse);
+
+// A provider class that only states rows: its base (a family base or
+// another provider) and its definition, whose writer and reader names the
+// family's layout makes (without a name, the base's). The factory makes one
+// for every row-only provider of the registry; a provider with steps of
+// its own derives from it too and writes only those.
+template <typename TBase, const TDefinicaoProvedor& ADefinicao>
+class TVozuNFSeProviderDefinido : public TBase {
+ public:
+  using TBase::TBase;
+
+  std::unique_ptr<TNFSeWClass> CriarGeradorXml(TNFSe& ANFSe) override {
+    if (ADefinicao.Escritor.empty()) return TBase::CriarGeradorXml(ANFSe);
+    std::unique_ptr<TNFSeWClass> w = CriarEscritorDaFamilia(*this, ADefinicao.Escritor);
+    if (w) w->NFSe = &ANFSe;
+    return w;
+  }
+  std::unique_ptr<TNFSeRClass> CriarLeitorXml(TNFSe& ANFSe) override {
+    if (ADefinicao.Leitor.empty()) return TBase::CriarLeitorXml(ANFSe);
+    std::unique_ptr<TNFSeRClass> r = CriarLeitorDaFamilia(*this, ADefinicao.Leitor);
+    if (r) r->NFSe = &ANFSe;
+    return r;
+  }
+
+ protected:
+  void Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const override {
+    TBase::Definicoes(ALista);
+    ALista.push_back(&ADefinicao);
+  }
 };
 
 }  // namespace vero::documents::nfse

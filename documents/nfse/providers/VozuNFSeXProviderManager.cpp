@@ -1,30 +1,6 @@
 #include "documents/nfse/providers/VozuNFSeXProviderManager.h"
 
-#include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
-#include "documents/nfse/providers/Ginfes/GinfesProvider.h"
-#include "documents/nfse/providers/ISSFortaleza/ISSFortalezaProvider.h"
-#include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
-
 namespace vero::documents::nfse {
-
-namespace {
-
-template <typename T>
-std::unique_ptr<IVozuNFSeXProvider> Criar(TVozuNFSeX& AComponente) {
-  return TVozuNFSeXProvider::Criar<T>(&AComponente);
-}
-
-// Filled as the provider classes are built.
-constexpr TClasseProvedor kClasses[] = {
-    {"TVozuNFSeProviderPadraoNacional", &Criar<TVozuNFSeProviderPadraoNacional>},
-    {"TVozuNFSeProviderGinfes", &Criar<TVozuNFSeProviderGinfes>},
-    {"TVozuNFSeProviderISSFortaleza", &Criar<TVozuNFSeProviderISSFortaleza>},
-    {"TVozuNFSeProviderGestaoISS202", &Criar<TVozuNFSeProviderGestaoISS202>},
-};
-
-}  // namespace
-
-std::span<const TClasseProvedor> ClassesProvedores() { return kClasses; }
 
 const TLinhaProvedor* TVozuNFSeXProviderManager::ProcurarProvedor(TnfseProvedor AProvedor, TVersaoNFSe AVersao,
                                                                   bool AAPIPropria) {

@@ -34,7 +34,9 @@ struct TLinhaProvedor {
 // The registry, in the order of provedores.csv (ProvedoresNFSe.cpp).
 std::span<const TLinhaProvedor> LinhasProvedores();
 
-// A class built: its name and how it is made.
+// A class built: its name and how it is made. Generated with the registry
+// from the csv's build columns: a row-only provider is the definition
+// template over its base, another its own class.
 struct TClasseProvedor {
   std::string_view Classe;
   std::unique_ptr<IVozuNFSeXProvider> (*Criar)(TVozuNFSeX& AComponente);

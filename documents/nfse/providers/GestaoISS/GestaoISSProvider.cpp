@@ -1,8 +1,6 @@
 #include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 
 #include "documents/core/xml/DescricaoCampoIni.h"
-#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Reader.h"
-#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Writer.h"
 
 namespace vero::documents::nfse {
 
@@ -62,7 +60,9 @@ constexpr TDefinicaoClienteSoap kCliente{
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve202};
 
-constexpr TDefinicaoProvedor kDefinicao{
+}  // namespace
+
+extern const TDefinicaoProvedor kDefinicaoGestaoISS202{
     .WebServices = kWebServices,
     .Assinar = kAssinar,
     .Versoes = kVersoes,
@@ -70,30 +70,10 @@ constexpr TDefinicaoProvedor kDefinicao{
     .MetodoHTTP = "POST",
     .MimeType = "text/xml",
     .Operacoes = &kCliente,
+    .Escritor = "TNFSeW_GestaoISS202",
+    .Leitor = "TNFSeR_ABRASFv2",
+    // The header again for the 2.02 versions.
+    .CabecalhoPadrao = true,
 };
-
-}  // namespace
-
-void TVozuNFSeProviderGestaoISS202::Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const {
-  TVozuNFSeProviderABRASFv2::Definicoes(ALista);
-  ALista.push_back(&kDefinicao);
-}
-
-void TVozuNFSeProviderGestaoISS202::AjustarConfiguracao() {
-  TVozuNFSeProviderABRASFv2::AjustarConfiguracao();
-  GetConfigMsgDados().Cabecalho = GerarCabecalho("");
-}
-
-std::unique_ptr<TNFSeWClass> TVozuNFSeProviderGestaoISS202::CriarGeradorXml(TNFSe& ANFSe) {
-  std::unique_ptr<TNFSeWClass> w = CriarEscritorABRASFv2(*this, "TNFSeW_GestaoISS202");
-  w->NFSe = &ANFSe;
-  return w;
-}
-
-std::unique_ptr<TNFSeRClass> TVozuNFSeProviderGestaoISS202::CriarLeitorXml(TNFSe& ANFSe) {
-  auto r = TNFSeRClass::Criar<TNFSeR_ABRASFv2>(*this);
-  r->NFSe = &ANFSe;
-  return r;
-}
 
 }  // namespace vero::documents::nfse

@@ -3,8 +3,6 @@
 #include <array>
 
 #include "documents/core/xml/DescricaoCampoIni.h"
-#include "documents/nfse/layouts/ABRASFv1/ABRASFv1Reader.h"
-#include "documents/nfse/layouts/ABRASFv1/ABRASFv1Writer.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuEscapar.h"
@@ -104,7 +102,16 @@ constexpr TDefinicaoClienteSoap kCliente{
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
 
-constexpr TDefinicaoProvedor kDefinicao{
+// "1" yes; "2", "0" and "" no; another text is no code of the table.
+using SN = TnfseSimNao;
+constexpr std::array<std::string_view, 4> kCodigosSimNao{"1", "0", "", "2"};
+constexpr std::array<int, 4> kValoresSimNao{static_cast<int>(SN::snSim), static_cast<int>(SN::snNao),
+                                            static_cast<int>(SN::snNao), static_cast<int>(SN::snNao)};
+constexpr TTabelaDaConversao kTabelas[] = {{TConversaoNFSe::SimNao, {kCodigosSimNao, kValoresSimNao}}};
+
+}  // namespace
+
+extern const TDefinicaoProvedor kDefinicaoGinfes{
     .Geral = kGeral,
     .MsgDados = kMsgDados,
     .Assinar = kAssinar,
@@ -115,33 +122,17 @@ constexpr TDefinicaoProvedor kDefinicao{
     .MetodoHTTP = "POST",
     .MimeType = "text/xml",
     .Operacoes = &kCliente,
+    .Escritor = "TNFSeW_Ginfes",
+    .Leitor = "TNFSeR_Ginfes",
+    .Tabelas = kTabelas,
 };
-
-// "1" yes; "2", "0" and "" no; another text is no code of the table.
-using SN = TnfseSimNao;
-constexpr std::array<std::string_view, 4> kCodigosSimNao{"1", "0", "", "2"};
-constexpr std::array<int, 4> kValoresSimNao{static_cast<int>(SN::snSim), static_cast<int>(SN::snNao),
-                                            static_cast<int>(SN::snNao), static_cast<int>(SN::snNao)};
-
-}  // namespace
-
-void TVozuNFSeProviderGinfes::Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const {
-  TVozuNFSeProviderABRASFv1::Definicoes(ALista);
-  ALista.push_back(&kDefinicao);
-}
-
-const TTabelaCodigos& TVozuNFSeProviderGinfes::TabelaCodigos(TConversaoNFSe AConversao) const {
-  static const TTabelaCodigos simNao{kCodigosSimNao, kValoresSimNao};
-  if (AConversao == TConversaoNFSe::SimNao) return simNao;
-  return TVozuNFSeProviderABRASFv1::TabelaCodigos(AConversao);
-}
 
 void TVozuNFSeProviderGinfes::PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) {
   TConfigMsgDados& md = GetConfigMsgDados();
   md.Prefixo.clear();
   md.PrefixoTipos.clear();
   try {
-    TVozuNFSeProviderABRASFv1::PrepararCancelaNFSe(AResposta);
+    TVozuNFSeProviderGinfesBase::PrepararCancelaNFSe(AResposta);
   } catch (...) {
     md.Prefixo = "ns3";
     md.PrefixoTipos = "ns4";
@@ -169,18 +160,6 @@ void TVozuNFSeProviderGinfes::GerarMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse&
                         "</CodigoMunicipio>" + "</IdentificacaoNfse>" + "<CodigoCancelamento>" + codigo4 +
                         "</CodigoCancelamento>" + p.Extra1 + "</InfPedidoCancelamento>" + "</Pedido>" +
                         "</CancelarNfseEnvio>");
-}
-
-std::unique_ptr<TNFSeWClass> TVozuNFSeProviderGinfes::CriarGeradorXml(TNFSe& ANFSe) {
-  std::unique_ptr<TNFSeWClass> w = CriarEscritorABRASFv1(*this, "TNFSeW_Ginfes");
-  w->NFSe = &ANFSe;
-  return w;
-}
-
-std::unique_ptr<TNFSeRClass> TVozuNFSeProviderGinfes::CriarLeitorXml(TNFSe& ANFSe) {
-  std::unique_ptr<TNFSeRClass> r = CriarLeitorABRASFv1(*this, "TNFSeR_Ginfes");
-  r->NFSe = &ANFSe;
-  return r;
 }
 
 }  // namespace vero::documents::nfse

@@ -21,20 +21,20 @@ inline constexpr std::string_view kCabecalhoGinfes =
     "<ns2:cabecalho versao=\"3\" xmlns:ns2=\"http://www.ginfes.com.br/cabecalho_v03.xsd\">"
     "<versaoDados>3</versaoDados></ns2:cabecalho>";
 
-class TVozuNFSeProviderGinfes : public TVozuNFSeProviderABRASFv1 {
- public:
-  using TVozuNFSeProviderABRASFv1::TVozuNFSeProviderABRASFv1;
+extern const TDefinicaoProvedor kDefinicaoGinfes;
+using TVozuNFSeProviderGinfesBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoGinfes>;
 
-  std::unique_ptr<TNFSeWClass> CriarGeradorXml(TNFSe& ANFSe) override;
-  std::unique_ptr<TNFSeRClass> CriarLeitorXml(TNFSe& ANFSe) override;
+// Its rows, and the steps no row says.
+class TVozuNFSeProviderGinfes : public TVozuNFSeProviderGinfesBase {
+ public:
+  using TVozuNFSeProviderGinfesBase::TVozuNFSeProviderGinfesBase;
+
   // The cancellation request carries no Id.
   std::string DefinirIDCancelamento(const std::string&, const std::string&, const std::string&) override {
     return {};
   }
 
  protected:
-  void Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const override;
-  const TTabelaCodigos& TabelaCodigos(TConversaoNFSe AConversao) const override;
   // Built without prefixes; the prefixes come back afterwards, also when
   // the request is refused.
   void PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) override;

@@ -1,8 +1,6 @@
 #include "documents/nfse/providers/ISSFortaleza/ISSFortalezaProvider.h"
 
 #include "documents/core/xml/DescricaoCampoIni.h"
-#include "documents/nfse/layouts/ABRASFv1/ABRASFv1Reader.h"
-#include "documents/nfse/layouts/ABRASFv1/ABRASFv1Writer.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/core/xml/VozuXmlReader.h"
 #include "documents/nfse/VozuNFSeX.h"
@@ -99,7 +97,15 @@ constexpr TDefinicaoClienteSoap kCliente{
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
 
-constexpr TDefinicaoProvedor kDefinicao{
+std::string SemSufixoV03(std::string texto) {
+  const std::string sufixo = "_v03.xsd";
+  for (size_t p = texto.find(sufixo); p != std::string::npos; p = texto.find(sufixo, p)) texto.erase(p, sufixo.size());
+  return texto;
+}
+
+}  // namespace
+
+extern const TDefinicaoProvedor kDefinicaoISSFortaleza{
     .Geral = kGeral,
     .MsgDados = kMsgDados,
     .Assinar = kAssinar,
@@ -110,20 +116,9 @@ constexpr TDefinicaoProvedor kDefinicao{
     .MetodoHTTP = "POST",
     .MimeType = "text/xml",
     .Operacoes = &kCliente,
+    .Escritor = "TNFSeW_ISSFortaleza",
+    .Leitor = "TNFSeR_ISSFortaleza",
 };
-
-std::string SemSufixoV03(std::string texto) {
-  const std::string sufixo = "_v03.xsd";
-  for (size_t p = texto.find(sufixo); p != std::string::npos; p = texto.find(sufixo, p)) texto.erase(p, sufixo.size());
-  return texto;
-}
-
-}  // namespace
-
-void TVozuNFSeProviderISSFortaleza::Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const {
-  TVozuNFSeProviderABRASFv1::Definicoes(ALista);
-  ALista.push_back(&kDefinicao);
-}
 
 void TVozuNFSeProviderISSFortaleza::PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) {
   const TInfCancelamento& inf = AResposta.InfCancelamento();
@@ -179,18 +174,6 @@ void TVozuNFSeProviderISSFortaleza::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeRes
                                                                                                            : "false";
   const TVozuXmlNode* data = raiz->ChildNodes().FindLocal("DataHora");
   if (data != nullptr) ret.DataHora = LerConteudoTag(data, TFormatoCampo::fcDataHora).AsDateTime();
-}
-
-std::unique_ptr<TNFSeWClass> TVozuNFSeProviderISSFortaleza::CriarGeradorXml(TNFSe& ANFSe) {
-  std::unique_ptr<TNFSeWClass> w = CriarEscritorABRASFv1(*this, "TNFSeW_ISSFortaleza");
-  w->NFSe = &ANFSe;
-  return w;
-}
-
-std::unique_ptr<TNFSeRClass> TVozuNFSeProviderISSFortaleza::CriarLeitorXml(TNFSe& ANFSe) {
-  std::unique_ptr<TNFSeRClass> r = CriarLeitorABRASFv1(*this, "TNFSeR_ISSFortaleza");
-  r->NFSe = &ANFSe;
-  return r;
 }
 
 }  // namespace vero::documents::nfse

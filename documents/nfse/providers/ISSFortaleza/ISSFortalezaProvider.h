@@ -12,15 +12,15 @@ namespace vero::documents::nfse {
 // The service namespace, one for both environments.
 inline constexpr std::string_view kNameSpaceISSFortaleza = "http://www.issfortaleza.com.br";
 
-class TVozuNFSeProviderISSFortaleza : public TVozuNFSeProviderABRASFv1 {
- public:
-  using TVozuNFSeProviderABRASFv1::TVozuNFSeProviderABRASFv1;
+extern const TDefinicaoProvedor kDefinicaoISSFortaleza;
+using TVozuNFSeProviderISSFortalezaBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoISSFortaleza>;
 
-  std::unique_ptr<TNFSeWClass> CriarGeradorXml(TNFSe& ANFSe) override;
-  std::unique_ptr<TNFSeRClass> CriarLeitorXml(TNFSe& ANFSe) override;
+// Its rows, and the steps no row says.
+class TVozuNFSeProviderISSFortaleza : public TVozuNFSeProviderISSFortalezaBase {
+ public:
+  using TVozuNFSeProviderISSFortalezaBase::TVozuNFSeProviderISSFortalezaBase;
 
  protected:
-  void Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const override;
   // "Prestador" and "NumeroNfse" only; the code is not asked for.
   void PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) override;
   void TratarRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) override;

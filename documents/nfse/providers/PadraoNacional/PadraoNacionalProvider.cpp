@@ -3,8 +3,6 @@
 #include <regex>
 
 #include "documents/core/xml/DescricaoCampoIni.h"
-#include "documents/nfse/layouts/PadraoNacional/PadraoNacionalReader.h"
-#include "documents/nfse/layouts/PadraoNacional/PadraoNacionalWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -52,7 +50,23 @@ constexpr TDescricaoCampo<AS> kAssinar[] = {
     pv::Valor<AS>(TI::Inteiro, Membro<&AS::EnviarEvento>(), "1"),
 };
 
-constexpr TDefinicaoProvedor kDefinicao{
+// The national special-regime codes.
+constexpr std::string_view kCodigosRegime[] = {"0", "1", "2", "3", "4", "5", "6", "9"};
+using R = TnfseRegimeEspecialTributacao;
+constexpr int kValoresRegime[] = {static_cast<int>(R::retNenhum),
+                                  static_cast<int>(R::retCooperativa),
+                                  static_cast<int>(R::retEstimativa),
+                                  static_cast<int>(R::retMicroempresaMunicipal),
+                                  static_cast<int>(R::retNotarioRegistrador),
+                                  static_cast<int>(R::retISSQNAutonomos),
+                                  static_cast<int>(R::retSociedadeProfissionais),
+                                  static_cast<int>(R::retOutros)};
+constexpr TTabelaDaConversao kTabelas[] = {
+    {TConversaoNFSe::RegimeEspecialTributacao, {kCodigosRegime, kValoresRegime}}};
+
+}  // namespace
+
+extern const TDefinicaoProvedor kDefinicaoPadraoNacional{
     .Geral = kGeral,
     .WebServices = kWebServices,
     .MsgDados = kMsgDados,
@@ -66,27 +80,10 @@ constexpr TDefinicaoProvedor kDefinicao{
     .Cliente = TTipoClienteNFSe::Rest,
     .MetodoHTTP = "POST",
     .MimeType = "application/json",
+    .Escritor = "TNFSeW_PadraoNacional",
+    .Leitor = "TNFSeR_PadraoNacional",
+    .Tabelas = kTabelas,
 };
-
-// The national special-regime codes.
-constexpr std::string_view kCodigosRegime[] = {"0", "1", "2", "3", "4", "5", "6", "9"};
-using R = TnfseRegimeEspecialTributacao;
-constexpr int kValoresRegime[] = {static_cast<int>(R::retNenhum),
-                                  static_cast<int>(R::retCooperativa),
-                                  static_cast<int>(R::retEstimativa),
-                                  static_cast<int>(R::retMicroempresaMunicipal),
-                                  static_cast<int>(R::retNotarioRegistrador),
-                                  static_cast<int>(R::retISSQNAutonomos),
-                                  static_cast<int>(R::retSociedadeProfissionais),
-                                  static_cast<int>(R::retOutros)};
-constexpr TTabelaCodigos kTabelaRegime{kCodigosRegime, kValoresRegime};
-
-}  // namespace
-
-void TVozuNFSeProviderPadraoNacional::Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const {
-  TVozuNFSeProviderProprio::Definicoes(ALista);
-  ALista.push_back(&kDefinicao);
-}
 
 void TVozuNFSeProviderPadraoNacional::AjustarConfiguracao() {
   const std::string v = VozuNFSeXConversao::VersaoNFSeToStr(GetConfigGeral().Versao);
@@ -100,11 +97,6 @@ void TVozuNFSeProviderPadraoNacional::AjustarConfiguracao() {
   s.ConsultarEvento = s.GerarNFSe;
   s.EnviarEvento = "pedRegEvento_v" + v + ".xsd";
   GetConfigMsgDados().Cabecalho = GerarCabecalho("");
-}
-
-const TTabelaCodigos& TVozuNFSeProviderPadraoNacional::TabelaCodigos(TConversaoNFSe AConversao) const {
-  if (AConversao == TConversaoNFSe::RegimeEspecialTributacao) return kTabelaRegime;
-  return TVozuNFSeXProvider::TabelaCodigos(AConversao);
 }
 
 void TVozuNFSeProviderPadraoNacional::ValidarSchema(TNFSeWebserviceResponse& AResposta, TMetodo AMetodo) {
@@ -121,18 +113,6 @@ void TVozuNFSeProviderPadraoNacional::ValidarSchema(TNFSeWebserviceResponse& ARe
                   "Erro de Validação: Elemento serie com conteúdo inválido (" + m[1].str() +
                       "): esperada uma série de 1 a 5 dígitos que não sejam todos zeros.");
   }
-}
-
-std::unique_ptr<TNFSeWClass> TVozuNFSeProviderPadraoNacional::CriarGeradorXml(TNFSe& ANFSe) {
-  auto w = TNFSeWClass::Criar<TNFSeW_PadraoNacional>(*this);
-  w->NFSe = &ANFSe;
-  return w;
-}
-
-std::unique_ptr<TNFSeRClass> TVozuNFSeProviderPadraoNacional::CriarLeitorXml(TNFSe& ANFSe) {
-  auto r = TNFSeRClass::Criar<TNFSeR_PadraoNacional>(*this);
-  r->NFSe = &ANFSe;
-  return r;
 }
 
 }  // namespace vero::documents::nfse

@@ -15,12 +15,13 @@ class TVozuJSONObject;
 
 namespace vero::documents::nfse {
 
-class TVozuNFSeProviderPadraoNacional : public TVozuNFSeProviderProprio {
- public:
-  using TVozuNFSeProviderProprio::TVozuNFSeProviderProprio;
+extern const TDefinicaoProvedor kDefinicaoPadraoNacional;
+using TVozuNFSeProviderPadraoNacionalBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderProprio, kDefinicaoPadraoNacional>;
 
-  std::unique_ptr<TNFSeWClass> CriarGeradorXml(TNFSe& ANFSe) override;
-  std::unique_ptr<TNFSeRClass> CriarLeitorXml(TNFSe& ANFSe) override;
+class TVozuNFSeProviderPadraoNacional : public TVozuNFSeProviderPadraoNacionalBase {
+ public:
+  using TVozuNFSeProviderPadraoNacionalBase::TVozuNFSeProviderPadraoNacionalBase;
+
   // Only the emission and the event request are validated. The schemas
   // this validator compiles let a series of zeros pass, so the DPS series
   // is held to "not all zeros" here.
@@ -76,11 +77,9 @@ class TVozuNFSeProviderPadraoNacional : public TVozuNFSeProviderProprio {
                                                                            "dataHoraProcessamento",
                                                                        bool ADataComoData = false);
 
-  void Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const override;
   // The version texts and schema names of the configured layout version,
   // and the header.
   void AjustarConfiguracao() override;
-  const TTabelaCodigos& TabelaCodigos(TConversaoNFSe AConversao) const override;
 };
 
 // A returned document unpacked: Base64 decoded (twice when ADuasVezes),

@@ -1,0 +1,304 @@
+// Providers made from their definition alone: the class list the factory
+// gets against provedores.csv read here on its own, and GestaoISS (rows
+// only) against a provider written by hand the way a class of its own
+// would be.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Reader.h"
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Writer.h"
+#include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
+#include "documents/nfse/providers/VozuNFSeXProviderManager.h"
+#include "foundation/runtime/DateTime.h"
+
+namespace vero::documents::nfse {
+namespace {
+
+using P = TnfseProvedor;
+using V = TVersaoNFSe;
+using M = TVozuNFSeXProviderManager;
+
+struct TLinhaCsv {
+  std::string Valor, Versao, API, Classe, Base, Forma, Cabecalho;
+};
+
+std::vector<TLinhaCsv> LerCsv() {
+  std::ifstream f(std::string(VERO_SOURCE_DIR) + "/documents/nfse/providers/provedores.csv");
+  std::vector<TLinhaCsv> r;
+  std::string linha;
+  std::getline(f, linha);
+  EXPECT_EQ(linha, "valor,versao,apipropria,classe,base,forma,cabecalho");
+  while (std::getline(f, linha)) {
+    std::vector<std::string> c;
+    std::stringstream s(linha);
+    for (std::string campo; std::getline(s, campo, ',');) c.push_back(campo);
+    while (c.size() < 7) c.emplace_back();
+    r.push_back({c[0], c[1], c[2], c[3], c[4], c[5], c[6]});
+  }
+  return r;
+}
+
+const std::map<std::string, V> kVersoes = {
+    {"ve100", V::ve100}, {"ve101", V::ve101}, {"ve102", V::ve102}, {"ve103", V::ve103}, {"ve200", V::ve200},
+    {"ve201", V::ve201}, {"ve202", V::ve202}, {"ve203", V::ve203}, {"ve204", V::ve204}, {"ve302", V::ve302}};
+
+// The combination a csv row serves: its version (ve100 for any) and flag.
+V VersaoDe(const TLinhaCsv& l) { return l.Versao.empty() ? V::ve100 : kVersoes.at(l.Versao); }
+bool APIDe(const TLinhaCsv& l) { return l.API == "1"; }
+
+TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
+  const auto csv = LerCsv();
+  ASSERT_GT(csv.size(), 200u);
+  std::set<std::string> construidas;
+  for (const auto& l : csv)
+    if (!l.Forma.empty()) construidas.insert(l.Classe);
+  EXPECT_EQ(construidas, (std::set<std::string>{"TVozuNFSeProviderPadraoNacional", "TVozuNFSeProviderGestaoISS202",
+                                                "TVozuNFSeProviderGinfes", "TVozuNFSeProviderISSFortaleza"}));
+  std::multiset<std::string> lista;
+  for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
+  EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
+}
+
+// Every csv row reaches the registry in its place, and the factory makes
+// for it exactly the class its row names: an object of the same dynamic
+// type as that class's entry makes, and no other entry makes that type.
+TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
+  const auto csv = LerCsv();
+  const auto registro = LinhasProvedores();
+  ASSERT_EQ(registro.size(), csv.size());
+  TVozuNFSeX nfse;
+  std::map<std::string, const std::type_info*> tipos;
+  for (const TClasseProvedor& c : ClassesProvedores()) {
+    const auto p = c.Criar(nfse);
+    ASSERT_NE(p, nullptr) << c.Classe;
+    tipos[std::string(c.Classe)] = &typeid(*p);
+  }
+  std::set<std::string> nomesDeTipo;
+  for (const auto& [classe, tipo] : tipos) EXPECT_TRUE(nomesDeTipo.insert(tipo->name()).second) << classe;
+
+  int feitas = 0;
+  for (size_t i = 0; i < csv.size(); ++i) {
+    const TLinhaCsv& l = csv[i];
+    SCOPED_TRACE(l.Valor + " " + l.Versao + " " + l.API);
+    EXPECT_EQ(NomeProvedor(registro[i].Provedor), l.Valor);
+    EXPECT_EQ(registro[i].Classe, l.Classe);
+    EXPECT_EQ(registro[i].Base, l.Base);
+    const P valor = registro[i].Provedor;
+    const auto p = M::GetProvider(nfse, valor, VersaoDe(l), APIDe(l));
+    if (l.Forma.empty()) {
+      EXPECT_EQ(p, nullptr);
+      continue;
+    }
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(typeid(*p), *tipos.at(l.Classe));
+    ++feitas;
+  }
+  EXPECT_EQ(feitas, 4);
+}
+
+// A combination the csv has no row for, or whose class is not built, gives
+// no provider; so does proNenhum.
+TEST(ProvedoresDefinidos, SemLinhaOuSemClasseNenhum) {
+  TVozuNFSeX nfse;
+  const struct {
+    P Provedor;
+    V Versao;
+    bool API;
+  } casos[] = {
+      {P::proNenhum, V::ve100, false},   {P::proAbaco, V::ve200, false},
+      {P::proFiorilli, V::ve200, true},  {P::proBetha, V::ve203, false},
+      {P::proAdm, V::ve201, false},      {P::proBHISS, V::ve100, false},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(M::GetProvider(nfse, c.Provedor, c.Versao, c.API), nullptr) << static_cast<int>(c.Provedor);
+  // A name the csv lacks is no provider value; the component is left
+  // without a provider, as for a row whose class is not built.
+  EXPECT_EQ(StrToProvedor("SemTalProvedor"), P::proNenhum);
+  for (P valor : {StrToProvedor("SemTalProvedor"), P::proAdm}) {
+    nfse.Configuracoes().Geral().SetProvedor(valor);
+    nfse.CriarProvedor();
+    EXPECT_EQ(nfse.Provider(), nullptr);
+  }
+  nfse.Configuracoes().Geral().SetProvedor(P::proGestaoISS);
+  nfse.Configuracoes().Geral().SetVersao(V::ve202);
+  nfse.CriarProvedor();
+  EXPECT_NE(dynamic_cast<TVozuNFSeProviderGestaoISS202*>(nfse.Provider()), nullptr);
+}
+
+// Every built class names a writer and reader its family makes.
+TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
+  TVozuNFSeX nfse;
+  const std::map<std::string, std::pair<std::string, std::string>> esperados = {
+      {"TVozuNFSeProviderGestaoISS202", {"TNFSeW_GestaoISS202", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderGinfes", {"TNFSeW_Ginfes", "TNFSeR_Ginfes"}},
+      {"TVozuNFSeProviderISSFortaleza", {"TNFSeW_ISSFortaleza", "TNFSeR_ISSFortaleza"}},
+      {"TVozuNFSeProviderPadraoNacional", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
+  };
+  for (const TClasseProvedor& c : ClassesProvedores()) {
+    SCOPED_TRACE(std::string(c.Classe));
+    auto p = c.Criar(nfse);
+    auto* prov = dynamic_cast<TVozuNFSeXProvider*>(p.get());
+    ASSERT_NE(prov, nullptr);
+    TNFSe nota;
+    auto w = prov->CriarGeradorXml(nota);
+    auto r = prov->CriarLeitorXml(nota);
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(w->NFSe, &nota);
+    EXPECT_EQ(r->NFSe, &nota);
+    const auto& e = esperados.at(std::string(c.Classe));
+    EXPECT_EQ(w->ClassName(), e.first);
+    EXPECT_EQ(r->ClassName(), e.second);
+  }
+}
+
+// A definition's code table replaces the standard one for its conversion
+// only: Ginfes reads "0" as no, the row-only GestaoISS does not.
+TEST(ProvedoresDefinidos, TabelaDeCodigosDaDefinicao) {
+  TVozuNFSeX nfse;
+  auto ginfes = M::GetProvider(nfse, P::proGinfes, V::ve100, false);
+  auto gestao = M::GetProvider(nfse, P::proGestaoISS, V::ve202, false);
+  ASSERT_NE(ginfes, nullptr);
+  ASSERT_NE(gestao, nullptr);
+  const struct {
+    const char* Texto;
+    bool OkGinfes;
+    TnfseSimNao Ginfes;
+    bool OkPadrao;
+  } casos[] = {
+      {"1", true, TnfseSimNao::snSim, true},
+      {"2", true, TnfseSimNao::snNao, true},
+      {"0", true, TnfseSimNao::snNao, false},
+      {"", true, TnfseSimNao::snNao, true},
+      {"S", false, TnfseSimNao::snSim, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Texto);
+    bool ok = false;
+    EXPECT_EQ(ginfes->StrToSimNao(ok, c.Texto), c.Ginfes);
+    EXPECT_EQ(ok, c.OkGinfes);
+    gestao->StrToSimNao(ok, c.Texto);
+    EXPECT_EQ(ok, c.OkPadrao);
+  }
+  EXPECT_EQ(ginfes->SimNaoToStr(TnfseSimNao::snNao), "2");
+  // Another conversion keeps the standard table.
+  EXPECT_EQ(ginfes->TipoRPSToStr(TTipoRPS::trRPS), gestao->TipoRPSToStr(TTipoRPS::trRPS));
+}
+
+// GestaoISS as a class of its own would state it: the same rows without
+// the names and the header flag, and the three overrides.
+const TDefinicaoProvedor kSoLinhasGestaoISS = [] {
+  TDefinicaoProvedor d = kDefinicaoGestaoISS202;
+  d.Escritor = {};
+  d.Leitor = {};
+  d.CabecalhoPadrao = false;
+  return d;
+}();
+
+class TGestaoISSAMao : public TVozuNFSeProviderABRASFv2 {
+ public:
+  using TVozuNFSeProviderABRASFv2::TVozuNFSeProviderABRASFv2;
+  std::unique_ptr<TNFSeWClass> CriarGeradorXml(TNFSe& ANFSe) override {
+    std::unique_ptr<TNFSeWClass> w = CriarEscritorABRASFv2(*this, "TNFSeW_GestaoISS202");
+    w->NFSe = &ANFSe;
+    return w;
+  }
+  std::unique_ptr<TNFSeRClass> CriarLeitorXml(TNFSe& ANFSe) override {
+    auto r = TNFSeRClass::Criar<TNFSeR_ABRASFv2>(*this);
+    r->NFSe = &ANFSe;
+    return r;
+  }
+
+ protected:
+  void Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const override {
+    TVozuNFSeProviderABRASFv2::Definicoes(ALista);
+    ALista.push_back(&kSoLinhasGestaoISS);
+  }
+  void AjustarConfiguracao() override {
+    TVozuNFSeProviderABRASFv2::AjustarConfiguracao();
+    GetConfigMsgDados().Cabecalho = GerarCabecalho("");
+  }
+};
+
+void PreencherNota(TNFSe& n) {
+  n.IdentificacaoRps.Numero = "17";
+  n.IdentificacaoRps.Serie = "A1";
+  n.IdentificacaoRps.Tipo = TTipoRPS::trRPS;
+  n.DataEmissao = vero::rtl::EncodeDate(2026, 12, 1) + vero::rtl::EncodeTime(10, 20, 30, 0);
+  n.Competencia = vero::rtl::EncodeDate(2026, 12, 1);
+  n.OptanteSimplesNacional = TnfseSimNao::snSim;
+  n.Servico.ItemListaServico = "1.07";
+  n.Servico.Discriminacao = "Suporte & <manutencao>";
+  n.Servico.CodigoMunicipio = "3000001";
+  n.Servico.ExigibilidadeISS = TnfseExigibilidadeISS::exiExigivel;
+  n.Servico.Valores.ValorServicos = 1000;
+  n.Servico.Valores.IssRetido = TnfseIssRetido::stNormal;
+  n.Servico.Valores.Aliquota = 5;
+  n.Prestador.IdentificacaoPrestador.CNPJCPF = "11222333000181";
+  n.Prestador.IdentificacaoPrestador.InscricaoMunicipal = "12345";
+  n.Tomador.IdentificacaoTomador.CNPJCPF = "44555666000199";
+  n.Tomador.RazaoSocial = "Cliente Exemplo Ltda";
+}
+
+TEST(ProvedoresDefinidos, GestaoISSSoDaLinhaComoUmaClasseAMao) {
+  TVozuNFSeX nfse;
+  nfse.Configuracoes().Geral().Emitente().CNPJ = "11222333000181";
+  auto fabrica = M::GetProvider(nfse, P::proGestaoISS, V::ve202, false);
+  ASSERT_NE(fabrica, nullptr);
+  auto* linha = dynamic_cast<TVozuNFSeProviderABRASFv2*>(fabrica.get());
+  ASSERT_NE(linha, nullptr);
+  auto amao = TVozuNFSeXProvider::Criar<TGestaoISSAMao>(&nfse);
+
+  // Configuration: the header, versions, signing flags and the client.
+  EXPECT_EQ(linha->GetConfigMsgDados().Cabecalho,
+            "<cabecalho versao=\"2.02\" xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><versaoDados>2.02</versaoDados>"
+            "</cabecalho>");
+  EXPECT_EQ(linha->GetConfigMsgDados().Cabecalho, amao->GetConfigMsgDados().Cabecalho);
+  EXPECT_EQ(linha->GetConfigWebServices().VersaoDados, amao->GetConfigWebServices().VersaoDados);
+  EXPECT_EQ(linha->GetConfigAssinar().Rps, amao->GetConfigAssinar().Rps);
+  EXPECT_EQ(linha->GetConfigAssinar().LoteRps, amao->GetConfigAssinar().LoteRps);
+  EXPECT_EQ(linha->GetConfigAssinar().CancelarNFSe, amao->GetConfigAssinar().CancelarNFSe);
+  EXPECT_TRUE(linha->VersaoSuportada(V::ve202));
+  EXPECT_FALSE(linha->VersaoSuportada(V::ve203));
+
+  // The RPS written, and read back, byte for byte the same.
+  TNFSe a, b;
+  PreencherNota(a);
+  PreencherNota(b);
+  std::string xmlLinha, xmlMao, alertasLinha, alertasMao;
+  ASSERT_TRUE(linha->GerarXml(a, xmlLinha, alertasLinha));
+  ASSERT_TRUE(amao->GerarXml(b, xmlMao, alertasMao));
+  EXPECT_NE(xmlLinha.find("<Rps"), std::string::npos) << xmlLinha;
+  EXPECT_NE(xmlLinha.find("Suporte &amp; &lt;manutencao&gt;"), std::string::npos) << xmlLinha;
+  EXPECT_EQ(xmlLinha, xmlMao);
+  EXPECT_EQ(alertasLinha, alertasMao);
+
+  TNFSe lidaLinha, lidaMao;
+  TtpXML tipoLinha{}, tipoMao{};
+  std::string tratadoLinha, tratadoMao;
+  EXPECT_TRUE(linha->LerXml(xmlLinha, lidaLinha, tipoLinha, tratadoLinha));
+  EXPECT_TRUE(amao->LerXml(xmlMao, lidaMao, tipoMao, tratadoMao));
+  EXPECT_EQ(tipoLinha, tipoMao);
+  EXPECT_EQ(lidaLinha.IdentificacaoRps.Numero, "17");
+  EXPECT_EQ(lidaLinha.Servico.Discriminacao, lidaMao.Servico.Discriminacao);
+  EXPECT_EQ(lidaLinha.Tomador.RazaoSocial, lidaMao.Tomador.RazaoSocial);
+
+  std::string iniLinha, iniMao;
+  linha->GerarIni(a, iniLinha);
+  amao->GerarIni(b, iniMao);
+  EXPECT_FALSE(iniLinha.empty());
+  EXPECT_EQ(iniLinha, iniMao);
+}
+
+}  // namespace
+}  // namespace vero::documents::nfse
