@@ -4,10 +4,15 @@ built as the WSDL declares it is served with the reply element the WSDL
 names, and the same request with another action, the other SOAP version,
 another body element or a required wrapper child missing (or the
 children out of order) is refused with a fault of
-the service's version. Exits 1 naming every case that went otherwise."""
+the service's version. Then the REST twin (nfse_rest.py) over each
+authentication and body form. Exits 1 naming every case that went
+otherwise."""
 
+import base64
 import email.message
 import glob
+import gzip
+import json
 import os
 import shutil
 import sys
@@ -16,6 +21,7 @@ import xml.etree.ElementTree as ET
 from xml.sax.saxutils import escape
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import nfse_rest as r  # noqa: E402
 import nfse_wsdl as w  # noqa: E402
 
 MENSAGEM = '<Pedido xmlns="urn:teste"><Numero>1</Numero></Pedido>'
@@ -91,6 +97,59 @@ def conferir_lidos_a_mao():
     return erros
 
 
+def conferir_rest(pasta):
+    """Each authentication and body form of the REST twin: the right request
+    served, each wrong one refused with its HTTP code."""
+    r.iniciar(pasta, "")
+    respostas = os.path.join(pasta, "respostas")
+    os.makedirs(respostas, exist_ok=True)
+    base = {"metodo": "POST", "tipo": "application/json", "mensagem": "dados", "campos": ["dados"]}
+    operacoes = {
+        "Bearer": dict(base, caminho="lotes", autenticacao="bearer", forma="xml"),
+        "Basic": dict(base, caminho="basic", autenticacao="basic", forma="gzip_base64"),
+        "Token": dict(base, caminho="token", autenticacao="token", forma="json"),
+        "Puro": dict(base, caminho="puro", autenticacao="", forma="xml_puro", tipo="application/xml", campos=[]),
+    }
+    for nome in operacoes:
+        with open(os.path.join(respostas, nome + ".json"), "w") as f:
+            f.write(json.dumps({"ok": nome}))
+    r.ROTAS["teste"] = {"operacoes": operacoes, "usuario": "u", "senha": "s", "token": "tk", "cabecalho_token": "X-Token",
+                        "xsd": "", "assinados": [], "respostas": respostas}
+    zipado = base64.b64encode(gzip.compress(MENSAGEM.encode())).decode()
+    basic = "Basic " + base64.b64encode(b"u:s").decode()
+    json_ = "application/json"
+    casos = [  # name, method, path, headers, body, HTTP code expected
+        ("bearer", "POST", "lotes", {"Content-Type": json_, "Authorization": "Bearer tk"},
+         json.dumps({"dados": MENSAGEM}), 200),
+        ("bearer, wrong token", "POST", "lotes", {"Content-Type": json_, "Authorization": "Bearer x"},
+         json.dumps({"dados": MENSAGEM}), 401),
+        ("bearer, no header", "POST", "lotes", {"Content-Type": json_}, json.dumps({"dados": MENSAGEM}), 401),
+        ("bearer, message not XML", "POST", "lotes", {"Content-Type": json_, "Authorization": "Bearer tk"},
+         json.dumps({"dados": "<a>"}), 400),
+        ("basic, gzip", "POST", "basic", {"Content-Type": json_, "Authorization": basic},
+         json.dumps({"dados": zipado}), 200),
+        ("basic, not gzip", "POST", "basic", {"Content-Type": json_, "Authorization": basic},
+         json.dumps({"dados": base64.b64encode(MENSAGEM.encode()).decode()}), 400),
+        ("basic, wrong password", "POST", "basic", {"Content-Type": json_, "Authorization": "Basic dTp4"},
+         json.dumps({"dados": zipado}), 401),
+        ("token", "POST", "token", {"Content-Type": json_, "X-Token": "tk"}, json.dumps({"dados": 1}), 200),
+        ("token, field missing", "POST", "token", {"Content-Type": json_, "X-Token": "tk"}, "{}", 400),
+        ("token, a list", "POST", "token", {"Content-Type": json_, "X-Token": "tk"}, "[]", 400),
+        ("plain XML", "POST", "puro", {"Content-Type": "application/xml"}, MENSAGEM, 200),
+        ("plain XML, JSON type", "POST", "puro", {"Content-Type": json_}, MENSAGEM, 415),
+        ("GET", "GET", "lotes", {"Content-Type": json_, "Authorization": "Bearer tk"}, "", 405),
+        ("unknown path", "POST", "outro", {"Content-Type": json_}, "{}", 404),
+    ]
+    erros = []
+    for nome, metodo, caminho, cabecalhos_, corpo_, esperado in casos:
+        codigo, dados, tipo = r.tratar(Pedido(f"{r.PREFIXO}teste/{caminho}", cabecalhos_), metodo, corpo_.encode())
+        if codigo != esperado:
+            erros.append(f"REST {nome}: HTTP {codigo} ({dados[:200]!r}), expected {esperado}")
+        elif codigo != 200 and not json.loads(dados)["erros"][0]["mensagem"]:
+            erros.append(f"REST {nome}: an error without text")
+    return erros, len(casos)
+
+
 def main():
     pasta = tempfile.mkdtemp(prefix="teste-nfse-wsdl-")
     w.iniciar(pasta, "")
@@ -155,6 +214,9 @@ def main():
     motivo = falha(invertidos, "1.1", "Elementos")
     if motivo:
         erros.append(f"wrapper children out of order: {motivo}")
+    erros_rest, casos_rest = conferir_rest(pasta)
+    erros += erros_rest
+    casos += casos_rest
     shutil.rmtree(pasta)
     for e in erros[:40]:
         print(e)

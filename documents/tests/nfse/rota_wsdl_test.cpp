@@ -5,6 +5,7 @@
 // GestaoISS has no WSDL of its own in testdata/: it speaks the ABRASF 2.02
 // service definition that cities publish unchanged, and is judged by one of
 // those (row "abrasf202"). Ginfes and ISSFortaleza have none there at all.
+// Last, the route's REST twin for the providers that post JSON.
 
 #include <gtest/gtest.h>
 
@@ -287,6 +288,60 @@ TEST_F(RotaWSDL, AsFalhasDoServicoChegamAoChamadorComoErrosDaRodada) {
   EXPECT_EQ(e.Protocolo, kProtocoloFixo);
   ASSERT_EQ(e.Alertas().Count(), 1);
   EXPECT_EQ(e.Alertas()[0]->Codigo, "L000");
+}
+
+// The REST twin (testsupport/sefaz/nfse_rest.py), row "xml_usuario_senha":
+// the JSON body of user, password and message, driven through the generic
+// JSON client with the batch GestaoISS signed; no provider of the three
+// posts JSON.
+TEST_F(RotaWSDL, AGemeaRESTServeOPedidoCertoERecusaOsOutrosComoOsServicosREST) {
+  EmitirLote();
+  ASSERT_TRUE(nfse.WebService().Emite.Sucesso) << Erros(nfse.WebService().Emite);
+  const std::string lote = Pedidos().back()["partes"][1]["xml"];
+  ASSERT_NE(lote.find("Suporte tecnico"), std::string::npos);
+  auto& emitente = nfse.Configuracoes().Geral().Emitente();
+  const std::string url = servidor.URLNFSe("rest/xml_usuario_senha");
+  const std::string semEsquema = "<EnviarLoteRpsEnvio xmlns=\"http://www.abrasf.org.br/nfse.xsd\"/>";
+
+  struct TCaso {
+    const char* nome;
+    const char* cliente;  // "Rest2": {"xml", "usuario", "senha"}; "Rest": the message as it is
+    std::string metodo, tipo, senha, mensagem;
+    std::string resposta;  // the start of what the client returns
+  };
+  const TCaso casos[] = {
+      {"served", "Rest2", "POST", "application/json", "senha.teste", lote, "{\"numeroLote\": \"12\""},
+      {"wrong password", "Rest2", "POST", "application/json", "outra", lote,
+       "{\"erros\": [{\"codigo\": \"401\", \"mensagem\": \"Credenciais invalidas\"}]}"},
+      {"another method", "Rest2", "PUT", "application/json", "senha.teste", lote,
+       "{\"erros\": [{\"codigo\": \"405\", \"mensagem\": \"Metodo PUT nao permitido\"}]}"},
+      {"another content type", "Rest2", "POST", "text/xml", "senha.teste", lote,
+       "{\"erros\": [{\"codigo\": \"415\", \"mensagem\": \"Content-Type text/xml nao suportado\"}]}"},
+      {"not JSON", "Rest", "POST", "application/json", "senha.teste", lote,
+       "{\"erros\": [{\"codigo\": \"400\", \"mensagem\": \"Corpo nao e JSON: "},
+      {"message outside its schema", "Rest2", "POST", "application/json", "senha.teste", semEsquema,
+       "{\"erros\": [{\"codigo\": \"E160\", \"mensagem\": \"Mensagem fora do esquema: "},
+      {"signed text changed", "Rest2", "POST", "application/json", "senha.teste",
+       Trocar(lote, "Suporte tecnico", "Suporte tecnicx"),
+       "{\"erros\": [{\"codigo\": \"E4\", \"mensagem\": \"Assinatura invalida: "},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    emitente.WSUser = "usuario.teste";
+    emitente.WSSenha = c.senha;
+    std::unique_ptr<TVozuNFSeXWebservice> ws;
+    if (std::string(c.cliente) == "Rest2")
+      ws = std::make_unique<TVozuNFSeXWebserviceRest2>(&nfse, TMetodo::tmRecepcionar, url, c.metodo, c.tipo);
+    else
+      ws = std::make_unique<TVozuNFSeXWebserviceRest>(&nfse, TMetodo::tmRecepcionar, url, c.metodo, c.tipo);
+    std::string obtido;
+    try {
+      obtido = ws->Executar("", c.mensagem, {}, {});
+    } catch (const EVozuDFeException& e) {
+      obtido = "raised: " + e.Message();
+    }
+    EXPECT_EQ(obtido.substr(0, c.resposta.size()), c.resposta) << obtido;
+  }
 }
 
 }  // namespace
