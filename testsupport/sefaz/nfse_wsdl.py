@@ -3,7 +3,8 @@
 such as /hom).
 
 A row of ROTAS names the WSDL (a file of testdata/), the schema that judges
-the messages (one file, or a folder with the file of each message root),
+the messages ("xsd": one file, or a folder with "esquemas" naming the file
+of each message root; a root it does not name passes unjudged),
 the elements whose Id attribute a signature refers to, and the folder of
 reply fixtures (testdata/nfse-wsdl/<row>/<Operation>.xml). From the WSDL
 the route takes, for each operation, the SOAP versions its bindings speak,

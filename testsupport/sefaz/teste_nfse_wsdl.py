@@ -214,6 +214,18 @@ def main():
     motivo = falha(invertidos, "1.1", "Elementos")
     if motivo:
         erros.append(f"wrapper children out of order: {motivo}")
+    # A schema folder judges the roots it names and lets the others pass.
+    w.ROTAS["pasta"] = dict(w.ROTAS["HSaoJoaoDelReiMG"], xsd=os.path.join(
+        w.MUNICIPAL, "schemas", "NFSe", "GINFES_V03"), esquemas={"EnviarLoteRpsEnvio": "servico_enviar_lote_rps_envio_v03.xsd"})
+    sao_joao = w.servico("HSaoJoaoDelReiMG")["operacoes"]["RecepcionarLoteRps"]
+    for raiz, esperado in (("EnviarLoteRpsEnvio", "fora do esquema"), ("OutraRaiz", "")):
+        mensagem = f'<{raiz} xmlns="http://www.ginfes.com.br/servico_enviar_lote_rps_envio_v03.xsd"/>'
+        dados = corpo("1.1", sao_joao["elemento"], sao_joao["filhos"]).replace(
+            escape(MENSAGEM).encode(), escape(mensagem).encode())
+        resposta = enviar("pasta", "1.1", ABRASF + "/RecepcionarLoteRps", dados)
+        motivo = falha(resposta, "1.1", esperado) if esperado else ("" if resposta[0] == 200 else str(resposta))
+        if motivo:
+            erros.append(f"schema folder, root {raiz}: {motivo}")
     erros_rest, casos_rest = conferir_rest(pasta)
     erros += erros_rest
     casos += casos_rest
