@@ -146,5 +146,44 @@ TEST_F(NFSeGestaoISS, AFaultOfTheServiceAnswersItsErrorAndTheMonitorServesOn) {
   EXPECT_EQ(Pedir(*c, "NFSE.TotalRPSLote"), "OK: 0\x03");
 }
 
+// The same city on the stand-in's WSDL-driven route (the ABRASF 2.02
+// service definition): a proxy's HTML page, a plain-text error and a SOAP
+// fault each come back as the send's one error, the monitor serves on.
+TEST_F(NFSeGestaoISS, APageATextOrAFaultInsteadOfTheReplyAnswersTheSendsError) {
+  std::filesystem::remove(pastaServidor + "/nfse_wsdl_falhas.json");
+  GravarArquivo(Home() + "servicos.ini",
+                "[GestaoISS]\r\nProRecepcionar=" + servidor.URLNFSe("wsdl/abrasf202") + "\r\nHomRecepcionar=" +
+                    servidor.URLNFSe("wsdl/abrasf202/hom") + "\r\n[3000001]\r\nNome=Cidade Teste\r\nUF=PR\r\nProvedor=GestaoISS\r\nVersao=2.02\r\n");
+  auto c = Iniciar(0);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(Pedir(*c, "NFSE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
+                          vero::testsupport::cSenhaClienteSefaz + "\")"),
+            "OK: \x03");
+  const struct {
+    const char* modo;
+    const char* descricao;
+  } casos[] = {
+      {"html", "Erro de Conexão: Extra content at the end of the document"},
+      {"texto", "Erro de Conexão: Start tag expected, '<' not found"},
+      {"fault", "Erro de Conexão: soap:Server - Servico indisponivel"},
+  };
+  int rps = 950;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.modo);
+    std::ofstream(pastaServidor + "/nfse_wsdl_falhas.json")
+        << nlohmann::json{{"GerarNfse", {{"modo", caso.modo}}}}.dump();
+    const std::string caminho = Home() + "rps.ini";
+    GravarArquivo(caminho, Rps(++rps));
+    const std::string r = Pedir(*c, "NFSE.CriarEnviarRPS(" + caminho + ",1,3)");
+    EXPECT_TRUE(r.starts_with("OK: ")) << r;
+    EXPECT_NE(r.find("Sucesso=0\r\n"), std::string::npos) << r;
+    EXPECT_NE(r.find("[Erro1]\r\nCodigo=X999\r\nCorrecao=\r\nDescricao=" + std::string(caso.descricao) + "\r\n"),
+              std::string::npos)
+        << r;
+    EXPECT_EQ(r.find("[Erro2]"), std::string::npos) << r;
+    EXPECT_EQ(Pedir(*c, "NFSE.TotalRPSLote"), "OK: 0\x03");
+  }
+}
+
 }  // namespace
 }  // namespace vero::monitor::caixapreta

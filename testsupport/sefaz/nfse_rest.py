@@ -1,0 +1,198 @@
+"""The REST twin of nfse_wsdl.py for the providers that post JSON (or XML
+without SOAP), under /nfse/rest/<row>/<operation path>.
+
+A row of ROTAS lists its operations, each with its HTTP method, path under
+the row, content type, authentication and body form, plus the row's
+credentials, the schema of the messages, the signed elements and the
+folder of reply fixtures (testdata/nfse-rest/<row>/<operation>.json):
+
+- authentication "bearer" (Authorization: Bearer <token>), "basic"
+  (Authorization: Basic of user:password), "token" (the row's header named
+  "cabecalho_token" holding the token), "corpo" (the body's "usuario" and
+  "senha" fields) or "" (none);
+- body form "json" (the JSON object itself, with the operation's "campos"),
+  "xml" (the message is the JSON field "mensagem" names, as text),
+  "gzip_base64" (that field holds the message gzipped and in Base64) or
+  "xml_puro" (the body is the message).
+
+A request is refused as the REST services answer, with a JSON error
+{"erros": [{"codigo": ..., "mensagem": ...}]}: 404 for a path of no
+operation, 405 for another method, 415 for another content type, 401 for
+missing or wrong credentials, 400 for a body that is not the form's (not
+JSON, fields missing, the message not XML), 422 for a message outside its
+schema or with a signature that fails. A request that passes is answered
+with the operation's fixture as application/json. Faults on request:
+PASTA/nfse_rest_falhas.json maps an operation to {"modo": "vazio" |
+"http500" | "fault" (a 500 JSON error) | "html" | "texto"}. Every request
+is appended to PASTA/nfse_rest.jsonl: path, row, operation, method,
+content type, the unwrapped message with its verdicts, the refusal.
+"""
+
+import base64
+import gzip
+import json
+import os
+import subprocess
+import sys
+import threading
+import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import comum_dfe  # noqa: E402
+import nfse_wsdl  # noqa: E402
+
+PREFIXO = "/nfse/rest/"
+
+ABRASF202 = os.path.join(nfse_wsdl.MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd")
+
+# row -> its operations and what they share. A provider joins with one row.
+ROTAS = {
+    # The JSON body of user, password and XML message (TVozuNFSeXWebserviceRest2),
+    # an ABRASF 2.02 batch inside.
+    "xml_usuario_senha": {
+        "operacoes": {
+            "RecepcionarLoteRps": {"metodo": "POST", "caminho": "", "tipo": "application/json",
+                                   "autenticacao": "corpo", "forma": "xml", "mensagem": "xml",
+                                   "campos": ["xml", "usuario", "senha"]},
+        },
+        "usuario": "usuario.teste", "senha": "senha.teste",
+        "xsd": ABRASF202,
+        "assinados": nfse_wsdl.ROTAS["abrasf202"]["assinados"],
+        "respostas": os.path.join("nfse-rest", "xml_usuario_senha"),
+    },
+}
+
+PASTA = ""
+TRAVA = threading.Lock()
+
+
+def iniciar(pasta, pasta_xsd):
+    global PASTA
+    PASTA = pasta
+
+
+def erro_json(codigo_http, codigo, mensagem):
+    corpo = json.dumps({"erros": [{"codigo": codigo, "mensagem": mensagem}]}, ensure_ascii=False)
+    return codigo_http, corpo.encode("utf-8"), "application/json; charset=utf-8"
+
+
+def credenciais_conferem(row, op, cabecalhos, corpo_json):
+    forma = op.get("autenticacao", "")
+    autorizacao = cabecalhos.get("Authorization", "")
+    if forma == "bearer":
+        return autorizacao == "Bearer " + row["token"]
+    if forma == "basic":
+        esperado = base64.b64encode(f"{row['usuario']}:{row['senha']}".encode("utf-8")).decode()
+        return autorizacao == "Basic " + esperado
+    if forma == "token":
+        return cabecalhos.get(row["cabecalho_token"], "") == row["token"]
+    if forma == "corpo":
+        return isinstance(corpo_json, dict) and corpo_json.get("usuario") == row["usuario"] and \
+            corpo_json.get("senha") == row["senha"]
+    return True
+
+
+def mensagem_do_corpo(op, corpo):
+    """(JSON object or None, message XML or None, reason of a refusal)."""
+    forma = op.get("forma", "json")
+    if forma == "xml_puro":
+        return None, corpo.decode("utf-8", "replace"), ""
+    try:
+        objeto = json.loads(corpo.decode("utf-8"))
+    except (UnicodeDecodeError, ValueError) as e:
+        return None, None, f"Corpo nao e JSON: {e}"
+    if not isinstance(objeto, dict):
+        return None, None, "Corpo nao e um objeto JSON"
+    faltam = [c for c in op.get("campos", []) if c not in objeto]
+    if faltam:
+        return objeto, None, f"Campos ausentes: {', '.join(faltam)}"
+    if forma == "json":
+        return objeto, None, ""
+    valor = objeto.get(op["mensagem"], "")
+    if forma == "gzip_base64":
+        try:
+            valor = gzip.decompress(base64.b64decode(valor, validate=True)).decode("utf-8")
+        except (ValueError, OSError, UnicodeDecodeError) as e:
+            return objeto, None, f"Campo {op['mensagem']} nao e gzip em Base64: {e}"
+    return objeto, valor, ""
+
+
+def operacao_do_pedido(row, caminho, metodo, tipo):
+    """(operation name, refusal (http code, code, text) or None)."""
+    do_caminho = [(n, o) for n, o in row["operacoes"].items() if o["caminho"].strip("/") == caminho.strip("/")]
+    if not do_caminho:
+        return "", (404, "404", f"Recurso {caminho or '/'} inexistente")
+    com_metodo = [(n, o) for n, o in do_caminho if o["metodo"] == metodo]
+    if not com_metodo:
+        return do_caminho[0][0], (405, "405", f"Metodo {metodo} nao permitido")
+    nome, op = com_metodo[0]
+    if tipo != op["tipo"]:
+        return nome, (415, "415", f"Content-Type {tipo or '(nenhum)'} nao suportado")
+    return nome, None
+
+
+def falha_pedida(op):
+    try:
+        with open(os.path.join(PASTA, "nfse_rest_falhas.json"), encoding="utf-8") as f:
+            return json.load(f).get(op, {}).get("modo", "")
+    except (OSError, ValueError):
+        return ""
+
+
+def tratar(tratador, metodo, corpo):
+    resto = tratador.path[len(PREFIXO):].split("?", 1)[0]
+    nome_row, _, caminho = resto.partition("/")
+    if nome_row not in ROTAS:
+        return erro_json(404, "404", f"rota {nome_row} desconhecida")
+    row = ROTAS[nome_row]
+    tipo = tratador.headers.get("Content-Type", "").split(";")[0].strip().lower()
+    registro = {"caminho": tratador.path, "rota": nome_row, "metodo": metodo, "tipo": tipo,
+                "corpo": corpo.decode("utf-8", "replace"), "operacao": "", "recusa": ""}
+    nome, recusa = operacao_do_pedido(row, caminho, metodo, tipo)
+    registro["operacao"] = nome
+    if recusa is None:
+        op = row["operacoes"][nome]
+        objeto, mensagem, motivo = mensagem_do_corpo(op, corpo)
+        if motivo:
+            recusa = (400, "400", motivo)
+        elif not credenciais_conferem(row, op, tratador.headers, objeto):
+            recusa = (401, "401", "Credenciais invalidas")
+        elif mensagem is not None:
+            registro["mensagem"] = mensagem
+            try:
+                ET.fromstring(mensagem)
+            except ET.ParseError as e:
+                recusa = (400, "400", f"Mensagem nao e XML: {e}")
+            else:
+                valido, erro_xsd = (None, "")
+                if row.get("xsd"):
+                    r = subprocess.run(["xmllint", "--noout", "--schema", nfse_wsdl.dados(row["xsd"]), "-"],
+                                       input=mensagem.encode("utf-8"), capture_output=True)
+                    valido, erro_xsd = r.returncode == 0, r.stderr.decode("utf-8", "replace")
+                assinado, erro_assinatura = comum_dfe.conferir_assinaturas(
+                    mensagem, os.path.join(PASTA, "clientes.pem"), row.get("assinados", []))
+                registro.update({"valido": valido, "erro_xsd": erro_xsd, "assinado": assinado,
+                                 "erro_assinatura": erro_assinatura})
+                if valido is False:
+                    recusa = (422, "E160", f"Mensagem fora do esquema: {erro_xsd}")
+                elif assinado is False:
+                    recusa = (422, "E4", f"Assinatura invalida: {erro_assinatura}")
+    registro["recusa"] = recusa[2] if recusa else ""
+    with TRAVA:
+        with open(os.path.join(PASTA, "nfse_rest.jsonl"), "a", encoding="utf-8") as f:
+            f.write(json.dumps(registro) + "\n")
+    if recusa:
+        return erro_json(*recusa)
+    modo = falha_pedida(nome)
+    if modo == "vazio":
+        return 200, b"", "application/json; charset=utf-8"
+    if modo == "http500":
+        return 500, b"erro interno", "text/plain"
+    if modo == "fault":
+        return erro_json(500, "500", "Servico indisponivel")
+    if modo == "html":
+        return 503, nfse_wsdl.PAGINA_HTML, "text/html; charset=utf-8"
+    if modo == "texto":
+        return 500, nfse_wsdl.TEXTO_ERRO, "text/plain; charset=utf-8"
+    with open(nfse_wsdl.dados(os.path.join(row["respostas"], nome + ".json")), encoding="utf-8") as f:
+        return 200, f.read().strip().encode("utf-8"), "application/json; charset=utf-8"

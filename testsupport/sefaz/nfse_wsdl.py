@@ -1,0 +1,392 @@
+"""NFS-e route for every SOAP provider, driven by the provider's WSDL, under
+/nfse/wsdl/<row>/... (anything after the row's name is the caller's own,
+such as /hom).
+
+A row of ROTAS names the WSDL (a file of testdata/), the schema that judges
+the messages ("xsd": one file, or a folder with "esquemas" naming the file
+of each message root; a root it does not name passes unjudged),
+the elements whose Id attribute a signature refers to, and the folder of
+reply fixtures (testdata/nfse-wsdl/<row>/<Operation>.xml). From the WSDL
+the route takes, for each operation, the SOAP versions its bindings speak,
+the SOAP action of each version, the body element (document style: the
+input part's element; rpc: the operation in the body's namespace) with its
+wrapper children (their names, order, whether they are qualified and may
+be left out), and the reply element with its children. Operations that
+share a body element are told apart by their action.
+
+A request is refused with a SOAP fault (HTTP 500, in the version of the
+service, as the ABRASF stacks answer) when its envelope is of a version no
+binding speaks (VersionMismatch), its content type is not the version's,
+its body element is no operation's, its SOAP action is not that
+operation's, or its wrapper children are not the declared ones. Otherwise
+every child holding XML (escaped text, CDATA or elements) is unwrapped,
+validated with xmllint against the row's schema and its signatures checked
+with xmlsec1 against the trusted client certificates; a failure is a
+Client fault naming it. A request that passes is answered with the reply
+fixture of its operation, escaped into the reply element's first child.
+
+Faults on request: PASTA/nfse_wsdl_falhas.json maps an operation to
+{"modo": "vazio" | "http500" | "fault" | "alerta" | "html" | "texto"}
+("alerta" adds an "L000" alert to the fixture's root; "html" is a 503 page
+of a proxy in front of the service; "texto" a 500 plain-text error). Every
+request is appended to PASTA/nfse_wsdl.jsonl: path, row, operation, SOAP
+version, action, body element, the unwrapped parts with their schema and
+signature verdicts, and the refusal (empty when none).
+"""
+
+import json
+import os
+import re
+import subprocess
+import sys
+import threading
+import xml.etree.ElementTree as ET
+from xml.sax.saxutils import escape
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import comum_dfe  # noqa: E402
+
+PREFIXO = "/nfse/wsdl/"
+
+RAIZ = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+MUNICIPAL = os.path.join("xsd-nfse-municipal", "akretion+nfselib")
+
+# row -> its WSDL, its schema (file or folder + {message root: file}), the
+# signed elements and the reply fixtures. A provider joins with one row.
+ROTAS = {
+    # The ABRASF 2.02 service definition as cities publish it unchanged
+    # (GestaoISS speaks it; this file is São João del-Rei's).
+    "abrasf202": {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HSaoJoaoDelReiMG.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+        "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+            "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+        "respostas": os.path.join("nfse-wsdl", "abrasf202"),
+    },
+}
+
+PASTA = ""
+TRAVA = threading.Lock()
+SERVICOS = {}  # row -> parsed WSDL, read on first use
+
+NS_WSDL = "http://schemas.xmlsoap.org/wsdl/"
+NS_XSD = "http://www.w3.org/2001/XMLSchema"
+# SOAP version -> (WSDL binding namespace, envelope namespace, content type)
+VERSOES = {
+    "1.1": ("http://schemas.xmlsoap.org/wsdl/soap/", "http://schemas.xmlsoap.org/soap/envelope/", "text/xml"),
+    "1.2": ("http://schemas.xmlsoap.org/wsdl/soap12/", "http://www.w3.org/2003/05/soap-envelope",
+            "application/soap+xml"),
+}
+
+
+def iniciar(pasta, pasta_xsd):
+    global PASTA
+    PASTA = pasta
+
+
+def local(tag):
+    return tag.rsplit("}", 1)[-1]
+
+
+def namespace(tag):
+    return tag[1:].split("}", 1)[0] if tag.startswith("{") else ""
+
+
+def dados(caminho):
+    return os.path.join(RAIZ, "testdata", caminho)
+
+
+# ---- the WSDL ----
+
+def ler_wsdl(caminho):
+    """{"versoes": set, "operacoes": {name: operation}} of a WSDL 1.1 file."""
+    prefixos = {}
+    for evento, (prefixo, uri) in ET.iterparse(caminho, events=["start-ns"]):
+        prefixos.setdefault(prefixo, uri)
+    raiz = ET.parse(caminho).getroot()
+    tns = raiz.get("targetNamespace", "")
+
+    def qname(valor):
+        if not valor:
+            return ("", "")
+        prefixo, _, nome = valor.rpartition(":")
+        return (prefixos.get(prefixo, tns if not prefixo else ""), nome)
+
+    elementos, tipos = {}, {}
+    for esquema in raiz.iter(f"{{{NS_XSD}}}schema"):
+        ns = esquema.get("targetNamespace", "")
+        qualificados = esquema.get("elementFormDefault", "unqualified") == "qualified"
+        for filho in esquema:
+            if filho.tag == f"{{{NS_XSD}}}element":
+                elementos[(ns, filho.get("name"))] = (filho, ns, qualificados)
+            elif filho.tag == f"{{{NS_XSD}}}complexType":
+                tipos[(ns, filho.get("name"))] = (filho, ns, qualificados)
+
+    def filhos_de(chave):
+        """The wrapper children of a top-level element: [(namespace, name)],
+        and those of them that may be left out."""
+        if chave not in elementos:
+            return [], []
+        no, ns, qualificados = elementos[chave]
+        complexo = no.find(f"{{{NS_XSD}}}complexType")
+        if complexo is None and no.get("type") and qname(no.get("type")) in tipos:
+            complexo, ns, qualificados = tipos[qname(no.get("type"))]
+        if complexo is None:
+            return [], []
+        r, opcionais = [], []
+        for e in complexo.iter(f"{{{NS_XSD}}}element"):
+            if e.get("ref"):
+                r.append(qname(e.get("ref")))
+            else:
+                forma = e.get("form")
+                q = forma == "qualified" if forma else qualificados
+                r.append((ns if q else "", e.get("name")))
+            if e.get("minOccurs") == "0":
+                opcionais.append(r[-1])
+        return r, opcionais
+
+    mensagens = {}
+    for m in raiz.findall(f"{{{NS_WSDL}}}message"):
+        mensagens[m.get("name")] = [(p.get("name"), qname(p.get("element"))) for p in m.findall(f"{{{NS_WSDL}}}part")]
+    portas = {}
+    for pt in raiz.findall(f"{{{NS_WSDL}}}portType"):
+        for op in pt.findall(f"{{{NS_WSDL}}}operation"):
+            entrada, saida = op.find(f"{{{NS_WSDL}}}input"), op.find(f"{{{NS_WSDL}}}output")
+            portas[op.get("name")] = (qname(entrada.get("message"))[1] if entrada is not None else "",
+                                      qname(saida.get("message"))[1] if saida is not None else "")
+
+    operacoes, versoes = {}, set()
+    for binding in raiz.findall(f"{{{NS_WSDL}}}binding"):
+        versao = next((v for v, (ns, _, _) in VERSOES.items() if binding.find(f"{{{ns}}}binding") is not None), "")
+        if not versao:
+            continue  # an HTTP binding
+        ns_soap = VERSOES[versao][0]
+        versoes.add(versao)
+        estilo_padrao = binding.find(f"{{{ns_soap}}}binding").get("style", "document")
+        for op in binding.findall(f"{{{NS_WSDL}}}operation"):
+            nome = op.get("name")
+            soap_op = op.find(f"{{{ns_soap}}}operation")
+            estilo = (soap_op.get("style") if soap_op is not None else None) or estilo_padrao
+            corpo = op.find(f"{{{NS_WSDL}}}input/{{{ns_soap}}}body")
+            entrada, saida = portas.get(nome, ("", ""))
+            partes_e, partes_s = mensagens.get(entrada, []), mensagens.get(saida, [])
+            if estilo == "rpc":
+                ns_rpc = corpo.get("namespace", tns) if corpo is not None else tns
+                elemento, filhos, opcionais = (ns_rpc, nome), [("", p[0]) for p in partes_e], []
+                resposta, filhos_resp = (ns_rpc, nome + "Response"), [("", p[0]) for p in partes_s]
+            else:
+                elemento = partes_e[0][1] if partes_e else ("", nome)
+                filhos, opcionais = filhos_de(elemento)
+                resposta = partes_s[0][1] if partes_s else ("", nome + "Response")
+                filhos_resp = filhos_de(resposta)[0]
+            o = operacoes.setdefault(nome, {"nome": nome, "acoes": {}, "elemento": elemento, "filhos": filhos,
+                                            "opcionais": opcionais, "resposta": resposta,
+                                            "filhos_resposta": filhos_resp})
+            o["acoes"][versao] = soap_op.get("soapAction", "") if soap_op is not None else ""
+    return {"versoes": versoes, "operacoes": operacoes}
+
+
+def servico(rota):
+    with TRAVA:
+        if rota not in SERVICOS:
+            SERVICOS[rota] = ler_wsdl(dados(ROTAS[rota]["wsdl"]))
+        return SERVICOS[rota]
+
+
+# ---- the answers ----
+
+def envelope(versao, conteudo):
+    return (f'<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="{VERSOES[versao][1]}">'
+            f'<soap:Body>{conteudo}</soap:Body></soap:Envelope>').encode("utf-8")
+
+
+def falha_soap(versao, codigo, texto):
+    """A SOAP fault of that version; codigo: VersionMismatch, Client or
+    Server (1.2: Sender, Receiver)."""
+    if versao == "1.2":
+        codigo = {"Client": "Sender", "Server": "Receiver"}.get(codigo, codigo)
+        conteudo = (f"<soap:Fault><soap:Code><soap:Value>soap:{codigo}</soap:Value></soap:Code>"
+                    f'<soap:Reason><soap:Text xml:lang="pt-BR">{escape(texto)}</soap:Text></soap:Reason></soap:Fault>')
+    else:
+        conteudo = (f"<soap:Fault><faultcode>soap:{codigo}</faultcode>"
+                    f"<faultstring>{escape(texto)}</faultstring></soap:Fault>")
+    return 500, envelope(versao, conteudo), VERSOES[versao][2] + "; charset=utf-8"
+
+
+PAGINA_HTML = (b"<!DOCTYPE html>\n<html><head><title>503 Service Unavailable</title></head><body>"
+               b"<h1>Service Unavailable</h1><p>The server is temporarily unable to service your request."
+               b"</p></body></html>\n")
+TEXTO_ERRO = b"Erro ao processar a requisicao: servico fora do ar"
+
+
+def resposta_fixa(rota, op):
+    caminho = dados(os.path.join(ROTAS[rota]["respostas"], op + ".xml"))
+    with open(caminho, encoding="utf-8") as f:
+        return f.read().strip()
+
+
+def com_alerta(xml):
+    alerta = ("<ListaMensagemAlertaRetorno><MensagemRetorno><Codigo>L000</Codigo><Mensagem>Aviso do municipio"
+              "</Mensagem><Correcao>Nenhuma</Correcao></MensagemRetorno></ListaMensagemAlertaRetorno>")
+    fim = xml.rstrip().rfind("</")
+    return xml[:fim] + alerta + xml[fim:]
+
+
+def responder(versao, operacao, conteudo):
+    ns, nome = operacao["resposta"]
+    filho = operacao["filhos_resposta"][0] if operacao["filhos_resposta"] else None
+    interno = escape(conteudo)
+    if filho:
+        f_ns, f_nome = filho
+        abre = f'<{f_nome} xmlns="{f_ns}">' if f_ns and f_ns != ns else f"<{f_nome}>"
+        interno = f"{abre}{interno}</{f_nome}>"
+    corpo = f'<r:{nome} xmlns:r="{ns}">{interno}</r:{nome}>' if ns else f"<{nome}>{interno}</{nome}>"
+    return 200, envelope(versao, corpo), VERSOES[versao][2] + "; charset=utf-8"
+
+
+# ---- the judges ----
+
+def esquema_de(rota, raiz):
+    xsd = dados(ROTAS[rota]["xsd"]) if ROTAS[rota].get("xsd") else ""
+    if os.path.isdir(xsd):
+        arquivo = ROTAS[rota].get("esquemas", {}).get(local(raiz.tag))
+        return os.path.join(xsd, arquivo) if arquivo else ""
+    return xsd
+
+
+def validar(rota, texto, raiz):
+    """(True/False/None, text): None when the row has no schema for it."""
+    xsd = esquema_de(rota, raiz)
+    if not xsd:
+        return None, ""
+    r = subprocess.run(["xmllint", "--noout", "--schema", xsd, "-"], input=texto.encode("utf-8"), capture_output=True)
+    return r.returncode == 0, r.stderr.decode("utf-8", "replace")
+
+
+def desembrulhar(filho):
+    """The XML a wrapper child carries (escaped text, CDATA or elements), or
+    None when it holds plain text."""
+    if len(filho):
+        return "".join(ET.tostring(e, encoding="unicode") for e in filho)
+    texto = (filho.text or "").strip()
+    return texto if texto.startswith("<") else None
+
+
+def versao_do(envelope_ns):
+    return next((v for v, (_, ns, _) in VERSOES.items() if ns == envelope_ns), "")
+
+
+def acao_do_pedido(tratador, versao):
+    if versao == "1.2":
+        m = re.search(r'action\s*=\s*"?([^";]*)"?', tratador.headers.get("Content-Type", ""))
+        return m.group(1) if m else None
+    acao = tratador.headers.get("SOAPAction")
+    return acao.strip('"') if acao is not None else None
+
+
+def recusa(tratador, srv, versao, envelope_):
+    """((reason, fault code, operation), version of the answer): reason
+    empty when the request is to be served."""
+    resposta_v = versao if versao in srv["versoes"] else sorted(srv["versoes"])[0]
+    if versao not in srv["versoes"]:
+        return (f"Versao SOAP nao suportada: {namespace(envelope_.tag)}", "VersionMismatch", None), resposta_v
+    tipo = tratador.headers.get("Content-Type", "").split(";")[0].strip().lower()
+    if tipo != VERSOES[versao][2]:
+        return (f"Content-Type {tipo} invalido para SOAP {versao}", "Client", None), resposta_v
+    body = next((e for e in envelope_ if local(e.tag) == "Body"), None)
+    pedido = list(body)[0] if body is not None and len(body) else None
+    if pedido is None:
+        return ("Body vazio", "Client", None), resposta_v
+    chave = (namespace(pedido.tag), local(pedido.tag))
+    # Operations may share a body element; the action tells them apart.
+    candidatas = [o for o in srv["operacoes"].values() if o["elemento"] == chave and versao in o["acoes"]]
+    if not candidatas:
+        return (f"Elemento {{{chave[0]}}}{chave[1]} nao corresponde a nenhuma operacao", "Client", None), resposta_v
+    acao = acao_do_pedido(tratador, versao) or ""
+    operacao = next((o for o in candidatas if o["acoes"][versao] == acao), None)
+    if operacao is None:
+        esperadas = ", ".join(f"{o['nome']} ({o['acoes'][versao]})" for o in candidatas)
+        return (f"SOAPAction '{acao}' nao corresponde a operacao {esperadas}", "Client", candidatas[0]), resposta_v
+    recebidos = [(namespace(f.tag), local(f.tag)) for f in pedido]
+    if operacao["filhos"] and not filhos_conferem(recebidos, operacao):
+        return (f"Elementos {recebidos} em {operacao['nome']}: esperados {operacao['filhos']}", "Client",
+                operacao), resposta_v
+    return ("", "", operacao), resposta_v
+
+
+def filhos_conferem(recebidos, operacao):
+    """The declared children in their order, each once, none missing but
+    those that may be left out."""
+    esperados = [f for f in operacao["filhos"] if f in recebidos or f not in operacao["opcionais"]]
+    return recebidos == esperados
+
+
+def falha_pedida(op):
+    try:
+        with open(os.path.join(PASTA, "nfse_wsdl_falhas.json"), encoding="utf-8") as f:
+            return json.load(f).get(op, {}).get("modo", "")
+    except (OSError, ValueError):
+        return ""
+
+
+def tratar(tratador, metodo, corpo):
+    rota = tratador.path[len(PREFIXO):].split("/", 1)[0].split("?", 1)[0]
+    if rota not in ROTAS:
+        return 404, f"rota {rota} desconhecida".encode("utf-8"), "text/plain"
+    srv = servico(rota)
+    texto_corpo = corpo.decode("utf-8", "replace")
+    registro = {"caminho": tratador.path, "rota": rota, "metodo": metodo, "corpo": texto_corpo,
+                "tipo": tratador.headers.get("Content-Type", ""),
+                "soapaction": tratador.headers.get("SOAPAction"), "operacao": "", "partes": [], "recusa": ""}
+    try:
+        envelope_ = ET.fromstring(texto_corpo)
+        versao = versao_do(namespace(envelope_.tag)) if local(envelope_.tag) == "Envelope" else ""
+        (motivo, codigo, operacao), versao_resposta = recusa(tratador, srv, versao, envelope_)
+    except ET.ParseError as e:
+        versao_resposta, motivo, codigo, operacao = sorted(srv["versoes"])[0], f"XML mal formado: {e}", "Client", None
+    registro["versao"] = versao_resposta
+    if operacao:
+        registro["operacao"] = operacao["nome"]
+    if not motivo:
+        pedido = list(next(e for e in envelope_ if local(e.tag) == "Body"))[0]
+        registro["elemento"] = pedido.tag
+        filhos = list(pedido) or [pedido]
+        for filho in filhos:
+            xml = desembrulhar(filho)
+            if xml is None:
+                continue
+            parte = {"nome": local(filho.tag), "xml": xml}
+            try:
+                raiz = ET.fromstring(xml)
+            except ET.ParseError as e:
+                parte["valido"], parte["erro_xsd"] = False, str(e)
+            else:
+                parte["valido"], parte["erro_xsd"] = validar(rota, xml, raiz)
+            parte["assinado"], parte["erro_assinatura"] = comum_dfe.conferir_assinaturas(
+                xml, os.path.join(PASTA, "clientes.pem"), ROTAS[rota]["assinados"])
+            registro["partes"].append(parte)
+            if parte["valido"] is False and not motivo:
+                motivo, codigo = f"{parte['nome']} fora do esquema: {parte['erro_xsd']}", "Client"
+            elif parte["assinado"] is False and not motivo:
+                motivo, codigo = f"Assinatura invalida em {parte['nome']}: {parte['erro_assinatura']}", "Client"
+    registro["recusa"] = motivo
+    with TRAVA:
+        with open(os.path.join(PASTA, "nfse_wsdl.jsonl"), "a", encoding="utf-8") as f:
+            f.write(json.dumps(registro) + "\n")
+    if motivo:
+        return falha_soap(versao_resposta, codigo, motivo)
+    modo = falha_pedida(operacao["nome"])
+    if modo == "http500":
+        return 500, b"erro interno", "text/plain"
+    if modo == "vazio":
+        return 200, b"", VERSOES[versao_resposta][2] + "; charset=utf-8"
+    if modo == "fault":
+        return falha_soap(versao_resposta, "Server", "Servico indisponivel")
+    if modo == "html":
+        return 503, PAGINA_HTML, "text/html; charset=utf-8"
+    if modo == "texto":
+        return 500, TEXTO_ERRO, "text/plain; charset=utf-8"
+    conteudo = resposta_fixa(rota, operacao["nome"])
+    if modo == "alerta":
+        conteudo = com_alerta(conteudo)
+    return responder(versao_resposta, operacao, conteudo)
