@@ -11,7 +11,8 @@ INI built into the program, from:
 
 A city the XML does not name, or whose family PROVEDORES does not map to a
 provider of the component, is written with an empty "Provedor". The XML's
-general entries (IDs that are not numbers) become provider sections. A
+general entries (IDs that are not numbers) become provider sections, and
+every other provider of PROVEDORES gets one with its version. A
 service address equal to the "Recepcionar" one is left out: the provider
 reads every missing service at that address.
 
@@ -36,16 +37,16 @@ SAIDA = "documents/nfse/recursos/VozuNFSeXServicos.ini"
 # the family.
 PROVEDORES = {
     "ABACO": ("Abaco", ""), "ABACO_204": ("Abaco", "2.04"), "ABASE": ("ABase", ""),
-    "ADM_SISTEMAS": ("Adm", ""), "AGILI": ("Agili", ""), "AVMB_ASTEN": ("Asten", ""),
+    "ADM_SISTEMAS": ("Saatri", "2.01"), "AGILI": ("Agili", ""), "AVMB_ASTEN": ("Asten", ""),
     "BAUHAUS": ("Bauhaus", ""), "BETHA": ("Betha", ""), "BHISS": ("BHISS", ""), "BSITBR": ("", ""),
     "CARIOCA": ("ISSRio", ""), "CECAM": ("", ""), "CENTI": ("Centi", ""), "CONAM": ("Conam", ""),
     "CONSIST": ("", ""), "COPLAN": ("Coplan", ""), "DBSELLER": ("DBSeller", ""),
     "DESENVOLVECIDADE": ("Desenvolve", ""), "DIGIFRED": ("Digifred", ""), "DSF": ("DSF", ""),
-    "DUETO": ("", ""), "EGOVERNE": ("eGoverneISS", ""), "EGOVERNEISS": ("eGoverneISS", ""),
+    "DUETO": ("GovBR", ""), "EGOVERNE": ("ISSCuritiba", ""), "EGOVERNEISS": ("eGoverneISS", ""),
     "EL": ("EL", ""), "ELOTECH": ("EloTech", ""), "EMBRAS": ("", ""), "EQUIPLANO": ("Equiplano", ""),
     "E_RECEITA": ("eReceita", ""), "FINTEL": ("fintelISS", ""), "FIORILLI": ("Fiorilli", ""),
     "GIAP": ("Giap", ""), "GIF": ("", ""), "GINFES": ("Ginfes", ""), "GOVDIGITAL": ("GovDigital", ""),
-    "IIBRASIL": ("iiBrasil", ""), "INDAIATUBA_SP": ("", ""), "INTERSOL": ("", ""), "IPM": ("IPM", ""),
+    "IIBRASIL": ("iiBrasil", ""), "INDAIATUBA_SP": ("DeISS", "2.03"), "INTERSOL": ("SpeedGov", ""), "IPM": ("IPM", ""),
     "ISSNET": ("ISSNet", ""), "ISSONLINE4R": ("Sistemas4R", ""),
     "ISSONLINE_ASSESSORPUBLICO": ("AssessorPublico", ""), "LEXSOM": ("Lexsom", ""),
     "MANAUS_AM": ("", ""), "MEGASOFT": ("MegaSoft", ""), "MEMORY": ("", ""),
@@ -53,14 +54,14 @@ PROVEDORES = {
     "MODERNIZACAO_PUBLICA": ("ModernizacaoPublica", ""), "NACIONAL": ("PadraoNacional", ""),
     "NATALENSE": ("ISSNatal", ""), "NOBESISTEMAS": ("", ""), "NOTAINTELIGENTE": ("NotaInteligente", ""),
     "PAULISTANA": ("ISSSaoPaulo", ""), "PORTALFACIL_ACTCON_202": ("Actcon", "2.02"),
-    "PRODATA": ("Prodata", ""), "PRODEB": ("", ""), "PRONIN": ("Pronim", ""),
+    "PRODATA": ("Prodata", ""), "PRODEB": ("ISSCamacari", "2.01"), "PRONIN": ("Pronim", ""),
     "PROPRIOBARUERISP": ("ISSBarueri", ""), "PROPRIOGOIANIA": ("ISSGoiania", ""),
     "PROPRIOJOINVILLESC": ("ISSJoinville", ""), "PUBLICA": ("Publica", ""),
     "PUBLIC_SOFT": ("PublicSoft", ""), "QUASAR": ("", ""), "RLZ_INFORMATICA": ("RLZ", ""),
     "RLZ_INFORMATICA_02": ("RLZ", ""), "SALVADOR_BA": ("ISSSalvador", ""), "SH3": ("SH3", ""),
     "SIGCORP_SIGISS": ("SigCorp", ""), "SIGISSWEB": ("SigISSWeb", ""), "SIMPLISS": ("SimplISS", ""),
     "SISPMJP": ("SisPMJP", ""), "SMARAPD": ("SmarAPD", ""), "SOFTPLAN": ("SoftPlan", ""),
-    "SONNER": ("", ""), "SUPERNOVA": ("", ""), "SYSTEMPRO": ("SystemPro", ""),
+    "SONNER": ("", ""), "SUPERNOVA": ("ISSDigital", "2.00"), "SYSTEMPRO": ("SystemPro", ""),
     "TECNOSISTEMAS": ("Tecnos", ""), "THEMA": ("Thema", ""), "TINUS": ("Tinus", ""),
     "TIPLAN": ("Tiplan", ""), "TIPLAN_203": ("Tiplan", "2.03"), "TRIBUTUS": ("Tributus", ""),
     "VERSATEC": ("VersaTecnologia", ""), "VITORIA_ES": ("ISSVitoria", ""), "VVISS": ("", ""),
@@ -260,6 +261,16 @@ def gerar():
     # The national standard is always present: the national layouts and the
     # own-API providers read it.
     provedores.setdefault("PadraoNacional", {"Provedor": "PadraoNacional", "Versao": "", "Pro": {}, "Hom": {}})
+    # Every provider the table serves has its own section: the provider
+    # fills what a city leaves out from it, and the version is read there
+    # first. Its version is the one all its families share, else "1.00".
+    versoes = {}
+    for provedor, versao in PROVEDORES.values():
+        if provedor:
+            versoes.setdefault(provedor, set()).add(versao)
+    for provedor, vs in versoes.items():
+        provedores.setdefault(provedor, {"Provedor": provedor, "Versao": vs.pop() if len(vs) == 1 else "",
+                                         "Pro": {}, "Hom": {}})
     for nome in sorted(provedores, key=str.lower):
         d = provedores[nome]
         out.append(f"[{nome}]")

@@ -287,6 +287,41 @@ TEST(BuscaMunicipio, WithoutAFileOrWithAnEmptyOneTheBuiltInTextIsUsed) {
   }
 }
 
+TEST(BuscaMunicipio, TheBuiltInTextSendsTheseCitiesToTheProviderTheirServersBelongTo) {
+  using P = TnfseProvedor;
+  using V = TVersaoNFSe;
+  struct Caso {
+    int32_t Codigo;
+    const char* xProvedor;
+    TnfseProvedor Provedor;
+    TVersaoNFSe Versao;
+  };
+  // The source's families of these cities (EGOVERNE, ADM_SISTEMAS, INTERSOL,
+  // DUETO, INDAIATUBA_SP, SUPERNOVA, PRODEB) named no provider or the wrong one.
+  const Caso casos[] = {
+      {4106902, "ISSCuritiba", P::proISSCuritiba, V::ve100}, {2901007, "Saatri", P::proSaatri, V::ve201},
+      {2307650, "SpeedGov", P::proSpeedGov, V::ve100},       {2304285, "SpeedGov", P::proSpeedGov, V::ve100},
+      {4313375, "GovBR", P::proGovBR, V::ve100},             {4322004, "GovBR", P::proGovBR, V::ve100},
+      {3520509, "DeISS", P::proDeISS, V::ve203},             {3156700, "ISSDigital", P::proISSDigital, V::ve200},
+      {2905701, "ISSCamacari", P::proISSCamacari, V::ve201},
+  };
+  TToolSandbox pasta("vero_nfse_cfg");
+  VariavelAmbiente home("VERO_HOME", pasta.DirWithSlash());
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Codigo);
+    Componente comp("");
+    comp.Geral().SetCodigoMunicipio(c.Codigo);
+    EXPECT_EQ(comp.Geral().xProvedor(), c.xProvedor);
+    EXPECT_EQ(comp.Geral().Provedor(), c.Provedor);
+    EXPECT_EQ(comp.Geral().Versao(), c.Versao);
+    EXPECT_FALSE(comp.Geral().APIPropria());
+    ASSERT_EQ(comp.pedidos.size(), 1u);
+    EXPECT_EQ(comp.pedidos[0].Provedor, c.Provedor);
+    EXPECT_EQ(comp.pedidos[0].Versao, c.Versao);
+    EXPECT_FALSE(comp.Geral().PIniParams().ReadString(std::to_string(c.Codigo), "ProRecepcionar", "").empty());
+  }
+}
+
 // ---- the built-in texts ----
 
 TEST(RecursosNFSe, TheServicesIniNamesEveryCityWithAKnownProvider) {
