@@ -18,8 +18,7 @@ namespace {
 
 // A date, optionally with its time, in the short formats; now when
 // missing or not a date.
-vero::rtl::TDateTime DataOuAgora(const std::string& texto) {
-  const vero::rtl::TDateTime agora = vero::rtl::Now();
+vero::rtl::TDateTime DataOuAgora(const std::string& texto, vero::rtl::TDateTime agora) {
   return texto.empty() ? agora : vero::rtl::StrToDateTimeDef(texto, agora);
 }
 
@@ -28,7 +27,11 @@ class TMetodoEXTRATOAPIConsultarExtrato : public TVozuMetodo {
   using TVozuMetodo::TVozuMetodo;
   void Execute() override {
     auto& o = ObjetoComo<TVozuObjetoExtratoAPI>();
-    const bool lido = o.ExtratoAPI().ConsultarExtrato(Texto(0), Texto(1), DataOuAgora(Texto(2)), DataOuAgora(Texto(3)),
+    // One "now" for both ends: read twice, in whatever order the arguments
+    // are evaluated, a period left out began after it ended.
+    const vero::rtl::TDateTime agora = vero::rtl::Now();
+    const bool lido = o.ExtratoAPI().ConsultarExtrato(Texto(0), Texto(1), DataOuAgora(Texto(2), agora),
+                                                      DataOuAgora(Texto(3), agora),
                                                       vero::rtl::StrToIntDef(Texto(4), 1),
                                                       vero::rtl::StrToIntDef(Texto(5), 50));
     if (!lido) return;
