@@ -20,6 +20,7 @@
 #include "foundation/dates/TimeZoneConf.h"
 #include "testsupport/AmostrasDFe.h"
 #include "testsupport/FolhasXml.h"
+#include "documents/tests/core_dfe/FusoDoEstado.h"
 #include "testsupport/JuizAssinatura.h"
 #include "testsupport/ServidorSefaz.h"
 
@@ -28,16 +29,7 @@ namespace {
 
 const std::string kBilheteAssinado = std::string(VERO_TESTDATA_DIR) + "/bpe-releitura/bpe-assinado.xml";
 
-class FusoDoEstado {
- public:
-  FusoDoEstado() : anterior_(vero::foundation::ConfigTimeZone().ModoDeteccao()) {
-    vero::foundation::ConfigTimeZone().SetModoDeteccao(vero::foundation::TTimeZoneModoDeteccao::tzVKN);
-  }
-  ~FusoDoEstado() { vero::foundation::ConfigTimeZone().SetModoDeteccao(anterior_); }
-
- private:
-  vero::foundation::TTimeZoneModoDeteccao anterior_;
-};
+using vero::documents::testes::FusoDoEstado;
 
 std::vector<std::string> Folhas(const std::string& xml, bool semAssinatura = false) {
   return vero::testsupport::FolhasXml(xml, semAssinatura ? std::set<std::string>{"Signature"} : std::set<std::string>{});

@@ -15,6 +15,7 @@
 #include "documents/tests/mdfe/MDFeCanonico.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/runtime/DateTime.h"
+#include "documents/tests/core_dfe/FusoDoEstado.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::bpe {
@@ -26,17 +27,7 @@ using vero::rtl::EncodeDateTime;
 using vero::testsupport::TToolSandbox;
 namespace teste = vero::documents::mdfe::teste;
 
-// Offsets by the State's rules, not the computer's zone.
-class FusoDoEstado {
- public:
-  FusoDoEstado() : anterior_(vero::foundation::ConfigTimeZone().ModoDeteccao()) {
-    vero::foundation::ConfigTimeZone().SetModoDeteccao(vero::foundation::TTimeZoneModoDeteccao::tzVKN);
-  }
-  ~FusoDoEstado() { vero::foundation::ConfigTimeZone().SetModoDeteccao(anterior_); }
-
- private:
-  vero::foundation::TTimeZoneModoDeteccao anterior_;
-};
+using vero::documents::testes::FusoDoEstado;
 
 std::string LerArquivo(const std::string& caminho) {
   std::ifstream f(caminho, std::ios::binary);

@@ -14,6 +14,7 @@
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/text/VozuUtilStrings.h"
+#include "documents/tests/core_dfe/FusoDoEstado.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::bpe {
@@ -26,17 +27,7 @@ using vero::rtl::EncodeDateTime;
 const std::string kPacote =
     std::string(VERO_TESTDATA_DIR) + "/xsd-bpe/nfephp-org+sped-bpe/schemes/PL_BPe_100b/";
 
-// Offsets follow the States' rules, whatever the machine's zone.
-class FusoDoEstado {
- public:
-  FusoDoEstado() : anterior_(vero::foundation::ConfigTimeZone().ModoDeteccao()) {
-    vero::foundation::ConfigTimeZone().SetModoDeteccao(vero::foundation::TTimeZoneModoDeteccao::tzVKN);
-  }
-  ~FusoDoEstado() { vero::foundation::ConfigTimeZone().SetModoDeteccao(anterior_); }
-
- private:
-  vero::foundation::TTimeZoneModoDeteccao anterior_;
-};
+using vero::documents::testes::FusoDoEstado;
 
 Currency M(double v) { return Currency::FromDouble(v); }
 

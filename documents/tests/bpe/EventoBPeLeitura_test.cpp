@@ -11,6 +11,7 @@
 #include "documents/bpe/EventoBPe.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/runtime/DateTime.h"
+#include "documents/tests/core_dfe/FusoDoEstado.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::bpe {
@@ -21,16 +22,7 @@ using E = TVozuTipoEvento;
 const std::string kChave = "35250311222333000181630010000001231123456785";
 const std::string kChaveMG = "31250311222333000181630010000001231123456780";
 
-class FusoDoEstado {
- public:
-  FusoDoEstado() : anterior_(vero::foundation::ConfigTimeZone().ModoDeteccao()) {
-    vero::foundation::ConfigTimeZone().SetModoDeteccao(vero::foundation::TTimeZoneModoDeteccao::tzVKN);
-  }
-  ~FusoDoEstado() { vero::foundation::ConfigTimeZone().SetModoDeteccao(anterior_); }
-
- private:
-  vero::foundation::TTimeZoneModoDeteccao anterior_;
-};
+using vero::documents::testes::FusoDoEstado;
 
 class CarregarEventoBPe : public ::testing::Test {
   FusoDoEstado fuso_;

@@ -12,6 +12,7 @@
 #include "documents/bpe/RetEventoBPe.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/runtime/DateTime.h"
+#include "documents/tests/core_dfe/FusoDoEstado.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::bpe {
@@ -22,17 +23,7 @@ using E = TVozuTipoEvento;
 const std::string kChave = "35250311222333000181630010000001231123456785";
 const std::string kProt = "135250000012345";
 
-// Offsets by the State's rules, not the computer's zone, while a test runs.
-class FusoDoEstado {
- public:
-  FusoDoEstado() : anterior_(vero::foundation::ConfigTimeZone().ModoDeteccao()) {
-    vero::foundation::ConfigTimeZone().SetModoDeteccao(vero::foundation::TTimeZoneModoDeteccao::tzVKN);
-  }
-  ~FusoDoEstado() { vero::foundation::ConfigTimeZone().SetModoDeteccao(anterior_); }
-
- private:
-  vero::foundation::TTimeZoneModoDeteccao anterior_;
-};
+using vero::documents::testes::FusoDoEstado;
 
 class EventoBPe : public ::testing::Test {
   FusoDoEstado fuso_;

@@ -5,22 +5,13 @@
 #include "documents/cte/CTeClass.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/runtime/DateTime.h"
+#include "documents/tests/core_dfe/FusoDoEstado.h"
 
 namespace vero::documents::cte::testes {
 
 using vero::rtl::EncodeDateTime;
 
-// Offsets follow the States' rules, whatever the machine's zone.
-class FusoDoEstado {
- public:
-  FusoDoEstado() : anterior_(vero::foundation::ConfigTimeZone().ModoDeteccao()) {
-    vero::foundation::ConfigTimeZone().SetModoDeteccao(vero::foundation::TTimeZoneModoDeteccao::tzVKN);
-  }
-  ~FusoDoEstado() { vero::foundation::ConfigTimeZone().SetModoDeteccao(anterior_); }
-
- private:
-  vero::foundation::TTimeZoneModoDeteccao anterior_;
-};
+using vero::documents::testes::FusoDoEstado;
 
 // A small CT-e of São Paulo, layout 4.00.
 inline void Preencher(TCTe& cte) {

@@ -11,6 +11,7 @@
 #include "documents/mdfe/MDFeXmlWriter.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/runtime/DateTime.h"
+#include "documents/tests/core_dfe/FusoDoEstado.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::mdfe::testes {
@@ -23,17 +24,7 @@ inline const std::string kPL300a = kXsd + "nfephp-org+sped-mdfe/schemes/PL_MDFe_
 inline const std::string kPL300b = kXsd + "wmixvideo+nfe/src/main/resources/schemas/PL_MDFe_300b_NT012025_1.03/";
 inline const std::string kPL100 = kXsd + "nfephp-org+sped-mdfe/schemes/PL_MDFe_100a_NT032015/";
 
-// Offsets follow the States' rules, whatever the machine's zone.
-class FusoDoEstado {
- public:
-  FusoDoEstado() : anterior_(vero::foundation::ConfigTimeZone().ModoDeteccao()) {
-    vero::foundation::ConfigTimeZone().SetModoDeteccao(vero::foundation::TTimeZoneModoDeteccao::tzVKN);
-  }
-  ~FusoDoEstado() { vero::foundation::ConfigTimeZone().SetModoDeteccao(anterior_); }
-
- private:
-  vero::foundation::TTimeZoneModoDeteccao anterior_;
-};
+using vero::documents::testes::FusoDoEstado;
 
 // A valid key of another document of São Paulo.
 inline std::string ChaveDe(int modelo, int numero) {

@@ -15,21 +15,12 @@
 #include "documents/mdfe/MDFeXmlWriter.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "testsupport/AmostrasDFe.h"
+#include "documents/tests/core_dfe/FusoDoEstado.h"
 
 namespace vero::documents::mdfe::testes {
 namespace {
 
-// Offsets follow the States' rules, whatever the machine's zone.
-class FusoDoEstado {
- public:
-  FusoDoEstado() : anterior_(vero::foundation::ConfigTimeZone().ModoDeteccao()) {
-    vero::foundation::ConfigTimeZone().SetModoDeteccao(vero::foundation::TTimeZoneModoDeteccao::tzVKN);
-  }
-  ~FusoDoEstado() { vero::foundation::ConfigTimeZone().SetModoDeteccao(anterior_); }
-
- private:
-  vero::foundation::TTimeZoneModoDeteccao anterior_;
-};
+using vero::documents::testes::FusoDoEstado;
 
 std::string EscreverXml(TMDFe& m) {
   // A fixed code: the writer would draw a zero one at random.

@@ -8,6 +8,7 @@
 
 #include "documents/nfe/NFeXmlWriter.h"
 #include "foundation/dates/TimeZoneConf.h"
+#include "documents/tests/core_dfe/FusoDoEstado.h"
 
 namespace vero::documents::nfe::testes {
 
@@ -27,19 +28,6 @@ inline std::string Alertas(const TNFeXmlWriter& w) {
   return r;
 }
 
-// While it lives, offsets follow the States' rules (as the NF-e component
-// sets them), so they do not depend on the machine's zone.
-class FusoDoEstado {
- public:
-  FusoDoEstado() : anterior_(vero::foundation::ConfigTimeZone().ModoDeteccao()) {
-    vero::foundation::ConfigTimeZone().SetModoDeteccao(vero::foundation::TTimeZoneModoDeteccao::tzVKN);
-  }
-  ~FusoDoEstado() { vero::foundation::ConfigTimeZone().SetModoDeteccao(anterior_); }
-  FusoDoEstado(const FusoDoEstado&) = delete;
-  FusoDoEstado& operator=(const FusoDoEstado&) = delete;
-
- private:
-  vero::foundation::TTimeZoneModoDeteccao anterior_;
-};
+using vero::documents::testes::FusoDoEstado;
 
 }  // namespace vero::documents::nfe::testes
