@@ -1,5 +1,9 @@
 #include "monitor/cnpj/VozuObjetoConsultaCNPJ.h"
 
+#include <iterator>
+#include <string>
+#include <string_view>
+
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
@@ -63,6 +67,23 @@ namespace {
 
 constexpr const char* kArquivoCaptcha = "CaptchaCNPJ.png";
 
+// "1 BrasilAPI, 2 ReceitaWS, …": the ordinals the setting takes, from the
+// providers' rows.
+std::string ListaProvedores() {
+  static constexpr std::string_view kNomes[] = {
+#define VERO_PROVEDOR_CNPJ(provedor, criar) #provedor,
+#include "services/cnpj/ProvedoresCNPJ.def"
+#undef VERO_PROVEDOR_CNPJ
+  };
+  std::string r;
+  for (size_t i = 0; i < std::size(kNomes); ++i) {
+    std::string_view nome = kNomes[i];
+    nome.remove_prefix(3);  // "cws"
+    r += (i == 0 ? "" : ", ") + std::to_string(i + 1) + " " + std::string(nome);
+  }
+  return r;
+}
+
 class TMetodoConsultarCaptcha : public TVozuMetodo {
  public:
   using TVozuMetodo::TVozuMetodo;
@@ -102,9 +123,8 @@ class TMetodoConsultar : public TVozuMetodo {
       // Without a provider nothing was asked: blank fields would pass for
       // a company found with nothing on record.
       if (!c.Consultar(cnpj) && c.Provedor == TZadoVUZIZazuvizuZI::cwsNenhum)
-        throw Exception(
-            "Nenhum provedor de consulta de CNPJ escolhido: defina Provedor na seção [ConsultaCNPJ] "
-            "(1 BrasilAPI, 2 ReceitaWS, 3 CNPJWS, 4 MinhaReceita) ou use CNPJ.SetProvedor.");
+        throw Exception("Nenhum provedor de consulta de CNPJ escolhido: defina Provedor na seção [ConsultaCNPJ] (" +
+                        ListaProvedores() + ") ou use CNPJ.SetProvedor.");
     } catch (const EDudaRirurizaZEZISemResposta& e) {
       throw EDudaRirurizaZEZISemResposta(e.Message() +
                                          ". Verifique a conexão e o proxy (Proxy_Host e Proxy_Port da seção [CEP], "
