@@ -89,8 +89,6 @@ std::string TVozuNFSeXDANFSeClass::GetSeparadorPathPDF(const std::string& aIniti
                           vero::foundation::OnlyNumber(id.InscricaoEstadual), data);
 }
 
-// The report class calls the loaders only with a note there; anything else
-// is the caller's error, named, rather than a read through nothing.
 bool TVozuNFSeXDANFSeClass::FormularioPadraoNacional() const {
   if (TipoDANFSE == TTipoDANFSE::tpPadraoNacional) return true;
   if (fVozuNFSe == nullptr) return false;
@@ -117,6 +115,8 @@ void TVozuNFSeXDANFSeClass::VerificarNotasPadraoNacional() const {
   }
 }
 
+// The report class calls the loaders only with a note there; anything else
+// is the caller's error, named, rather than a read through nothing.
 const TNFSe& TVozuNFSeXDANFSeClass::NotaDoComponente(int AIndex) const {
   if (fVozuNFSe == nullptr) throw vero::rtl::Exception("VozuDANFSeX.VozuNFSe: nenhum componente TVozuNFSeX ligado");
   const TNotasFiscais& notas = fVozuNFSe->NotasFiscais();

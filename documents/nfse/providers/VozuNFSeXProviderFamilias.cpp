@@ -1332,4 +1332,8 @@ std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeProviderProprio& APro
 
 std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeXProvider&, std::string_view) { return nullptr; }
 
+void ClasseDeLeiauteAusente(std::string_view AClasse) {
+  throw EVozuNFSeException("Classe de leiaute " + std::string(AClasse) + " não disponível para o provedor");
+}
+
 }  // namespace vero::documents::nfse

@@ -224,6 +224,9 @@ std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeProviderABRASFv1& APr
 std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeProviderABRASFv2& AProvedor, std::string_view AClasse);
 std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeProviderProprio& AProvedor, std::string_view AClasse);
 std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeXProvider& AProvedor, std::string_view AClasse);
+// A definition that names a class its family does not make: raised with the
+// name, instead of a writer or reader that is not there.
+[[noreturn]] void ClasseDeLeiauteAusente(std::string_view AClasse);
 
 // A provider class that only states rows: its base (a family base or
 // another provider) and its definition, whose writer and reader names the
@@ -238,13 +241,15 @@ class TVozuNFSeProviderDefinido : public TBase {
   std::unique_ptr<TNFSeWClass> CriarGeradorXml(TNFSe& ANFSe) override {
     if (ADefinicao.Escritor.empty()) return TBase::CriarGeradorXml(ANFSe);
     std::unique_ptr<TNFSeWClass> w = CriarEscritorDaFamilia(*this, ADefinicao.Escritor);
-    if (w) w->NFSe = &ANFSe;
+    if (!w) ClasseDeLeiauteAusente(ADefinicao.Escritor);
+    w->NFSe = &ANFSe;
     return w;
   }
   std::unique_ptr<TNFSeRClass> CriarLeitorXml(TNFSe& ANFSe) override {
     if (ADefinicao.Leitor.empty()) return TBase::CriarLeitorXml(ANFSe);
     std::unique_ptr<TNFSeRClass> r = CriarLeitorDaFamilia(*this, ADefinicao.Leitor);
-    if (r) r->NFSe = &ANFSe;
+    if (!r) ClasseDeLeiauteAusente(ADefinicao.Leitor);
+    r->NFSe = &ANFSe;
     return r;
   }
 

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "documents/nfse/VozuNFSeX.h"
@@ -160,6 +162,34 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
     EXPECT_EQ(w->ClassName(), e.first);
     EXPECT_EQ(r->ClassName(), e.second);
   }
+}
+
+// A definition naming a writer or reader its family does not make is
+// refused with the name, rather than handing the caller nothing to write
+// with.
+const TDefinicaoProvedor kDefinicaoSemEscritor{.Escritor = "TNFSeW_NaoExiste"};
+const TDefinicaoProvedor kDefinicaoSemLeitor{.Leitor = "TNFSeR_NaoExiste"};
+
+TEST(ProvedoresDefinidos, ClasseQueOLeiauteNaoTemEhRecusadaPeloNome) {
+  TVozuNFSeX nfse;
+  TNFSe nota;
+  TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSemEscritor> semEscritor(&nfse);
+  TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSemLeitor> semLeitor(&nfse);
+  const std::pair<std::function<void()>, std::string> casos[] = {
+      {[&] { semEscritor.CriarGeradorXml(nota); }, "TNFSeW_NaoExiste"},
+      {[&] { semLeitor.CriarLeitorXml(nota); }, "TNFSeR_NaoExiste"},
+  };
+  for (const auto& [criar, nome] : casos) {
+    try {
+      criar();
+      ADD_FAILURE() << nome << " was made";
+    } catch (const EVozuNFSeException& e) {
+      EXPECT_EQ(std::string(e.what()), "Classe de leiaute " + nome + " não disponível para o provedor");
+    }
+  }
+  // The name the family has still makes its class.
+  EXPECT_NE(semLeitor.CriarGeradorXml(nota), nullptr);
+  EXPECT_NE(semEscritor.CriarLeitorXml(nota), nullptr);
 }
 
 // A definition's code table replaces the standard one for its conversion
