@@ -27,8 +27,6 @@ using conv::TMetodo;
 constexpr std::string_view cNamespaceSoap11 = "http://schemas.xmlsoap.org/soap/envelope/";
 constexpr std::string_view cNamespaceSoap12 = "http://www.w3.org/2003/05/soap-envelope";
 constexpr std::string_view cMimeJson = "application/json";
-// What the saved copy of a body shows in place of the password.
-constexpr std::string_view cSenhaMascarada = "********";
 
 struct TNomesArquivo {
   TMetodo Metodo;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "documents/nfse/VozuNFSeXConversao.h"
@@ -31,6 +32,9 @@ inline constexpr const char* err_sem_url_pro =
     "Não informado a URL de Produção, favor entrar em contato com a Prefeitura ou Provedor.";
 inline constexpr const char* err_sem_url_hom =
     "Não informado a URL de Homologação, favor entrar em contato com a Prefeitura ou Provedor.";
+
+// What the saved copy of a body shows in place of a secret.
+inline constexpr std::string_view cSenhaMascarada = "********";
 
 class TVozuNFSeXWebservice {
  public:

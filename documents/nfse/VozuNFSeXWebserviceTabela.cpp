@@ -1,7 +1,12 @@
 #include "documents/nfse/VozuNFSeXWebserviceTabela.h"
 
+#include "documents/core/xml/VozuDFeException.h"
 #include "documents/core/xml/VozuXmlTexto.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "foundation/compress/ViveZorizize.h"
+#include "foundation/text/VozuBase64.h"
+#include "foundation/text/VozuEscapar.h"
+#include "foundation/text/VozuUtilStrings.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
 namespace vero::documents::nfse {
@@ -29,6 +34,9 @@ std::string Argumento(std::string_view elemento, TFormaMensagem forma, const std
     case TFormaMensagem::Escapada: conteudo = EscaparTags(SubstituirTodos(texto, "&", "&amp;")); break;
     case TFormaMensagem::CDATA: conteudo = IncluirCDATA(texto); break;
     case TFormaMensagem::Inline: conteudo = texto; break;
+    case TFormaMensagem::CDATAComDeclaracao:
+      conteudo = IncluirCDATA("<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + texto);
+      break;
   }
   const std::string nome(elemento);
   return "<" + nome + ">" + conteudo + "</" + nome + ">";
@@ -38,14 +46,20 @@ std::string Argumento(std::string_view elemento, TFormaMensagem forma, const std
 }  // namespace
 
 std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANameSpace, const std::string& ACabecalho,
-                          const std::string& AMensagem) {
+                          const std::string& AMensagem,
+                          const std::function<std::optional<std::string>(std::string_view)>& AValor) {
+  const auto bloco = [&](std::string_view modelo) {
+    if (modelo.empty()) return std::string();
+    if (!AValor) return ExpandirModelo(modelo, [](std::string_view) { return std::nullopt; }, TEscapeModelo::TextoXml);
+    return ExpandirModelo(modelo, AValor, TEscapeModelo::TextoXml);
+  };
   std::string elemento = std::string(AOperacao.Operacao) + std::string(AOperacao.Sufixo);
   if (!AOperacao.Prefixo.empty()) elemento = std::string(AOperacao.Prefixo) + ":" + elemento;
   std::string abre = "<" + elemento;
   if (AOperacao.NameSpace == TLocalNameSpace::NoElemento && !AOperacao.Prefixo.empty())
     abre += " xmlns:" + std::string(AOperacao.Prefixo) + "=\"" + ANameSpace + "\"";
   abre += ">";
-  std::string corpo = abre;
+  std::string corpo = abre + bloco(AOperacao.Antes);
   if (!AOperacao.ArgCabecalho.empty()) {
     TFormaMensagem forma = AOperacao.Forma;
     switch (AOperacao.FormaCabecalho) {
@@ -56,8 +70,8 @@ std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANa
     }
     corpo += Argumento(AOperacao.ArgCabecalho, forma, ACabecalho);
   }
-  corpo += Argumento(AOperacao.ArgMensagem, AOperacao.Forma, AMensagem);
-  return corpo + "</" + elemento + ">";
+  if (!AOperacao.ArgMensagem.empty()) corpo += Argumento(AOperacao.ArgMensagem, AOperacao.Forma, AMensagem);
+  return corpo + bloco(AOperacao.Depois) + "</" + elemento + ">";
 }
 
 std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& ARetorno,
@@ -82,6 +96,135 @@ std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& 
     }
   }
   return t;
+}
+
+// ======== patterns ========
+
+std::string ExpandirModelo(std::string_view AModelo,
+                           const std::function<std::optional<std::string>(std::string_view)>& AValor,
+                           TEscapeModelo AEscape) {
+  std::string r;
+  r.reserve(AModelo.size());
+  for (size_t i = 0; i < AModelo.size();) {
+    const char c = AModelo[i];
+    if (c == '{' && i + 1 < AModelo.size() && AModelo[i + 1] == '{') {
+      r += '{';
+      i += 2;
+      continue;
+    }
+    if (c != '{') {
+      r += c;
+      ++i;
+      continue;
+    }
+    const size_t fim = AModelo.find('}', i);
+    if (fim == std::string_view::npos)
+      throw EVozuDFeException("Modelo sem fechamento de campo: " + std::string(AModelo));
+    const std::string_view nome = AModelo.substr(i + 1, fim - i - 1);
+    const std::optional<std::string> valor = AValor(nome);
+    if (!valor) throw EVozuDFeException("Campo de modelo desconhecido: {" + std::string(nome) + "}");
+    switch (AEscape) {
+      case TEscapeModelo::TextoXml: r += vero::foundation::EscaparTextoXml(*valor); break;
+      case TEscapeModelo::URL: r += nome == "Path" ? *valor : vero::foundation::EncodeURLElement(*valor); break;
+      case TEscapeModelo::CabecalhoHttp:
+        for (char v : *valor)
+          if (v != '\r' && v != '\n') r += v;
+        break;
+      case TEscapeModelo::Nenhum: r += *valor; break;
+    }
+    i = fim + 1;
+  }
+  return r;
+}
+
+const TWebserviceInfo& InfoDoAmbiente(TVozuNFSeX* AComponente) {
+  static const TWebserviceInfo kVazio;
+  if (AComponente == nullptr || AComponente->Provider() == nullptr) return kVazio;
+  TConfigWebServices& ws = AComponente->Provider()->GetConfigWebServices();
+  return WebServicesEmHomologacao(AComponente) ? ws.Homologacao : ws.Producao;
+}
+
+std::optional<std::string> ValorDoComponente(TVozuNFSeX* AComponente, std::string_view ANome, bool AMascarar) {
+  if (AComponente == nullptr) return std::nullopt;
+  const auto& e = AComponente->Configuracoes().Geral().Emitente();
+  const auto segredo = [AMascarar](const std::string& v) {
+    return AMascarar && !v.empty() ? std::string(cSenhaMascarada) : v;
+  };
+  if (ANome == "Usuario") return e.WSUser;
+  if (ANome == "Senha") return segredo(e.WSSenha);
+  if (ANome == "ChaveAcesso") return segredo(e.WSChaveAcesso);
+  if (ANome == "ChaveAutoriz") return segredo(e.WSChaveAutoriz);
+  if (ANome == "FraseSecreta") return segredo(e.WSFraseSecr);
+  if (ANome == "CNPJ") return vero::foundation::OnlyNumber(e.CNPJ);
+  if (ANome == "InscMun") return e.InscMun;
+  if (ANome == "CodIBGE")
+    return AComponente->Provider() == nullptr ? std::string() : AComponente->Provider()->GetConfigGeral().CodIBGE;
+  if (ANome == "NameSpace") return InfoDoAmbiente(AComponente).NameSpace;
+  if (ANome == "SoapAction") return InfoDoAmbiente(AComponente).SoapAction;
+  return std::nullopt;
+}
+
+std::string AcaoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANameSpace, const std::string& ASoapAction,
+                         const std::function<std::optional<std::string>(std::string_view)>& AValor) {
+  const std::string op(AOperacao.Operacao);
+  switch (AOperacao.Acao) {
+    case TFormaAcao::Nenhuma: return {};
+    case TFormaAcao::Texto: return std::string(AOperacao.TextoAcao);
+    case TFormaAcao::NameSpaceOperacao: return ANameSpace + "/" + op;
+    case TFormaAcao::NameSpaceCardinal: return ANameSpace + "#" + op;
+    case TFormaAcao::SoapActionOperacao: return ASoapAction + op;
+    case TFormaAcao::Modelo:
+      return ExpandirModelo(
+          AOperacao.TextoAcao,
+          [&](std::string_view nome) -> std::optional<std::string> {
+            if (nome == "SoapAction") return ASoapAction;
+            return AValor(nome);
+          },
+          TEscapeModelo::Nenhum);
+  }
+  return {};
+}
+
+// ======== REST rows ========
+
+const TOperacaoRest* OperacaoRest(const TDefinicaoClienteSoap& ADefinicao, conv::TMetodo AMetodo) {
+  for (const TOperacaoRest& op : ADefinicao.OperacoesRest)
+    if (op.Metodo == AMetodo) return &op;
+  return nullptr;
+}
+
+std::string CorpoRest(const TOperacaoRest& AOperacao, const std::string& AMensagem) {
+  namespace f = vero::foundation;
+  const std::string membro = f::EscaparTextoJSON(AOperacao.Membro);
+  switch (AOperacao.Corpo) {
+    case TCorpoRest::Mensagem: return AMensagem;
+    case TCorpoRest::Nenhum: return {};
+    case TCorpoRest::MembroJSON: return "{\"" + membro + "\":\"" + f::EscaparTextoJSON(AMensagem) + "\"}";
+    case TCorpoRest::GZipBase64JSON:
+      return "{\"" + membro + "\":\"" + f::EncodeBase64(f::GZipCompress(AMensagem)) + "\"}";
+  }
+  return AMensagem;
+}
+
+void DefinirCabecalhosDaTabela(const TDefinicaoClienteSoap& ADefinicao, TVozuNFSeX* AComponente,
+                               vero::foundation::THttpHeader& AHeaders,
+                               const std::function<void(vero::foundation::THttpHeader&)>& ABase) {
+  const auto valor = [AComponente](std::string_view nome) { return ValorDoComponente(AComponente, nome, false); };
+  const auto cabecalho = [&](std::string_view modelo) {
+    return ExpandirModelo(modelo, valor, TEscapeModelo::CabecalhoHttp);
+  };
+  switch (ADefinicao.Autenticacao) {
+    case TAutenticacaoHttp::Padrao: ABase(AHeaders); break;
+    case TAutenticacaoHttp::Bearer: AHeaders.AddHeader("Authorization", cabecalho("Bearer {ChaveAcesso}")); break;
+    case TAutenticacaoHttp::Basic:
+      AHeaders.AddHeader("Authorization",
+                         "Basic " + vero::foundation::EncodeBase64(cabecalho("{Usuario}") + ":" + cabecalho("{Senha}")));
+      break;
+    case TAutenticacaoHttp::Token:
+      AHeaders.AddHeader(std::string(ADefinicao.NomeToken), cabecalho("{ChaveAcesso}"));
+      break;
+  }
+  for (const TCabecalhoHttp& h : ADefinicao.Cabecalhos) AHeaders.AddHeader(std::string(h.Nome), cabecalho(h.Valor));
 }
 
 bool WebServicesEmHomologacao(TVozuNFSeX* AComponente) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,13 +21,20 @@ namespace vero::documents::nfse {
 // Where the operation prefix's declaration goes: on the operation element,
 // handed to the envelope, or nowhere.
 enum class TLocalNameSpace : uint8_t { Nenhum, NoElemento, NoEnvelope };
-// How header and message enter their argument elements.
-enum class TFormaMensagem : uint8_t { Escapada, CDATA, Inline };
+// How header and message enter their argument elements; CDATAComDeclaracao
+// puts the UTF-8 XML declaration before the text inside the section.
+enum class TFormaMensagem : uint8_t { Escapada, CDATA, Inline, CDATAComDeclaracao };
 // The header's own form when it differs from the message's.
 enum class TFormaCabecalho : uint8_t { ComoMensagem, Escapada, CDATA, Inline };
-// The SOAP action: none, the row's text, or the service namespace + "/" +
-// the operation name.
-enum class TFormaAcao : uint8_t { Nenhuma, Texto, NameSpaceOperacao };
+// The SOAP action: none, the row's text, the service namespace + "/" or "#"
+// + the operation name, the city's SoapAction + the operation name, or the
+// row's text as a pattern (see ExpandirModelo: {NameSpace}, {SoapAction},
+// {Operacao} besides the provider's values).
+enum class TFormaAcao : uint8_t { Nenhuma, Texto, NameSpaceOperacao, NameSpaceCardinal, SoapActionOperacao, Modelo };
+// Where the service namespace comes from: the definition's constant of the
+// environment, or the city's services-INI value of the environment
+// ("ProNameSpace"/"HomNameSpace", "ProXMLNameSpace"/"HomXMLNameSpace").
+enum class TFonteNameSpace : uint8_t { Constante, NameSpaceCidade, XMLNameSpaceCidade };
 // What goes into the envelope's Header: nothing, the row's text, or the
 // header message itself.
 enum class TCabecalhoSoap : uint8_t { Nenhum, Texto, DadosCabecalho };
@@ -47,6 +55,44 @@ struct TOperacaoSoap {
   TFormaCabecalho FormaCabecalho = TFormaCabecalho::ComoMensagem;
   TCabecalhoSoap SoapHeader = TCabecalhoSoap::Nenhum;
   std::string_view TextoSoapHeader = {};
+  // Fixed blocks inside the operation element, before the arguments and
+  // after them (credentials, wrapper elements); patterns of ExpandirModelo
+  // whose values enter as XML text.
+  std::string_view Antes = {};
+  std::string_view Depois = {};
+};
+
+// How a REST operation's body is made from the message.
+enum class TCorpoRest : uint8_t {
+  Mensagem,      // the message as it is (JSON or XML)
+  Nenhum,        // no body (a GET: the message is the path)
+  MembroJSON,    // {"<Membro>":"<message as a JSON string>"}
+  GZipBase64JSON // {"<Membro>":"<message gzipped, in Base64>"}
+};
+
+// One REST operation: where it goes and what it carries.
+struct TOperacaoRest {
+  conv::TMetodo Metodo;
+  // Appended to the operation's address; a pattern of ExpandirModelo whose
+  // values enter URL-encoded ({Path}: the provider's current path as it is).
+  std::string_view Path = {};
+  std::string_view MetodoHTTP = {};  // "" the provider's or the definition's
+  std::string_view MimeType = {};    // "" the definition's
+  TCorpoRest Corpo = TCorpoRest::Mensagem;
+  std::string_view Membro = {};
+  std::string_view Resposta1 = {};
+  std::string_view Resposta2 = {};
+};
+
+// The authorization header a client sends: none (the base rule), "Bearer "
+// + the access key, "Basic " + Base64(user ":" password), or the access key
+// alone under the definition's header name.
+enum class TAutenticacaoHttp : uint8_t { Padrao, Bearer, Basic, Token };
+
+// A further request header; the value is a pattern of ExpandirModelo.
+struct TCabecalhoHttp {
+  std::string_view Nome;
+  std::string_view Valor;
 };
 
 // One step of the reply clean-up.
@@ -70,6 +116,8 @@ struct TLimpeza {
   std::string_view Se = {};
 };
 
+// A provider's client as rows: SOAP operations, REST operations, the
+// headers every request carries and the reply's clean-up.
 struct TDefinicaoClienteSoap {
   // The service namespace of each environment (homologation: the web
   // services' environment code 2).
@@ -77,13 +125,46 @@ struct TDefinicaoClienteSoap {
   std::string_view NameSpaceHomologacao = {};
   std::span<const TOperacaoSoap> Operacoes = {};
   std::span<const TLimpeza> Limpeza = {};
+  TFonteNameSpace FonteNameSpace = TFonteNameSpace::Constante;
+  std::span<const TOperacaoRest> OperacoesRest = {};
+  TAutenticacaoHttp Autenticacao = TAutenticacaoHttp::Padrao;
+  std::string_view NomeToken = {};  // the header of TAutenticacaoHttp::Token
+  std::span<const TCabecalhoHttp> Cabecalhos = {};
 };
+
+// How a pattern's values are written where they go.
+enum class TEscapeModelo : uint8_t { TextoXml, URL, CabecalhoHttp, Nenhum };
+
+// A pattern with "{Name}" placeholders filled by AValor (nullopt: a name it
+// does not know, raised with the name: a row's fault). Each value is
+// escaped for where it goes; "{{" is a literal "{". A header value loses
+// CR and LF, so a caller's value cannot start a header of its own.
+std::string ExpandirModelo(std::string_view AModelo,
+                           const std::function<std::optional<std::string>(std::string_view)>& AValor,
+                           TEscapeModelo AEscape);
+
+// The values every pattern of a client may name: the issuer's credentials
+// ({Usuario}, {Senha}, {ChaveAcesso}, {ChaveAutoriz}, {FraseSecreta}), its
+// {CNPJ} (digits) and {InscMun}, the city's {CodIBGE}, the environment's
+// city {NameSpace} and {SoapAction}; with AMascarar the secrets come masked
+// (what is saved to a file). nullopt for another name.
+std::optional<std::string> ValorDoComponente(TVozuNFSeX* AComponente, std::string_view ANome, bool AMascarar);
+// The REST row of an operation, or nullptr.
+const TOperacaoRest* OperacaoRest(const TDefinicaoClienteSoap& ADefinicao, conv::TMetodo AMetodo);
+// The body of a REST row around the message.
+std::string CorpoRest(const TOperacaoRest& AOperacao, const std::string& AMensagem);
+// The SOAP action of a row, given the service namespace and the city's
+// SoapAction of the environment.
+std::string AcaoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANameSpace, const std::string& ASoapAction,
+                         const std::function<std::optional<std::string>(std::string_view)>& AValor);
 
 // The row of an operation, or nullptr.
 const TOperacaoSoap* OperacaoSoap(const TDefinicaoClienteSoap& ADefinicao, conv::TMetodo AMetodo);
-// The request body of a row around header and message.
+// The request body of a row around header and message; AValor fills the
+// row's fixed blocks (none: blocks without placeholders).
 std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANameSpace, const std::string& ACabecalho,
-                          const std::string& AMensagem);
+                          const std::string& AMensagem,
+                          const std::function<std::optional<std::string>(std::string_view)>& AValor = {});
 // The clean-up chain over a raw reply; Base is the given step.
 std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& ARetorno,
                           const std::function<std::string(const std::string&)>& ABase);
@@ -103,6 +184,8 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
 
 #define VERO_SLOT_TABELA(Slot, Metodo)                                               \
   std::string Slot(const std::string& ACabecalho, const std::string& AMSG) override { \
+    if (const TOperacaoRest* rest = OperacaoRest(fDef, conv::TMetodo::Metodo))       \
+      return ChamarRest(*rest, AMSG);                                                 \
     const TOperacaoSoap* op = OperacaoSoap(fDef, conv::TMetodo::Metodo);              \
     if (op == nullptr) return TTransporte::Slot(ACabecalho, AMSG);                    \
     return Chamar(*op, ACabecalho, AMSG);                                             \
@@ -135,11 +218,42 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
 
   // The service namespace of the configured environment.
   std::string NameSpaceServico() const {
+    switch (fDef.FonteNameSpace) {
+      case TFonteNameSpace::NameSpaceCidade: return InfoDoAmbiente(this->Componente).NameSpace;
+      case TFonteNameSpace::XMLNameSpaceCidade: return InfoDoAmbiente(this->Componente).XMLNameSpace;
+      case TFonteNameSpace::Constante: break;
+    }
     return std::string(AmbienteHomologacao() ? fDef.NameSpaceHomologacao : fDef.NameSpaceProducao);
+  }
+
+  void DefinirHeaders(vero::foundation::THttpHeader& AHeaders) override {
+    DefinirCabecalhosDaTabela(fDef, this->Componente, AHeaders, [&](vero::foundation::THttpHeader& h) {
+      TTransporte::DefinirHeaders(h);
+    });
+  }
+
+  // The saved copy of a body whose blocks carry secrets has them masked.
+  std::string DefinirEnvelopeSoap(const std::string& Message, const std::string& SoapAction,
+                                  const std::string& SoapHeader, const std::vector<std::string>& Namespaces) override {
+    if (fCorpoMascarado.empty() || Message != fCorpo)
+      return TTransporte::DefinirEnvelopeSoap(Message, SoapAction, SoapHeader, Namespaces);
+    const std::string salvo = TTransporte::DefinirEnvelopeSoap(fCorpoMascarado, SoapAction, SoapHeader, Namespaces);
+    std::string enviado = TTransporte::DefinirEnvelopeSoap(Message, SoapAction, SoapHeader, Namespaces);
+    this->EnvioWSSalvo = salvo;
+    return enviado;
   }
 
  private:
   bool AmbienteHomologacao() const;
+
+  std::function<std::optional<std::string>(std::string_view)> Valores(const std::string& ns, const std::string& op,
+                                                                      bool mascarar) const {
+    return [this, ns, op, mascarar](std::string_view nome) -> std::optional<std::string> {
+      if (nome == "NameSpace") return ns;
+      if (nome == "Operacao") return op;
+      return ValorDoComponente(this->Componente, nome, mascarar);
+    };
+  }
 
   std::string Chamar(const TOperacaoSoap& op, const std::string& ACabecalho, const std::string& AMSG) {
     this->MensagemEnvio = AMSG;
@@ -147,29 +261,51 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     std::vector<std::string> declaracoes;
     if (op.NameSpace == TLocalNameSpace::NoEnvelope)
       declaracoes.push_back("xmlns:" + std::string(op.Prefixo) + "=\"" + ns + "\"");
-    std::string acao;
-    if (op.Acao == TFormaAcao::Texto) acao = std::string(op.TextoAcao);
-    if (op.Acao == TFormaAcao::NameSpaceOperacao) acao = ns + "/" + std::string(op.Operacao);
+    const std::string nomeOp(op.Operacao);
+    const std::string acao =
+        AcaoOperacao(op, ns, InfoDoAmbiente(this->Componente).SoapAction, Valores(ns, nomeOp, false));
     std::vector<std::string> resposta;
     if (!op.Resposta1.empty()) resposta.emplace_back(op.Resposta1);
     if (!op.Resposta2.empty()) resposta.emplace_back(op.Resposta2);
-    const std::string corpo = CorpoOperacao(op, ns, ACabecalho, AMSG);
+    fCorpo = CorpoOperacao(op, ns, ACabecalho, AMSG, Valores(ns, nomeOp, false));
+    const std::string mascarado = CorpoOperacao(op, ns, ACabecalho, AMSG, Valores(ns, nomeOp, true));
+    fCorpoMascarado = mascarado == fCorpo ? std::string() : mascarado;
     switch (op.SoapHeader) {
       case TCabecalhoSoap::Texto:
-        return this->ExecutarComHeader(acao, corpo, std::string(op.TextoSoapHeader), resposta, declaracoes);
+        return this->ExecutarComHeader(acao, fCorpo, std::string(op.TextoSoapHeader), resposta, declaracoes);
       case TCabecalhoSoap::DadosCabecalho:
-        return this->ExecutarComHeader(acao, corpo, ACabecalho, resposta, declaracoes);
+        return this->ExecutarComHeader(acao, fCorpo, ACabecalho, resposta, declaracoes);
       case TCabecalhoSoap::Nenhum:
         break;
     }
-    return this->Executar(acao, corpo, resposta, declaracoes);
+    return this->Executar(acao, fCorpo, resposta, declaracoes);
+  }
+
+  std::string ChamarRest(const TOperacaoRest& op, const std::string& AMSG) {
+    this->MensagemEnvio = AMSG;
+    std::vector<std::string> resposta;
+    if (!op.Resposta1.empty()) resposta.emplace_back(op.Resposta1);
+    if (!op.Resposta2.empty()) resposta.emplace_back(op.Resposta2);
+    fCorpo = CorpoRest(op, AMSG);
+    fCorpoMascarado.clear();
+    return this->Executar("", fCorpo, resposta, {});
   }
 
   const TDefinicaoClienteSoap& fDef;
+  std::string fCorpo;
+  std::string fCorpoMascarado;
 };
 
 // Whether the component's web services are in homologation (code 2).
 bool WebServicesEmHomologacao(TVozuNFSeX* AComponente);
+// The city's services-INI values of the configured environment (empty
+// without a provider).
+const TWebserviceInfo& InfoDoAmbiente(TVozuNFSeX* AComponente);
+// The table's authorization and further headers; ABase is the transport's
+// own rule, kept when the table asks for no authorization of its own.
+void DefinirCabecalhosDaTabela(const TDefinicaoClienteSoap& ADefinicao, TVozuNFSeX* AComponente,
+                               vero::foundation::THttpHeader& AHeaders,
+                               const std::function<void(vero::foundation::THttpHeader&)>& ABase);
 
 template <typename TTransporte>
 bool TVozuNFSeXWebserviceTabela<TTransporte>::AmbienteHomologacao() const {

@@ -6,9 +6,11 @@
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/xml/VozuDFeException.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "foundation/compress/ViveZorizize.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuBase64.h"
 #include "foundation/text/VozuEscapar.h"
 #include "foundation/text/VozuUtilStrings.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
@@ -351,8 +353,8 @@ const TDefinicaoProvedor* TVozuNFSeXProvider::DefinicaoCliente() const {
 }
 
 std::unique_ptr<TVozuNFSeXWebservice> TVozuNFSeXProvider::CriarServiceClient(TMetodo AMetodo) {
-  const std::string url = GetWebServiceURL(AMetodo);
-  if (url.empty()) throw EVozuDFeException(EmHomologacao(*fConfigGeral) ? err_sem_url_hom : err_sem_url_pro);
+  const std::string urlServico = GetWebServiceURL(AMetodo);
+  if (urlServico.empty()) throw EVozuDFeException(EmHomologacao(*fConfigGeral) ? err_sem_url_hom : err_sem_url_pro);
 
   const TDefinicaoProvedor* d = DefinicaoCliente();
   if (d == nullptr) {
@@ -360,10 +362,17 @@ std::unique_ptr<TVozuNFSeXWebservice> TVozuNFSeXProvider::CriarServiceClient(TMe
     msg.replace(msg.find("%s"), 2, "Criar Service Client");
     throw EVozuDFeException(CreateTexto, msg);
   }
-  const std::string metodo(d->MetodoHTTP);
-  const std::string mime(d->MimeType);
+  std::string metodo = Method.empty() ? std::string(d->MetodoHTTP) : Method;
+  std::string mime(d->MimeType);
+  std::string url = urlServico + Path;
   if (d->Operacoes != nullptr) {
     const TDefinicaoClienteSoap& o = *d->Operacoes;
+    if (const TOperacaoRest* rest = OperacaoRest(o, AMetodo)) {
+      url = urlServico + ExpandirModelo(rest->Path, [this](std::string_view nome) { return ValorDoModelo(nome); },
+                                        TEscapeModelo::URL);
+      if (!rest->MetodoHTTP.empty()) metodo = std::string(rest->MetodoHTTP);
+      if (!rest->MimeType.empty()) mime = std::string(rest->MimeType);
+    }
     switch (d->Cliente) {
       case TTipoClienteNFSe::Soap11:
         return std::make_unique<TVozuNFSeXWebserviceTabela<TVozuNFSeXWebserviceSoap11>>(o, fOwner, AMetodo, url,
@@ -690,7 +699,96 @@ void TVozuNFSeXProvider::ValidarSchema(TNFSeWebserviceResponse& AResposta, TMeto
     AdicionarErro(AResposta, "X800", "Erro de Validação: " + erro);
 }
 
-std::string TVozuNFSeXProvider::AjustarMsgDados(TMetodo, const std::string& AMsg) { return AMsg; }
+namespace {
+
+std::string SemDeclaracao(const std::string& AXml) {
+  std::string t = vero::foundation::RemoverDeclaracaoXML(AXml);
+  const size_t i = t.find_first_not_of(" \t\r\n");
+  return i == std::string::npos ? std::string() : t.substr(i);
+}
+
+// The root's start tag [0, fimAbre) and end tag [inicioFecha, end): npos
+// when the text has no root element with both.
+void TagsDaRaiz(const std::string& t, size_t& fimAbre, size_t& inicioFecha) {
+  fimAbre = inicioFecha = std::string::npos;
+  if (t.empty() || t[0] != '<') return;
+  const size_t fim = t.find('>');
+  if (fim == std::string::npos) return;
+  if (t[fim - 1] == '/') return;  // an empty root has no content to keep
+  const size_t fecha = t.rfind("</");
+  if (fecha == std::string::npos || fecha <= fim) return;
+  fimAbre = fim + 1;
+  inicioFecha = fecha;
+}
+
+}  // namespace
+
+std::string AplicarAjustes(std::span<const TAjusteMensagem> AAjustes, TMetodo AMetodo, const std::string& AMsg,
+                           std::string& APath, std::string& AMetodoHTTP,
+                           const std::function<std::optional<std::string>(std::string_view)>& AValor) {
+  namespace f = vero::foundation;
+  std::string t = AMsg;
+  for (const TAjusteMensagem& a : AAjustes) {
+    if (!a.Todos && a.Metodo != AMetodo) continue;
+    switch (a.Passo) {
+      case TPassoAjuste::RemoverQuebras:
+        std::erase(t, '\r');
+        std::erase(t, '\n');
+        break;
+      case TPassoAjuste::Substituir: {
+        if (a.A.empty()) break;
+        const std::string de(a.A), para(a.B);
+        for (size_t p = t.find(de); p != std::string::npos; p = t.find(de, p + para.size())) t.replace(p, de.size(), para);
+        break;
+      }
+      case TPassoAjuste::InserirAntesDoPrimeiro: {
+        const size_t p = a.A.empty() ? std::string::npos : t.find(a.A);
+        if (p != std::string::npos) t.insert(p, a.B);
+        break;
+      }
+      case TPassoAjuste::RemoverRaiz: {
+        t = SemDeclaracao(t);
+        size_t fimAbre = 0, inicioFecha = 0;
+        TagsDaRaiz(t, fimAbre, inicioFecha);
+        if (fimAbre != std::string::npos) t = t.substr(fimAbre, inicioFecha - fimAbre);
+        break;
+      }
+      case TPassoAjuste::RefazerRaiz: {
+        const std::string abre(a.A);
+        const std::string nome = abre.substr(0, abre.find_first_of(" \t\r\n"));
+        t = SemDeclaracao(t);
+        size_t fimAbre = 0, inicioFecha = 0;
+        TagsDaRaiz(t, fimAbre, inicioFecha);
+        if (fimAbre != std::string::npos)
+          t = "<" + abre + ">" + t.substr(fimAbre, inicioFecha - fimAbre) + "</" + nome + ">";
+        break;
+      }
+      case TPassoAjuste::GZipBase64: t = f::EncodeBase64(f::GZipCompress(t)); break;
+      case TPassoAjuste::MembroJSON:
+        t = "{\"" + f::EscaparTextoJSON(a.A) + "\":\"" + f::EscaparTextoJSON(t) + "\"}";
+        break;
+      case TPassoAjuste::DefinirPath: APath = ExpandirModelo(a.A, AValor, TEscapeModelo::URL); break;
+      case TPassoAjuste::DefinirMetodo: AMetodoHTTP = std::string(a.A); break;
+    }
+  }
+  return t;
+}
+
+std::string TVozuNFSeXProvider::AjustarMsgDados(TMetodo AMetodo, const std::string& AMsg) {
+  std::vector<const TDefinicaoProvedor*> definicoes;
+  Definicoes(definicoes);
+  for (auto it = definicoes.rbegin(); it != definicoes.rend(); ++it)
+    if (!(*it)->Ajustes.empty())
+      return AplicarAjustes((*it)->Ajustes, AMetodo, AMsg, Path, Method,
+                            [this](std::string_view nome) { return ValorDoModelo(nome); });
+  return AMsg;
+}
+
+std::optional<std::string> TVozuNFSeXProvider::ValorDoModelo(std::string_view ANome) {
+  if (ANome == "Path") return Path;
+  if (ANome == "ChaveNFSeEvento") return ChaveNFSeEvento;
+  return ValorDoComponente(fOwner, ANome, false);
+}
 
 void TVozuNFSeXProvider::VerificarCancelamento(TNFSeCancelaNFSeResponse& AResposta) {
   if (fConfigGeral->CancelamentoComMotivo && AResposta.InfCancelamento().MotCancelamento.empty())
@@ -862,6 +960,10 @@ std::string TVozuNFSeXProvider::DefinirIDLote(const std::string& ALote) {
 std::string TVozuNFSeXProvider::DefinirIDCancelamento(const std::string& ACNPJ, const std::string& AInscMunic,
                                                       const std::string& ANumeroNfse) {
   if (fConfigGeral->NomeAtributoId.empty()) return {};
+  std::vector<const TDefinicaoProvedor*> definicoes;
+  Definicoes(definicoes);
+  for (const TDefinicaoProvedor* d : definicoes)
+    if (d->CancelamentoSemId) return {};
   return " " + fConfigGeral->NomeAtributoId + "=\"Canc_" +
          vero::foundation::EscaparTextoXml(ACNPJ + AInscMunic + ANumeroNfse) + "\"";
 }

@@ -10,7 +10,9 @@
 // by Criar<T>(component), which constructs and then runs Configuracao.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -91,6 +93,36 @@ struct TTabelaDaConversao {
 // The transports of the client base.
 enum class TTipoClienteNFSe : uint8_t { Nenhum, Soap11, Soap12, Misto1, NoSoap, Rest, Rest2, Multi2, Misto3, Misto4 };
 
+// ======== message adjustments ========
+
+// One step of the adjustment of a message just before it is sent (the
+// emission and the event request), in row order.
+enum class TPassoAjuste : uint8_t {
+  RemoverQuebras,          // CR and LF removed
+  Substituir,              // every A by B
+  InserirAntesDoPrimeiro,  // B before the first A (nothing without an A)
+  RemoverRaiz,             // the root element's content alone, declaration dropped
+  RefazerRaiz,             // the root's tags become "<" + A + ">" and "</" + A's first word + ">"
+  GZipBase64,              // gzip, then Base64
+  MembroJSON,              // {"A":"<the text as a JSON string>"}
+  DefinirPath,             // the next client's path: pattern A (values URL-encoded)
+  DefinirMetodo,           // the next client's HTTP method: A
+};
+struct TAjusteMensagem {
+  conv::TMetodo Metodo;
+  TPassoAjuste Passo;
+  std::string_view A = {};
+  std::string_view B = {};
+  // The row applies to every operation, whatever Metodo says.
+  bool Todos = false;
+};
+
+// The steps of AAjustes for AMetodo over AMsg; APath and AMetodoHTTP take
+// what the path and method steps set, AValor fills their patterns.
+std::string AplicarAjustes(std::span<const TAjusteMensagem> AAjustes, conv::TMetodo AMetodo, const std::string& AMsg,
+                           std::string& APath, std::string& AMetodoHTTP,
+                           const std::function<std::optional<std::string>(std::string_view)>& AValor);
+
 // What one provider class states. The rows apply over the base's defaults
 // in this order: general, addresses, messages, signing, schemas; then one
 // namespace for every message element (when NameSpaceMensagens is set) and
@@ -124,6 +156,11 @@ struct TDefinicaoProvedor {
   // The conversions it codes differently; a later definition's table of a
   // conversion replaces an earlier one's.
   std::span<const TTabelaDaConversao> Tabelas = {};
+  // The adjustment of the message before it is sent (the last definition
+  // that has rows); none: the message as it is.
+  std::span<const TAjusteMensagem> Ajustes = {};
+  // The cancellation request carries no Id attribute.
+  bool CancelamentoSemId = false;
 };
 
 // ======== service runs ========
@@ -255,8 +292,20 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   // "PadraoNacional" (own API) or the provider's name, then the layout
   // version, each with a delimiter.
   virtual std::string GetSchemaPath();
-  // The message as sent; the base leaves it as it is.
+  // The message as sent: the definition's adjustment rows for the
+  // operation; without rows it is left as it is.
   virtual std::string AjustarMsgDados(TMetodo AMetodo, const std::string& AMsg);
+
+  // The path appended to the next client's URL and its HTTP method ("":
+  // the definition's), set by the request steps and the adjustment rows;
+  // the access key of the note whose event is sent.
+  std::string Path;
+  std::string Method;
+  std::string ChaveNFSeEvento;
+
+  // A value a row's pattern names: {Path}, {ChaveNFSeEvento} and the
+  // component's (ValorDoComponente); nullopt for another name.
+  virtual std::optional<std::string> ValorDoModelo(std::string_view ANome);
 
  protected:
   // The steps of a run. The base Preparar and TratarRetorno raise

@@ -125,6 +125,8 @@ extern const TDefinicaoProvedor kDefinicaoGinfes{
     .Escritor = "TNFSeW_Ginfes",
     .Leitor = "TNFSeR_Ginfes",
     .Tabelas = kTabelas,
+    // The cancellation request carries no Id.
+    .CancelamentoSemId = true,
 };
 
 void TVozuNFSeProviderGinfes::PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) {

@@ -29,11 +29,6 @@ class TVozuNFSeProviderGinfes : public TVozuNFSeProviderGinfesBase {
  public:
   using TVozuNFSeProviderGinfesBase::TVozuNFSeProviderGinfesBase;
 
-  // The cancellation request carries no Id.
-  std::string DefinirIDCancelamento(const std::string&, const std::string&, const std::string&) override {
-    return {};
-  }
-
  protected:
   // Built without prefixes; the prefixes come back afterwards, also when
   // the request is refused.

@@ -15,6 +15,7 @@ using WS = TConfigWebServices;
 using MD = TConfigMsgDados;
 using AS = TConfigAssinar;
 using S = TVozuNFSeXServicosDispobilizados;
+using conv::TMetodo;
 
 constexpr TDescricaoCampo<G> kGeral[] = {
     pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::Layout>(), "2"),  // loPadraoNacional
@@ -64,6 +65,22 @@ constexpr int kValoresRegime[] = {static_cast<int>(R::retNenhum),
 constexpr TTabelaDaConversao kTabelas[] = {
     {TConversaoNFSe::RegimeEspecialTributacao, {kCodigosRegime, kValoresRegime}}};
 
+// The emission and the event request travel packed (gzip, then Base64) in
+// their JSON member, by POST to their paths.
+using TP = TPassoAjuste;
+constexpr TAjusteMensagem kAjustes[] = {
+    {TMetodo::tmGerar, TP::RemoverQuebras},
+    {TMetodo::tmGerar, TP::GZipBase64},
+    {TMetodo::tmGerar, TP::MembroJSON, "dpsXmlGZipB64"},
+    {TMetodo::tmGerar, TP::DefinirPath, "/nfse"},
+    {TMetodo::tmGerar, TP::DefinirMetodo, "POST"},
+    {TMetodo::tmEnviarEvento, TP::RemoverQuebras},
+    {TMetodo::tmEnviarEvento, TP::GZipBase64},
+    {TMetodo::tmEnviarEvento, TP::MembroJSON, "pedidoRegistroEventoXmlGZipB64"},
+    {TMetodo::tmEnviarEvento, TP::DefinirPath, "/nfse/{ChaveNFSeEvento}/eventos"},
+    {TMetodo::tmEnviarEvento, TP::DefinirMetodo, "POST"},
+};
+
 }  // namespace
 
 extern const TDefinicaoProvedor kDefinicaoPadraoNacional{
@@ -83,6 +100,7 @@ extern const TDefinicaoProvedor kDefinicaoPadraoNacional{
     .Escritor = "TNFSeW_PadraoNacional",
     .Leitor = "TNFSeR_PadraoNacional",
     .Tabelas = kTabelas,
+    .Ajustes = kAjustes,
 };
 
 void TVozuNFSeProviderPadraoNacional::AjustarConfiguracao() {

@@ -27,19 +27,11 @@ class TVozuNFSeProviderPadraoNacional : public TVozuNFSeProviderPadraoNacionalBa
   // is held to "not all zeros" here.
   void ValidarSchema(TNFSeWebserviceResponse& AResposta, TMetodo AMetodo) override;
 
-  // Packs the emission and the event request into their JSON member
-  // (gzip, then Base64) and sets the path and method of their POST.
-  std::string AjustarMsgDados(TMetodo AMetodo, const std::string& AMsg) override;
   // The operation's URL with Path appended, Method and "application/json".
   std::unique_ptr<TVozuNFSeXWebservice> CriarServiceClient(TMetodo AMetodo) override;
 
-  // The path appended to the next client's URL, its HTTP method, the
-  // access key of the note whose event is sent (set by the request steps)
-  // and the kind of the pending event query (1 all, 2 one type, 3 one type
-  // and sequence).
-  std::string Path;
-  std::string Method = "POST";
-  std::string ChaveNFSeEvento;
+  // The kind of the pending event query (1 all, 2 one type, 3 one type
+  // and sequence); the path, method and event key are the base's.
   int TipoConsultaEvento = 0;
 
   // Reads the messages of a reply object: AListaErros, "erros", "erro"

@@ -103,27 +103,10 @@ using namespace padraonacional_interno;  // NOLINT: this unit's helpers
 
 // ======== settings of a call ========
 
-std::string TVozuNFSeProviderPadraoNacional::AjustarMsgDados(TMetodo AMetodo, const std::string& AMsg) {
-  if (AMetodo != TMetodo::tmGerar && AMetodo != TMetodo::tmEnviarEvento) return AMsg;
-  std::string msg = AMsg;
-  std::erase(msg, '\r');
-  std::erase(msg, '\n');
-  const std::string b64 = EmpacotarDocumentoNacional(msg);
-  if (AMetodo == TMetodo::tmGerar) {
-    Path = "/nfse";
-    msg = "{\"dpsXmlGZipB64\":\"" + b64 + "\"}";
-  } else {
-    Path = "/nfse/" + ChaveNFSeEvento + "/eventos";
-    msg = "{\"pedidoRegistroEventoXmlGZipB64\":\"" + b64 + "\"}";
-  }
-  Method = "POST";
-  return msg;
-}
-
 std::unique_ptr<TVozuNFSeXWebservice> TVozuNFSeProviderPadraoNacional::CriarServiceClient(TMetodo AMetodo) {
   const std::string url = GetWebServiceURL(AMetodo);
   if (url.empty()) return TVozuNFSeXProvider::CriarServiceClient(AMetodo);  // raises the missing-URL error
-  return std::make_unique<TVozuNFSeXWebservicePadraoNacional>(&Componente(), AMetodo, url + Path, Method,
+  return std::make_unique<TVozuNFSeXWebservicePadraoNacional>(&Componente(), AMetodo, url + Path, Method.empty() ? "POST" : Method,
                                                               "application/json");
 }
 
