@@ -177,6 +177,10 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
   TVozuNFSeXWebserviceTabela(const TDefinicaoClienteSoap& ADefinicao, A&&... args)
       : TTransporte(std::forward<A>(args)...), fDef(ADefinicao) {}
 
+  std::string ExtrairBody(const std::string& ARetorno) override {
+    return fRest ? ARetorno : TTransporte::ExtrairBody(ARetorno);
+  }
+
   std::string TratarXmlRetornado(const std::string& aXML) override {
     if (fDef.Limpeza.empty()) return TTransporte::TratarXmlRetornado(aXML);
     return LimparRetorno(fDef.Limpeza, aXML, [this](const std::string& s) { return TTransporte::TratarXmlRetornado(s); });
@@ -232,9 +236,15 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     });
   }
 
-  // The saved copy of a body whose blocks carry secrets has them masked.
+  // A REST row's body and reply travel as they are, whatever the
+  // transport of the SOAP rows; the saved copy of a body whose blocks
+  // carry secrets has them masked.
   std::string DefinirEnvelopeSoap(const std::string& Message, const std::string& SoapAction,
                                   const std::string& SoapHeader, const std::vector<std::string>& Namespaces) override {
+    if (fRest) {
+      this->PrepararBackEnd();
+      return Message;
+    }
     if (fCorpoMascarado.empty() || Message != fCorpo)
       return TTransporte::DefinirEnvelopeSoap(Message, SoapAction, SoapHeader, Namespaces);
     const std::string salvo = TTransporte::DefinirEnvelopeSoap(fCorpoMascarado, SoapAction, SoapHeader, Namespaces);
@@ -288,12 +298,14 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     if (!op.Resposta2.empty()) resposta.emplace_back(op.Resposta2);
     fCorpo = CorpoRest(op, AMSG);
     fCorpoMascarado.clear();
+    fRest = true;
     return this->Executar("", fCorpo, resposta, {});
   }
 
   const TDefinicaoClienteSoap& fDef;
   std::string fCorpo;
   std::string fCorpoMascarado;
+  bool fRest = false;
 };
 
 // Whether the component's web services are in homologation (code 2).

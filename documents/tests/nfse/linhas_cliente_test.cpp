@@ -1,0 +1,375 @@
+// The vocabulary of a provider's rows: patterns, actions, blocks, REST
+// operations, headers and the adjustment steps, first as tables, then
+// through a real run against the stand-in's echo route.
+#include <gtest/gtest.h>
+
+#include <strings.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/VozuNFSeXWebserviceTabela.h"
+#include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
+#include "testsupport/ServidorSefaz.h"
+#include "testsupport/ToolSandbox.h"
+
+namespace vero::documents::nfse::testes {
+namespace {
+
+using conv::TMetodo;
+
+std::optional<std::string> Valores(std::string_view nome) {
+  if (nome == "Usuario") return std::string("a&b<c>\"d'");
+  if (nome == "Senha") return std::string("x\r\nX-Injetado: 1");
+  if (nome == "Path") return std::string("/a b/c");
+  if (nome == "Chave") return std::string("35/12 ?&#");
+  if (nome == "Vazio") return std::string();
+  return std::nullopt;
+}
+
+template <typename F>
+std::string Levantado(F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "(nada levantado)";
+}
+
+TEST(LinhasModelo, CadaDestinoEscapaOsValoresASuaManeira) {
+  struct Caso {
+    const char* modelo;
+    TEscapeModelo escape;
+    const char* esperado;
+  } casos[] = {
+      {"<u>{Usuario}</u>", TEscapeModelo::TextoXml, "<u>a&amp;b&lt;c&gt;&quot;d&apos;</u>"},
+      {"/v1{Path}/x/{Chave}", TEscapeModelo::URL, "/v1/a b/c/x/35%2F12%20%3F%26%23"},
+      {"Bearer {Senha}", TEscapeModelo::CabecalhoHttp, "Bearer xX-Injetado: 1"},
+      {"{Usuario}", TEscapeModelo::Nenhum, "a&b<c>\"d'"},
+      {"{{literal}} {Vazio}.", TEscapeModelo::TextoXml, "{literal}} ."},
+      {"sem campos", TEscapeModelo::URL, "sem campos"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(ExpandirModelo(c.modelo, Valores, c.escape), c.esperado) << c.modelo;
+}
+
+TEST(LinhasModelo, CampoDesconhecidoOuAbertoLevantaComONome) {
+  EXPECT_EQ(Levantado([] { ExpandirModelo("x{Outro}y", Valores, TEscapeModelo::Nenhum); }),
+            "Campo de modelo desconhecido: {Outro}");
+  EXPECT_EQ(Levantado([] { ExpandirModelo("x{Usuario", Valores, TEscapeModelo::Nenhum); }),
+            "Modelo sem fechamento de campo: x{Usuario");
+}
+
+TEST(LinhasAcao, CadaFormaDaAcaoSOAP) {
+  struct Caso {
+    TFormaAcao forma;
+    const char* texto;
+    const char* esperado;
+  } casos[] = {
+      {TFormaAcao::Nenhuma, "", ""},
+      {TFormaAcao::Texto, "urn:fixo", "urn:fixo"},
+      {TFormaAcao::NameSpaceOperacao, "", "http://ns.exemplo/RecepcionarLoteRps"},
+      {TFormaAcao::NameSpaceCardinal, "", "http://ns.exemplo#RecepcionarLoteRps"},
+      {TFormaAcao::SoapActionOperacao, "", "http://acao.cidade/RecepcionarLoteRps"},
+      {TFormaAcao::Modelo, "{SoapAction}Infse/{Operacao}", "http://acao.cidade/Infse/RecepcionarLoteRps"},
+  };
+  for (const Caso& c : casos) {
+    const TOperacaoSoap op{.Metodo = TMetodo::tmRecepcionar, .Operacao = "RecepcionarLoteRps", .Acao = c.forma,
+                           .TextoAcao = c.texto};
+    const auto valor = [](std::string_view nome) -> std::optional<std::string> {
+      if (nome == "Operacao") return std::string("RecepcionarLoteRps");
+      return std::nullopt;
+    };
+    EXPECT_EQ(AcaoOperacao(op, "http://ns.exemplo", "http://acao.cidade/", valor), c.esperado)
+        << static_cast<int>(c.forma);
+  }
+}
+
+TEST(LinhasCorpo, BlocosFixosEnvolvemOsArgumentosECDATALevaADeclaracao) {
+  const TOperacaoSoap op{.Metodo = TMetodo::tmRecepcionar, .Operacao = "W", .Prefixo = "trib",
+                         .NameSpace = TLocalNameSpace::NoEnvelope, .ArgCabecalho = "cab", .ArgMensagem = "dados",
+                         .Forma = TFormaMensagem::CDATAComDeclaracao, .Antes = "<trib:R><login>{Usuario}</login>",
+                         .Depois = "</trib:R>"};
+  EXPECT_EQ(CorpoOperacao(op, "urn:x", "<c/>", "<m>]]></m>", Valores),
+            "<trib:W><trib:R><login>a&amp;b&lt;c&gt;&quot;d&apos;</login>"
+            "<cab><![CDATA[<?xml version=\"1.0\" encoding=\"UTF-8\"?><c/>]]></cab>"
+            "<dados><![CDATA[<?xml version=\"1.0\" encoding=\"UTF-8\"?><m>]]></m>]]></dados>"
+            "</trib:R></trib:W>");
+  // A row without an argument element carries the blocks alone.
+  const TOperacaoSoap soBlocos{.Metodo = TMetodo::tmTeste, .Operacao = "Ping", .Antes = "<p/>"};
+  EXPECT_EQ(CorpoOperacao(soBlocos, "", "", "<ignorada/>"), "<Ping><p/></Ping>");
+}
+
+TEST(LinhasRest, FormasDoCorpo) {
+  const std::string msg = "<a x=\"1\">\"\\\n</a>";
+  EXPECT_EQ(CorpoRest({.Metodo = TMetodo::tmGerar}, msg), msg);
+  EXPECT_EQ(CorpoRest({.Metodo = TMetodo::tmGerar, .Corpo = TCorpoRest::Nenhum}, msg), "");
+  const auto json =
+      nlohmann::json::parse(CorpoRest({.Metodo = TMetodo::tmGerar, .Corpo = TCorpoRest::MembroJSON, .Membro = "xml"}, msg));
+  EXPECT_EQ(json.at("xml").get<std::string>(), msg);
+}
+
+// gzip and Base64 judged by the system's own tools.
+std::string Desempacotar(const std::string& b64) {
+  vero::testsupport::TToolSandbox dir("linhas-gz");
+  dir.Write("b64.txt", b64);
+  const auto r = dir.Run("base64 -d b64.txt | gzip -dc");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  return r.output;
+}
+
+TEST(LinhasRest, GZipBase64NoMembroJSON) {
+  const std::string msg = "<DPS><infDPS Id=\"x\">ção</infDPS></DPS>";
+  const auto json = nlohmann::json::parse(
+      CorpoRest({.Metodo = TMetodo::tmGerar, .Corpo = TCorpoRest::GZipBase64JSON, .Membro = "dpsXmlGZipB64"}, msg));
+  EXPECT_EQ(Desempacotar(json.at("dpsXmlGZipB64").get<std::string>()), msg);
+}
+
+using TP = TPassoAjuste;
+
+TEST(LinhasAjuste, CadaPassoSobreAMensagemDaOperacao) {
+  const std::string msg = "<?xml version=\"1.0\"?>\r\n<Envio xmlns=\"urn:a\">\r\n<Lote>1</Lote><Lote>2</Lote></Envio>";
+  struct Caso {
+    TAjusteMensagem passo;
+    const char* esperado;
+  } casos[] = {
+      {{TMetodo::tmGerar, TP::RemoverQuebras},
+       "<?xml version=\"1.0\"?><Envio xmlns=\"urn:a\"><Lote>1</Lote><Lote>2</Lote></Envio>"},
+      {{TMetodo::tmGerar, TP::Substituir, "<Lote>", "<L>"},
+       "<?xml version=\"1.0\"?>\r\n<Envio xmlns=\"urn:a\">\r\n<L>1</Lote><L>2</Lote></Envio>"},
+      {{TMetodo::tmGerar, TP::InserirAntesDoPrimeiro, "<Lote>", "<Cab/>"},
+       "<?xml version=\"1.0\"?>\r\n<Envio xmlns=\"urn:a\">\r\n<Cab/><Lote>1</Lote><Lote>2</Lote></Envio>"},
+      {{TMetodo::tmGerar, TP::InserirAntesDoPrimeiro, "<Ausente>", "<Cab/>"}, nullptr},
+      {{TMetodo::tmGerar, TP::RemoverRaiz}, "\r\n<Lote>1</Lote><Lote>2</Lote>"},
+      {{TMetodo::tmGerar, TP::RefazerRaiz, "ns:Outro versao=\"2\""},
+       "<ns:Outro versao=\"2\">\r\n<Lote>1</Lote><Lote>2</Lote></ns:Outro>"},
+      // Rows of another operation leave the message alone.
+      {{TMetodo::tmEnviarEvento, TP::RemoverRaiz}, nullptr},
+      {{TMetodo::tmEnviarEvento, TP::RemoverQuebras, {}, {}, true},
+       "<?xml version=\"1.0\"?><Envio xmlns=\"urn:a\"><Lote>1</Lote><Lote>2</Lote></Envio>"},
+  };
+  for (const Caso& c : casos) {
+    std::string path = "p0", metodo = "m0";
+    const TAjusteMensagem linhas[] = {c.passo};
+    EXPECT_EQ(AplicarAjustes(linhas, TMetodo::tmGerar, msg, path, metodo, Valores), c.esperado ? c.esperado : msg)
+        << static_cast<int>(c.passo.Passo);
+    EXPECT_EQ(path, "p0");
+    EXPECT_EQ(metodo, "m0");
+  }
+}
+
+TEST(LinhasAjuste, EmpacotarPorCaminhoEMetodoComoUmaLinhaSoDeDados) {
+  const TAjusteMensagem linhas[] = {
+      {TMetodo::tmEnviarEvento, TP::RemoverQuebras},
+      {TMetodo::tmEnviarEvento, TP::GZipBase64},
+      {TMetodo::tmEnviarEvento, TP::MembroJSON, "pedido\"Evento"},
+      {TMetodo::tmEnviarEvento, TP::DefinirPath, "/nfse/{Chave}/eventos{Path}"},
+      {TMetodo::tmEnviarEvento, TP::DefinirMetodo, "PUT"},
+  };
+  std::string path, metodo;
+  const std::string json =
+      AplicarAjustes(linhas, TMetodo::tmEnviarEvento, "<e>\r\n1</e>\n", path, metodo, Valores);
+  const auto j = nlohmann::json::parse(json);
+  EXPECT_EQ(Desempacotar(j.at("pedido\"Evento").get<std::string>()), "<e>1</e>");
+  EXPECT_EQ(path, "/nfse/35%2F12%20%3F%26%23/eventos/a b/c");
+  EXPECT_EQ(metodo, "PUT");
+}
+
+// ======== through a run ========
+
+// A provider whose client is only rows: SOAP queries whose namespace and
+// action come from the city, a REST operation, and the table's headers.
+constexpr TOperacaoSoap kSoap[] = {
+    {.Metodo = TMetodo::tmConsultarLote, .Operacao = "ConsultarLoteRps", .Prefixo = "ws",
+     .NameSpace = TLocalNameSpace::NoEnvelope, .ArgMensagem = "xml", .Forma = TFormaMensagem::CDATAComDeclaracao,
+     .Acao = TFormaAcao::SoapActionOperacao, .Resposta1 = "ConsultarLoteRpsResposta",
+     .Antes = "<usuario>{Usuario}</usuario><senha>{Senha}</senha>"},
+};
+constexpr TOperacaoRest kRest[] = {
+    {.Metodo = TMetodo::tmConsultarNFSePorRps, .Path = "/rps/{CNPJ}{Path}", .MetodoHTTP = "POST",
+     .MimeType = "application/json", .Corpo = TCorpoRest::GZipBase64JSON, .Membro = "xmlGZipB64"},
+    {.Metodo = TMetodo::tmConsultarNFSePorFaixa, .Path = "/faixa/{InscMun}", .MetodoHTTP = "GET",
+     .Corpo = TCorpoRest::Nenhum},
+};
+constexpr TCabecalhoHttp kCabecalhos[] = {{"X-Cidade", "{CodIBGE}-{Usuario}"}};
+
+constexpr TDefinicaoClienteSoap ClienteCom(TAutenticacaoHttp a) {
+  return {.Operacoes = kSoap, .FonteNameSpace = TFonteNameSpace::NameSpaceCidade, .OperacoesRest = kRest,
+          .Autenticacao = a, .NomeToken = "token", .Cabecalhos = kCabecalhos};
+}
+constexpr TDefinicaoClienteSoap kClientes[] = {ClienteCom(TAutenticacaoHttp::Padrao), ClienteCom(TAutenticacaoHttp::Bearer),
+                                               ClienteCom(TAutenticacaoHttp::Basic), ClienteCom(TAutenticacaoHttp::Token)};
+constexpr TDefinicaoProvedor DefinicaoCom(const TDefinicaoClienteSoap& c) {
+  return {.Cliente = TTipoClienteNFSe::Soap11, .MimeType = "text/xml", .Operacoes = &c};
+}
+constexpr TDefinicaoProvedor kDefinicoes[] = {DefinicaoCom(kClientes[0]), DefinicaoCom(kClientes[1]),
+                                              DefinicaoCom(kClientes[2]), DefinicaoCom(kClientes[3])};
+
+class TProvedorDeLinhas : public TVozuNFSeProviderABRASFv2 {
+ public:
+  TProvedorDeLinhas(TVozuNFSeX* AOwner, int AQual) : TVozuNFSeProviderABRASFv2(AOwner), fQual(AQual) {}
+
+ protected:
+  void Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const override {
+    TVozuNFSeProviderABRASFv2::Definicoes(ALista);
+    ALista.push_back(&kDefinicoes[fQual]);
+  }
+  void AjustarConfiguracao() override { GetConfigSchemas().Validar = false; }
+
+ private:
+  int fQual;
+};
+
+class LinhasNoServidor : public ::testing::Test {
+ protected:
+  void Preparar(int qual, bool homologacao) {
+    servidor.Reiniciar();
+    std::ofstream ini(pasta.Path("servicos.ini"));
+    ini << "[3000001]\nNome=Cidade Teste\nUF=PR\nProvedor=GestaoISS\nVersao=2.02\n"
+        << "ProRecepcionar=" << servidor.URLNFSe("linhas") << "\nHomRecepcionar=" << servidor.URLNFSe("linhas-hom")
+        << "\nProNameSpace=urn:producao\nHomNameSpace=urn:homologacao"
+        << "\nProSoapAction=urn:producao/acao/\nHomSoapAction=urn:homologacao#\n";
+    ini.close();
+    auto& conf = nfse.Configuracoes();
+    conf.Arquivos().SetIniServicos(pasta.Path("servicos.ini"));
+    conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
+    conf.Certificados().SetArquivoPFX(vero::testsupport::CertificadoClienteSefaz());
+    conf.Certificados().SetSenha(vero::testsupport::cSenhaClienteSefaz);
+    conf.WebServices().SetTimeOut(60000);
+    conf.WebServices().SetAmbiente(homologacao ? VozuDFeConversao::TVozuTipoAmbiente::taHomologacao
+                                               : VozuDFeConversao::TVozuTipoAmbiente::taProducao);
+    conf.Geral().SetSalvar(false);
+    conf.WebServices().SetSalvar(true);
+    conf.Arquivos().SetSalvar(true);
+    conf.Arquivos().SetPathSalvar(pasta.Path("salvos"));
+    conf.Arquivos().SetPathNFSe(pasta.Path("notas"));
+    conf.Geral().Emitente().CNPJ = "11.222.333/0001-81";
+    conf.Geral().Emitente().InscMun = "12345";
+    conf.Geral().Emitente().WSUser = "joao&<filho>";
+    conf.Geral().Emitente().WSSenha = "S3nh@<secreta>";
+    conf.Geral().Emitente().WSChaveAcesso = "chave-123\r\nX-Injetado: sim";
+    nfse.SSL().SetArquivoCA(servidor.ArquivoAC());
+    nfse.FabricaProvedor = [qual](TVozuNFSeX& c, TnfseProvedor, TVersaoNFSe, bool) -> std::unique_ptr<IVozuNFSeXProvider> {
+      return TVozuNFSeXProvider::Criar<TProvedorDeLinhas>(&c, qual);
+    };
+    conf.Geral().SetCodigoMunicipio(3000001);
+    nfse.CriarProvedor();
+    provedor = dynamic_cast<TVozuNFSeXProvider*>(nfse.Provider());
+    ASSERT_NE(provedor, nullptr);
+  }
+  nlohmann::json UltimoPedido() {
+    const auto pedidos = servidor.Pedidos();
+    EXPECT_FALSE(pedidos.empty());
+    return pedidos.empty() ? nlohmann::json::object() : pedidos.back();
+  }
+  static std::string Cabecalho(const nlohmann::json& p, const std::string& nome) {
+    for (const auto& c : p.at("cabecalhos")) {
+      const std::string linha = c;
+      if (linha.size() > nome.size() && strncasecmp(linha.c_str(), (nome + ": ").c_str(), nome.size() + 2) == 0)
+        return linha.substr(nome.size() + 2);
+    }
+    return "(ausente)";
+  }
+  // The newest file whose name is a date and AFim.
+  std::string Salvo(const std::string& AFim) {
+    std::string achado;
+    if (!std::filesystem::exists(pasta.Path("salvos"))) return achado;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(pasta.Path("salvos")))
+      if (const std::string nome = e.path().filename().string();
+          e.is_regular_file() && nome.size() == 14 + AFim.size() && nome.ends_with(AFim)) {
+        std::ifstream f(e.path(), std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        achado = s.str();
+      }
+    return achado;
+  }
+
+  vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
+  vero::testsupport::TToolSandbox pasta{"vero-nfse-linhas"};
+  TVozuNFSeX nfse;
+  TVozuNFSeXProvider* provedor = nullptr;
+};
+
+TEST_F(LinhasNoServidor, NameSpaceEAcaoDaCidadeSeguemOAmbienteEAsCredenciaisSaemMascaradasNoArquivo) {
+  for (bool hom : {false, true}) {
+    Preparar(0, hom);
+    servidor.DefinirRespostaNFSe(200,
+                                 "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                                 "<ConsultarLoteRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\">"
+                                 "<Situacao>4</Situacao></ConsultarLoteRpsResposta></s:Body></s:Envelope>");
+    TNFSeConsultaLoteRpsResponse& r = nfse.WebService().ConsultaLoteRps;
+    r.Protocolo = "55";
+    provedor->ConsultaLoteRps();
+    const auto p = UltimoPedido();
+    EXPECT_EQ(p.at("caminho"), hom ? "/nfse/linhas-hom" : "/nfse/linhas");
+    EXPECT_EQ(Cabecalho(p, "SOAPAction"), hom ? "urn:homologacao#ConsultarLoteRps" : "urn:producao/acao/ConsultarLoteRps");
+    const std::string corpo = p.at("corpo");
+    EXPECT_NE(corpo.find(hom ? "xmlns:ws=\"urn:homologacao\"" : "xmlns:ws=\"urn:producao\""), std::string::npos)
+        << corpo;
+    EXPECT_NE(corpo.find("<ws:ConsultarLoteRps><usuario>joao&amp;&lt;filho&gt;</usuario>"
+                         "<senha>S3nh@&lt;secreta&gt;</senha><xml><![CDATA[<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                         "<ConsultarLoteRpsEnvio"),
+              std::string::npos)
+        << corpo;
+    // The file keeps the envelope with the secret masked.
+    const std::string salvo = Salvo("-con-lot-soap.xml");
+    EXPECT_NE(salvo.find("<senha>********</senha>"), std::string::npos) << salvo;
+    EXPECT_EQ(salvo.find("secreta"), std::string::npos) << salvo;
+    EXPECT_NE(salvo.find("<usuario>joao&amp;&lt;filho&gt;</usuario>"), std::string::npos) << salvo;
+  }
+}
+
+TEST_F(LinhasNoServidor, OperacaoRestComCaminhoMetodoTipoCorpoEAutorizacaoDaTabela) {
+  struct Caso {
+    int qual;
+    const char* cabecalho;
+    const char* valor;
+  } casos[] = {
+      {1, "Authorization", "Bearer chave-123X-Injetado: sim"},
+      {2, "Authorization", "Basic am9hbyY8ZmlsaG8+OlMzbmhAPHNlY3JldGE+"},  // "joao&<filho>:S3nh@<secreta>"
+      {3, "token", "chave-123X-Injetado: sim"},
+  };
+  for (const Caso& c : casos) {
+    Preparar(c.qual, false);
+    servidor.DefinirRespostaNFSe(200, "{}", "application/json");
+    provedor->Path = "/lote-7";
+    TNFSeConsultaNFSeporRpsResponse& r = nfse.WebService().ConsultaNFSeporRps;
+    r.NumRPS = "10";
+    r.Serie = "A1";
+    r.Tipo = "1";
+    provedor->ConsultaNFSeporRps();
+    const auto p = UltimoPedido();
+    EXPECT_EQ(p.at("metodo"), "POST");
+    EXPECT_EQ(p.at("caminho"), "/nfse/linhas/rps/11222333000181/lote-7");
+    EXPECT_EQ(p.at("tipo").get<std::string>().rfind("application/json", 0), 0u) << p.at("tipo");
+    EXPECT_EQ(Cabecalho(p, c.cabecalho), c.valor);
+    EXPECT_EQ(Cabecalho(p, "X-Injetado"), "(ausente)");
+    EXPECT_EQ(Cabecalho(p, "X-Cidade"), "3000001-joao&<filho>");
+    const auto j = nlohmann::json::parse(p.at("corpo").get<std::string>());
+    EXPECT_NE(Desempacotar(j.at("xmlGZipB64").get<std::string>()).find("<ConsultarNfseRpsEnvio"), std::string::npos);
+  }
+  // A GET row: the method and path of its row, no body, the same headers.
+  TNFSeConsultaNFSeResponse& f = nfse.WebService().ConsultaNFSe;
+  f.InfConsultaNFSe().tpConsulta = conv::TtpConsulta::tcPorFaixa;
+  f.InfConsultaNFSe().NumeroIniNFSe = "1";
+  f.InfConsultaNFSe().NumeroFinNFSe = "9";
+  f.InfConsultaNFSe().Pagina = 1;
+  provedor->ConsultaNFSe();
+  const auto p = UltimoPedido();
+  EXPECT_EQ(p.at("metodo"), "GET");
+  EXPECT_EQ(p.at("caminho"), "/nfse/linhas/faixa/12345");
+  EXPECT_EQ(p.at("corpo"), "");
+  EXPECT_EQ(Cabecalho(p, "token"), "chave-123X-Injetado: sim");
+}
+
+}  // namespace
+}  // namespace vero::documents::nfse::testes
