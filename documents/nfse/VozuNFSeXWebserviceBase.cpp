@@ -95,7 +95,15 @@ std::string HexAleatorio() {
   return hex;
 }
 
-std::string ComAspas(std::string_view s) { return "\"" + SubstituirTodos(std::string(s), "\"", "\"\"") + "\""; }
+// A line break would end the part's header line there: the file name
+// (a caller's batch number, say) carries it percent-encoded, as browsers
+// write form-data names.
+std::string ComAspas(std::string_view s) {
+  std::string t = SubstituirTodos(std::string(s), "\"", "\"\"");
+  t = SubstituirTodos(t, "\r", "%0D");
+  t = SubstituirTodos(t, "\n", "%0A");
+  return "\"" + t + "\"";
+}
 
 std::string MimeMultipart(const std::string& ABoundary) { return "multipart/form-data; boundary=" + ComAspas(ABoundary); }
 

@@ -422,6 +422,15 @@ TEST_F(WebServiceNFSe, Misto3SendsJsonAloneOrTheThreePartCredentialsForm) {
   // Saved in XML mode: the declaration goes in front, the password is masked.
   EXPECT_EQ(Salvo("M3-ger-nfse-soap.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + forma("********"));
 
+  // A file name with a line break stays on its header line.
+  TVozuNFSeXWebserviceMisto3 quebra(&nfse, TMetodo::tmGerar, servidor.URLNFSe(), "POST", "text/xml");
+  quebra.PrefixoArquivo = "M3\r\nX-Parte: 1";
+  quebra.Executar("", "<nota/>", {}, {});
+  const std::string corpo = UltimoPedido()["corpo"];
+  EXPECT_NE(corpo.find("; filename=\"M3%0D%0AXParte:1-ger-nfse.xml\"\r\nContent-Type: text/xml\r\n"), std::string::npos)
+      << corpo;
+  EXPECT_EQ(corpo.find("\r\nXParte"), std::string::npos) << corpo;
+
   emitente.WSSenha = " ";
   EXPECT_EQ(Mensagem([&] { ws.DefinirEnvelopeSoap("<m/>", "", "", {}); }),
             "O provedor  necessita que a propriedade: Configuracoes.Geral.Emitente.WSSenha seja informada.");
