@@ -12,6 +12,7 @@
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Writer.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalReader.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalWriter.h"
+#include "documents/nfse/layouts/Proprios.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
@@ -1307,10 +1308,8 @@ std::unique_ptr<TNFSeWClass> CriarEscritorDaFamilia(TVozuNFSeProviderABRASFv2& A
   return CriarEscritorABRASFv2(AProvedor, AClasse);
 }
 
-// The own layouts built so far: the national one.
 std::unique_ptr<TNFSeWClass> CriarEscritorDaFamilia(TVozuNFSeProviderProprio& AProvedor, std::string_view AClasse) {
-  if (AClasse != "TNFSeW_PadraoNacional") return nullptr;
-  return TNFSeWClass::Criar<TNFSeW_PadraoNacional>(AProvedor);
+  return CriarEscritorProprio(AProvedor, AClasse);
 }
 
 std::unique_ptr<TNFSeWClass> CriarEscritorDaFamilia(TVozuNFSeXProvider&, std::string_view) { return nullptr; }
@@ -1319,15 +1318,12 @@ std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeProviderABRASFv1& APr
   return CriarLeitorABRASFv1(AProvedor, AClasse);
 }
 
-// The ABRASF 2.0x layout has one reader.
 std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeProviderABRASFv2& AProvedor, std::string_view AClasse) {
-  if (AClasse != "TNFSeR_ABRASFv2") return nullptr;
-  return TNFSeRClass::Criar<TNFSeR_ABRASFv2>(AProvedor);
+  return CriarLeitorABRASFv2(AProvedor, AClasse);
 }
 
 std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeProviderProprio& AProvedor, std::string_view AClasse) {
-  if (AClasse != "TNFSeR_PadraoNacional") return nullptr;
-  return TNFSeRClass::Criar<TNFSeR_PadraoNacional>(AProvedor);
+  return CriarLeitorProprio(AProvedor, AClasse);
 }
 
 std::unique_ptr<TNFSeRClass> CriarLeitorDaFamilia(TVozuNFSeXProvider&, std::string_view) { return nullptr; }

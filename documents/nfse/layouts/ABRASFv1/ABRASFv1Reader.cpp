@@ -5,8 +5,6 @@
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Reader.h"
 
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Campos.h"
-#include "documents/nfse/layouts/Ginfes/GinfesReader.h"
-#include "documents/nfse/layouts/ISSFortaleza/ISSFortalezaReader.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -286,12 +284,6 @@ void TNFSeR_ABRASFv1::LerNfseSubstituicao(const TVozuXmlNode* ANode) {
   if (no != nullptr) NFSe->NfseSubstituidora = LerTextoFilho(no, "NfseSubstituidora");
 }
 
-std::unique_ptr<TNFSeR_ABRASFv1> CriarLeitorABRASFv1(IVozuNFSeXProvider& AProvider, std::string_view Classe) {
-  if (Classe == "TNFSeR_Ginfes") return TNFSeRClass::Criar<TNFSeR_Ginfes>(AProvider);
-  if (Classe == "TNFSeR_BHISS") return TNFSeRClass::Criar<TNFSeR_BHISS>(AProvider);
-  if (Classe == "TNFSeR_ISSFortaleza") return TNFSeRClass::Criar<TNFSeR_ISSFortaleza>(AProvider);
-  return TNFSeRClass::Criar<TNFSeR_ABRASFv1>(AProvider);
-}
 
 void TNFSeR_ABRASFv1::LerEventos(const TVozuXmlNode*) {}
 void TNFSeR_ABRASFv1::LerCondicaoPagamento(const TVozuXmlNode*) {}

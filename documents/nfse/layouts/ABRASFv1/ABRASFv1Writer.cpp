@@ -5,8 +5,6 @@
 
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Ajustes.h"
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Campos.h"
-#include "documents/nfse/layouts/Ginfes/GinfesWriter.h"
-#include "documents/nfse/layouts/ISSFortaleza/ISSFortalezaWriter.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfse {
@@ -71,13 +69,6 @@ void TNFSeW_ABRASFv1::Configuracao() {
   AplicarAjustesDaClasse();
 }
 
-std::unique_ptr<TNFSeW_ABRASFv1> CriarEscritorABRASFv1(IVozuNFSeXProvider& AProvider, std::string_view Classe) {
-  if (Classe == "TNFSeW_ABRASFv1") return TNFSeWClass::Criar<TNFSeW_ABRASFv1>(AProvider);
-  if (AjustesDaClasse(AjustesABRASFv1(), Classe) == nullptr) return nullptr;
-  if (Classe == "TNFSeW_Ginfes") return TNFSeWClass::Criar<TNFSeW_Ginfes>(AProvider);
-  if (Classe == "TNFSeW_ISSFortaleza") return TNFSeWClass::Criar<TNFSeW_ISSFortaleza>(AProvider);
-  return TNFSeWClass::Criar<TNFSeW_ABRASFv1Ajustado>(AProvider, Classe);
-}
 
 std::string TNFSeW_ABRASFv1::ComQuebraDoProvedor(std::string_view Texto) const {
   return fnd::ChangeLineBreak(Texto, Provider.GetConfigGeral().QuebradeLinha);

@@ -621,8 +621,5 @@ void AplicarAjustesABRASFv2(TNFSeW_ABRASFv2& AEscritor, std::string_view AClasse
   AplicarAjustesDaClasse<W>(AEscritor, TabelaAjustesABRASFv2(), AClasse, AEscritor.Provider.GetConfigGeral().Params);
 }
 
-std::unique_ptr<TNFSeW_ABRASFv2> CriarEscritorABRASFv2(IVozuNFSeXProvider& AProvider, std::string_view AClasse) {
-  return CriarEscritorAjustado<W>(AProvider, TabelaAjustesABRASFv2(), AClasse);
-}
 
 }  // namespace vero::documents::nfse

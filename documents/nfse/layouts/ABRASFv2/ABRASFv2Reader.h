@@ -3,6 +3,7 @@
 // returned note (CompNfse with its cancellation and substitution groups).
 // Elements are found by local name, so prefixed documents read the same.
 
+#include <memory>
 #include <string_view>
 
 #include "documents/nfse/VozuNFSeXReader.h"
@@ -51,5 +52,8 @@ class TNFSeR_ABRASFv2 : public TNFSeRClass {
   virtual void LerINIDadosDeducao(const vero::rtl::TCustomIniFile&) {}
   virtual void LerINIQuartos(const vero::rtl::TCustomIniFile&) {}
 };
+
+// The 2.0x reader class of that name, or null.
+std::unique_ptr<TNFSeR_ABRASFv2> CriarLeitorABRASFv2(IVozuNFSeXProvider& AProvider, std::string_view AClasse);
 
 }  // namespace vero::documents::nfse

@@ -1,0 +1,51 @@
+// The ABRASF 1.00 layout classes by name: a class with code of its own is
+// a row of these tables; a writer that only sets settings is its row of
+// the settings table (ABRASFv1Ajustes.cpp) and needs none here.
+
+#include <array>
+
+#include "documents/nfse/layouts/ABRASFv1/ABRASFv1Ajustes.h"
+#include "documents/nfse/layouts/ABRASFv1/ABRASFv1Reader.h"
+#include "documents/nfse/layouts/ABRASFv1/ABRASFv1Writer.h"
+#include "documents/nfse/layouts/FabricaLeiaute.h"
+#include "documents/nfse/layouts/Ginfes/GinfesReader.h"
+#include "documents/nfse/layouts/Ginfes/GinfesWriter.h"
+#include "documents/nfse/layouts/ISSFortaleza/ISSFortalezaReader.h"
+#include "documents/nfse/layouts/ISSFortaleza/ISSFortalezaWriter.h"
+
+namespace vero::documents::nfse {
+
+namespace {
+
+using W = TNFSeW_ABRASFv1;
+using R = TNFSeR_ABRASFv1;
+
+constexpr TFabricaLeiaute<W> kEscritores[] = {
+    Fabrica<W, TNFSeW_ABRASFv1>("TNFSeW_ABRASFv1"),
+    Fabrica<W, TNFSeW_Ginfes>("TNFSeW_Ginfes"),
+    Fabrica<W, TNFSeW_ISSFortaleza>("TNFSeW_ISSFortaleza"),
+};
+
+constexpr TFabricaLeiaute<R> kLeitores[] = {
+    Fabrica<R, TNFSeR_ABRASFv1>("TNFSeR_ABRASFv1"),
+    Fabrica<R, TNFSeR_Ginfes>("TNFSeR_Ginfes"),
+    Fabrica<R, TNFSeR_BHISS>("TNFSeR_BHISS"),
+    Fabrica<R, TNFSeR_ISSFortaleza>("TNFSeR_ISSFortaleza"),
+};
+
+}  // namespace
+
+// The base writer needs no settings row; any other class has one.
+std::unique_ptr<TNFSeW_ABRASFv1> CriarEscritorABRASFv1(IVozuNFSeXProvider& AProvider, std::string_view Classe) {
+  if (Classe != "TNFSeW_ABRASFv1" && AjustesDaClasse(AjustesABRASFv1(), Classe) == nullptr) return nullptr;
+  if (auto w = CriarPelaTabela<W>(kEscritores, AProvider, Classe)) return w;
+  return TNFSeWClass::Criar<TNFSeW_ABRASFv1Ajustado>(AProvider, Classe);
+}
+
+// A reader name the table lacks reads as the family's own.
+std::unique_ptr<TNFSeR_ABRASFv1> CriarLeitorABRASFv1(IVozuNFSeXProvider& AProvider, std::string_view Classe) {
+  if (auto r = CriarPelaTabela<R>(kLeitores, AProvider, Classe)) return r;
+  return TNFSeRClass::Criar<TNFSeR_ABRASFv1>(AProvider);
+}
+
+}  // namespace vero::documents::nfse

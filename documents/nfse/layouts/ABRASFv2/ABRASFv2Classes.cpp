@@ -1,0 +1,37 @@
+// The ABRASF 2.0x layout classes by name. A writer that only sets
+// settings is its row of the settings table (ABRASFv2Ajustes.cpp); a class
+// with code of its own is a row of these tables, and its Configuracao runs
+// the family's, then AplicarAjustesABRASFv2 with its name.
+
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Ajustes.h"
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Reader.h"
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Writer.h"
+#include "documents/nfse/layouts/AjustesEscritorClasses.h"
+#include "documents/nfse/layouts/FabricaLeiaute.h"
+
+namespace vero::documents::nfse {
+
+namespace {
+
+using W = TNFSeW_ABRASFv2;
+using R = TNFSeR_ABRASFv2;
+
+// No 2.0x writer has code of its own yet.
+constexpr std::span<const TFabricaLeiaute<W>> kEscritores{};
+
+constexpr TFabricaLeiaute<R> kLeitores[] = {
+    Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_ABRASFv2"),
+};
+
+}  // namespace
+
+std::unique_ptr<TNFSeW_ABRASFv2> CriarEscritorABRASFv2(IVozuNFSeXProvider& AProvider, std::string_view AClasse) {
+  if (auto w = CriarPelaTabela<W>(kEscritores, AProvider, AClasse)) return w;
+  return CriarEscritorAjustado<W>(AProvider, TabelaAjustesABRASFv2(), AClasse);
+}
+
+std::unique_ptr<TNFSeR_ABRASFv2> CriarLeitorABRASFv2(IVozuNFSeXProvider& AProvider, std::string_view AClasse) {
+  return CriarPelaTabela<R>(kLeitores, AProvider, AClasse);
+}
+
+}  // namespace vero::documents::nfse
