@@ -119,7 +119,9 @@ def tratar(tratador, metodo, corpo):
         recebidos = [(nfse_wsdl.namespace(f.tag), nfse_wsdl.local(f.tag)) for f in pedido]
         registro["filhos"] = [qualificado(f) for f in recebidos]
         operacao = operacao_do_pedido(srv, versao, elemento, registro["acao"] or "")
-    if operacao is not None:
+    if operacao is None:
+        registro["operacoes_wsdl"] = [f"{o['nome']} {qualificado(o['elemento'])}" for o in srv["operacoes"].values()]
+    else:
         registro["operacao"] = operacao["nome"]
         registro["elemento_esperado"] = qualificado(operacao["elemento"])
         # The action of the version sent, else of the one the WSDL speaks.

@@ -219,7 +219,7 @@ TPercurso Percorrer(const json& ACaso, const TFabrica& AFabrica = {}) {
                                                 p["wsdl"].get<std::string>().rfind('/') + 1);
     if (p["operacao"].get<std::string>().empty()) {
       diferenca(op, "operacao", "elemento " + Texto(p["elemento"]) + ", acao " + Texto(p["acao"]),
-                "nenhuma operacao com esse elemento nem essa acao", aqui);
+                "nenhuma operacao com esse elemento nem essa acao; as dele: " + Texto(p["operacoes_wsdl"]), aqui);
       continue;
     }
     const std::string aquiOp = aqui + " " + p["operacao"].get<std::string>();
@@ -358,8 +358,11 @@ TFabrica Fabrica() {
 TEST(LinhasWSDL, UmaLinhaErradaDeUmJeitoEApontadaNoCampoQueDifere) {
   // The ABRASF 2.02 definition the stand-in's row judges (its made-up city).
   const json plano = Plano({"GestaoISS"});
-  ASSERT_EQ(plano["casos"].size(), 1u) << plano.dump();
-  const json& caso = plano["casos"][0];
+  const json* achado = nullptr;
+  for (const json& c : plano["casos"])
+    if (c["origem"] == "rota abrasf202") achado = &c;
+  ASSERT_NE(achado, nullptr) << plano.dump();
+  const json& caso = *achado;
 
   struct TCaso {
     const char* nome;
