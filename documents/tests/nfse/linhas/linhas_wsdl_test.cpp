@@ -231,7 +231,11 @@ TPercurso Percorrer(const json& ACaso, const TFabrica& AFabrica = {}) {
       diferenca(op, "versao", p["versao"].get<std::string>().empty() ? "(sem envelope SOAP)" : "SOAP " + Texto(p["versao"]),
                 esperadas, aquiOp);
     }
-    if (p["acao"] != p["acao_esperada"]) diferenca(op, "acao", Texto(p["acao"]), Texto(p["acao_esperada"]), aquiOp);
+    // No SOAPAction header counts as an empty one, as the WSDL-driven route
+    // takes it.
+    const std::string acao = p["acao"].is_string() ? p["acao"].get<std::string>() : "";
+    if (acao != p["acao_esperada"].get<std::string>())
+      diferenca(op, "acao", Texto(p["acao"]), Texto(p["acao_esperada"]), aquiOp);
     if (p["elemento"] != p["elemento_esperado"])
       diferenca(op, "elemento", Texto(p["elemento"]), Texto(p["elemento_esperado"]), aquiOp);
     if (!p["filhos_conferem"].get<bool>())
