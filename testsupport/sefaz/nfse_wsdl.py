@@ -5,8 +5,9 @@ such as /hom).
 A row of ROTAS names the WSDL (a file of testdata/), the schema that judges
 the messages ("xsd": one file, or a folder with "esquemas" naming the file
 of each message root; a root it does not name passes unjudged),
-the elements whose Id attribute a signature refers to, and the folder of
-reply fixtures (testdata/nfse-wsdl/<row>/<Operation>.xml). From the WSDL
+the elements whose Id attribute a signature refers to, the folder of
+reply fixtures (testdata/nfse-wsdl/<row>/<Operation>.xml) and the providers
+whose operation rows the row test walks against its WSDL (nfse_linhas.py). From the WSDL
 the route takes, for each operation, the SOAP versions its bindings speak,
 the SOAP action of each version, the body element (document style: the
 input part's element; rpc: the operation in the body's namespace) with its
@@ -62,6 +63,9 @@ ROTAS = {
         "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
             "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
         "respostas": os.path.join("nfse-wsdl", "abrasf202"),
+        # The providers this definition judges, with the layout version of
+        # the made-up city the row test gives them.
+        "provedores": {"GestaoISS": "2.02"},
     },
 }
 

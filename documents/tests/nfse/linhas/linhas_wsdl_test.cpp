@@ -1,0 +1,402 @@
+// Every provider the factory builds, walked against the WSDLs testdata/
+// holds for its cities: the provider made through the factory for a city
+// of the services INI, each client operation called, and what reached the
+// stand-in (SOAP version of the envelope, action, body element and its
+// wrapper children) and the
+// element the client's reply walk ended on, set beside what the city's
+// WSDL declares for that operation. testsupport/sefaz/nfse_linhas.py
+// plans the cases (cities whose WSDLs say the same are one) and serves
+// the route; it reads the WSDLs with the WSDL-driven route's reader.
+// Providers join by themselves: with their row in provedores.csv, a city
+// in the services INI whose WSDL is in testdata/, or a stand-in row naming
+// them. A difference is a failure unless kConhecidas gives its reason, and
+// a reason whose difference is gone fails too.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/VozuNFSeXConversao.h"
+#include "documents/nfse/VozuNFSeXWebserviceBase.h"
+#include "documents/nfse/VozuNFSeXWebserviceTabela.h"
+#include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
+#include "documents/nfse/providers/VozuNFSeXProviderManager.h"
+#include "testsupport/PedidosGravados.h"
+#include "testsupport/ServidorSefaz.h"
+#include "testsupport/ToolSandbox.h"
+
+namespace vero::documents::nfse::testes {
+namespace {
+
+using conv::TMetodo;
+using nlohmann::json;
+
+// A difference the walk finds: which field of which operation, what was
+// sent and what the WSDL declares.
+struct TDiferenca {
+  std::string Provedor, Operacao, Campo, Enviado, Esperado, Onde;
+};
+
+// The differences known and why they stay: provider, operation slot,
+// field ("versao", "acao", "elemento", "filhos", "resposta", "operacao", "pedido",
+// "endereco", "provedor"), reason.
+struct TDiferencaConhecida {
+  std::string_view Provedor, Operacao, Campo, Porque;
+};
+const std::vector<TDiferencaConhecida> kConhecidas = {};
+
+using TChamada = std::string (TVozuNFSeXWebservice::*)(const std::string&, const std::string&);
+struct TSlot {
+  std::string_view Nome;
+  TMetodo Metodo;
+  TChamada Chamar;
+};
+// Every operation of the client, in its slot order.
+const TSlot kSlots[] = {
+    {"RecepcionarLoteRps", TMetodo::tmRecepcionar, &TVozuNFSeXWebservice::RecepcionarLoteRps},
+    {"ConsultarLoteRps", TMetodo::tmConsultarLote, &TVozuNFSeXWebservice::ConsultarLoteRps},
+    {"ConsultarSituacaoLoteRps", TMetodo::tmConsultarSituacao, &TVozuNFSeXWebservice::ConsultarSituacaoLoteRps},
+    {"ConsultarNFSePorRps", TMetodo::tmConsultarNFSePorRps, &TVozuNFSeXWebservice::ConsultarNFSePorRps},
+    {"ConsultarNFSe", TMetodo::tmConsultarNFSe, &TVozuNFSeXWebservice::ConsultarNFSe},
+    {"ConsultarNFSePorChave", TMetodo::tmConsultarNFSePorChave, &TVozuNFSeXWebservice::ConsultarNFSePorChave},
+    {"ConsultarNFSePorFaixa", TMetodo::tmConsultarNFSePorFaixa, &TVozuNFSeXWebservice::ConsultarNFSePorFaixa},
+    {"ConsultarNFSeServicoPrestado", TMetodo::tmConsultarNFSeServicoPrestado,
+     &TVozuNFSeXWebservice::ConsultarNFSeServicoPrestado},
+    {"ConsultarNFSeServicoTomado", TMetodo::tmConsultarNFSeServicoTomado,
+     &TVozuNFSeXWebservice::ConsultarNFSeServicoTomado},
+    {"ConsultarLinkNFSe", TMetodo::tmConsultarLinkNFSe, &TVozuNFSeXWebservice::ConsultarLinkNFSe},
+    {"CancelarNFSe", TMetodo::tmCancelarNFSe, &TVozuNFSeXWebservice::CancelarNFSe},
+    {"GerarNFSe", TMetodo::tmGerar, &TVozuNFSeXWebservice::GerarNFSe},
+    {"RecepcionarLoteRpsSincrono", TMetodo::tmRecepcionarSincrono, &TVozuNFSeXWebservice::RecepcionarLoteRpsSincrono},
+    {"SubstituirNFSe", TMetodo::tmSubstituirNFSe, &TVozuNFSeXWebservice::SubstituirNFSe},
+    {"GerarToken", TMetodo::tmGerarToken, &TVozuNFSeXWebservice::GerarToken},
+    {"AbrirSessao", TMetodo::tmAbrirSessao, &TVozuNFSeXWebservice::AbrirSessao},
+    {"FecharSessao", TMetodo::tmFecharSessao, &TVozuNFSeXWebservice::FecharSessao},
+    {"TesteEnvio", TMetodo::tmTeste, &TVozuNFSeXWebservice::TesteEnvio},
+    {"EnviarEvento", TMetodo::tmEnviarEvento, &TVozuNFSeXWebservice::EnviarEvento},
+    {"ConsultarEvento", TMetodo::tmConsultarEvento, &TVozuNFSeXWebservice::ConsultarEvento},
+    {"ConsultarDFe", TMetodo::tmConsultarDFe, &TVozuNFSeXWebservice::ConsultarDFe},
+    {"ConsultarParam", TMetodo::tmConsultarParam, &TVozuNFSeXWebservice::ConsultarParam},
+    {"ConsultarSeqRps", TMetodo::tmConsultarSeqRps, &TVozuNFSeXWebservice::ConsultarSeqRps},
+    {"ObterDANFSE", TMetodo::tmObterDANFSE, &TVozuNFSeXWebservice::ObterDANFSE},
+};
+
+const std::string kMensagem = "<Mensagem xmlns=\"urn:linhas\"><Numero>1</Numero></Mensagem>";
+
+using TFabrica = std::function<std::unique_ptr<IVozuNFSeXProvider>(TVozuNFSeX&, TnfseProvedor, TVersaoNFSe, bool)>;
+
+// The plan of the route's module for these providers.
+json Plano(const std::vector<std::string>& AProvedores) {
+  vero::testsupport::TToolSandbox pasta("vero-nfse-linhas-plano");
+  std::string comando = "python3 '" + std::string(VERO_SOURCE_DIR) + "/testsupport/sefaz/nfse_linhas.py' plano";
+  for (const std::string& p : AProvedores) comando += " '" + p + "'";
+  return json::parse(pasta.Must(comando));
+}
+
+// The local name of the first element of a text; "" when it has none.
+std::string PrimeiroElemento(const std::string& ATexto) {
+  for (size_t p = ATexto.find('<'); p != std::string::npos; p = ATexto.find('<', p + 1)) {
+    if (p + 1 >= ATexto.size() || ATexto[p + 1] == '?' || ATexto[p + 1] == '!' || ATexto[p + 1] == '/') continue;
+    const size_t fim = ATexto.find_first_of(" \t\r\n/>", p + 1);
+    std::string nome = ATexto.substr(p + 1, fim == std::string::npos ? std::string::npos : fim - p - 1);
+    const size_t dois = nome.find(':');
+    return dois == std::string::npos ? nome : nome.substr(dois + 1);
+  }
+  return "";
+}
+
+std::string Texto(const json& AValor) {
+  return AValor.is_string() ? AValor.get<std::string>() : AValor.is_null() ? "(nenhuma)" : AValor.dump();
+}
+
+struct TPercurso {
+  std::vector<TDiferenca> Diferencas;
+  int Comparadas = 0;
+};
+
+// One case of the plan: its INI written with every service at the route
+// of its WSDL, the provider made for its first city (by the factory given,
+// else the component's), every client operation called once.
+TPercurso Percorrer(const json& ACaso, const TFabrica& AFabrica = {}) {
+  TPercurso r;
+  vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
+  vero::testsupport::TToolSandbox pasta("vero-nfse-linhas");
+  const std::string registro = (servidor.Pasta() / "nfse_linhas.jsonl").string();
+  std::filesystem::remove(registro);
+
+  const std::string provedorIni = ACaso["provedor"];
+  const std::string ambiente = ACaso["ambiente"];
+  const int cidade = ACaso["cidades"][0];
+  const std::string base = servidor.URLNFSe("linhas/");
+  std::string onde = "cidade " + std::to_string(cidade);
+  if (ACaso["cidades"].size() > 1) onde += " (+" + std::to_string(ACaso["cidades"].size() - 1) + ")";
+  onde += ", " + ACaso["origem"].get<std::string>() + ", " + ambiente;
+
+  std::string ini = "[" + provedorIni + "]\n";
+  for (const json& kv : ACaso["secao_provedor"]) ini += kv[0].get<std::string>() + "=" + kv[1].get<std::string>() + "\n";
+  ini += "\n[" + std::to_string(cidade) + "]\nNome=" + ACaso["nome"].get<std::string>() +
+         "\nUF=" + ACaso["uf"].get<std::string>() + "\n";
+  for (const json& kv : ACaso["secao_cidade"]) ini += kv[0].get<std::string>() + "=" + kv[1].get<std::string>() + "\n";
+  for (const auto& [servico, wsdl] : ACaso["servicos"].items())
+    ini += ambiente + servico + "=" + base + wsdl.get<std::string>() + "\n";
+  pasta.Write("servicos.ini", ini);
+
+  TVozuNFSeX nfse;
+  auto& conf = nfse.Configuracoes();
+  conf.Arquivos().SetIniServicos(pasta.Path("servicos.ini"));
+  conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
+  conf.Certificados().SetArquivoPFX(vero::testsupport::CertificadoClienteSefaz());
+  conf.Certificados().SetSenha(vero::testsupport::cSenhaClienteSefaz);
+  conf.WebServices().SetTimeOut(30000);
+  conf.WebServices().SetAmbiente(ambiente == "Hom" ? VozuDFeConversao::TVozuTipoAmbiente::taHomologacao
+                                                   : VozuDFeConversao::TVozuTipoAmbiente::taProducao);
+  conf.Geral().SetSalvar(false);
+  conf.Arquivos().SetSalvar(false);
+  conf.Arquivos().SetPathNFSe(pasta.Path("notas"));
+  conf.Geral().Emitente().CNPJ = "11.222.333/0001-81";
+  conf.Geral().Emitente().InscMun = "12345";
+  nfse.SSL().SetArquivoCA(servidor.ArquivoAC());
+  if (AFabrica) nfse.FabricaProvedor = AFabrica;
+  auto diferenca = [&](const std::string& op, const std::string& campo, const std::string& enviado,
+                       const std::string& esperado, const std::string& aqui) {
+    r.Diferencas.push_back({provedorIni, op, campo, enviado, esperado, aqui});
+  };
+  TVozuNFSeXProvider* provedor = nullptr;
+  try {
+    conf.Geral().SetCodigoMunicipio(cidade);
+    provedor = dynamic_cast<TVozuNFSeXProvider*>(nfse.Provider());
+  } catch (const std::exception& e) {
+    diferenca("", "provedor", std::string("levantou: ") + e.what(), "o provedor da cidade", onde);
+    return r;
+  }
+  if (provedor == nullptr) {
+    diferenca("", "provedor", "nenhum", "o provedor da cidade", onde);
+    return r;
+  }
+  const std::string cabecalho = provedor->GetConfigMsgDados().Cabecalho;
+
+  for (const TSlot& slot : kSlots) {
+    const std::string op(slot.Nome);
+    std::unique_ptr<TVozuNFSeXWebservice> ws;
+    try {
+      ws = provedor->CriarServiceClient(slot.Metodo);
+    } catch (const std::exception&) {
+      continue;  // no address for it in this environment: not offered here
+    }
+    if (ws->URL.rfind(base, 0) != 0) {
+      // Sent nowhere but to the stand-in.
+      diferenca(op, "endereco", ws->URL, base + "...", onde);
+      continue;
+    }
+    const size_t antes = vero::testsupport::LerPedidosGravados(registro).size();
+    std::string resultado;
+    try {
+      resultado = ((*ws).*slot.Chamar)(cabecalho, kMensagem);
+    } catch (const std::exception& e) {
+      resultado = std::string("levantou: ") + e.what();
+    }
+    const std::vector<json> pedidos = vero::testsupport::LerPedidosGravados(registro);
+    if (pedidos.size() == antes) {
+      // An operation without a row raises before anything is sent.
+      if (resultado.find("não implementado para este provedor") != std::string::npos) continue;
+      diferenca(op, "pedido", resultado, "um pedido ao WSDL", onde);
+      continue;
+    }
+    ++r.Comparadas;
+    const json& p = pedidos.back();
+    const std::string aqui = onde + ", " + p["wsdl"].get<std::string>().substr(
+                                                p["wsdl"].get<std::string>().rfind('/') + 1);
+    if (p["operacao"].get<std::string>().empty()) {
+      diferenca(op, "operacao", "elemento " + Texto(p["elemento"]) + ", acao " + Texto(p["acao"]),
+                "nenhuma operacao com esse elemento nem essa acao; as dele: " + Texto(p["operacoes_wsdl"]), aqui);
+      continue;
+    }
+    const std::string aquiOp = aqui + " " + p["operacao"].get<std::string>();
+    std::set<std::string> versoes;
+    for (const json& v : p["versoes"]) versoes.insert(v.get<std::string>());
+    if (!versoes.count(p["versao"].get<std::string>())) {
+      std::string esperadas;
+      for (const std::string& v : versoes) esperadas += (esperadas.empty() ? "SOAP " : " ou ") + v;
+      diferenca(op, "versao", p["versao"].get<std::string>().empty() ? "(sem envelope SOAP)" : "SOAP " + Texto(p["versao"]),
+                esperadas, aquiOp);
+    }
+    // No SOAPAction header counts as an empty one, as the WSDL-driven route
+    // takes it.
+    const std::string acao = p["acao"].is_string() ? p["acao"].get<std::string>() : "";
+    if (acao != p["acao_esperada"].get<std::string>())
+      diferenca(op, "acao", Texto(p["acao"]), Texto(p["acao_esperada"]), aquiOp);
+    if (p["elemento"] != p["elemento_esperado"])
+      diferenca(op, "elemento", Texto(p["elemento"]), Texto(p["elemento_esperado"]), aquiOp);
+    if (!p["filhos_conferem"].get<bool>())
+      diferenca(op, "filhos", p["filhos"].dump(), p["filhos_esperados"].dump(), aquiOp);
+    const std::string resposta = resultado.rfind("levantou: ", 0) == 0 ? resultado : PrimeiroElemento(resultado);
+    if (resposta != p["resposta_esperada"].get<std::string>())
+      diferenca(op, "resposta", resposta, Texto(p["resposta_esperada"]), aquiOp);
+  }
+  return r;
+}
+
+std::string Descrever(const TDiferenca& d) {
+  return d.Provedor + " " + d.Operacao + " " + d.Campo + ": enviado " + d.Enviado + "; pelo WSDL: " + d.Esperado +
+         " (" + d.Onde + ")";
+}
+
+// The registry's providers whose class the factory builds, by their name
+// in the services INI.
+std::vector<std::string> ProvedoresConstruidos() {
+  std::set<std::string_view> classes;
+  for (const TClasseProvedor& c : ClassesProvedores()) classes.insert(c.Classe);
+  std::set<std::string> nomes;
+  for (const TLinhaProvedor& l : LinhasProvedores())
+    if (classes.count(l.Classe)) nomes.insert(std::string(VozuNFSeXConversao::NomeProvedor(l.Provedor).substr(3)));
+  return {nomes.begin(), nomes.end()};
+}
+
+TEST(LinhasWSDL, AsOperacoesDeCadaProvedorConferemComOWSDLDeSuasCidades) {
+  const std::vector<std::string> provedores = ProvedoresConstruidos();
+  ASSERT_FALSE(provedores.empty());
+  const json plano = Plano(provedores);
+  for (const auto& [p, porque] : plano["sem_wsdl"].items())
+    std::cout << "sem WSDL em testdata/: " << p << " (" << porque.get<std::string>() << ")\n";
+
+  std::vector<TDiferenca> diferencas;
+  std::map<std::string, int> comparadas;
+  for (const json& caso : plano["casos"]) {
+    SCOPED_TRACE(caso.dump());
+    TPercurso r = Percorrer(caso);
+    comparadas[caso["provedor"]] += r.Comparadas;
+    diferencas.insert(diferencas.end(), r.Diferencas.begin(), r.Diferencas.end());
+  }
+  int total = 0;
+  for (const auto& [p, n] : comparadas) {
+    std::cout << p << ": " << n << " operacao(oes) comparada(s) com o WSDL\n";
+    total += n;
+  }
+  // The walk compares something: a stand-in row or a city's WSDL serves
+  // at least one provider built today.
+  EXPECT_GT(total, 0);
+
+  std::vector<bool> usada(kConhecidas.size(), false);
+  for (const TDiferenca& d : diferencas) {
+    bool conhecida = false;
+    for (size_t i = 0; i < kConhecidas.size(); ++i) {
+      const TDiferencaConhecida& k = kConhecidas[i];
+      if (k.Provedor == d.Provedor && k.Operacao == d.Operacao && k.Campo == d.Campo) {
+        usada[i] = conhecida = true;
+        std::cout << "conhecida: " << Descrever(d) << " - " << k.Porque << "\n";
+      }
+    }
+    if (!conhecida) ADD_FAILURE() << Descrever(d);
+  }
+  for (size_t i = 0; i < kConhecidas.size(); ++i)
+    if (!usada[i])
+      ADD_FAILURE() << "a diferenca conhecida " << kConhecidas[i].Provedor << " " << kConhecidas[i].Operacao << " "
+                    << kConhecidas[i].Campo << " nao aparece mais: tire-a da tabela";
+}
+
+// ---- the walk itself, on rows made wrong one way at a time ----
+
+constexpr std::string_view kNameSpaceServico = "http://nfse.abrasf.org.br";
+
+// The standard ABRASF 2 request wrapper, as a row.
+constexpr TOperacaoSoap Op(std::string_view sufixo = "Request", TFormaAcao acao = TFormaAcao::NameSpaceOperacao,
+                           std::string_view texto = {}, std::string_view resposta = "outputXML",
+                           std::string_view mensagem = "nfseDadosMsg") {
+  return {.Metodo = TMetodo::tmRecepcionar, .Operacao = "RecepcionarLoteRps", .Sufixo = sufixo, .Prefixo = "nfse",
+          .NameSpace = TLocalNameSpace::NoEnvelope, .ArgCabecalho = "nfseCabecMsg", .ArgMensagem = mensagem,
+          .Forma = TFormaMensagem::Escapada, .Acao = acao, .TextoAcao = texto, .Resposta1 = resposta,
+          .Resposta2 = "EnviarLoteRpsResposta"};
+}
+constexpr TLimpeza kLimpeza[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::ParseText},
+    {TPassoLimpeza::RemoverDeclaracaoXML},
+};
+
+constexpr TOperacaoSoap kCerta[] = {Op()};
+constexpr TOperacaoSoap kOutraAcao[] = {Op("Request", TFormaAcao::Texto, "http://nfse.abrasf.org.br/GerarNfse")};
+constexpr TOperacaoSoap kSemSufixo[] = {Op("")};
+constexpr TOperacaoSoap kOutraResposta[] = {Op("Request", TFormaAcao::NameSpaceOperacao, {}, "return")};
+constexpr TOperacaoSoap kOutroArgumento[] = {Op("Request", TFormaAcao::NameSpaceOperacao, {}, "outputXML", "xml")};
+
+constexpr TDefinicaoClienteSoap Cliente(std::span<const TOperacaoSoap> ops, std::string_view ns = kNameSpaceServico) {
+  return {.NameSpaceProducao = ns, .NameSpaceHomologacao = ns, .Operacoes = ops, .Limpeza = kLimpeza};
+}
+constexpr TDefinicaoClienteSoap kClienteCerto = Cliente(kCerta);
+constexpr TDefinicaoClienteSoap kClienteOutraAcao = Cliente(kOutraAcao);
+constexpr TDefinicaoClienteSoap kClienteSemSufixo = Cliente(kSemSufixo);
+constexpr TDefinicaoClienteSoap kClienteOutraResposta = Cliente(kOutraResposta);
+constexpr TDefinicaoClienteSoap kClienteOutroArgumento = Cliente(kOutroArgumento);
+constexpr TDefinicaoClienteSoap kClienteNameSpaceDoEsquema = Cliente(kCerta, "http://www.abrasf.org.br/nfse.xsd");
+
+constexpr TDefinicaoProvedor Definicao(const TDefinicaoClienteSoap& c, TTipoClienteNFSe t = TTipoClienteNFSe::Soap11) {
+  return {.Cliente = t, .MimeType = t == TTipoClienteNFSe::Soap12 ? "application/soap+xml" : "text/xml",
+          .Operacoes = &c};
+}
+constexpr TDefinicaoProvedor kDefCerta = Definicao(kClienteCerto);
+constexpr TDefinicaoProvedor kDefOutraAcao = Definicao(kClienteOutraAcao);
+constexpr TDefinicaoProvedor kDefSemSufixo = Definicao(kClienteSemSufixo);
+constexpr TDefinicaoProvedor kDefOutraResposta = Definicao(kClienteOutraResposta);
+constexpr TDefinicaoProvedor kDefOutroArgumento = Definicao(kClienteOutroArgumento);
+constexpr TDefinicaoProvedor kDefNameSpaceDoEsquema = Definicao(kClienteNameSpaceDoEsquema);
+constexpr TDefinicaoProvedor kDefSoap12 = Definicao(kClienteCerto, TTipoClienteNFSe::Soap12);
+
+template <const TDefinicaoProvedor& D>
+TFabrica Fabrica() {
+  return [](TVozuNFSeX& c, TnfseProvedor, TVersaoNFSe, bool) -> std::unique_ptr<IVozuNFSeXProvider> {
+    return TVozuNFSeXProvider::Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, D>>(&c);
+  };
+}
+
+TEST(LinhasWSDL, UmaLinhaErradaDeUmJeitoEApontadaNoCampoQueDifere) {
+  // The ABRASF 2.02 definition the stand-in's row judges (its made-up city).
+  const json plano = Plano({"GestaoISS"});
+  const json* achado = nullptr;
+  for (const json& c : plano["casos"])
+    if (c["origem"] == "rota abrasf202") achado = &c;
+  ASSERT_NE(achado, nullptr) << plano.dump();
+  const json& caso = *achado;
+
+  struct TCaso {
+    const char* nome;
+    TFabrica fabrica;
+    std::set<std::string> campos;  // the fields reported, none for the right row
+  };
+  const TCaso casos[] = {
+      {"the standard wrapper", Fabrica<kDefCerta>(), {}},
+      {"another operation's action", Fabrica<kDefOutraAcao>(), {"acao"}},
+      {"body element without its suffix", Fabrica<kDefSemSufixo>(), {"elemento"}},
+      {"reply walked through another child", Fabrica<kDefOutraResposta>(), {"resposta"}},
+      {"message in another wrapper child", Fabrica<kDefOutroArgumento>(), {"filhos"}},
+      {"SOAP 1.2 to a 1.1 service", Fabrica<kDefSoap12>(), {"versao"}},
+      // Element and action both in another namespace: no operation is it.
+      {"the schema's namespace for the service's", Fabrica<kDefNameSpaceDoEsquema>(), {"operacao"}},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const TPercurso r = Percorrer(caso, c.fabrica);
+    EXPECT_EQ(r.Comparadas, 1);
+    std::set<std::string> campos;
+    std::string texto;
+    for (const TDiferenca& d : r.Diferencas) {
+      EXPECT_EQ(d.Operacao, "RecepcionarLoteRps");
+      campos.insert(d.Campo);
+      texto += Descrever(d) + "\n";
+    }
+    EXPECT_EQ(campos, c.campos) << texto;
+  }
+}
+
+}  // namespace
+}  // namespace vero::documents::nfse::testes
