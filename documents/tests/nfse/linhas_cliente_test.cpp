@@ -18,6 +18,7 @@
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/VozuNFSeXWebserviceTabela.h"
 #include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
+#include "documents/tests/nfse/ComponenteNFSeTeste.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -234,29 +235,18 @@ class LinhasNoServidor : public ::testing::Test {
     servidor.Reiniciar();
     std::ofstream ini(pasta.Path("servicos.ini"));
     ini << "[3000001]\nNome=Cidade Teste\nUF=PR\nProvedor=GestaoISS\nVersao=2.02\n"
-        << "ProRecepcionar=" << servidor.URLNFSe("linhas") << "\nHomRecepcionar=" << servidor.URLNFSe("linhas-hom")
+        << "ProRecepcionar=" << servidor.URLNFSe("eco-linhas") << "\nHomRecepcionar=" << servidor.URLNFSe("eco-linhas-hom")
         << "\nProNameSpace=urn:producao\nHomNameSpace=urn:homologacao"
         << "\nProSoapAction=urn:producao/acao/\nHomSoapAction=urn:homologacao#\n";
     ini.close();
     auto& conf = nfse.Configuracoes();
-    conf.Arquivos().SetIniServicos(pasta.Path("servicos.ini"));
-    conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
-    conf.Certificados().SetArquivoPFX(vero::testsupport::CertificadoClienteSefaz());
-    conf.Certificados().SetSenha(vero::testsupport::cSenhaClienteSefaz);
-    conf.WebServices().SetTimeOut(60000);
-    conf.WebServices().SetAmbiente(homologacao ? VozuDFeConversao::TVozuTipoAmbiente::taHomologacao
-                                               : VozuDFeConversao::TVozuTipoAmbiente::taProducao);
-    conf.Geral().SetSalvar(false);
+    PrepararComponenteNFSe(nfse, pasta.Path("servicos.ini"), pasta.Path("notas"), servidor.ArquivoAC(), homologacao);
     conf.WebServices().SetSalvar(true);
     conf.Arquivos().SetSalvar(true);
     conf.Arquivos().SetPathSalvar(pasta.Path("salvos"));
-    conf.Arquivos().SetPathNFSe(pasta.Path("notas"));
-    conf.Geral().Emitente().CNPJ = "11.222.333/0001-81";
-    conf.Geral().Emitente().InscMun = "12345";
     conf.Geral().Emitente().WSUser = "joao&<filho>";
     conf.Geral().Emitente().WSSenha = "S3nh@<secreta>";
     conf.Geral().Emitente().WSChaveAcesso = "chave-123\r\nX-Injetado: sim";
-    nfse.SSL().SetArquivoCA(servidor.ArquivoAC());
     nfse.FabricaProvedor = [qual](TVozuNFSeX& c, TnfseProvedor, TVersaoNFSe, bool) -> std::unique_ptr<IVozuNFSeXProvider> {
       return TVozuNFSeXProvider::Criar<TProvedorDeLinhas>(&c, qual);
     };
@@ -310,7 +300,7 @@ TEST_F(LinhasNoServidor, NameSpaceEAcaoDaCidadeSeguemOAmbienteEAsCredenciaisSaem
     r.Protocolo = "55";
     provedor->ConsultaLoteRps();
     const auto p = UltimoPedido();
-    EXPECT_EQ(p.at("caminho"), hom ? "/nfse/linhas-hom" : "/nfse/linhas");
+    EXPECT_EQ(p.at("caminho"), hom ? "/nfse/eco-linhas-hom" : "/nfse/eco-linhas");
     EXPECT_EQ(Cabecalho(p, "SOAPAction"), hom ? "urn:homologacao#ConsultarLoteRps" : "urn:producao/acao/ConsultarLoteRps");
     const std::string corpo = p.at("corpo");
     EXPECT_NE(corpo.find(hom ? "xmlns:ws=\"urn:homologacao\"" : "xmlns:ws=\"urn:producao\""), std::string::npos)
@@ -349,7 +339,7 @@ TEST_F(LinhasNoServidor, OperacaoRestComCaminhoMetodoTipoCorpoEAutorizacaoDaTabe
     provedor->ConsultaNFSeporRps();
     const auto p = UltimoPedido();
     EXPECT_EQ(p.at("metodo"), "POST");
-    EXPECT_EQ(p.at("caminho"), "/nfse/linhas/rps/11222333000181/lote-7");
+    EXPECT_EQ(p.at("caminho"), "/nfse/eco-linhas/rps/11222333000181/lote-7");
     EXPECT_EQ(p.at("tipo").get<std::string>().rfind("application/json", 0), 0u) << p.at("tipo");
     EXPECT_EQ(Cabecalho(p, c.cabecalho), c.valor);
     EXPECT_EQ(Cabecalho(p, "X-Injetado"), "(ausente)");
@@ -366,7 +356,7 @@ TEST_F(LinhasNoServidor, OperacaoRestComCaminhoMetodoTipoCorpoEAutorizacaoDaTabe
   provedor->ConsultaNFSe();
   const auto p = UltimoPedido();
   EXPECT_EQ(p.at("metodo"), "GET");
-  EXPECT_EQ(p.at("caminho"), "/nfse/linhas/faixa/12345");
+  EXPECT_EQ(p.at("caminho"), "/nfse/eco-linhas/faixa/12345");
   EXPECT_EQ(p.at("corpo"), "");
   EXPECT_EQ(Cabecalho(p, "token"), "chave-123X-Injetado: sim");
 }

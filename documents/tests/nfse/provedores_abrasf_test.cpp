@@ -22,6 +22,7 @@
 #include "documents/nfse/providers/Ginfes/GinfesProvider.h"
 #include "documents/nfse/providers/ISSFortaleza/ISSFortalezaProvider.h"
 #include "documents/nfse/providers/VozuNFSeXProviderManager.h"
+#include "documents/tests/nfse/ComponenteNFSeTeste.h"
 #include "foundation/runtime/DateTime.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"
@@ -128,19 +129,7 @@ class ProvedoresABRASF : public ::testing::Test {
           << "\n";
     ini.close();
     auto& conf = nfse.Configuracoes();
-    conf.Arquivos().SetIniServicos(pasta.Path("servicos.ini"));
-    conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
-    conf.Certificados().SetArquivoPFX(vero::testsupport::CertificadoClienteSefaz());
-    conf.Certificados().SetSenha(vero::testsupport::cSenhaClienteSefaz);
-    conf.WebServices().SetTimeOut(60000);
-    conf.WebServices().SetAmbiente(homologacao ? VozuDFeConversao::TVozuTipoAmbiente::taHomologacao
-                                               : VozuDFeConversao::TVozuTipoAmbiente::taProducao);
-    conf.Geral().SetSalvar(false);
-    conf.Arquivos().SetSalvar(false);
-    conf.Arquivos().SetPathNFSe(pasta.Path("notas"));
-    conf.Geral().Emitente().CNPJ = "11.222.333/0001-81";
-    conf.Geral().Emitente().InscMun = "12345";
-    nfse.SSL().SetArquivoCA(servidor.ArquivoAC());
+    PrepararComponenteNFSe(nfse, pasta.Path("servicos.ini"), pasta.Path("notas"), servidor.ArquivoAC(), homologacao);
     nfse.FabricaProvedor = [qual](TVozuNFSeX& c, TnfseProvedor, TVersaoNFSe, bool) -> std::unique_ptr<IVozuNFSeXProvider> {
       switch (qual) {
         case TQual::Ginfes: return TVozuNFSeXProvider::Criar<TVozuNFSeProviderGinfes>(&c);

@@ -21,6 +21,7 @@
 #include "documents/nfse/VozuNFSeXWebserviceBase.h"
 #include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 #include "foundation/runtime/DateTime.h"
+#include "documents/tests/nfse/ComponenteNFSeTeste.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -91,18 +92,7 @@ class RotaWSDL : public ::testing::Test {
         << "ProRecepcionar=" << servidor.URLNFSe("wsdl/abrasf202") << "\n";
     ini.close();
     auto& conf = nfse.Configuracoes();
-    conf.Arquivos().SetIniServicos(pasta.Path("servicos.ini"));
-    conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
-    conf.Certificados().SetArquivoPFX(vero::testsupport::CertificadoClienteSefaz());
-    conf.Certificados().SetSenha(vero::testsupport::cSenhaClienteSefaz);
-    conf.WebServices().SetTimeOut(60000);
-    conf.WebServices().SetAmbiente(VozuDFeConversao::TVozuTipoAmbiente::taProducao);
-    conf.Geral().SetSalvar(false);
-    conf.Arquivos().SetSalvar(false);
-    conf.Arquivos().SetPathNFSe(pasta.Path("notas"));
-    conf.Geral().Emitente().CNPJ = "11.222.333/0001-81";
-    conf.Geral().Emitente().InscMun = "12345";
-    nfse.SSL().SetArquivoCA(servidor.ArquivoAC());
+    PrepararComponenteNFSe(nfse, pasta.Path("servicos.ini"), pasta.Path("notas"), servidor.ArquivoAC(), false);
     nfse.FabricaProvedor = [](TVozuNFSeX& c, TnfseProvedor, TVersaoNFSe, bool) -> std::unique_ptr<IVozuNFSeXProvider> {
       return TVozuNFSeXProvider::Criar<TVozuNFSeProviderGestaoISS202>(&c);
     };

@@ -32,6 +32,7 @@
 #include "documents/nfse/VozuNFSeXWebserviceTabela.h"
 #include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
 #include "documents/nfse/providers/VozuNFSeXProviderManager.h"
+#include "documents/tests/nfse/ComponenteNFSeTeste.h"
 #include "testsupport/PedidosGravados.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"
@@ -153,20 +154,8 @@ TPercurso Percorrer(const json& ACaso, const TFabrica& AFabrica = {}) {
   pasta.Write("servicos.ini", ini);
 
   TVozuNFSeX nfse;
-  auto& conf = nfse.Configuracoes();
-  conf.Arquivos().SetIniServicos(pasta.Path("servicos.ini"));
-  conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
-  conf.Certificados().SetArquivoPFX(vero::testsupport::CertificadoClienteSefaz());
-  conf.Certificados().SetSenha(vero::testsupport::cSenhaClienteSefaz);
-  conf.WebServices().SetTimeOut(30000);
-  conf.WebServices().SetAmbiente(ambiente == "Hom" ? VozuDFeConversao::TVozuTipoAmbiente::taHomologacao
-                                                   : VozuDFeConversao::TVozuTipoAmbiente::taProducao);
-  conf.Geral().SetSalvar(false);
-  conf.Arquivos().SetSalvar(false);
-  conf.Arquivos().SetPathNFSe(pasta.Path("notas"));
-  conf.Geral().Emitente().CNPJ = "11.222.333/0001-81";
-  conf.Geral().Emitente().InscMun = "12345";
-  nfse.SSL().SetArquivoCA(servidor.ArquivoAC());
+  PrepararComponenteNFSe(nfse, pasta.Path("servicos.ini"), pasta.Path("notas"), servidor.ArquivoAC(), ambiente == "Hom",
+                         30000);
   if (AFabrica) nfse.FabricaProvedor = AFabrica;
   auto diferenca = [&](const std::string& op, const std::string& campo, const std::string& enviado,
                        const std::string& esperado, const std::string& aqui) {
@@ -174,7 +163,7 @@ TPercurso Percorrer(const json& ACaso, const TFabrica& AFabrica = {}) {
   };
   TVozuNFSeXProvider* provedor = nullptr;
   try {
-    conf.Geral().SetCodigoMunicipio(cidade);
+    nfse.Configuracoes().Geral().SetCodigoMunicipio(cidade);
     provedor = dynamic_cast<TVozuNFSeXProvider*>(nfse.Provider());
   } catch (const std::exception& e) {
     diferenca("", "provedor", std::string("levantou: ") + e.what(), "o provedor da cidade", onde);
