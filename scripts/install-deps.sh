@@ -9,6 +9,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential g++ cmake ninja-build ccache pkg-config
+  python3
   libssl-dev openssl ca-certificates
   libxml2-dev
   libp11-dev libengine-pkcs11-openssl

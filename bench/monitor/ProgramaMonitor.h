@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -93,6 +94,32 @@ inline bool AguardarSaudacao(int porta, std::chrono::steady_clock::time_point li
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return false;
+}
+
+// Resident memory of a process: RSS, USS (the pages only it holds, what
+// ending it would free) and the anonymous pages (what it allocated, its
+// mapped files left out), in kB from /proc/PID/smaps_rollup.
+struct TMemoria {
+  double rss = -1, uss = -1, anon = -1;
+};
+inline TMemoria MemoriaDe(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
+  TMemoria m;
+  double limpa = 0, suja = 0;
+  // The first line names the range; then "Key:  value kB" lines.
+  std::string linha;
+  while (std::getline(in, linha)) {
+    std::istringstream campos(linha);
+    std::string chave;
+    double valor = 0;
+    if (!(campos >> chave >> valor)) continue;
+    if (chave == "Rss:") m.rss = valor;
+    if (chave == "Private_Clean:") limpa = valor;
+    if (chave == "Private_Dirty:") suja = valor;
+    if (chave == "Anonymous:") m.anon = valor;
+  }
+  if (m.rss >= 0) m.uss = limpa + suja;
+  return m;
 }
 
 using vero::testsupport::PortaLivre;

@@ -284,30 +284,6 @@ void BM_PartidaAteSaudacaoContraEco(benchmark::State& state) {
   }
 }
 
-// Resident memory of a process: RSS, and USS (the pages only it holds,
-// what ending it would free), in kB from /proc/PID/smaps_rollup.
-struct TMemoria {
-  double rss = -1, uss = -1;
-};
-TMemoria MemoriaDe(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
-  TMemoria m;
-  double limpa = 0, suja = 0;
-  // The first line names the range; then "Key:  value kB" lines.
-  std::string linha;
-  while (std::getline(in, linha)) {
-    std::istringstream campos(linha);
-    std::string chave;
-    double valor = 0;
-    if (!(campos >> chave >> valor)) continue;
-    if (chave == "Rss:") m.rss = valor;
-    if (chave == "Private_Clean:") limpa = valor;
-    if (chave == "Private_Dirty:") suja = valor;
-  }
-  if (m.rss >= 0) m.uss = limpa + suja;
-  return m;
-}
-
 // RSS and USS one second after the first greeting, the program idle: the
 // monitor with no family used yet beside the echo program.
 void BM_MemoriaOciosaContraEco(benchmark::State& state) {

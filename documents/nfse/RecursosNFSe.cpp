@@ -6,13 +6,17 @@
 
 namespace vero::documents::nfse {
 
-// Made by the build from recursos/VozuNFSeXServicos.ini and
-// recursos/TabServicos.ini (both UTF-8).
-extern const char* const cTextoServicosNFSe;
+// Made by the build: the table from recursos/VozuNFSeXServicos.ini, the
+// text of recursos/TabServicos.ini (both UTF-8).
+extern const vero::rtl::TTabelaIni kTabelaServicosNFSe;
 extern const char* const cTextoTabServicos;
 
+const vero::rtl::TTabelaIni& TabelaServicosNFSe() { return kTabelaServicosNFSe; }
+
 void RegistrarRecursosNFSe() {
-  if (!RecursoExiste(cNomeRecursoServicosNFSe)) RegistrarRecurso(cNomeRecursoServicosNFSe, cTextoServicosNFSe);
+  // The table's own text: registering it copies nothing.
+  if (!RecursoExiste(cNomeRecursoServicosNFSe))
+    RegistrarRecursoFixo(cNomeRecursoServicosNFSe, kTabelaServicosNFSe.Texto());
   if (!RecursoExiste(cNomeRecursoTabServicos))
     RegistrarRecurso(cNomeRecursoTabServicos, vero::foundation::VozuStrToAnsi(cTextoTabServicos));
 }

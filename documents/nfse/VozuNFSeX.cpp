@@ -58,6 +58,11 @@ void TVozuNFSeX::SetStatus(TStatusNFSeX AValue) {
 
 void TVozuNFSeX::RecarregarIniServicos() { LerIniServicos(false); }
 
+void TVozuNFSeX::LerIniServicos(bool SomenteSeNaoCarregado) {
+  TVozuDFe::LerIniServicos(SomenteSeNaoCarregado);
+  IniServicos().SetTabela(Configuracoes().WebServices().Params().Count() == 0 ? &TabelaServicosNFSe() : nullptr);
+}
+
 IVozuNFSeXProvider& TVozuNFSeX::ProviderOuErro() {
   if (!fProvider) throw EVozuNFSeException("Nenhum provedor selecionado");
   return *fProvider;

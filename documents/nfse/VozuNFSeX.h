@@ -214,6 +214,10 @@ class TVozuNFSeX : public TVozuDFe {
   // Reads the services table again from the file settings (or the built-in
   // one).
   void RecarregarIniServicos();
+  // The component's services INI (the cities the window lists) is the
+  // user's services file when there is one, else the built-in table; the
+  // city look-up reads the file over the table (TGeralConfNFSe::PIniParams).
+  void LerIniServicos(bool SomenteSeNaoCarregado = true) override;
 
   // ---- operations: each raises "Nenhum provedor selecionado" without a
   // provider, clears its record, fills its inputs and runs the provider.

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "documents/nfse/RecursosNFSe.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/StringList.h"
@@ -80,7 +81,9 @@ std::string LerSegredo(const TCustomIniFile& AIni, const std::string& ASecao, co
 // ---- TGeralConfNFSe ----
 
 TGeralConfNFSe::TGeralConfNFSe(TConfiguracoes* AConfiguracoes)
-    : TGeralConf(AConfiguracoes), fPIniParams(std::make_unique<vero::rtl::TMemIniFile>("")) {}
+    : TGeralConf(AConfiguracoes), fPIniParams(std::make_unique<vero::rtl::TMemIniFile>("")) {
+  fPIniParams->SetTabela(&TabelaServicosNFSe());
+}
 
 TGeralConfNFSe::~TGeralConfNFSe() = default;
 
@@ -109,6 +112,7 @@ void TGeralConfNFSe::Assign(const TGeralConf& Source) {
   vero::rtl::TStringList linhas;
   origem->fPIniParams->GetStrings(linhas);
   fPIniParams->SetStrings(linhas);
+  fPIniParams->SetTabela(origem->fPIniParams->Tabela());
   fAutenticacao = origem->fAutenticacao;
   fServicosDisponibilizados = origem->fServicosDisponibilizados;
   fFormatoDiscriminacao = origem->fFormatoDiscriminacao;
@@ -192,7 +196,7 @@ void TGeralConfNFSe::BuscarMunicipio() {
   if (componente == nullptr) return;
 
   TWebServicesConf& ws = Configuracoes().WebServices();
-  // Filled once from the file beside the program or the built-in text.
+  // The user's services file, when there is one, over the built-in table.
   if (!componente->EmDesign()) componente->LerIniServicos(false);
   fPIniParams->SetStrings(ws.Params());
   const vero::rtl::TMemIniFile& ini = *fPIniParams;
@@ -336,5 +340,13 @@ std::unique_ptr<TGeralConf> TConfiguracoesNFSe::CreateGeralConf() { return std::
 std::unique_ptr<TArquivosConf> TConfiguracoesNFSe::CreateArquivosConf() {
   return std::make_unique<TArquivosConfNFSe>(this);
 }
+
+std::unique_ptr<TWebServicesConf> TConfiguracoesNFSe::CreateWebServicesConf() {
+  return std::make_unique<TWebServicesConfNFSe>(this);
+}
+
+// ---- TWebServicesConfNFSe ----
+
+void TWebServicesConfNFSe::LerParams() { Params().SetText(LerParamsIni()); }
 
 }  // namespace vero::documents::nfse

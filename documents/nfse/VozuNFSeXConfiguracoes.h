@@ -202,6 +202,15 @@ class TArquivosConfNFSe : public TArquivosConf {
   std::string fIniTabServicos;
 };
 
+// The services file of the user's (Arquivos.IniServicos) is all Params
+// holds: the built-in services are a table the program carries as constant
+// data (TabelaServicosNFSe), read under that file, never copied into Params.
+class TWebServicesConfNFSe : public TWebServicesConf {
+ public:
+  using TWebServicesConf::TWebServicesConf;
+  void LerParams() override;
+};
+
 class TConfiguracoesNFSe : public TConfiguracoes {
  public:
   explicit TConfiguracoesNFSe(vero::rtl::TComponent* AOwner = nullptr);
@@ -212,6 +221,7 @@ class TConfiguracoesNFSe : public TConfiguracoes {
  protected:
   std::unique_ptr<TGeralConf> CreateGeralConf() override;
   std::unique_ptr<TArquivosConf> CreateArquivosConf() override;
+  std::unique_ptr<TWebServicesConf> CreateWebServicesConf() override;
 };
 
 }  // namespace vero::documents::nfse

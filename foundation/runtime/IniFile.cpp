@@ -162,8 +162,13 @@ bool TCustomIniFile::TryReadString(std::string_view section, std::string_view id
 bool TCustomIniFile::TryReadView(std::string_view section, std::string_view ident, std::string_view& value) const {
   const Section* s = FindSection(section);
   const Entry* e = s != nullptr ? FindKey(*s, ident) : nullptr;
-  if (e == nullptr) return false;
-  value = Unquoted(e->value);
+  if (e != nullptr) {
+    value = Unquoted(e->value);
+    return true;
+  }
+  std::string_view v;
+  if (tabela_ == nullptr || !tabela_->Valor(section, ident, v)) return false;
+  value = Unquoted(v);
   return true;
 }
 
@@ -249,42 +254,68 @@ void TCustomIniFile::WriteDateTime(std::string_view section, std::string_view id
   WriteString(section, ident, DateTimeToStr(value));
 }
 
+template <typename F>
+void TCustomIniFile::EachTableKey(std::string_view section, F&& key) const {
+  if (tabela_ == nullptr) return;
+  const size_t t = tabela_->Secao(section);
+  if (t == TTabelaIni::npos) return;
+  const Section* s = FindSection(section);
+  for (size_t i = 0; i < tabela_->Chaves(t); ++i) {
+    const std::string_view nome = tabela_->NomeChave(t, i);
+    if (s == nullptr || FindKey(*s, nome) == nullptr) key(nome, tabela_->ValorChave(t, i));
+  }
+}
+
 void TCustomIniFile::ReadSection(std::string_view section, TStringList& strings) const {
   strings.Clear();
   if (const Section* s = FindSection(section))
     for (const Entry& e : s->entries)
       if (e.kind == EntryKind::Key) strings.Add(e.ident);
+  EachTableKey(section, [&](std::string_view nome, std::string_view) { strings.Add(std::string(nome)); });
 }
 
 void TCustomIniFile::ReadSections(TStringList& strings) const {
   strings.Clear();
   for (const Section& s : sections_)
     if (!s.preamble) strings.Add(s.name);
+  if (tabela_ == nullptr) return;
+  for (size_t i = 0; i < tabela_->Secoes(); ++i) {
+    const std::string_view nome = tabela_->NomeSecao(i);
+    if (FindSection(nome) == nullptr) strings.Add(std::string(nome));
+  }
 }
 
 void TCustomIniFile::ReadSectionValues(std::string_view section, TStringList& strings) const {
   strings.Clear();
-  const Section* s = FindSection(section);
-  if (!s) return;
-  for (const Entry& e : s->entries) {
-    if (e.kind == EntryKind::Key)
-      strings.Add(e.ident + "=" + std::string(Unquoted(e.value)));
-    else if (e.kind == EntryKind::Invalid)
-      strings.Add(std::string(Unquoted(e.value)));
+  if (const Section* s = FindSection(section)) {
+    for (const Entry& e : s->entries) {
+      if (e.kind == EntryKind::Key)
+        strings.Add(e.ident + "=" + std::string(Unquoted(e.value)));
+      else if (e.kind == EntryKind::Invalid)
+        strings.Add(std::string(Unquoted(e.value)));
+    }
   }
+  EachTableKey(section, [&](std::string_view nome, std::string_view valor) {
+    std::string linha(nome);
+    linha.append("=").append(Unquoted(valor));
+    strings.Add(std::move(linha));
+  });
 }
 
 bool TCustomIniFile::SectionExists(std::string_view section) const {
-  const Section* s = FindSection(section);
-  if (!s) return false;
-  for (const Entry& e : s->entries)
-    if (e.kind == EntryKind::Key || e.kind == EntryKind::Invalid) return true;
-  return false;
+  if (const Section* s = FindSection(section))
+    for (const Entry& e : s->entries)
+      if (e.kind == EntryKind::Key || e.kind == EntryKind::Invalid) return true;
+  if (tabela_ == nullptr) return false;
+  const size_t t = tabela_->Secao(section);
+  return t != TTabelaIni::npos && tabela_->Chaves(t) > 0;
 }
 
 bool TCustomIniFile::ValueExists(std::string_view section, std::string_view ident) const {
   const Section* s = FindSection(section);
-  return s && FindKey(*s, ident);
+  if (s && FindKey(*s, ident)) return true;
+  std::string_view v;
+  return tabela_ != nullptr && tabela_->Valor(section, ident, v);
 }
 
 void TCustomIniFile::EraseSection(std::string_view section) {

@@ -18,6 +18,7 @@
 
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/StringList.h"
+#include "foundation/runtime/TabelaIni.h"
 
 namespace vero::rtl {
 
@@ -32,6 +33,14 @@ class TCustomIniFile {
   TCustomIniFile& operator=(const TCustomIniFile&) = delete;
 
   const std::string& FileName() const { return fileName_; }
+
+  // A table under the INI's own lines, or none: what the lines do not say
+  // is read from the table. A key of the lines wins, even an empty one; a
+  // section the lines lack is found in the table; the lists of sections and
+  // keys hold the lines' names, then the table's other ones. The table is
+  // only read: writes, erasures, the text and the file are the lines alone.
+  const TTabelaIni* Tabela() const { return tabela_; }
+  void SetTabela(const TTabelaIni* tabela) { tabela_ = tabela; }
 
   // A value enclosed in a matching pair of '"' or '\'' is read without them.
   bool StripQuotes() const { return stripQuotes_; }
@@ -137,6 +146,10 @@ class TCustomIniFile {
   void AddLine(std::string_view line, Section*& current);
   template <typename F>
   void EachLine(F&& line) const;
+  // The table's keys of a section that the section's own lines lack, in
+  // the table's order.
+  template <typename F>
+  void EachTableKey(std::string_view section, F&& key) const;
   const Section* FindSection(std::string_view name) const;
   Section* FindSection(std::string_view name);
   static const Entry* FindKey(const Section& section, std::string_view ident);
@@ -156,6 +169,7 @@ class TCustomIniFile {
   // A name of another length is answered without hashing it.
   uint64_t nameLengths_ = 0;
   bool stripQuotes_ = true;
+  const TTabelaIni* tabela_ = nullptr;
 };
 
 // File-backed: each change is written at once, unless CacheUpdates is on.

@@ -2,6 +2,7 @@
 // layout version, issuer, city and layout standard, and what the selected
 // provider offers. Most also keep the value in the monitor's file.
 
+#include "documents/nfse/RecursosNFSe.h"
 #include "documents/nfse/VozuNFSeXConfiguracoes.h"
 #include "documents/nfse/VozuNFSeXConversao.h"
 #include "foundation/runtime/IniFile.h"
@@ -96,8 +97,10 @@ void TMetodoSetEmitente::Execute() {
 
 void TMetodoSetCodigoMunicipio::Execute() {
   const int codigo = ParamInt(0, 0);
+  // The user's services file over the built-in table, as the look-up reads them.
   vero::rtl::TMemIniFile servicos;
   servicos.SetStrings(NFSe().Configuracoes().WebServices().Params());
+  servicos.SetTabela(&vero::documents::nfse::TabelaServicosNFSe());
   const std::string secao = std::to_string(codigo);
   const std::string nome = servicos.ReadString(secao, "Nome", "");
   const std::string uf = servicos.ReadString(secao, "UF", "");

@@ -9,9 +9,16 @@ namespace vero::documents {
 
 namespace {
 
+struct TTexto {
+  std::string proprio;
+  std::string_view fixo;  // a built-in text, not copied
+  bool ehFixo = false;
+  std::string_view Texto() const { return ehFixo ? fixo : std::string_view(proprio); }
+};
+
 struct TRecursos {
   std::mutex trava;
-  std::map<std::string, std::string> textos;  // by upper-cased name
+  std::map<std::string, TTexto> textos;  // by upper-cased name
 };
 
 TRecursos& Recursos() {
@@ -24,7 +31,13 @@ TRecursos& Recursos() {
 void RegistrarRecurso(std::string_view ANome, std::string_view ATexto) {
   auto& r = Recursos();
   std::lock_guard<std::mutex> l(r.trava);
-  r.textos[vero::rtl::UpperCase(ANome)] = std::string(ATexto);
+  r.textos[vero::rtl::UpperCase(ANome)] = TTexto{std::string(ATexto), {}, false};
+}
+
+void RegistrarRecursoFixo(std::string_view ANome, std::string_view ATexto) {
+  auto& r = Recursos();
+  std::lock_guard<std::mutex> l(r.trava);
+  r.textos[vero::rtl::UpperCase(ANome)] = TTexto{{}, ATexto, true};
 }
 
 bool RecursoExiste(std::string_view ANome) {
@@ -38,7 +51,7 @@ std::string LerRecurso(std::string_view ANome) {
   std::lock_guard<std::mutex> l(r.trava);
   const auto it = r.textos.find(vero::rtl::UpperCase(ANome));
   if (it == r.textos.end()) throw EResNotFound("Resource " + std::string(ANome) + " not found");
-  return it->second;
+  return std::string(it->second.Texto());
 }
 
 }  // namespace vero::documents

@@ -17,6 +17,9 @@ class EResNotFound : public vero::rtl::Exception {
 
 // A later registration under the same name (case ignored) replaces the text.
 void RegistrarRecurso(std::string_view ANome, std::string_view ATexto);
+// The same for a text that lives as long as the program (built-in constant
+// data): it is kept where it is, not copied.
+void RegistrarRecursoFixo(std::string_view ANome, std::string_view ATexto);
 bool RecursoExiste(std::string_view ANome);
 // "Resource <name> not found" when absent.
 std::string LerRecurso(std::string_view ANome);

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <string>
 #include <utility>
 
@@ -136,6 +138,35 @@ TEST_F(NFSe, ConfigurationCommandsAreSavedWithTheSecretsEnciphered) {
   const std::string depois = LerArquivo(Home() + "VeroRevaruz.ini");
   EXPECT_EQ(depois.find("escrita-a-mao"), std::string::npos);
   EXPECT_EQ(ValorIni(depois, "NFSe", "IEEmitente"), "99");
+}
+
+// A services file of the user's names only what it changes: a city it
+// adds, and the cities it leaves out still come from the built-in ones.
+// A file that is no regular file fails the command with the reader's text.
+TEST_F(NFSe, SetCodigoMunicipioReadsTheUsersServicesFileOverTheBuiltInOnes) {
+  GravarArquivo(Home() + "servicos.ini",
+                "[9900001]\r\nNome=Cidade Nova\r\nUF=CE\r\nProvedor=Ginfes\r\n"
+                "ProRecepcionar=http://127.0.0.1:1/nova\r\n");
+  const int porta = IniTCP("[VozuNFeMonitor]\r\nArquivoWebServicesNFSe=" + Home() + "servicos.ini\r\n");
+  auto c = IniciarConectado(porta);
+  ASSERT_TRUE(c);
+  struct Caso {
+    const char* Codigo;
+    const char* Nome;
+    const char* UF;
+  };
+  for (const Caso& k : {Caso{"9900001", "Cidade Nova", "CE"}, Caso{"2304400", "Fortaleza", "CE"}}) {
+    SCOPED_TRACE(k.Codigo);
+    EXPECT_EQ(Pedir(*c, std::string("NFSE.SetCodigoMunicipio(") + k.Codigo + ")"), "OK: \x03");
+    const std::string ini = LerArquivo(Home() + "VeroRevaruz.ini");
+    EXPECT_EQ(ValorIni(ini, "NFSe", "CodigoMunicipio"), k.Codigo);
+    EXPECT_EQ(ValorIni(ini, "NFSe", "NomeMunicipio"), k.Nome);
+    EXPECT_EQ(ValorIni(ini, "NFSe", "UFMunicipio"), k.UF);
+  }
+  const std::string fila = Home() + "fila.ini";
+  ASSERT_EQ(::mkfifo(fila.c_str(), 0600), 0);
+  EXPECT_EQ(Pedir(*c, "NFSE.SetPathArquivoWebServices(" + fila + ")"),
+            "ERRO: Arquivo " + fila + " não é um arquivo comum\x03");
 }
 
 // Bad INI input answers with the reading's text and the monitor serves on.
