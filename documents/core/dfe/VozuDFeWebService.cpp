@@ -1,5 +1,7 @@
 #include "documents/core/dfe/VozuDFeWebService.h"
 
+#include <algorithm>
+
 #include "documents/core/dfe/VozuDFe.h"
 #include "documents/core/dfe/VozuDFeConfiguracoes.h"
 #include "documents/core/dfe/VozuIntegrador.h"
@@ -234,6 +236,22 @@ void TDFeWebService::VerificarSemResposta() {
   std::string texto = "Erro ao obter resposta do webservice.";
   if (!RetornoWS.empty()) texto += "\r\n" + RetornoWS;
   throw EVozuDFeException(CreateTexto, texto);
+}
+
+void TDFeWebService::ConferirChaveDaResposta(const std::vector<std::string>& APedidas, const std::string& ARecebida) {
+  const std::string recebida = vero::rtl::Trim(ARecebida);
+  if (recebida.empty()) return;
+  std::vector<std::string> pedidas;
+  for (const std::string& p : APedidas) {
+    const std::string chave = vero::rtl::Trim(p);
+    if (chave == recebida) return;
+    if (std::find(pedidas.begin(), pedidas.end(), chave) == pedidas.end()) pedidas.push_back(chave);
+  }
+  std::string lista;
+  for (const std::string& p : pedidas) lista += (lista.empty() ? "" : ", ") + p;
+  throw EVozuDFeException(CreateTexto, "Resposta de outro documento: " +
+                                           std::string(pedidas.size() > 1 ? "chaves pedidas " : "chave pedida ") +
+                                           lista + ", chave recebida " + recebida + ".");
 }
 
 std::string TDFeWebService::ConteudoResposta(const std::vector<std::string>& AChaves) const {

@@ -90,6 +90,12 @@ class TDFeWebService {
   TConfiguracoes* Configuracoes() const { return FPConfiguracoes; }
 
  protected:
+  // A protocol or event answer that names another document than the ones
+  // asked for is refused (EVozuDFeException, "Resposta de outro
+  // documento"); an answer without the field passes. Every family's query
+  // and event answers go through it before anything is taken or saved.
+  static void ConferirChaveDaResposta(const std::vector<std::string>& APedidas, const std::string& ARecebida);
+
   bool UsaIntegrador() const;
   TVozuDFe& DFe();
   TConfiguracoes& Conf();

@@ -156,6 +156,10 @@ bool TCTeEnvEvento::TratarResposta() {
   const int antes = EventoRetorno->retEvento.Count();
   EventoRetorno->XmlRetorno = RetWS;
   EventoRetorno->LerXml();
+  // Each event goes alone: an answer for another document is no answer to it.
+  const std::vector<std::string> pedida = {Evento->Evento.Items(Indice)->InfEvento.chCTe};
+  for (int i = antes; i < EventoRetorno->retEvento.Count(); ++i)
+    ConferirChaveDaResposta(pedida, EventoRetorno->retEvento.Items(i)->RetInfEvento.chCTe);
   cStat = EventoRetorno->cStat;
   xMotivo = EventoRetorno->xMotivo;
   tpAmb = EventoRetorno->tpAmb;

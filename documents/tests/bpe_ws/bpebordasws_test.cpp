@@ -236,13 +236,16 @@ TEST_F(BordasWSBPe, EventReturnGroupsOf136And155AreProcessed) {
   }
 }
 
+// An event answer for another key is refused as an answer of another
+// document; nothing of it reaches the event's group or a file.
 TEST_F(BordasWSBPe, EventAnswerForAnotherKeyLeavesTheReturnGroup) {
   const std::string chave = NovaChave();
   TInfEventoCollectionItem& item = Cancelamento(chave);
-  Roteiro("bperecepcaoevento", RetEnvEvento(135, NovaChave()));
-  EXPECT_TRUE(ws.EnvEvento->Executar()) << ws.EnvEvento->Msg;
-  EXPECT_EQ(ws.EnvEvento->cStat, 135);
-  EXPECT_EQ(ws.EnvEvento->xMotivo, "Lote de evento processado");
+  const std::string outra = NovaChave();
+  Roteiro("bperecepcaoevento", RetEnvEvento(135, outra));
+  EXPECT_EQ(Erro([&] { ws.EnvEvento->Executar(); }),
+            "Resposta de outro documento: chave pedida " + chave + ", chave recebida " + outra + ".");
+  EXPECT_EQ(ws.EnvEvento->cStat, 0);
   EXPECT_EQ(item.RetInfEvento.cStat, 0);
   EXPECT_EQ(item.RetInfEvento.nProt, "");
   EXPECT_EQ(item.RetInfEvento.XML, "");

@@ -590,5 +590,35 @@ TEST_F(BPe, TheFixtureHasNoAlertsAndAnEmptySendingAnswerIsAnError) {
   EXPECT_EQ(Pedir(*c, "BPE.Ativo"), "OK: ATIVO\x03");
 }
 
+// A cancellation of the ticket of the key, as the INI form writes it.
+std::string CancelamentoBPe(const std::string& chave) {
+  char data[32];
+  const std::time_t agora = std::time(nullptr);
+  std::strftime(data, sizeof data, "%d/%m/%Y %H:%M:%S", std::localtime(&agora));
+  return "BPE.EnviarEvento(\"[EVENTO]\nidLote=42\n[EVENTO001]\nchBPe=" + chave +
+         "\ncOrgao=35\nCNPJ=06157250000116\ndhEvento=" + data +
+         "\ntpEvento=110111\nnSeqEvento=1\nxJust=Passageiro desistiu da viagem\nnProt=135260000000001\n\")";
+}
+
+// The query and an event of a ticket answered for another key: ERRO naming
+// both keys.
+TEST_F(BPe, AnswerForAnotherKeyIsRefused) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(Certificado(*c));
+  const std::string chave = Pedir(*c, "BPE.GerarChave(35,10203040,63,1,993,1,16/01/2024,06157250000116)").substr(4, 44);
+  const std::string outra = Pedir(*c, "BPE.GerarChave(35,10203040,63,1,994,1,16/01/2024,06157250000116)").substr(4, 44);
+  const std::string recusa =
+      "ERRO: Resposta de outro documento: chave pedida " + chave + ", chave recebida " + outra + ".\x03";
+  const std::pair<const char*, std::string> casos[] = {{"bpeconsulta", "BPE.ConsultarBPe(" + chave + ")"},
+                                                       {"bperecepcaoevento", CancelamentoBPe(chave)}};
+  for (const auto& [servico, comando] : casos) {
+    SCOPED_TRACE(servico);
+    servidor.DefinirFalhas({{servico, {{"modo", "outraChave"}, {"chave", outra}}}});
+    EXPECT_EQ(Pedir(*c, comando), recusa);
+    servidor.Reiniciar();
+  }
+}
+
 }  // namespace
 }  // namespace vero::monitor::caixapreta

@@ -549,5 +549,28 @@ TEST_F(MDFe, ManifestMailedWithItsDAMDFe) {
   EXPECT_NE(arvore.find(" file=" + kChaveAmostra + "-mdfe.pdf "), std::string::npos) << arvore;
 }
 
+// The query and the closure of a manifest answered for another key: ERRO
+// naming both keys, no event file saved.
+TEST_F(MDFe, AnswerForAnotherKeyIsRefused) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const std::string outra = "41190876676436000167580010000599991000437550";
+  const std::string recusa =
+      "ERRO: Resposta de outro documento: chave pedida " + kChaveAmostra + ", chave recebida " + outra + ".\x03";
+  const std::pair<const char*, std::string> casos[] = {
+      {"mdfeconsulta", "MDFE.ConsultarMDFe(" + kChaveAmostra + ")"},
+      {"mdferecepcaoevento", "MDFE.EncerrarMDFe(" + kChaveAmostra + ",15/08/2019,4106902,,941190000014312)"}};
+  for (const auto& [servico, comando] : casos) {
+    SCOPED_TRACE(servico);
+    servidor.DefinirFalhas({{servico, {{"modo", "outraChave"}, {"chave", outra}}}});
+    EXPECT_EQ(Pedir(*c, comando), recusa);
+    servidor.Reiniciar();
+  }
+  std::error_code semPasta;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(Home(), semPasta))
+    EXPECT_EQ(e.path().filename().string().find("procEventoMDFe"), std::string::npos) << e.path();
+}
+
 }  // namespace
 }  // namespace vero::monitor::caixapreta
