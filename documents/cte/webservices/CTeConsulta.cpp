@@ -95,7 +95,7 @@ std::string TCTeConsulta::GerarUFSoap() { return "<cUF>" + std::to_string(cUF) +
 bool TCTeConsulta::TratarResposta() {
   fRetorno = std::make_unique<TRetConsSitCTe>();
   TRetConsSitCTe& retorno = *fRetorno;
-  RetWS = vero::foundation::SeparaDados(RetornoWS, "cteConsultaCTResult");
+  RetWS = vero::foundation::SeparaDadosArray(ElementosResposta(), RetornoWS);
   retorno.XmlRetorno = RetWS;
   retorno.LerXml();
   // An answer about another key must not settle this one's situation.

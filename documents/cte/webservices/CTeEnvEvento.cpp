@@ -151,7 +151,7 @@ void TCTeEnvEvento::DefinirEnvelopeSoap() {
 
 bool TCTeEnvEvento::TratarResposta() {
   Evento->idLote = idLote;
-  RetWS = vero::foundation::SeparaDados(RetornoWS, "cteRecepcaoEventoResult");
+  RetWS = vero::foundation::SeparaDadosArray(ElementosResposta(), RetornoWS);
   // Reading appends this request's answers after the earlier events' ones.
   const int antes = EventoRetorno->retEvento.Count();
   EventoRetorno->XmlRetorno = RetWS;

@@ -147,10 +147,13 @@ TEST_F(BordasWSBPe, AnswersWithoutTheResultFailWithTheBaseText) {
     std::string erro;
   } casos[] = {
       {"bpeconsulta", {{"modo", "vazio"}}, cSemResposta},
-      {"bpeconsulta", {{"modo", "resposta"}, {"corpo", semResultado}}, std::string(cSemResposta) + "\r\n" + semResultado},
+      {"bpeconsulta", {{"modo", "resposta"}, {"corpo", semResultado}},
+       std::string(cSemResposta) +
+           "\r\nA resposta não traz o elemento bpeResultMsg ou bpeConsultaBPResult (HTTP 200): " + semResultado},
       {"bperecepcaoevento", {{"modo", "vazio"}}, cSemResposta},
       {"bperecepcaoevento", {{"modo", "resposta"}, {"corpo", semResultado}},
-       std::string(cSemResposta) + "\r\n" + semResultado},
+       std::string(cSemResposta) +
+           "\r\nA resposta não traz o elemento bpeResultMsg ou bpeRecepcaoEventoResult (HTTP 200): " + semResultado},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.servico) + " " + c.falha.dump());

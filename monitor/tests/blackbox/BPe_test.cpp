@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Monitor.h"
+#include "RespostasSemMensagem.h"
 #include "services/tests/mail/ServidorSmtp.h"
 #include "testsupport/BilheteBPeTeste.h"
 #include "testsupport/ServidorSefaz.h"
@@ -598,6 +599,23 @@ std::string CancelamentoBPe(const std::string& chave) {
   return "BPE.EnviarEvento(\"[EVENTO]\nidLote=42\n[EVENTO001]\nchBPe=" + chave +
          "\ncOrgao=35\nCNPJ=06157250000116\ndhEvento=" + data +
          "\ntpEvento=110111\nnSeqEvento=1\nxJust=Passageiro desistiu da viagem\nnProt=135260000000001\n\")";
+}
+
+// Every BP-e service the commands reach, answered with what is not its
+// message: ERRO naming what was missing, never a bare "OK: ".
+TEST_F(BPe, AnswersThatAreNotTheServicesMessageEndInErro) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(Certificado(*c));
+  const std::string gerada = Pedir(*c, "BPE.GerarChave(35,10203040,63,1,991,1,16/01/2024,06157250000116)");
+  ASSERT_EQ(gerada.size(), 4 + 44 + 1u) << gerada;
+  const std::string chave = gerada.substr(4, 44);
+  ConferirRespostasSemMensagem(servidor,
+                               {{"bpestatusservico", "BPE.StatusServico"},
+                                {"bpeconsulta", "BPE.ConsultarBPe(" + chave + ")"},
+                                {"bperecepcaoevento", CancelamentoBPe(chave)},
+                                {"bperecepcao", "BPE.CriarEnviarBPe(\"" + Bilhete("992") + "\",7)"}},
+                               [&](const std::string& comando) { return Pedir(*c, comando); }, "BPE.Versao");
 }
 
 // The query and an event of a ticket answered for another key: ERRO naming

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Monitor.h"
+#include "RespostasSemMensagem.h"
 #include "testsupport/CupsdPrivado.h"
 #include "testsupport/Processo.h"
 #include "testsupport/ServidorSefaz.h"
@@ -644,6 +645,24 @@ std::string CartaDeCorrecao(const std::string& chave, int idLote) {
          "\r\ncOrgao=35\r\nCNPJ=" + vero::testsupport::cCNPJClienteSefaz +
          "\r\ndhEvento=15/01/2024 11:00:00\r\ntpEvento=110110\r\nnSeqEvento=1\r\n[DETEVENTO001]\r\n"
          "grupoAlterado=ide\r\ncampoAlterado=natOp\r\nvalorAlterado=FRETE\r\n\")";
+}
+
+// Every CT-e service the commands reach, answered with what is not its
+// message: ERRO naming what was missing, never "OK:" with CStat=0.
+TEST_F(CTe, AnswersThatAreNotTheServicesMessageEndInErro) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const std::string chave = "35240106157250000116570010000001231123456781";
+  ConferirRespostasSemMensagem(
+      servidor,
+      {{"ctestatusservicov4", "CTE.StatusServico"},
+       {"cteconsultav4", "CTE.ConsultarCTe(" + chave + ")"},
+       {"cterecepcaoeventov4", CartaDeCorrecao(chave, 4)},
+       {"cterecepcaosincv4", "CTE.CriarEnviarCTe(\"" + IniRodoviario(Numero()) + "\")"},
+       {"cadconsultacadastro4", "CTE.ConsultaCadastro(SP,06157250000116)"},
+       {"ctedistribuicaodfe", "CTE.DistribuicaoDFePorNSU(35,06157250000116,2)"}},
+      [&](const std::string& comando) { return Pedir(*c, comando); }, "CTE.Versao");
 }
 
 // The query and the correction letter of an authorised CT-e answered for
