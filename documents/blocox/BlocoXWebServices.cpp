@@ -99,8 +99,7 @@ void TWebServiceBlocoX::DefinirEnvelopeSoap() {
 }
 
 bool TWebServiceBlocoX::TratarResposta() {
-  const std::string resultado =
-      vero::foundation::SeparaDados(RetornoWS, std::string(fOperacao->Operacao) + "Result");
+  const std::string resultado = vero::foundation::SeparaDadosArray(ElementosResposta(), RetornoWS);
   RetWS = vero::rtl::Trim(vero::foundation::ParseText(resultado, true, true));
   fResposta->Leitor().SetArquivo(vero::foundation::UTF8ToNativeString(RetWS));
   // A root the reader does not find leaves its initial values to copy.

@@ -72,6 +72,10 @@ class TWebServiceBlocoX : public TDFeWebService {
   bool TratarResposta() override;
   std::string GerarVersaoDadosSoap() override;
   void Clear() override;
+  // The operation's result element.
+  std::vector<std::string> ElementosResposta() const override {
+    return {std::string(fOperacao->Operacao) + "Result"};
+  }
 
   // The request (a file or a request file, normally signed).
   const std::string& XML() const { return fXML; }

@@ -36,7 +36,7 @@ void TAdministrarCSCNFCe::DefinirDadosMsg() {
 }
 
 bool TAdministrarCSCNFCe::TratarResposta() {
-  RetWS = ConteudoResposta({"admCscNFCeResult"});
+  RetWS = ConteudoResposta(ElementosResposta());
   VerificarSemResposta();
   fRetAdmCSCNFCe->XmlRetorno = RetWS;
   fRetAdmCSCNFCe->LerXml();

@@ -22,6 +22,7 @@ class TAdministrarCSCNFCe : public TNFeWebService {
   void DefinirServicoEAction() override;
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
+  std::vector<std::string> ElementosResposta() const override { return {"admCscNFCeResult"}; }
   std::string GerarMsgLog() override;
   std::string GerarMsgErro(const std::exception& E) override;
 

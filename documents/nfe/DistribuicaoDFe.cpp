@@ -85,7 +85,7 @@ std::string TDistribuicaoDFe::GerarPathDistribuicao(TdocZipCollectionItem& AItem
 }
 
 bool TDistribuicaoDFe::TratarResposta() {
-  RetWS = ConteudoResposta({"nfeDistDFeInteresseResult", "nfeResultMsg"});
+  RetWS = ConteudoResposta(ElementosResposta());
   VerificarSemResposta();
   fRetDistDFeInt->XmlRetorno = RetWS;
   fRetDistDFeInt->LerXml();

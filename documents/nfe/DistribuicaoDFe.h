@@ -25,6 +25,7 @@ class TDistribuicaoDFe : public TNFeWebService {
   void DefinirURL() override;
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
+  std::vector<std::string> ElementosResposta() const override { return {"nfeDistDFeInteresseResult", "nfeResultMsg"}; }
   std::string GerarMsgLog() override;
   std::string GerarMsgErro(const std::exception& E) override;
 

@@ -136,7 +136,7 @@ std::string TNFeConsulta::GerarPrefixoArquivo() { return vero::rtl::Trim(fchNFe)
 
 bool TNFeConsulta::TratarResposta() {
   TRetConsSitNFe retorno(VersaoServico);
-  RetWS = ConteudoResposta({"NfeConsultaNF2Result", "NfeConsultaNFResult", "nfeResultMsg"});
+  RetWS = ConteudoResposta(ElementosResposta());
   VerificarSemResposta();
   retorno.XmlRetorno = RetWS;
   retorno.LerXml();

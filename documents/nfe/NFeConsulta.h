@@ -33,6 +33,9 @@ class TNFeConsulta : public TNFeWebService {
   void DefinirDadosMsg() override;
   void ConfigurarIntegrador() override;
   bool TratarResposta() override;
+  std::vector<std::string> ElementosResposta() const override {
+    return {"NfeConsultaNF2Result", "NfeConsultaNFResult", "nfeResultMsg"};
+  }
   std::string GerarMsgLog() override;
   std::string GerarUFSoap() override;
   std::string GerarPrefixoArquivo() override;

@@ -104,8 +104,7 @@ std::string TNFeConsultaCadastro::GerarUFSoap() {
 }
 
 bool TNFeConsultaCadastro::TratarResposta() {
-  RetWS = ConteudoResposta(
-      {"consultaCadastroResult", "consultaCadastro2Result", "nfeResultMsg", "consultaCadastro4Result"});
+  RetWS = ConteudoResposta(ElementosResposta());
   VerificarSemResposta();
   fRetConsCad->XmlRetorno = RetWS;
   fRetConsCad->LerXml();

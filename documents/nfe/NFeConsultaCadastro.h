@@ -23,6 +23,9 @@ class TNFeConsultaCadastro : public TNFeWebService {
   void DefinirDadosMsg() override;
   void ConfigurarIntegrador() override;
   bool TratarResposta() override;
+  std::vector<std::string> ElementosResposta() const override {
+    return {"consultaCadastroResult", "consultaCadastro2Result", "nfeResultMsg", "consultaCadastro4Result"};
+  }
   void FinalizarServico() override;
   std::string GerarMsgLog() override;
   std::string GerarUFSoap() override;

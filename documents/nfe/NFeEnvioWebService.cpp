@@ -32,7 +32,7 @@ void TNFeEnvioWebService::DefinirDadosMsg() {
 std::string TNFeEnvioWebService::GerarVersaoDadosSoap() { return "<versaoDados>" + VersaoDados + "</versaoDados>"; }
 
 bool TNFeEnvioWebService::TratarResposta() {
-  RetWS = ConteudoResposta({"soap:Body"});
+  RetWS = ConteudoResposta(ElementosResposta());
   VerificarSemResposta();
   return true;
 }

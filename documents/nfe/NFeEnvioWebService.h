@@ -20,6 +20,7 @@ class TNFeEnvioWebService : public TNFeWebService {
   void DefinirURL() override;
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
+  std::vector<std::string> ElementosResposta() const override { return {"soap:Body"}; }
   std::string GerarMsgErro(const std::exception& E) override;
   std::string GerarVersaoDadosSoap() override;
 

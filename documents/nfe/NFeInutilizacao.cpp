@@ -111,7 +111,7 @@ std::string TNFeInutilizacao::GerarPathInu() {
 }
 
 bool TNFeInutilizacao::TratarResposta() {
-  RetWS = ConteudoResposta({"nfeInutilizacaoNF2Result", "nfeInutilizacaoNFResult", "nfeResultMsg"});
+  RetWS = ConteudoResposta(ElementosResposta());
   VerificarSemResposta();
   TRetInutNFe retorno;
   retorno.XmlRetorno = RetWS;

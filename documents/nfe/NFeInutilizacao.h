@@ -22,6 +22,9 @@ class TNFeInutilizacao : public TNFeWebService {
   void DefinirDadosMsg() override;
   void ConfigurarIntegrador() override;
   bool TratarResposta() override;
+  std::vector<std::string> ElementosResposta() const override {
+    return {"nfeInutilizacaoNF2Result", "nfeInutilizacaoNFResult", "nfeResultMsg"};
+  }
   std::string GerarMsgLog() override;
   std::string GerarPrefixoArquivo() override;
 

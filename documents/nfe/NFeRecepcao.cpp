@@ -239,8 +239,7 @@ bool TNFeRecepcao::RespostaSincrona() {
 }
 
 bool TNFeRecepcao::TratarResposta() {
-  RetWS = ConteudoResposta({"nfeAutorizacaoLoteResult", "nfeAutorizacaoResult", "nfeAutorizacaoLoteZipResult",
-                            "nfeResultMsg", "nfeResultMsgZip", "nfeRecepcaoLote2Result"});
+  RetWS = ConteudoResposta(ElementosResposta());
   VerificarSemResposta();
 
   if (!RespostaSincrona()) {
@@ -398,8 +397,7 @@ void TNFeConsultaRecibo::DefinirDadosMsg() {
 }
 
 void TNFeConsultaRecibo::LerResposta() {
-  RetWS = ConteudoResposta(
-      {"nfeRetAutorizacaoResult", "nfeRetAutorizacaoLoteResult", "nfeResultMsg", "nfeRetRecepcao2Result"});
+  RetWS = ConteudoResposta(ElementosResposta());
   VerificarSemResposta();
   TRetConsReciDFe& r = *fRetorno;
   r.Leitor.SetArquivo(vero::foundation::ConverteXMLtoNativeString(vero::foundation::ParseText(RetWS)));

@@ -30,6 +30,10 @@ class TNFeRecepcao : public TNFeWebService {
   void DefinirDadosMsg() override;
   void ConfigurarIntegrador() override;
   bool TratarResposta() override;
+  std::vector<std::string> ElementosResposta() const override {
+    return {"nfeAutorizacaoLoteResult", "nfeAutorizacaoResult", "nfeAutorizacaoLoteZipResult",
+            "nfeResultMsg",             "nfeResultMsgZip",      "nfeRecepcaoLote2Result"};
+  }
   std::string GerarMsgLog() override;
   std::string GerarPrefixoArquivo() override;
 
@@ -67,6 +71,9 @@ class TNFeConsultaRecibo : public TNFeWebService {
   void DefinirURL() override;
   void DefinirDadosMsg() override;
   void ConfigurarIntegrador() override;
+  std::vector<std::string> ElementosResposta() const override {
+    return {"nfeRetAutorizacaoResult", "nfeRetAutorizacaoLoteResult", "nfeResultMsg", "nfeRetRecepcao2Result"};
+  }
 
   std::string Recibo() const;
   void SetRecibo(const std::string& AValue) { fRecibo = AValue; }

@@ -136,7 +136,7 @@ void TNFeStatusServico::ConfigurarIntegrador() {
 }
 
 bool TNFeStatusServico::TratarResposta() {
-  RetWS = ConteudoResposta({"nfeStatusServicoNF2Result", "NfeStatusServicoNFResult", "nfeResultMsg"});
+  RetWS = ConteudoResposta(ElementosResposta());
   VerificarSemResposta();
 
   TRetConsStatServ retorno;

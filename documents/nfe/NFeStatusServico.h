@@ -19,6 +19,9 @@ class TNFeStatusServico : public TNFeWebService {
   void DefinirDadosMsg() override;
   void ConfigurarIntegrador() override;
   bool TratarResposta() override;
+  std::vector<std::string> ElementosResposta() const override {
+    return {"nfeStatusServicoNF2Result", "NfeStatusServicoNFResult", "nfeResultMsg"};
+  }
   std::string GerarMsgLog() override;
   std::string GerarMsgErro(const std::exception& E) override;
 

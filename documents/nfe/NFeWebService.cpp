@@ -1,7 +1,5 @@
 #include "documents/nfe/NFeWebService.h"
 
-#include <algorithm>
-
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/dfe/VozuIntegrador.h"
 #include "foundation/runtime/SysUtils.h"
@@ -77,22 +75,6 @@ void TNFeWebService::FinalizarServico() {
   NFe().SSL().SetSSLType(fSSLTypeAnterior);
   HeaderElement = fHeaderAnterior;
   NFe().SetStatus(TStatusNFe::snOcioso);
-}
-
-void TNFeWebService::ConferirChaveDaResposta(const std::vector<std::string>& APedidas, const std::string& ARecebida) {
-  const std::string recebida = vero::rtl::Trim(ARecebida);
-  if (recebida.empty()) return;
-  std::vector<std::string> pedidas;
-  for (const std::string& p : APedidas) {
-    const std::string chave = vero::rtl::Trim(p);
-    if (chave == recebida) return;
-    if (std::find(pedidas.begin(), pedidas.end(), chave) == pedidas.end()) pedidas.push_back(chave);
-  }
-  std::string lista;
-  for (const std::string& p : pedidas) lista += (lista.empty() ? "" : ", ") + p;
-  throw EVozuNFeException(CreateTexto, "Resposta de outro documento: " +
-                                           std::string(pedidas.size() > 1 ? "chaves pedidas " : "chave pedida ") +
-                                           lista + ", chave recebida " + recebida + ".");
 }
 
 void TNFeWebService::ConferirReciboDaResposta(const std::string& APedido, const std::string& ARecebido) {

@@ -37,9 +37,8 @@ class TNFeWebService : public TDFeWebService {
   TLayOut Layout = TLayOut::LayNfeStatusServico;
 
  protected:
-  // An answer that names another document or batch than the one asked for
-  // is refused (EVozuNFeException); one without the field passes.
-  static void ConferirChaveDaResposta(const std::vector<std::string>& APedidas, const std::string& ARecebida);
+  // An answer that names another batch than the one asked for is refused
+  // (EVozuNFeException); one without the field passes.
   static void ConferirReciboDaResposta(const std::string& APedido, const std::string& ARecebido);
 
   TVozuNFe& NFe() { return *FPNFe; }

@@ -151,8 +151,24 @@ class TMetodoBoleto : public TVozuMetodo {
     if (indice < 0 || indice >= Boleto().ListadeBoletos()->Count()) throw EVidoZizave("Índice fora da lista");
     return Boleto().ListadeBoletos()->GetObject(indice);
   }
-  static std::string NaoIdentificado(int indice) {
-    return "Título de Indice " + IntToStr(indice) + " não identificado na Lista!";
+  static std::string NaoIdentificado(const std::string& indice) {
+    return "Título de Indice " + indice + " não identificado na Lista!";
+  }
+  static std::string NaoIdentificado(int indice) { return NaoIdentificado(IntToStr(indice)); }
+  static std::string NaoEncontrado(const std::string& indice) {
+    return "Título de Indice " + indice + " não encontrado na Lista!";
+  }
+  // The title index of parameter i, 0 when it is not a number. Digits too
+  // many for an index name no title: read as 0 they would answer for the
+  // first one, so they are refused as an index past the end, as written.
+  int IndiceTitulo(int i, std::string (*mensagem)(const std::string&)) const {
+    const std::string texto = Trim(Texto(i));
+    int valor = 0;
+    if (vero::rtl::TryStrToInt(texto, valor)) return valor;
+    const size_t inicio = !texto.empty() && (texto[0] == '-' || texto[0] == '+') ? 1 : 0;
+    if (texto.size() > inicio && texto.find_first_not_of("0123456789", inicio) == std::string::npos)
+      throw Exception(mensagem(texto));
+    return 0;
   }
   std::string RespostaEmail() const {
     return Config().Email.SegundoPlano ? "Enviando e-mail em segundo plano..." : "E-mail enviado com sucesso!";
@@ -193,11 +209,11 @@ class TMetodoBoleto : public TVozuMetodo {
   template <class F>
   std::string ValorDoTitulo(F valor) const {
     if (Boleto().ListadeBoletos()->Count() == 0) throw Exception("Nenhum título encontrado na Lista!");
-    const int indice = Inteiro(0, 0);
+    const int indice = IndiceTitulo(0, NaoEncontrado);
     try {
       return valor(*TituloDoIndice(indice));
     } catch (const std::exception&) {
-      throw Exception("Título de Indice " + IntToStr(indice) + " não encontrado na Lista!");
+      throw Exception(NaoEncontrado(IntToStr(indice)));
     }
   }
   // One title's PDF under the object's naming rule; the name the title
@@ -378,7 +394,7 @@ VERO_METODO(TMetodoRetornaCodigoBarras, {
   Responder(ValorDoTitulo([&](TVozuTitulo& t) { return Boleto().Banco()->ComporCodigoBarras(&t); }));
 })
 VERO_METODO(TMetodoImprimirBoleto, {
-  const int indice = Inteiro(0, 0);
+  const int indice = IndiceTitulo(0, NaoIdentificado);
   ImprimirComGanchos(Trim(Texto(1)), Booleano(2), [&] {
     try {
       TituloDoIndice(indice)->Imprimir();
@@ -390,12 +406,12 @@ VERO_METODO(TMetodoImprimirBoleto, {
 VERO_METODO(TMetodoGerarPDFBoleto, {
   TZovoVidadaVOClass& m = Motor();
   const bool anterior = m.CalcularNomeArquivoPDFIndividual;
-  const std::string nome = PDFDoTitulo(Inteiro(0, 0));
+  const std::string nome = PDFDoTitulo(IndiceTitulo(0, NaoIdentificado));
   m.CalcularNomeArquivoPDFIndividual = anterior;
   Responder("\r\nArquivo Gerado = " + nome);
 })
 VERO_METODO(TMetodoEnviarEmailBoleto, {
-  const int indice = Inteiro(0, 0);
+  const int indice = IndiceTitulo(0, NaoIdentificado);
   const std::string senha = Trim(Texto(4));
   if (indice < 0 || indice >= Boleto().ListadeBoletos()->Count()) throw Exception(NaoIdentificado(indice));
   TVozuTitulo& titulo = *Boleto().ListadeBoletos()->GetObject(indice);
@@ -498,7 +514,7 @@ VERO_METODO(TMetodoGerarPDFBoletoComSenha, {
   if (senha.empty()) throw Exception("Não foi informado o parametro Senha !");
   m.PdfSenha = senha;
   // The answer names the title's own file.
-  const std::string nome = PDFDoTitulo(Inteiro(0, 0));
+  const std::string nome = PDFDoTitulo(IndiceTitulo(0, NaoIdentificado));
   m.CalcularNomeArquivoPDFIndividual = anterior;
   Responder("\r\nArquivo Gerado = " + nome);
 })

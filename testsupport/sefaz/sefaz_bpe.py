@@ -17,7 +17,9 @@ consultation) answers the protocol with the fault's "texto" as digVal;
 "cancelado" (consultation) answers 101 for an authorised key; "resposta" (any
 service) reads and records the request as usual, then answers the fault's
 "conteudo" inside the service's result element, or, when the fault has a
-"corpo", that text alone as the whole answer body.
+"corpo", that text alone as the whole answer body; "outraChave" makes the
+consultation answer 100 with a protocol of the fault's "chave" and an event
+answer 135 for that key.
 """
 
 import base64
@@ -143,6 +145,13 @@ def consulta(msg, registro, falha):
     chave = texto(msg, "chBPe")
     base = (f'<retConsSitBPe xmlns="{NS_BPE}" versao="1.00"><tpAmb>{texto(msg, "tpAmb")}</tpAmb>'
             f"<verAplic>{VER_APLIC}</verAplic>")
+    if falha.get("modo", "") == "outraChave":
+        outra, n_prot = falha.get("chave", ""), novo_protocolo()
+        return base + (f"<cStat>100</cStat><xMotivo>Autorizado o uso do BP-e</xMotivo><cUF>43</cUF>"
+                       f'<protBPe versao="1.00"><infProt Id="BPe{n_prot}"><tpAmb>{texto(msg, "tpAmb")}</tpAmb>'
+                       f"<verAplic>{VER_APLIC}</verAplic><chBPe>{outra}</chBPe><dhRecbto>{agora()}</dhRecbto>"
+                       f"<nProt>{n_prot}</nProt><cStat>100</cStat><xMotivo>Autorizado o uso do BP-e</xMotivo>"
+                       "</infProt></protBPe></retConsSitBPe>")
     with TRAVA:
         b = BILHETES.get(chave)
     if b is None:
@@ -171,8 +180,11 @@ def evento(msg, registro, falha, bruto):
                      "assinado": assinado, "erro_assinatura": erro_ass})
     with TRAVA:
         conhecido = chave in BILHETES
+    outra = falha.get("chave", "") if falha.get("modo", "") == "outraChave" else ""
     if not detalhe_ok or not assinado:
         c_stat, motivo, n_prot = 215, "Rejeicao: Falha no schema XML", ""
+    elif outra:
+        c_stat, motivo, n_prot = 135, "Evento registrado e vinculado a BP-e", novo_protocolo()
     elif not conhecido:
         c_stat, motivo, n_prot = 217, "Rejeicao: BP-e nao consta na base de dados da SEFAZ", ""
     else:
@@ -180,13 +192,13 @@ def evento(msg, registro, falha, bruto):
     # As published: the answer's status lies in infEvento.
     ret_inf = (f'<infEvento Id="ID{n_prot or "0"}"><tpAmb>{texto(msg, "tpAmb")}</tpAmb><verAplic>{VER_APLIC}'
                f"</verAplic><cOrgao>{texto(msg, 'cOrgao')}</cOrgao><cStat>{c_stat}</cStat><xMotivo>{motivo}"
-               f"</xMotivo><chBPe>{chave}</chBPe><tpEvento>{codigo}</tpEvento><xEvento>Evento</xEvento>"
+               f"</xMotivo><chBPe>{outra or chave}</chBPe><tpEvento>{codigo}</tpEvento><xEvento>Evento</xEvento>"
                f"<nSeqEvento>{texto(msg, 'nSeqEvento')}</nSeqEvento><dhRegEvento>{agora()}</dhRegEvento>"
                + (f"<nProt>{n_prot}</nProt>" if n_prot else "") + "</infEvento>")
     resposta = f'<retEventoBPe xmlns="{NS_BPE}" versao="1.00">{ret_inf}</retEventoBPe>'
     ok, erro_ret = validar(resposta.encode("utf-8"), "retEventoBPe_v1.00.xsd")
     registro.update({"resposta_valida": ok, "erro_resposta": erro_ret})
-    if c_stat == 135:
+    if c_stat == 135 and not outra:
         with TRAVA:
             BILHETES[chave]["eventos"].append(
                 f'<procEventoBPe versao="1.00">{trecho(bruto, "eventoBPe")}'

@@ -14,7 +14,8 @@ authorised once gets 204. Faults (falhas.json by service): "processando"
 with "vezes": n answers a receipt 105 n times before 104; "foraDePrazo"
 authorises with 150, "outroDigest" with a digVal that is not the document's; "situacao" makes the status, or the query of an
 authorised key, answer the fault's "cStat" and "xMotivo" (the "vezes" count is kept per receipt, any receipt); the common ones (vazio, http500, atraso, reset) are
-the main script's.
+the main script's. "outraChave" makes the query answer 100 with a protocol of the fault's "chave"
+and an event answer 135 for that key.
 """
 
 import base64
@@ -202,6 +203,12 @@ def consulta(msg, bruto, registro, opcoes):
     versao = msg.get("versao")
     chave = texto(msg, "chCTe")
     tp_amb = texto(msg, "tpAmb")
+    if opcoes.get("modo") == "outraChave":
+        outra = opcoes.get("chave", "")
+        return (f'<retConsSitCTe xmlns="{NS_CTE}" versao="{versao}"><tpAmb>{tp_amb}</tpAmb><verAplic>{VER_APLIC}'
+                f"</verAplic><cStat>100</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo><cUF>{outra[:2]}</cUF>"
+                + protocolo(versao, outra, tp_amb, "100", "Autorizado o uso do CT-e", n_prot=novo(0))
+                + "</retConsSitCTe>")
     with TRAVA:
         doc = CONHECIMENTOS.get(chave)
     cab = f'<retConsSitCTe xmlns="{NS_CTE}" versao="{versao}"><tpAmb>{tp_amb}</tpAmb><verAplic>{VER_APLIC}</verAplic>'
@@ -246,7 +253,10 @@ def evento(msg, bruto, registro, falha):
         c_stat, motivo = "297", "Rejeicao: Assinatura difere do calculado"
     with TRAVA:
         doc = CONHECIMENTOS.get(chave)
+    outra = falha.get("chave", "") if falha.get("modo") == "outraChave" else ""
     n_prot = ""
+    if outra and not c_stat:
+        c_stat, motivo, n_prot, doc = "135", "Evento registrado e vinculado a CT-e", novo(0), None
     if not c_stat:
         if doc is not None and tp_evento == "110111" and any("<tpEvento>110111</tpEvento>" in e
                                                              for e in doc["eventos"]):
@@ -258,7 +268,7 @@ def evento(msg, bruto, registro, falha):
         n_prot = novo(0)
     ret_inf = (f'<infEvento Id="ID{n_prot or "0"}"><tpAmb>{tp_amb}</tpAmb><verAplic>{VER_APLIC}</verAplic>'
                f"<cOrgao>{texto(inf, 'cOrgao')}</cOrgao><cStat>{c_stat}</cStat><xMotivo>{motivo}</xMotivo>"
-               f"<chCTe>{chave}</chCTe><tpEvento>{tp_evento}</tpEvento><xEvento>Evento</xEvento>"
+               f"<chCTe>{outra or chave}</chCTe><tpEvento>{tp_evento}</tpEvento><xEvento>Evento</xEvento>"
                f"<nSeqEvento>{seq}</nSeqEvento><dhRegEvento>{agora()}</dhRegEvento>"
                + (f"<nProt>{n_prot}</nProt>" if n_prot else "") + "</infEvento>")
     if c_stat in ("135", "136") and doc is not None:
@@ -374,7 +384,7 @@ def tratar(nome, corpo, registro, falha):
             motivo = "Rejeicao: Falha no schema XML" if not valido else "Rejeicao: Cabecalho SOAP indevido"
             conteudo = (f'<{raiz} xmlns="{NS_CTE}" versao="{msg.get("versao", "4.00")}"><tpAmb>2</tpAmb><verAplic>'
                         f"{VER_APLIC}</verAplic><cStat>215</cStat><xMotivo>{motivo}</xMotivo><cUF>43</cUF></{raiz}>")
-        elif tratador in (ret_recepcao, consulta, status):
+        elif tratador in (ret_recepcao, consulta, status, evento):
             conteudo = tratador(msg, texto_msg, registro, falha)
         else:
             conteudo = tratador(msg, texto_msg, registro, modo)

@@ -9,7 +9,8 @@ modal) and its signature verified with xmlsec1; a key authorised once gets
 204. Events are validated and verified likewise. Faults (falhas.json by
 service): "outroDigest" authorises with a digVal that is not the
 manifest's; "abertos": n lists n manifests not closed; "chave" makes
-every receipt answer 104 with that manifest's protocol (106 otherwise).
+every receipt answer 104 with that manifest's protocol (106 otherwise); "outraChave" makes the
+query answer 132 with a protocol of the fault's "chave" and an event answer 135 for that key.
 """
 
 import base64
@@ -125,6 +126,13 @@ def consulta(msg, bruto, registro, falha):
     chave = texto(msg, "chMDFe")
     base = f'<retConsSitMDFe xmlns="{NS_MDFE}" versao="3.00"><tpAmb>{texto(msg, "tpAmb")}</tpAmb>' \
            f"<verAplic>{VER_APLIC}</verAplic>"
+    if falha.get("modo") == "outraChave":
+        outra, n_prot = falha.get("chave", ""), novo_protocolo()
+        return base + (f"<cStat>132</cStat><xMotivo>Encerramento de MDF-e homologado</xMotivo><cUF>43</cUF>"
+                       f'<protMDFe versao="3.00"><infProt Id="MDFe{n_prot}"><tpAmb>{texto(msg, "tpAmb")}</tpAmb>'
+                       f"<verAplic>{VER_APLIC}</verAplic><chMDFe>{outra}</chMDFe><dhRecbto>{agora()}</dhRecbto>"
+                       f"<nProt>{n_prot}</nProt><cStat>100</cStat><xMotivo>Autorizado o uso do MDF-e</xMotivo>"
+                       "</infProt></protMDFe></retConsSitMDFe>")
     with TRAVA:
         m = MANIFESTOS.get(chave)
     if m is None:
@@ -175,19 +183,22 @@ def evento(msg, bruto, registro, falha):
     assinado, erro_ass = assinatura(trecho(bruto, "eventoMDFe"), "infEvento")
     registro.update({"detalhe_valido": detalhe_ok, "erro_detalhe": erro, "assinado": assinado,
                      "erro_assinatura": erro_ass})
+    outra = falha.get("chave", "") if falha.get("modo") == "outraChave" else ""
     if not detalhe_ok or not assinado:
         c_stat, motivo, n_prot = 215, "Rejeicao: Falha no schema XML", ""
+    elif outra:
+        c_stat, motivo, n_prot = 135, "Evento registrado e vinculado a MDF-e", novo_protocolo()
     elif chave not in MANIFESTOS:
         c_stat, motivo, n_prot = 217, "Rejeicao: MDF-e nao consta na base de dados da SEFAZ", ""
     else:
         c_stat, motivo, n_prot = 135, "Evento registrado e vinculado a MDF-e", novo_protocolo()
     ret_inf = (f'<infEvento Id="ID{n_prot or "0"}"><tpAmb>{texto(msg, "tpAmb")}</tpAmb><verAplic>{VER_APLIC}'
                f"</verAplic><cOrgao>43</cOrgao><cStat>{c_stat}</cStat><xMotivo>{motivo}</xMotivo>"
-               f"<chMDFe>{chave}</chMDFe><tpEvento>{codigo}</tpEvento><xEvento>Evento</xEvento>"
+               f"<chMDFe>{outra or chave}</chMDFe><tpEvento>{codigo}</tpEvento><xEvento>Evento</xEvento>"
                f"<nSeqEvento>{texto(msg, 'nSeqEvento')}</nSeqEvento><dhRegEvento>{agora()}</dhRegEvento>"
                + (f"<nProt>{n_prot}</nProt>" if n_prot else "") + "</infEvento>")
     resposta = f'<retEventoMDFe xmlns="{NS_MDFE}" versao="3.00">{ret_inf}</retEventoMDFe>'
-    if c_stat == 135:
+    if c_stat == 135 and not outra:
         with TRAVA:
             MANIFESTOS[chave]["eventos"].append(
                 f'<procEventoMDFe versao="3.00">{trecho(bruto, "eventoMDFe")}{resposta}</procEventoMDFe>')

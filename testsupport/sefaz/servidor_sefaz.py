@@ -22,7 +22,11 @@ reset), "semTpAmb" (a status or authorisation answer without tpAmb), "sempre105"
 that is never processed), "foraDePrazo" (notes authorised with 150), "dhRecbto" (a status
 answer whose dhRecbto is the fault's "texto"), "outraChave" (the query answers for the
 fault's "chave"; the authorisation's protocols and the events' answers name that key),
-"outroRecibo" (the receipt query answers for the fault's "recibo"),
+"outroRecibo" (the receipt query answers for the fault's "recibo"), and, for every SOAP
+service and EFD-Reinf's routes, answers that are not the service's message: "vazio200" (200
+with an empty body), "html503" (200 with a proxy's "503 Service Unavailable" HTML page),
+"naoXml" (200 with plain text), "outroElemento" (200 with a SOAP envelope holding another
+operation's result) and "redirecionar" (302 to file:///etc/passwd, no body),
 "envelope" (the answer
 in the envelope form named by "forma", as other server stacks and pretty-printing proxies
 write it: see FORMAS_ENVELOPE), "docZipDanificado" (a distribution answer whose document of
@@ -683,6 +687,29 @@ class Tratador(http.server.BaseHTTPRequestHandler):
         except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
             pass
 
+    def responder_lixo(self, modo):
+        """The answers that are not the service's message; True when one was sent."""
+        if modo == "vazio200":
+            self.responder(200, b"", "text/xml; charset=utf-8")
+        elif modo == "html503":
+            self.responder(200, RESPOSTA_HTML_503, "text/html; charset=utf-8")
+        elif modo == "naoXml":
+            self.responder(200, b"servico temporariamente indisponivel; tente mais tarde\r\n",
+                           "text/plain; charset=utf-8")
+        elif modo == "outroElemento":
+            self.responder(200, RESPOSTA_OUTRO_ELEMENTO)
+        elif modo == "redirecionar":
+            try:
+                self.send_response(302)
+                self.send_header("Location", "file:///etc/passwd")
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+            except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
+                pass
+        else:
+            return False
+        return True
+
     def eco_nfse(self):
         tamanho = int(self.headers.get("Content-Length", "0") or "0")
         corpo = self.rfile.read(tamanho) if tamanho else b""
@@ -763,7 +790,7 @@ class Tratador(http.server.BaseHTTPRequestHandler):
                 codigo, resposta, tipo = 400, b"requisicao invalida", "text/plain; charset=utf-8"
         registro.setdefault("codigo", codigo)
         self.gravar_pedido(registro)
-        if self.atrasar_ou_cortar(falha.get("modo", ""), falha):
+        if self.atrasar_ou_cortar(falha.get("modo", ""), falha) or self.responder_lixo(falha.get("modo", "")):
             return
         self.responder(codigo, resposta, tipo)
 
@@ -868,7 +895,7 @@ class Tratador(http.server.BaseHTTPRequestHandler):
                 resposta, codigo = b"requisicao invalida", 400
         self.gravar_pedido(registro)
 
-        if self.atrasar_ou_cortar(modo, falha):
+        if self.atrasar_ou_cortar(modo, falha) or self.responder_lixo(modo):
             return
         if modo == "vazio":
             resposta = b""
@@ -880,6 +907,16 @@ class Tratador(http.server.BaseHTTPRequestHandler):
                         f"</soap:Envelope>").encode("utf-8")
         # SOAP 1.1 services answer in their own media type.
         self.responder(codigo, resposta, *(["text/xml; charset=utf-8"] if nome in ESOCIAL.SERVICOS else []))
+
+
+# What a proxy or a server in trouble sends instead of the service's answer.
+RESPOSTA_HTML_503 = (b"<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML 2.0//EN\">\r\n<html><head>\r\n"
+                     b"<title>503 Service Unavailable</title>\r\n</head><body>\r\n<h1>Service Unavailable</h1>\r\n"
+                     b"<p>The server is temporarily unable to service your request.<br>\r\n</p>\r\n</body></html>\r\n")
+RESPOSTA_OUTRO_ELEMENTO = (f'<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="{NS_SOAP}"><soap:Body>'
+                           f'<outraOperacaoResult xmlns="http://www.portalfiscal.inf.br/outro"><retOutro><cStat>100'
+                           f"</cStat><xMotivo>Autorizado</xMotivo></retOutro></outraOperacaoResult></soap:Body>"
+                           f"</soap:Envelope>").encode("utf-8")
 
 
 class Servidor(socketserver.ThreadingMixIn, http.server.HTTPServer):

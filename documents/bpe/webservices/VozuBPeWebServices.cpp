@@ -102,6 +102,10 @@ void TBPeWebService::AplicarLinha() {
   ArqResp = fServico->ArqResp;
 }
 
+std::vector<std::string> TBPeWebService::ElementosResposta() const {
+  return {fServico->Resultado.begin(), fServico->Resultado.end()};
+}
+
 std::string TBPeWebService::Resultado() const {
   const std::vector<std::string> chaves(fServico->Resultado.begin(), fServico->Resultado.end());
   return vero::foundation::SeparaDadosArray(chaves, RetornoWS);

@@ -73,6 +73,8 @@ class TBPeWebService : public TDFeWebService {
   void DefinirServicoEAction() override;
   void FinalizarServico() override;
   std::string GerarVersaoDadosSoap() override;
+  // The row's result elements.
+  std::vector<std::string> ElementosResposta() const override;
 
   uint8_t Status = 0;
   TLayOutBPe Layout = TLayOutBPe::LayBPeStatusServico;
@@ -240,6 +242,8 @@ class TBPeEnvioWebService : public TBPeWebService {
   void DefinirServicoEAction() override;
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
+  // Sends what the caller gives: any XML answer is its result.
+  std::vector<std::string> ElementosResposta() const override { return {}; }
   std::string GerarVersaoDadosSoap() override;
   std::string GerarMsgErro(const std::exception& E) override;
 

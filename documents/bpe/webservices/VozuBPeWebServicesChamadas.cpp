@@ -346,6 +346,15 @@ bool TBPeConsulta::TratarResposta() {
   TRetConsSitBPe r;
   r.XmlRetorno = vero::foundation::ParseText(RetWS);
   r.LerXml();
+  // An answer about another key must not settle this one's situation.
+  if (!fBPeChave.empty()) {
+    const std::vector<std::string> pedida = {fBPeChave};
+    ConferirChaveDaResposta(pedida, r.chBPe);
+    ConferirChaveDaResposta(pedida, r.protBPe().chDFe);
+    if (TRetEventoBPeCollection* processados = r.procEventoBPe())
+      for (int i = 0; i < processados->Count(); ++i)
+        ConferirChaveDaResposta(pedida, processados->Items(i)->RetEventoBPe.RetInfEvento.chBPe);
+  }
   versao = r.versao;
   tpAmb = r.tpAmb;
   verAplic = r.verAplic;
@@ -588,6 +597,7 @@ bool TBPeEnvEvento::TratarResposta() {
   EventoRetorno = std::make_unique<TRetEventoBPe>();
   EventoRetorno->XmlRetorno = vero::foundation::ParseText(RetWS);
   EventoRetorno->LerXml();
+  ConferirChaveDaResposta({Atual().InfEvento.chBPe}, EventoRetorno->RetInfEvento.chBPe);
   cStat = EventoRetorno->cStat;
   xMotivo = EventoRetorno->xMotivo;
   Msg = xMotivo;

@@ -131,6 +131,16 @@ int SortearAbaixoDe(uint32_t limite) {
   }
 }
 
+// A field wider than its place, or negative (a "-" in the text), would
+// shift every position after it and give a key of another length.
+void ConferirCampoDaChave(const char* ANome, int64_t AValor, int ADigitos) {
+  int64_t limite = 1;
+  for (int i = 0; i < ADigitos; ++i) limite *= 10;
+  if (AValor >= 0 && AValor < limite) return;
+  throw vero::rtl::EArgumentOutOfRangeException(std::string(ANome) + " " + std::to_string(AValor) +
+                                                " não cabe na chave de acesso: de 0 a " + std::to_string(limite - 1));
+}
+
 }  // namespace
 
 std::string MontarChaveAcesso(int AUF, vero::rtl::TDateTime ADataEmissao, std::string_view ACNPJ, int ASerie,
@@ -143,6 +153,13 @@ std::string MontarChaveAcesso(int AUF, vero::rtl::TDateTime ADataEmissao, std::s
   // could give a forbidden code or the document number.
   if (ACodigo == 0) ACodigo = GerarCodigoDFe(ANumero, comSite ? 7 : 8);
   if (ACodigo < -1) ACodigo = 0;
+  ConferirCampoDaChave("UF", AUF, 2);
+  ConferirCampoDaChave("Modelo", AModelo, 2);
+  ConferirCampoDaChave("Série", ASerie, 3);
+  ConferirCampoDaChave("Número", ANumero, 9);
+  ConferirCampoDaChave("Tipo de emissão", ATipoEmissao, 1);
+  if (comSite) ConferirCampoDaChave("Código do site", ACodigoSite, 1);
+  ConferirCampoDaChave("Código numérico", ACodigo, comSite ? 7 : 8);
 
   const vero::rtl::TDateTime data = vero::foundation::DataHoraDoEstado(ADataEmissao, AUF);
   std::string emitente = vero::foundation::OnlyAlphaNum(ACNPJ);

@@ -25,7 +25,9 @@ namespace vero::documents {
 // The key of a new document. ACodigo -1 and 0 draw a code (GerarCodigoDFe),
 // below -1 it is written as 0. ACodigoSite -1: no site code (code 8 wide);
 // otherwise one site digit and the code 7 wide. The emission date passes
-// through the State's date-time adjustment before "YYMM" is taken.
+// through the State's date-time adjustment before "YYMM" is taken. A field
+// that does not fit its place (negative, or more digits than it has) raises
+// EArgumentOutOfRangeException naming it.
 std::string MontarChaveAcesso(int AUF, vero::rtl::TDateTime ADataEmissao, std::string_view ACNPJ, int ASerie,
                               int ANumero, int ATipoEmissao, int ACodigo, int AModelo, int ACodigoSite = -1);
 

@@ -1,5 +1,7 @@
 #include "documents/core/dfe/VozuDFeWebService.h"
 
+#include <algorithm>
+
 #include "documents/core/dfe/VozuDFe.h"
 #include "documents/core/dfe/VozuDFeConfiguracoes.h"
 #include "documents/core/dfe/VozuIntegrador.h"
@@ -7,6 +9,7 @@
 #include "documents/core/xml/Gerador.h"
 #include "documents/core/xml/VozuDFeException.h"
 #include "documents/core/xml/VozuLibXml2.h"
+#include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/core/xml/VozuXmlWriter.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/dates/VozuUtilDateTime.h"
@@ -41,6 +44,17 @@ bool ElementoDaChave(const TElementoLocalizado& AElemento, std::string_view ACha
   for (std::string_view ns : cNamespacesSoap)
     if (AElemento.URI == ns) return true;
   return false;
+}
+
+// A short excerpt of an answer for a message: its start, line breaks and
+// other control characters as blanks.
+std::string TrechoDaResposta(std::string_view AResposta) {
+  constexpr size_t cTamanho = 200;
+  std::string trecho(AResposta.substr(0, cTamanho));
+  for (char& c : trecho)
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  if (AResposta.size() > cTamanho) trecho += "...";
+  return trecho;
 }
 
 std::string MensagemDe(const std::exception& E) {
@@ -211,9 +225,12 @@ void TDFeWebService::EnviarDados() {
     RetWS.clear();
     RetornoWS.clear();
     int32_t httpCode = 0, internalCode = 0;
+    FPCodigoHTTP = 0;
     try {
       Transmitir(httpCode, internalCode);
+      FPCodigoHTTP = httpCode;
     } catch (const std::exception&) {
+      FPCodigoHTTP = httpCode;
       if (DFe().OnTransmitError)
         DFe().OnTransmitError(httpCode, internalCode, URL, EnvelopeSoap, SoapAction, retentar, tratado);
       if (internalCode == cErroTimeOutRede) throw EVozuDFeExceptionTimeOut("Connection Time Out");
@@ -234,6 +251,48 @@ void TDFeWebService::VerificarSemResposta() {
   std::string texto = "Erro ao obter resposta do webservice.";
   if (!RetornoWS.empty()) texto += "\r\n" + RetornoWS;
   throw EVozuDFeException(CreateTexto, texto);
+}
+
+void TDFeWebService::ConferirResposta() {
+  const std::string http = FPCodigoHTTP > 0 ? " (HTTP " + std::to_string(FPCodigoHTTP) + ")" : std::string();
+  auto recusar = [&](const std::string& AFalta) {
+    throw EVozuDFeException(CreateTexto, "Erro ao obter resposta do webservice.\r\n" + AFalta + http + ": " +
+                                             TrechoDaResposta(RetornoWS));
+  };
+  // Nothing came: the base's own text says so, and the status when it was
+  // no success (a redirect not followed, an error page without a body).
+  if (vero::rtl::Trim(RetornoWS).empty()) {
+    if (FPCodigoHTTP > 0 && (FPCodigoHTTP < 200 || FPCodigoHTTP > 202))
+      throw EVozuDFeException(CreateTexto, "Erro ao obter resposta do webservice.\r\nResposta vazia" + http + ".");
+    throw EVozuDFeException(CreateTexto, "Erro ao obter resposta do webservice.");
+  }
+  try {
+    TVozuXmlDocument documento;
+    documento.LoadFromXml(RetornoWS);
+  } catch (const std::exception&) {
+    recusar("A resposta não é XML");
+  }
+  const std::vector<std::string> elementos = ElementosResposta();
+  if (elementos.empty() || !ConteudoResposta(elementos).empty()) return;
+  std::string nomes;
+  for (const std::string& e : elementos) nomes += (nomes.empty() ? "" : " ou ") + e;
+  recusar("A resposta não traz o elemento " + nomes);
+}
+
+void TDFeWebService::ConferirChaveDaResposta(const std::vector<std::string>& APedidas, const std::string& ARecebida) {
+  const std::string recebida = vero::rtl::Trim(ARecebida);
+  if (recebida.empty()) return;
+  std::vector<std::string> pedidas;
+  for (const std::string& p : APedidas) {
+    const std::string chave = vero::rtl::Trim(p);
+    if (chave == recebida) return;
+    if (std::find(pedidas.begin(), pedidas.end(), chave) == pedidas.end()) pedidas.push_back(chave);
+  }
+  std::string lista;
+  for (const std::string& p : pedidas) lista += (lista.empty() ? "" : ", ") + p;
+  throw EVozuDFeException(CreateTexto, "Resposta de outro documento: " +
+                                           std::string(pedidas.size() > 1 ? "chaves pedidas " : "chave pedida ") +
+                                           lista + ", chave recebida " + recebida + ".");
 }
 
 std::string TDFeWebService::ConteudoResposta(const std::vector<std::string>& AChaves) const {
@@ -321,6 +380,7 @@ bool TDFeWebService::Executar() {
     try {
       try {
         EnviarDados();
+        ConferirResposta();
         resultado = TratarResposta();
         if (DFe().OnTransmitted) DFe().OnTransmitted(EnvelopeSoap, DFe().SSL().HTTPResultCode());
       } catch (...) {

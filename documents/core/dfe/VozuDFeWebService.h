@@ -42,6 +42,18 @@ class TDFeWebService {
   virtual void SalvarResposta();
   virtual void FinalizarServico();
   virtual void VerificarSemResposta();
+  // The answer as it came, before the service reads it: an empty body ends
+  // in EVozuDFeException "Erro ao obter resposta do webservice." (with the
+  // HTTP status when it was no success, as a redirect not followed); a body
+  // that is not XML, or one without any element of ElementosResposta (or
+  // with none holding content), in the same text followed by what was
+  // missing, the HTTP status and a short excerpt of the answer. Executar
+  // runs it.
+  virtual void ConferirResposta();
+  // The elements a service's answer brings its message in, any of them (by
+  // local name, letter case ignored, as ConteudoResposta finds them); empty
+  // for a service that takes any XML.
+  virtual std::vector<std::string> ElementosResposta() const { return {}; }
   virtual std::string ObterUrlWsdl();
   virtual void AssinarXML(const std::string& AXML, const std::string& docElement, const std::string& infElement,
                           const std::string& MsgErro, const std::string& SignatureNode = "",
@@ -90,12 +102,20 @@ class TDFeWebService {
   TConfiguracoes* Configuracoes() const { return FPConfiguracoes; }
 
  protected:
+  // A protocol or event answer that names another document than the ones
+  // asked for is refused (EVozuDFeException, "Resposta de outro
+  // documento"); an answer without the field passes. Every family's query
+  // and event answers go through it before anything is taken or saved.
+  static void ConferirChaveDaResposta(const std::vector<std::string>& APedidas, const std::string& ARecebida);
+
   bool UsaIntegrador() const;
   TVozuDFe& DFe();
   TConfiguracoes& Conf();
 
   TConfiguracoes* FPConfiguracoes = nullptr;
   TVozuDFe* FPDFeOwner = nullptr;
+  // The HTTP status of the last answer; 0 when the way it came has none.
+  int32_t FPCodigoHTTP = 0;
 
  private:
   void Transmitir(int32_t& AHttpCode, int32_t& AInternalCode);

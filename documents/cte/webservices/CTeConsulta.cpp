@@ -95,9 +95,23 @@ std::string TCTeConsulta::GerarUFSoap() { return "<cUF>" + std::to_string(cUF) +
 bool TCTeConsulta::TratarResposta() {
   fRetorno = std::make_unique<TRetConsSitCTe>();
   TRetConsSitCTe& retorno = *fRetorno;
-  RetWS = vero::foundation::SeparaDados(RetornoWS, "cteConsultaCTResult");
+  RetWS = vero::foundation::SeparaDadosArray(ElementosResposta(), RetornoWS);
   retorno.XmlRetorno = RetWS;
   retorno.LerXml();
+  // An answer about another key must not settle this one's situation.
+  if (!fCTeChave.empty()) {
+    const std::vector<std::string> pedida = {fCTeChave};
+    ConferirChaveDaResposta(pedida, retorno.chCTe);
+    ConferirChaveDaResposta(pedida, retorno.protCTe().chDFe);
+    ConferirChaveDaResposta(pedida, retorno.retCancCTe().chCTe);
+    TRetEventoCTeCollection& processados = retorno.procEventoCTe();
+    for (int e = 0; e < processados.Count(); ++e) {
+      const TRetEventoCTe& evento = processados.Items(e)->RetEventoCTe;
+      ConferirChaveDaResposta(pedida, evento.InfEvento.chCTe);
+      for (int r = 0; r < evento.retEvento.Count(); ++r)
+        ConferirChaveDaResposta(pedida, evento.retEvento.Items(r)->RetInfEvento.chCTe);
+    }
+  }
   versao = retorno.versao;
   tpAmb = retorno.tpAmb;
   verAplic = retorno.verAplic;

@@ -72,7 +72,7 @@ std::string TDistribuicaoDFe::GerarPathDistribuicao(const TdocZipCollectionItem&
 }
 
 bool TDistribuicaoDFe::TratarResposta() {
-  RetWS = vero::foundation::SeparaDados(RetornoWS, "cteDistDFeInteresseResult");
+  RetWS = vero::foundation::SeparaDadosArray(ElementosResposta(), RetornoWS);
   retDistDFeInt->XmlRetorno = RetWS;
   retDistDFeInt->LerXml();
   auto& zips = retDistDFeInt->docZip;

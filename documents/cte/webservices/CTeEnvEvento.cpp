@@ -151,11 +151,15 @@ void TCTeEnvEvento::DefinirEnvelopeSoap() {
 
 bool TCTeEnvEvento::TratarResposta() {
   Evento->idLote = idLote;
-  RetWS = vero::foundation::SeparaDados(RetornoWS, "cteRecepcaoEventoResult");
+  RetWS = vero::foundation::SeparaDadosArray(ElementosResposta(), RetornoWS);
   // Reading appends this request's answers after the earlier events' ones.
   const int antes = EventoRetorno->retEvento.Count();
   EventoRetorno->XmlRetorno = RetWS;
   EventoRetorno->LerXml();
+  // Each event goes alone: an answer for another document is no answer to it.
+  const std::vector<std::string> pedida = {Evento->Evento.Items(Indice)->InfEvento.chCTe};
+  for (int i = antes; i < EventoRetorno->retEvento.Count(); ++i)
+    ConferirChaveDaResposta(pedida, EventoRetorno->retEvento.Items(i)->RetInfEvento.chCTe);
   cStat = EventoRetorno->cStat;
   xMotivo = EventoRetorno->xMotivo;
   tpAmb = EventoRetorno->tpAmb;

@@ -89,7 +89,7 @@ void TCTeInutilizacao::DefinirDadosMsg() {
 }
 
 bool TCTeInutilizacao::TratarResposta() {
-  RetWS = vero::foundation::SeparaDados(RetornoWS, "cteInutilizacaoCTResult");
+  RetWS = vero::foundation::SeparaDadosArray(ElementosResposta(), RetornoWS);
   TRetInutCTe retorno;
   retorno.Leitor().SetArquivo(vero::foundation::UTF8ToNativeString(vero::foundation::ParseText(RetWS)));
   retorno.LerXml();
@@ -210,8 +210,7 @@ void TCTeConsultaCadastro::DefinirEnvelopeSoap() {
 }
 
 bool TCTeConsultaCadastro::TratarResposta() {
-  RetWS = vero::foundation::SeparaDadosArray({"consultaCadastro2Result", "nfeResultMsg", "consultaCadastro4Result"},
-                                             RetornoWS);
+  RetWS = vero::foundation::SeparaDadosArray(ElementosResposta(), RetornoWS);
   VerificarSemResposta();
   RetConsCad->XmlRetorno = RetWS;
   RetConsCad->LerXml();

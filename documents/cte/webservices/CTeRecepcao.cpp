@@ -185,10 +185,7 @@ void TCTeRecepcao::DefinirDadosMsg() {
 }
 
 bool TCTeRecepcao::TratarResposta() {
-  RetWS = vero::foundation::SeparaDadosArray({"cteRecepcaoLoteResult", "cteRecepcaoOSResult", "cteOSRecepcaoResult",
-                                              "cteRecepcaoOSCTResult", "cteRecepcaoSincResult",
-                                              "CTeRecepcaoGTVeResult", "cteRecepcaoSimpResult", "cteRecepcaoResult"},
-                                             RetornoWS);
+  RetWS = vero::foundation::SeparaDadosArray(ElementosResposta(), RetornoWS);
   const TModeloCTe modelo = ConfiguracoesCTe().Geral().ModeloDF();
   if (modelo == TModeloCTe::moCTe && !Sincrono) {
     CTeRetorno->XmlRetorno = RetWS;
@@ -407,7 +404,7 @@ void TCTeConsultaRecibo::DefinirServicoEAction() {
 }
 
 void TCTeConsultaRecibo::LerRetorno() {
-  RetWS = vero::foundation::SeparaDados(RetornoWS, "cteRetRecepcaoResult");
+  RetWS = vero::foundation::SeparaDadosArray(ElementosResposta(), RetornoWS);
   CTeRetorno->Leitor.SetArquivo(vero::foundation::UTF8ToNativeString(vero::foundation::ParseText(RetWS)));
   CTeRetorno->LerXml();
   CopiarRecibo(*CTeRetorno, versao, tpAmb, verAplic, cStat, cUF, xMotivo, cMsg, xMsg);

@@ -113,7 +113,7 @@ void TCTeStatusServico::DefinirDadosMsg() {
 }
 
 bool TCTeStatusServico::TratarResposta() {
-  RetWS = vero::foundation::SeparaDados(RetornoWS, "cteStatusServicoCTResult");
+  RetWS = vero::foundation::SeparaDadosArray(ElementosResposta(), RetornoWS);
   RetWS = vero::rtl::StringReplace(RetWS, "retConsStatServCte", "retConsStatServCTe", vero::rtl::rfReplaceAll);
   TRetConsStatServ retorno("CTe");
   retorno.XmlRetorno = RetWS;

@@ -70,6 +70,7 @@ class TCTeStatusServico : public TCTeWebService {
   void DefinirURL() override;
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
+  std::vector<std::string> ElementosResposta() const override { return {"cteStatusServicoCTResult"}; }
   std::string GerarMsgLog() override;
   std::string GerarMsgErro(const std::exception& E) override;
   void Clear() override;
@@ -98,6 +99,10 @@ class TCTeRecepcao : public TCTeWebService {
   void DefinirURL() override;
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
+  std::vector<std::string> ElementosResposta() const override {
+    return {"cteRecepcaoLoteResult", "cteRecepcaoOSResult",   "cteOSRecepcaoResult",   "cteRecepcaoOSCTResult",
+            "cteRecepcaoSincResult", "CTeRecepcaoGTVeResult", "cteRecepcaoSimpResult", "cteRecepcaoResult"};
+  }
   std::string GerarMsgLog() override;
   std::string GerarPrefixoArquivo() override;
   void Clear() override;
@@ -139,6 +144,7 @@ class TCTeConsultaRecibo : public TCTeWebService {
   void InicializarServico() override;
   void DefinirServicoEAction() override;
   void DefinirURL() override;
+  std::vector<std::string> ElementosResposta() const override { return {"cteRetRecepcaoResult"}; }
 
   TConhecimentos* Conhecimentos;
   std::string versao;
@@ -206,6 +212,7 @@ class TCTeConsulta : public TCTeWebService {
   void DefinirURL() override;
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
+  std::vector<std::string> ElementosResposta() const override { return {"cteConsultaCTResult"}; }
   std::string GerarMsgLog() override;
   std::string GerarUFSoap() override;
   std::string GerarPrefixoArquivo() override;
@@ -246,6 +253,7 @@ class TCTeInutilizacao : public TCTeWebService {
   void DefinirURL() override;
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
+  std::vector<std::string> ElementosResposta() const override { return {"cteInutilizacaoCTResult"}; }
   std::string GerarMsgLog() override;
   std::string GerarPrefixoArquivo() override;
   void Clear() override;
@@ -280,6 +288,9 @@ class TCTeConsultaCadastro : public TCTeWebService {
   void DefinirDadosMsg() override;
   void DefinirEnvelopeSoap() override;
   bool TratarResposta() override;
+  std::vector<std::string> ElementosResposta() const override {
+    return {"consultaCadastro2Result", "nfeResultMsg", "consultaCadastro4Result"};
+  }
   void FinalizarServico() override;
   std::string GerarMsgLog() override;
   std::string GerarUFSoap() override;
@@ -316,6 +327,7 @@ class TCTeEnvEvento : public TCTeWebService {
   void DefinirDadosMsg() override;
   void DefinirEnvelopeSoap() override;
   bool TratarResposta() override;
+  std::vector<std::string> ElementosResposta() const override { return {"cteRecepcaoEventoResult"}; }
   std::string GerarMsgLog() override;
   std::string GerarPrefixoArquivo() override;
   void Clear() override;
@@ -347,6 +359,7 @@ class TDistribuicaoDFe : public TCTeWebService {
   void DefinirURL() override;
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
+  std::vector<std::string> ElementosResposta() const override { return {"cteDistDFeInteresseResult"}; }
   std::string GerarMsgLog() override;
   std::string GerarMsgErro(const std::exception& E) override;
   void Clear() override;

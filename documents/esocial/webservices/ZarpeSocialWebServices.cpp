@@ -153,7 +153,7 @@ void TeSocialWebService::DefinirEnvelopeSoap() {
 }
 
 std::string TeSocialWebService::LerResultado() {
-  RetWS = ConteudoResposta({Operacao() + "Result"});
+  RetWS = ConteudoResposta(ElementosResposta());
   return vero::foundation::ParseText(RetWS, true, true);
 }
 

@@ -54,6 +54,11 @@ class TeSocialWebService : public TDFeWebService {
   std::string GerarVersaoDadosSoap() override;
   std::string GerarPrefixoArquivo() override;
   void Clear() override;
+  // The operation's result element.
+  std::vector<std::string> ElementosResposta() const override { return {Operacao() + "Result"}; }
+  // The answer readers refuse what is not their message themselves, naming
+  // the root they miss and the answer (RespostaRecebida).
+  void ConferirResposta() override {}
 
   TStatuseSocial Status = TStatuseSocial::stIdle;
   TLayOuteSocial Layout = TLayOuteSocial::LayEnvioLoteEventos;

@@ -102,8 +102,10 @@ void TGNREWebService::AplicarLinha() {
   cUF = ConfiguracoesGNRE().WebServices().UFCodigo();
 }
 
+std::vector<std::string> TGNREWebService::ElementosResposta() const { return {fServico->Resposta}; }
+
 std::string TGNREWebService::Mensagem() const {
-  return vero::foundation::ParseText(ConteudoResposta({fServico->Resposta}));
+  return vero::foundation::ParseText(ConteudoResposta(ElementosResposta()));
 }
 
 void TGNREWebService::InicializarServico() {

@@ -53,6 +53,8 @@ class TGNREWebService : public TDFeWebService {
   std::string ObterUrlWsdl() override;
   std::string GerarVersaoDadosSoap() override;
   std::string GerarMsgLog() override;
+  // The row's answer element.
+  std::vector<std::string> ElementosResposta() const override;
 
   TStatusGNRE Status = TStatusGNRE::stGNREIdle;
   TLayOutGNRE Layout = TLayOutGNRE::LayGNRERecepcao;

@@ -184,6 +184,10 @@ std::string TMDFeWebService::GerarVersaoDadosSoap() {
   return "<versaoDados>" + VersaoServico + "</versaoDados>";
 }
 
+std::vector<std::string> TMDFeWebService::ElementosResposta() const {
+  return {fServico->Resultado.begin(), fServico->Resultado.end()};
+}
+
 std::string TMDFeWebService::Resultado() const {
   std::vector<std::string> chaves(fServico->Resultado.begin(), fServico->Resultado.end());
   return vero::foundation::SeparaDadosArray(chaves, RetornoWS);

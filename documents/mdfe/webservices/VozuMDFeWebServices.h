@@ -59,6 +59,8 @@ class TMDFeWebService : public TDFeWebService {
   void DefinirURL() override;
   void FinalizarServico() override;
   std::string GerarVersaoDadosSoap() override;
+  // The row's result elements.
+  std::vector<std::string> ElementosResposta() const override;
 
   TStatusMDFe Status = TStatusMDFe::stMDFeOcioso;
   TLayOutMDFe Layout = TLayOutMDFe::LayMDFeStatusServico;
@@ -308,6 +310,8 @@ class TMDFeEnvioWebService : public TMDFeWebService {
   void DefinirURL() override;
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
+  // Sends what the caller gives: any XML answer is its result.
+  std::vector<std::string> ElementosResposta() const override { return {}; }
   std::string GerarMsgErro(const std::exception& E) override;
   std::string GerarVersaoDadosSoap() override;
   void Clear() override;

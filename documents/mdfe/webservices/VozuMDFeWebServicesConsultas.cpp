@@ -166,6 +166,19 @@ bool TMDFeConsulta::TratarResposta() {
   RetWS = Resultado();
   r.XmlRetorno = RetWS;
   r.LerXml();
+  // An answer about another key must not settle this one's situation.
+  if (!fMDFeChave.empty()) {
+    const std::vector<std::string> pedida = {fMDFeChave};
+    ConferirChaveDaResposta(pedida, r.chMDFe);
+    ConferirChaveDaResposta(pedida, r.protMDFe().chDFe);
+    if (TRetEventoMDFeCollection* processados = r.procEventoMDFe())
+      for (int e = 0; e < processados->Count(); ++e) {
+        const TRetEventoMDFe& evento = processados->Items(e)->RetEventoMDFe;
+        ConferirChaveDaResposta(pedida, evento.InfEvento.chMDFe);
+        for (int j = 0; j < evento.retEvento.Count(); ++j)
+          ConferirChaveDaResposta(pedida, evento.retEvento.Items(j)->RetInfEvento.chMDFe);
+      }
+  }
   versao = r.versao;
   tpAmb = r.tpAmb;
   verAplic = r.verAplic;
@@ -394,6 +407,10 @@ bool TMDFeEnvEvento::TratarResposta() {
   EventoRetorno = std::make_unique<TRetEventoMDFe>();
   EventoRetorno->XmlRetorno = vero::foundation::ParseText(RetWS);
   EventoRetorno->LerXml();
+  std::vector<std::string> pedidas;
+  for (int i = 0; i < Evento->Evento.Count(); ++i) pedidas.push_back(Evento->Evento.Items(i)->InfEvento.chMDFe);
+  for (int j = 0; j < EventoRetorno->retEvento.Count(); ++j)
+    ConferirChaveDaResposta(pedidas, EventoRetorno->retEvento.Items(j)->RetInfEvento.chMDFe);
   cStat = EventoRetorno->cStat;
   xMotivo = EventoRetorno->xMotivo;
   Msg = xMotivo;

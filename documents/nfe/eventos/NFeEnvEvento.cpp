@@ -265,7 +265,7 @@ std::string TNFeEnvEvento::GerarPathEvento(const std::string& ACNPJ, const std::
 
 bool TNFeEnvEvento::TratarResposta() {
   fEventoNFe.idLote = idLote;
-  RetWS = ConteudoResposta({"nfeRecepcaoEventoResult", "nfeRecepcaoEventoNFResult", "nfeResultMsg"});
+  RetWS = ConteudoResposta(ElementosResposta());
   VerificarSemResposta();
   EventoRetorno->XmlRetorno = RetWS;
   EventoRetorno->LerXml();

@@ -33,6 +33,9 @@ class TNFeEnvEvento : public TNFeWebService {
   void DefinirDadosMsg() override;
   void ConfigurarIntegrador() override;
   bool TratarResposta() override;
+  std::vector<std::string> ElementosResposta() const override {
+    return {"nfeRecepcaoEventoResult", "nfeRecepcaoEventoNFResult", "nfeResultMsg"};
+  }
   std::string GerarMsgLog() override;
   std::string GerarPrefixoArquivo() override;
 

@@ -146,11 +146,11 @@ std::string TReinfWebService::GerarPrefixoArquivo() {
   return vero::rtl::FormatDateTime("yyyymmddhhnnss", vero::rtl::Now());
 }
 
-bool TReinfWebService::UsaREST() {
-  return static_cast<int>(ConfiguracoesReinf().Geral().VersaoDF()) > static_cast<int>(TVersaoReinf::v1_05_01);
+bool TReinfWebService::UsaREST() const {
+  return static_cast<int>(fReinf.Configuracoes().Geral().VersaoDF()) > static_cast<int>(TVersaoReinf::v1_05_01);
 }
 
-std::string TReinfWebService::Operacao() {
+std::string TReinfWebService::Operacao() const {
   const bool antiga = fChamada.OperacaoAntiga != nullptr &&
                       static_cast<int>(Versao) <= static_cast<int>(TVersaoReinf::v1_05_00);
   return (antiga ? fChamada.OperacaoAntiga : fChamada.Operacao) + Variante();
@@ -173,16 +173,21 @@ std::string TReinfWebService::Envelope(const std::string& ACorpo) {
          ACorpo + "</soap:Body></soap:Envelope>";
 }
 
-std::string TReinfWebService::Resultado() {
+std::vector<std::string> TReinfWebService::ElementosResposta() const {
   if (UsaREST()) {
-    if (*fChamada.ResultadoREST == '\0') return RetornoWS;
-    return ConteudoResposta({fChamada.ResultadoREST});
+    if (*fChamada.ResultadoREST == '\0') return {};
+    return {fChamada.ResultadoREST};
   }
   std::vector<std::string> chaves;
   const std::string operacao = Operacao();
   for (const char* nome : fChamada.ResultadoSOAP)
     chaves.push_back(*nome == '*' ? operacao + (nome + 1) : std::string(nome));
-  return ConteudoResposta(chaves);
+  return chaves;
+}
+
+std::string TReinfWebService::Resultado() {
+  if (UsaREST() && *fChamada.ResultadoREST == '\0') return RetornoWS;
+  return ConteudoResposta(ElementosResposta());
 }
 
 std::string TReinfWebService::ParaLeitor(const std::string& ATexto) {

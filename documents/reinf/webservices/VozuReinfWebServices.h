@@ -61,6 +61,8 @@ class TReinfWebService : public TDFeWebService {
   void DefinirServicoEAction() override;
   void FinalizarServico() override;
   std::string GerarPrefixoArquivo() override;
+  // The row's answer elements: REST's one, or SOAP's with the operation.
+  std::vector<std::string> ElementosResposta() const override;
 
   TStatusReinf Status = TStatusReinf::stIdle;
   TLayOutReinf Layout = TLayOutReinf::LayEnvioLoteEventos;
@@ -72,10 +74,10 @@ class TReinfWebService : public TDFeWebService {
 
  protected:
   // Ordinal above 4: the configured layout talks REST.
-  bool UsaREST();
+  bool UsaREST() const;
   // The operation of this call with its variant (the receipt consult's
   // event number).
-  std::string Operacao();
+  std::string Operacao() const;
   virtual std::string Variante() const { return {}; }
   void Transmissao(const std::string& AXML, TEventosReinf ATipo);
   // MimeType and status handling of a REST exchange.

@@ -35,8 +35,8 @@ class OperacoesBlocoXBordas : public ::testing::Test {
   TRivaVivudE_WebServices ws{componente};
 };
 
-// A result element with nothing in it, or blanks only, is no answer: false,
-// and the fields of the call before are gone.
+// A result element with nothing in it, or blanks only, is no answer:
+// refused naming the element, and the fields of the call before are gone.
 TEST_F(OperacoesBlocoXBordas, AnEmptyResultIsNoAnswer) {
   TCancelarArquivoBlocoX& op = ws.CancelarArquivo();
   op.SetXML("<Manutencao Versao=\"1.0\"><Mensagem><Recibo>R</Recibo><Motivo>M</Motivo></Mensagem></Manutencao>");
@@ -46,7 +46,16 @@ TEST_F(OperacoesBlocoXBordas, AnEmptyResultIsNoAnswer) {
     ASSERT_TRUE(op.Executar());
     ASSERT_EQ(op.SituacaoProcCod, 4);
     Responder(texto);
-    EXPECT_FALSE(op.Executar());
+    try {
+      op.Executar();
+      ADD_FAILURE() << "taken";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("Erro ao obter resposta do webservice.\r\nA resposta não traz o elemento "
+                                            "CancelarArquivoResult (HTTP 200): <?xml",
+                                            0),
+                0u)
+          << e.what();
+    }
     EXPECT_EQ(op.SituacaoOperCod, 0);
     EXPECT_EQ(op.SituacaoOperStr, "");
     EXPECT_EQ(op.Recibo, "");

@@ -283,8 +283,18 @@ TEST_F(OperacoesBlocoX, SemResultadoOuRaizDesconhecida) {
   ASSERT_TRUE(op.Executar());
   ASSERT_EQ(op.Recibo, "ARQ2024000123");
 
+  // An answer without its result is refused before it is read.
   servidor.DefinirFalhas({{"blocox", {{"modo", "semResultado"}}}});
-  EXPECT_FALSE(op.Executar());
+  try {
+    op.Executar();
+    ADD_FAILURE() << "taken";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Erro ao obter resposta do webservice.\r\nA resposta não traz o elemento "
+                                          "ConsultarProcessamentoArquivoResult (HTTP 200): <?xml",
+                                          0),
+              0u)
+        << e.what();
+  }
   EXPECT_EQ(op.Recibo, "");
   EXPECT_EQ(op.SituacaoOperCod, 0);
   EXPECT_EQ(op.SituacaoProcStr, "");

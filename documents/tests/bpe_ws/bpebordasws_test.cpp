@@ -147,10 +147,13 @@ TEST_F(BordasWSBPe, AnswersWithoutTheResultFailWithTheBaseText) {
     std::string erro;
   } casos[] = {
       {"bpeconsulta", {{"modo", "vazio"}}, cSemResposta},
-      {"bpeconsulta", {{"modo", "resposta"}, {"corpo", semResultado}}, std::string(cSemResposta) + "\r\n" + semResultado},
+      {"bpeconsulta", {{"modo", "resposta"}, {"corpo", semResultado}},
+       std::string(cSemResposta) +
+           "\r\nA resposta não traz o elemento bpeResultMsg ou bpeConsultaBPResult (HTTP 200): " + semResultado},
       {"bperecepcaoevento", {{"modo", "vazio"}}, cSemResposta},
       {"bperecepcaoevento", {{"modo", "resposta"}, {"corpo", semResultado}},
-       std::string(cSemResposta) + "\r\n" + semResultado},
+       std::string(cSemResposta) +
+           "\r\nA resposta não traz o elemento bpeResultMsg ou bpeRecepcaoEventoResult (HTTP 200): " + semResultado},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.servico) + " " + c.falha.dump());
@@ -236,13 +239,16 @@ TEST_F(BordasWSBPe, EventReturnGroupsOf136And155AreProcessed) {
   }
 }
 
+// An event answer for another key is refused as an answer of another
+// document; nothing of it reaches the event's group or a file.
 TEST_F(BordasWSBPe, EventAnswerForAnotherKeyLeavesTheReturnGroup) {
   const std::string chave = NovaChave();
   TInfEventoCollectionItem& item = Cancelamento(chave);
-  Roteiro("bperecepcaoevento", RetEnvEvento(135, NovaChave()));
-  EXPECT_TRUE(ws.EnvEvento->Executar()) << ws.EnvEvento->Msg;
-  EXPECT_EQ(ws.EnvEvento->cStat, 135);
-  EXPECT_EQ(ws.EnvEvento->xMotivo, "Lote de evento processado");
+  const std::string outra = NovaChave();
+  Roteiro("bperecepcaoevento", RetEnvEvento(135, outra));
+  EXPECT_EQ(Erro([&] { ws.EnvEvento->Executar(); }),
+            "Resposta de outro documento: chave pedida " + chave + ", chave recebida " + outra + ".");
+  EXPECT_EQ(ws.EnvEvento->cStat, 0);
   EXPECT_EQ(item.RetInfEvento.cStat, 0);
   EXPECT_EQ(item.RetInfEvento.nProt, "");
   EXPECT_EQ(item.RetInfEvento.XML, "");

@@ -229,6 +229,51 @@ TEST(ChaveAcesso, MontarWritesEachFieldAtItsWidth) {
   EXPECT_TRUE(ValidarChaveAcesso(site));
 }
 
+// A field outside its place would shift the rest of the key ("-" inside, a
+// 45-character key); each is refused by name, and the last value that fits
+// still builds a 44-character key.
+TEST(ChaveAcesso, MontarRefusesAFieldThatDoesNotFit) {
+  struct Caso {
+    int uf, serie, numero, tpEmis, codigo, modelo, site;
+    const char* campo;  // empty: the key is built
+  };
+  const Caso casos[] = {
+      {35, -1, 1, 1, 12345678, 57, -1, "Série"},
+      {35, 1000, 1, 1, 12345678, 57, -1, "Série"},
+      {35, 999, 1, 1, 12345678, 57, -1, ""},
+      {35, 1, -5, 1, 12345678, 55, -1, "Número"},
+      {35, 1, 1000000000, 1, 12345678, 55, -1, "Número"},
+      {35, 1, 999999999, 1, 12345678, 55, -1, ""},
+      {35, 1, 1, 1, 100000000, 55, -1, "Código numérico"},
+      {35, 1, 1, 1, 99999999, 55, -1, ""},
+      {35, 1, 1, 1, 12345678, 62, 4, "Código numérico"},
+      {35, 1, 1, 1, 1234567, 62, 10, "Código do site"},
+      {35, 1, 1, 10, 12345678, 55, -1, "Tipo de emissão"},
+      {35, 1, 1, -1, 12345678, 55, -1, "Tipo de emissão"},
+      {350, 1, 1, 1, 12345678, 55, -1, "UF"},
+      {35, 1, 1, 1, 12345678, 100, -1, "Modelo"},
+  };
+  for (const Caso& c : casos) {
+    const auto montar = [&] {
+      return MontarChaveAcesso(c.uf, EncodeDate(2026, 2, 10), "11222333000181", c.serie, c.numero, c.tpEmis,
+                               c.codigo, c.modelo, c.site);
+    };
+    if (*c.campo == '\0') {
+      const std::string chave = montar();
+      EXPECT_EQ(chave.size(), 44u) << chave;
+      EXPECT_TRUE(ValidarChaveAcesso(chave)) << chave;
+      continue;
+    }
+    try {
+      const std::string chave = montar();
+      ADD_FAILURE() << c.campo << ": built " << chave;
+    } catch (const vero::rtl::EArgumentOutOfRangeException& e) {
+      EXPECT_EQ(e.Message().rfind(std::string(c.campo) + " ", 0), 0u) << e.Message();
+      EXPECT_NE(e.Message().find("não cabe na chave de acesso"), std::string::npos) << e.Message();
+    }
+  }
+}
+
 TEST(ChaveAcesso, MontarDrawsAUsableCodeForZeroAndMinusOne) {
   for (int codigo : {0, -1}) {
     for (int i = 0; i < 200; ++i) {

@@ -87,6 +87,13 @@ class TStatusTeste : public TDFeWebService {
   int Cabecalhos = 0, Finalizados = 0;
 };
 
+// The same call naming the elements its answer comes in.
+class TStatusComElemento : public TStatusTeste {
+ public:
+  using TStatusTeste::TStatusTeste;
+  std::vector<std::string> ElementosResposta() const override { return {"nfeStatusServicoNF2Result", "nfeResultMsg"}; }
+};
+
 // Overrides nothing.
 class TChamadaVazia : public TDFeWebService {
  public:
@@ -296,6 +303,65 @@ TEST_F(WebService, ServerFailures) {
   }
 }
 
+// What comes instead of the service's message is refused before the family
+// reads it, naming what was missing, the HTTP status and the answer's start
+// (never more than an excerpt); the family's reader never sees it.
+TEST_F(WebService, AnswerThatIsNotTheServicesMessageIsRefused) {
+  const std::string inicio = "Erro ao obter resposta do webservice.\r\n";
+  const std::string outroElemento =
+      "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
+      "<outraOperacaoResult><retOutro><cStat>100</cStat></retOutro></outraOperacaoResult></soap:Body></soap:Envelope>";
+  const std::string pagina =
+      "<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML 2.0//EN\">\r\n<html><head>\r\n<title>503 Service Unavailable</title>"
+      "\r\n</head><body>\r\n<h1>Service Unavailable</h1>\r\n<p>The server is temporarily unable to service your "
+      "request.<br>\r\n</p>\r\n</body></html>\r\n";
+  struct Caso {
+    std::string resposta;
+    int32_t http;
+    std::string mensagem;  // empty: the call goes through
+  };
+  const Caso casos[] = {
+      {"", 200, "Erro ao obter resposta do webservice."},
+      {" \r\n\t", 200, "Erro ao obter resposta do webservice."},
+      {"", 302, inicio + "Resposta vazia (HTTP 302)."},
+      {"<a/>", 0, inicio + "A resposta não traz o elemento nfeStatusServicoNF2Result ou nfeResultMsg: <a/>"},
+      {"servico indisponivel", 200, inicio + "A resposta não é XML (HTTP 200): servico indisponivel"},
+      {pagina, 200, inicio + "A resposta não é XML (HTTP 200): " + std::string(pagina.substr(0, 200)) + "..."},
+      {"<retConsStatServ><cStat>107</cStat>", 200,
+       inicio + "A resposta não é XML (HTTP 200): <retConsStatServ><cStat>107</cStat>"},
+      {outroElemento, 202,
+       inicio + "A resposta não traz o elemento nfeStatusServicoNF2Result ou nfeResultMsg (HTTP 202): " +
+           outroElemento.substr(0, 200) + "..."},
+      {RespostaSoap(""), 200,
+       inicio + "A resposta não traz o elemento nfeStatusServicoNF2Result ou nfeResultMsg (HTTP 200): " +
+           RespostaSoap("").substr(0, 200)},
+      {RespostaSoap(cRetorno), 200, ""},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.resposta);
+    dfe.OnTransmit = [&](const std::string&, const std::string&, const std::string&, const std::string&,
+                         std::string& AResposta, int32_t& AHttp, int32_t&) {
+      AResposta = caso.resposta;
+      AHttp = caso.http;
+    };
+    TStatusComElemento ws(&dfe);
+    if (caso.mensagem.empty()) {
+      EXPECT_TRUE(ws.Executar());
+      EXPECT_EQ(ws.Msg, "Servico em Operacao");
+      continue;
+    }
+    std::string mensagem = Mensagem([&] { ws.Executar(); });
+    // Control characters of the excerpt are blanks.
+    std::string esperada = caso.mensagem;
+    for (size_t i = inicio.size(); i < esperada.size(); ++i)
+      if (static_cast<unsigned char>(esperada[i]) < 0x20) esperada[i] = ' ';
+    EXPECT_EQ(mensagem, esperada);
+    EXPECT_LE(mensagem.size(), inicio.size() + 120 + 200 + 3);
+    // The family's reader never ran.
+    EXPECT_EQ(ws.RetWS, "");
+  }
+}
+
 TEST_F(WebService, TransmitErrorRetriesAndHandling) {
   int chamadas = 0;
   std::vector<std::string> recebidos;
@@ -326,7 +392,8 @@ TEST_F(WebService, TransmitErrorRetriesAndHandling) {
   chamadas = 0;
   dfe.OnTransmitError = [&](int32_t, int32_t, const std::string&, const std::string&, const std::string&, bool&,
                             bool& ATratado) { ATratado = true; };
-  EXPECT_EQ(Mensagem([&] { ws.Executar(); }), "Erro ao obter resposta do webservice.\r\nparcial");
+  EXPECT_EQ(Mensagem([&] { ws.Executar(); }),
+            "Erro ao obter resposta do webservice.\r\nA resposta não é XML (HTTP 503): parcial");
   EXPECT_EQ(chamadas, 1);
   EXPECT_EQ(ws.RetWS, "");
 

@@ -231,15 +231,24 @@ TEST_F(ServicosGNRE, FailuresOfTheServiceAndItsAnswers) {
   EXPECT_NE(http.find("500"), std::string::npos) << http;
   EXPECT_EQ(gnre.Estados.back(), 0);
 
-  // An answer without its element reads as no code.
+  // An answer without its element is no answer: refused, naming it, never
+  // read as a blank code.
   servidor.DefinirFalhas({{"gnreloterecepcao", {{"semResposta", true}}}});
-  EXPECT_EQ(Erro([&] { servicos.Envia(); }), "");
+  EXPECT_EQ(Erro([&] { servicos.Envia(); })
+                .rfind("Erro ao obter resposta do webservice.\r\nA resposta não traz o elemento processarResponse "
+                       "(HTTP 200): <?xml",
+                       0),
+            0u);
   EXPECT_EQ(servicos.Enviar->codigo, 0);
 
   servidor.DefinirFalhas({{"gnreresultadolote", {{"semResposta", true}}}});
   gnre.ConfiguracoesGNRE().WebServices().SetTentativas(1);
-  EXPECT_EQ(Erro([&] { servicos.Envia(); }), "\r");
-  EXPECT_EQ(Pedidos("gnreresultadolote").size(), 2u);
+  EXPECT_EQ(Erro([&] { servicos.Envia(); })
+                .rfind("Erro ao obter resposta do webservice.\r\nA resposta não traz o elemento gnreRespostaMsg "
+                       "(HTTP 200): <?xml",
+                       0),
+            0u);
+  EXPECT_EQ(Pedidos("gnreresultadolote").size(), 1u);
 
   servidor.DefinirFalhas({{"gnreresultadolote", {{"codigo", 403}}}});
   EXPECT_EQ(Erro([&] { servicos.Envia(); }), "Lote processado\rDocumento de origem invalido");

@@ -78,15 +78,16 @@ TEST_F(RespostaSoap, EveryEnvelopeFormGivesEachServiceItsAnswer) {
 }
 
 // A well-formed answer without the result element keeps the service's own
-// error, with the answer after it.
+// error, naming the elements looked for, with the answer's start after it.
 TEST_F(RespostaSoap, AnAnswerWithoutTheResultElementIsTheEmptyAnswerError) {
   servidor.DefinirFalhas({{"nfestatusservico4", {{"modo", "envelope"}, {"forma", "semResultado"}}}});
   try {
     nfe.WebServices().StatusServico().Executar();
     ADD_FAILURE() << "no error";
   } catch (const EVozuDFeException& e) {
-    EXPECT_EQ(e.Message().rfind("Erro ao obter resposta do webservice.\r\n<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-                                "<soap:Envelope ",
+    EXPECT_EQ(e.Message().rfind("Erro ao obter resposta do webservice.\r\nA resposta não traz o elemento "
+                                "nfeStatusServicoNF2Result ou NfeStatusServicoNFResult ou nfeResultMsg (HTTP 200): "
+                                "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope ",
                                 0),
               0u)
         << e.Message();

@@ -234,14 +234,15 @@ TEST_F(ReinfEnvio, FaultsOfTheSendingGiveTheirTexts) {
     int cdStatus;
   } casos[] = {
       {"http422", true, "", 99},
-      {"http500", true, "", 0},
-      {"vazio", true, "", 0},
-      {"quebrado", true, "", 0},
+      // What is not the service's message is no sending that went through.
+      {"http500", true, kPrefixoEnvio + "Erro ao obter resposta do webservice.\r\nA resposta não é XML (HTTP 500)", 0},
+      {"vazio", true, kPrefixoEnvio + "Erro ao obter resposta do webservice.", 0},
+      {"quebrado", true, kPrefixoEnvio + "Erro ao obter resposta do webservice.\r\nA resposta não é XML (HTTP 201)", 0},
       {"MS0030", true, kPrefixoEnvio + MS0030("2_01_02"), 99},
       {"http422", false, kPrefixoEnvio + "Erro Interno: 0\r\nErro HTTP: 422", 0},
       {"http500", false, kPrefixoEnvio + "Erro Interno: 0\r\nErro HTTP: 500", 0},
-      {"vazio", false, "", 0},
-      {"quebrado", false, "", 0},
+      {"vazio", false, kPrefixoEnvio + "Erro ao obter resposta do webservice.", 0},
+      {"quebrado", false, kPrefixoEnvio + "Erro ao obter resposta do webservice.\r\nA resposta não é XML (HTTP 200)", 0},
       {"MS0030", false, kPrefixoEnvio + MS0030("1_05_01"), 1},
   };
   for (const auto& caso : casos) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Monitor.h"
+#include "RespostasSemMensagem.h"
 #include "services/tests/mail/ServidorSmtp.h"
 #include "testsupport/BilheteBPeTeste.h"
 #include "testsupport/ServidorSefaz.h"
@@ -588,6 +589,53 @@ TEST_F(BPe, TheFixtureHasNoAlertsAndAnEmptySendingAnswerIsAnError) {
   const std::string envio = Pedir(*c, "BPE.EnviarBPe(" + arquivo + ",1)");
   EXPECT_EQ(Chave(envio, "CStat"), "204") << envio;
   EXPECT_EQ(Pedir(*c, "BPE.Ativo"), "OK: ATIVO\x03");
+}
+
+// A cancellation of the ticket of the key, as the INI form writes it.
+std::string CancelamentoBPe(const std::string& chave) {
+  char data[32];
+  const std::time_t agora = std::time(nullptr);
+  std::strftime(data, sizeof data, "%d/%m/%Y %H:%M:%S", std::localtime(&agora));
+  return "BPE.EnviarEvento(\"[EVENTO]\nidLote=42\n[EVENTO001]\nchBPe=" + chave +
+         "\ncOrgao=35\nCNPJ=06157250000116\ndhEvento=" + data +
+         "\ntpEvento=110111\nnSeqEvento=1\nxJust=Passageiro desistiu da viagem\nnProt=135260000000001\n\")";
+}
+
+// Every BP-e service the commands reach, answered with what is not its
+// message: ERRO naming what was missing, never a bare "OK: ".
+TEST_F(BPe, AnswersThatAreNotTheServicesMessageEndInErro) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(Certificado(*c));
+  const std::string gerada = Pedir(*c, "BPE.GerarChave(35,10203040,63,1,991,1,16/01/2024,06157250000116)");
+  ASSERT_EQ(gerada.size(), 4 + 44 + 1u) << gerada;
+  const std::string chave = gerada.substr(4, 44);
+  ConferirRespostasSemMensagem(servidor,
+                               {{"bpestatusservico", "BPE.StatusServico"},
+                                {"bpeconsulta", "BPE.ConsultarBPe(" + chave + ")"},
+                                {"bperecepcaoevento", CancelamentoBPe(chave)},
+                                {"bperecepcao", "BPE.CriarEnviarBPe(\"" + Bilhete("992") + "\",7)"}},
+                               [&](const std::string& comando) { return Pedir(*c, comando); }, "BPE.Versao");
+}
+
+// The query and an event of a ticket answered for another key: ERRO naming
+// both keys.
+TEST_F(BPe, AnswerForAnotherKeyIsRefused) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(Certificado(*c));
+  const std::string chave = Pedir(*c, "BPE.GerarChave(35,10203040,63,1,993,1,16/01/2024,06157250000116)").substr(4, 44);
+  const std::string outra = Pedir(*c, "BPE.GerarChave(35,10203040,63,1,994,1,16/01/2024,06157250000116)").substr(4, 44);
+  const std::string recusa =
+      "ERRO: Resposta de outro documento: chave pedida " + chave + ", chave recebida " + outra + ".\x03";
+  const std::pair<const char*, std::string> casos[] = {{"bpeconsulta", "BPE.ConsultarBPe(" + chave + ")"},
+                                                       {"bperecepcaoevento", CancelamentoBPe(chave)}};
+  for (const auto& [servico, comando] : casos) {
+    SCOPED_TRACE(servico);
+    servidor.DefinirFalhas({{servico, {{"modo", "outraChave"}, {"chave", outra}}}});
+    EXPECT_EQ(Pedir(*c, comando), recusa);
+    servidor.Reiniciar();
+  }
 }
 
 }  // namespace

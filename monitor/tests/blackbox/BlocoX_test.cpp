@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Monitor.h"
+#include "RespostasSemMensagem.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilMath.h"
 #include "testsupport/ServidorSefaz.h"
@@ -172,10 +173,14 @@ TEST_F(BlocoX, AFailingServiceAnswersErrorAndTheProgramKeepsServing) {
   const std::string t = Pedir(*c, std::string("ECF.TransmitirArquivo(\"") + kReducaoZ + "\")");
   EXPECT_EQ(t.rfind("ERRO: ", 0), 0u) << t;
 
-  // A sending the service leaves without a result is refused.
+  // A sending the service leaves without a result is refused, naming it.
   servidor.DefinirFalhas({{"blocox", {{"modo", "semResultado"}}}});
   const std::string s = Pedir(*c, std::string("ECF.TransmitirArquivo(\"") + kReducaoZ + "\")");
-  EXPECT_EQ(s.rfind("ERRO: Erro ao enviar\r\n", 0), 0u) << s;
+  EXPECT_EQ(s.rfind("ERRO: Erro ao obter resposta do webservice.\r\nA resposta não traz o elemento "
+                    "TransmitirArquivoResult (HTTP 200): <?xml",
+                    0),
+            0u)
+      << s;
 
   servidor.DefinirFalhas(nlohmann::json::object());
   const std::string d = Pedir(*c, "ECF.DownloadArquivo(ARQ5)");
@@ -194,6 +199,18 @@ TEST_F(BlocoX, SigningWithoutACertificateFailsAndLeavesTheFile) {
   EXPECT_EQ(r.rfind("ERRO: ", 0), 0u) << r;
   EXPECT_EQ(LerArquivo(arquivo), kEstoque);
   EXPECT_EQ(Pedir(*c, "ECF.Modelo"), Ok("ecfECFVirtual"));
+}
+
+// The Bloco X operations answered with what is not their message: ERRO
+// naming what was missing.
+TEST_F(BlocoX, AnswersThatAreNotTheServicesMessageEndInErro) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ConferirRespostasSemMensagem(servidor,
+                               {{"blocox", "ECF.ConsultarProcessamentoArq(ARQ1)"},
+                                {"blocox", std::string("ECF.TransmitirArquivo(\"") + kReducaoZ + "\")"},
+                                {"blocox", "ECF.DownloadArquivo(ARQ5)"}},
+                               [&](const std::string& comando) { return Pedir(*c, comando); }, "VOZU.Ativo");
 }
 
 }  // namespace

@@ -204,5 +204,35 @@ TEST_F(Boleto, BancoSemClienteWeb) {
   EXPECT_EQ(Programa().Log().find("tokSegredo987"), std::string::npos) << Programa().Log();
 }
 
+// A title index too long for a number names no title: never the first one.
+TEST_F(Boleto, IndiceQueNaoCabeNaoEhOPrimeiroTitulo) {
+  const int porta = IniTCP();
+  Ini(LerArquivo(Home() + "VeroRevaruz.ini") + kCedente);
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(c->Resposta());
+  c->Comando("BOLETO.SelecionaBanco(021)");
+  EXPECT_EQ(c->Resposta(), Ok(""));
+  c->Comando("BOLETO.IncluirTitulos(\"[Titulo1]\r\nNumeroDocumento=77\r\nNossoNumero=1\r\nVencimento=10/10/2030\r\n"
+             "ValorDocumento=10,00\r\n\",)");
+  EXPECT_EQ(c->Resposta(), Ok(""));
+  c->Comando("BOLETO.MontarNossoNumero(0)");
+  const auto primeiro = c->Resposta();
+  ASSERT_TRUE(primeiro.has_value());
+  EXPECT_EQ(primeiro->rfind("OK: ", 0), 0u) << *primeiro;
+  const std::pair<const char*, const char*> casos[] = {
+      {"BOLETO.MontarNossoNumero(99999999999999999999)",
+       "Título de Indice 99999999999999999999 não encontrado na Lista!"},
+      {"BOLETO.RetornaCodigoBarras(4294967296)", "Título de Indice 4294967296 não encontrado na Lista!"},
+      {"BOLETO.GerarPDFBoleto(18446744073709551616)",
+       "Título de Indice 18446744073709551616 não identificado na Lista!"},
+  };
+  for (const auto& [comando, erro] : casos) {
+    c->Comando(comando);
+    EXPECT_EQ(c->Resposta(), Erro(erro)) << comando;
+  }
+}
+
 }  // namespace
 }  // namespace vero::monitor::caixapreta

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Monitor.h"
+#include "RespostasSemMensagem.h"
 #include "testsupport/CupsdPrivado.h"
 #include "testsupport/Processo.h"
 #include "testsupport/ServidorSefaz.h"
@@ -636,6 +637,65 @@ TEST_F(CTe, ReceiptAnsweredAsItsRecordWhenNothingIsSaved) {
   const std::string desconhecido = Pedir(*c, "CTE.ReciboCTe(352000000099999)");
   ASSERT_TRUE(desconhecido.starts_with("OK: Lote nao localizado\r\n[Retorno]\r\nCStat=106\r\n")) << desconhecido;
   EXPECT_FALSE(std::filesystem::exists(Home() + "salvos/352000000099999-pro-rec.xml"));
+}
+
+// A correction letter of one event for the key, as the INI form writes it.
+std::string CartaDeCorrecao(const std::string& chave, int idLote) {
+  return "CTE.CartaDeCorrecao(\"[EVENTO]\r\nidLote=" + std::to_string(idLote) + "\r\n[EVENTO001]\r\nchCTe=" + chave +
+         "\r\ncOrgao=35\r\nCNPJ=" + vero::testsupport::cCNPJClienteSefaz +
+         "\r\ndhEvento=15/01/2024 11:00:00\r\ntpEvento=110110\r\nnSeqEvento=1\r\n[DETEVENTO001]\r\n"
+         "grupoAlterado=ide\r\ncampoAlterado=natOp\r\nvalorAlterado=FRETE\r\n\")";
+}
+
+// Every CT-e service the commands reach, answered with what is not its
+// message: ERRO naming what was missing, never "OK:" with CStat=0.
+TEST_F(CTe, AnswersThatAreNotTheServicesMessageEndInErro) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const std::string chave = "35240106157250000116570010000001231123456781";
+  ConferirRespostasSemMensagem(
+      servidor,
+      {{"ctestatusservicov4", "CTE.StatusServico"},
+       {"cteconsultav4", "CTE.ConsultarCTe(" + chave + ")"},
+       {"cterecepcaoeventov4", CartaDeCorrecao(chave, 4)},
+       {"cterecepcaosincv4", "CTE.CriarEnviarCTe(\"" + IniRodoviario(Numero()) + "\")"},
+       {"cadconsultacadastro4", "CTE.ConsultaCadastro(SP,06157250000116)"},
+       {"ctedistribuicaodfe", "CTE.DistribuicaoDFePorNSU(35,06157250000116,2)"}},
+      [&](const std::string& comando) { return Pedir(*c, comando); }, "CTE.Versao");
+}
+
+// The query and the correction letter of an authorised CT-e answered for
+// another key: ERRO naming both keys, nothing of the other document taken
+// or saved.
+TEST_F(CTe, AnswerForAnotherKeyIsRefused) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const std::string envio = Pedir(*c, "CTE.CriarEnviarCTe(\"" + IniRodoviario(Numero()) + "\")");
+  ASSERT_EQ(Chave(envio, "CStat"), "100") << envio;
+  const std::string arquivo = envio.substr(4, envio.find("\r\n") - 4);
+  const std::string chave = arquivo.substr(arquivo.rfind('/') + 1, 44);
+  const std::string outra = "35240106157250000116570010000009991123456783";
+  const std::string processado = LerArquivo(arquivo);
+  const std::string recusa =
+      "ERRO: Resposta de outro documento: chave pedida " + chave + ", chave recebida " + outra + ".\x03";
+  const std::pair<const char*, std::string> casos[] = {{"cteconsultav4", "CTE.ConsultarCTe(" + chave + ")"},
+                                                       {"cterecepcaoeventov4", CartaDeCorrecao(chave, 5)}};
+  for (const auto& [servico, comando] : casos) {
+    SCOPED_TRACE(servico);
+    servidor.DefinirFalhas({{servico, {{"modo", "outraChave"}, {"chave", outra}}}});
+    EXPECT_EQ(Pedir(*c, comando), recusa);
+    ASSERT_EQ(PedidosDe(servico).size(), 1u);
+    servidor.Reiniciar();
+  }
+  // Neither the document nor an event file took the other key's answer.
+  EXPECT_EQ(LerArquivo(arquivo), processado);
+  for (const auto& e : std::filesystem::recursive_directory_iterator(Home() + "salvos"))
+    EXPECT_EQ(e.path().filename().string().find("procEventoCTe"), std::string::npos) << e.path();
+  // The same commands answer once the stand-in answers for the key.
+  const std::string consulta = Pedir(*c, "CTE.ConsultarCTe(" + chave + ")");
+  EXPECT_EQ(Chave(consulta, "ChCTe"), chave) << consulta;
 }
 
 }  // namespace

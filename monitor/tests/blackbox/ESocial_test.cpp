@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ESocialCaixaPreta.h"
+#include "RespostasSemMensagem.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -275,6 +276,27 @@ TEST_F(ESocial, ValidatingATotalizerNamesIt) {
                    "), que o eSocial devolve no retorno do lote: totalizadores não são validados nem enviados."))
         << arquivo;
   EXPECT_EQ(Pedir(*c, "VOZU.Ativo"), Ok("ATIVO"));
+}
+
+// Every eSocial service the commands reach, answered with what is not its
+// message: ERRO naming what was missing.
+TEST_F(ESocial, AnswersThatAreNotTheServicesMessageEndInErro) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(Certificado(*c));
+  const std::string id = kEmpregador;
+  ConferirRespostasSemMensagem(
+      servidor,
+      {{"wsconsultarloteeventos.svc", "ESOCIAL.ConsultareSocial(1.2.201810.0000000000028967773)"},
+       {"wsconsultaridentificadoreseventos.svc", "ESOCIAL.ConsultaIdentificadoresEventosEmpregador(" + id +
+                                                     ",12,15/11/2026)"},
+       {"wssolicitardownloadeventos.svc", "ESOCIAL.DownloadEventos(" + id + ",ID1061572500000002026123011000500001,)"}},
+      [&](const std::string& comando) { return Pedir(*c, comando); }, "VOZU.Ativo",
+      // The family's readers name the root they miss.
+      {{"vazio200", "Resposta do webservice sem o elemento "},
+       {"html503", "Resposta do webservice sem o elemento "},
+       {"naoXml", "Resposta do webservice sem o elemento "},
+       {"outroElemento", "Resposta do webservice sem o elemento "}});
 }
 
 }  // namespace

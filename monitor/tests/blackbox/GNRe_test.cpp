@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Monitor.h"
+#include "RespostasSemMensagem.h"
 #include "documents/tests/gnre/LinhasGNRE.h"
 #include "testsupport/CacheIBGE.h"
 #include "testsupport/CupsdPrivado.h"
@@ -354,6 +355,20 @@ TEST_F(GNRe, EmissionFormCommandIgnoredChangesNothing) {
   EXPECT_EQ(Pedir(*c, "GNRE.SetFormaEmissao(X)"), "OK: \x03");
   EXPECT_EQ(LerArquivo(Home() + "VeroRevaruz.ini"), antes);
   EXPECT_EQ(antes.find("FormaEmissaoGNRe"), std::string::npos);
+}
+
+// Every GNRE service the commands reach (the sending, its result, the
+// State's configuration), answered with what is not its message: ERRO
+// naming what was missing, never a blank record with Codigo=0.
+TEST_F(GNRe, AnswersThatAreNotTheServicesMessageEndInErro) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(Certificado(*c));
+  ConferirRespostasSemMensagem(servidor,
+                               {{"gnreloterecepcao", "GNRE.GerarGuia(\"" + kGuia + "\")"},
+                                {"gnreresultadolote", "GNRE.GerarGuia(\"" + kGuia + "\")"},
+                                {"gnreconfiguf", "GNRE.ConsultaConfig(SP,100099)"}},
+                               [&](const std::string& comando) { return Pedir(*c, comando); }, "BPE.Versao");
 }
 
 }  // namespace

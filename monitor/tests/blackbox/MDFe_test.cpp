@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Monitor.h"
+#include "RespostasSemMensagem.h"
 #include "services/tests/mail/ServidorSmtp.h"
 #include "testsupport/CupsdPrivado.h"
 #include "testsupport/Processo.h"
@@ -547,6 +548,52 @@ TEST_F(MDFe, ManifestMailedWithItsDAMDFe) {
   EXPECT_EQ(arvore.find("[EmitNome]"), std::string::npos) << arvore;
   EXPECT_NE(arvore.find(" file=" + kChaveAmostra + "-mdfe.xml "), std::string::npos) << arvore;
   EXPECT_NE(arvore.find(" file=" + kChaveAmostra + "-mdfe.pdf "), std::string::npos) << arvore;
+}
+
+// Every MDF-e service the commands reach, answered with what is not its
+// message: ERRO naming what was missing, never "OK:" with a blank record.
+TEST_F(MDFe, AnswersThatAreNotTheServicesMessageEndInErro) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  std::string xml = LerArquivo(kAmostra);
+  xml = std::regex_replace(xml, std::regex("<CNPJ>76676436000167</CNPJ>"),
+                           std::string("<CNPJ>") + vero::testsupport::cCNPJClienteSefaz + "</CNPJ>",
+                           std::regex_constants::format_first_only);
+  GravarArquivo(Home() + "envio-mdfe.xml", xml);
+  const std::string cnpj = vero::testsupport::cCNPJClienteSefaz;
+  ConferirRespostasSemMensagem(
+      servidor,
+      {{"mdfestatusservico", "MDFE.StatusServico"},
+       {"mdfeconsulta", "MDFE.ConsultarMDFe(" + kChaveAmostra + ")"},
+       {"mdferecepcaoevento", "MDFE.EncerrarMDFe(" + kChaveAmostra + ",15/08/2019,4106902,,941190000014312)"},
+       {"mdfeconsnaoenc", "MDFE.ConsultaMDFeNaoEnc(" + cnpj + ")"},
+       {"mdferecepcaosinc", "MDFE.EnviarMDFe(" + Home() + "envio-mdfe.xml,7,1)"},
+       {"mdfedistribuicaodfe", "MDFE.DistribuicaoDFePorNSU(" + cnpj + ",2)"}},
+      [&](const std::string& comando) { return Pedir(*c, comando); }, "MDFE.Versao");
+}
+
+// The query and the closure of a manifest answered for another key: ERRO
+// naming both keys, no event file saved.
+TEST_F(MDFe, AnswerForAnotherKeyIsRefused) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const std::string outra = "41190876676436000167580010000599991000437550";
+  const std::string recusa =
+      "ERRO: Resposta de outro documento: chave pedida " + kChaveAmostra + ", chave recebida " + outra + ".\x03";
+  const std::pair<const char*, std::string> casos[] = {
+      {"mdfeconsulta", "MDFE.ConsultarMDFe(" + kChaveAmostra + ")"},
+      {"mdferecepcaoevento", "MDFE.EncerrarMDFe(" + kChaveAmostra + ",15/08/2019,4106902,,941190000014312)"}};
+  for (const auto& [servico, comando] : casos) {
+    SCOPED_TRACE(servico);
+    servidor.DefinirFalhas({{servico, {{"modo", "outraChave"}, {"chave", outra}}}});
+    EXPECT_EQ(Pedir(*c, comando), recusa);
+    servidor.Reiniciar();
+  }
+  std::error_code semPasta;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(Home(), semPasta))
+    EXPECT_EQ(e.path().filename().string().find("procEventoMDFe"), std::string::npos) << e.path();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "NFeSefaz.h"
+#include "RespostasSemMensagem.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -384,6 +385,33 @@ TEST_P(NFeFuso, StatusTimeOfTheSharedAuthorityStaysTheAnswers) {
 INSTANTIATE_TEST_SUITE_P(Fusos, NFeFuso, ::testing::Values("UTC", "America/Sao_Paulo"), [](const auto& info) {
   return std::string(info.param) == "UTC" ? std::string("UTC") : std::string("SaoPaulo");
 });
+
+// Every NF-e service the commands reach, answered with what is not its
+// message: ERRO naming what was missing.
+TEST_F(NFe, AnswersThatAreNotTheServicesMessageEndInErro) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  GravarArquivo(Home() + "nota81.txt", NotaTXT(81));
+  const std::string criada = Pedir(*c, "NFE.CriarNFeSEFAZ(" + Home() + "nota81.txt)");
+  ASSERT_TRUE(criada.starts_with("OK: ")) << criada;
+  const std::string arquivo = criada.substr(4, criada.size() - 5);
+  const std::string chave = std::filesystem::path(arquivo).filename().string().substr(0, 44);
+  GravarArquivo(Home() + "cce.ini", "[EVENTO]\r\nidLote=7\r\n[EVENTO001]\r\nchNFe=" + chave +
+                                        "\r\ncOrgao=35\r\nCNPJ=06157250000116\r\ndhEvento=01/01/2026 10:00:00\r\n"
+                                        "tpEvento=110110\r\nnSeqEvento=1\r\n"
+                                        "xCorrecao=Correcao do endereco do destinatario\r\n");
+  ConferirRespostasSemMensagem(
+      servidor,
+      {{"nfestatusservico4", "NFE.StatusServico"},
+       {"nfeconsultaprotocolo4", "NFE.ConsultarNFe(" + chave + ")"},
+       {"nferecepcaoevento4", "NFE.CartaDeCorrecao(" + Home() + "cce.ini)"},
+       {"nfeinutilizacao4", "NFE.InutilizarNFe(\"06.157.250/0001-16\",\"Numeracao pulada por erro\",26,55,1,60,62)"},
+       {"cadconsultacadastro4", "NFE.ConsultaCadastro(SP,06157250000116)"},
+       {"nfedistribuicaodfe", "NFE.DistribuicaoDFePorUltNSU(35,06157250000116,0)"},
+       {"nfeautorizacao4", "NFE.EnviarNFe(" + arquivo + ",0,0,0,,1)"}},
+      [&](const std::string& comando) { return Pedir(*c, comando); }, "NFE.Versao");
+}
 
 }  // namespace
 }  // namespace vero::monitor::caixapreta

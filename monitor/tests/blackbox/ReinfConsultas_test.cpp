@@ -118,9 +118,11 @@ TEST_F(ReinfConsultas, SoapClosingAndReceiptConsults) {
 
 // The stand-in's faults in the consults. By SOAP an HTTP status outside
 // 200 to 202 fails with the transport's text alone (the consults carry no
-// service text of their own); a body that came is read. By REST every
-// answer is read: the header records show what came, no event section.
-// Either way the list is cleared and the monitor keeps serving.
+// service text of their own). By REST an answer of any status is read when
+// it is the service's message: the header records show what came, no
+// event section. An empty body, or one that is not XML, is no answer:
+// ERRO naming it. Either way the list is cleared and the monitor keeps
+// serving.
 TEST_F(ReinfConsultas, ConsultFaultsAnswerWhatThePartSaysAndTheMonitorKeepsServing) {
   struct Caso {
     const char* versao;
@@ -132,27 +134,40 @@ TEST_F(ReinfConsultas, ConsultFaultsAnswerWhatThePartSaysAndTheMonitorKeepsServi
   } casos[] = {
       {"1_05_01", "consultasreinf.svc", "http500", false, "ERRO: Erro Interno: 0\r\nErro HTTP: 500\r\nURL: %u", ""},
       {"1_05_01", "consultasreinf.svc", "http422", false, "ERRO: Erro Interno: 0\r\nErro HTTP: 422\r\nURL: %u", ""},
-      {"1_05_01", "consultasreinf.svc", "vazio", false, "ERRO: Propriedade RetConsulta_R9015", ""},
-      {"1_05_01", "consultasreinf.svc", "quebrado", false, "ERRO: Propriedade RetConsulta_R9015", ""},
+      {"1_05_01", "consultasreinf.svc", "vazio", false, "ERRO: Erro ao obter resposta do webservice.\x03", ""},
+      {"1_05_01", "consultasreinf.svc", "quebrado", false,
+       "ERRO: Erro ao obter resposta do webservice.\r\nA resposta não é XML (HTTP 200): <?xml", ""},
       {"1_05_01", "consultasreinf.svc", "http500", true, "ERRO: Erro Interno: 0\r\nErro HTTP: 500\r\nURL: %u", ""},
       {"1_05_01", "consultasreinf.svc", "http422", true, "ERRO: Erro Interno: 0\r\nErro HTTP: 422\r\nURL: %u", ""},
-      {"1_05_01", "consultasreinf.svc", "vazio", true,
-       "OK: [ideStatus]\r\nCodigo=\r\nMensagem=\r\ncdRetorno=\r\ndescRetorno=\r\n", "[ideEventoRecibo001]"},
-      {"2_01_02", "consulta/lotes", "http500", false, "OK: [ideContribuinte]\r\nCodigo=0\r\nMensagem=\r\n", "[evtTotal]"},
+      {"1_05_01", "consultasreinf.svc", "vazio", true, "ERRO: Erro ao obter resposta do webservice.\x03", ""},
+      {"2_01_02", "consulta/lotes", "http500", false,
+       "ERRO: Erro ao obter resposta do webservice.\r\nA resposta não é XML (HTTP 500): Erro interno do servidor\x03", ""},
       {"2_01_02", "consulta/lotes", "http422", false,
        "OK: [ideContribuinte]\r\nCodigo=99\r\nMensagem=Consulta recusada.\r\n", "[evtTotal]"},
-      {"2_01_02", "consulta/lotes", "vazio", false, "OK: [ideContribuinte]\r\nCodigo=0\r\nMensagem=\r\n", "[evtTotal]"},
-      {"2_01_02", "consulta/lotes", "quebrado", false, "OK: [ideContribuinte]\r\nCodigo=0\r\nMensagem=\r\n",
-       "[evtTotal]"},
+      {"2_01_02", "consulta/lotes", "vazio", false, "ERRO: Erro ao obter resposta do webservice.\x03", ""},
+      {"2_01_02", "consulta/lotes", "quebrado", false,
+       "ERRO: Erro ao obter resposta do webservice.\r\nA resposta não é XML (HTTP 200): <?xml", ""},
+      {"2_01_02", "consulta/lotes", "naoXml", false,
+       "ERRO: Erro ao obter resposta do webservice.\r\nA resposta não é XML (HTTP 200): servico", ""},
+      {"2_01_02", "consulta/lotes", "html503", false,
+       "ERRO: Erro ao obter resposta do webservice.\r\nA resposta não é XML (HTTP 200): <!DOCTYPE HTML", ""},
+      {"2_01_02", "consulta/lotes", "outroElemento", false,
+       "ERRO: Erro ao obter resposta do webservice.\r\nA resposta não traz o elemento retornoLoteEventosAssincrono "
+       "(HTTP 200): <?xml",
+       ""},
+      // Not followed: no answer, the status named.
+      {"2_01_02", "consulta/lotes", "redirecionar", false,
+       "ERRO: Erro ao obter resposta do webservice.\r\nResposta vazia (HTTP 302).\x03", ""},
       {"2_01_02", "consulta/reciboevento", "http500", true,
-       "OK: [ideStatus]\r\nCodigo=\r\nMensagem=\r\ncdRetorno=\r\ndescRetorno=\r\n", "[ideEventoRecibo001]"},
+       "ERRO: Erro ao obter resposta do webservice.\r\nA resposta não é XML (HTTP 500): Erro interno do servidor\x03", ""},
       // The stand-in's 422 carries the receipts of the batch sent first.
       {"2_01_02", "consulta/reciboevento", "http422", true,
        "OK: [ideStatus]\r\nCodigo=\r\nMensagem=\r\ncdRetorno=1\r\ndescRetorno=Um ou mais eventos encontrados.\r\n"
        "[ideEventoRecibo001]\r\n",
        ""},
-      {"2_01_02", "consulta/reciboevento", "vazio", true,
-       "OK: [ideStatus]\r\nCodigo=\r\nMensagem=\r\ncdRetorno=\r\ndescRetorno=\r\n", "[ideEventoRecibo001]"},
+      {"2_01_02", "consulta/reciboevento", "vazio", true, "ERRO: Erro ao obter resposta do webservice.\x03", ""},
+      {"2_01_02", "consulta/reciboevento", "naoXml", true,
+       "ERRO: Erro ao obter resposta do webservice.\r\nA resposta não é XML (HTTP 200): servico", ""},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(std::string(caso.modo) + " " + caso.servico + (caso.recibo ? " recibo" : " lote"));

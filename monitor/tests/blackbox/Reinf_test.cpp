@@ -304,9 +304,26 @@ TEST_F(Reinf, ServiceFaultsKeepTheListAndTheMonitorServing) {
        "- Inativo ou Inoperante tente novamente.\r\nAtenção: Os schemas da versão 2_01_02 ainda não estão "
        "diponíveis ou foram descontinuados do ambiente utilizado"},
       {"2_01_02", "recepcao/lotes", "http422", ""},
-      {"2_01_02", "recepcao/lotes", "http500", ""},
-      {"2_01_02", "recepcao/lotes", "vazio", ""},
-      {"2_01_02", "recepcao/lotes", "quebrado", ""},
+      // What is not the service's message is no sending that went through.
+      {"2_01_02", "recepcao/lotes", "http500",
+       "ERRO: WebService: http://sped.fazenda.gov.br/RecepcaoLoteReinf/ReceberLoteEventos\r\n"
+       "- Inativo ou Inoperante tente novamente.\r\nErro ao obter resposta do webservice.\r\n"
+       "A resposta não é XML (HTTP 500): Erro interno do servidor"},
+      {"2_01_02", "recepcao/lotes", "vazio",
+       "ERRO: WebService: http://sped.fazenda.gov.br/RecepcaoLoteReinf/ReceberLoteEventos\r\n"
+       "- Inativo ou Inoperante tente novamente.\r\nErro ao obter resposta do webservice.\x03"},
+      {"2_01_02", "recepcao/lotes", "quebrado",
+       "ERRO: WebService: http://sped.fazenda.gov.br/RecepcaoLoteReinf/ReceberLoteEventos\r\n"
+       "- Inativo ou Inoperante tente novamente.\r\nErro ao obter resposta do webservice.\r\n"
+       "A resposta não é XML (HTTP 201): <?xml"},
+      {"2_01_02", "recepcao/lotes", "html503",
+       "ERRO: WebService: http://sped.fazenda.gov.br/RecepcaoLoteReinf/ReceberLoteEventos\r\n"
+       "- Inativo ou Inoperante tente novamente.\r\nErro ao obter resposta do webservice.\r\n"
+       "A resposta não é XML (HTTP 200): <!DOCTYPE HTML"},
+      {"2_01_02", "recepcao/lotes", "outroElemento",
+       "ERRO: WebService: http://sped.fazenda.gov.br/RecepcaoLoteReinf/ReceberLoteEventos\r\n"
+       "- Inativo ou Inoperante tente novamente.\r\nErro ao obter resposta do webservice.\r\n"
+       "A resposta não traz o elemento Reinf (HTTP 200): <?xml"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(std::string(caso.modo) + " " + caso.versao);

@@ -82,6 +82,16 @@ TEST_F(ComandosBoleto, TituloPorIndice) {
       {"BOLETO.GerarPDFBoleto(-1)", "ERRO: Título de Indice -1 não identificado na Lista!"},
       {"BOLETO.EnviarEmailBoleto(3)", "ERRO: Título de Indice 3 não identificado na Lista!"},
       {"BOLETO.EnviarEmailBoleto(-2)", "ERRO: Título de Indice -2 não identificado na Lista!"},
+      // Digits no index holds: never the first title.
+      {"BOLETO.MontarNossoNumero(99999999999999999999)",
+       "ERRO: Título de Indice 99999999999999999999 não encontrado na Lista!"},
+      {"BOLETO.RetornaCodigoBarras(4294967296)", "ERRO: Título de Indice 4294967296 não encontrado na Lista!"},
+      {"BOLETO.RetornaLinhaDigitavel(-4294967296)", "ERRO: Título de Indice -4294967296 não encontrado na Lista!"},
+      {"BOLETO.ImprimirBoleto(18446744073709551616)",
+       "ERRO: Título de Indice 18446744073709551616 não identificado na Lista!"},
+      {"BOLETO.GerarPDFBoleto(99999999999999999999)",
+       "ERRO: Título de Indice 99999999999999999999 não identificado na Lista!"},
+      {"BOLETO.EnviarEmailBoleto(2147483648)", "ERRO: Título de Indice 2147483648 não identificado na Lista!"},
   };
   for (const Caso& c : casos) EXPECT_EQ(Executar(c.comando), c.resposta) << c.comando;
 }
