@@ -130,7 +130,7 @@ void TGTINConsulta::DefinirDadosMsg() {
 }
 
 bool TGTINConsulta::TratarResposta() {
-  RetWS = ConteudoResposta({"ccgConsGTINResponse"});
+  RetWS = ConteudoResposta(ElementosResposta());
   TRetConsultarGTIN ret;
   ret.XmlRetorno = EscaparEComercial(vero::foundation::ParseText(RetWS, true, true));
   // A page that is no answer of the registry is ours to name.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "documents/core/dfe/VozuDFeWebService.h"
 #include "foundation/runtime/DateTime.h"
@@ -45,6 +46,7 @@ class TGTINConsulta : public TGTINWebService {
   void DefinirServicoEAction() override;
   void DefinirURL() override;
   void DefinirDadosMsg() override;
+  std::vector<std::string> ElementosResposta() const override { return {"ccgConsGTINResponse"}; }
   bool TratarResposta() override;
   std::string GerarMsgLog() override;
   std::string GerarPrefixoArquivo() override;

@@ -185,9 +185,24 @@ TEST_F(GTINTeste, ParametroVazioAindaPergunta) {
 }
 
 TEST_F(GTINTeste, RespostaMalFormadaFalha) {
-  for (const char* corpo : {"<html>manutenção</html>", "<ccgConsGTINResponse><nfeResultMsg><retConsGTIN>"}) {
-    Responder(corpo);
-    EXPECT_EQ(ErroDoComando(*objeto_, "GTIN.Consultar(7891000100103)"), "Resposta inválida do serviço GTIN") << corpo;
+  // What the web service base says of an answer that is no message of the
+  // service, as every family does.
+  const struct {
+    const char* corpo;
+    const char* erro;
+  } casos[] = {
+      {"<html>manutenção</html>", "Erro ao obter resposta do webservice.\r\nA resposta não traz o elemento "
+                                  "ccgConsGTINResponse (HTTP 200): <html>manutenção</html>"},
+      {"<ccgConsGTINResponse><nfeResultMsg><retConsGTIN>",
+       "Erro ao obter resposta do webservice.\r\nA resposta não é XML (HTTP 200): "
+       "<ccgConsGTINResponse><nfeResultMsg><retConsGTIN>"},
+      // The registry's element with no readable answer inside.
+      {"<ccgConsGTINResponse><nfeResultMsg>&lt;x&gt;</nfeResultMsg></ccgConsGTINResponse>",
+       "Resposta inválida do serviço GTIN"},
+  };
+  for (const auto& c : casos) {
+    Responder(c.corpo);
+    EXPECT_EQ(ErroDoComando(*objeto_, "GTIN.Consultar(7891000100103)"), c.erro) << c.corpo;
   }
   EXPECT_EQ(gtin_->Status(), TStatusGTIN::stGTINIdle);
 }
