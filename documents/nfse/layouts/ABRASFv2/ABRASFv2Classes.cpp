@@ -8,6 +8,8 @@
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Writer.h"
 #include "documents/nfse/layouts/AjustesEscritorClasses.h"
 #include "documents/nfse/layouts/FabricaLeiaute.h"
+#include "documents/nfse/layouts/Tecnos/TecnosReader.h"
+#include "documents/nfse/layouts/Tecnos/TecnosWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -16,11 +18,13 @@ namespace {
 using W = TNFSeW_ABRASFv2;
 using R = TNFSeR_ABRASFv2;
 
-// No 2.0x writer has code of its own yet.
-constexpr std::span<const TFabricaLeiaute<W>> kEscritores{};
+constexpr TFabricaLeiaute<W> kEscritores[] = {
+    Fabrica<W, TNFSeW_Tecnos201>("TNFSeW_Tecnos201"),
+};
 
 constexpr TFabricaLeiaute<R> kLeitores[] = {
     Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_ABRASFv2"),
+    Fabrica<R, TNFSeR_Tecnos201>("TNFSeR_Tecnos201"),
 };
 
 }  // namespace
