@@ -2,6 +2,7 @@
 
 #include "documents/nfse/layouts/Proprios.h"
 
+#include "documents/nfse/layouts/DBSeller/DBSellerWriter.h"
 #include "documents/nfse/layouts/FabricaLeiaute.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalReader.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalWriter.h"
@@ -11,6 +12,7 @@ namespace vero::documents::nfse {
 namespace {
 
 constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
+    Fabrica<TNFSeWClass, TNFSeW_DBSellerAPIPropria>("TNFSeW_DBSellerAPIPropria"),
     Fabrica<TNFSeWClass, TNFSeW_PadraoNacional>("TNFSeW_PadraoNacional"),
 };
 

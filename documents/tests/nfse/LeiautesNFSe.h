@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Reader.h"
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Writer.h"
@@ -108,5 +109,56 @@ inline std::string SecaoIni(const std::string& ini, const std::string& nome) {
   const auto fim = ini.find("\r\n\r\n", i);
   return ini.substr(i, fim == std::string::npos ? std::string::npos : fim + 2 - i);
 }
+
+// The ABRASF 2.0x provider of the tests: the 2.0x namespace, "Id".
+inline constexpr const char* kNameSpaceV2 = "http://www.abrasf.org.br/nfse.xsd";
+class TProvedorV2 : public TProvedorABRASF {
+ public:
+  TProvedorV2() : TProvedorABRASF(kNameSpaceV2) { Geral.NomeAtributoId = "Id"; }
+};
+
+inline std::string EsquemasABRASF() {
+  return std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/ABRASF/";
+}
+
+// A 2.0x RPS inside a batch of one, as its version's schema wants it.
+inline std::string LoteV2(const std::string& rps, TVersaoNFSe versao) {
+  std::string corpo = SemDeclaracao(rps);
+  const std::string prestador =
+      "<CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj><InscricaoMunicipal>12345</InscricaoMunicipal>";
+  const std::string v = versao == TVersaoNFSe::ve201 ? "2.01" : versao == TVersaoNFSe::ve204 ? "2.04" : "2.02";
+  const std::string ns = std::string(" xmlns=\"") + kNameSpaceV2 + "\"";
+  // The 2.04 schema declares no target namespace.
+  if (versao == TVersaoNFSe::ve204)
+    for (size_t p = corpo.find(ns); p != std::string::npos; p = corpo.find(ns)) corpo.erase(p, ns.size());
+  return "<EnviarLoteRpsEnvio" + (versao == TVersaoNFSe::ve204 ? std::string() : ns) + "><LoteRps Id=\"L1\" versao=\"" +
+         v + "\"><NumeroLote>1</NumeroLote>" +
+         (versao == TVersaoNFSe::ve204 ? "<Prestador>" + prestador + "</Prestador>" : prestador) +
+         "<QuantidadeRps>1</QuantidadeRps><ListaRps>" + corpo + "</ListaRps></LoteRps></EnviarLoteRpsEnvio>";
+}
+
+inline std::string EsquemaV2(const std::string& rps, TVersaoNFSe versao) {
+  const char* xsd = versao == TVersaoNFSe::ve201   ? "nfse_v2_01.xsd"
+                    : versao == TVersaoNFSe::ve204 ? "nfse_v2_04.xsd"
+                                                   : "nfse_v2_02.xsd";
+  return Esquema(LoteV2(rps, versao), EsquemasABRASF() + xsd);
+}
+
+// xmllint's messages alone, one per line, without the file name.
+inline std::vector<std::string> ErrosEsquema(const std::string& xml, const std::string& xsd) {
+  vero::testsupport::TToolSandbox dir("nfse-leiaute");
+  dir.Write("doc.xml", xml);
+  const auto r = dir.Run("xmllint --noout --schema '" + xsd + "' doc.xml 2>&1 | grep -v validates | "
+                         "grep -o 'Element .*' ; true");
+  std::vector<std::string> linhas;
+  size_t inicio = 0;
+  for (size_t p = r.output.find('\n'); p != std::string::npos; p = r.output.find('\n', inicio)) {
+    if (p > inicio) linhas.push_back(r.output.substr(inicio, p - inicio));
+    inicio = p + 1;
+  }
+  return linhas;
+}
+
+inline bool Tem(const std::string& xml, std::string_view trecho) { return xml.find(trecho) != std::string::npos; }
 
 }  // namespace vero::documents::nfse::testes

@@ -42,8 +42,6 @@ TEscrito Escrever(TNFSe& n) {
   return testes::Escrever(2, kW, p, n, TVersaoNFSe::ve201);
 }
 
-bool Tem(const std::string& xml, const std::string& trecho) { return xml.find(trecho) != std::string::npos; }
-
 TEST(Tecnos, DeclarationAndServiceDataAreWrapped) {
   TNFSe n;
   Preencher(n);
