@@ -16,6 +16,7 @@
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Writer.h"
 #include "documents/nfse/layouts/Proprios.h"
 #include "documents/tests/nfse/ProvedorABRASF.h"
+#include "foundation/runtime/DateTime.h"
 
 namespace vero::documents::nfse::testes {
 
@@ -157,6 +158,55 @@ inline std::vector<std::string> ErrosEsquema(const std::string& xml, const std::
     inicio = p + 1;
   }
   return linhas;
+}
+
+// An ABRASF 1.00 note with every usual group (no building site).
+inline void PreencherABRASFv1(TNFSe& n) {
+  n.IdentificacaoRps.Numero = "10";
+  n.IdentificacaoRps.Serie = "A1";
+  n.DataEmissao = vero::rtl::EncodeDate(2025, 3, 1) + vero::rtl::EncodeTime(10, 20, 30, 0);
+  n.NaturezaOperacao = TnfseNaturezaOperacao::no1;
+  n.OptanteSimplesNacional = TnfseSimNao::snNao;
+  n.IncentivadorCultural = TnfseSimNao::snNao;
+  TDadosServico& s = n.Servico;
+  s.ItemListaServico = "107";
+  s.CodigoCnae = "6201501";
+  s.CodigoTributacaoMunicipio = "0107";
+  s.Discriminacao = "Suporte tecnico";
+  s.CodigoMunicipio = "3550308";
+  s.Valores.ValorServicos = 1000;
+  s.Valores.ValorPis = 6.5;
+  s.Valores.IssRetido = TnfseIssRetido::stNormal;
+  s.Valores.ValorIss = 50;
+  s.Valores.BaseCalculo = 1000;
+  s.Valores.Aliquota = 5;
+  s.Valores.ValorLiquidoNfse = 993.5;
+  n.Prestador.IdentificacaoPrestador.CNPJCPF = "11222333000181";
+  n.Prestador.IdentificacaoPrestador.InscricaoMunicipal = "12345";
+  TDadosTomador& t = n.Tomador;
+  t.IdentificacaoTomador.CNPJCPF = "44555666000199";
+  t.RazaoSocial = "Cliente Exemplo Ltda";
+  t.Endereco.Endereco = "Rua das Flores";
+  t.Endereco.Numero = "10";
+  t.Endereco.Bairro = "Centro";
+  t.Endereco.CodigoMunicipio = "3550308";
+  t.Endereco.UF = "SP";
+  t.Endereco.CEP = "01001000";
+  t.Contato.Email = "contato@cliente.com.br";
+}
+
+// An ABRASF 1.00 RPS inside a batch of one (the batch's Id attribute named
+// as the provider names it).
+inline std::string LoteV1(const std::string& rps, const std::string& ns = kNameSpaceABRASF,
+                          const std::string& id = "id") {
+  return "<EnviarLoteRpsEnvio xmlns=\"" + ns + "\"><LoteRps " + id +
+         "=\"Lote_7\"><NumeroLote>7</NumeroLote><Cnpj>11222333000181</Cnpj>"
+         "<InscricaoMunicipal>12345</InscricaoMunicipal><QuantidadeRps>1</QuantidadeRps><ListaRps>" +
+         SemDeclaracao(rps) + "</ListaRps></LoteRps></EnviarLoteRpsEnvio>";
+}
+
+inline std::string EsquemasMunicipais() {
+  return std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/";
 }
 
 inline bool Tem(const std::string& xml, std::string_view trecho) { return xml.find(trecho) != std::string::npos; }
