@@ -202,8 +202,12 @@ TEST(Tecnos, IniKeysOfTheSiteServiceAndIbsCbsAmountsRoundTrip) {
   n.Servico.ExigibilidadeISS = TnfseExigibilidadeISS::exiIsencao;
   n.IBSCBS.valores.IbsEstadual = 0.1;
   n.IBSCBS.valores.ValorIbsEstadual = 1.5;
+  n.IBSCBS.dest.RazaoSocial = "Destinatario";
+  n.IBSCBS.valores.trib.gIBSCBS.CST = TCSTIBSCBS::cst000;
   TProvedorABRASF p;
   const std::string ini = Ini(2, kW, p, n);
+  // The reform data travel as the six amounts alone.
+  for (const char* secao : {"IBSCBSDPS", "Destinatario", "gIBSCBS"}) EXPECT_EQ(SecaoIni(ini, secao), "(ausente)") << ini;
   EXPECT_NE(SecaoIni(ini, "ConstrucaoCivil").find("LocalConstrucao=Lote 4\r\n"), std::string::npos) << ini;
   EXPECT_NE(SecaoIni(ini, "ConstrucaoCivil").find("ReformaCivil=1\r\n"), std::string::npos) << ini;
   EXPECT_NE(SecaoIni(ini, "IBSCBSValores").find("ValorIbsEstadual=1,5\r\n"), std::string::npos) << ini;

@@ -184,7 +184,13 @@ void TNFSeW_Tecnos201::PrepararIni(TNFSeIniWriter& AEscritor) {
     if (!c.CodigoObra.empty() || !c.Art.empty() || !c.LocalConstrucao.empty())
       GravarChavesIni<TNFSe>(ini, "ConstrucaoCivil", *NFSe, Provider, kIniConstrucaoCivil);
     GravarChavesIni<TNFSe>(ini, "Servico", *NFSe, Provider, kIniServico);
-    // No IBSCBSDPS section of its own: only the provider's six amounts.
+    // No IBSCBSDPS section or its groups: only the provider's six amounts.
+    for (const char* secao : {"IBSCBSDPS", "Destinatario", "Imovel", "gIBSCBS", "gTribRegular", "gDif"})
+      ini.EraseSection(secao);
+    for (int i = 1; i <= 99 && ini.SectionExists(NomeSecaoNumerada("gRefNFSe", i, 2)); ++i)
+      ini.EraseSection(NomeSecaoNumerada("gRefNFSe", i, 2));
+    for (int i = 1; i <= 1000 && ini.SectionExists(NomeSecaoNumerada("Documentos", i, 4)); ++i)
+      ini.EraseSection(NomeSecaoNumerada("Documentos", i, 4));
     if (ValoresIBSCBSPreenchidos(NFSe->IBSCBS.valores))
       GravarChavesIni<Tvalorestrib>(ini, "IBSCBSValores", NFSe->IBSCBS.valores, Provider, kIniIBSCBSValores);
   };
