@@ -149,7 +149,8 @@ inline std::string EsquemaV2(const std::string& rps, TVersaoNFSe versao) {
 inline std::vector<std::string> ErrosEsquema(const std::string& xml, const std::string& xsd) {
   vero::testsupport::TToolSandbox dir("nfse-leiaute");
   dir.Write("doc.xml", xml);
-  const auto r = dir.Run("xmllint --noout --schema '" + xsd + "' doc.xml 2>&1 | grep -v validates | "
+  const auto r = dir.Run("xmllint --noout --schema '" + xsd +
+                         "' doc.xml 2>&1 | grep -v validates | "
                          "grep -o 'Element .*' ; true");
   std::vector<std::string> linhas;
   size_t inicio = 0;

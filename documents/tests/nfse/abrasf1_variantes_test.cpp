@@ -103,7 +103,8 @@ TEST(ISSNatal, NbsAlwaysAndTheIbsCbsGroupWithItsSummaryOnlyWithData) {
        {"</valores><resumo><cLocalidadeIncid>0000000</cLocalidadeIncid><xLocalidadeIncid></xLocalidadeIncid>"
         "<pRedutor>0.00</pRedutor><valores><vBC>0.00</vBC><uf><pIBSUF>0.00</pIBSUF>",
         "<totCIBS><vTotNF>0.00</vTotNF><gIBS><vIBSTot>0.00</vIBSTot><gIBSUFTot><vDifUF>0.00</vDifUF>",
-        "</gIBSMunTot></gIBS><gCBS><vDifCBS>0.00</vDifCBS><vCBS>0.00</vCBS></gCBS></totCIBS></resumo></IBSCBS></Servico>"},
+        "</gIBSMunTot></gIBS><gCBS><vDifCBS>0.00</vDifCBS><vCBS>0.00</vCBS></gCBS></totCIBS></resumo></IBSCBS></"
+        "Servico>"},
        {}},
       {"IBS/CBS com resultado",
        [](TNFSe& n) {
@@ -113,8 +114,10 @@ TEST(ISSNatal, NbsAlwaysAndTheIbsCbsGroupWithItsSummaryOnlyWithData) {
          n.infNFSe.IBSCBS.xLocalidadeIncid = "Natal";
          n.infNFSe.IBSCBS.totCIBS.gCBS.vDifCBS = 1.25;
        },
-       {"<CodigoNbs>115022000</CodigoNbs><IBSCBS>", "<cLocalidadeIncid>2408102</cLocalidadeIncid>"
-        "<xLocalidadeIncid>Natal</xLocalidadeIncid>", "<vDifCBS>1.25</vDifCBS>"},
+       {"<CodigoNbs>115022000</CodigoNbs><IBSCBS>",
+        "<cLocalidadeIncid>2408102</cLocalidadeIncid>"
+        "<xLocalidadeIncid>Natal</xLocalidadeIncid>",
+        "<vDifCBS>1.25</vDifCBS>"},
        {}},
   };
   Conferir("TNFSeW_ISSNatal", casos);
@@ -155,7 +158,8 @@ TEST(ISSSalvador, WholeValuesItsIdAndTheThreeCodes) {
 TEST(ISSSalvador, ReaderTakesTheCodesBesideServicoAndOurRpsInsideIt) {
   TProvedorABRASF p;
   const std::string nfse =
-      "<CompNfse xmlns=\"" + kNameSpaceABRASF + "\"><Nfse><InfNfse><Numero>5</Numero>%1"
+      "<CompNfse xmlns=\"" + kNameSpaceABRASF +
+      "\"><Nfse><InfNfse><Numero>5</Numero>%1"
       "<Servico><Valores><ValorServicos>10</ValorServicos></Valores>%2</Servico></InfNfse></Nfse></CompNfse>";
   auto com = [&](const std::string& fora, const std::string& dentro) {
     std::string t = nfse;
@@ -171,13 +175,14 @@ TEST(ISSSalvador, ReaderTakesTheCodesBesideServicoAndOurRpsInsideIt) {
   EXPECT_EQ(n.Servico.INDOP, "030101");
   // Our own RPS, written and read back, written the same.
   TNFSe original;
-  const TEscrito e = Gerar("TNFSeW_ISSSalvador",
-                           [](TNFSe& x) {
-                             x.Servico.CodigoNBS = "115022000";
-                             x.Servico.cClassTrib = "000001";
-                             x.Servico.INDOP = "020101";
-                           },
-                           &original);
+  const TEscrito e = Gerar(
+      "TNFSeW_ISSSalvador",
+      [](TNFSe& x) {
+        x.Servico.CodigoNBS = "115022000";
+        x.Servico.cClassTrib = "000001";
+        x.Servico.INDOP = "020101";
+      },
+      &original);
   TNFSe lida;
   Ler(1, "TNFSeR_ISSSalvador", p, e.Xml, lida);
   EXPECT_EQ(lida.Servico.CodigoNBS, "115022000");

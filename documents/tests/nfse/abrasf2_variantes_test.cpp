@@ -58,11 +58,11 @@ struct CasoEsquema {
 };
 
 TEST(ABRASF2Variantes, RowsAndPlainVariantsPassTheirSchema) {
-  for (const CasoEsquema& c : {CasoEsquema{"TNFSeW_VersaTecnologia200", TVersaoNFSe::ve202},
-                               CasoEsquema{"TNFSeW_VersaTecnologia204", TVersaoNFSe::ve204},
-                               CasoEsquema{"TNFSeW_VersaTecnologia202", TVersaoNFSe::ve202},
-                               CasoEsquema{"TNFSeW_Sudoeste202", TVersaoNFSe::ve202},
-                               CasoEsquema{"TNFSeW_Virtual202", TVersaoNFSe::ve202}}) {
+  for (const CasoEsquema& c :
+       {CasoEsquema{"TNFSeW_VersaTecnologia200", TVersaoNFSe::ve202},
+        CasoEsquema{"TNFSeW_VersaTecnologia204", TVersaoNFSe::ve204},
+        CasoEsquema{"TNFSeW_VersaTecnologia202", TVersaoNFSe::ve202},
+        CasoEsquema{"TNFSeW_Sudoeste202", TVersaoNFSe::ve202}, CasoEsquema{"TNFSeW_Virtual202", TVersaoNFSe::ve202}}) {
     SCOPED_TRACE(c.classe);
     const TEscrito e = Gerar(c.classe, c.versao);
     EXPECT_EQ(EsquemaV2(e.Xml, c.versao), "");
@@ -73,13 +73,12 @@ TEST(ABRASF2Variantes, RowsAndPlainVariantsPassTheirSchema) {
 TEST(ABRASF2Variantes, Variants204DifferFromTheSchemaOnlyInTheirOwnElements) {
   const std::string xsd = EsquemasABRASF() + "nfse_v2_04.xsd";
   // 2.01's taker is named as the provider names it.
-  const auto erros201 = ErrosEsquema(LoteV2(Gerar("TNFSeW_VersaTecnologia201", TVersaoNFSe::ve201).Xml,
-                                            TVersaoNFSe::ve201),
-                                     EsquemasABRASF() + "nfse_v2_01.xsd");
+  const auto erros201 =
+      ErrosEsquema(LoteV2(Gerar("TNFSeW_VersaTecnologia201", TVersaoNFSe::ve201).Xml, TVersaoNFSe::ve201),
+                   EsquemasABRASF() + "nfse_v2_01.xsd");
   ASSERT_EQ(erros201.size(), 1u);
   EXPECT_TRUE(Tem(erros201[0], "nfse.xsd}TomadorServico': This element is not expected.")) << erros201[0];
-  const auto erros =
-      ErrosEsquema(LoteV2(Gerar("TNFSeW_DBSeller204", TVersaoNFSe::ve204).Xml, TVersaoNFSe::ve204), xsd);
+  const auto erros = ErrosEsquema(LoteV2(Gerar("TNFSeW_DBSeller204", TVersaoNFSe::ve204).Xml, TVersaoNFSe::ve204), xsd);
   ASSERT_EQ(erros.size(), 1u);
   EXPECT_TRUE(Tem(erros[0], "Element 'cIndOp': This element is not expected.")) << erros[0];
 }
@@ -130,7 +129,8 @@ TEST(VersaTecnologia, Version204ServiceGroupAndIbsCbsOnlyWithTheParameterAndData
     const TEscrito e = Gerar("TNFSeW_VersaTecnologia204", TVersaoNFSe::ve204, c.ajuste, &p);
     EXPECT_EQ(Tem(e.Xml, "<IBSCBS>"), c.grupo) << e.Xml;
     if (c.grupo) EXPECT_TRUE(Tem(e.Xml, "</IBSCBS></InfDeclaracaoPrestacaoServico>")) << e.Xml;
-    EXPECT_TRUE(Tem(e.Xml, "<ExigibilidadeISS>1</ExigibilidadeISS><IdentifNaoExigibilidade>0</IdentifNaoExigibilidade>"))
+    EXPECT_TRUE(
+        Tem(e.Xml, "<ExigibilidadeISS>1</ExigibilidadeISS><IdentifNaoExigibilidade>0</IdentifNaoExigibilidade>"))
         << e.Xml;
   }
   const TEscrito e = Gerar("TNFSeW_VersaTecnologia204", TVersaoNFSe::ve204, [](TNFSe& n) {
@@ -138,8 +138,9 @@ TEST(VersaTecnologia, Version204ServiceGroupAndIbsCbsOnlyWithTheParameterAndData
     n.Servico.CodigoTributacaoMunicipio = "0107";
     n.Servico.IdentifNaoExigibilidade = "42";
   });
-  EXPECT_TRUE(Tem(e.Xml, "<CodigoTributacaoMunicipio>0107</CodigoTributacaoMunicipio><CodigoNbs>123456789</CodigoNbs>"
-                         "<Discriminacao>"))
+  EXPECT_TRUE(Tem(e.Xml,
+                  "<CodigoTributacaoMunicipio>0107</CodigoTributacaoMunicipio><CodigoNbs>123456789</CodigoNbs>"
+                  "<Discriminacao>"))
       << e.Xml;
   EXPECT_TRUE(Tem(e.Xml, "<IdentifNaoExigibilidade>42</IdentifNaoExigibilidade>")) << e.Xml;
   EXPECT_FALSE(Tem(e.Xml, "CodigoServicoNacional")) << e.Xml;
@@ -162,11 +163,13 @@ TEST(Sudoeste, Version302ServiceGroupEndsWithTheReformCodes) {
     n.IBSCBS.valores.trib.gIBSCBS.CST = TCSTIBSCBS::cst000;
     n.IBSCBS.valores.trib.gIBSCBS.cClassTrib = "000001";
   });
-  EXPECT_TRUE(Tem(e.Xml, "<CodigoMunicipio>3550308</CodigoMunicipio><CodigoServicoNacional>010701"
-                         "</CodigoServicoNacional>"))
+  EXPECT_TRUE(Tem(e.Xml,
+                  "<CodigoMunicipio>3550308</CodigoMunicipio><CodigoServicoNacional>010701"
+                  "</CodigoServicoNacional>"))
       << e.Xml;
-  EXPECT_TRUE(Tem(e.Xml, "<NumeroProcesso>P1</NumeroProcesso><cNBS>115022000</cNBS><CST>000</CST>"
-                         "<cClassTrib>000001</cClassTrib><cIndOp>020101</cIndOp></Servico>"))
+  EXPECT_TRUE(Tem(e.Xml,
+                  "<NumeroProcesso>P1</NumeroProcesso><cNBS>115022000</cNBS><CST>000</CST>"
+                  "<cClassTrib>000001</cClassTrib><cIndOp>020101</cIndOp></Servico>"))
       << e.Xml;
   // A six-character cIndOp is written in full, with a length alert.
   EXPECT_TRUE(Tem(e.Alertas, "cIndOp")) << e.Alertas;
@@ -216,7 +219,8 @@ TEST(DBSeller, EdgeCasesOfTheGroups) {
       {"sem deduções", nullptr, {"</Servico>"}, {"<Deducao>"}},
       {"deduções",
        &ComDeducoes,
-       {"<Deducao><TipoDeducao>1</TipoDeducao><IdentificacaoDocumentoDeducao><IdentificacaoNfse><CodigoMunicipioGerador>3550308"
+       {"<Deducao><TipoDeducao>1</"
+        "TipoDeducao><IdentificacaoDocumentoDeducao><IdentificacaoNfse><CodigoMunicipioGerador>3550308"
         "</CodigoMunicipioGerador><NumeroNfse>987654321012345</NumeroNfse></IdentificacaoNfse>",
         "<IdentificacaoNfe><NumeroNfe>1</NumeroNfe><UfNfe>SP</UfNfe><ChaveAcessoNfe>",
         "<FornecedorExterior><NifFornecedor>NIF9</NifFornecedor><CodigoPais>1600</CodigoPais>",

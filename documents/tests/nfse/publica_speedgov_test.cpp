@@ -93,7 +93,8 @@ TEST(Publica, EdgeCasesOfItsGroups) {
          n.Servico.cMunPrestacao = 3550308;
        },
        {"</CodigoMunicipio><CodigoMunicipioLocalPrestacao>3550308</CodigoMunicipioLocalPrestacao><cNBS>115022000"
-        "</cNBS><comExt><mdPrestacao>", "<tpMoeda>986</tpMoeda>"},
+        "</cNBS><comExt><mdPrestacao>",
+        "<tpMoeda>986</tpMoeda>"},
        {}},
       {"sem moeda", [](TNFSe& n) { n.Servico.ComExterior.vServMoeda = 5; }, {}, {"comExt"}},
       {"só uma retenção federal",
@@ -216,10 +217,11 @@ TEST(Publica, ReaderTakesInstalmentsAndTheBuildingWork) {
 TEST(Publica, IniInstalmentsStopAtTheFirstMissingSection) {
   TProvedorABRASF p;
   TNFSe n;
-  LerIni(1, "TNFSeR_Publica", p,
-         "[IdentificacaoNFSe]\r\nTipoXML=RPS\r\n[Parcelas01]\r\nParcela=1\r\nValor=10,50\r\nDataVencimento=01/04/2025\r\n"
-         "[Parcelas03]\r\nParcela=3\r\nValor=30\r\n",
-         n);
+  LerIni(
+      1, "TNFSeR_Publica", p,
+      "[IdentificacaoNFSe]\r\nTipoXML=RPS\r\n[Parcelas01]\r\nParcela=1\r\nValor=10,50\r\nDataVencimento=01/04/2025\r\n"
+      "[Parcelas03]\r\nParcela=3\r\nValor=30\r\n",
+      n);
   ASSERT_EQ(n.CondicaoPagamento.Parcelas.Count(), 1);
   EXPECT_DOUBLE_EQ(n.CondicaoPagamento.Parcelas.Items(0)->Valor, 10.5);
 }
@@ -235,7 +237,8 @@ class TProvedorSpeedGov : public TProvedorABRASF {
   }
   TnfseRegimeEspecialTributacao StrToRegimeEspecialTributacao(bool& Ok, const std::string& s) override {
     const TTabelaCodigos& tb = speedgov::kTabelas[0].Tabela;
-    return static_cast<TnfseRegimeEspecialTributacao>(VozuNFSeXConversao::StrToEnumeradoNFSe(Ok, s, tb.Codigos, tb.Valores));
+    return static_cast<TnfseRegimeEspecialTributacao>(
+        VozuNFSeXConversao::StrToEnumeradoNFSe(Ok, s, tb.Codigos, tb.Valores));
   }
 };
 
@@ -256,7 +259,10 @@ void Reforma(TNFSe& n) {
 
 TEST(SpeedGov, EdgeCasesOfItsGroups) {
   const Caso casos[] = {
-      {"sem dados da reforma", nullptr, {"</Tomador></InfRps>"}, {"DadosDPS", "ControleIBSCBS", "<IBSCBS>", "DataCompetencia", "Destinatario"}},
+      {"sem dados da reforma",
+       nullptr,
+       {"</Tomador></InfRps>"},
+       {"DadosDPS", "ControleIBSCBS", "<IBSCBS>", "DataCompetencia", "Destinatario"}},
       {"destinatário só com nome",
        [](TNFSe& n) { n.IBSCBS.dest.RazaoSocial = "Dest"; },
        {"</Tomador><Destinatario><Nome>Dest</Nome></Destinatario></InfRps>"},
@@ -271,13 +277,13 @@ TEST(SpeedGov, EdgeCasesOfItsGroups) {
        {}},
       {"reforma completa",
        &Reforma,
-       {"<DadosDPS><TpEmit>", "<DhEmi>2025-03-01T10:20:30", "</DhEmi><VerAplic>App-1</VerAplic>"
+       {"<DadosDPS><TpEmit>", "<DhEmi>2025-03-01T10:20:30",
+        "</DhEmi><VerAplic>App-1</VerAplic>"
         "<CLocEmi>3550308</CLocEmi><CLocPrestacao>3550308</CLocPrestacao>",
         "<RegEspTrib>6</RegEspTrib><serie>A1</serie><nDPS>10</nDPS><dCompet>2025-03-01</dCompet></DadosDPS>"
         "<ControleIBSCBS><FinNFSe>0</FinNFSe>",
         "<CIndOp>020101</CIndOp><CST>000</CST><cClassTrib>000001</cClassTrib></ControleIBSCBS><IBSCBS>",
-        "<IBSUFValor>10.00</IBSUFValor><IBSMunValor>5.00</IBSMunValor>",
-        "<IBSValorTotal>15.00</IBSValorTotal>",
+        "<IBSUFValor>10.00</IBSUFValor><IBSMunValor>5.00</IBSMunValor>", "<IBSValorTotal>15.00</IBSValorTotal>",
         "<LocalidadeIncidenciaCod>3550308</LocalidadeIncidenciaCod><LocalidadeIncidenciaNome>Sao Paulo"
         "</LocalidadeIncidenciaNome></IBSCBS><DataCompetencia>2025-03-01</DataCompetencia></InfRps>",
         "<pTotTribEst>10.00</pTotTribEst><pTotTribMun>5.00</pTotTribMun></Valores>"},
@@ -289,10 +295,13 @@ TEST(SpeedGov, EdgeCasesOfItsGroups) {
        },
        {"<OpSimpNac>3</OpSimpNac>", "<RegApTribSN>"},
        {}},
-      {"optante MEI", [](TNFSe& n) {
+      {"optante MEI",
+       [](TNFSe& n) {
          Reforma(n);
          n.OptanteSN = TOptanteSN::osnOptanteMEI;
-       }, {"<OpSimpNac>2</OpSimpNac>"}, {"RegApTribSN"}},
+       },
+       {"<OpSimpNac>2</OpSimpNac>"},
+       {"RegApTribSN"}},
       {"base PIS/COFINS igual",
        [](TNFSe& n) {
          n.Servico.Valores.AliquotaPis = 0.65;

@@ -47,8 +47,9 @@ TEST(Tecnos, DeclarationAndServiceDataAreWrapped) {
   Preencher(n);
   const TEscrito e = Escrever(n);
   const std::string& x = e.Xml;
-  EXPECT_TRUE(Tem(x, "<tcDeclaracaoPrestacaoServico><InfDeclaracaoPrestacaoServico "
-                     "xmlns=\"http://www.abrasf.org.br/nfse.xsd\" id=\"1112223330001810000000000000123\">"))
+  EXPECT_TRUE(Tem(x,
+                  "<tcDeclaracaoPrestacaoServico><InfDeclaracaoPrestacaoServico "
+                  "xmlns=\"http://www.abrasf.org.br/nfse.xsd\" id=\"1112223330001810000000000000123\">"))
       << x;
   EXPECT_TRUE(Tem(x, "<Servico><tcDadosServico><Valores>")) << x;
   EXPECT_TRUE(Tem(x, "<Competencia>2025-03-04T00:00:00</Competencia>")) << x;
@@ -72,8 +73,7 @@ struct CasoTecnos {
 TEST(Tecnos, EdgeCasesOfTheGroups) {
   const CasoTecnos casos[] = {
       {"sem obra", [](TNFSe&) {}, "</Prestador>", "ConstrucaoCivil"},
-      {"só ART",
-       [](TNFSe& n) { n.ConstrucaoCivil.Art = "ART9"; },
+      {"só ART", [](TNFSe& n) { n.ConstrucaoCivil.Art = "ART9"; },
        "<ConstrucaoCivil><LocalConstrucao></LocalConstrucao><CodigoObra></CodigoObra><Art>ART9</Art>"
        "<ReformaCivil>2</ReformaCivil><EstadoObra></EstadoObra><CidadeObra></CidadeObra><NumeroObra></NumeroObra>"
        "<BairroObra></BairroObra><CepObra></CepObra><ComplementoObra></ComplementoObra></ConstrucaoCivil>",
@@ -101,8 +101,8 @@ TEST(Tecnos, EdgeCasesOfTheGroups) {
        "<DescontoCondicionado>0.00</DescontoCondicionado><IbsMunicipal>0.50</IbsMunicipal><ValorCbs>9.00</ValorCbs>"
        "</Valores><IssRetido>",
        "<IbsEstadual>"},
-      {"comércio exterior", [](TNFSe& n) { n.Servico.ComExterior.tpMoeda = 220; },
-       "<ComercioExterior><ModoPrestacao>", "nDI"},
+      {"comércio exterior", [](TNFSe& n) { n.Servico.ComExterior.tpMoeda = 220; }, "<ComercioExterior><ModoPrestacao>",
+       "nDI"},
       {"CST do PIS/COFINS", [](TNFSe& n) { n.Servico.Valores.tribFed.CST = TCST::cst01; },
        "<CodigoSituacaoTributariaPisCofins>01</CodigoSituacaoTributariaPisCofins><TipoRetencaoPisCofins>", "<Id>"},
       {"tomador com endereço",
@@ -207,7 +207,8 @@ TEST(Tecnos, IniKeysOfTheSiteServiceAndIbsCbsAmountsRoundTrip) {
   TProvedorABRASF p;
   const std::string ini = Ini(2, kW, p, n);
   // The reform data travel as the six amounts alone.
-  for (const char* secao : {"IBSCBSDPS", "Destinatario", "gIBSCBS"}) EXPECT_EQ(SecaoIni(ini, secao), "(ausente)") << ini;
+  for (const char* secao : {"IBSCBSDPS", "Destinatario", "gIBSCBS"})
+    EXPECT_EQ(SecaoIni(ini, secao), "(ausente)") << ini;
   EXPECT_NE(SecaoIni(ini, "ConstrucaoCivil").find("LocalConstrucao=Lote 4\r\n"), std::string::npos) << ini;
   EXPECT_NE(SecaoIni(ini, "ConstrucaoCivil").find("ReformaCivil=1\r\n"), std::string::npos) << ini;
   EXPECT_NE(SecaoIni(ini, "IBSCBSValores").find("ValorIbsEstadual=1,5\r\n"), std::string::npos) << ini;

@@ -21,8 +21,8 @@ void GravarChavesIni(vero::rtl::TCustomIniFile& ini, std::string_view secao, con
 }
 
 template <typename G>
-void LerChavesIni(const vero::rtl::TCustomIniFile& ini, std::string_view secao, G& grupo,
-                  IVozuNFSeXProvider& provedor, TTabelaIniNFSe<G> campos) {
+void LerChavesIni(const vero::rtl::TCustomIniFile& ini, std::string_view secao, G& grupo, IVozuNFSeXProvider& provedor,
+                  TTabelaIniNFSe<G> campos) {
   TContextoIni contexto;
   contexto.Provedor = &provedor;
   LerCamposIniNFSe(ini, secao, grupo, contexto, campos);

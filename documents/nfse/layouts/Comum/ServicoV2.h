@@ -13,6 +13,6 @@ namespace vero::documents::nfse {
 // number), whose description is ExigibilidadeISS's with " da " read as
 // " da não ".
 void GerarExigibilidadeENaoExigibilidade(TNFSeW_ABRASFv2& w, TVozuXmlNode& servico, std::string_view IdExigibilidade,
-                                        std::string_view IdNaoExigibilidade);
+                                         std::string_view IdNaoExigibilidade);
 
 }  // namespace vero::documents::nfse

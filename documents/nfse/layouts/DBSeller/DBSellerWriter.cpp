@@ -91,9 +91,9 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_DBSeller204::GerarServico() {
   if (!GerarDetalhesServico) return no;
   Anexar(*no, Campo(F::fcTexto, "#20", "IssRetido", 1, 1, OcorrIssRetido, Provider.IssRetidoToStr(s.Valores.IssRetido),
                     "Indicador de ISS Retido"));
-  Anexar(*no, Campo(F::fcTexto, "#21", "ResponsavelRetencao", 1, 1, OcorrResponsavelRetencao,
-                    Provider.ResponsavelRetencaoToStr(s.ResponsavelRetencao),
-                    "Indicador de Responsável pela Retenção"));
+  Anexar(*no,
+         Campo(F::fcTexto, "#21", "ResponsavelRetencao", 1, 1, OcorrResponsavelRetencao,
+               Provider.ResponsavelRetencaoToStr(s.ResponsavelRetencao), "Indicador de Responsável pela Retenção"));
   Anexar(*no, Campo(F::fcTexto, "#29", "ItemListaServico", 1, 8, OcorrenciasItemListaServico,
                     FormatarItemServico(s.ItemListaServico, FormatoItemListaServico),
                     "Código do Item da Lista Prestação de Serviços"));

@@ -44,7 +44,8 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ISSIntel::GerarServico() {
 std::unique_ptr<TVozuXmlNode> TNFSeW_ISSIntel::GerarValores() {
   auto no = TNFSeW_ABRASFv1::GerarValores();
   const TtribFed& f = NFSe->Servico.Valores.tribFed;
-  no->AppendChild(AddCampo(F::fcTexto, "#", "TpRetPisCofins", 1, 1, 1, conv::tpRetPisCofinsToStr(f.tpRetPisCofins), ""));
+  no->AppendChild(
+      AddCampo(F::fcTexto, "#", "TpRetPisCofins", 1, 1, 1, conv::tpRetPisCofinsToStr(f.tpRetPisCofins), ""));
   no->AppendChild(AddCampo(F::fcTexto, "#", "PisCofinsCst", 2, 2, 1, conv::CSTToStr(f.CST), ""));
   no->AppendChild(AddCampo(F::fcDecimal2, "#", "BcPisCofins", 1, 15, 0, f.vBCPisCofins, ""));
   no->AppendChild(AddCampo(FormatoAliquota, "#", "AliquotaPis", 1, 5, 0, f.pAliqPis, ""));

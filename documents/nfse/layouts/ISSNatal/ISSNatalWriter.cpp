@@ -13,8 +13,8 @@ using namespace issnatal;  // NOLINT: the layout's tables
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_ISSNatal::GerarServico() {
   auto no = TNFSeW_ABRASFv1::GerarServico();
-  no->AppendChild(AddCampo(F::fcTexto, "#32", "CodigoNbs", 1, 9, 1, vero::foundation::OnlyNumber(NFSe->Servico.CodigoNBS),
-                           "Código NBS"));
+  no->AppendChild(AddCampo(F::fcTexto, "#32", "CodigoNbs", 1, 9, 1,
+                           vero::foundation::OnlyNumber(NFSe->Servico.CodigoNBS), "Código NBS"));
   if (GrupoIBSCBSPreenchido(NFSe->IBSCBS)) no->AppendChild(GerarXMLIBSCBS(NFSe->IBSCBS));
   return no;
 }

@@ -24,8 +24,7 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_MetropolisWeb::GerarServico() {
                            "Codigo de tributação pelo ISSQN do municipio"));
   no->AppendChild(AddCampo(F::fcTexto, "#31", "CodigoNbs", 1, 9, 0, s.CodigoNBS, ""));
   no->AppendChild(AddCampo(F::fcTexto, "#1", "IndOp", 6, 6, 1, NFSe->IBSCBS.cIndOp, ""));
-  no->AppendChild(
-      AddCampo(F::fcTexto, "#1", "CclassTrib", 6, 6, 1, NFSe->IBSCBS.valores.trib.gIBSCBS.cClassTrib, ""));
+  no->AppendChild(AddCampo(F::fcTexto, "#1", "CclassTrib", 6, 6, 1, NFSe->IBSCBS.valores.trib.gIBSCBS.cClassTrib, ""));
   no->AppendChild(AddCampo(F::fcTexto, "#32", "Discriminacao", 1, 2000, 1, ComQuebraDoProvedor(s.Discriminacao),
                            "Discriminação do Serviço"));
   no->AppendChild(AddCampo(F::fcTexto, "#33", "CodigoMunicipio", 1, 7, 1, fnd::OnlyNumber(s.CodigoMunicipio),

@@ -21,7 +21,8 @@ const TVozuXmlNode* Filho(const TVozuXmlNode* pai, std::string_view nome) {
 
 // "1.234,56": the points dropped, the comma the separator.
 double Valor(const TVozuXmlNode* pai, std::string_view nome) {
-  return fnd::TextoParaFloatDef(vero::rtl::StringReplace(LerTextoFilho(pai, nome), ".", "", vero::rtl::rfReplaceAll), 0);
+  return fnd::TextoParaFloatDef(vero::rtl::StringReplace(LerTextoFilho(pai, nome), ".", "", vero::rtl::rfReplaceAll),
+                                0);
 }
 
 TDateTime DataDiaPrimeiro(const TVozuXmlNode* pai, std::string_view nome) {
@@ -35,7 +36,8 @@ TDateTime Competencia(const std::string& texto) {
   const int mes = texto.size() >= 6 ? vero::rtl::StrToIntDef(texto.substr(4, 2), 0) : 0;
   TDateTime d = 0;
   if (!vero::rtl::TryEncodeDate(ano, mes, 1, d))
-    throw vero::rtl::Exception(std::to_string(ano) + "-" + std::to_string(mes) + "-1 is not a valid date specification");
+    throw vero::rtl::Exception(std::to_string(ano) + "-" + std::to_string(mes) +
+                               "-1 is not a valid date specification");
   return d;
 }
 
@@ -80,9 +82,10 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_NFSeBrasil::GerarTomador() {
   if (t.Endereco.UF != "EX") no->AppendChild(GerarIdentificacaoTomador());
   no->AppendChild(AddCampo(F::fcTexto, "#38", "RazaoSocial", 1, 115, 0, t.RazaoSocial, "Razão social ou Nome"));
   no->AppendChild(GerarEnderecoTomador());
-  no->AppendChild(AddCampo(F::fcTexto, "#46", "Email", 1, 80, OcorrEmailTomador, t.Contato.Email, "Endereço de E-mail"));
-  no->AppendChild(AddCampo(F::fcTexto, "#47", "Telefone", 1, 11, OcorrTelefoneTomador, fnd::OnlyNumber(t.Contato.Telefone),
-                           "Telefone"));
+  no->AppendChild(
+      AddCampo(F::fcTexto, "#46", "Email", 1, 80, OcorrEmailTomador, t.Contato.Email, "Endereço de E-mail"));
+  no->AppendChild(AddCampo(F::fcTexto, "#47", "Telefone", 1, 11, OcorrTelefoneTomador,
+                           fnd::OnlyNumber(t.Contato.Telefone), "Telefone"));
   return no;
 }
 
@@ -94,9 +97,11 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_NFSeBrasil::GerarEnderecoTomador() {
   auto no = CreateElement("Endereco");
   no->AppendChild(AddCampo(F::fcTexto, "#39", "Endereco", 1, 125, 0, e.Endereco, "Logradouro"));
   no->AppendChild(AddCampo(F::fcTexto, "#40", "Numero", 1, 10, 0, e.Numero, "Número do Logradouro"));
-  no->AppendChild(AddCampo(F::fcTexto, "#41", "Complemento", 1, 60, OcorrComplementoTomador, e.Complemento, "Complemento"));
+  no->AppendChild(
+      AddCampo(F::fcTexto, "#41", "Complemento", 1, 60, OcorrComplementoTomador, e.Complemento, "Complemento"));
   no->AppendChild(AddCampo(F::fcTexto, "#42", "Bairro", 1, 60, 0, e.Bairro, "Bairro"));
-  no->AppendChild(AddCampo(F::fcTexto, "#43", "CodigoMunicipio", 1, 7, 0, e.CodigoMunicipio, "Código IBGE do município"));
+  no->AppendChild(
+      AddCampo(F::fcTexto, "#43", "CodigoMunicipio", 1, 7, 0, e.CodigoMunicipio, "Código IBGE do município"));
   no->AppendChild(AddCampo(F::fcTexto, "#44", "Uf", 1, 2, 0, e.UF, "Sigla da UF"));
   no->AppendChild(AddCampo(F::fcTexto, "#45", "Cep", 8, 8, 0, fnd::OnlyNumber(e.CEP), "CEP"));
   return no;
@@ -146,7 +151,8 @@ void TNFSeR_NFSeBrasil::LerInfNfse(const TVozuXmlNode* ANode) {
   n.IdentificacaoRps.Tipo = TTipoRPS{};
   n.DataEmissaoRps = DataDiaPrimeiro(inf, "DataEmissaoRps");
   n.NaturezaOperacao = VozuNFSeXConversao::StrToNaturezaOperacao(ok, LerTextoFilho(inf, "NaturezaOperacao"));
-  n.RegimeEspecialTributacao = Provider.StrToRegimeEspecialTributacao(ok, LerTextoFilho(inf, "RegimeEspecialTributacao"));
+  n.RegimeEspecialTributacao =
+      Provider.StrToRegimeEspecialTributacao(ok, LerTextoFilho(inf, "RegimeEspecialTributacao"));
   n.OptanteSimplesNacional = Provider.StrToSimNao(ok, LerTextoFilho(inf, "OptanteSimplesNacional"));
   n.IncentivadorCultural = Provider.StrToSimNao(ok, LerTextoFilho(inf, "IncentivadorCultural"));
   n.Competencia = Competencia(LerTextoFilho(inf, "Competencia"));

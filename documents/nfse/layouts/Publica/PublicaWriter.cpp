@@ -90,7 +90,8 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_Publica::GerarEnderecoTomador() {
   auto no = CreateElement("Endereco");
   no->AppendChild(AddCampo(F::fcTexto, "#39", "Endereco", 1, 125, 0, e.Endereco, "Logradouro"));
   no->AppendChild(AddCampo(F::fcTexto, "#40", "Numero", 1, 10, 0, e.Numero, "Número do Logradouro"));
-  no->AppendChild(AddCampo(F::fcTexto, "#41", "Complemento", 1, 60, OcorrComplementoTomador, e.Complemento, "Complemento"));
+  no->AppendChild(
+      AddCampo(F::fcTexto, "#41", "Complemento", 1, 60, OcorrComplementoTomador, e.Complemento, "Complemento"));
   no->AppendChild(AddCampo(F::fcTexto, "#42", "Bairro", 1, 60, 0, e.Bairro, "Bairro"));
   no->AppendChild(AddCampo(F::fcTexto, "#43", "CodigoMunicipio", 7, 7, 0, fnd::OnlyNumber(e.CodigoMunicipio),
                            "Código IBGE do município"));
@@ -191,7 +192,8 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_Publica::GerarDadosImovel() {
   // The property's address has no city name in the note.
   if (!e.CEP.empty() || !e.endExt.cEndPost.empty())
     no->AppendChild(GerarEndereco(
-        *this, {e.CEP, e.Logradouro, e.Numero, e.Bairro, e.Complemento, e.endExt.CodigoPais, e.UF, {}, e.CodigoMunicipio}));
+        *this,
+        {e.CEP, e.Logradouro, e.Numero, e.Bairro, e.Complemento, e.endExt.CodigoPais, e.UF, {}, e.CodigoMunicipio}));
   return no;
 }
 

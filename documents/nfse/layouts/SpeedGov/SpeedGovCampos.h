@@ -21,14 +21,14 @@ struct TValorIBSCBS {
   void (*Atribuir)(TNFSe&, double);
 };
 
-#define VERO_SPEEDGOV_VALOR(tag, id, max, campo)                                                            \
-  TValorIBSCBS {                                                                                            \
-    tag, id, max, [](const TNFSe& n) { return static_cast<double>(n.campo); }, [](TNFSe& n, double v) { \
-      n.campo = v;                                                                                          \
-    }                                                                                                       \
+#define VERO_SPEEDGOV_VALOR(tag, id, max, campo)                                                                       \
+  TValorIBSCBS {                                                                                                       \
+    tag, id, max, [](const TNFSe& n) { return static_cast<double>(n.campo); }, [](TNFSe& n, double v) { n.campo = v; } \
   }
-#define VERO_SPEEDGOV_ESCRITO(tag, id, max, expr) \
-  TValorIBSCBS { tag, id, max, [](const TNFSe& n) { return static_cast<double>(expr); }, nullptr }
+#define VERO_SPEEDGOV_ESCRITO(tag, id, max, expr)                                   \
+  TValorIBSCBS {                                                                    \
+    tag, id, max, [](const TNFSe& n) { return static_cast<double>(expr); }, nullptr \
+  }
 
 // The reader takes the rows with Atribuir.
 inline constexpr TValorIBSCBS kValoresIBSCBS[] = {
@@ -51,10 +51,13 @@ inline constexpr TValorIBSCBS kValoresIBSCBS[] = {
     VERO_SPEEDGOV_ESCRITO("IBSMunValorDiferido", "#1", 15, n.infNFSe.IBSCBS.totCIBS.gIBS.gIBSMunTot.vDifMun),
     VERO_SPEEDGOV_ESCRITO("CBSValorDiferido", "#1", 15, n.infNFSe.IBSCBS.totCIBS.gCBS.vDifCBS),
     VERO_SPEEDGOV_ESCRITO("IBSCreditoPresumidoAliq", "#1", 15, n.infNFSe.IBSCBS.totCIBS.gIBS.gIBSCredPres.pCredPresIBS),
-    VERO_SPEEDGOV_ESCRITO("IBSCreditoPresumidoValor", "#1", 15, n.infNFSe.IBSCBS.totCIBS.gIBS.gIBSCredPres.vCredPresIBS),
+    VERO_SPEEDGOV_ESCRITO("IBSCreditoPresumidoValor", "#1", 15,
+                          n.infNFSe.IBSCBS.totCIBS.gIBS.gIBSCredPres.vCredPresIBS),
     VERO_SPEEDGOV_ESCRITO("CBSCreditoPresumidoAliq", "#1", 15, n.infNFSe.IBSCBS.totCIBS.gCBS.gCBSCredPres.pCredPresCBS),
-    VERO_SPEEDGOV_ESCRITO("CBSCreditoPresumidoValor", "#1", 15, n.infNFSe.IBSCBS.totCIBS.gCBS.gCBSCredPres.vCredPresCBS),
-    VERO_SPEEDGOV_ESCRITO("IBSValorTotal", "#29", 15, n.IBSCBS.valores.ValorIbsEstadual + n.IBSCBS.valores.ValorIbsMunicipal),
+    VERO_SPEEDGOV_ESCRITO("CBSCreditoPresumidoValor", "#1", 15,
+                          n.infNFSe.IBSCBS.totCIBS.gCBS.gCBSCredPres.vCredPresCBS),
+    VERO_SPEEDGOV_ESCRITO("IBSValorTotal", "#29", 15,
+                          n.IBSCBS.valores.ValorIbsEstadual + n.IBSCBS.valores.ValorIbsMunicipal),
     VERO_SPEEDGOV_VALOR("ValorTotalComTributos", "#29", 15, Servico.Valores.ValorTotalNotaFiscal),
 };
 

@@ -54,8 +54,8 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_Tecnos201::GerarInfDeclaracaoPrestacaoServi
   const std::string& atributo = Provider.GetConfigGeral().NomeAtributoId;
   if (!atributo.empty()) no->SetAttribute(atributo, NFSe->InfID.ID);
   if (!NFSe->IdentificacaoRps.Numero.empty()) Anexar(*no, GerarRps());
-  Anexar(*no, Campo(F::fcDataHora, "#4", "Competencia", 19, 19, 1, TVariant::DataHora(NFSe->Competencia),
-                    "Competencia"));
+  Anexar(*no,
+         Campo(F::fcDataHora, "#4", "Competencia", 19, 19, 1, TVariant::DataHora(NFSe->Competencia), "Competencia"));
   Anexar(*no, GerarServico());
   Anexar(*no, GerarPrestador());
   Anexar(*no, GerarTomador());
@@ -81,14 +81,15 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_Tecnos201::GerarInfDeclaracaoPrestacaoServi
       {"PercentualCargaTributariaEstadual", NFSe->PercentualCargaTributariaEstadual},
       {"ValorCargaTributariaEstadual", NFSe->ValorCargaTributariaEstadual}};
   for (const auto& [tag, valor] : carga)
-    Anexar(*no, Campo(F::fcTexto, "", tag, 1, tag.starts_with("Percentual") ? 5 : 15, 1, vero::rtl::FloatToStr(valor),
-                      tag));
+    Anexar(*no,
+           Campo(F::fcTexto, "", tag, 1, tag.starts_with("Percentual") ? 5 : 15, 1, vero::rtl::FloatToStr(valor), tag));
   Anexar(*no, Campo(F::fcTexto, "", "OutrasInformacoes", 0, 255, 1, TextoComQuebras(NFSe->OutrasInformacoes),
                     "Outras Informações"));
   Anexar(*no, Campo(F::fcInteiro, "", "TipoNota", 1, 3, 1, NFSe->TipoNota, "Tipo Nota"));
   Anexar(*no, Campo(F::fcTexto, "", "SiglaUF", 2, 2, 1, NFSe->SiglaUF, "Sigla UF"));
-  const std::string cidade = NFSe->Prestador.Endereco.CodigoMunicipio.empty() ? NFSe->Servico.CodigoMunicipio
-                                                                               : NFSe->Prestador.Endereco.CodigoMunicipio;
+  const std::string cidade = NFSe->Prestador.Endereco.CodigoMunicipio.empty()
+                                 ? NFSe->Servico.CodigoMunicipio
+                                 : NFSe->Prestador.Endereco.CodigoMunicipio;
   Anexar(*no, Campo(F::fcTexto, "", "IdCidade", 7, 7, 1, cidade, "Id Cidade"));
   Anexar(*no, Campo(F::fcInteiro, "", "EspecieDocumento", 1, 3, 1, NFSe->EspecieDocumento, "Especie Documento"));
   Anexar(*no, Campo(F::fcInteiro, "", "SerieTalonario", 1, 3, 1, NFSe->SerieTalonario, "Serie Talonario"));
@@ -113,9 +114,9 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_Tecnos201::GerarValores() {
                        "Indicador de ISS Retido"));
   Anexar(*dados, Campo(F::fcTexto, "#22", "ResponsavelRetencao", 1, 1, 1,
                        Provider.ResponsavelRetencaoToStr(s.ResponsavelRetencao), "Responsável pela Retenção"));
-  Anexar(*dados, Campo(F::fcTexto, "#29", "ItemListaServico", 1, 5, 1,
-                       FormatarItemServico(s.ItemListaServico, FormatoItemListaServico),
-                       "Código do Item da Lista de Serviço"));
+  Anexar(*dados,
+         Campo(F::fcTexto, "#29", "ItemListaServico", 1, 5, 1,
+               FormatarItemServico(s.ItemListaServico, FormatoItemListaServico), "Código do Item da Lista de Serviço"));
   Anexar(*dados, Campo(F::fcTexto, "#30", "CodigoCnae", 1, 7, 1, fnd::OnlyNumber(s.CodigoCnae), "Código CNAE"));
   Anexar(*dados, Campo(F::fcTexto, "#31", "CodigoTributacaoMunicipio", 1, 20, 0, s.CodigoTributacaoMunicipio,
                        "Código de Tributação"));

@@ -50,9 +50,9 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_VersaTecnologia204::GerarServico() {
   if (!GerarDetalhesServico) return no;
   Anexar(*no, Campo(F::fcTexto, "#20", "IssRetido", 1, 1, OcorrIssRetido, Provider.IssRetidoToStr(s.Valores.IssRetido),
                     "Indicador de ISS Retido"));
-  Anexar(*no, Campo(F::fcTexto, "#21", "ResponsavelRetencao", 1, 1, OcorrResponsavelRetencao,
-                    Provider.ResponsavelRetencaoToStr(s.ResponsavelRetencao),
-                    "Indicador de Responsável pela Retenção"));
+  Anexar(*no,
+         Campo(F::fcTexto, "#21", "ResponsavelRetencao", 1, 1, OcorrResponsavelRetencao,
+               Provider.ResponsavelRetencaoToStr(s.ResponsavelRetencao), "Indicador de Responsável pela Retenção"));
   Anexar(*no, Campo(F::fcTexto, "#29", "ItemListaServico", 1, 8, OcorrenciasItemListaServico,
                     FormatarItemServico(s.ItemListaServico, FormatoItemListaServico),
                     "Código do Item da Lista Prestação de Serviços"));
@@ -73,8 +73,8 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_VersaTecnologia204::GerarServico() {
                     "Municipio de Incidencia"));
   Anexar(*no, Campo(F::fcTexto, "#39", "NumeroProcesso", 1, 30, OcorrNumeroProcesso, s.NumeroProcesso,
                     "Número do Processo"));
-  Anexar(*no, Campo(F::fcTexto, "#40", "InfAdicional", 1, 255, OcorrInfAdicional, s.InfAdicional,
-                    "Informação Adicional"));
+  Anexar(*no,
+         Campo(F::fcTexto, "#40", "InfAdicional", 1, 255, OcorrInfAdicional, s.InfAdicional, "Informação Adicional"));
   for (auto& e : GerarListaItensServico()) Anexar(*no, std::move(e));
   return no;
 }

@@ -11,14 +11,13 @@ namespace vero::documents::nfse::speedgov {
 using R = TnfseRegimeEspecialTributacao;
 
 inline constexpr std::array<std::string_view, 7> kCodigosRegime{"0", "1", "2", "3", "4", "5", "6"};
-inline constexpr std::array<int, 7> kValoresRegime{
-    static_cast<int>(R::retNenhum),
-    static_cast<int>(R::retMicroempresaMunicipal),
-    static_cast<int>(R::retEstimativa),
-    static_cast<int>(R::retSociedadeProfissionais),
-    static_cast<int>(R::retCooperativa),
-    static_cast<int>(R::retMicroempresarioIndividual),
-    static_cast<int>(R::retMicroempresarioEmpresaPP)};
+inline constexpr std::array<int, 7> kValoresRegime{static_cast<int>(R::retNenhum),
+                                                   static_cast<int>(R::retMicroempresaMunicipal),
+                                                   static_cast<int>(R::retEstimativa),
+                                                   static_cast<int>(R::retSociedadeProfissionais),
+                                                   static_cast<int>(R::retCooperativa),
+                                                   static_cast<int>(R::retMicroempresarioIndividual),
+                                                   static_cast<int>(R::retMicroempresarioEmpresaPP)};
 
 inline constexpr TTabelaDaConversao kTabelas[] = {
     {TConversaoNFSe::RegimeEspecialTributacao, {kCodigosRegime, kValoresRegime}}};
