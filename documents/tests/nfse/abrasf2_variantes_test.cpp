@@ -328,3 +328,32 @@ TEST(DBSeller, NationalVariantWritesTheWholeNfseAndKeepsTheNotesId) {
 
 }  // namespace
 }  // namespace vero::documents::nfse::testes
+
+namespace vero::documents::nfse::testes {
+namespace {
+
+// A deduction document whose number is no number stops the writing.
+TEST(DBSeller, NonNumericDocumentNumberStopsTheWriting) {
+  for (const char* caso : {"NFS-e", "NF-e"}) {
+    SCOPED_TRACE(caso);
+    TProvedorV2 p;
+    TNFSe n;
+    Preencher(n);
+    TDocDeducaoCollectionItem& d = *n.Servico.Valores.DocDeducao.New();
+    if (std::string(caso) == "NFS-e") {
+      d.NFSeMun.cMunNFSeMun = "3550308";
+      d.NFSeMun.nNFSeMun = "12A";
+    } else {
+      d.chNFe = "35240511222333000181550010000000011000000010";
+      d.nDocFisc = "N1";
+    }
+    auto w = Escritor(2, p, "TNFSeW_DBSeller204");
+    ASSERT_NE(w, nullptr);
+    w->NFSe = &n;
+    w->VersaoNFSe = TVersaoNFSe::ve204;
+    EXPECT_ANY_THROW(w->GerarXml());
+  }
+}
+
+}  // namespace
+}  // namespace vero::documents::nfse::testes
