@@ -1,22 +1,58 @@
 // The readers behind the commands that take a document as a file or text
 // (an NF-e or an event list as INI, an NF-e or a CF-e as XML, a CF-e as
-// INI) on any text: a reader may refuse the text with an error, never
+// INI, an NFS-e or RPS as XML or INI through a provider layout's reader) on
+// any text: a reader may refuse the text with an error, never
 // crash, hang or take memory without bound. The first byte picks the
 // reader, so one corpus covers them all.
 
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <iterator>
+#include <memory>
 #include <string>
 
 #include "documents/nfe/VozuNFe.h"
+#include "documents/nfse/layouts/ABRASFv1/ABRASFv1Reader.h"
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Reader.h"
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/eventos/EventoNFe.h"
 #include "documents/sat/vknCFe.h"
+#include "documents/tests/nfse/ProvedorFalso.h"
 
 namespace {
 
-enum class TLeitor : uint8_t { NFeIni, NFeXml, EventosIni, CFeIni, CFeXml, Quantos };
+enum class TLeitor : uint8_t { NFeIni, NFeXml, EventosIni, CFeIni, CFeXml, NFSeXml, NFSeIni, Quantos };
+
+namespace nfse = vero::documents::nfse;
+
+// The provider layouts' readers with code of their own; the second byte
+// picks one.
+struct TLeitorNFSe {
+  int Familia;
+  const char* Classe;
+};
+constexpr TLeitorNFSe kLeitoresNFSe[] = {
+    {1, "TNFSeR_ABRASFv1"},     {1, "TNFSeR_ISSSalvador"}, {1, "TNFSeR_NFEletronica"}, {1, "TNFSeR_NFSeBrasil"},
+    {1, "TNFSeR_Publica"},      {1, "TNFSeR_SpeedGov"},    {2, "TNFSeR_ABRASFv2"},     {2, "TNFSeR_Tecnos201"},
+};
+
+void LerNFSe(const std::string& entrada, bool ini) {
+  if (entrada.empty()) return;
+  static nfse::testes::TProvedorFalso provedor;
+  const TLeitorNFSe& l = kLeitoresNFSe[static_cast<uint8_t>(entrada[0]) % std::size(kLeitoresNFSe)];
+  std::unique_ptr<nfse::TNFSeRClass> r;
+  if (l.Familia == 1) r = nfse::CriarLeitorABRASFv1(provedor, l.Classe);
+  else r = nfse::CriarLeitorABRASFv2(provedor, l.Classe);
+  if (!r) return;
+  nfse::TNFSe nota;
+  r->NFSe = &nota;
+  r->SetArquivo(entrada.substr(1));
+  if (ini)
+    r->LerIni();
+  else
+    r->LerXml();
+}
 
 }  // namespace
 
@@ -49,6 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         cfe.SetAsXMLString(texto);
         break;
       }
+      case TLeitor::NFSeXml:
+        LerNFSe(texto, false);
+        break;
+      case TLeitor::NFSeIni:
+        LerNFSe(texto, true);
+        break;
       case TLeitor::Quantos:
         break;
     }

@@ -636,6 +636,8 @@ class TDadosServico {
   std::string CodigoNCM;
   std::string cClassTrib;
   std::string INDOP;
+  // The operation indicator carried with the service (DBSeller's fallback).
+  std::string cIndOp;
   std::string CodigoServicoNacional;
   int32_t cMunPrestacao = 0;
   std::string xPed;
@@ -656,6 +658,8 @@ class TDadosConstrucaoCivil {
   std::string inscImobFisc;
   int32_t TipoIdentificacaoObra = 0;
   std::string LocalConstrucao;
+  // A renovation rather than a new work (Tecnos).
+  TnfseSimNao ReformaCivil = TnfseSimNao::snNao;
   int32_t Cib = 0;
   int32_t ObrasOpcao = 0;
 };

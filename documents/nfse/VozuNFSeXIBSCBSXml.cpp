@@ -60,6 +60,11 @@ void Ler(G& g, const TVozuXmlNode* no, Tabela<G> tabela) {
 
 }  // namespace
 
+void TNFSeWClass::AlertarOcorrencias(std::string_view ID, std::string_view Tag, std::string_view Descricao,
+                                     int Quantidade, int Maximo) {
+  if (Quantidade > Maximo) AdicionarAlerta(ID, Tag, Descricao, std::string(kMaisQueOMaximo) + std::to_string(Maximo));
+}
+
 bool GrupoIBSCBSPreenchido(const TIBSCBSDPS& IBSCBS) {
   return !IBSCBS.dest.RazaoSocial.empty() || !IBSCBS.imovel.cCIB.empty() || !IBSCBS.imovel.Endereco.CEP.empty() ||
          !IBSCBS.imovel.Endereco.endExt.cEndPost.empty() ||
@@ -85,8 +90,7 @@ std::unique_ptr<TVozuXmlNode> TNFSeWClass::GerarXMLIBSCBS(const TIBSCBSDPS& IBSC
 }
 
 std::unique_ptr<TVozuXmlNode> TNFSeWClass::GerarXMLgRefNFSe(const TgRefNFSeCollection& gRefNFSe) {
-  if (gRefNFSe.Count() > 99)
-    AdicionarAlerta("BB02", "gRefNFSe", "Chave da NFS-e referenciada", std::string(kMaisQueOMaximo) + "99");
+  AlertarOcorrencias("BB02", "gRefNFSe", "Chave da NFS-e referenciada", gRefNFSe.Count(), 99);
   // Under its plain name, whatever prefix the writer has.
   auto no = Document().CreateElement("gRefNFSe");
   for (int i = 0; i < gRefNFSe.Count(); ++i)
@@ -182,7 +186,7 @@ void TNFSeWClass::GerarXMLDocumentos(std::vector<std::unique_ptr<TVozuXmlNode>>&
     GerarCampos(*this, *no, d, kDocumento);
     nodes.push_back(std::move(no));
   }
-  if (documentos.Count() > 1000) AdicionarAlerta("#1", "documentos", "", std::string(kMaisQueOMaximo) + "1000");
+  AlertarOcorrencias("#1", "documentos", "", documentos.Count(), 1000);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFSeWClass::GerarXMLdFeNacional(const TdFeNacional& dFeNacional) {

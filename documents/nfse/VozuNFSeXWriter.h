@@ -145,6 +145,10 @@ class TNFSeWClass : public TVozuXmlWriter {
   std::string ObterDescricaoServico(std::string_view Codigo);
   // The note as INI text, through the INI writer.
   std::string GerarIni();
+  // The list-size alert of the layouts: a list longer than its maximum is
+  // still written whole, with this alert.
+  void AlertarOcorrencias(std::string_view ID, std::string_view Tag, std::string_view Descricao, int Quantidade,
+                          int Maximo);
   // What the layout adds to the INI writer before it runs (SecoesSempre,
   // SecoesDoLayout); nothing in the common layout.
   virtual void PrepararIni(TNFSeIniWriter&) {}

@@ -182,9 +182,9 @@ TEST(ABRASFv1Escritor, TheRpsOfManyProviderClassesPassTheSchema) {
   // OptanteSimplesNacional).
   const char* classes[] = {"TNFSeW_ABRASFv1", "TNFSeW_Abaco",         "TNFSeW_Betha",    "TNFSeW_BHISS",
                            "TNFSeW_CIGA",     "TNFSeW_DBSeller",      "TNFSeW_DSF",      "TNFSeW_FISSLex",
-                           "TNFSeW_GovBr",    "TNFSeW_ISSCuritiba",   "TNFSeW_ISSNatal", "TNFSeW_ISSNet",
+                           "TNFSeW_GovBr",    "TNFSeW_ISSCuritiba",   "TNFSeW_ISSNet",
                            "TNFSeW_ISSRio",   "TNFSeW_ISSSalvador",   "TNFSeW_ISSSJP",   "TNFSeW_Kalana",
-                           "TNFSeW_Lexsom",   "TNFSeW_MetropolisWeb", "TNFSeW_Pronim",   "TNFSeW_Publica",
+                           "TNFSeW_Lexsom",   "TNFSeW_Pronim",   "TNFSeW_Publica",
                            "TNFSeW_SimplISS", "TNFSeW_SpeedGov",      "TNFSeW_Thema",    "TNFSeW_Tinus",
                            "TNFSeW_Tiplan",   "TNFSeW_WebISS",        "TNFSeW_Horus",    "TNFSeW_SilTecnologia"};
   for (const char* classe : classes) {
@@ -195,6 +195,39 @@ TEST(ABRASFv1Escritor, TheRpsOfManyProviderClassesPassTheSchema) {
     auto w = CriarEscritorABRASFv1(p, classe);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Esquema(Lote(EscreverRps(w, n)), kXsdABRASF), "");
+  }
+}
+
+// The classes whose service group writes elements of their own always
+// (ISSNatal the NBS code, MetropolisWeb the reform codes): against the
+// ABRASF schema and their providers' own, that element is the one fault.
+TEST(ABRASFv1Escritor, ServiceGroupsOfTheirOwnDifferOnlyInTheirElements) {
+  struct Caso {
+    const char* classe;
+    const char* pasta;
+    const char* atributoId;
+    const char* elemento;
+  };
+  for (const Caso& c : {Caso{"TNFSeW_ISSNatal", "ABRASF", "id", "CodigoNbs"},
+                        Caso{"TNFSeW_ISSNatal", "NATALENSE", "Id", "CodigoNbs"},
+                        Caso{"TNFSeW_MetropolisWeb", "ABRASF", "id", "IndOp"},
+                        Caso{"TNFSeW_MetropolisWeb", "METROPOLIS", "id", "IndOp"}}) {
+    SCOPED_TRACE(std::string(c.classe) + " " + c.pasta);
+    TProvedorABRASF p;
+    p.Geral.NomeAtributoId = c.atributoId;
+    TNFSe n;
+    PreencherNota(n);
+    // The providers' own schemas take the natures 1 to 6, ABRASF's 50 on.
+    if (std::string(c.pasta) != "ABRASF") n.NaturezaOperacao = TnfseNaturezaOperacao::no1;
+    std::string lote = Lote(EscreverRps(CriarEscritorABRASFv1(p, c.classe), n));
+    if (std::string(c.atributoId) == "Id") lote.replace(lote.find("id=\"Lote_7\""), 2, "Id");
+    const std::string erro =
+        Esquema(lote, kDados + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/" + c.pasta + "/nfse.xsd");
+    const std::string esperado = std::string("Schemas validity error : Element '{") + kNameSpaceABRASF + "}" +
+                                 c.elemento + "': This element is not expected.";
+    EXPECT_NE(erro.find(esperado), std::string::npos) << erro;
+    // One fault only.
+    EXPECT_EQ(erro.find("Schemas validity error"), erro.rfind("Schemas validity error")) << erro;
   }
 }
 
@@ -210,9 +243,7 @@ TEST(ABRASFv1Escritor, ProviderClassesPassTheirProvidersSchemas) {
   // Pronim schema has none: the note withholds nothing.
   const CasoEsquemaProprio casos[] = {
       {"TNFSeW_FISSLex", "FISSLEX", "id"},
-      {"TNFSeW_MetropolisWeb", "METROPOLIS", "id"},
       {"TNFSeW_Pronim", "PRONIN", "id"},
-      {"TNFSeW_ISSNatal", "NATALENSE", "Id"},
   };
   for (const CasoEsquemaProprio& c : casos) {
     SCOPED_TRACE(c.classe);

@@ -236,7 +236,15 @@ TEST(ABRASFv2Ajustes, ValoresDasClasses) {
   }
   // The classes that keep their base's values have no row.
   for (const char* semLinha : {"TNFSeW_Futurize202", "TNFSeW_GovDigital201", "TNFSeW_Sudoeste302"})
+    EXPECT_EQ(LinhaDaClasse(TabelaAjustesABRASFv2(), semLinha), nullptr) << semLinha;
+  for (const char* semLinha : {"TNFSeW_Futurize202", "TNFSeW_GovDigital201"})
     EXPECT_EQ(CriarEscritorABRASFv2(provedor, semLinha), nullptr) << semLinha;
+  // Sudoeste 3.02 is a class of its own that takes its 2.02 sibling's row.
+  auto sudoeste = CriarEscritorABRASFv2(provedor, "TNFSeW_Sudoeste302");
+  ASSERT_NE(sudoeste, nullptr);
+  EXPECT_EQ(sudoeste->ClassName(), "TNFSeW_Sudoeste302");
+  EXPECT_TRUE(sudoeste->GerarIdRps && sudoeste->OcorrCodigoNbs == -1 &&
+              sudoeste->FormatoAliquota == TFormatoCampo::fcDecimal2);
   // Six classes have no operation of their own: made by name, with the
   // shared layout's values (those of a class whose row assigns nothing).
   auto base = CriarEscritorABRASFv2(provedor, "TNFSeW_ISSLegal203");

@@ -12,6 +12,14 @@
 #include "documents/nfse/layouts/Ginfes/GinfesWriter.h"
 #include "documents/nfse/layouts/ISSFortaleza/ISSFortalezaReader.h"
 #include "documents/nfse/layouts/ISSFortaleza/ISSFortalezaWriter.h"
+#include "documents/nfse/layouts/ISSIntel/ISSIntelWriter.h"
+#include "documents/nfse/layouts/ISSNatal/ISSNatalWriter.h"
+#include "documents/nfse/layouts/ISSSalvador/ISSSalvadorWriter.h"
+#include "documents/nfse/layouts/MetropolisWeb/MetropolisWebWriter.h"
+#include "documents/nfse/layouts/NFEletronica/NFEletronicaWriter.h"
+#include "documents/nfse/layouts/NFSeBrasil/NFSeBrasilWriter.h"
+#include "documents/nfse/layouts/Publica/PublicaWriter.h"
+#include "documents/nfse/layouts/SpeedGov/SpeedGovWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -24,6 +32,14 @@ constexpr TFabricaLeiaute<W> kEscritores[] = {
     Fabrica<W, TNFSeW_ABRASFv1>("TNFSeW_ABRASFv1"),
     Fabrica<W, TNFSeW_Ginfes>("TNFSeW_Ginfes"),
     Fabrica<W, TNFSeW_ISSFortaleza>("TNFSeW_ISSFortaleza"),
+    Fabrica<W, TNFSeW_ISSIntel>("TNFSeW_ISSIntel"),
+    Fabrica<W, TNFSeW_ISSNatal>("TNFSeW_ISSNatal"),
+    Fabrica<W, TNFSeW_ISSSalvador>("TNFSeW_ISSSalvador"),
+    Fabrica<W, TNFSeW_MetropolisWeb>("TNFSeW_MetropolisWeb"),
+    Fabrica<W, TNFSeW_NFEletronica>("TNFSeW_NFEletronica"),
+    Fabrica<W, TNFSeW_NFSeBrasil>("TNFSeW_NFSeBrasil"),
+    Fabrica<W, TNFSeW_Publica>("TNFSeW_Publica"),
+    Fabrica<W, TNFSeW_SpeedGov>("TNFSeW_SpeedGov"),
 };
 
 constexpr TFabricaLeiaute<R> kLeitores[] = {
@@ -31,6 +47,12 @@ constexpr TFabricaLeiaute<R> kLeitores[] = {
     Fabrica<R, TNFSeR_Ginfes>("TNFSeR_Ginfes"),
     Fabrica<R, TNFSeR_BHISS>("TNFSeR_BHISS"),
     Fabrica<R, TNFSeR_ISSFortaleza>("TNFSeR_ISSFortaleza"),
+    Fabrica<R, TNFSeR_ISSSalvador>("TNFSeR_ISSSalvador"),
+    Fabrica<R, TNFSeR_MetropolisWeb>("TNFSeR_MetropolisWeb"),
+    Fabrica<R, TNFSeR_NFEletronica>("TNFSeR_NFEletronica"),
+    Fabrica<R, TNFSeR_NFSeBrasil>("TNFSeR_NFSeBrasil"),
+    Fabrica<R, TNFSeR_Publica>("TNFSeR_Publica"),
+    Fabrica<R, TNFSeR_SpeedGov>("TNFSeR_SpeedGov"),
 };
 
 }  // namespace

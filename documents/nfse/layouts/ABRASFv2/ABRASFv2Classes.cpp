@@ -7,7 +7,13 @@
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Reader.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Writer.h"
 #include "documents/nfse/layouts/AjustesEscritorClasses.h"
+#include "documents/nfse/layouts/DBSeller/DBSellerWriter.h"
 #include "documents/nfse/layouts/FabricaLeiaute.h"
+#include "documents/nfse/layouts/Sudoeste/SudoesteWriter.h"
+#include "documents/nfse/layouts/Tecnos/TecnosReader.h"
+#include "documents/nfse/layouts/Tecnos/TecnosWriter.h"
+#include "documents/nfse/layouts/VersaTecnologia/VersaTecnologiaWriter.h"
+#include "documents/nfse/layouts/Virtual/VirtualWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -16,11 +22,18 @@ namespace {
 using W = TNFSeW_ABRASFv2;
 using R = TNFSeR_ABRASFv2;
 
-// No 2.0x writer has code of its own yet.
-constexpr std::span<const TFabricaLeiaute<W>> kEscritores{};
+constexpr TFabricaLeiaute<W> kEscritores[] = {
+    Fabrica<W, TNFSeW_DBSeller204>("TNFSeW_DBSeller204"),
+    Fabrica<W, TNFSeW_Sudoeste302>("TNFSeW_Sudoeste302"),
+    Fabrica<W, TNFSeW_Tecnos201>("TNFSeW_Tecnos201"),
+    Fabrica<W, TNFSeW_VersaTecnologia201>("TNFSeW_VersaTecnologia201"),
+    Fabrica<W, TNFSeW_VersaTecnologia204>("TNFSeW_VersaTecnologia204"),
+    Fabrica<W, TNFSeW_Virtual202>("TNFSeW_Virtual202"),
+};
 
 constexpr TFabricaLeiaute<R> kLeitores[] = {
     Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_ABRASFv2"),
+    Fabrica<R, TNFSeR_Tecnos201>("TNFSeR_Tecnos201"),
 };
 
 }  // namespace

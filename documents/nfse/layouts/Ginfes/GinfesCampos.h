@@ -64,8 +64,7 @@ inline constexpr TDescricaoCampo<TComExterior> kComExt[] = {
     {"mdic", "#1", F::fcInteiro, 1, 1, 1, {}, Membro<&TComExterior::mdic>(), "Compartilhar com o MDIC"},
 };
 
-// piscofins after CST: pAliqPis and pAliqCofins (rows 1 and 2) always for
-// CST 04 and 06.
+// piscofins after CST (Comum/PisCofins.h).
 inline constexpr TDescricaoCampo<TtribFed> kPisCofins[] = {
     {"vBCPisCofins", "#1", F::fcDecimal2, 1, 15, 0, {}, Membro<&TtribFed::vBCPisCofins>(), "Base PIS/COFINS"},
     {"pAliqPis", "#1", F::fcDecimal2, 1, 5, 0, {}, Membro<&TtribFed::pAliqPis>(), "Alíquota do PIS"},

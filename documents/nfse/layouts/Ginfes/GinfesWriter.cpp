@@ -3,6 +3,7 @@
 #include "documents/nfse/layouts/Ginfes/GinfesWriter.h"
 
 #include "documents/nfse/VozuNFSeXIniWriter.h"
+#include "documents/nfse/layouts/Comum/PisCofins.h"
 #include "documents/nfse/layouts/Ginfes/GinfesCampos.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -54,20 +55,9 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_Ginfes::GerarTrib() {
   const TtribFed& f = v.tribFed;
   if (f.CST != TCST::cstVazio) {
     auto fed = CreateElement("tribFed");
-    auto pc = CreateElement("piscofins");
-    pc->AppendChild(AddCampo(TFormatoCampo::fcTexto, "#1", "CST", 2, 2, 1, VozuNFSeXConversao::CSTToStr(f.CST),
-                             "Situação tributária do PIS/COFINS"));
-    const bool aliquotasSempre = f.CST == TCST::cst04 || f.CST == TCST::cst06;
-    if (f.vBCPisCofins > 0 || f.pAliqPis > 0 || f.pAliqCofins > 0 || f.vPis > 0 || f.vCofins > 0 || aliquotasSempre) {
-      for (size_t i = 0; i < std::size(kPisCofins); ++i) {
-        TDescricaoCampo<TtribFed> c = kPisCofins[i];
-        if ((i == 1 || i == 2) && aliquotasSempre) c.Ocorrencias = 1;
-        pc->AppendChild(GerarCampo(*this, c, f));
-      }
-      pc->AppendChild(AddCampo(TFormatoCampo::fcTexto, "#1", "tpRetPisCofins", 1, 1, 0,
-                               VozuNFSeXConversao::tpRetPisCofinsToStr(f.tpRetPisCofins), "Retenção do PIS/COFINS"));
-    }
-    fed->AppendChild(std::move(pc));
+    fed->AppendChild(GerarPisCofins(*this, f,
+                                    {"piscofins", "CST", "Situação tributária do PIS/COFINS", kPisCofins,
+                                     "tpRetPisCofins", "Retenção do PIS/COFINS"}));
     trib->AppendChild(std::move(fed));
   }
   const TtotTrib& t = v.totTrib;

@@ -12,8 +12,6 @@ namespace {
 
 using namespace issfortaleza;  // NOLINT: the layout's tables
 
-constexpr const char* kMaisQueOMaximo = "Número de ocorrências maior que o máximo permitido - Máximo ";
-
 template <typename G>
 void Campo(TVozuXmlWriter& w, TVozuXmlNode& no, const TDescricaoCampo<G>& c, const G& g) {
   no.AppendChild(GerarCampo(w, c, g));
@@ -81,9 +79,7 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ISSFortaleza::GerarXMLIBSCBS(const TIBSCBSD
   const std::span<const TDescricaoCampo<TIBSCBSDPS>> linhas(kIbsCbs);
   GerarCampos(*this, *no, IBSCBS, linhas.first(4));
   if (IBSCBS.gRefNFSe.Count() > 0) {
-    if (IBSCBS.gRefNFSe.Count() > 99)
-      AdicionarAlerta("BB02", "GrupoNFSeReferenciada", "Chave da NFS-e referenciada",
-                      std::string(kMaisQueOMaximo) + "99");
+    AlertarOcorrencias("BB02", "GrupoNFSeReferenciada", "Chave da NFS-e referenciada", IBSCBS.gRefNFSe.Count(), 99);
     // The group under its plain name; its keys take the writer's prefix.
     auto ref = Document().CreateElement("GrupoNFSeReferenciada");
     for (int i = 0; i < IBSCBS.gRefNFSe.Count(); ++i)
@@ -163,7 +159,7 @@ void TNFSeW_ISSFortaleza::GerarXMLDocumentos(std::vector<std::unique_ptr<TVozuXm
     GerarCampos(*this, *no, d, kDocumento);
     nodes.push_back(std::move(no));
   }
-  if (documentos.Count() > 1000) AdicionarAlerta("#1", "Documentos", "", std::string(kMaisQueOMaximo) + "1000");
+  AlertarOcorrencias("#1", "Documentos", "", documentos.Count(), 1000);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_ISSFortaleza::GerarXMLgIBSCBS(const TgIBSCBS& gIBSCBS) {

@@ -1,0 +1,221 @@
+#include "documents/nfse/layouts/DBSeller/DBSellerWriter.h"
+
+#include "documents/nfse/VozuNFSeXPaises.h"
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Ajustes.h"
+#include "documents/nfse/layouts/Comum/ServicoV2.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilBase.h"
+#include "foundation/text/VozuUtilStrings.h"
+
+namespace vero::documents::nfse {
+
+namespace {
+
+namespace fnd = vero::foundation;
+namespace conv = VozuNFSeXConversao;
+using F = TFormatoCampo;
+
+void Anexar(TVozuXmlNode& no, std::unique_ptr<TVozuXmlNode> filho) {
+  if (filho) no.AppendChild(std::move(filho));
+}
+
+// The trimmed text, or the fallback when it is blank.
+std::string OuEntao(const std::string& texto, const std::string& reserva) {
+  return vero::rtl::Trim(texto).empty() ? reserva : texto;
+}
+
+// The State of the IBGE code in a 44-digit access key's first two digits.
+std::string UFDaChave(const std::string& chave) {
+  return fnd::CodigoUFparaUF(vero::rtl::StrToIntDef(chave.substr(0, std::min<size_t>(2, chave.size())), 0));
+}
+
+}  // namespace
+
+void TNFSeW_DBSeller204::Configuracao() {
+  TNFSeW_ABRASFv2::Configuracao();
+  AplicarAjustesABRASFv2(*this, ClassName());
+}
+
+std::unique_ptr<TVozuXmlNode> TNFSeW_DBSeller204::GerarInfDeclaracaoPrestacaoServico() {
+  auto no = TNFSeW_ABRASFv2::GerarInfDeclaracaoPrestacaoServico();
+  const TDocDeducaoCollection& docs = NFSe->Servico.Valores.DocDeducao;
+  for (int i = 0; i < docs.Count(); ++i) no->AppendChild(GerarDeducao(*docs.Items(i)));
+  return no;
+}
+
+std::unique_ptr<TVozuXmlNode> TNFSeW_DBSeller204::GerarDeducao(const TDocDeducaoCollectionItem& d) {
+  auto no = CreateElement("Deducao");
+  Anexar(*no, Campo(F::fcTexto, "#1", "TipoDeducao", 1, 2, 0, Provider.tpDedRedToStr(d.tpDedRed), "Tipo de Dedução"));
+  Anexar(*no, Campo(F::fcTexto, "#2", "DescricaoDeducao", 1, 150, 0, d.xDescOutDed, "Descrição da Dedução"));
+  auto ident = CreateElement("IdentificacaoDocumentoDeducao");
+  if (!d.NFSeMun.cMunNFSeMun.empty()) {
+    auto g = CreateElement("IdentificacaoNfse");
+    Anexar(*g, Campo(F::fcInteiro, "#1", "CodigoMunicipioGerador", 1, 7, 1, d.NFSeMun.cMunNFSeMun,
+                     "Código do Município Gerador"));
+    // Up to 15 digits: a 64-bit number.
+    Anexar(*g, AddCampo(F::fcInteiro64, "#2", "NumeroNfse", 1, 15, 1, d.NFSeMun.nNFSeMun, "Número da NFS-e"));
+    Anexar(*g, Campo(F::fcTexto, "#3", "CodigoVerificacao", 1, 9, 0, d.NFSeMun.cVerifNFSeMun, "Código de Verificação"));
+    ident->AppendChild(std::move(g));
+  } else if (!d.chNFe.empty()) {
+    auto g = CreateElement("IdentificacaoNfe");
+    Anexar(*g, Campo(F::fcInteiro, "#1", "NumeroNfe", 1, 9, 1, d.nDocFisc, "Número da NF-e"));
+    Anexar(*g, Campo(F::fcTexto, "#2", "UfNfe", 2, 2, 1, UFDaChave(d.chNFe), "UF da NF-e"));
+    Anexar(*g, Campo(F::fcTexto, "#3", "ChaveAcessoNfe", 44, 44, 0, d.chNFe, "Chave de Acesso da NF-e"));
+    ident->AppendChild(std::move(g));
+  } else {
+    auto g = CreateElement("OutroDocumento");
+    Anexar(*g, Campo(F::fcTexto, "#1", "IdentificacaoDocumento", 1, 255, 1, d.nDoc, "Identificação do Documento"));
+    ident->AppendChild(std::move(g));
+  }
+  no->AppendChild(std::move(ident));
+  auto fornecedor = CreateElement("DadosFornecedor");
+  if (!d.fornec.Identificacao.NIF.empty()) {
+    auto g = CreateElement("FornecedorExterior");
+    Anexar(*g, Campo(F::fcTexto, "#1", "NifFornecedor", 1, 40, 0, d.fornec.Identificacao.NIF, "NIF do Fornecedor"));
+    Anexar(*g, Campo(F::fcTexto, "#2", "CodigoPais", 1, 4, 1, std::to_string(d.fornec.Endereco.CodigoPais),
+                     "Código do País"));
+    fornecedor->AppendChild(std::move(g));
+  } else {
+    auto g = CreateElement("IdentificacaoFornecedor");
+    Anexar(*g, GerarCPFCNPJ(d.fornec.Identificacao.CNPJCPF));
+    fornecedor->AppendChild(std::move(g));
+  }
+  no->AppendChild(std::move(fornecedor));
+  return no;
+}
+
+std::unique_ptr<TVozuXmlNode> TNFSeW_DBSeller204::GerarServico() {
+  const TDadosServico& s = NFSe->Servico;
+  auto no = CreateElement("Servico");
+  Anexar(*no, GerarValores());
+  if (!GerarDetalhesServico) return no;
+  Anexar(*no, Campo(F::fcTexto, "#20", "IssRetido", 1, 1, OcorrIssRetido, Provider.IssRetidoToStr(s.Valores.IssRetido),
+                    "Indicador de ISS Retido"));
+  Anexar(*no,
+         Campo(F::fcTexto, "#21", "ResponsavelRetencao", 1, 1, OcorrResponsavelRetencao,
+               Provider.ResponsavelRetencaoToStr(s.ResponsavelRetencao), "Indicador de Responsável pela Retenção"));
+  Anexar(*no, Campo(F::fcTexto, "#29", "ItemListaServico", 1, 8, OcorrenciasItemListaServico,
+                    FormatarItemServico(s.ItemListaServico, FormatoItemListaServico),
+                    "Código do Item da Lista Prestação de Serviços"));
+  Anexar(*no, Campo(F::fcTexto, "#30", "CodigoCnae", 1, 9, OcorrCodigoCnae, fnd::OnlyNumber(s.CodigoCnae),
+                    "Classificação Nacional de Atividades Econômicas"));
+  Anexar(*no, Campo(F::fcTexto, "#31", "CodigoTributacaoMunicipio", 1, 20, OcorrCodigoTributacaoMunicipio,
+                    s.CodigoTributacaoMunicipio, "Codigo de tributação pelo ISSQN do municipio"));
+  Anexar(*no, Campo(F::fcTexto, "#32", "CodigoNbs", 1, 9, OcorrCodigoNbs, s.CodigoNBS, ""));
+  Anexar(*no, Campo(F::fcTexto, "#39", "cIndOp", 6, 6, 1, OuEntao(NFSe->IBSCBS.cIndOp, s.cIndOp), ""));
+  Anexar(*no, Campo(F::fcTexto, "#40", "cClassTrib", 6, 6, 1,
+                    OuEntao(NFSe->IBSCBS.valores.trib.gIBSCBS.cClassTrib, s.cClassTrib), ""));
+  Anexar(*no, Campo(F::fcTexto, "#33", "Discriminacao", 1, 2000, OcorrDiscriminacaoFinal,
+                    TextoComQuebras(s.Discriminacao), "Discriminação do Serviço"));
+  Anexar(*no, Campo(F::fcTexto, "#34", "CodigoMunicipio", 1, 7, OcorrCodigoMunicipioFinal,
+                    fnd::OnlyNumber(s.CodigoMunicipio), "Código IBGE do município"));
+  Anexar(*no, GerarCodigoPaisServico());
+  GerarExigibilidadeENaoExigibilidade(*this, *no, "#36", "#37");
+  Anexar(*no, Campo(F::fcInteiro, "#37", "MunicipioIncidencia", 7, 7, OcorrMunicipioIncidencia, s.MunicipioIncidencia,
+                    "Municipio de Incidencia"));
+  Anexar(*no, Campo(F::fcTexto, "#38", "NumeroProcesso", 1, 30, OcorrNumeroProcesso, s.NumeroProcesso,
+                    "Número do Processo"));
+  return no;
+}
+
+std::unique_ptr<TVozuXmlNode> TNFSeW_DBSeller204::GerarValores() {
+  const TValores& v = NFSe->Servico.Valores;
+  auto no = CreateElement("Valores");
+  auto valor = [&](std::string_view id, std::string_view tag, double x, int32_t ocorr, std::string_view desc) {
+    Anexar(*no, Campo(F::fcDecimal2, id, tag, 1, 15, ocorr, x, desc));
+  };
+  valor("#13", "ValorServicos", v.ValorServicos, 1, "Valor do Serviço");
+  valor("#14", "ValorDeducoes", v.ValorDeducoes, OcorrValorDeducoes, "Valor das deduções para ISSQN");
+  valor("#15", "ValorPis", v.ValorPis, OcorrValorPis, "Valor do PIS");
+  valor("#16", "ValorCofins", v.ValorCofins, OcorrValorCofins, "Valor do COFINS");
+  valor("#17", "ValorInss", v.ValorInss, OcorrValorInss, "Valor do INSS");
+  valor("#18", "ValorIr", v.ValorIr, OcorrValorIr, "Valor do IR");
+  valor("#19", "ValorCsll", v.ValorCsll, OcorrValorCsll, "Valor do CSLL");
+  // The service's own PIS/COFINS pair wins over the federal group's.
+  std::string cst, retencao;
+  if (v.CSTPis != TCSTPis::cstPisVazio) {
+    cst = conv::CSTPisToStr(v.CSTPis);
+    retencao = conv::tpRetPisCofinsToStr(v.tpRetPisCofins);
+  } else if (v.tribFed.CST != TCST::cstVazio) {
+    cst = conv::CSTToStr(v.tribFed.CST);
+    retencao = conv::tpRetPisCofinsToStr(v.tribFed.tpRetPisCofins);
+  }
+  if (!cst.empty()) {
+    Anexar(*no, Campo(F::fcTexto, "#30", "CSTPisCofins", 2, 2, 1, cst, ""));
+    Anexar(*no, Campo(F::fcTexto, "#31", "TpRetPisCofins", 1, 1, 1, retencao, ""));
+  }
+  valor("#23", "OutrasRetencoes", v.OutrasRetencoes, OcorrOutrasRetencoes, "Valor de Outras Retenções");
+  valor("#23", "ValTotTributos", v.ValorTotalTributos, OcorrValTotTributos, "");
+  valor("#21", "ValorIss", v.ValorIss, OcorrValorIss, "Valor do Imposto sobre Serviço");
+  Anexar(*no, Campo(FormatoAliquota, "#25", "Aliquota", 1, 5, OcorrAliquota,
+                    NormatizarAliquota(v.Aliquota, DividirAliquota100), "Alíquota"));
+  valor("#27", "DescontoIncondicionado", v.DescontoIncondicionado, OcorrDescontoIncondicionado,
+        "Valor Desconto Incondicionado");
+  valor("#28", "DescontoCondicionado", v.DescontoCondicionado, OcorrDescontoCondicionado,
+        "Valor Desconto Condicionado");
+  valor("#29", "vReceb", v.ValorRecebido, 0, "");
+  return no;
+}
+
+std::unique_ptr<TVozuXmlNode> TNFSeW_DBSeller204::GerarIntermediarioServico() {
+  auto no = TNFSeW_ABRASFv2::GerarIntermediarioServico();
+  if (!no) return no;
+  const TDadosIntermediario& i = NFSe->Intermediario;
+  const TEndereco& e = i.Endereco;
+  auto campo = [&](std::string_view id, std::string_view tag, int16_t min, int16_t max, const TVariant& valor,
+                   F formato = F::fcTexto) { Anexar(*no, Campo(formato, id, tag, min, max, 0, valor, "")); };
+  campo("#50", "Cep", 1, 8, e.CEP);
+  if (i.CodigoMunicipio == "9999999") {
+    campo("#51", "NIF", 1, 40, i.IdentificacaoIntermediario.NIF);
+    campo("#51", "cPais", 1, 4, e.CodigoPais, F::fcInteiro);
+    campo("#51", "cEndPost", 1, 11, e.CEP);
+    campo("#51", "xCidade", 1, 60, e.xMunicipio);
+    campo("#51", "xEstProvReg", 1, 60, e.UF);
+  } else {
+    campo("#51", "xLgr", 1, 255, e.Endereco);
+    campo("#51", "nro", 1, 60, e.Numero);
+    campo("#51", "xCpl", 1, 156, e.Complemento);
+    campo("#51", "xBairro", 1, 60, e.Bairro);
+  }
+  campo("#51", "fone", 6, 20, i.Contato.Telefone);
+  campo("#51", "email", 1, 80, i.Contato.Email);
+  return no;
+}
+
+std::unique_ptr<TVozuXmlNode> TNFSeW_DBSeller204::GerarEvento() {
+  const TEvento& ev = NFSe->Servico.Evento;
+  if (vero::rtl::Trim(ev.xNome).empty() && vero::rtl::Trim(ev.idAtvEvt).empty()) return nullptr;
+  auto no = CreateElement("Evento");
+  if (!ev.xNome.empty())
+    Anexar(*no, Campo(F::fcTexto, "#1", "DescricaoEvento", 1, 255, 1, ev.xNome, ""));
+  else
+    Anexar(*no, Campo(F::fcTexto, "#1", "IdentificacaoEvento", 1, 255, 1, ev.idAtvEvt, ""));
+  return no;
+}
+
+std::unique_ptr<TVozuXmlNode> TNFSeW_DBSeller204::GerarEnderecoExterior() {
+  const TEndereco& e = NFSe->Tomador.Endereco;
+  auto no = CreateElement("EnderecoExterior");
+  auto campo = [&](std::string_view tag, int16_t min, int16_t max, const std::string& valor) {
+    Anexar(*no, Campo(F::fcTexto, "#1", tag, min, max, 0, valor, ""));
+  };
+  campo("CodigoPais", 2, 2, CodigoPaisToISOAlfa2(e.CodigoPais));
+  campo("cEndPost", 1, 11, e.CEP);
+  campo("xCidade", 1, 60, e.xMunicipio);
+  campo("xEstProvReg", 1, 60, e.UF);
+  campo("xLgr", 1, 255, e.Endereco);
+  campo("nro", 1, 60, e.Numero);
+  campo("xBairro", 1, 60, e.Bairro);
+  return no;
+}
+
+// The NFS-e document itself; the note's Id is left as it was.
+bool TNFSeW_DBSellerAPIPropria::GerarXml() {
+  if (NFSe == nullptr) return false;
+  const std::string id = NFSe->InfID.ID;
+  const bool ok = GerarXmlNFSe();
+  NFSe->InfID.ID = id;
+  return ok;
+}
+
+}  // namespace vero::documents::nfse
