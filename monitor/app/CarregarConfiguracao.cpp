@@ -168,15 +168,10 @@ void TFrmVeroRevaruz::CarregarPaginas(bool ConfigurarCanais) {
 
   // 8. Boleto issuer and account: the state's city list first (only with
   // the boleto page there to show it).
-  // The list comes from the locality service: without it (offline) the
-  // failure is logged as for the page's own handler and the load goes on.
-  if (fControles.Encontrar("cbxEmitCidade") != nullptr) {
-    try {
-      CarregarCidadesUF(vero::documents::vknConversao::UFtoCUF(FConfig->BOLETO.UF));
-    } catch (...) {
-      ApplicationProperties1Exception(std::current_exception());
-    }
-  }
+  // The list comes from the locality service, which may be slow or out of
+  // reach: asked for in the background, it fills the list when it comes.
+  if (fControles.Encontrar("cbxEmitCidade") != nullptr)
+    CarregarCidadesUFAoFundo(vero::documents::vknConversao::UFtoCUF(FConfig->BOLETO.UF));
   CarregarSecaoMapa(*FConfig, fControles, "BOLETO");
   if (auto* cidade = dynamic_cast<TComboBox*>(fControles.Encontrar("cbxEmitCidade"))) {
     const std::string& nome = FConfig->BOLETO.Cidade;

@@ -2,7 +2,11 @@
 // edited through its widget reaches the saved file, a control changed by
 // code shows in its widget, and every page is kept as a picture.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -15,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -26,6 +31,7 @@
 #include <string>
 
 #include "AppQt.h"
+#include "foundation/runtime/EventLoop.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/app/MapaChaves.h"
 #include "monitor/config/ConfigChave.h"
@@ -515,6 +521,46 @@ TEST_F(PaginasQt, AWidgetEditRunsTheControlsOnChange) {
   EXPECT_EQ(vistos, std::vector<std::string>{"um.log"});
   EXPECT_EQ(edit.Text(), "um.log");
   edit.OnChange = nullptr;
+}
+
+// A save whose port is taken: the status bar the person sees gives the
+// reason, and a box says it too.
+TEST_F(PaginasQt, ASaveWithThePortInUseShowsTheReasonInTheStatusBarAndABox) {
+  TJanelaQt& j = Qt();
+  j.show();
+  const int ocupante = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(ocupante, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ASSERT_EQ(::listen(ocupante, 1), 0);
+  socklen_t n = sizeof a;
+  ::getsockname(ocupante, reinterpret_cast<sockaddr*>(&a), &n);
+  const std::string porta = std::to_string(ntohs(a.sin_port));
+
+  // As the program does: what a click leaves unhandled reaches the window.
+  auto& loop = vero::rtl::EventLoop::Main();
+  loop.OnException = [this](std::exception_ptr e) { Janela().ApplicationProperties1Exception(e); };
+  auto* config = qobject_cast<QPushButton*>(W("bConfig"));
+  config->click();
+  QApplication::processEvents();
+  qobject_cast<QRadioButton*>(W("rbTCP"))->setChecked(true);
+  qobject_cast<QLineEdit*>(W("edPortaTCP"))->setText(QString::fromStdString(porta));
+  fHost.Caixas.clear();
+  config->click();
+  QApplication::processEvents();
+  loop.OnException = nullptr;
+  Janela().DesativarEquipamentos();
+  ::close(ocupante);
+
+  std::string barra;
+  for (QLabel* l : W("StatusBar1")->findChildren<QLabel*>()) barra += l->text().toStdString() + "|";
+  EXPECT_NE(barra.find("Não foi possível criar serviço na porta: " + porta), std::string::npos) << barra;
+  EXPECT_EQ(barra.find("Exception"), std::string::npos) << barra;
+  bool caixa = false;
+  for (const auto& c : fHost.Caixas) caixa = caixa || c.Texto.find("porta: " + porta) != std::string::npos;
+  EXPECT_TRUE(caixa);
+  j.hide();
 }
 
 // Each page drawn and kept as a picture in the build tree.
