@@ -167,7 +167,9 @@ void ConfereEmPasso(const TControle& c, QWidget* w) {
     auto* q = qobject_cast<QComboBox*>(w);
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(q->currentIndex(), cb->ItemIndex() < q->count() ? cb->ItemIndex() : -1);
-    EXPECT_EQ(q->currentText().toStdString(), cb->Text());
+    // A named value shows its readable text and keeps the name itself.
+    EXPECT_EQ(q->currentText().toStdString(), TextoDoItem(cb->Text()));
+    if (q->currentIndex() >= 0) EXPECT_EQ(q->currentData().toString().toStdString(), cb->Text());
   } else if (auto* ck = dynamic_cast<const TCheckBox*>(&c)) {
     EXPECT_EQ(qobject_cast<QAbstractButton*>(w)->isChecked(), ck->Checked());
   } else if (auto* se = dynamic_cast<const TSpinEdit*>(&c)) {
