@@ -25,7 +25,9 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -562,6 +564,76 @@ TEST_F(PaginasQt, ASaveWithThePortInUseShowsTheReasonInTheStatusBarAndABox) {
   bool caixa = false;
   for (const auto& c : fHost.Caixas) caixa = caixa || c.Texto.find("porta: " + porta) != std::string::npos;
   EXPECT_TRUE(caixa);
+  j.hide();
+}
+
+// The marks of configuration problems: each stands in the row of the field
+// it marks, shows while its problem is there, and the settings tree marks
+// the page's item.
+TEST_F(PaginasQt, AMarkShowsBesideItsFieldAndOnItsPagesTreeItem) {
+  TJanelaQt& j = Qt();
+  j.resize(1024, 680);
+  j.show();
+  auto& controles = Janela().Controles();
+  struct Caso {
+    const char* nome;
+    std::function<void()> ajustar;
+    const char* marca;
+    const char* campo;
+    bool visivel;
+    const char* item;  // the tree item marked with it; none when empty
+  };
+  auto texto = [&](const char* c, const char* v) { controles.Obter<TEdit>(c).SetText(v); };
+  const Caso casos[] = {
+      {"nenhum canal", [&] { controles.Obter<TRadioButton>("rbTCP").SetChecked(false);
+                             controles.Obter<TRadioButton>("rbTXT").SetChecked(false); },
+       "imgErrComunicacao", "rbTCP", true, ""},
+      {"canal TCP", [&] { controles.Obter<TRadioButton>("rbTCP").SetChecked(true); }, "imgErrComunicacao", "rbTCP",
+       false, ""},
+      {"e-mail sem nome", [&] { texto("edEmailNome", ""); }, "imgErrEmail_Name", "edEmailNome", true, "E-Mail"},
+      {"e-mail completo",
+       [&] {
+         texto("edEmailNome", "Loja");
+         texto("edEmailEndereco", "loja@exemplo.com.br");
+         texto("edEmailUsuario", "loja");
+         texto("edEmailHost", "smtp.exemplo.com.br");
+         texto("edEmailSenha", "segredo");
+         controles.Obter<TSpinEdit>("edEmailPorta").SetValue(587);
+       },
+       "imgErrEmail_Name", "edEmailNome", false, ""},
+      {"código de ativação curto", [&] { texto("edtCodigoAtivacao", "12345"); }, "imgErrSATCodAtivacao",
+       "edtCodigoAtivacao", true, "Dados do SAT CFe"},
+      {"código de ativação bom", [&] { texto("edtCodigoAtivacao", "123456"); }, "imgErrSATCodAtivacao",
+       "edtCodigoAtivacao", false, ""},
+      {"certificado sem número de série", [&] { texto("edtNumeroSerie", ""); }, "imgErrCertificado",
+       "edtNumeroSerie", true, "Certificados"},
+  };
+  auto* arvore = qobject_cast<QTreeWidget*>(W("TreeViewMenu"));
+  ASSERT_NE(arvore, nullptr);
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    caso.ajustar();
+    Janela().ValidarPaginas();
+    Qt().Vista().Sincronizar();
+    QApplication::processEvents();
+    QWidget* marca = W(caso.marca);
+    QWidget* campo = W(caso.campo);
+    ASSERT_TRUE(marca && campo);
+    // In the field's row: the same box holds both, the mark after it.
+    EXPECT_EQ(marca->parentWidget(), campo->parentWidget());
+    EXPECT_TRUE(campo->parentWidget()->property("linhaComMarcas").toBool());
+    EXPECT_EQ(marca->isVisibleTo(marca->parentWidget()), caso.visivel);
+    EXPECT_FALSE(marca->toolTip().isEmpty());
+    if (*caso.item) {
+      const auto itens = arvore->findItems(QString::fromUtf8(caso.item), Qt::MatchExactly | Qt::MatchRecursive);
+      ASSERT_FALSE(itens.isEmpty());
+      bool marcado = false;
+      for (QTreeWidgetItem* i : itens) marcado = marcado || !i->icon(0).isNull();
+      EXPECT_TRUE(marcado);
+    }
+  }
+  // The problem's own text is the tooltip.
+  EXPECT_EQ(W("imgErrSAT")->toolTip().toStdString(), "- Falha nas configurações SAT (Menu: SAT)");
   j.hide();
 }
 
