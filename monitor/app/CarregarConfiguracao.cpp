@@ -203,8 +203,18 @@ void TFrmVeroRevaruz::CarregarPaginas(bool ConfigurarCanais) {
   AtualizaResumoCanhoto();
   FArqLogComp = CaminhoCompleto(edLogComp.Text());
   // 11a. A missing or outdated address file gives way to the program's.
+  // The families carry their addresses built in: a file is looked at only
+  // when one was chosen (another name) or one stands beside the program;
+  // the default name with no file there is the built-in table, nothing to
+  // warn about.
   for (const TArquivoServicos& a : kArquivosServicos) {
     auto& edit = fControles.Obter<TEdit>(a.Edit);
+    const std::string padrao = vero::foundation::ApplicationPath() + std::string(a.Padrao);
+    const std::string configurado = vero::rtl::Trim(edit.Text());
+    if ((configurado.empty() || CaminhoCompleto(configurado) == padrao) && !vero::rtl::FileExists(padrao)) {
+      edit.SetText(padrao);
+      continue;
+    }
     std::string arquivo;
     ValidaArquivo(arquivo, edit.Text(), std::string(a.Padrao));
     edit.SetText(arquivo);
