@@ -240,6 +240,8 @@ void CriarBotao(TVinculo& v) {
 void CriarGrupo(TVinculo& v) {
   auto& c = static_cast<TEdit&>(*v.controle);
   auto* w = new QGroupBox;
+  // The page's rows follow it: the group is the heading of those after it.
+  w->setFlat(true);
   v.widget = w;
   const TDefControle* def = v.def;
   v.atualizar = [w, &c, def] {

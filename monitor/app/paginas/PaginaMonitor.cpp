@@ -28,7 +28,7 @@ constexpr TDefControle kControles[] = {
     {"sbLog", Button, "Monitor", {}, "..."},
     {"cbLog", CheckBox, "Monitor", {}, "Gravar log de comandos"},
     {"sedLogLinhas", SpinEdit, "Monitor", {}, "Máximo de linhas do log (0: sem limite)"},
-    {"cbComandos", CheckBox, "Monitor", {}, "Permitir comandos remotos (VOZU.Run, arquivos)"},
+    {"cbComandos", CheckBox, "Monitor", {}, "Permitir Comandos Remotos"},
     {"cbUmaInstancia", CheckBox, "Monitor", {}, "Permitir apenas uma instância do programa"},
     {"cbAbas", CheckBox, "Monitor", {}, "Mostrar as abas das páginas"},
     {"cbMostrarNaBarraDeTarefas", CheckBox, "Monitor", {}, "Mostrar na barra de tarefas quando minimizado"},

@@ -182,7 +182,7 @@ constexpr TDefControle kControles[] = {
     {"cbHRI", CheckBox, "EscPos", {}, "Exibe Número"},
     {"seQRCodeTipo", SpinEdit, "EscPos", {}, "Tipo"},
     {"seQRCodeLargMod", SpinEdit, "EscPos", {}, "Largura do Módulo"},
-    {"seQRCodeErrorLevel", SpinEdit, "EscPos", {}, "Error Level"},
+    {"seQRCodeErrorLevel", SpinEdit, "EscPos", {}, "Nível de correção de erros"},
     {"cbEscPosImprimirLogo", CheckBox, "EscPos", {}, "Imprimir Logo"},
     {"seLogoKC1", SpinEdit, "EscPos", {}, "KC1"},
     {"seLogoKC2", SpinEdit, "EscPos", {}, "KC2"},

@@ -160,9 +160,11 @@ TEST_F(PaginasNaTela, EveryPageReadsAsTextAndFitsTheWindow) {
     Esperar();
     ASSERT_TRUE(folha->isVisible());
     examinar(folha, nome);
+    // The page itself, and the whole window with it in front.
     const QString arquivo = destino + "/" + QString::fromStdString(nome) + ".png";
-    ASSERT_TRUE(j.grab().save(arquivo, "PNG"));
+    ASSERT_TRUE(folha->grab().save(arquivo, "PNG"));
     EXPECT_FALSE(QImage(arquivo).isNull());
+    ASSERT_TRUE(j.grab().save(destino + "/janela-" + QString::fromStdString(nome) + ".png", "PNG"));
   }
   j.hide();
 }
