@@ -4,7 +4,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <exception>
+#include <filesystem>
 #include <regex>
+#include <string>
 
 #include "testsupport/PortaLivre.h"
 #include "JanelaTeste.h"

@@ -4,6 +4,7 @@
 // window's sides. Each page is kept as a picture for a person to look at.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,9 +22,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
 #include "AppQt.h"
 #include "monitor/app/TabelaControles.h"
