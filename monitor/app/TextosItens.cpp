@@ -86,7 +86,7 @@ constexpr std::pair<std::string_view, std::string_view> kTextos[] = {
     {"resINI", "INI"},
     {"resXML", "XML"},
     {"resJSON", "JSON"},
-    // Boleto issue, label origin and back feed.
+    // Who prints the boleto, label origin and back feed.
     {"tbCliEmite", "Cliente emite"},
     {"tbBancoEmite", "Banco emite"},
     {"tbBancoReemite", "Banco reemite"},
