@@ -35,6 +35,8 @@ struct TDefControle {
   // A mark of a configuration problem stands beside this control (its
   // caption is the mark's hint).
   std::string_view Junto = {};
+  // What the control's tooltip says where its caption alone does not.
+  std::string_view Dica = {};
 };
 
 // What a window layer shows for an item of a list filled with the names of

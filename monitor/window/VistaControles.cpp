@@ -167,7 +167,9 @@ struct TVistaControles::TVinculo {
       // A picture's caption is its hint.
       QString dica = Q(controle->Hint());
       if (dica.isEmpty() && def->Tipo == Image) dica = Q(def->Caption);
+      if (dica.isEmpty()) dica = Q(def->Dica);
       if (widget->toolTip() != dica) widget->setToolTip(dica);
+      if (rotulo && rotulo->toolTip() != dica) rotulo->setToolTip(dica);
       widget->setEnabled(controle->Enabled());
       widget->setHidden(!controle->Visible());
       if (rotulo) rotulo->setHidden(!controle->Visible());
