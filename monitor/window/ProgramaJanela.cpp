@@ -42,8 +42,9 @@ std::string DisplayX11(int argc, char** argv) {
 }
 
 // How long a display may take to answer before the program goes on without
-// the window.
-constexpr auto kEsperaDisplay = std::chrono::seconds(10);
+// the window: generous, since a busy machine starts Qt slowly and a wrong
+// verdict loses the window.
+constexpr auto kEsperaDisplay = std::chrono::seconds(30);
 
 // The first line a child wrote, blanks trimmed.
 std::string PrimeiraLinha(const std::string& texto) {

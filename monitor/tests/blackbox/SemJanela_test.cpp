@@ -86,7 +86,8 @@ TEST_F(SemJanela, WithoutAUsableDisplayItServesCommandsAndEndsWithZero) {
     if (caso.plataforma) programa.Ambiente("QT_QPA_PLATFORM", caso.plataforma);
     const int porta = IniTCP();
     programa.Iniciar();
-    auto c = programa.Conectar(porta);
+    // A display that never answers is given up on after half a minute.
+    auto c = programa.Conectar(porta, 90000ms);
     ASSERT_TRUE(c && c->Resposta()) << programa.Stderr();
     c->Comando("VOZU.Ativo");
     EXPECT_EQ(c->Resposta(), Ok("ATIVO"));
