@@ -168,15 +168,10 @@ void TFrmVeroRevaruz::CarregarPaginas(bool ConfigurarCanais) {
 
   // 8. Boleto issuer and account: the state's city list first (only with
   // the boleto page there to show it).
-  // The list comes from the locality service: without it (offline) the
-  // failure is logged as for the page's own handler and the load goes on.
-  if (fControles.Encontrar("cbxEmitCidade") != nullptr) {
-    try {
-      CarregarCidadesUF(vero::documents::vknConversao::UFtoCUF(FConfig->BOLETO.UF));
-    } catch (...) {
-      ApplicationProperties1Exception(std::current_exception());
-    }
-  }
+  // The list comes from the locality service, which may be slow or out of
+  // reach: asked for in the background, it fills the list when it comes.
+  if (fControles.Encontrar("cbxEmitCidade") != nullptr)
+    CarregarCidadesUFAoFundo(vero::documents::vknConversao::UFtoCUF(FConfig->BOLETO.UF));
   CarregarSecaoMapa(*FConfig, fControles, "BOLETO");
   if (auto* cidade = dynamic_cast<TComboBox*>(fControles.Encontrar("cbxEmitCidade"))) {
     const std::string& nome = FConfig->BOLETO.Cidade;
@@ -208,8 +203,18 @@ void TFrmVeroRevaruz::CarregarPaginas(bool ConfigurarCanais) {
   AtualizaResumoCanhoto();
   FArqLogComp = CaminhoCompleto(edLogComp.Text());
   // 11a. A missing or outdated address file gives way to the program's.
+  // The families carry their addresses built in: a file is looked at only
+  // when one was chosen (another name) or one stands beside the program;
+  // the default name with no file there is the built-in table, nothing to
+  // warn about.
   for (const TArquivoServicos& a : kArquivosServicos) {
     auto& edit = fControles.Obter<TEdit>(a.Edit);
+    const std::string padrao = vero::foundation::ApplicationPath() + std::string(a.Padrao);
+    const std::string configurado = vero::rtl::Trim(edit.Text());
+    if ((configurado.empty() || CaminhoCompleto(configurado) == padrao) && !vero::rtl::FileExists(padrao)) {
+      edit.SetText(padrao);
+      continue;
+    }
     std::string arquivo;
     ValidaArquivo(arquivo, edit.Text(), std::string(a.Padrao));
     edit.SetText(arquivo);

@@ -174,6 +174,9 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
 }
 
 TFrmVeroRevaruz::~TFrmVeroRevaruz() {
+  // A city fetch still running hands nothing back to a window gone.
+  *fViva = false;
+  if (fBuscaCidades.joinable()) fBuscaCidades.join();
   // The components first, so that no event reaches a half-freed window.
   fTimer1.reset();
   // Every connection thread ended before a handler changes: they read the
@@ -377,6 +380,25 @@ void TFrmVeroRevaruz::ApplicationProperties1Exception(std::exception_ptr erro) {
   } catch (...) {
     // A log that cannot be written must not take the handler down with it.
   }
+  // A start-up or a save that failed says why: in the status bar, in one
+  // line, and in a box, with the lines standard error got.
+  if (!fFalhaRelatada.empty() && mensagem == fFalhaRelatada) {
+    fFalhaRelatada.clear();
+    vero::rtl::TStringList linhas;
+    linhas.SetText(mensagem);
+    std::string linha, caixa;
+    for (int i = 0; i < linhas.Count(); ++i) {
+      const std::string l = vero::rtl::Trim(linhas[i]);
+      if (l.empty()) continue;
+      linha += (linha.empty() ? "" : "; ") + l;
+      caixa += (caixa.empty() ? "" : "\n") + l;
+    }
+    fMotivoNoStatus = linha;
+    StatusBar1.SetPanel(0, linha);
+    if (fHost.ComTela()) fHost.MessageBox(caixa, "VeroRevaruz", TMsgDlgType::mtError, TMsgDlgButtons::mbOK, TModalResult::mrOk);
+    return;
+  }
+  fFalhaRelatada.clear();
   StatusBar1.SetPanel(0, "Exception");
 }
 

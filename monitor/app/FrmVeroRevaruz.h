@@ -23,7 +23,9 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "foundation/net/VozuTCPServer.h"
@@ -263,6 +265,10 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void VozuECF1MsgAguarde(const std::string& mensagem);
   void VozuECF1MsgPoucoPapel();
   void CarregarCidadesUF(int codigoUF);
+  // The same for the load: the cities come from a thread of its own (the
+  // locality service may be slow or out of reach), fill the list when they
+  // arrive, and a failure is a log line.
+  void CarregarCidadesUFAoFundo(int codigoUF);
   void AtualizarCidades();
   // The load's city step: the list is filled only when the box is first
   // read, unless the saved city is in it (selecting it runs its handler).
@@ -808,6 +814,12 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   int FDataListaPrecos = 0;
   int FUltimaUF = 0;
   vero::rtl::TStringList FCodigosCidades;
+  // The load's city fetch (CarregarCidadesUFAoFundo); what it hands back
+  // finds the window only while fViva holds true.
+  std::thread fBuscaCidades;
+  std::shared_ptr<bool> fViva = std::make_shared<bool>(true);
+  void CidadesRecebidas(int codigoUF, const std::vector<std::pair<std::string, int>>& cidades,
+                        const std::string& erro);
   // The NFS-e city list, sorted, and the services INI it was built from.
   std::vector<std::string> fCidades;
   uint64_t fCidadesGeracao = 0;
@@ -826,6 +838,11 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // Lines at the head of FFilaComandos already taken as commands.
   int fFilaTomadas = 0;
   bool fEncerramentoPedido = false;
+  // The message of a failed start-up or save on its way to the exception
+  // handler, which then shows its reason, not "Exception", and a box; and
+  // the reason the status bar shows, cleared by the next good start.
+  std::string fFalhaRelatada;
+  std::string fMotivoNoStatus;
 
   // Components of the window.
   std::unique_ptr<vero::foundation::TVozuTCPServer> fTcpServer;

@@ -139,6 +139,7 @@ void TFrmVeroRevaruz::Inicializar() {
   std::string motivo;
   if (ArquivoIlegivel(FArqIni, motivo)) {
     problemas += "\r\nArquivo de configuração não pode ser lido: " + FArqIni + " (" + motivo + ")";
+    fFalhaRelatada = problemas;
     throw vero::rtl::Exception(problemas);
   }
   if (!vero::rtl::FileExists(FArqIni)) {
@@ -221,7 +222,13 @@ void TFrmVeroRevaruz::Inicializar() {
     if (rbTXT.Checked() && fTimer1->Enabled()) RecuperarEntradasInterrompidas();
   });
 
-  if (!problemas.empty()) throw vero::rtl::Exception(problemas);
+  if (!problemas.empty()) {
+    fFalhaRelatada = problemas;
+    throw vero::rtl::Exception(problemas);
+  }
+  // A good start: the reason of an earlier failure no longer holds.
+  if (!fMotivoNoStatus.empty() && StatusBar1.Panel(0) == fMotivoNoStatus) StatusBar1.SetPanel(0, "");
+  fMotivoNoStatus.clear();
 }
 
 }  // namespace vero::monitor

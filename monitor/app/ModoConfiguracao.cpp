@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/reinf/VozuReinf.h"
+#include "foundation/runtime/EventLoop.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/IniFile.h"
 #include "foundation/runtime/SysUtils.h"
@@ -26,6 +29,7 @@
 #include "foundation/text/VozuUtilBase.h"
 #include "foundation/text/VozuUtilStrings.h"
 #include "monitor/app/FrmVeroRevaruz.h"
+#include "monitor/config/VeroRevaruzConfig.h"
 #include "monitor/app/VeroRevaruzUtil.h"
 #include "services/gtin/VozuGTIN.h"
 #include "services/ibge/VozuIBGE.h"
@@ -113,7 +117,12 @@ void TFrmVeroRevaruz::SairModoConfiguracao() {
 
 void TFrmVeroRevaruz::bConfigClick() {
   if (pConfig.Visible()) {
-    SalvarConfiguracao();
+    try {
+      SalvarConfiguracao();
+    } catch (const std::exception& e) {
+      fFalhaRelatada = e.what();
+      throw;
+    }
     SairModoConfiguracao();
     DesativarEquipamentos();
     Inicializar();
@@ -184,6 +193,80 @@ void TFrmVeroRevaruz::CarregarCidadesUF(int codigoUF) {
   }
   // Its change handler follows the selection.
   if (cidades.Items().Count() > 0) cidades.SetItemIndex(0);
+}
+
+void TFrmVeroRevaruz::CarregarCidadesUFAoFundo(int codigoUF) {
+  if (codigoUF <= 0 || codigoUF == FUltimaUF) return;
+  FUltimaUF = codigoUF;
+  // One fetch at a time; an earlier one (another state) ends first.
+  if (fBuscaCidades.joinable()) fBuscaCidades.join();
+  auto* principal = Componente<vero::services::TVozuIBGE>("IBGE");
+  // The thread works on a component of its own, with the page's proxy and
+  // time-out and the same cache file, which only the page's component writes.
+  auto ibge = std::make_shared<vero::services::TVozuIBGE>();
+  ibge->SetProxyHost(principal->ProxyHost());
+  ibge->SetProxyPort(principal->ProxyPort());
+  ibge->SetProxyUser(principal->ProxyUser());
+  ibge->SetProxyPass(principal->ProxyPass());
+  ibge->SetTimeOut(principal->TimeOut());
+  ibge->CacheArquivo = principal->GetCacheArquivo();
+  ibge->CacheDiasValidade = principal->CacheDiasValidade;
+  ibge->OnGravarCache = [](vero::rtl::TStringList&, bool& tratado) { tratado = true; };
+  std::shared_ptr<bool> viva = fViva;
+  fBuscaCidades = std::thread([this, ibge, viva, codigoUF] {
+    std::vector<std::pair<std::string, int>> cidades;
+    std::string erro;
+    try {
+      ibge->BuscarPorUF(codigoUF);
+      for (int i = 0; i < ibge->Cidades.Count(); ++i)
+        cidades.emplace_back(ibge->Cidades[i].Municipio, ibge->Cidades[i].CodMunicipio);
+    } catch (const std::exception& e) {
+      erro = e.what();
+      if (erro.empty()) erro = "falha desconhecida";
+    } catch (...) {
+      erro = "falha desconhecida";
+    }
+    vero::rtl::EventLoop::Main().Post([this, viva, codigoUF, cidades = std::move(cidades), erro = std::move(erro)] {
+      if (*viva) CidadesRecebidas(codigoUF, cidades, erro);
+    });
+  });
+}
+
+void TFrmVeroRevaruz::CidadesRecebidas(int codigoUF, const std::vector<std::pair<std::string, int>>& cidades,
+                                       const std::string& erro) {
+  // Another state was chosen meanwhile: its own list is on its way.
+  if (codigoUF != FUltimaUF) return;
+  if (!erro.empty()) {
+    // One line: the service's text runs over several.
+    vero::rtl::TStringList linhas;
+    linhas.SetText(erro);
+    std::string texto;
+    for (int i = 0; i < linhas.Count(); ++i) {
+      const std::string l = vero::rtl::Trim(linhas[i]);
+      if (!l.empty()) texto += (texto.empty() ? "" : " ") + l;
+    }
+    // A later choice of the state on the page asks again.
+    FUltimaUF = 0;
+    GravarLog("Lista de cidades da UF " + vero::rtl::IntToStr(codigoUF) + " não obtida: " + texto);
+    return;
+  }
+  auto* lista = dynamic_cast<TComboBox*>(fControles.Encontrar("cbxEmitCidade"));
+  if (lista == nullptr) return;
+  const std::string nome = FConfig->BOLETO.Cidade;
+  lista->Items().Clear();
+  lista->SetItemIndex(-1);
+  FCodigosCidades.Clear();
+  for (const auto& [municipio, codigo] : cidades) {
+    lista->Items().Add(municipio);
+    FCodigosCidades.Add(vero::rtl::IntToStr(codigo));
+  }
+  // The configured city, as the load chooses it.
+  if (FConfig->BOLETO.CodCidade == 0 && lista->Items().IndexOf(nome) < 0) {
+    lista->Items().Add(nome);
+    FCodigosCidades.Add("0");
+  }
+  lista->SetItemIndex(lista->Items().IndexOf(nome));
+  cbxEmitCidadeChange();
 }
 
 const std::vector<std::string>& TFrmVeroRevaruz::ListaCidades() {

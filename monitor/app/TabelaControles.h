@@ -28,11 +28,22 @@ struct TDefControle {
   // Radio buttons of one group clear each other.
   std::string_view Grupo = {};
   // What a window layer shows: the caption (label, button, check box,
-  // group box) and the fixed items of a list, separated by "|"; lists
-  // filled by code leave it empty.
+  // group box, the label beside a field) and the fixed items of a list,
+  // separated by "|"; lists filled by code leave it empty.
   std::string_view Caption = {};
   std::string_view Itens = {};
+  // A mark of a configuration problem stands beside this control (its
+  // caption is the mark's hint).
+  std::string_view Junto = {};
+  // What the control's tooltip says where its caption alone does not.
+  std::string_view Dica = {};
 };
+
+// What a window layer shows for an item of a list filled with the names of
+// an enumeration (the item itself stays the name the pages and the store
+// work with): its readable text, or the item as it is when it is no such
+// name.
+std::string TextoDoItem(std::string_view item);
 
 // Every control of the window, in page order.
 std::span<const TDefControle> TabelaControles();

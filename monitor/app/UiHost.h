@@ -99,6 +99,9 @@ class TUiHost {
   // The font dialog on fonte at first; true and the font chosen when
   // confirmed.
   virtual bool EscolherFonte(TFonteDialogo& fonte) = 0;
+  // Whether a person sees the boxes (a headless host writes them to
+  // standard error, where the start-up's problems are already).
+  virtual bool ComTela() const { return true; }
 };
 
 // Runs without a display: every box's text goes to standard error and to
@@ -120,6 +123,7 @@ class THeadlessHost : public TUiHost {
   void TrazerParaFrente() override {}
   void AtualizarTitulo(const std::string&) override {}
   void TamanhoTela(int& largura, int& altura) override { largura = altura = 0; }
+  bool ComTela() const override { return false; }
   void AtualizarBandeja(const std::string&, const std::string&, const std::string&) override {}
   // Without a display every dialog is cancelled (its title goes to
   // standard error).

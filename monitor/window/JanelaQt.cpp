@@ -1,6 +1,10 @@
 #include "monitor/window/JanelaQt.h"
 
 #include <QCloseEvent>
+#include <QFont>
+#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QLabel>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -15,6 +19,7 @@
 
 #include "foundation/runtime/EventLoop.h"
 #include "monitor/app/FrmVeroRevaruz.h"
+#include "monitor/app/TabelaControles.h"
 #include "monitor/app/paginas/Paginas.h"
 #include "monitor/window/VistaControles.h"
 
@@ -69,14 +74,77 @@ TJanelaQt::TJanelaQt(TFrmVeroRevaruz& janela)
   setObjectName("FrmVeroRevaruz");
   fVista->DefinirTempoDica([&janela] { return janela.TempoHint(); });
   resize(1024, 680);
-  auto* layout = new QHBoxLayout(this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 0);
   auto* divisor = new QSplitter(Qt::Horizontal);
-  layout->addWidget(divisor);
+  layout->addWidget(divisor, 1);
   QWidget* status = fVista->Pagina(kPaginaJanela);
-  if (status) divisor->addWidget(Rolagem(status));
 
-  // The menu and the page controls leave the status view for their places.
-  if (QWidget* menu = Retirar(status, fVista->Widget(kMenu))) divisor->addWidget(menu);
+  // The status view: the command queue, the answers under their heading,
+  // the buttons; the status bar runs along the bottom of the window.
+  auto* vista = new QWidget;
+  vista->setObjectName("vistaStatus");
+  auto* colunaStatus = new QVBoxLayout(vista);
+  auto titulo = [](const char* texto) {
+    auto* l = new QLabel(QString::fromUtf8(texto));
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+  };
+  if (QWidget* fila = Retirar(status, fVista->Widget("mCmd"))) {
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(fila)) memo->setReadOnly(true);
+    fila->setMaximumHeight(110);
+    colunaStatus->addWidget(titulo("Comandos na fila"));
+    colunaStatus->addWidget(fila);
+  }
+  if (auto* cabecalho = qobject_cast<QLabel*>(Retirar(status, fVista->Widget("pTopRespostas")))) {
+    QFont f = cabecalho->font();
+    f.setBold(true);
+    cabecalho->setFont(f);
+    cabecalho->setFrameShape(QFrame::NoFrame);
+    colunaStatus->addWidget(cabecalho);
+  }
+  if (QWidget* respostas = Retirar(status, fVista->Widget("mResp"))) {
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(respostas)) memo->setReadOnly(true);
+    colunaStatus->addWidget(respostas, 1);
+  }
+  auto* botoes = new QHBoxLayout;
+  for (const char* b : {"bConfig", "bCancelar", "btMinimizar"}) {
+    if (QWidget* w = Retirar(status, fVista->Widget(b))) botoes->addWidget(w);
+  }
+  botoes->addStretch(1);
+  colunaStatus->addLayout(botoes);
+  QWidget* barra = Retirar(status, fVista->Widget("StatusBar1"));
+
+  // Panels that only group controls on the other platform are no part of
+  // this layout: kept, out of sight.
+  auto* guardados = new QWidget(this);
+  guardados->setObjectName("paineisAgrupadores");
+  guardados->hide();
+  auto* guarda = new QVBoxLayout(guardados);
+  for (const TDefControle& def : janela.Controles().Tabela()) {
+    if (def.Pagina != kPaginaJanela || def.Tipo != TTipoControle::Panel || !def.Caption.empty()) continue;
+    if (QWidget* w = Retirar(status, fVista->Widget(def.Nome))) guarda->addWidget(w);
+  }
+
+  // The side menu: the page search, the tree and the menu's entries.
+  auto* menuLateral = new QWidget;
+  menuLateral->setObjectName("menuLateral");
+  auto* colunaMenu = new QVBoxLayout(menuLateral);
+  colunaMenu->setContentsMargins(0, 0, 0, 0);
+  if (QWidget* busca = Retirar(status, fVista->Widget("edtPesquisa"))) {
+    if (auto* e = qobject_cast<QLineEdit*>(busca)) e->setPlaceholderText(QStringLiteral("Pesquisar página"));
+    colunaMenu->addWidget(busca);
+  }
+  if (QWidget* menu = Retirar(status, fVista->Widget(kMenu))) colunaMenu->addWidget(menu, 1);
+  if (status) {
+    auto* resto = Rolagem(status);
+    resto->setObjectName("entradasMenu");
+    colunaMenu->addWidget(resto, 1);
+  }
+  divisor->addWidget(vista);
+  divisor->addWidget(menuLateral);
 
   // A control page stands on the page-table row its name finds.
   for (const std::string& p : fVista->Paginas()) {
@@ -101,6 +169,12 @@ TJanelaQt::TJanelaQt(TFrmVeroRevaruz& janela)
     if (QWidget* w = MontarPageControl(pc, 0)) coluna->addWidget(w, 1);
   }
 
+  // Page controls no page holds and no page-table row fills stand nowhere.
+  for (const TDefControle& def : janela.Controles().Tabela()) {
+    if (def.Pagina != kPaginaJanela || def.Tipo != TTipoControle::PageControl) continue;
+    if (QWidget* w = fVista->Widget(def.Nome); w && status && status->isAncestorOf(w)) guarda->addWidget(Retirar(status, w));
+  }
+
   for (const std::string& p : fVista->Paginas()) {
     if (p == kPaginaJanela || fColocadas.count(p)) continue;
     if (!fOutras) {
@@ -110,8 +184,16 @@ TJanelaQt::TJanelaQt(TFrmVeroRevaruz& janela)
     }
     fOutras->addTab(Rolagem(fVista->Pagina(p)), Q(p));
   }
-  divisor->addWidget(area);
-  divisor->setStretchFactor(divisor->count() - 1, 2);
+  auto* rolagemPaginas = new QScrollArea;
+  rolagemPaginas->setObjectName("rolagemPaginas");
+  rolagemPaginas->setWidgetResizable(true);
+  rolagemPaginas->setWidget(area);
+  divisor->addWidget(rolagemPaginas);
+  divisor->setStretchFactor(0, 1);
+  divisor->setStretchFactor(1, 1);
+  divisor->setStretchFactor(2, 3);
+  divisor->setSizes({230, 240, 554});
+  if (barra) layout->addWidget(barra);
 }
 
 QWidget* TJanelaQt::MontarPageControl(const std::string& nome, int profundidade) {

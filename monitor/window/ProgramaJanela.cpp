@@ -1,10 +1,20 @@
 #include "monitor/window/ProgramaJanela.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QGuiApplication>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/runtime/EventLoop.h"
@@ -29,6 +39,81 @@ std::string DisplayX11(int argc, char** argv) {
   }
   const char* display = std::getenv("DISPLAY");
   return display != nullptr ? display : "";
+}
+
+// How long a display may take to answer before the program goes on without
+// the window: generous, since a busy machine starts Qt slowly and a wrong
+// verdict loses the window.
+constexpr auto kEsperaDisplay = std::chrono::seconds(30);
+
+// The first line a child wrote, blanks trimmed.
+std::string PrimeiraLinha(const std::string& texto) {
+  size_t inicio = 0;
+  while (inicio < texto.size()) {
+    size_t fim = texto.find('\n', inicio);
+    if (fim == std::string::npos) fim = texto.size();
+    std::string linha = texto.substr(inicio, fim - inicio);
+    while (!linha.empty() && static_cast<unsigned char>(linha.back()) <= ' ') linha.pop_back();
+    size_t b = 0;
+    while (b < linha.size() && static_cast<unsigned char>(linha[b]) <= ' ') ++b;
+    if (b < linha.size()) return linha.substr(b);
+    inicio = fim + 1;
+  }
+  return {};
+}
+
+// Qt ends the process when its platform cannot start (no display, one that
+// does not answer, no plugin), so it is tried first in a child: nothing
+// when the window can open, else why not.
+std::optional<std::string> MotivoSemJanela(int argc, char** argv) {
+  int canal[2];
+  if (::pipe2(canal, O_CLOEXEC) != 0) return std::nullopt;
+  const pid_t filho = ::fork();
+  if (filho < 0) {
+    ::close(canal[0]);
+    ::close(canal[1]);
+    return std::nullopt;
+  }
+  if (filho == 0) {
+    ::dup2(canal[1], 2);
+    const int nulo = ::open("/dev/null", O_RDWR);
+    if (nulo >= 0) ::dup2(nulo, 1);
+    int n = argc;
+    { QGuiApplication teste(n, argv); }
+    ::_exit(0);
+  }
+  ::close(canal[1]);
+  std::string saida;
+  const auto fim = std::chrono::steady_clock::now() + kEsperaDisplay;
+  bool respondeu = false;
+  for (;;) {
+    const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(fim - std::chrono::steady_clock::now());
+    if (resta.count() <= 0) break;
+    pollfd p{canal[0], POLLIN, 0};
+    const int r = ::poll(&p, 1, static_cast<int>(resta.count()));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    char b[512];
+    const ssize_t lidos = ::read(canal[0], b, sizeof b);
+    if (lidos < 0 && errno == EINTR) continue;
+    if (lidos <= 0) {
+      respondeu = true;
+      break;
+    }
+    if (saida.size() < 8192) saida.append(b, static_cast<size_t>(lidos));
+  }
+  ::close(canal[0]);
+  if (!respondeu) ::kill(filho, SIGKILL);
+  int status = 0;
+  while (::waitpid(filho, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (respondeu && WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
+  if (!respondeu) {
+    return "o servidor gráfico não respondeu em " + std::to_string(kEsperaDisplay.count()) + " s";
+  }
+  std::string motivo = PrimeiraLinha(saida);
+  if (motivo.empty()) motivo = "a plataforma gráfica não iniciou";
+  return motivo;
 }
 
 class TAmbienteQt : public TAmbienteJanela {
@@ -95,6 +180,12 @@ class TAmbienteQt : public TAmbienteJanela {
 }  // namespace
 
 int ExecutarMonitorJanela(int argc, char** argv) {
+  if (std::optional<std::string> motivo = MotivoSemJanela(argc, argv)) {
+    std::fprintf(stderr, "VeroRevaruz: a janela não pôde ser aberta (%s); o programa segue sem janela, como com --headless\n",
+                 motivo->c_str());
+    std::fflush(stderr);
+    return ExecutarMonitor();
+  }
   return ExecutarMonitor([argc, argv] { return std::make_unique<TAmbienteQt>(argc, argv); });
 }
 

@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
@@ -121,10 +122,12 @@ QPixmap Marca() {
   return pm;
 }
 
-// What a control shows as its own caption.
+// What a control shows as its own caption. A label or panel the code
+// fills shows nothing until it does.
 QString Titulo(const TDefControle& def, const std::string& texto = {}) {
   if (!texto.empty()) return Q(texto);
   if (!def.Caption.empty()) return Q(def.Caption);
+  if (def.Tipo == Label || def.Tipo == Panel) return {};
   return Q(def.Nome);
 }
 
@@ -164,7 +167,9 @@ struct TVistaControles::TVinculo {
       // A picture's caption is its hint.
       QString dica = Q(controle->Hint());
       if (dica.isEmpty() && def->Tipo == Image) dica = Q(def->Caption);
+      if (dica.isEmpty()) dica = Q(def->Dica);
       if (widget->toolTip() != dica) widget->setToolTip(dica);
+      if (rotulo && rotulo->toolTip() != dica) rotulo->setToolTip(dica);
       widget->setEnabled(controle->Enabled());
       widget->setHidden(!controle->Visible());
       if (rotulo) rotulo->setHidden(!controle->Visible());
@@ -237,6 +242,8 @@ void CriarBotao(TVinculo& v) {
 void CriarGrupo(TVinculo& v) {
   auto& c = static_cast<TEdit&>(*v.controle);
   auto* w = new QGroupBox;
+  // The page's rows follow it: the group is the heading of those after it.
+  w->setFlat(true);
   v.widget = w;
   const TDefControle* def = v.def;
   v.atualizar = [w, &c, def] {
@@ -274,22 +281,34 @@ void CriarCombo(TVinculo& v) {
   v.widget = w;
   v.atualizar = [w, &c] {
     const std::vector<std::string> itens = Itens(c.Items());
+    // Each entry keeps its item; it shows the item's readable text.
     bool iguais = static_cast<int>(itens.size()) == w->count();
-    for (int i = 0; iguais && i < w->count(); ++i) iguais = U(w->itemText(i)) == itens[i];
+    for (int i = 0; iguais && i < w->count(); ++i) iguais = U(w->itemData(i).toString()) == itens[i];
     if (!iguais) {
       w->clear();
-      for (const std::string& item : itens) w->addItem(Q(item));
+      for (const std::string& item : itens) w->addItem(Q(TextoDoItem(item)), Q(item));
     }
     const int indice = c.ItemIndex() < w->count() ? c.ItemIndex() : -1;
     if (w->currentIndex() != indice) w->setCurrentIndex(indice);
-    if (w->currentText() != Q(c.Text())) w->setEditText(Q(c.Text()));
+    const QString texto = Q(TextoDoItem(c.Text()));
+    if (w->currentText() != texto) w->setEditText(texto);
   };
   v.Ligar(w, &QComboBox::currentIndexChanged, [&v, &c](int i) {
     v.Editar([&] {
       if (i >= 0) c.SetItemIndex(i);
     });
   });
-  v.Ligar(w, &QComboBox::editTextChanged, [&v, &c](const QString& t) { v.Editar([&] { c.SetText(U(t)); }); });
+  // A readable text typed or shown stands for its item.
+  v.Ligar(w, &QComboBox::editTextChanged, [&v, &c, w](const QString& t) {
+    std::string texto = U(t);
+    for (int i = 0; i < w->count(); ++i) {
+      if (w->itemText(i) == t) {
+        texto = U(w->itemData(i).toString());
+        break;
+      }
+    }
+    v.Editar([&] { c.SetText(texto); });
+  });
 }
 
 // The boxes of a radio or check group, remade when its items change.
@@ -748,6 +767,26 @@ bool LinhaInteira(TTipoControle tipo) {
   }
 }
 
+// The caption beside a widget: a field without one shows its name (which
+// the page tests catch); pictures, lights, lists of pages and bars stand
+// without a caption.
+QString RotuloAoLado(const TDefControle& def) {
+  if (!def.Caption.empty()) return Q(def.Caption);
+  switch (def.Tipo) {
+    case Image:
+    case StatusLight:
+    case PageControl:
+    case StatusBar:
+    case TreeView:
+    case ProgressBar:
+    case Panel:
+    case Label:
+      return {};
+    default:
+      return Q(def.Nome);
+  }
+}
+
 }  // namespace
 
 TVistaControles::TVistaControles(TControles& controles)
@@ -756,6 +795,7 @@ TVistaControles::TVistaControles(TControles& controles)
       fFiltro(std::make_unique<TFiltroEventos>(fTempoDica)) {
   auto* filtro = static_cast<TFiltroEventos*>(fFiltro.get());
   std::map<std::string, QFormLayout*, std::less<>> formularios;
+  std::vector<std::pair<const TDefControle*, QWidget*>> marcas;
   for (const TDefControle& def : controles.Tabela()) {
     TControle* c = controles.Encontrar(def.Nome);
     if (c == nullptr) continue;
@@ -826,6 +866,18 @@ TVistaControles::TVistaControles(TControles& controles)
     v->widget->setObjectName(Q(def.Nome));
     filtro->Vigiar(*v);
 
+    TVinculo* bruto = v.get();
+    // A control's widget follows it; one that fails never fails the code
+    // that changed the control.
+    v->observador = c->Observar([bruto](TControle&) { Proteger([bruto] { bruto->Atualizar(); }); });
+    fWidgetsPaginas->vinculos[vero::rtl::UpperCase(def.Nome)] = bruto;
+    if (!def.Junto.empty()) {
+      // Placed beside its field once every field stands.
+      marcas.emplace_back(&def, v->widget.data());
+      fVinculos.push_back(std::move(v));
+      continue;
+    }
+
     std::string pagina(def.Pagina);
     auto f = formularios.find(pagina);
     if (f == formularios.end()) {
@@ -838,16 +890,60 @@ TVistaControles::TVistaControles(TControles& controles)
     if (LinhaInteira(def.Tipo)) {
       f->second->addRow(v->widget);
     } else {
-      auto* rotulo = new QLabel(def.Caption.empty() ? Q(def.Nome) : Q(def.Caption));
+      auto* rotulo = new QLabel(RotuloAoLado(def));
       f->second->addRow(rotulo, v->widget);
       v->rotulo = rotulo;
     }
-    TVinculo* bruto = v.get();
-    // A widget that fails to follow never fails the code that changed the
-    // control.
-    v->observador = c->Observar([bruto](TControle&) { Proteger([bruto] { bruto->Atualizar(); }); });
-    fWidgetsPaginas->vinculos[vero::rtl::UpperCase(def.Nome)] = bruto;
     fVinculos.push_back(std::move(v));
+  }
+  // Each mark right after the field it marks, in the field's row; one whose
+  // field is not drawn stands on its own page.
+  for (auto& [def, marca] : marcas) {
+    QWidget* campo = Widget(def->Junto);
+    QFormLayout* form = nullptr;
+    int linha = -1;
+    QFormLayout::ItemRole papel{};
+    if (campo) {
+      for (QWidget* pai = campo->parentWidget(); pai && !form; pai = pai->parentWidget())
+        form = qobject_cast<QFormLayout*>(pai->layout());
+      if (form) form->getWidgetPosition(campo, &linha, &papel);
+      // The field may already sit in a row made for marks.
+      if (form && linha < 0) {
+        if (QWidget* caixa = campo->parentWidget(); caixa && caixa->property("linhaComMarcas").toBool()) {
+          static_cast<QHBoxLayout*>(caixa->layout())->insertWidget(caixa->layout()->count() - 1, marca);
+          continue;
+        }
+      }
+    }
+    if (form && linha >= 0) {
+      auto* caixa = new QWidget;
+      caixa->setProperty("linhaComMarcas", true);
+      auto* h = new QHBoxLayout(caixa);
+      h->setContentsMargins(0, 0, 0, 0);
+      const QFormLayout::TakeRowResult tirada = form->takeRow(linha);
+      QWidget* rotulo = tirada.labelItem ? tirada.labelItem->widget() : nullptr;
+      delete tirada.labelItem;
+      delete tirada.fieldItem;
+      h->addWidget(campo, 1);
+      h->addWidget(marca);
+      h->addStretch(0);
+      if (rotulo) {
+        form->insertRow(linha, rotulo, caixa);
+      } else {
+        form->insertRow(linha, caixa);
+      }
+      continue;
+    }
+    std::string pagina(def->Pagina);
+    auto f = formularios.find(pagina);
+    if (f == formularios.end()) {
+      auto* w = new QWidget;
+      w->setObjectName(Q("pagina_" + pagina));
+      f = formularios.emplace(pagina, new QFormLayout(w)).first;
+      fWidgetsPaginas->porNome[pagina] = w;
+      fPaginas.push_back(pagina);
+    }
+    f->second->addRow(marca);
   }
   Sincronizar();
 }

@@ -31,11 +31,12 @@ class TXvfbPrivado {
  public:
   // The server picks a free number itself (-displayfd) and writes it once
   // it accepts connections: no race with other tests starting theirs.
-  TXvfbPrivado() {
+  // tela: the screen's width x height x depth.
+  explicit TXvfbPrivado(const std::string& tela = "640x480x24") {
     int fds[2];
     if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
     xvfb_ = std::make_unique<TProcesso>(std::vector<std::string>{
-        "Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-screen", "0", "640x480x24"});
+        "Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-screen", "0", tela});
     ::close(fds[1]);
     std::string lido;
     const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(30);

@@ -11,7 +11,7 @@ using enum TTipoControle;
 using enum TTipoMapa;
 
 constexpr TDefControle kControles[] = {
-    {"edSATLog", Edit, "SAT"},
+    {"edSATLog", Edit, "SAT", {}, "Arquivo de log do SAT"},
     // Beside the SAT page's fields: the pickers that fill them.
     {"SbArqLog", Button, "SAT", {}, "..."},
     {"edNomeDLL", Edit, "SAT", {}, "Nome da DLL"},

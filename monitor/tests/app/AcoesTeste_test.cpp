@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include "JanelaTeste.h"
 #include "services/cep/ZaduZEV.h"
 #include "services/cnpj/DudaRirurizaZEZI.h"
+#include "foundation/runtime/EventLoop.h"
 #include "services/ibge/VozuIBGE.h"
 #include "services/ncm/VozuNCMs.h"
 #include "services/sedex/VozuSedex.h"
@@ -232,6 +235,53 @@ TEST_F(AcoesTeste, IssuerFromTheCompanyLookUp) {
   // The city is found by its code among the state's.
   EXPECT_EQ(C<TComboBox>("cbxEmitCidade").Text(), "São Paulo");
   EXPECT_NE(C<TEdit>("edtBOLLogradouro").Text().find("PAULISTA"), std::string::npos);
+}
+
+// The issuer's state asks the locality service for its cities as the
+// configuration loads; the load does not wait for it. The list fills when
+// the answer comes, the configured city chosen; a service out of reach is
+// one log line, and the status bar never says "Exception".
+TEST_F(AcoesTeste, TheLoadFetchesTheStatesCitiesInTheBackground) {
+  const std::string ini = "[BOLETO]\r\nUF=SP\r\nCidade=São Paulo\r\nCodCidade=3550308\r\n";
+  {
+    SCOPED_TRACE("cities in the cache file");
+    std::ofstream(Pasta() + "VozuIBGE.txt", std::ios::binary) << vero::testsupport::TextoCacheIBGE();
+    J(ini);
+    auto& cidades = C<TComboBox>("cbxEmitCidade");
+    ASSERT_TRUE(vero::rtl::EventLoop::Main().WaitFor([&] { return cidades.Items().Count() > 0; },
+                                                       std::chrono::seconds(30)));
+    EXPECT_EQ(cidades.Items().Count(), 2);
+    EXPECT_EQ(cidades.Text(), "São Paulo");
+    EXPECT_EQ(C<TLabel>("edtBOLCodCidade").Text(), "3550308");
+    EXPECT_FALSE(C<TImage>("imgErrCidade").Visible());
+    EXPECT_NE(C<TStatusBar>("StatusBar1").Panel(0), "Exception");
+  }
+  fJanela.reset();
+  {
+    SCOPED_TRACE("service out of reach");
+    std::filesystem::remove(Pasta() + "VozuIBGE.txt");
+    vero::services::RedirecionarHostIBGE("http://127.0.0.1:" + std::to_string(vero::testsupport::PortaLivre()));
+    J(ini);
+    const std::string inicio = "Lista de cidades da UF 35 não obtida: ";
+    auto linha = [&]() -> std::optional<std::string> {
+      for (const std::string& l : LinhasLog())
+        if (l.rfind(inicio, 0) == 0) return l;
+      return std::nullopt;
+    };
+    ASSERT_TRUE(vero::rtl::EventLoop::Main().WaitFor([&] { return linha().has_value(); }, std::chrono::seconds(60)));
+    EXPECT_GT(linha()->size(), inicio.size());
+    // The service's several lines made one: the file's line after it is
+    // the next stamped entry, or there is none.
+    const auto bruto = Linhas(J().ArqLog());
+    const auto it = std::find_if(bruto.begin(), bruto.end(),
+                                 [&](const std::string& l) { return l.find(inicio) != std::string::npos; });
+    ASSERT_NE(it, bruto.end());
+    EXPECT_TRUE(it + 1 == bruto.end() || ((it + 1)->size() >= 22 && (it + 1)->compare(19, 3, " - ") == 0))
+        << *(it + 1);
+    EXPECT_NE(C<TStatusBar>("StatusBar1").Panel(0), "Exception");
+    EXPECT_EQ(C<TComboBox>("cbxEmitCidade").ItemIndex(), -1);
+    EXPECT_EQ(C<TLabel>("edtBOLCodCidade").Text(), "3550308");
+  }
 }
 
 class EmailTeste : public AcoesTeste {

@@ -188,6 +188,36 @@ TEST_F(CarregarConfiguracao, AddressFilesGiveWayToTheProgramsOwn) {
   EXPECT_EQ(LinhasLog(), esperado);
 }
 
+// Without address files beside the program the families use their built-in
+// addresses: the default name, given or left out, is no missing file and
+// nothing is logged for it; a file chosen elsewhere that is missing still is.
+TEST_F(CarregarConfiguracao, BuiltInAddressesNeedNoFileAndNoWarning) {
+  const std::string p = Pasta();
+  for (const char* arquivo : teste::kArquivosServicosPrograma) std::filesystem::remove(p + arquivo);
+  struct TCaso {
+    const char* Chave;
+    const char* Edit;
+    std::string Configurado;
+    std::string Mostrado;
+  };
+  const TCaso casos[] = {
+      {"ArquivoWebServices", "edtArquivoWebServicesNFe", "", p + "VozuNFeServicos.ini"},
+      {"ArquivoWebServicesCTe", "edtArquivoWebServicesCTe", "DazoDAvOrezoziv.ini", p + "DazoDAvOrezoziv.ini"},
+      {"ArquivoWebServicesMDFe", "edtArquivoWebServicesMDFe", " " + p + "VozuMDFeServicos.ini ",
+       p + "VozuMDFeServicos.ini"},
+      {"ArquivoWebServicesBPe", "edtArquivoWebServicesBPe", p + "sub/falta.ini", p + "ZizaRArEvivezez.ini"},
+  };
+  std::string ini = "[VeroRevaruz]\r\nModo_TXT=1\r\nGravar_Log=1\r\nArquivo_Log=LOG.TXT\r\n[VozuNFeMonitor]\r\n";
+  for (const TCaso& c : casos) ini += std::string(c.Chave) + "=" + c.Configurado + "\r\n";
+  EscreverIni(ini);
+  Janela().CarregarConfiguracao(true);
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.Chave);
+    EXPECT_EQ(Controle<TEdit>(c.Edit).Text(), c.Mostrado);
+  }
+  EXPECT_EQ(LinhasLog(), std::vector<std::string>{"ATENÇÃO: Arquivo " + p + "sub/falta.ini não encontrado!!!"});
+}
+
 // The load ends with the saving options following "Salvar Arquivos em
 // Pastas Separadas", also in a window that held the other state before.
 TEST_F(CarregarConfiguracao, SavingOptionsFollowTheSavingAtTheLoad) {

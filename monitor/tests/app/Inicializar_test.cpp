@@ -4,7 +4,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <exception>
+#include <filesystem>
 #include <regex>
+#include <string>
 
 #include "testsupport/PortaLivre.h"
 #include "JanelaTeste.h"
@@ -170,6 +173,101 @@ TEST_F(Inicializar, FailedStartUpReachesTheExceptionHandler) {
   Janela().ApplicationProperties1Exception(std::make_exception_ptr(vero::rtl::Exception("falhou")));
   EXPECT_EQ(Controle<TStatusBar>("StatusBar1").Panel(0), "Exception");
   EXPECT_EQ(LinhasLog().back(), "falhou");
+}
+
+// A start-up that fails says why where a person looks: the status bar in
+// one line and a box with a line per problem, not "Exception"; a failure of
+// something else afterwards is "Exception" again, and a good start clears
+// the reason.
+TEST_F(Inicializar, FailedStartUpShowsItsReasonInTheStatusBarAndABox) {
+  PortaOcupada ocupada;
+  const int livre = PortaLivre();
+  std::filesystem::create_directories(Pasta() + "io");
+  struct Caso {
+    std::string nome;
+    std::string ini;
+    std::string status;  // a text the status bar holds (the whole of it when exato)
+    bool exato;
+    std::string caixa;
+  };
+  const std::string porta = std::to_string(ocupada.porta);
+  const Caso casos[] = {
+      {"porta em uso", "[VeroRevaruz]\r\nModo_TCP=1\r\nTCP_Porta=" + porta + "\r\n",
+       "Não foi possível criar serviço na porta: " + porta, false,
+       "Não foi possível criar serviço na porta: " + porta},
+      {"pastas iguais", "[VeroRevaruz]\r\nModo_TXT=1\r\nMonitorarPasta=1\r\nTXT_Entrada=" + Pasta() +
+           "io/ENT.TXT\r\nTXT_Saida=" + Pasta() + "io/SAI.TXT\r\n",
+       "Use diretórios diferentes para entrada e saída.", true, "Use diretórios diferentes para entrada e saída."},
+  };
+  auto& status = Controle<TStatusBar>("StatusBar1");
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    EscreverIni(caso.ini);
+    std::exception_ptr erro;
+    try {
+      Janela().Inicializar();
+    } catch (...) {
+      erro = std::current_exception();
+    }
+    ASSERT_TRUE(erro);
+    fHost.Caixas.clear();
+    Janela().ApplicationProperties1Exception(erro);
+    const std::string painel = status.Panel(0);
+    if (caso.exato) {
+      EXPECT_EQ(painel, caso.status);
+    } else {
+      EXPECT_NE(painel.find(caso.status), std::string::npos) << painel;
+    }
+    EXPECT_EQ(painel.find_first_of("\r\n"), std::string::npos) << painel;
+    ASSERT_EQ(fHost.Caixas.size(), 1u);
+    EXPECT_EQ(fHost.Caixas[0].Titulo, "VeroRevaruz");
+    EXPECT_NE(fHost.Caixas[0].Texto.find(caso.caixa), std::string::npos) << fHost.Caixas[0].Texto;
+    EXPECT_NE(fHost.Caixas[0].Texto.rfind('\n', 0), 0u) << "no blank line first";
+    Janela().DesativarEquipamentos();
+  }
+
+  // Two problems: one line in the bar, a line each in the box.
+  EscreverIni("[VeroRevaruz]\r\nModo_TCP=1\r\nTCP_Porta=" + std::to_string(livre) + "\r\n");
+  Janela().Inicializar();
+  EscreverIni("[VeroRevaruz]\r\nModo_TXT=1\r\nMonitorarPasta=1\r\nTCP_Porta=" + std::to_string(livre + 1) +
+              "\r\nTXT_Entrada=" + Pasta() + "io/ENT.TXT\r\nTXT_Saida=" + Pasta() + "io/SAI.TXT\r\n");
+  std::exception_ptr erro;
+  try {
+    Janela().Inicializar();
+  } catch (...) {
+    erro = std::current_exception();
+  }
+  ASSERT_TRUE(erro);
+  fHost.Caixas.clear();
+  Janela().ApplicationProperties1Exception(erro);
+  EXPECT_EQ(status.Panel(0),
+            "Não é possível modificar as propriedades com o componente Ativo; "
+            "Use diretórios diferentes para entrada e saída.");
+  ASSERT_EQ(fHost.Caixas.size(), 1u);
+  EXPECT_EQ(fHost.Caixas[0].Texto,
+            "Não é possível modificar as propriedades com o componente Ativo\n"
+            "Use diretórios diferentes para entrada e saída.");
+
+  // Anything else is the handler's "Exception", with no box.
+  fHost.Caixas.clear();
+  Janela().ApplicationProperties1Exception(std::make_exception_ptr(vero::rtl::Exception("outra falha")));
+  EXPECT_EQ(status.Panel(0), "Exception");
+  EXPECT_TRUE(fHost.Caixas.empty());
+
+  // A good start after a failed one clears the reason.
+  Janela().DesativarEquipamentos();
+  EscreverIni("[VeroRevaruz]\r\nModo_TCP=1\r\nTCP_Porta=" + porta + "\r\n");
+  try {
+    Janela().Inicializar();
+  } catch (...) {
+    erro = std::current_exception();
+  }
+  Janela().ApplicationProperties1Exception(erro);
+  ASSERT_NE(status.Panel(0).find(porta), std::string::npos);
+  Janela().DesativarEquipamentos();
+  EscreverIni("[VeroRevaruz]\r\nModo_TCP=1\r\nTCP_Porta=" + std::to_string(PortaLivre()) + "\r\n");
+  Janela().Inicializar();
+  EXPECT_EQ(status.Panel(0), "");
 }
 
 // Warnings of the shown marks come before the command in the log.

@@ -2,7 +2,11 @@
 // edited through its widget reaches the saved file, a control changed by
 // code shows in its widget, and every page is kept as a picture.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -15,17 +19,21 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 
 #include "AppQt.h"
+#include "foundation/runtime/EventLoop.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/app/MapaChaves.h"
 #include "monitor/config/ConfigChave.h"
@@ -161,7 +169,9 @@ void ConfereEmPasso(const TControle& c, QWidget* w) {
     auto* q = qobject_cast<QComboBox*>(w);
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(q->currentIndex(), cb->ItemIndex() < q->count() ? cb->ItemIndex() : -1);
-    EXPECT_EQ(q->currentText().toStdString(), cb->Text());
+    // A named value shows its readable text and keeps the name itself.
+    EXPECT_EQ(q->currentText().toStdString(), TextoDoItem(cb->Text()));
+    if (q->currentIndex() >= 0) EXPECT_EQ(q->currentData().toString().toStdString(), cb->Text());
   } else if (auto* ck = dynamic_cast<const TCheckBox*>(&c)) {
     EXPECT_EQ(qobject_cast<QAbstractButton*>(w)->isChecked(), ck->Checked());
   } else if (auto* se = dynamic_cast<const TSpinEdit*>(&c)) {
@@ -515,6 +525,116 @@ TEST_F(PaginasQt, AWidgetEditRunsTheControlsOnChange) {
   EXPECT_EQ(vistos, std::vector<std::string>{"um.log"});
   EXPECT_EQ(edit.Text(), "um.log");
   edit.OnChange = nullptr;
+}
+
+// A save whose port is taken: the status bar the person sees gives the
+// reason, and a box says it too.
+TEST_F(PaginasQt, ASaveWithThePortInUseShowsTheReasonInTheStatusBarAndABox) {
+  TJanelaQt& j = Qt();
+  j.show();
+  const int ocupante = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(ocupante, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ASSERT_EQ(::listen(ocupante, 1), 0);
+  socklen_t n = sizeof a;
+  ::getsockname(ocupante, reinterpret_cast<sockaddr*>(&a), &n);
+  const std::string porta = std::to_string(ntohs(a.sin_port));
+
+  // As the program does: what a click leaves unhandled reaches the window.
+  auto& loop = vero::rtl::EventLoop::Main();
+  loop.OnException = [this](std::exception_ptr e) { Janela().ApplicationProperties1Exception(e); };
+  auto* config = qobject_cast<QPushButton*>(W("bConfig"));
+  config->click();
+  QApplication::processEvents();
+  qobject_cast<QRadioButton*>(W("rbTCP"))->setChecked(true);
+  qobject_cast<QLineEdit*>(W("edPortaTCP"))->setText(QString::fromStdString(porta));
+  fHost.Caixas.clear();
+  config->click();
+  QApplication::processEvents();
+  loop.OnException = nullptr;
+  Janela().DesativarEquipamentos();
+  ::close(ocupante);
+
+  std::string barra;
+  for (QLabel* l : W("StatusBar1")->findChildren<QLabel*>()) barra += l->text().toStdString() + "|";
+  EXPECT_NE(barra.find("Não foi possível criar serviço na porta: " + porta), std::string::npos) << barra;
+  EXPECT_EQ(barra.find("Exception"), std::string::npos) << barra;
+  bool caixa = false;
+  for (const auto& c : fHost.Caixas) caixa = caixa || c.Texto.find("porta: " + porta) != std::string::npos;
+  EXPECT_TRUE(caixa);
+  j.hide();
+}
+
+// The marks of configuration problems: each stands in the row of the field
+// it marks, shows while its problem is there, and the settings tree marks
+// the page's item.
+TEST_F(PaginasQt, AMarkShowsBesideItsFieldAndOnItsPagesTreeItem) {
+  TJanelaQt& j = Qt();
+  j.resize(1024, 680);
+  j.show();
+  auto& controles = Janela().Controles();
+  struct Caso {
+    const char* nome;
+    std::function<void()> ajustar;
+    const char* marca;
+    const char* campo;
+    bool visivel;
+    const char* item;  // the tree item marked with it; none when empty
+  };
+  auto texto = [&](const char* c, const char* v) { controles.Obter<TEdit>(c).SetText(v); };
+  const Caso casos[] = {
+      {"nenhum canal", [&] { controles.Obter<TRadioButton>("rbTCP").SetChecked(false);
+                             controles.Obter<TRadioButton>("rbTXT").SetChecked(false); },
+       "imgErrComunicacao", "rbTCP", true, ""},
+      {"canal TCP", [&] { controles.Obter<TRadioButton>("rbTCP").SetChecked(true); }, "imgErrComunicacao", "rbTCP",
+       false, ""},
+      {"e-mail sem nome", [&] { texto("edEmailNome", ""); }, "imgErrEmail_Name", "edEmailNome", true, "E-Mail"},
+      {"e-mail completo",
+       [&] {
+         texto("edEmailNome", "Loja");
+         texto("edEmailEndereco", "loja@exemplo.com.br");
+         texto("edEmailUsuario", "loja");
+         texto("edEmailHost", "smtp.exemplo.com.br");
+         texto("edEmailSenha", "segredo");
+         controles.Obter<TSpinEdit>("edEmailPorta").SetValue(587);
+       },
+       "imgErrEmail_Name", "edEmailNome", false, ""},
+      {"código de ativação curto", [&] { texto("edtCodigoAtivacao", "12345"); }, "imgErrSATCodAtivacao",
+       "edtCodigoAtivacao", true, "Dados do SAT CFe"},
+      {"código de ativação bom", [&] { texto("edtCodigoAtivacao", "123456"); }, "imgErrSATCodAtivacao",
+       "edtCodigoAtivacao", false, ""},
+      {"certificado sem número de série", [&] { texto("edtNumeroSerie", ""); }, "imgErrCertificado",
+       "edtNumeroSerie", true, "Certificados"},
+  };
+  auto* arvore = qobject_cast<QTreeWidget*>(W("TreeViewMenu"));
+  ASSERT_NE(arvore, nullptr);
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    caso.ajustar();
+    Janela().ValidarPaginas();
+    Qt().Vista().Sincronizar();
+    QApplication::processEvents();
+    QWidget* marca = W(caso.marca);
+    QWidget* campo = W(caso.campo);
+    ASSERT_TRUE(marca && campo);
+    // In the field's row: the same box holds both, the mark after it.
+    EXPECT_EQ(marca->parentWidget(), campo->parentWidget());
+    EXPECT_TRUE(campo->parentWidget()->property("linhaComMarcas").toBool());
+    EXPECT_EQ(marca->isVisibleTo(marca->parentWidget()), caso.visivel);
+    EXPECT_FALSE(marca->toolTip().isEmpty());
+    if (*caso.item) {
+      const auto itens = arvore->findItems(QString::fromUtf8(caso.item), Qt::MatchExactly | Qt::MatchRecursive);
+      ASSERT_FALSE(itens.isEmpty());
+      bool marcado = false;
+      for (QTreeWidgetItem* i : itens) marcado = marcado || !i->icon(0).isNull();
+      EXPECT_TRUE(marcado);
+    }
+  }
+  // The problem's own text is the tooltip.
+  EXPECT_EQ(W("imgErrSAT")->toolTip().toStdString(), "- Falha nas configurações SAT (Menu: SAT)");
+  j.hide();
 }
 
 // Each page drawn and kept as a picture in the build tree.
