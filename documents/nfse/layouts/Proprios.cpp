@@ -2,7 +2,10 @@
 
 #include "documents/nfse/layouts/Proprios.h"
 
+#include "documents/nfse/layouts/Betha/BethaWriter.h"
 #include "documents/nfse/layouts/FabricaLeiaute.h"
+#include "documents/nfse/layouts/ISSNet/ISSNetReader.h"
+#include "documents/nfse/layouts/ISSNet/ISSNetWriter.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalReader.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalWriter.h"
 
@@ -12,10 +15,15 @@ namespace {
 
 constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_PadraoNacional>("TNFSeW_PadraoNacional"),
+    Fabrica<TNFSeWClass, TNFSeW_BethaAPIPropria>("TNFSeW_BethaAPIPropria"),
+    Fabrica<TNFSeWClass, TNFSeW_ISSNetAPIPropria>("TNFSeW_ISSNetAPIPropria"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_PadraoNacional"),
+    // The shared reader under the provider's name.
+    Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_BethaAPIPropria"),
+    Fabrica<TNFSeRClass, TNFSeR_ISSNetAPIPropria>("TNFSeR_ISSNetAPIPropria"),
 };
 
 }  // namespace

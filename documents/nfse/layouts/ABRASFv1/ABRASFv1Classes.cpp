@@ -7,11 +7,15 @@
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Ajustes.h"
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Reader.h"
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Writer.h"
+#include "documents/nfse/layouts/Betha/BethaReader.h"
+#include "documents/nfse/layouts/Betha/BethaWriter.h"
 #include "documents/nfse/layouts/FabricaLeiaute.h"
 #include "documents/nfse/layouts/Ginfes/GinfesReader.h"
 #include "documents/nfse/layouts/Ginfes/GinfesWriter.h"
 #include "documents/nfse/layouts/ISSFortaleza/ISSFortalezaReader.h"
 #include "documents/nfse/layouts/ISSFortaleza/ISSFortalezaWriter.h"
+#include "documents/nfse/layouts/ISSNet/ISSNetReader.h"
+#include "documents/nfse/layouts/ISSNet/ISSNetWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -24,6 +28,8 @@ constexpr TFabricaLeiaute<W> kEscritores[] = {
     Fabrica<W, TNFSeW_ABRASFv1>("TNFSeW_ABRASFv1"),
     Fabrica<W, TNFSeW_Ginfes>("TNFSeW_Ginfes"),
     Fabrica<W, TNFSeW_ISSFortaleza>("TNFSeW_ISSFortaleza"),
+    Fabrica<W, TNFSeW_Betha>("TNFSeW_Betha"),
+    Fabrica<W, TNFSeW_ISSNet>("TNFSeW_ISSNet"),
 };
 
 constexpr TFabricaLeiaute<R> kLeitores[] = {
@@ -31,6 +37,8 @@ constexpr TFabricaLeiaute<R> kLeitores[] = {
     Fabrica<R, TNFSeR_Ginfes>("TNFSeR_Ginfes"),
     Fabrica<R, TNFSeR_BHISS>("TNFSeR_BHISS"),
     Fabrica<R, TNFSeR_ISSFortaleza>("TNFSeR_ISSFortaleza"),
+    Fabrica<R, TNFSeR_Betha>("TNFSeR_Betha"),
+    Fabrica<R, TNFSeR_ISSNet>("TNFSeR_ISSNet"),
 };
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Writer.h"
 #include "documents/nfse/layouts/AjustesEscritorClasses.h"
 #include "documents/nfse/layouts/FabricaLeiaute.h"
+#include "documents/nfse/layouts/Betha/BethaWriter.h"
+#include "documents/nfse/layouts/ISSNet/ISSNetReader.h"
+#include "documents/nfse/layouts/ISSNet/ISSNetWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -16,11 +19,16 @@ namespace {
 using W = TNFSeW_ABRASFv2;
 using R = TNFSeR_ABRASFv2;
 
-// No 2.0x writer has code of its own yet.
-constexpr std::span<const TFabricaLeiaute<W>> kEscritores{};
+constexpr TFabricaLeiaute<W> kEscritores[] = {
+    Fabrica<W, TNFSeW_Betha202>("TNFSeW_Betha202"),
+    Fabrica<W, TNFSeW_ISSNet204>("TNFSeW_ISSNet204"),
+};
 
 constexpr TFabricaLeiaute<R> kLeitores[] = {
     Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_ABRASFv2"),
+    // The shared reader under the provider's name.
+    Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_Betha202"),
+    Fabrica<R, TNFSeR_ISSNet204>("TNFSeR_ISSNet204"),
 };
 
 }  // namespace
