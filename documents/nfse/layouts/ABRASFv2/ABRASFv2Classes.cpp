@@ -11,6 +11,8 @@
 #include "documents/nfse/layouts/Betha/BethaWriter.h"
 #include "documents/nfse/layouts/ISSNet/ISSNetReader.h"
 #include "documents/nfse/layouts/ISSNet/ISSNetWriter.h"
+#include "documents/nfse/layouts/SigCorp/SigCorpReader.h"
+#include "documents/nfse/layouts/SigCorp/SigCorpWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -22,6 +24,7 @@ using R = TNFSeR_ABRASFv2;
 constexpr TFabricaLeiaute<W> kEscritores[] = {
     Fabrica<W, TNFSeW_Betha202>("TNFSeW_Betha202"),
     Fabrica<W, TNFSeW_ISSNet204>("TNFSeW_ISSNet204"),
+    Fabrica<W, TNFSeW_SigCorp204>("TNFSeW_SigCorp204"),
 };
 
 constexpr TFabricaLeiaute<R> kLeitores[] = {
@@ -29,6 +32,8 @@ constexpr TFabricaLeiaute<R> kLeitores[] = {
     // The shared reader under the provider's name.
     Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_Betha202"),
     Fabrica<R, TNFSeR_ISSNet204>("TNFSeR_ISSNet204"),
+    Fabrica<R, TNFSeR_SigCorp203>("TNFSeR_SigCorp203"),
+    Fabrica<R, TNFSeR_SigCorp204>("TNFSeR_SigCorp204"),
 };
 
 }  // namespace
