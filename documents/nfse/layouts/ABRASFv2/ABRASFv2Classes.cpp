@@ -13,6 +13,7 @@
 #include "documents/nfse/layouts/ISSNet/ISSNetWriter.h"
 #include "documents/nfse/layouts/SigCorp/SigCorpReader.h"
 #include "documents/nfse/layouts/SigCorp/SigCorpWriter.h"
+#include "documents/nfse/layouts/iiBrasil/iiBrasilWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -25,12 +26,15 @@ constexpr TFabricaLeiaute<W> kEscritores[] = {
     Fabrica<W, TNFSeW_Betha202>("TNFSeW_Betha202"),
     Fabrica<W, TNFSeW_ISSNet204>("TNFSeW_ISSNet204"),
     Fabrica<W, TNFSeW_SigCorp204>("TNFSeW_SigCorp204"),
+    Fabrica<W, TNFSeW_iiBrasil204>("TNFSeW_iiBrasil204"),
 };
 
 constexpr TFabricaLeiaute<R> kLeitores[] = {
     Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_ABRASFv2"),
     // The shared reader under the provider's name.
     Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_Betha202"),
+    // Its rooms' INI sections are the common reader's.
+    Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_iiBrasil204"),
     Fabrica<R, TNFSeR_ISSNet204>("TNFSeR_ISSNet204"),
     Fabrica<R, TNFSeR_SigCorp203>("TNFSeR_SigCorp203"),
     Fabrica<R, TNFSeR_SigCorp204>("TNFSeR_SigCorp204"),
