@@ -636,6 +636,8 @@ class TDadosServico {
   std::string CodigoNCM;
   std::string cClassTrib;
   std::string INDOP;
+  // The operation indicator carried with the service (DBSeller's fallback).
+  std::string cIndOp;
   std::string CodigoServicoNacional;
   int32_t cMunPrestacao = 0;
   std::string xPed;

@@ -9,6 +9,7 @@
 #include "documents/nfse/layouts/AjustesEscritorClasses.h"
 #include "documents/nfse/layouts/FabricaLeiaute.h"
 #include "documents/nfse/layouts/Betha/BethaWriter.h"
+#include "documents/nfse/layouts/GovDigital/GovDigitalWriter.h"
 #include "documents/nfse/layouts/ISSNet/ISSNetReader.h"
 #include "documents/nfse/layouts/ISSNet/ISSNetWriter.h"
 #include "documents/nfse/layouts/SigCorp/SigCorpReader.h"
@@ -24,6 +25,8 @@ using R = TNFSeR_ABRASFv2;
 
 constexpr TFabricaLeiaute<W> kEscritores[] = {
     Fabrica<W, TNFSeW_Betha202>("TNFSeW_Betha202"),
+    Fabrica<W, TNFSeW_GovDigital200>("TNFSeW_GovDigital200"),
+    Fabrica<W, TNFSeW_GovDigital201>("TNFSeW_GovDigital201"),
     Fabrica<W, TNFSeW_ISSNet204>("TNFSeW_ISSNet204"),
     Fabrica<W, TNFSeW_SigCorp204>("TNFSeW_SigCorp204"),
     Fabrica<W, TNFSeW_iiBrasil204>("TNFSeW_iiBrasil204"),
