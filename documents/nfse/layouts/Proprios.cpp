@@ -7,6 +7,7 @@
 #include "documents/nfse/layouts/ISSNet/ISSNetReader.h"
 #include "documents/nfse/layouts/ISSNet/ISSNetWriter.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalReader.h"
+#include "documents/nfse/layouts/Pequenos/EscritoresPequenos.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalWriter.h"
 
 namespace vero::documents::nfse {
@@ -17,6 +18,7 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_PadraoNacional>("TNFSeW_PadraoNacional"),
     Fabrica<TNFSeWClass, TNFSeW_BethaAPIPropria>("TNFSeW_BethaAPIPropria"),
     Fabrica<TNFSeWClass, TNFSeW_ISSNetAPIPropria>("TNFSeW_ISSNetAPIPropria"),
+    Fabrica<TNFSeWClass, TNFSeW_ISSDigitalAPIPropria>("TNFSeW_ISSDigitalAPIPropria"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {

@@ -12,6 +12,8 @@
 #include "documents/nfse/layouts/GovDigital/GovDigitalWriter.h"
 #include "documents/nfse/layouts/ISSNet/ISSNetReader.h"
 #include "documents/nfse/layouts/ISSNet/ISSNetWriter.h"
+#include "documents/nfse/layouts/Pequenos/EscritoresPequenos.h"
+#include "documents/nfse/layouts/Pequenos/LeitoresPequenos.h"
 #include "documents/nfse/layouts/SigCorp/SigCorpReader.h"
 #include "documents/nfse/layouts/SigCorp/SigCorpWriter.h"
 #include "documents/nfse/layouts/iiBrasil/iiBrasilWriter.h"
@@ -30,6 +32,16 @@ constexpr TFabricaLeiaute<W> kEscritores[] = {
     Fabrica<W, TNFSeW_ISSNet204>("TNFSeW_ISSNet204"),
     Fabrica<W, TNFSeW_SigCorp204>("TNFSeW_SigCorp204"),
     Fabrica<W, TNFSeW_iiBrasil204>("TNFSeW_iiBrasil204"),
+    Fabrica<W, TNFSeW_HM2203>("TNFSeW_HM2203"),
+    Fabrica<W, TNFSeW_ISSe201>("TNFSeW_ISSe201"),
+    Fabrica<W, TNFSeW_ISSGoiania200>("TNFSeW_ISSGoiania200"),
+    Fabrica<W, TNFSeW_MegaSoft200>("TNFSeW_MegaSoft200"),
+    Fabrica<W, TNFSeW_ModernizacaoPublica202>("TNFSeW_ModernizacaoPublica202"),
+    Fabrica<W, TNFSeW_PRODAUB204>("TNFSeW_PRODAUB204"),
+    Fabrica<W, TNFSeW_Saatri201>("TNFSeW_Saatri201"),
+    Fabrica<W, TNFSeW_Saatri203>("TNFSeW_Saatri203"),
+    Fabrica<W, TNFSeW_SafeWeb200>("TNFSeW_SafeWeb200"),
+    Fabrica<W, TNFSeW_SisPMJP202>("TNFSeW_SisPMJP202"),
 };
 
 constexpr TFabricaLeiaute<R> kLeitores[] = {
@@ -41,6 +53,12 @@ constexpr TFabricaLeiaute<R> kLeitores[] = {
     Fabrica<R, TNFSeR_ISSNet204>("TNFSeR_ISSNet204"),
     Fabrica<R, TNFSeR_SigCorp203>("TNFSeR_SigCorp203"),
     Fabrica<R, TNFSeR_SigCorp204>("TNFSeR_SigCorp204"),
+    Fabrica<R, TNFSeR_HM2203>("TNFSeR_HM2203"),
+    Fabrica<R, TNFSeR_ISSe201>("TNFSeR_ISSe201"),
+    Fabrica<R, TNFSeR_ISSGoiania200>("TNFSeR_ISSGoiania200"),
+    Fabrica<R, TNFSeR_Libre204>("TNFSeR_Libre204"),
+    Fabrica<R, TNFSeR_SiapNet200>("TNFSeR_SiapNet200"),
+    Fabrica<R, TNFSeR_Sistemas4R200>("TNFSeR_Sistemas4R200"),
 };
 
 }  // namespace
