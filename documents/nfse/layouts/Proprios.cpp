@@ -8,6 +8,8 @@
 #include "documents/nfse/layouts/ISSNet/ISSNetWriter.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalReader.h"
 #include "documents/nfse/layouts/Pequenos/EscritoresPequenos.h"
+#include "documents/nfse/layouts/SilTecnologia/SilTecnologiaWriter.h"
+#include "documents/nfse/layouts/SimplISS/SimplISSWriter.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalWriter.h"
 
 namespace vero::documents::nfse {
@@ -19,6 +21,11 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_BethaAPIPropria>("TNFSeW_BethaAPIPropria"),
     Fabrica<TNFSeWClass, TNFSeW_ISSNetAPIPropria>("TNFSeW_ISSNetAPIPropria"),
     Fabrica<TNFSeWClass, TNFSeW_ISSDigitalAPIPropria>("TNFSeW_ISSDigitalAPIPropria"),
+    Fabrica<TNFSeWClass, TNFSeW_SimplISSAPIPropria>("TNFSeW_SimplISSAPIPropria"),
+    Fabrica<TNFSeWClass, TNFSeW_SilTecnologiaAPIPropria>("TNFSeW_SilTecnologiaAPIPropria"),
+    // The shared writer under the providers' names.
+    Fabrica<TNFSeWClass, TNFSeW_PadraoNacional>("TNFSeW_TiplanAPIPropria"),
+    Fabrica<TNFSeWClass, TNFSeW_PadraoNacional>("TNFSeW_PronimAPIPropria"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -26,6 +33,10 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     // The shared reader under the provider's name.
     Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_BethaAPIPropria"),
     Fabrica<TNFSeRClass, TNFSeR_ISSNetAPIPropria>("TNFSeR_ISSNetAPIPropria"),
+    Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_SimplISSAPIPropria"),
+    Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_TiplanAPIPropria"),
+    Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_PronimAPIPropria"),
+    Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_SilTecnologiaAPIPropria"),
 };
 
 }  // namespace

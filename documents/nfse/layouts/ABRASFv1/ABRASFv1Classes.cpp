@@ -7,6 +7,7 @@
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Ajustes.h"
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Reader.h"
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Writer.h"
+#include "documents/nfse/layouts/Abaco/AbacoWriter.h"
 #include "documents/nfse/layouts/Betha/BethaReader.h"
 #include "documents/nfse/layouts/Betha/BethaWriter.h"
 #include "documents/nfse/layouts/FabricaLeiaute.h"
@@ -16,6 +17,7 @@
 #include "documents/nfse/layouts/ISSFortaleza/ISSFortalezaWriter.h"
 #include "documents/nfse/layouts/ISSNet/ISSNetReader.h"
 #include "documents/nfse/layouts/ISSNet/ISSNetWriter.h"
+#include "documents/nfse/layouts/SimplISS/SimplISSWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -30,6 +32,8 @@ constexpr TFabricaLeiaute<W> kEscritores[] = {
     Fabrica<W, TNFSeW_ISSFortaleza>("TNFSeW_ISSFortaleza"),
     Fabrica<W, TNFSeW_Betha>("TNFSeW_Betha"),
     Fabrica<W, TNFSeW_ISSNet>("TNFSeW_ISSNet"),
+    Fabrica<W, TNFSeW_SimplISS>("TNFSeW_SimplISS"),
+    Fabrica<W, TNFSeW_Abaco>("TNFSeW_Abaco"),
 };
 
 constexpr TFabricaLeiaute<R> kLeitores[] = {

@@ -15,7 +15,11 @@
 #include "documents/nfse/layouts/Pequenos/EscritoresPequenos.h"
 #include "documents/nfse/layouts/Pequenos/LeitoresPequenos.h"
 #include "documents/nfse/layouts/SigCorp/SigCorpReader.h"
+#include "documents/nfse/layouts/Pronim/PronimWriter.h"
 #include "documents/nfse/layouts/SigCorp/SigCorpWriter.h"
+#include "documents/nfse/layouts/SimplISS/SimplISSReader.h"
+#include "documents/nfse/layouts/Tiplan/TiplanWriter.h"
+#include "documents/nfse/layouts/WebISS/WebISSWriter.h"
 #include "documents/nfse/layouts/iiBrasil/iiBrasilWriter.h"
 
 namespace vero::documents::nfse {
@@ -42,6 +46,9 @@ constexpr TFabricaLeiaute<W> kEscritores[] = {
     Fabrica<W, TNFSeW_Saatri203>("TNFSeW_Saatri203"),
     Fabrica<W, TNFSeW_SafeWeb200>("TNFSeW_SafeWeb200"),
     Fabrica<W, TNFSeW_SisPMJP202>("TNFSeW_SisPMJP202"),
+    Fabrica<W, TNFSeW_Tiplan203>("TNFSeW_Tiplan203"),
+    Fabrica<W, TNFSeW_WebISS202>("TNFSeW_WebISS202"),
+    Fabrica<W, TNFSeW_Pronim202>("TNFSeW_Pronim202"),
 };
 
 constexpr TFabricaLeiaute<R> kLeitores[] = {
@@ -59,6 +66,12 @@ constexpr TFabricaLeiaute<R> kLeitores[] = {
     Fabrica<R, TNFSeR_Libre204>("TNFSeR_Libre204"),
     Fabrica<R, TNFSeR_SiapNet200>("TNFSeR_SiapNet200"),
     Fabrica<R, TNFSeR_Sistemas4R200>("TNFSeR_Sistemas4R200"),
+    Fabrica<R, TNFSeR_SimplISS203>("TNFSeR_SimplISS203"),
+    Fabrica<R, TNFSeR_WebISS202>("TNFSeR_WebISS202"),
+    Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_Tiplan203"),
+    Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_Abaco204"),
+    Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_Pronim202"),
+    Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_SilTecnologia203"),
 };
 
 }  // namespace
