@@ -235,8 +235,11 @@ TEST(ABRASFv2Ajustes, ValoresDasClasses) {
     EXPECT_TRUE(c.confere(*w)) << c.classe << " [" << c.parametros << "]";
   }
   // The classes that keep their base's values have no row.
+  // (GovDigital 2.01 is a class of its own now, made by name all the same.)
   for (const char* semLinha : {"TNFSeW_Futurize202", "TNFSeW_GovDigital201", "TNFSeW_Sudoeste302"})
-    EXPECT_EQ(CriarEscritorABRASFv2(provedor, semLinha), nullptr) << semLinha;
+    EXPECT_EQ(LinhaDaClasse(TabelaAjustesABRASFv2(), semLinha), nullptr) << semLinha;
+  EXPECT_EQ(CriarEscritorABRASFv2(provedor, "TNFSeW_Futurize202"), nullptr);
+  EXPECT_EQ(CriarEscritorABRASFv2(provedor, "TNFSeW_Sudoeste302"), nullptr);
   // Six classes have no operation of their own: made by name, with the
   // shared layout's values (those of a class whose row assigns nothing).
   auto base = CriarEscritorABRASFv2(provedor, "TNFSeW_ISSLegal203");
