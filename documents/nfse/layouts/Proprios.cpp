@@ -8,6 +8,7 @@
 #include "documents/nfse/layouts/ISSNet/ISSNetWriter.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalReader.h"
 #include "documents/nfse/layouts/Pequenos/EscritoresPequenos.h"
+#include "documents/nfse/layouts/SilTecnologia/SilTecnologiaReader.h"
 #include "documents/nfse/layouts/SilTecnologia/SilTecnologiaWriter.h"
 #include "documents/nfse/layouts/SimplISS/SimplISSWriter.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalWriter.h"
@@ -36,7 +37,7 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_SimplISSAPIPropria"),
     Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_TiplanAPIPropria"),
     Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_PronimAPIPropria"),
-    Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_SilTecnologiaAPIPropria"),
+    Fabrica<TNFSeRClass, TNFSeR_SilTecnologiaAPIPropria>("TNFSeR_SilTecnologiaAPIPropria"),
 };
 
 }  // namespace

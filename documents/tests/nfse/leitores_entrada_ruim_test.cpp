@@ -30,6 +30,7 @@ constexpr TLeitorPorNome kLeitores[] = {
     {Fam::ABRASFv2, "TNFSeR_Abaco204"},       {Fam::ABRASFv2, "TNFSeR_Pronim202"},
     {Fam::ABRASFv2, "TNFSeR_SilTecnologia203"}, {Fam::Proprio, "TNFSeR_BethaAPIPropria"},
     {Fam::Proprio, "TNFSeR_ISSNetAPIPropria"}, {Fam::Proprio, "TNFSeR_SimplISSAPIPropria"},
+    {Fam::Proprio, "TNFSeR_SilTecnologiaAPIPropria"},
 };
 
 TEST(LeitoresDosLeiautes, BadInputGetsTheFramesErrorsNeverACrash) {

@@ -290,5 +290,21 @@ TEST(SilTecnologiaAPIPropria, NfseDocumentAndCountryInTheNationalAddress) {
   }
 }
 
+TEST(SilTecnologiaAPIPropria, IniIssuerFillsTheIssuerAndTheProvider) {
+  TProvedorV2 p;
+  TNFSe n;
+  ASSERT_TRUE(LerPorNome(p, Fam::Proprio, "TNFSeR_SilTecnologiaAPIPropria",
+                         "[IdentificacaoNFSe]\r\nTipoXML=NFSE\r\nNumero=5\r\n\r\n[Emitente]\r\nCNPJ=11222333000181\r\n"
+                         "RazaoSocial=Emissora\r\nCodigoMunicipio=3301702\r\nxMunicipio=Caxias\r\n",
+                         n, true));
+  EXPECT_EQ(n.infNFSe.emit.Identificacao.CNPJCPF, "11222333000181");
+  EXPECT_EQ(n.Emitente.IdentificacaoPrestador.CNPJCPF, "11222333000181");
+  EXPECT_EQ(n.Prestador.IdentificacaoPrestador.CNPJCPF, "11222333000181");
+  EXPECT_EQ(n.Emitente.RazaoSocial, "Emissora");
+  EXPECT_EQ(n.Prestador.RazaoSocial, "Emissora");
+  EXPECT_EQ(n.Emitente.Endereco.CodigoMunicipio, "3301702");
+  EXPECT_EQ(n.Emitente.Endereco.xMunicipio, "");
+}
+
 }  // namespace
 }  // namespace vero::documents::nfse::testes
