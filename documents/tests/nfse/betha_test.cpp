@@ -225,6 +225,26 @@ TEST(Betha, IniSectionsHoldOnlyTheLayoutKeysAndRoundTrip) {
   EXPECT_EQ(semPrimeira.CondicaoPagamento.Parcelas.Count(), 0);
 }
 
+// Against the ABRASF 1.00 schema the group of its own is the one fault.
+TEST(Betha, AgainstTheAbrasfSchemaItsPaymentGroupIsTheOneDifference) {
+  TProvedorBetha p(kNameSpaceABRASF);
+  p.Geral.NomeAtributoId = "id";
+  TNFSe n;
+  Preencher(n);
+  // ABRASF's natures run from 50.
+  n.NaturezaOperacao = TnfseNaturezaOperacao::no50;
+  const std::string rps = EscreverPorNome(p, Fam::ABRASFv1, "TNFSeW_Betha", n);
+  const std::string lote = "<EnviarLoteRpsEnvio xmlns=\"" + kNameSpaceABRASF +
+                           "\"><LoteRps id=\"Lote_1\"><NumeroLote>1</NumeroLote><Cnpj>11222333000181</Cnpj>"
+                           "<InscricaoMunicipal>4455</InscricaoMunicipal><QuantidadeRps>1</QuantidadeRps><ListaRps>" +
+                           rps + "</ListaRps></LoteRps></EnviarLoteRpsEnvio>";
+  const std::string erro = Esquema(lote, kDados + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/ABRASF/nfse.xsd");
+  EXPECT_NE(erro.find("Element '{" + kNameSpaceABRASF + "}CondicaoPagamento': This element is not expected."),
+            std::string::npos)
+      << erro;
+  EXPECT_EQ(erro.find("Schemas validity error"), erro.rfind("Schemas validity error")) << erro;
+}
+
 struct Caso202 {
   const char* caso;
   void (*preparar)(TNFSe&);

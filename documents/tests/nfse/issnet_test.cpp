@@ -99,6 +99,32 @@ TEST(ISSNet, ProviderDocumentPlaceOfServiceAndTakerCityOfItsOwn) {
   }
 }
 
+// Its 1.00 schema does not compile (look-ahead patterns): against the
+// ABRASF 1.00 schema its own elements are the faults, and only they.
+TEST(ISSNet, AgainstTheAbrasfSchemaItsOwnElementsAreTheDifferences) {
+  TProvedorISSNet p;
+  p.Geral.NomeAtributoId = "id";
+  TNFSe n;
+  Preencher(n);
+  // ABRASF's natures run from 50.
+  n.NaturezaOperacao = TnfseNaturezaOperacao::no50;
+  const std::string rps = EscreverPorNome(p, Fam::ABRASFv1, "TNFSeW_ISSNet", n);
+  const std::string lote = "<EnviarLoteRpsEnvio xmlns=\"" + kNameSpaceABRASF +
+                           "\"><LoteRps id=\"Lote_1\"><NumeroLote>1</NumeroLote><Cnpj>11222333000181</Cnpj>"
+                           "<InscricaoMunicipal>9911</InscricaoMunicipal><QuantidadeRps>1</QuantidadeRps><ListaRps>" +
+                           rps + "</ListaRps></LoteRps></EnviarLoteRpsEnvio>";
+  const std::string erro = Esquema(
+      lote, std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/ABRASF/nfse.xsd");
+  size_t faltas = 0;
+  for (size_t i = erro.find("Schemas validity error"); i != std::string::npos;
+       i = erro.find("Schemas validity error", i + 1))
+    ++faltas;
+  for (const char* proprio : {"MunicipioPrestacaoServico", "CpfCnpj", "Cidade"})
+    EXPECT_NE(erro.find("}" + std::string(proprio) + "': This element is not expected."), std::string::npos)
+        << proprio << "\n" << erro;
+  EXPECT_EQ(faltas, 3u) << erro;
+}
+
 struct Caso204 {
   const char* caso;
   void (*preparar)(TNFSe&);
