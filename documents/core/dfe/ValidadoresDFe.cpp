@@ -115,6 +115,8 @@ bool CodigoMunicipioValido(int ACodigo) {
 std::string CodigoMunicipioComDigito(std::string_view ACodigo) {
   std::string resultado(ACodigo);
   if (resultado == "9999999") return resultado;
+  // A shorter text is a prefix of an exception's code, never the code.
+  if (ACodigo.size() < 6) return "Codigo Invalido";
   const std::string seis(ACodigo.substr(0, 6));
   const size_t p = kMunicipiosExcecao.find("|" + seis);
   if (p != std::string_view::npos) return std::string(kMunicipiosExcecao.substr(p + 1, 7));

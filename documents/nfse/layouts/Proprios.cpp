@@ -3,8 +3,15 @@
 #include "documents/nfse/layouts/Proprios.h"
 
 #include "documents/nfse/layouts/DBSeller/DBSellerWriter.h"
+#include "documents/nfse/layouts/Betha/BethaWriter.h"
 #include "documents/nfse/layouts/FabricaLeiaute.h"
+#include "documents/nfse/layouts/ISSNet/ISSNetReader.h"
+#include "documents/nfse/layouts/ISSNet/ISSNetWriter.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalReader.h"
+#include "documents/nfse/layouts/Pequenos/EscritoresPequenos.h"
+#include "documents/nfse/layouts/SilTecnologia/SilTecnologiaReader.h"
+#include "documents/nfse/layouts/SilTecnologia/SilTecnologiaWriter.h"
+#include "documents/nfse/layouts/SimplISS/SimplISSWriter.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalWriter.h"
 #include "documents/nfse/layouts/SpeedGov/SpeedGovWriter.h"
 
@@ -16,11 +23,26 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_DBSellerAPIPropria>("TNFSeW_DBSellerAPIPropria"),
     Fabrica<TNFSeWClass, TNFSeW_PadraoNacional>("TNFSeW_PadraoNacional"),
     Fabrica<TNFSeWClass, TNFSeW_SpeedGovAPIPropria>("TNFSeW_SpeedGovAPIPropria"),
+    Fabrica<TNFSeWClass, TNFSeW_BethaAPIPropria>("TNFSeW_BethaAPIPropria"),
+    Fabrica<TNFSeWClass, TNFSeW_ISSNetAPIPropria>("TNFSeW_ISSNetAPIPropria"),
+    Fabrica<TNFSeWClass, TNFSeW_ISSDigitalAPIPropria>("TNFSeW_ISSDigitalAPIPropria"),
+    Fabrica<TNFSeWClass, TNFSeW_SimplISSAPIPropria>("TNFSeW_SimplISSAPIPropria"),
+    Fabrica<TNFSeWClass, TNFSeW_SilTecnologiaAPIPropria>("TNFSeW_SilTecnologiaAPIPropria"),
+    // The shared writer under the providers' names.
+    Fabrica<TNFSeWClass, TNFSeW_PadraoNacional>("TNFSeW_TiplanAPIPropria"),
+    Fabrica<TNFSeWClass, TNFSeW_PadraoNacional>("TNFSeW_PronimAPIPropria"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_PadraoNacional"),
     Fabrica<TNFSeRClass, TNFSeR_SpeedGovAPIPropria>("TNFSeR_SpeedGovAPIPropria"),
+    // The shared reader under the provider's name.
+    Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_BethaAPIPropria"),
+    Fabrica<TNFSeRClass, TNFSeR_ISSNetAPIPropria>("TNFSeR_ISSNetAPIPropria"),
+    Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_SimplISSAPIPropria"),
+    Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_TiplanAPIPropria"),
+    Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_PronimAPIPropria"),
+    Fabrica<TNFSeRClass, TNFSeR_SilTecnologiaAPIPropria>("TNFSeR_SilTecnologiaAPIPropria"),
 };
 
 }  // namespace

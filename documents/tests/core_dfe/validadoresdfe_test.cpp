@@ -77,6 +77,9 @@ TEST(ValidadoresDFe, CityCodeRules) {
   EXPECT_EQ(CodigoMunicipioComDigito("2201910"), "2201919");
   EXPECT_EQ(CodigoMunicipioComDigito("9999999"), "9999999");
   EXPECT_EQ(CodigoMunicipioComDigito("35503"), "Codigo Invalido");
+  // Short texts that begin an exception's code are no code either.
+  EXPECT_EQ(CodigoMunicipioComDigito(""), "Codigo Invalido");
+  EXPECT_EQ(CodigoMunicipioComDigito("2201"), "Codigo Invalido");
   EXPECT_EQ(CodigoMunicipioComDigito("350000"), "Codigo Invalido");
   EXPECT_EQ(CodigoMunicipioComDigito("995030"), "Codigo Invalido");
   EXPECT_THROW(CodigoMunicipioComDigito("A55030"), vero::rtl::EConvertError);

@@ -3,6 +3,7 @@
 // through the family makers, as a provider makes them, and the document
 // text without its declaration.
 
+#include "documents/tests/nfse/SemDeclaracao.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,11 +25,6 @@ struct TEscrito {
   std::string Xml;
   std::string Alertas;
 };
-
-inline std::string SemDeclaracao(const std::string& xml) {
-  const auto fim = xml.rfind("?>", 200);
-  return xml.rfind("<?xml", 0) == 0 && fim != std::string::npos ? xml.substr(fim + 2) : xml;
-}
 
 inline TEscrito Escrito(TNFSeWClass& w, TNFSe& n, TVersaoNFSe versao) {
   w.NFSe = &n;

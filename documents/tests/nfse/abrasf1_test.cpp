@@ -179,10 +179,13 @@ TEST(ABRASFv1Escritor, TheRpsOfManyProviderClassesPassTheSchema) {
   // Left out, as their settings make them leave the ABRASF schema:
   // ISSRecife (ValorTotalRecebido), NFEletronica (a date alone and an
   // always-written OutrasInformacoes), NFSeBrasil (no
-  // OptanteSimplesNacional).
-  const char* classes[] = {"TNFSeW_ABRASFv1", "TNFSeW_Abaco",         "TNFSeW_Betha",    "TNFSeW_BHISS",
+  // OptanteSimplesNacional); and the classes with groups of their own,
+  // judged in their own tests: Betha (CondicaoPagamento, against Betha's
+  // batch schema), ISSNet (its provider and city elements), ISSNatal and
+  // MetropolisWeb (elements their schemas lack).
+  const char* classes[] = {"TNFSeW_ABRASFv1", "TNFSeW_Abaco",         "TNFSeW_BHISS",
                            "TNFSeW_CIGA",     "TNFSeW_DBSeller",      "TNFSeW_DSF",      "TNFSeW_FISSLex",
-                           "TNFSeW_GovBr",    "TNFSeW_ISSCuritiba",   "TNFSeW_ISSNet",
+                           "TNFSeW_GovBr",    "TNFSeW_ISSCuritiba",
                            "TNFSeW_ISSRio",   "TNFSeW_ISSSalvador",   "TNFSeW_ISSSJP",   "TNFSeW_Kalana",
                            "TNFSeW_Lexsom",   "TNFSeW_Pronim",   "TNFSeW_Publica",
                            "TNFSeW_SimplISS", "TNFSeW_SpeedGov",      "TNFSeW_Thema",    "TNFSeW_Tinus",

@@ -235,10 +235,10 @@ TEST(ABRASFv2Ajustes, ValoresDasClasses) {
     EXPECT_TRUE(c.confere(*w)) << c.classe << " [" << c.parametros << "]";
   }
   // The classes that keep their base's values have no row.
+  // (GovDigital 2.01 is a class of its own now, made by name all the same.)
   for (const char* semLinha : {"TNFSeW_Futurize202", "TNFSeW_GovDigital201", "TNFSeW_Sudoeste302"})
     EXPECT_EQ(LinhaDaClasse(TabelaAjustesABRASFv2(), semLinha), nullptr) << semLinha;
-  for (const char* semLinha : {"TNFSeW_Futurize202", "TNFSeW_GovDigital201"})
-    EXPECT_EQ(CriarEscritorABRASFv2(provedor, semLinha), nullptr) << semLinha;
+  EXPECT_EQ(CriarEscritorABRASFv2(provedor, "TNFSeW_Futurize202"), nullptr);
   // Sudoeste 3.02 is a class of its own that takes its 2.02 sibling's row.
   auto sudoeste = CriarEscritorABRASFv2(provedor, "TNFSeW_Sudoeste302");
   ASSERT_NE(sudoeste, nullptr);

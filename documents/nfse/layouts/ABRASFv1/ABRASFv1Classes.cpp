@@ -7,6 +7,9 @@
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Ajustes.h"
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Reader.h"
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Writer.h"
+#include "documents/nfse/layouts/Abaco/AbacoWriter.h"
+#include "documents/nfse/layouts/Betha/BethaReader.h"
+#include "documents/nfse/layouts/Betha/BethaWriter.h"
 #include "documents/nfse/layouts/FabricaLeiaute.h"
 #include "documents/nfse/layouts/Ginfes/GinfesReader.h"
 #include "documents/nfse/layouts/Ginfes/GinfesWriter.h"
@@ -20,6 +23,9 @@
 #include "documents/nfse/layouts/NFSeBrasil/NFSeBrasilWriter.h"
 #include "documents/nfse/layouts/Publica/PublicaWriter.h"
 #include "documents/nfse/layouts/SpeedGov/SpeedGovWriter.h"
+#include "documents/nfse/layouts/ISSNet/ISSNetReader.h"
+#include "documents/nfse/layouts/ISSNet/ISSNetWriter.h"
+#include "documents/nfse/layouts/SimplISS/SimplISSWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -40,6 +46,10 @@ constexpr TFabricaLeiaute<W> kEscritores[] = {
     Fabrica<W, TNFSeW_NFSeBrasil>("TNFSeW_NFSeBrasil"),
     Fabrica<W, TNFSeW_Publica>("TNFSeW_Publica"),
     Fabrica<W, TNFSeW_SpeedGov>("TNFSeW_SpeedGov"),
+    Fabrica<W, TNFSeW_Betha>("TNFSeW_Betha"),
+    Fabrica<W, TNFSeW_ISSNet>("TNFSeW_ISSNet"),
+    Fabrica<W, TNFSeW_SimplISS>("TNFSeW_SimplISS"),
+    Fabrica<W, TNFSeW_Abaco>("TNFSeW_Abaco"),
 };
 
 constexpr TFabricaLeiaute<R> kLeitores[] = {
@@ -53,6 +63,8 @@ constexpr TFabricaLeiaute<R> kLeitores[] = {
     Fabrica<R, TNFSeR_NFSeBrasil>("TNFSeR_NFSeBrasil"),
     Fabrica<R, TNFSeR_Publica>("TNFSeR_Publica"),
     Fabrica<R, TNFSeR_SpeedGov>("TNFSeR_SpeedGov"),
+    Fabrica<R, TNFSeR_Betha>("TNFSeR_Betha"),
+    Fabrica<R, TNFSeR_ISSNet>("TNFSeR_ISSNet"),
 };
 
 }  // namespace

@@ -14,6 +14,19 @@
 #include "documents/nfse/layouts/Tecnos/TecnosWriter.h"
 #include "documents/nfse/layouts/VersaTecnologia/VersaTecnologiaWriter.h"
 #include "documents/nfse/layouts/Virtual/VirtualWriter.h"
+#include "documents/nfse/layouts/Betha/BethaWriter.h"
+#include "documents/nfse/layouts/GovDigital/GovDigitalWriter.h"
+#include "documents/nfse/layouts/ISSNet/ISSNetReader.h"
+#include "documents/nfse/layouts/ISSNet/ISSNetWriter.h"
+#include "documents/nfse/layouts/Pequenos/EscritoresPequenos.h"
+#include "documents/nfse/layouts/Pequenos/LeitoresPequenos.h"
+#include "documents/nfse/layouts/SigCorp/SigCorpReader.h"
+#include "documents/nfse/layouts/Pronim/PronimWriter.h"
+#include "documents/nfse/layouts/SigCorp/SigCorpWriter.h"
+#include "documents/nfse/layouts/SimplISS/SimplISSReader.h"
+#include "documents/nfse/layouts/Tiplan/TiplanWriter.h"
+#include "documents/nfse/layouts/WebISS/WebISSWriter.h"
+#include "documents/nfse/layouts/iiBrasil/iiBrasilWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -29,11 +42,49 @@ constexpr TFabricaLeiaute<W> kEscritores[] = {
     Fabrica<W, TNFSeW_VersaTecnologia201>("TNFSeW_VersaTecnologia201"),
     Fabrica<W, TNFSeW_VersaTecnologia204>("TNFSeW_VersaTecnologia204"),
     Fabrica<W, TNFSeW_Virtual202>("TNFSeW_Virtual202"),
+    Fabrica<W, TNFSeW_Betha202>("TNFSeW_Betha202"),
+    Fabrica<W, TNFSeW_GovDigital200>("TNFSeW_GovDigital200"),
+    Fabrica<W, TNFSeW_GovDigital201>("TNFSeW_GovDigital201"),
+    Fabrica<W, TNFSeW_ISSNet204>("TNFSeW_ISSNet204"),
+    Fabrica<W, TNFSeW_SigCorp204>("TNFSeW_SigCorp204"),
+    Fabrica<W, TNFSeW_iiBrasil204>("TNFSeW_iiBrasil204"),
+    Fabrica<W, TNFSeW_HM2203>("TNFSeW_HM2203"),
+    Fabrica<W, TNFSeW_ISSe201>("TNFSeW_ISSe201"),
+    Fabrica<W, TNFSeW_ISSGoiania200>("TNFSeW_ISSGoiania200"),
+    Fabrica<W, TNFSeW_MegaSoft200>("TNFSeW_MegaSoft200"),
+    Fabrica<W, TNFSeW_ModernizacaoPublica202>("TNFSeW_ModernizacaoPublica202"),
+    Fabrica<W, TNFSeW_PRODAUB204>("TNFSeW_PRODAUB204"),
+    Fabrica<W, TNFSeW_Saatri201>("TNFSeW_Saatri201"),
+    Fabrica<W, TNFSeW_Saatri203>("TNFSeW_Saatri203"),
+    Fabrica<W, TNFSeW_SafeWeb200>("TNFSeW_SafeWeb200"),
+    Fabrica<W, TNFSeW_SisPMJP202>("TNFSeW_SisPMJP202"),
+    Fabrica<W, TNFSeW_Tiplan203>("TNFSeW_Tiplan203"),
+    Fabrica<W, TNFSeW_WebISS202>("TNFSeW_WebISS202"),
+    Fabrica<W, TNFSeW_Pronim202>("TNFSeW_Pronim202"),
 };
 
 constexpr TFabricaLeiaute<R> kLeitores[] = {
     Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_ABRASFv2"),
     Fabrica<R, TNFSeR_Tecnos201>("TNFSeR_Tecnos201"),
+    // The shared reader under the provider's name.
+    Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_Betha202"),
+    // Its rooms' INI sections are the common reader's.
+    Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_iiBrasil204"),
+    Fabrica<R, TNFSeR_ISSNet204>("TNFSeR_ISSNet204"),
+    Fabrica<R, TNFSeR_SigCorp203>("TNFSeR_SigCorp203"),
+    Fabrica<R, TNFSeR_SigCorp204>("TNFSeR_SigCorp204"),
+    Fabrica<R, TNFSeR_HM2203>("TNFSeR_HM2203"),
+    Fabrica<R, TNFSeR_ISSe201>("TNFSeR_ISSe201"),
+    Fabrica<R, TNFSeR_ISSGoiania200>("TNFSeR_ISSGoiania200"),
+    Fabrica<R, TNFSeR_Libre204>("TNFSeR_Libre204"),
+    Fabrica<R, TNFSeR_SiapNet200>("TNFSeR_SiapNet200"),
+    Fabrica<R, TNFSeR_Sistemas4R200>("TNFSeR_Sistemas4R200"),
+    Fabrica<R, TNFSeR_SimplISS203>("TNFSeR_SimplISS203"),
+    Fabrica<R, TNFSeR_WebISS202>("TNFSeR_WebISS202"),
+    Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_Tiplan203"),
+    Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_Abaco204"),
+    Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_Pronim202"),
+    Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_SilTecnologia203"),
 };
 
 }  // namespace

@@ -50,9 +50,13 @@ const TVozuXmlNode* Procurar(const TVozuXmlNode* no, std::string_view nome) {
 
 bool TNFSeR_PadraoNacional::LerXml() {
   if (NFSe == nullptr) return false;
+  // The readers' own errors before the parser's.
+  if (Arquivo().empty()) throw vero::rtl::Exception("Arquivo xml não carregado.");
   const std::string texto = NormatizarXml(Arquivo());
+  Document().Clear();
   Document().LoadFromXml(texto);
   const TVozuXmlNode* raiz = Document().Root();
+  if (raiz == nullptr) throw vero::rtl::Exception("Arquivo xml vazio.");
   if (const TVozuXmlNode* nfse = Procurar(raiz, "NFSe")) {
     tpXML = TtpXML::txmlNFSe;
     NFSe->tpXML = tpXML;

@@ -1,0 +1,310 @@
+// The SimplISS, Tiplan, WebISS, Abaco, Pronim and SilTecnologia layouts:
+// SimplISS's items inside Servico and their INI keys, its 2.03 reader's
+// other information; Tiplan 2.03's Servico order (judged by xmllint
+// against the provider's schema), PIS/COFINS and IBS/CBS groups; WebISS
+// 2.02's IBS/CBS groups written and read; Abaco's Id; Pronim 2.02's
+// switches; SilTecnologia's NFS-e document and national address.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "documents/tests/nfse/LeiautesPorNome.h"
+#include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/SysUtils.h"
+
+namespace vero::documents::nfse::testes {
+namespace {
+
+using vero::rtl::EncodeDate;
+using Fam = TFamiliaLeiaute;
+
+const std::string kNameSpace = "http://www.abrasf.org.br/nfse.xsd";
+const std::string kXsdTiplan =
+    std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/TIPLAN/nfse_v2-03.xsd";
+
+class TProvedorV2 : public TProvedorABRASF {
+ public:
+  explicit TProvedorV2(const std::string& parametros = "") : TProvedorABRASF(kNameSpace) {
+    Geral.NomeAtributoId = "Id";
+    Geral.Params.SetParams(parametros);
+  }
+};
+
+void Preencher(TNFSe& n) {
+  n.IdentificacaoRps.Numero = "RP-45";
+  n.IdentificacaoRps.Serie = "A";
+  n.DataEmissao = vero::rtl::EncodeDateTime(2025, 4, 5, 9, 0, 0, 0);
+  n.Competencia = EncodeDate(2025, 4, 5);
+  n.OptanteSimplesNacional = TnfseSimNao::snNao;
+  n.IncentivadorCultural = TnfseSimNao::snNao;
+  n.Prestador.IdentificacaoPrestador.CNPJCPF = "11222333000181";
+  n.Prestador.IdentificacaoPrestador.InscricaoMunicipal = "123";
+  TDadosServico& s = n.Servico;
+  s.ItemListaServico = "0107";
+  s.Discriminacao = "Suporte";
+  s.CodigoMunicipio = "3301702";
+  s.Valores.ValorServicos = 100;
+  s.Valores.IssRetido = TnfseIssRetido::stNormal;
+  TDadosTomador& t = n.Tomador;
+  t.IdentificacaoTomador.CNPJCPF = "12345678909";
+  t.RazaoSocial = "Tomador";
+  t.Endereco.Endereco = "Rua A";
+  t.Endereco.Numero = "1";
+  t.Endereco.Bairro = "Centro";
+  t.Endereco.CodigoMunicipio = "3301702";
+  t.Endereco.UF = "RJ";
+  t.Endereco.CEP = "25000000";
+  t.Endereco.CodigoPais = 1058;
+}
+
+void Itens(TNFSe& n, int quantos) {
+  for (int i = 1; i <= quantos; ++i) {
+    TItemServicoCollectionItem* it = n.Servico.ItemServico.New();
+    it->Descricao = "Item " + std::to_string(i);
+    it->Quantidade = i;
+    it->ValorUnitario = 10.5;
+  }
+}
+
+size_t Contar(const std::string& texto, const std::string& trecho) {
+  size_t n = 0;
+  for (size_t i = texto.find(trecho); i != std::string::npos; i = texto.find(trecho, i + 1)) ++n;
+  return n;
+}
+
+TEST(SimplISS, ItemsInsideServicoWithTheListSizeAlert) {
+  const struct {
+    int itens;
+    size_t esperados;
+    bool alerta;
+  } casos[] = {{0, 0, false}, {2, 2, false}, {1000, 1000, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.itens);
+    TProvedorV2 p;
+    TNFSe n;
+    Preencher(n);
+    Itens(n, c.itens);
+    std::string alertas;
+    // The elements without the row's prefix "nfse:".
+    const std::string rps = vero::rtl::StringReplace(EscreverPorNome(p, Fam::ABRASFv1, "TNFSeW_SimplISS", n, &alertas),
+                                                     "nfse:", "", vero::rtl::rfReplaceAll);
+    EXPECT_EQ(Contar(rps, "<ItensServico>"), c.esperados);
+    EXPECT_EQ(alertas.find("Máximo 999") != std::string::npos, c.alerta) << alertas.substr(0, 300);
+    if (c.itens == 2)
+      EXPECT_NE(rps.find("</CodigoMunicipio><ItensServico><Descricao>Item 1</Descricao><Quantidade>1.00</Quantidade>"
+                         "<ValorUnitario>10.50</ValorUnitario></ItensServico>"),
+                std::string::npos)
+          << rps;
+  }
+}
+
+TEST(SimplISS, IniItemsHoldTheirThreeKeysAndStopAtTheFirstGap) {
+  TProvedorV2 p;
+  TNFSe n;
+  Preencher(n);
+  Itens(n, 3);
+  n.Servico.ItemServico.Items(0)->Descricao = "linha um\r\nlinha dois";
+  n.Servico.ItemServico.Items(0)->Aliquota = 2;
+  const std::string ini = IniPorNome(p, Fam::ABRASFv1, "TNFSeW_SimplISS", n);
+  EXPECT_NE(ini.find("[Itens001]\r\nDescricao=linha um;linha dois\r\nQuantidade=1\r\nValorUnitario=10,5\r\n\r\n"),
+            std::string::npos)
+      << ini;
+  TNFSe lida;
+  ASSERT_TRUE(LerPorNome(p, Fam::ABRASFv1, "TNFSeR_SimplISS", ini, lida, true));
+  ASSERT_EQ(lida.Servico.ItemServico.Count(), 3);
+  EXPECT_EQ(lida.Servico.ItemServico.Items(0)->Descricao, "linha um\r\nlinha dois");
+  EXPECT_DOUBLE_EQ(lida.Servico.ItemServico.Items(2)->Quantidade, 3);
+  std::string lacuna = ini;
+  lacuna.replace(lacuna.find("[Itens002]"), 10, "[Itens009]");
+  TNFSe um;
+  ASSERT_TRUE(LerPorNome(p, Fam::ABRASFv1, "TNFSeR_SimplISS", lacuna, um, true));
+  EXPECT_EQ(um.Servico.ItemServico.Count(), 1);
+}
+
+TEST(SimplISS203, OtherInformationFromServicoWithItsLineBreaks) {
+  const std::string nfse =
+      "<CompNfse xmlns=\"" + kNameSpace +
+      "\"><Nfse><InfNfse><Numero>1</Numero>%OUTRAS%<DeclaracaoPrestacaoServico><InfDeclaracaoPrestacaoServico>"
+      "<Servico><OutrasInformacoes>primeira&lt;br&gt;segunda</OutrasInformacoes></Servico>"
+      "</InfDeclaracaoPrestacaoServico></DeclaracaoPrestacaoServico></InfNfse></Nfse></CompNfse>";
+  TProvedorV2 p;
+  TNFSe n;
+  std::string sem = nfse;
+  sem.replace(sem.find("%OUTRAS%"), 8, "");
+  ASSERT_TRUE(LerPorNome(p, Fam::ABRASFv2, "TNFSeR_SimplISS203", sem, n));
+  EXPECT_EQ(n.OutrasInformacoes, "primeira\r\nsegunda");
+  TNFSe com;
+  std::string comOutras = nfse;
+  comOutras.replace(comOutras.find("%OUTRAS%"), 8, "<OutrasInformacoes>da nota</OutrasInformacoes>");
+  ASSERT_TRUE(LerPorNome(p, Fam::ABRASFv2, "TNFSeR_SimplISS203", comOutras, com));
+  EXPECT_EQ(com.OutrasInformacoes, "da nota");
+}
+
+struct Caso {
+  const char* caso;
+  const char* classe;
+  void (*preparar)(TNFSe&);
+  const char* presente;
+  const char* ausente;
+};
+
+TEST(Tiplan203AndWebISS202, GroupsDecidedByTheNote) {
+  const Caso casos[] = {
+      {"Tiplan CST 01", "TNFSeW_Tiplan203",
+       [](TNFSe& n) {
+         n.Servico.Valores.tribFed.CST = TCST::cst01;
+         n.Servico.Valores.AliquotaPis = 0.65;
+         n.Servico.Valores.AliquotaCofins = 3;
+       },
+       "<SituacaoTributariaPISCOFINS>01</SituacaoTributariaPISCOFINS><AliquotaPis>0.65</AliquotaPis>"
+       "<AliquotaCofins>3.00</AliquotaCofins></Valores>",
+       "<IBSCBS>"},
+      {"Tiplan CST 08", "TNFSeW_Tiplan203",
+       [](TNFSe& n) {
+         n.Servico.Valores.tribFed.CST = TCST::cst08;
+         n.Servico.Valores.AliquotaPis = 0.65;
+       },
+       "</Valores>", "SituacaoTributariaPISCOFINS"},
+      {"Tiplan NBS com pontos", "TNFSeW_Tiplan203", [](TNFSe& n) { n.Servico.CodigoNBS = "1.0101.10.00"; },
+       "<CodigoNbs>101011000</CodigoNbs><Discriminacao>", "<IBSCBS>"},
+      {"Tiplan IBS/CBS", "TNFSeW_Tiplan203",
+       [](TNFSe& n) {
+         n.IBSCBS.cIndOp = "020101";
+         n.IBSCBS.ConsumoPessoal = TIndicador::tiNao;
+         n.IBSCBS.valores.trib.gIBSCBS.CST = TCSTIBSCBS::cst000;
+         n.IBSCBS.valores.trib.gIBSCBS.cClassTrib = "000001";
+       },
+       "<IBSCBS><OperacaoUsoConsumoPessoal>0</OperacaoUsoConsumoPessoal><Operacao>020101</Operacao>"
+       "<ValoresTributos><SituacaoTributaria>000</SituacaoTributaria><ClassificacaoTributaria>000001"
+       "</ClassificacaoTributaria></ValoresTributos></IBSCBS></Servico>",
+       "never"},
+      {"Tiplan declaração no espaço ABRASF", "TNFSeW_Tiplan203", [](TNFSe&) {},
+       "<InfDeclaracaoPrestacaoServico xmlns=\"http://www.abrasf.org.br/nfse.xsd\"", "<IBSCBS>"},
+      {"WebISS só o CST", "TNFSeW_WebISS202",
+       [](TNFSe& n) { n.IBSCBS.valores.trib.gIBSCBS.CST = TCSTIBSCBS::cst000; },
+       "</IBSCBS></InfDeclaracaoPrestacaoServico>", "never"},
+      {"WebISS sem IBS/CBS", "TNFSeW_WebISS202", [](TNFSe&) {}, "</InfDeclaracaoPrestacaoServico>", "<IBSCBS>"},
+      {"WebISS optante", "TNFSeW_WebISS202", [](TNFSe& n) { n.OptanteSimplesNacional = TnfseSimNao::snSim; },
+       "<Aliquota>", "<IBSCBS>"},
+      {"Pronim retido fora do Simples", "TNFSeW_Pronim202",
+       [](TNFSe& n) {
+         n.Servico.Valores.IssRetido = TnfseIssRetido::stRetencao;
+         n.Servico.ResponsavelRetencao = TnfseResponsavelRetencao::rtTomador;
+       },
+       "<ResponsavelRetencao>1</ResponsavelRetencao>", "CodigoPais"},
+      {"Pronim não retido", "TNFSeW_Pronim202",
+       [](TNFSe& n) { n.Servico.ResponsavelRetencao = TnfseResponsavelRetencao::rtTomador; }, "</Valores>",
+       "ResponsavelRetencao"},
+      {"Pronim tomador no exterior", "TNFSeW_Pronim202",
+       [](TNFSe& n) {
+         n.Tomador.Endereco.CodigoMunicipio = "9999999";
+         n.Tomador.Endereco.CodigoPais = 1600;
+       },
+       "<CodigoPais>1600</CodigoPais>", "<Aliquota>"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    TProvedorV2 p;
+    TNFSe n;
+    Preencher(n);
+    c.preparar(n);
+    const std::string rps = EscreverPorNome(p, Fam::ABRASFv2, c.classe, n, nullptr, TVersaoNFSe::ve203);
+    EXPECT_NE(rps.find(c.presente), std::string::npos) << rps;
+    EXPECT_EQ(rps.find(c.ausente), std::string::npos) << rps;
+  }
+  // Withheld: the rate is written even when it is 0.
+  TProvedorV2 p;
+  TNFSe n;
+  Preencher(n);
+  n.Servico.Valores.IssRetido = TnfseIssRetido::stRetencao;
+  EXPECT_NE(EscreverPorNome(p, Fam::ABRASFv2, "TNFSeW_Pronim202", n, nullptr, TVersaoNFSe::ve203).find("<Aliquota>"),
+            std::string::npos);
+}
+
+TEST(Tiplan203, RpsPassesTheProviderSchema) {
+  TProvedorV2 p;
+  TNFSe n;
+  Preencher(n);
+  n.Servico.CodigoNBS = "101011000";
+  n.Servico.Valores.tribFed.CST = TCST::cst01;
+  std::string rps = EscreverPorNome(p, Fam::ABRASFv2, "TNFSeW_Tiplan203", n, nullptr, TVersaoNFSe::ve203);
+  // The schema has no PIS/COFINS situation and rates at the end of Valores:
+  // the layout's own.
+  EXPECT_NE(rps.find("<SituacaoTributariaPISCOFINS>"), std::string::npos);
+  n.Servico.Valores.tribFed.CST = TCST::cstVazio;
+  rps = EscreverPorNome(p, Fam::ABRASFv2, "TNFSeW_Tiplan203", n, nullptr, TVersaoNFSe::ve203);
+  EXPECT_EQ(Esquema("<GerarNfseEnvio xmlns=\"" + kNameSpace + "\">" + rps + "</GerarNfseEnvio>", kXsdTiplan), "");
+}
+
+TEST(WebISS202, BothIbsCbsGroupsReadBack) {
+  TProvedorV2 p;
+  TNFSe n;
+  Preencher(n);
+  n.IBSCBS.dest.RazaoSocial = "Destinatario";
+  n.IBSCBS.dest.CNPJCPF = "44555666000199";
+  n.IBSCBS.valores.trib.gIBSCBS.CST = TCSTIBSCBS::cst000;
+  n.IBSCBS.valores.trib.gIBSCBS.cClassTrib = "000001";
+  const std::string rps = EscreverPorNome(p, Fam::ABRASFv2, "TNFSeW_WebISS202", n, nullptr, TVersaoNFSe::ve202);
+  TNFSe lida;
+  ASSERT_TRUE(LerPorNome(p, Fam::ABRASFv2, "TNFSeR_WebISS202", rps, lida));
+  EXPECT_EQ(lida.IBSCBS.valores.trib.gIBSCBS.CST, TCSTIBSCBS::cst000);
+  EXPECT_EQ(lida.IBSCBS.valores.trib.gIBSCBS.cClassTrib, "000001");
+  TNFSe nota;
+  ASSERT_TRUE(LerPorNome(p, Fam::ABRASFv2, "TNFSeR_WebISS202",
+                         "<CompNfse xmlns=\"" + kNameSpace +
+                             "\"><Nfse><InfNfse><Numero>2</Numero><IBSCBS><cLocalidadeIncid>3301702</cLocalidadeIncid>"
+                             "<xLocalidadeIncid>Caxias</xLocalidadeIncid><pRedutor>2.00</pRedutor></IBSCBS>"
+                             "</InfNfse></Nfse></CompNfse>",
+                         nota));
+  EXPECT_EQ(nota.infNFSe.IBSCBS.cLocalidadeIncid, 3301702);
+}
+
+TEST(Abaco, InfRpsIdWithoutPrefix) {
+  TProvedorV2 p;
+  TNFSe n;
+  Preencher(n);
+  const std::string rps = EscreverPorNome(p, Fam::ABRASFv1, "TNFSeW_Abaco", n);
+  EXPECT_NE(rps.find("<InfRps Id=\"45A\">"), std::string::npos) << rps;
+}
+
+TEST(SilTecnologiaAPIPropria, NfseDocumentAndCountryInTheNationalAddress) {
+  const struct {
+    const char* parametros;
+    int32_t pais;
+    const char* endNac;
+  } casos[] = {
+      {"GerarTag=cPais", 1058, "<endNac><cPais>BR</cPais><cMun>3301702</cMun><CEP>25000000</CEP></endNac>"},
+      {"", 1058, "<endNac><cMun>3301702</cMun><CEP>25000000</CEP></endNac>"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.parametros) + " " + std::to_string(c.pais));
+    TProvedorV2 p(c.parametros);
+    TNFSe n;
+    Preencher(n);
+    n.Tomador.Endereco.CodigoPais = c.pais;
+    const std::string doc =
+        EscreverPorNome(p, Fam::Proprio, "TNFSeW_SilTecnologiaAPIPropria", n, nullptr, TVersaoNFSe::ve100);
+    EXPECT_EQ(doc.find("<NFSe "), 0u) << doc;
+    EXPECT_NE(doc.find(c.endNac), std::string::npos) << doc;
+  }
+}
+
+TEST(SilTecnologiaAPIPropria, IniIssuerFillsTheIssuerAndTheProvider) {
+  TProvedorV2 p;
+  TNFSe n;
+  ASSERT_TRUE(LerPorNome(p, Fam::Proprio, "TNFSeR_SilTecnologiaAPIPropria",
+                         "[IdentificacaoNFSe]\r\nTipoXML=NFSE\r\nNumero=5\r\n\r\n[Emitente]\r\nCNPJ=11222333000181\r\n"
+                         "RazaoSocial=Emissora\r\nCodigoMunicipio=3301702\r\nxMunicipio=Caxias\r\n",
+                         n, true));
+  EXPECT_EQ(n.infNFSe.emit.Identificacao.CNPJCPF, "11222333000181");
+  EXPECT_EQ(n.Emitente.IdentificacaoPrestador.CNPJCPF, "11222333000181");
+  EXPECT_EQ(n.Prestador.IdentificacaoPrestador.CNPJCPF, "11222333000181");
+  EXPECT_EQ(n.Emitente.RazaoSocial, "Emissora");
+  EXPECT_EQ(n.Prestador.RazaoSocial, "Emissora");
+  EXPECT_EQ(n.Emitente.Endereco.CodigoMunicipio, "3301702");
+  EXPECT_EQ(n.Emitente.Endereco.xMunicipio, "");
+}
+
+}  // namespace
+}  // namespace vero::documents::nfse::testes
