@@ -234,9 +234,17 @@ TEST(ABRASFv2Ajustes, ValoresDasClasses) {
     EXPECT_EQ(w->ClassName(), c.classe);
     EXPECT_TRUE(c.confere(*w)) << c.classe << " [" << c.parametros << "]";
   }
-  // The classes that keep their base's values have no row.
+  // The classes that keep their base's values have no row; Futurize, a
+  // class of its own, is made as itself with those values.
   for (const char* semLinha : {"TNFSeW_Futurize202", "TNFSeW_GovDigital201", "TNFSeW_Sudoeste302"})
+    EXPECT_EQ(LinhaDaClasse(TabelaAjustesABRASFv2(), semLinha), nullptr) << semLinha;
+  for (const char* semLinha : {"TNFSeW_GovDigital201", "TNFSeW_Sudoeste302"})
     EXPECT_EQ(CriarEscritorABRASFv2(provedor, semLinha), nullptr) << semLinha;
+  auto futurize = CriarEscritorABRASFv2(provedor, "TNFSeW_Futurize202");
+  ASSERT_NE(futurize, nullptr);
+  EXPECT_EQ(futurize->ClassName(), "TNFSeW_Futurize202");
+  EXPECT_EQ(static_cast<const TAjustesABRASFv2&>(*futurize).TagTomador, TAjustesABRASFv2{}.TagTomador);
+  EXPECT_EQ(futurize->OcorrIssRetido, TAjustesABRASFv2{}.OcorrIssRetido);
   // Six classes have no operation of their own: made by name, with the
   // shared layout's values (those of a class whose row assigns nothing).
   auto base = CriarEscritorABRASFv2(provedor, "TNFSeW_ISSLegal203");

@@ -12,6 +12,9 @@
 #include "documents/nfse/layouts/Ginfes/GinfesWriter.h"
 #include "documents/nfse/layouts/ISSFortaleza/ISSFortalezaReader.h"
 #include "documents/nfse/layouts/ISSFortaleza/ISSFortalezaWriter.h"
+#include "documents/nfse/layouts/Thema/ThemaReader.h"
+#include "documents/nfse/layouts/Thema/ThemaWriter.h"
+#include "documents/nfse/layouts/Tinus/TinusWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -24,6 +27,8 @@ constexpr TFabricaLeiaute<W> kEscritores[] = {
     Fabrica<W, TNFSeW_ABRASFv1>("TNFSeW_ABRASFv1"),
     Fabrica<W, TNFSeW_Ginfes>("TNFSeW_Ginfes"),
     Fabrica<W, TNFSeW_ISSFortaleza>("TNFSeW_ISSFortaleza"),
+    Fabrica<W, TNFSeW_Thema>("TNFSeW_Thema"),
+    Fabrica<W, TNFSeW_Tinus>("TNFSeW_Tinus"),
 };
 
 constexpr TFabricaLeiaute<R> kLeitores[] = {
@@ -31,6 +36,7 @@ constexpr TFabricaLeiaute<R> kLeitores[] = {
     Fabrica<R, TNFSeR_Ginfes>("TNFSeR_Ginfes"),
     Fabrica<R, TNFSeR_BHISS>("TNFSeR_BHISS"),
     Fabrica<R, TNFSeR_ISSFortaleza>("TNFSeR_ISSFortaleza"),
+    Fabrica<R, TNFSeR_Thema>("TNFSeR_Thema"),
 };
 
 }  // namespace
