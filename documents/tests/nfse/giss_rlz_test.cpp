@@ -168,6 +168,28 @@ TEST(Giss, ReadsTribMunTribFedAndTotTrib) {
   EXPECT_EQ(v.totTrib.indTotTrib, VozuNFSeXConversao::StrToindTotTrib(ok, "1"));
 }
 
+TEST(Giss, TheIBSCBSGroupOfValoresCarriesTheNoteValuesBothWays) {
+  TProvedorV2 p;
+  TNFSe n;
+  PreencherV2(n);
+  PreencherIBSCBS(n);
+  n.infNFSe.IBSCBS.cLocalidadeIncid = 3550308;
+  n.infNFSe.IBSCBS.pRedutor = 10;
+  const TEscritoV2 r = EscreverGiss(p, n);
+  const std::string valores = "//*[local-name()='Servico']/*[local-name()='Valores']/*[local-name()='IBSCBS']"
+                              "/*[local-name()='valores']";
+  EXPECT_EQ(XPath(r.Xml, "string(" + valores + "/*[local-name()='cLocalidadeIncid'])"), "3550308");
+  EXPECT_EQ(XPath(r.Xml, "string(" + valores + "/*[local-name()='pRedutor'])"), "10.00");
+  // No base of calculation: left out.
+  EXPECT_EQ(XPath(r.Xml, "count(" + valores + "/*[local-name()='vBC'])"), "0");
+  TNFSe lida;
+  LerGiss(p, r.Xml, lida);
+  EXPECT_EQ(lida.IBSCBS.valores.trib.gIBSCBS.cClassTrib, "000001");
+  EXPECT_EQ(lida.IBSCBS.valores.trib.gIBSCBS.CST, TCSTIBSCBS::cst000);
+  // Giss's row leaves the recipient out of the group.
+  EXPECT_EQ(Quantos(r.Xml, "dest"), 0);
+}
+
 TEST(Giss, TheReformIniSectionsRoundTrip) {
   TProvedorV2 p;
   TNFSe n;
