@@ -164,7 +164,9 @@ TEST(CentiLeitor, BadInputRaisesTheFramesOrTheParsersError) {
       r->LerXml();
       ADD_FAILURE() << "sem erro";
     } catch (const std::exception& e) {
-      if (*c.mensagem != 0) EXPECT_EQ(std::string(e.what()), c.mensagem);
+      if (*c.mensagem != 0) {
+        EXPECT_EQ(std::string(e.what()), c.mensagem);
+      }
     }
   }
 }

@@ -13,6 +13,7 @@
 #include "documents/nfse/layouts/Proprios.h"
 #include "documents/tests/nfse/LeiautesV2Teste.h"
 #include "foundation/runtime/IniFile.h"
+#include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfse::testes {
 namespace {

@@ -60,7 +60,9 @@ TEST(LeiautesEntradaRuim, EveryReaderIsMadeAsItselfAndRefusesAnEmptyText) {
     } catch (const std::exception& e) {
       // Tinus 2.03 reads as the national reader does, which leaves the empty
       // text to the parser.
-      if (std::string(l.classe) != "TNFSeR_Tinus203") EXPECT_EQ(std::string(e.what()), "Arquivo xml não carregado.");
+      if (std::string(l.classe) != "TNFSeR_Tinus203") {
+        EXPECT_EQ(std::string(e.what()), "Arquivo xml não carregado.");
+      }
     }
   }
 }

@@ -220,7 +220,8 @@ TEST(fintelISS202, TheIniItemsRoundTripAndStopAtTheFirstMissingSection) {
   r->NFSe = &lida;
   r->LerINIItensValores(ini);
   ASSERT_EQ(lida.Servico.ItemServico.Count(), 3);
-  EXPECT_EQ(lida.Servico.ItemServico.Items(1)->Descricao, "Linha 1\r\nLinha 2");
+  // Read back as it stands in the section: the marker stays.
+  EXPECT_EQ(lida.Servico.ItemServico.Items(1)->Descricao, "Linha 1;Linha 2");
   EXPECT_EQ(lida.Servico.ItemServico.Items(2)->ValorTotal, 30);
   EXPECT_EQ(lida.Servico.ItemServico.Items(2)->ValorISS, 1.25);
   // A missing middle section ends the list there.
