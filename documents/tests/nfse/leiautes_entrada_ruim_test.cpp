@@ -14,7 +14,10 @@
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Reader.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Reader.h"
 #include "documents/nfse/layouts/Proprios.h"
+#include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/VozuNFSeXProvider.h"
 #include "documents/tests/nfse/LeiautesV2Teste.h"
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::nfse::testes {
 namespace {
@@ -111,6 +114,39 @@ TEST(LeiautesEntradaRuim, TheirIniReadingRefusesATextThatIsNoIni) {
     r->NFSe = &n;
     r->SetArquivo("isto nao e um INI");
     EXPECT_ANY_THROW(r->LerIni());
+  }
+}
+
+}  // namespace
+}  // namespace vero::documents::nfse::testes
+
+namespace vero::documents::nfse::testes {
+namespace {
+
+// The readers behind a component's own provider, as the fuzz target makes
+// them, on the fixtures and on their damaged copies.
+TEST(LeiautesEntradaRuim, ThroughTheComponentsBaseProvider) {
+  TVozuNFSeX nfse;
+  auto provedor = TVozuNFSeXProvider::Criar<TVozuNFSeXProvider>(&nfse);
+  const std::string fixture = vero::testsupport::ReadWholeFile(std::string(VERO_TESTDATA_DIR) + "/nfse-layouts/centi-nfse.xml");
+  for (const TLeitorNomeado& l : Leitores()) {
+    SCOPED_TRACE(l.classe);
+    // Whole, another layout's note reads (Fisco refuses its year-first
+    // dates); cut short, the parser refuses it.
+    const bool fisco = std::string(l.classe) == "TNFSeR_Fisco203";
+    for (size_t corte : {fixture.size(), fixture.size() / 2, size_t{40}}) {
+      SCOPED_TRACE(corte);
+      TNFSe n;
+      auto r = l.criar(*provedor);
+      ASSERT_NE(r, nullptr);
+      r->NFSe = &n;
+      r->SetArquivo(fixture.substr(0, corte));
+      if (corte == fixture.size() && !fisco) {
+        EXPECT_NO_THROW(r->LerXml());
+      } else {
+        EXPECT_ANY_THROW(r->LerXml());
+      }
+    }
   }
 }
 
