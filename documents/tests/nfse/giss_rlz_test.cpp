@@ -191,6 +191,29 @@ TEST(Giss, TheIBSCBSGroupOfValoresCarriesTheNoteValuesBothWays) {
   EXPECT_EQ(Quantos(r.Xml, "dest"), 0);
 }
 
+TEST(Giss, ItsRpsReadsBackAndIsWrittenTheSame) {
+  TProvedorV2 p;
+  TNFSe n;
+  PreencherV2(n);
+  n.Servico.CodigoPais = 1058;
+  n.Servico.Valores.tribFed.CST = TCST::cst01;
+  n.Servico.Valores.tribFed.vPis = 0.98;
+  n.Servico.Valores.tribFed.vCofins = 4.5;
+  // The reader takes the values of PIS and COFINS from piscofins: a note
+  // whose values agree with it reads back whole.
+  n.Servico.Valores.ValorPis = 0.98;
+  n.Servico.Valores.ValorCofins = 4.5;
+  n.Servico.Valores.totTrib.pTotTribFed = 4;
+  n.Servico.Valores.totTrib.pTotTribEst = 1;
+  n.Servico.Valores.totTrib.pTotTribMun = 2;
+  PreencherIBSCBS(n);
+  const TEscritoV2 primeiro = EscreverGiss(p, n);
+  TNFSe lida;
+  LerGiss(p, primeiro.Xml, lida);
+  EXPECT_EQ(lida.Servico.CodigoPais, 1058);
+  EXPECT_EQ(Diferencas(primeiro.Xml, EscreverGiss(p, lida).Xml), std::vector<std::string>{});
+}
+
 TEST(Giss, TheReformIniSectionsRoundTrip) {
   TProvedorV2 p;
   TNFSe n;
