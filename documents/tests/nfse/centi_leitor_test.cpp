@@ -119,6 +119,10 @@ TEST(CentiLeitor, TheProviderStateComesFromTheCityTableWhenLeftEmpty) {
   EXPECT_EQ(n.Prestador.Endereco.xMunicipio, "Sao Paulo");
   // "2": the intermediary in the base codes.
   EXPECT_EQ(n.Servico.ResponsavelRetencao, TnfseResponsavelRetencao::rtIntermediario);
+  // An empty element: no party withholds.
+  TNFSe vazio;
+  LerCenti(p, Nota("CompNfse", "", "<Servico><ResponsavelRetencao></ResponsavelRetencao></Servico>"), vazio);
+  EXPECT_EQ(vazio.Servico.ResponsavelRetencao, TnfseResponsavelRetencao::rtNenhum);
 }
 
 TEST(CentiLeitor, ItsOwnRpsIsReadBackAndWrittenTheSame) {
