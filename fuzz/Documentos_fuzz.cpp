@@ -15,6 +15,7 @@
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Reader.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Reader.h"
+#include "documents/nfse/layouts/Proprios.h"
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/eventos/EventoNFe.h"
 #include "documents/sat/vknCFe.h"
@@ -35,6 +36,9 @@ struct TLeitorNFSe {
 constexpr TLeitorNFSe kLeitoresNFSe[] = {
     {1, "TNFSeR_ABRASFv1"},     {1, "TNFSeR_ISSSalvador"}, {1, "TNFSeR_NFEletronica"}, {1, "TNFSeR_NFSeBrasil"},
     {1, "TNFSeR_Publica"},      {1, "TNFSeR_SpeedGov"},    {2, "TNFSeR_ABRASFv2"},     {2, "TNFSeR_Tecnos201"},
+    {1, "TNFSeR_Thema"},        {2, "TNFSeR_Fisco203"},    {2, "TNFSeR_Futurize202"},  {2, "TNFSeR_fintelISS202"},
+    {2, "TNFSeR_EloTech203"},   {2, "TNFSeR_Giss204"},     {3, "TNFSeR_Centi202"},     {3, "TNFSeR_RLZ"},
+    {3, "TNFSeR_Tinus203"},
 };
 
 void LerNFSe(const std::string& entrada, bool ini) {
@@ -43,7 +47,8 @@ void LerNFSe(const std::string& entrada, bool ini) {
   const TLeitorNFSe& l = kLeitoresNFSe[static_cast<uint8_t>(entrada[0]) % std::size(kLeitoresNFSe)];
   std::unique_ptr<nfse::TNFSeRClass> r;
   if (l.Familia == 1) r = nfse::CriarLeitorABRASFv1(provedor, l.Classe);
-  else r = nfse::CriarLeitorABRASFv2(provedor, l.Classe);
+  else if (l.Familia == 2) r = nfse::CriarLeitorABRASFv2(provedor, l.Classe);
+  else r = nfse::CriarLeitorProprio(provedor, l.Classe);
   if (!r) return;
   nfse::TNFSe nota;
   r->NFSe = &nota;

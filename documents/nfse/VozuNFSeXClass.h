@@ -36,7 +36,8 @@ using VozuDFeConversao::TtpEnteGov;
 enum class TTipoRPS : uint8_t { trRPS, trNFConjugada, trCupom, trNenhum };
 enum class TTipoPessoa : uint8_t { tpPFNaoIdentificada, tpPF, tpPJdoMunicipio, tpPJforaMunicipio, tpPJforaPais };
 enum class TnfseIssRetido : uint8_t { stRetencao, stNormal, stSubstituicao, stNenhum };
-enum class TnfseResponsavelRetencao : uint8_t { rtTomador, rtPrestador, rtIntermediario };
+// rtNenhum: no party withholds (the answers that leave it empty).
+enum class TnfseResponsavelRetencao : uint8_t { rtTomador, rtPrestador, rtIntermediario, rtNenhum };
 enum class TEnderecoInformado : uint8_t { eiSim, eiNao, eiVazio };
 enum class TnfseCondicaoPagamento : uint8_t {
   cpAVista, cpNaApresentacao, cpAPrazo, cpCartaoCredito, cpCartaoDebito, cpCheque, cpDeposito, cpOutros
@@ -186,6 +187,7 @@ class TDadosTomador {
   TContato Contato;
   TnfseSimNao AtualizaTomador = TnfseSimNao::snSim;
   TnfseSimNao TomadorExterior = TnfseSimNao::snNao;
+  TnfseSimNao TomadorSubstitutoTributario = TnfseSimNao::snNao;
 };
 
 class TDadosIntermediario {

@@ -45,6 +45,7 @@ std::string IVozuNFSeXProvider::ResponsavelRetencaoDescricao(TnfseResponsavelRet
     case TnfseResponsavelRetencao::rtTomador: return "Tomador";
     case TnfseResponsavelRetencao::rtPrestador: return "Prestador";
     case TnfseResponsavelRetencao::rtIntermediario: return "Intermediário";
+    case TnfseResponsavelRetencao::rtNenhum: return "";
   }
   return "";
 }

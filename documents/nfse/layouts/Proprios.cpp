@@ -7,6 +7,11 @@
 #include "documents/nfse/layouts/FabricaLeiaute.h"
 #include "documents/nfse/layouts/ISSNet/ISSNetReader.h"
 #include "documents/nfse/layouts/ISSNet/ISSNetWriter.h"
+#include "documents/nfse/layouts/Centi/CentiReader.h"
+#include "documents/nfse/layouts/Citta/CittaWriter.h"
+#include "documents/nfse/layouts/Digifred/DigifredWriter.h"
+#include "documents/nfse/layouts/FabricaLeiaute.h"
+#include "documents/nfse/layouts/Fiorilli/FiorilliWriter.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalReader.h"
 #include "documents/nfse/layouts/Pequenos/EscritoresPequenos.h"
 #include "documents/nfse/layouts/SilTecnologia/SilTecnologiaReader.h"
@@ -14,6 +19,9 @@
 #include "documents/nfse/layouts/SimplISS/SimplISSWriter.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalWriter.h"
 #include "documents/nfse/layouts/SpeedGov/SpeedGovWriter.h"
+#include "documents/nfse/layouts/RLZ/RLZReader.h"
+#include "documents/nfse/layouts/RLZ/RLZWriter.h"
+#include "documents/nfse/layouts/Tinus/TinusReader.h"
 
 namespace vero::documents::nfse {
 
@@ -31,6 +39,11 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     // The shared writer under the providers' names.
     Fabrica<TNFSeWClass, TNFSeW_PadraoNacional>("TNFSeW_TiplanAPIPropria"),
     Fabrica<TNFSeWClass, TNFSeW_PadraoNacional>("TNFSeW_PronimAPIPropria"),
+    Fabrica<TNFSeWClass, TNFSeW_CittaAPIPropria>("TNFSeW_CittaAPIPropria"),
+    Fabrica<TNFSeWClass, TNFSeW_DigifredAPIPropria>("TNFSeW_DigifredAPIPropria"),
+    Fabrica<TNFSeWClass, TNFSeW_FiorilliAPIPropria>("TNFSeW_FiorilliAPIPropria"),
+    Fabrica<TNFSeWClass, TNFSeW_FiorilliAPIPropria101>("TNFSeW_FiorilliAPIPropria101"),
+    Fabrica<TNFSeWClass, TNFSeW_RLZ>("TNFSeW_RLZ"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -43,6 +56,9 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_TiplanAPIPropria"),
     Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_PronimAPIPropria"),
     Fabrica<TNFSeRClass, TNFSeR_SilTecnologiaAPIPropria>("TNFSeR_SilTecnologiaAPIPropria"),
+    Fabrica<TNFSeRClass, TNFSeR_Centi202>("TNFSeR_Centi202"),
+    Fabrica<TNFSeRClass, TNFSeR_RLZ>("TNFSeR_RLZ"),
+    Fabrica<TNFSeRClass, TNFSeR_Tinus203>("TNFSeR_Tinus203"),
 };
 
 }  // namespace

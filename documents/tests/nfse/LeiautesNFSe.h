@@ -3,6 +3,7 @@
 // through the family makers, as a provider makes them, and the document
 // text without its declaration.
 
+#include "documents/tests/nfse/ProvedorV2.h"
 #include "documents/tests/nfse/SemDeclaracao.h"
 #include <gtest/gtest.h>
 
@@ -107,12 +108,6 @@ inline std::string SecaoIni(const std::string& ini, const std::string& nome) {
   return ini.substr(i, fim == std::string::npos ? std::string::npos : fim + 2 - i);
 }
 
-// The ABRASF 2.0x provider of the tests: the 2.0x namespace, "Id".
-inline constexpr const char* kNameSpaceV2 = "http://www.abrasf.org.br/nfse.xsd";
-class TProvedorV2 : public TProvedorABRASF {
- public:
-  TProvedorV2() : TProvedorABRASF(kNameSpaceV2) { Geral.NomeAtributoId = "Id"; }
-};
 
 inline std::string EsquemasABRASF() {
   return std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/ABRASF/";

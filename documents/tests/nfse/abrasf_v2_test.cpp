@@ -234,11 +234,16 @@ TEST(ABRASFv2Ajustes, ValoresDasClasses) {
     EXPECT_EQ(w->ClassName(), c.classe);
     EXPECT_TRUE(c.confere(*w)) << c.classe << " [" << c.parametros << "]";
   }
-  // The classes that keep their base's values have no row.
-  // (GovDigital 2.01 is a class of its own now, made by name all the same.)
+  // The classes that keep their base's values have no row; Futurize, a
+  // class of its own, is made as itself with those values. (GovDigital
+  // 2.01 is a class of its own now, made by name all the same.)
   for (const char* semLinha : {"TNFSeW_Futurize202", "TNFSeW_GovDigital201", "TNFSeW_Sudoeste302"})
     EXPECT_EQ(LinhaDaClasse(TabelaAjustesABRASFv2(), semLinha), nullptr) << semLinha;
-  EXPECT_EQ(CriarEscritorABRASFv2(provedor, "TNFSeW_Futurize202"), nullptr);
+  auto futurize = CriarEscritorABRASFv2(provedor, "TNFSeW_Futurize202");
+  ASSERT_NE(futurize, nullptr);
+  EXPECT_EQ(futurize->ClassName(), "TNFSeW_Futurize202");
+  EXPECT_EQ(static_cast<const TAjustesABRASFv2&>(*futurize).TagTomador, TAjustesABRASFv2{}.TagTomador);
+  EXPECT_EQ(futurize->OcorrIssRetido, TAjustesABRASFv2{}.OcorrIssRetido);
   // Sudoeste 3.02 is a class of its own that takes its 2.02 sibling's row.
   auto sudoeste = CriarEscritorABRASFv2(provedor, "TNFSeW_Sudoeste302");
   ASSERT_NE(sudoeste, nullptr);

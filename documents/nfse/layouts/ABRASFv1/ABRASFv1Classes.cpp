@@ -26,6 +26,9 @@
 #include "documents/nfse/layouts/ISSNet/ISSNetReader.h"
 #include "documents/nfse/layouts/ISSNet/ISSNetWriter.h"
 #include "documents/nfse/layouts/SimplISS/SimplISSWriter.h"
+#include "documents/nfse/layouts/Thema/ThemaReader.h"
+#include "documents/nfse/layouts/Thema/ThemaWriter.h"
+#include "documents/nfse/layouts/Tinus/TinusWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -50,6 +53,8 @@ constexpr TFabricaLeiaute<W> kEscritores[] = {
     Fabrica<W, TNFSeW_ISSNet>("TNFSeW_ISSNet"),
     Fabrica<W, TNFSeW_SimplISS>("TNFSeW_SimplISS"),
     Fabrica<W, TNFSeW_Abaco>("TNFSeW_Abaco"),
+    Fabrica<W, TNFSeW_Thema>("TNFSeW_Thema"),
+    Fabrica<W, TNFSeW_Tinus>("TNFSeW_Tinus"),
 };
 
 constexpr TFabricaLeiaute<R> kLeitores[] = {
@@ -65,6 +70,7 @@ constexpr TFabricaLeiaute<R> kLeitores[] = {
     Fabrica<R, TNFSeR_SpeedGov>("TNFSeR_SpeedGov"),
     Fabrica<R, TNFSeR_Betha>("TNFSeR_Betha"),
     Fabrica<R, TNFSeR_ISSNet>("TNFSeR_ISSNet"),
+    Fabrica<R, TNFSeR_Thema>("TNFSeR_Thema"),
 };
 
 }  // namespace
