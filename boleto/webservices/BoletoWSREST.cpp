@@ -235,9 +235,10 @@ void TBoletoWSREST::ExecutarHTTP() {
     const int status = http.ResultCode();
     leitor->CodigoErro = status != 0 ? status : http.Sock().LastError();
     leitor->MsgErro =
-        vero::rtl::Trim("HTTP_Code=" + std::to_string(status) + " " + http.ResultString() + " " + RetWS) +
+        vero::rtl::Trim("HTTP_Code=" + std::to_string(status) + " " + http.ResultString() + " " +
+                        vero::foundation::TrechoResposta(RetWS)) +
         vero::rtl::Trim("LastError=" + std::to_string(http.Sock().LastError()) + " " + http.Sock().LastErrorDesc() +
-                        " " + RetWS);
+                        " " + vero::foundation::TrechoResposta(RetWS));
     leitor->HTTPResultCode = status;
   }
   if (erro) std::rethrow_exception(erro);

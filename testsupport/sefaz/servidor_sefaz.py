@@ -23,7 +23,9 @@ that is never processed), "foraDePrazo" (notes authorised with 150), "dhRecbto" 
 answer whose dhRecbto is the fault's "texto"), "outraChave" (the query answers for the
 fault's "chave"; the authorisation's protocols and the events' answers name that key),
 "outroRecibo" (the receipt query answers for the fault's "recibo"),
-"envelope" (the answer
+"semFim" (an answer of status 200 whose body never ends: no length announced, the same
+text sent until the client goes away), "grande" (a body of "bytes" bytes, 100 MB unless said,
+its length announced; also under the keys "nfse" and "bancos" for those routes), "envelope" (the answer
 in the envelope form named by "forma", as other server stacks and pretty-printing proxies
 write it: see FORMAS_ENVELOPE), "docZipDanificado" (a distribution answer whose document of
 NSU "nsu" is damaged as "forma" says: "naoGzip", "gzipTruncado" or "base64Invalido"; the
@@ -674,6 +676,8 @@ class Tratador(http.server.BaseHTTPRequestHandler):
         self.connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
 
     def responder(self, codigo, corpo, tipo="application/soap+xml; charset=utf-8"):
+        if self.responder_sem_limite(getattr(PEDIDO, "falha", {}), tipo):
+            return
         try:
             self.send_response(codigo)
             self.send_header("Content-Type", tipo)
@@ -683,9 +687,36 @@ class Tratador(http.server.BaseHTTPRequestHandler):
         except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
             pass
 
+    def responder_sem_limite(self, falha, tipo="text/xml; charset=utf-8"):
+        """The endless and the huge answers; True when the fault was one of them."""
+        modo = falha.get("modo", "")
+        if modo not in ("semFim", "grande"):
+            return False
+        tamanho = int(falha.get("bytes", 100 << 20)) if modo == "grande" else 0
+        bloco = b"<lixo>" + b"x" * 65000 + b"</lixo>"
+        try:
+            self.send_response(200)
+            self.send_header("Content-Type", tipo)
+            if tamanho:
+                self.send_header("Content-Length", str(tamanho))
+            else:
+                self.send_header("Connection", "close")
+            self.end_headers()
+            enviados = 0
+            while not tamanho or enviados < tamanho:
+                pedaco = bloco if not tamanho else bloco[:tamanho - enviados]
+                self.wfile.write(pedaco)
+                enviados += len(pedaco)
+        except (BrokenPipeError, ConnectionResetError, ssl.SSLError, OSError):
+            pass
+        self.close_connection = True
+        return True
+
     def eco_nfse(self):
         tamanho = int(self.headers.get("Content-Length", "0") or "0")
         corpo = self.rfile.read(tamanho) if tamanho else b""
+        if self.responder_sem_limite(self.falha_do_servico("nfse")):
+            return
         for prefixo, tratar in ROTAS_NFSE:
             if self.path.startswith(prefixo):
                 try:
@@ -768,6 +799,7 @@ class Tratador(http.server.BaseHTTPRequestHandler):
         self.responder(codigo, resposta, tipo)
 
     def do_GET(self):
+        PEDIDO.falha = {}
         nome = REINF.rota(self.command, self.path)
         if nome:
             self.reinf(nome)
@@ -790,6 +822,7 @@ class Tratador(http.server.BaseHTTPRequestHandler):
         self.do_GET()
 
     def do_POST(self):
+        PEDIDO.falha = {}
         nome = REINF.rota(self.command, self.path)
         if nome:
             self.reinf(nome)

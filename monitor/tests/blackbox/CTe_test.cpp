@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Monitor.h"
+#include "RespostaSemLimite.h"
 #include "testsupport/CupsdPrivado.h"
 #include "testsupport/Processo.h"
 #include "testsupport/ServidorSefaz.h"
@@ -636,6 +637,18 @@ TEST_F(CTe, ReceiptAnsweredAsItsRecordWhenNothingIsSaved) {
   const std::string desconhecido = Pedir(*c, "CTE.ReciboCTe(352000000099999)");
   ASSERT_TRUE(desconhecido.starts_with("OK: Lote nao localizado\r\n[Retorno]\r\nCStat=106\r\n")) << desconhecido;
   EXPECT_FALSE(std::filesystem::exists(Home() + "salvos/352000000099999-pro-rec.xml"));
+}
+
+// A service that answers without end or with 100 MB: cut off at the default
+// bound, an ERRO with an excerpt, and the program serving on.
+TEST_F(CTe, EndlessOrHugeAnswersEndInErroAtTheDefaultBound) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  ConferirRespostasSemLimite(servidor, Programa(), Home(), "ctestatusservicov4",
+                             [&](const std::string& comando) { return Pedir(*c, comando, 90000ms); },
+                             "CTE.StatusServico", size_t{32} << 20);
+  EXPECT_EQ(Chave(Pedir(*c, "CTE.StatusServico"), "CStat"), "107");
 }
 
 }  // namespace

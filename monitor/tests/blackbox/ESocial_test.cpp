@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ESocialCaixaPreta.h"
+#include "RespostaSemLimite.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -275,6 +276,17 @@ TEST_F(ESocial, ValidatingATotalizerNamesIt) {
                    "), que o eSocial devolve no retorno do lote: totalizadores não são validados nem enviados."))
         << arquivo;
   EXPECT_EQ(Pedir(*c, "VOZU.Ativo"), Ok("ATIVO"));
+}
+
+// A batch query answered without end or with 100 MB: ERRO with an excerpt
+// at once, not the whole body after a minute, in the answer and the log.
+TEST_F(ESocial, EndlessOrHugeAnswersEndInErroWithAnExcerpt) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(Certificado(*c));
+  ConferirRespostasSemLimite(servidor, Programa(), Home(), "wsconsultarloteeventos.svc",
+                             [&](const std::string& comando) { return Pedir(*c, comando, 90000ms); },
+                             "ESOCIAL.ConsultareSocial(1.2.201810.0000000000028967773)", size_t{32} << 20);
 }
 
 }  // namespace

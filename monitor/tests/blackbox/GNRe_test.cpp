@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Monitor.h"
+#include "RespostaSemLimite.h"
 #include "documents/tests/gnre/LinhasGNRE.h"
 #include "testsupport/CacheIBGE.h"
 #include "testsupport/CupsdPrivado.h"
@@ -354,6 +355,18 @@ TEST_F(GNRe, EmissionFormCommandIgnoredChangesNothing) {
   EXPECT_EQ(Pedir(*c, "GNRE.SetFormaEmissao(X)"), "OK: \x03");
   EXPECT_EQ(LerArquivo(Home() + "VeroRevaruz.ini"), antes);
   EXPECT_EQ(antes.find("FormaEmissaoGNRe"), std::string::npos);
+}
+
+// The State's configuration answered without end or with 100 MB: ERRO
+// with an excerpt, never a blank record.
+TEST_F(GNRe, EndlessOrHugeAnswersEndInErro) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(Certificado(*c));
+  ConferirRespostasSemLimite(servidor, Programa(), Home(), "gnreconfiguf",
+                             [&](const std::string& comando) { return Pedir(*c, comando, 90000ms); },
+                             "GNRE.ConsultaConfig(SP,100099)", size_t{32} << 20);
+  EXPECT_NE(Pedir(*c, "GNRE.ConsultaConfig(SP,100099)").find("Codigo=450\r\n"), std::string::npos);
 }
 
 }  // namespace

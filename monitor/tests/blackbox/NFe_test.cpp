@@ -5,6 +5,7 @@
 #include <string>
 
 #include "NFeSefaz.h"
+#include "RespostaSemLimite.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -384,6 +385,18 @@ TEST_P(NFeFuso, StatusTimeOfTheSharedAuthorityStaysTheAnswers) {
 INSTANTIATE_TEST_SUITE_P(Fusos, NFeFuso, ::testing::Values("UTC", "America/Sao_Paulo"), [](const auto& info) {
   return std::string(info.param) == "UTC" ? std::string("UTC") : std::string("SaoPaulo");
 });
+
+// A service that answers without end or with 100 MB, under a bound set in
+// the program's file: ERRO naming that bound, and the program serving on.
+TEST_F(NFe, EndlessOrHugeAnswersEndInErroAtTheConfiguredBound) {
+  auto c = Iniciar("TamanhoMaximoResposta=1048576\r\n");
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  ConferirRespostasSemLimite(servidor, Programa(), Home(), "nfestatusservico4",
+                             [&](const std::string& comando) { return Pedir(*c, comando, 90000ms); },
+                             "NFE.StatusServico", 1048576);
+  EXPECT_EQ(Chave(Pedir(*c, "NFE.StatusServico"), "CStat"), "107");
+}
 
 }  // namespace
 }  // namespace vero::monitor::caixapreta
