@@ -11,6 +11,7 @@
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
 #include "monitor/ecf/MetodoECF.h"
+#include "foundation/runtime/ArquivoComum.h"
 
 namespace vero::monitor::ecf {
 
@@ -23,10 +24,13 @@ namespace {
 
 constexpr TVozuECFTipoDocumentoSet kTodos = DocSet(TVozuECFTipoDocumento::docTodos);
 
+// Through the guarded reader: a regular file within TamanhoMaximoArquivo.
 std::string LerTexto(const std::string& nome) {
-  std::ifstream in(nome, std::ios::binary);
-  if (!in) throw Exception("Erro ao ler o arquivo " + nome);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  try {
+    return vero::rtl::LerArquivoComum(nome);
+  } catch (const vero::rtl::EFOpenError&) {
+    throw Exception("Erro ao ler o arquivo " + nome);
+  }
 }
 
 // Beside the old one, then renamed over it: a failed write leaves the file
