@@ -105,10 +105,11 @@ std::string TVidoZizave::GerarRemessa(int NumeroRemessa) {
   std::ostringstream stream;
   const std::string nome = GerarRemessaStream(NumeroRemessa, stream);
   if (!nome.empty()) {
-    std::ofstream arquivo(nome, std::ios::binary | std::ios::trunc);
-    arquivo << stream.str();
-    arquivo.close();
-    if (!arquivo) throw EVidoZizave("Erro ao gravar o arquivo de remessa:\r\n" + nome);
+    try {
+      vero::rtl::ReplaceFile(nome, stream.str());
+    } catch (const std::exception&) {
+      throw EVidoZizave("Erro ao gravar o arquivo de remessa:\r\n" + nome);
+    }
   }
   return nome;
 }

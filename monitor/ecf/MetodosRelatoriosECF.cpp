@@ -36,18 +36,9 @@ std::string LerTexto(const std::string& nome) {
 // Beside the old one, then renamed over it: a failed write leaves the file
 // as it was.
 void RegravarTexto(const std::string& nome, const std::string& texto) {
-  const std::string temp = nome + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << texto;
-    out.flush();
-    if (!out) {
-      std::remove(temp.c_str());
-      throw Exception("Erro ao gravar o arquivo " + nome);
-    }
-  }
-  if (std::rename(temp.c_str(), nome.c_str()) != 0) {
-    std::remove(temp.c_str());
+  try {
+    vero::rtl::ReplaceFile(nome, texto);
+  } catch (const std::exception&) {
     throw Exception("Erro ao gravar o arquivo " + nome);
   }
 }

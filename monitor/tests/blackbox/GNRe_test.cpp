@@ -369,5 +369,31 @@ TEST_F(GNRe, EndlessOrHugeAnswersEndInErro) {
   EXPECT_NE(Pedir(*c, "GNRE.ConsultaConfig(SP,100099)").find("Codigo=450\r\n"), std::string::npos);
 }
 
+// A link put where the guide's XML is written is replaced by the file, and
+// the file it pointed to is left as it was.
+TEST_F(GNRe, GuideWrittenOverALinkReplacesTheLinkNotWhatItPointsTo) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  const std::string primeira = Pedir(*c, "GNRE.GerarXML(\"" + kGuia + "\",1)");
+  ASSERT_EQ(primeira.rfind("OK: Arquivo guia gerado em: " + Home() + "guias/", 0), 0u) << primeira;
+  const std::string arquivo = Home() + "guias/" + primeira.substr(primeira.find("guias/") + 6,
+                                                                  primeira.find("\r\n") - primeira.find("guias/") - 6);
+  ASSERT_TRUE(std::filesystem::is_regular_file(arquivo)) << arquivo;
+  const std::string vitima = Home() + "vitima.txt";
+  GravarArquivo(vitima, "nao mexa");
+  std::filesystem::remove(arquivo);
+  std::filesystem::create_symlink(vitima, arquivo);
+  const std::string segunda = Pedir(*c, "GNRE.GerarXML(\"" + kGuia + "\",1)");
+  ASSERT_EQ(segunda.rfind("OK: Arquivo guia gerado em: " + arquivo + "\r\n", 0), 0u) << segunda;
+  EXPECT_EQ(LerArquivo(vitima), "nao mexa");
+  EXPECT_FALSE(std::filesystem::is_symlink(arquivo));
+  // The guide the answer shows is what the file holds.
+  const size_t xml = segunda.find("\r\nXML: <");
+  ASSERT_NE(xml, std::string::npos) << segunda;
+  const std::string inicio = segunda.substr(xml + 7, 80);
+  EXPECT_NE(LerArquivo(arquivo).find(inicio.substr(inicio.find("<", 1))), std::string::npos)
+      << inicio << "\n" << LerArquivo(arquivo);
+}
+
 }  // namespace
 }  // namespace vero::monitor::caixapreta
