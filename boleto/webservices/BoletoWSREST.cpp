@@ -221,8 +221,17 @@ void TBoletoWSREST::ExecutarHTTP() {
     std::string texto = bruto;
     // A body shorter than any compression header cannot be compressed.
     if (bruto.size() >= 4 && vero::foundation::DetectarTipoCompressao(tipo) != 0) {
+      // The answer's bound holds for what it unpacks to as well.
+      const size_t limite =
+          http.LimiteResposta() > 0 ? http.LimiteResposta() : vero::foundation::LimiteResposta();
       try {
-        texto = vero::foundation::UnZip(bruto);
+        texto = vero::foundation::DeCompressLimitado(bruto, limite);
+      } catch (const vero::foundation::ELimiteDescompactacao&) {
+        texto.clear();
+        if (!erro)
+          erro = std::make_exception_ptr(vero::foundation::ERespostaGrandeDemais(
+              "Resposta do servidor excede o tamanho máximo de " + std::to_string(limite) +
+              " bytes (TamanhoMaximoResposta) ao ser descompactada"));
       } catch (const std::exception&) {
         texto = bruto;
       }

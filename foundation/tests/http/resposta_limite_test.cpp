@@ -137,6 +137,27 @@ TEST_F(RespostaLimite, ClientsWithoutABoundOfTheirOwnKeepToTheProcessWideOne) {
   EXPECT_EQ(LimiteResposta(), kLimiteRespostaPadrao);
 }
 
+// A small packed answer that unpacks past the bound is refused too, never
+// unpacked whole; one that unpacks within it is read.
+TEST_F(RespostaLimite, APackedAnswerIsBoundByWhatItUnpacksTo) {
+  auto rota = [](size_t ATamanho) {
+    return json{{"status", 200},
+                {"reason", "OK"},
+                {"headers", {"Content-Type: application/json", "Content-Encoding: gzip"}},
+                {"body", std::string(ATamanho, '0')},
+                {"gzip", true}};
+  };
+  server.SetRoutes({{"/bomba", rota(5u << 20)}, {"/cabe", rota(1000)}});
+  DefinirLimiteResposta(1u << 20);
+  TVozuHTTP http;
+  http.SetContentsEncodingCompress({THttpContentEncodingCompress::ecGzip});
+  EXPECT_EQ(Recusa([&] { http.HTTPGet(server.PlainURL("/bomba")); }),
+            "Resposta do servidor excede o tamanho máximo de 1048576 bytes (TamanhoMaximoResposta) ao ser descompactada");
+  EXPECT_TRUE(http.RespHTTP().empty());
+  EXPECT_EQ(Recusa([&] { http.HTTPGet(server.PlainURL("/cabe")); }), "");
+  EXPECT_EQ(http.RespHTTP(), std::string(1000, '0'));
+}
+
 TEST(TrechoResposta, ShortAnswersWholeLongOnesCutWithWhatWasLeftOut) {
   const std::string longo(1000, 'a');
   // "ç" is two bytes: a cut at 3 would fall inside its sequence.

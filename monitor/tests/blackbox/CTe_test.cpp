@@ -645,8 +645,9 @@ TEST_F(CTe, EndlessOrHugeAnswersEndInErroAtTheDefaultBound) {
   auto c = Iniciar();
   ASSERT_TRUE(c);
   ASSERT_EQ(Certificado(*c), "OK: \x03");
-  ConferirRespostasSemLimite(servidor, Programa(), Home(), "ctestatusservicov4",
-                             [&](const std::string& comando) { return Pedir(*c, comando, 90000ms); },
+  const auto falhas = [&](const nlohmann::json& f) { servidor.DefinirFalhas(f); };
+  const auto pedir = [&](const std::string& comando) { return Pedir(*c, comando, 90000ms); };
+  ConferirRespostasSemLimite(falhas, Programa(), Home(), "ctestatusservicov4", pedir,
                              "CTE.StatusServico", size_t{32} << 20);
   EXPECT_EQ(Chave(Pedir(*c, "CTE.StatusServico"), "CStat"), "107");
 }

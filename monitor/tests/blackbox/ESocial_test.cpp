@@ -284,8 +284,9 @@ TEST_F(ESocial, EndlessOrHugeAnswersEndInErroWithAnExcerpt) {
   auto c = Iniciar();
   ASSERT_TRUE(c);
   ASSERT_TRUE(Certificado(*c));
-  ConferirRespostasSemLimite(servidor, Programa(), Home(), "wsconsultarloteeventos.svc",
-                             [&](const std::string& comando) { return Pedir(*c, comando, 90000ms); },
+  const auto falhas = [&](const nlohmann::json& f) { servidor.DefinirFalhas(f); };
+  const auto pedir = [&](const std::string& comando) { return Pedir(*c, comando, 90000ms); };
+  ConferirRespostasSemLimite(falhas, Programa(), Home(), "wsconsultarloteeventos.svc", pedir,
                              "ESOCIAL.ConsultareSocial(1.2.201810.0000000000028967773)", size_t{32} << 20);
 }
 

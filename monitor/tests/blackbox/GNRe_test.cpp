@@ -363,8 +363,9 @@ TEST_F(GNRe, EndlessOrHugeAnswersEndInErro) {
   auto c = Iniciar();
   ASSERT_TRUE(c);
   ASSERT_TRUE(Certificado(*c));
-  ConferirRespostasSemLimite(servidor, Programa(), Home(), "gnreconfiguf",
-                             [&](const std::string& comando) { return Pedir(*c, comando, 90000ms); },
+  const auto falhas = [&](const nlohmann::json& f) { servidor.DefinirFalhas(f); };
+  const auto pedir = [&](const std::string& comando) { return Pedir(*c, comando, 90000ms); };
+  ConferirRespostasSemLimite(falhas, Programa(), Home(), "gnreconfiguf", pedir,
                              "GNRE.ConsultaConfig(SP,100099)", size_t{32} << 20);
   EXPECT_NE(Pedir(*c, "GNRE.ConsultaConfig(SP,100099)").find("Codigo=450\r\n"), std::string::npos);
 }

@@ -392,9 +392,9 @@ TEST_F(NFe, EndlessOrHugeAnswersEndInErroAtTheConfiguredBound) {
   auto c = Iniciar("TamanhoMaximoResposta=1048576\r\n");
   ASSERT_TRUE(c);
   ASSERT_EQ(Certificado(*c), "OK: \x03");
-  ConferirRespostasSemLimite(servidor, Programa(), Home(), "nfestatusservico4",
-                             [&](const std::string& comando) { return Pedir(*c, comando, 90000ms); },
-                             "NFE.StatusServico", 1048576);
+  const auto falhas = [&](const nlohmann::json& f) { servidor.DefinirFalhas(f); };
+  const auto pedir = [&](const std::string& comando) { return Pedir(*c, comando, 90000ms); };
+  ConferirRespostasSemLimite(falhas, Programa(), Home(), "nfestatusservico4", pedir, "NFE.StatusServico", 1048576);
   EXPECT_EQ(Chave(Pedir(*c, "NFE.StatusServico"), "CStat"), "107");
 }
 

@@ -359,9 +359,9 @@ TEST_F(Reinf, EndlessOrHugeAnswersEndInErro) {
     auto c = Abrir(versao);
     ASSERT_TRUE(c);
     ASSERT_EQ(Pedir(*c, "REINF.CriarEventoReinf(" + kIniReinf + "r1000-inclusao.ini)").rfind("OK: ", 0), 0u);
-    ConferirRespostasSemLimite(servidor, Programa(), Home(), servico,
-                               [&](const std::string& comando) { return Pedir(*c, comando, 90000ms); },
-                               "REINF.EnviarReinf", size_t{32} << 20);
+    const auto falhas = [&](const nlohmann::json& f) { servidor.DefinirFalhas(f); };
+    const auto pedir = [&](const std::string& comando) { return Pedir(*c, comando, 90000ms); };
+    ConferirRespostasSemLimite(falhas, Programa(), Home(), servico, pedir, "REINF.EnviarReinf", size_t{32} << 20);
     c->Comando("VOZU.EncerrarMonitor");
     ASSERT_EQ(Programa().Aguardar(), std::optional<int>(0));
   }

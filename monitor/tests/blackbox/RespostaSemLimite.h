@@ -17,7 +17,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Monitor.h"
-#include "testsupport/ServidorSefaz.h"
 
 namespace vero::monitor::caixapreta {
 
@@ -41,9 +40,9 @@ inline uintmax_t MaiorArquivo(const std::string& pasta) {
 
 
 // The command under each answer without limit of the service (its name in
-// the stand-in's falhas.json).
-inline void ConferirRespostasSemLimite(vero::testsupport::TServidorSefaz& servidor, Monitor& programa,
-                                       const std::string& home, const std::string& servico,
+// the stand-in's falhas.json, which definirFalhas writes).
+inline void ConferirRespostasSemLimite(const std::function<void(const nlohmann::json&)>& definirFalhas,
+                                       Monitor& programa, const std::string& home, const std::string& servico,
                                        const std::function<std::string(const std::string&)>& pedir,
                                        const std::string& comando, size_t limite) {
   const nlohmann::json modos[] = {
@@ -52,13 +51,13 @@ inline void ConferirRespostasSemLimite(vero::testsupport::TServidorSefaz& servid
   };
   for (const nlohmann::json& modo : modos) {
     SCOPED_TRACE(servico + " " + modo.dump());
-    servidor.DefinirFalhas({{servico, modo}});
+    definirFalhas({{servico, modo}});
     const long antes = ResidenteKiB(programa.Pid());
     const auto inicio = std::chrono::steady_clock::now();
     const std::string r = pedir(comando);
     const auto gasto = std::chrono::steady_clock::now() - inicio;
     const long depois = ResidenteKiB(programa.Pid());
-    servidor.DefinirFalhas(nlohmann::json::object());
+    definirFalhas(nlohmann::json::object());
     EXPECT_EQ(r.rfind("ERRO: ", 0), 0u) << r.substr(0, 500);
     EXPECT_NE(r.find("excede o tamanho máximo de " + std::to_string(limite) + " bytes (TamanhoMaximoResposta): <lixo>"),
               std::string::npos)
