@@ -16,6 +16,7 @@
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/CodePage.h"
 #include "foundation/text/VozuUtilStrings.h"
+#include "foundation/runtime/ArquivoComum.h"
 
 namespace vero::boleto {
 
@@ -104,10 +105,11 @@ std::string TVidoZizave::GerarRemessa(int NumeroRemessa) {
   std::ostringstream stream;
   const std::string nome = GerarRemessaStream(NumeroRemessa, stream);
   if (!nome.empty()) {
-    std::ofstream arquivo(nome, std::ios::binary | std::ios::trunc);
-    arquivo << stream.str();
-    arquivo.close();
-    if (!arquivo) throw EVidoZizave("Erro ao gravar o arquivo de remessa:\r\n" + nome);
+    try {
+      vero::rtl::ReplaceFile(nome, stream.str());
+    } catch (const std::exception&) {
+      throw EVidoZizave("Erro ao gravar o arquivo de remessa:\r\n" + nome);
+    }
   }
   return nome;
 }
@@ -151,8 +153,7 @@ void TVidoZizave::LerRetorno() {
   std::string nome = NomeArqRetorno;
   if (!vero::rtl::FileExists(nome)) nome = JuntarCaminho(DirArqRetorno, NomeArqRetorno);
   if (!vero::rtl::FileExists(nome)) throw EVidoZizave("Arquivo não encontrado:\r\n" + nome);
-  std::ifstream arquivo(nome, std::ios::binary);
-  const std::string texto((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
+  const std::string texto = vero::rtl::LerArquivoComum(nome);
   std::vector<std::string> linhas = DividirLinhas(texto);
   LerRetornoLinhas(linhas, nome);
 }

@@ -9,6 +9,7 @@
 #include "devices/transport/Spooler.h"
 #include "documents/report/RLPrinter.h"
 #include "foundation/runtime/FileUtils.h"
+#include "foundation/runtime/ArquivoComum.h"
 
 namespace vero::boleto {
 
@@ -19,19 +20,9 @@ namespace {
 // Written beside and renamed over the name: a write that fails (a full
 // disk) leaves the previous file whole instead of a truncated one.
 void GravarArquivo(const std::string& nome, const std::string& dados) {
-  const std::string temporario = nome + ".tmp";
-  {
-    std::ofstream out(temporario, std::ios::binary | std::ios::trunc);
-    if (!out) throw vero::rtl::EFCreateError("Cannot create file \"" + nome + "\"");
-    out.write(dados.data(), static_cast<std::streamsize>(dados.size()));
-    out.close();
-    if (!out) {
-      std::remove(temporario.c_str());
-      throw vero::rtl::EWriteError("Stream write error");
-    }
-  }
-  if (std::rename(temporario.c_str(), nome.c_str()) != 0) {
-    std::remove(temporario.c_str());
+  try {
+    vero::rtl::ReplaceFile(nome, dados);
+  } catch (const vero::rtl::EFCreateError&) {
     throw vero::rtl::EFCreateError("Cannot create file \"" + nome + "\"");
   }
 }

@@ -221,8 +221,17 @@ void TBoletoWSREST::ExecutarHTTP() {
     std::string texto = bruto;
     // A body shorter than any compression header cannot be compressed.
     if (bruto.size() >= 4 && vero::foundation::DetectarTipoCompressao(tipo) != 0) {
+      // The answer's bound holds for what it unpacks to as well.
+      const size_t limite =
+          http.LimiteResposta() > 0 ? http.LimiteResposta() : vero::foundation::LimiteResposta();
       try {
-        texto = vero::foundation::UnZip(bruto);
+        texto = vero::foundation::DeCompressLimitado(bruto, limite);
+      } catch (const vero::foundation::ELimiteDescompactacao&) {
+        texto.clear();
+        if (!erro)
+          erro = std::make_exception_ptr(vero::foundation::ERespostaGrandeDemais(
+              "Resposta do servidor excede o tamanho máximo de " + std::to_string(limite) +
+              " bytes (TamanhoMaximoResposta) ao ser descompactada"));
       } catch (const std::exception&) {
         texto = bruto;
       }
@@ -235,9 +244,10 @@ void TBoletoWSREST::ExecutarHTTP() {
     const int status = http.ResultCode();
     leitor->CodigoErro = status != 0 ? status : http.Sock().LastError();
     leitor->MsgErro =
-        vero::rtl::Trim("HTTP_Code=" + std::to_string(status) + " " + http.ResultString() + " " + RetWS) +
+        vero::rtl::Trim("HTTP_Code=" + std::to_string(status) + " " + http.ResultString() + " " +
+                        vero::foundation::TrechoResposta(RetWS)) +
         vero::rtl::Trim("LastError=" + std::to_string(http.Sock().LastError()) + " " + http.Sock().LastErrorDesc() +
-                        " " + RetWS);
+                        " " + vero::foundation::TrechoResposta(RetWS));
     leitor->HTTPResultCode = status;
   }
   if (erro) std::rethrow_exception(erro);

@@ -100,7 +100,7 @@ bool TBoletoWSSOAP::Enviar() {
   const bool resultado = status >= 200 && status <= 202;
   if (leitor != nullptr) {
     leitor->HTTPResultCode = status;
-    leitor->MsgErro = vero::rtl::Trim("HTTP_Code=" + std::to_string(status) + " " + RetWS);
+    leitor->MsgErro = vero::rtl::Trim("HTTP_Code=" + std::to_string(status) + " " + vero::foundation::TrechoResposta(RetWS));
   }
   DoLog("Retorno Envio: " + std::string(ClassName()), TNivelLog::logSimples);
   DoLog("Código do Envio: " + std::to_string(status), TNivelLog::logSimples);

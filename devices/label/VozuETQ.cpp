@@ -16,6 +16,7 @@
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuBase64.h"
 #include "foundation/text/VozuUtilStrings.h"
+#include "foundation/runtime/ArquivoComum.h"
 
 namespace vero::devices {
 
@@ -354,10 +355,7 @@ void TVozuETQ::CarregarImagem(const std::string& NomeArquivoImagem, std::string&
   std::error_code ec;
   if (!std::filesystem::is_regular_file(NomeArquivoImagem, ec))
     throw vero::rtl::Exception("Arquivo " + NomeArquivoImagem + " não encontrado");
-  std::ifstream in(NomeArquivoImagem, std::ios::binary);
-  std::ostringstream dados;
-  dados << in.rdbuf();
-  CarregarImagem(dados.str(), NomeImagem, Flipped, std::filesystem::path(NomeArquivoImagem).extension().string());
+  CarregarImagem(vero::rtl::LerArquivoComum(NomeArquivoImagem), NomeImagem, Flipped, std::filesystem::path(NomeArquivoImagem).extension().string());
 }
 
 }  // namespace vero::devices

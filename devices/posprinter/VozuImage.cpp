@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <fstream>
 #include <vector>
+#include <sstream>
 
 #include "foundation/qr/DelphiZXingQRCode.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
+#include "foundation/runtime/ArquivoComum.h"
 
 namespace vero::devices {
 
@@ -369,8 +371,7 @@ void LoadPNGFromStream(std::istream& AStream, TBitmap& ABitmap) {
 
 void PictureFileToRasterStr(const std::string& AFileName, int& AWidth, int& AHeight, std::string& ARasterStr,
                             uint8_t LumThreshold) {
-  std::ifstream f(AFileName, std::ios::binary);
-  if (!f) throw vero::rtl::EFOpenError("Cannot open file \"" + AFileName + "\"");
+  std::istringstream f(vero::rtl::LerArquivoComum(AFileName));
   if (IsBMP(f, true)) {
     BMPMonoToRasterStr(f, true, AWidth, AHeight, ARasterStr);
     return;

@@ -11,6 +11,7 @@
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuBase64.h"
 #include "foundation/text/VozuUtilStrings.h"
+#include "foundation/runtime/ArquivoComum.h"
 
 namespace vero::devices {
 
@@ -390,6 +391,8 @@ int32_t TVozuPosPrinter::ModulosQRCode(const std::string& ATexto) const {
 bool TVozuPosPrinter::EhArquivoBMPMonocromatico(const std::string& ArquivoImagem) const {
   const std::string nome = vero::rtl::Trim(ArquivoImagem);
   if (nome.empty()) return false;
+  // A pipe or a device would hold the open; such a name is refused.
+  vero::rtl::VerificarArquivoComum(nome);
   std::ifstream f(nome, std::ios::binary);
   if (!f) return false;
   return IsBMP(f, true);

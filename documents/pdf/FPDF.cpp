@@ -1,4 +1,5 @@
 #include "documents/pdf/FPDF.h"
+#include "foundation/runtime/ArquivoComum.h"
 
 #include <algorithm>
 #include <cctype>
@@ -315,10 +316,11 @@ void TFPDF::Close() {
 
 void TFPDF::SaveToFile(const std::string& AFileName) {
   Close();
-  std::ofstream out(AFileName, std::ios::binary | std::ios::trunc);
-  if (!out) throw rtl::EFCreateError("Cannot create file \"" + AFileName + "\"");
-  out.write(FBuffer.data(), static_cast<std::streamsize>(FBuffer.size()));
-  if (!out) throw rtl::EWriteError("Stream write error");
+  try {
+    rtl::ReplaceFile(AFileName, FBuffer);
+  } catch (const rtl::EFCreateError&) {
+    throw rtl::EFCreateError("Cannot create file \"" + AFileName + "\"");
+  }
 }
 
 void TFPDF::SaveToStream(std::ostream& AStream) {

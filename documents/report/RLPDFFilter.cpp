@@ -10,6 +10,7 @@
 #include "documents/pdf/FPDFExt.h"
 #include "documents/report/raster/ModuloRaster.h"
 #include "foundation/runtime/Modulo.h"
+#include "foundation/runtime/ArquivoComum.h"
 
 // poppler finds the core fonts' substitutes through fontconfig, whose
 // process-wide configuration is never freed: not a leak of ours.
@@ -104,10 +105,11 @@ std::string TRLPDFFilter::Render(const TRLDisplayList& AList) const {
 
 void TRLPDFFilter::FilterPages(const TRLDisplayList& AList) const {
   const std::string bytes = Render(AList);
-  std::ofstream out(FileName, std::ios::binary | std::ios::trunc);
-  if (!out) throw rtl::EFCreateError("Cannot create file \"" + FileName + "\"");
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw rtl::EWriteError("Stream write error");
+  try {
+    rtl::ReplaceFile(FileName, bytes);
+  } catch (const rtl::EFCreateError&) {
+    throw rtl::EFCreateError("Cannot create file \"" + FileName + "\"");
+  }
 }
 
 void TRLPDFFilter::FilterPages(const TRLDisplayList& AList, std::ostream& AStream) const {

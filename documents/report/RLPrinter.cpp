@@ -11,6 +11,7 @@
 
 #include "documents/report/RLPDFFilter.h"
 #include "documents/report/RLReport.h"
+#include "foundation/runtime/ArquivoComum.h"
 
 extern char** environ;
 
@@ -89,10 +90,12 @@ int TRLPrinter::Print(const TRLDisplayList& AList, const std::string& APdf) {
       const int fd = ::mkstemps(pattern.data(), 4);
       if (fd < 0) throw ERLReportError("Erro ao criar o arquivo da visualização");
       ::close(fd);
-      std::ofstream out(pattern, std::ios::binary | std::ios::trunc);
-      out.write(APdf.data(), static_cast<std::streamsize>(APdf.size()));
-      out.close();
-      if (!out) throw ERLReportError("Erro ao gravar o arquivo da visualização");
+      try {
+        rtl::ReplaceFile(pattern, APdf);
+      } catch (const std::exception&) {
+        ::unlink(pattern.c_str());
+        throw ERLReportError("Erro ao gravar o arquivo da visualização");
+      }
       OpenViewer(pattern);
       return 0;
     }

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 
 #include "devices/transport/VozuDevice.h"
 #include "fiscal_printer/drivers/VozuECFDrivers.h"
@@ -21,6 +22,7 @@
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilBase.h"
 #include "foundation/text/VozuUtilStrings.h"
+#include "foundation/runtime/ArquivoComum.h"
 
 namespace vero::fiscal_printer {
 
@@ -257,7 +259,7 @@ void TVozuECFNaoFiscal::AbreArqBuf() {
   const std::string nome = ChangeFileExt(NomeArqINI, ".BUF");
   BufferLinhas.clear();
   if (FileExists(nome)) {
-    std::ifstream in(nome, std::ios::binary);
+    std::istringstream in(vero::rtl::LerArquivoComum(nome));
     std::string linha;
     while (std::getline(in, linha)) {
       if (!linha.empty() && linha.back() == '\r') linha.pop_back();

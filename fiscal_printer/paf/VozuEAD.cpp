@@ -17,6 +17,7 @@
 #include <istream>
 #include <mutex>
 #include <vector>
+#include <sstream>
 
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/IniFile.h"
@@ -26,6 +27,7 @@
 #include "foundation/text/VozuUtilMath.h"
 #include "foundation/text/VozuUtilStrings.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
+#include "foundation/runtime/ArquivoComum.h"
 
 namespace vero::fiscal_printer {
 
@@ -381,8 +383,7 @@ std::string TVozuEAD::CalcularEADArquivo(const std::string& NomeArquivo) {
   const std::string nome = Trim(NomeArquivo);
   if (nome.empty()) throw EVozuEADException("Nome do arquivo não informado!");
   if (!vero::rtl::FileExists(nome)) throw EVozuEADException("Arquivo: " + nome + " não encontrado!");
-  std::ifstream in(vero::rtl::NativePath(nome), std::ios::binary);
-  if (!in) throw vero::rtl::EFOpenError("Unable to open file \"" + nome + "\"");
+  std::istringstream in(vero::rtl::LerArquivoComum(nome));
   return CalcularEAD(in);
 }
 
@@ -416,6 +417,7 @@ std::string TVozuEAD::RemoveEADArquivo(const std::string& NomeArquivo) {
   std::string ead;
   int64_t tamanho = 0;
   {
+    vero::rtl::VerificarArquivoComum(nome);
     std::ifstream in(nome, std::ios::binary);
     if (!in) throw vero::rtl::EFOpenError("Unable to open file \"" + NomeArquivo + "\"");
     ead = LerEAD(in);
@@ -436,8 +438,7 @@ std::string TVozuEAD::AssinarArquivoComEAD(const std::string& NomeArquivo, bool 
 
   std::string ead;
   {
-    std::ifstream in(vero::rtl::NativePath(NomeArquivo), std::ios::binary);
-    if (!in) throw vero::rtl::EFOpenError("Unable to open file \"" + NomeArquivo + "\"");
+    std::istringstream in(vero::rtl::LerArquivoComum(NomeArquivo));
     ead = "EAD" + CalcularEAD(in);
   }
   if (!arquivo.Acrescentar(ead)) throw vero::rtl::EWriteError("Stream write error");

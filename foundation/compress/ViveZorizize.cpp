@@ -208,6 +208,19 @@ std::string DeCompress(std::istream& AStream) {
   return result.str();
 }
 
+std::string DeCompressLimitado(const std::string& ABinaryString, std::size_t ALimite) {
+  std::istringstream stream(ABinaryString);
+  std::stringstream result;
+  if (DetectarTipoCompressao(stream) == TipoCompressaoZip)
+    DescompactarZip(stream, result);
+  else
+    DescompactarStreamFormato(stream, result, ALimite);
+  std::string texto = result.str();
+  if (texto.size() > ALimite)
+    throw ELimiteDescompactacao("Dados descompactados excedem " + std::to_string(ALimite) + " bytes");
+  return texto;
+}
+
 std::string GZipCompress(const std::string& ABinaryString) {
   std::istringstream stream(ABinaryString);
   return GZipCompress(stream);
@@ -290,7 +303,7 @@ void CompactarStreamFormato(std::istream& ASource, std::iostream& ATarget, TComp
   ATarget.seekg(0);
 }
 
-bool DescompactarStreamFormato(std::istream& ASource, std::iostream& ATarget) {
+bool DescompactarStreamFormato(std::istream& ASource, std::iostream& ATarget, std::size_t ALimite) {
   enum class TFraming { Nenhum, GZip, ZLib };
 
   SeekStart(ASource);
@@ -336,8 +349,12 @@ bool DescompactarStreamFormato(std::istream& ASource, std::iostream& ATarget) {
   {
     TDecompressionStream decompressor(ASource, framing != TFraming::Nenhum);
     std::vector<unsigned char> block(kBlockSize);
+    std::size_t total = 0;
     for (;;) {
       std::size_t got = decompressor.Read(block.data(), block.size());
+      total += got;
+      if (total > ALimite)
+        throw ELimiteDescompactacao("Dados descompactados excedem " + std::to_string(ALimite) + " bytes");
       WriteBuffer(ATarget, block.data(), got);
       if (got < kBlockSize) break;
     }

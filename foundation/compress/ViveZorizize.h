@@ -3,6 +3,7 @@
 // the format: gzip, zlib and zip data are told apart by their leading bytes.
 // Every routine that takes a stream reads it from its start.
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -57,6 +58,18 @@ bool DescompactarZip(std::istream& AInput, std::ostream& AOutput);
 // Leaves the target positioned at its start.
 void CompactarStreamFormato(std::istream& ASource, std::iostream& ATarget, TCompressionLevel ALevel, int AFormat);
 // True when the trailer's checksum (and, for gzip, size) match the result.
-bool DescompactarStreamFormato(std::istream& ASource, std::iostream& ATarget);
+// A result growing past ALimite bytes stops with ELimiteDescompactacao.
+bool DescompactarStreamFormato(std::istream& ASource, std::iostream& ATarget, std::size_t ALimite = SIZE_MAX);
+
+// Packed data that unpack to more than the bound given.
+class ELimiteDescompactacao : public EDecompressionError {
+ public:
+  using EDecompressionError::EDecompressionError;
+};
+
+// DeCompress with a bound on the result: a small packed answer may stand
+// for gigabytes. Past ALimite bytes, ELimiteDescompactacao (zlib and gzip
+// stop there; a zip archive is measured once unpacked).
+std::string DeCompressLimitado(const std::string& ABinaryString, std::size_t ALimite);
 
 }  // namespace vero::foundation

@@ -3,9 +3,11 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <sstream>
 
 #include "foundation/gif/Controls.h"
 #include "foundation/gif/Gif.h"
+#include "foundation/runtime/ArquivoComum.h"
 
 namespace vero::foundation {
 
@@ -26,8 +28,7 @@ TGIFImage::~TGIFImage() = default;
 
 std::unique_ptr<TGIFImage> TGIFImage::CreateFromFile(const std::string& fileName, bool& singleFrame,
                                                      TMillisecondClock clock) {
-  std::ifstream file(fileName, std::ios::binary);
-  if (!file) throw vero::rtl::EFOpenError("Unable to open file \"" + fileName + "\"");
+  std::istringstream file(vero::rtl::LerArquivoComum(fileName));
   return CreateFromStream(file, singleFrame, std::move(clock));
 }
 

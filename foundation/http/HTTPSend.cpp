@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -21,6 +22,7 @@
 #include "foundation/crypto/VozuOpenSSLUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
+#include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::foundation {
 
@@ -221,7 +223,15 @@ struct TSlistFree {
   void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 
+std::atomic<size_t> gLimiteResposta{kLimiteRespostaPadrao};
+
 }  // namespace
+
+size_t LimiteResposta() { return gLimiteResposta.load(std::memory_order_relaxed); }
+
+void DefinirLimiteResposta(size_t ALimite) {
+  gLimiteResposta.store(ALimite > 0 ? ALimite : kLimiteRespostaPadrao, std::memory_order_relaxed);
+}
 
 std::string_view HookSocketReasonName(THookSocketReason AReason) {
   for (const auto& info : kHookSocketReasons)
@@ -291,6 +301,11 @@ struct THTTPSend::Impl {
   std::string lastScheme = "http";
   // The bundle libcurl verifies servers against when no other is set.
   std::string defaultCAInfo;
+  // Body bytes of the running exchange, their bound, and their beginning
+  // (for the message when the bound is passed).
+  size_t recebidos = 0;
+  std::string inicio;
+  size_t limite = kLimiteRespostaPadrao;
 
   // Runs a hook; the first exception is kept and stops the exchange.
   template <typename F>
@@ -310,8 +325,20 @@ struct THTTPSend::Impl {
   static size_t OnWrite(char* AData, size_t ASize, size_t ACount, void* AUser) {
     auto* self = static_cast<Impl*>(AUser);
     if (self->pending) return 0;
-    self->owner.OutputStream().write(AData, static_cast<std::streamsize>(ASize * ACount));
-    return ASize * ACount;
+    const size_t n = ASize * ACount;
+    // A body over the bound is not taken on: its beginning is quoted and
+    // the rest never kept.
+    if (self->inicio.size() < kTamanhoTrechoResposta)
+      self->inicio.append(AData, std::min(n, kTamanhoTrechoResposta - self->inicio.size()));
+    if (n > self->limite - std::min(self->recebidos, self->limite)) {
+      self->pending = std::make_exception_ptr(
+          ERespostaGrandeDemais("Resposta do servidor excede o tamanho máximo de " + std::to_string(self->limite) +
+                                " bytes (TamanhoMaximoResposta): " + TrechoResposta(self->inicio, 200)));
+      return 0;
+    }
+    self->recebidos += n;
+    self->owner.OutputStream().write(AData, static_cast<std::streamsize>(n));
+    return n;
   }
 
   static size_t OnHeader(char* AData, size_t ASize, size_t ACount, void* AUser) {
@@ -446,6 +473,9 @@ bool THTTPSend::HTTPMethod(const std::string& AMethod, const std::string& AURL) 
   OutputStream().clear();
   impl.pending = nullptr;
   impl.errorBuffer[0] = '\0';
+  impl.recebidos = 0;
+  impl.inicio.clear();
+  impl.limite = fLimiteResposta > 0 ? fLimiteResposta : vero::foundation::LimiteResposta();
 
   std::string url = Trim(AURL);
   if (url.compare(0, 2, "//") == 0) url = impl.lastScheme + ":" + url;
@@ -535,6 +565,9 @@ bool THTTPSend::HTTPMethod(const std::string& AMethod, const std::string& AURL) 
   if (impl.pending) {
     std::exception_ptr pending = impl.pending;
     impl.pending = nullptr;
+    // Nothing of a broken-off answer stays to be read or saved.
+    OutputStream().str(std::string());
+    OutputStream().clear();
     std::rethrow_exception(pending);
   }
 

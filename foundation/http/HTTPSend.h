@@ -7,6 +7,7 @@
 //
 // libcurl and OpenSSL stay in the .cpp.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,6 +32,26 @@ std::string_view HookSocketReasonName(THookSocketReason AReason);
 
 // A client certificate or key that cannot be read, or a wrong password.
 class ESSLError : public vero::rtl::Exception {
+ public:
+  using vero::rtl::Exception::Exception;
+};
+
+// Bytes of one answer body a client takes at most when it is given no bound
+// of its own: 32 MiB. The largest answers the services send are batches of
+// documents: a distribution of 50 notes, each packed and in Base64 (a note
+// of 69 KB takes 10 KB so), is about 0.5 MB, and 5 MB with notes ten times
+// that size. The bound leaves room many times over and still keeps a server
+// that sends without end from taking the program's memory.
+inline constexpr size_t kLimiteRespostaPadrao = size_t{32} << 20;
+
+// The process-wide bound of the clients that have none of their own (the
+// program sets it from its configuration); 0 sets the default.
+size_t LimiteResposta();
+void DefinirLimiteResposta(size_t ALimite);
+
+// An answer cut off at the bound. Its text names the bound and quotes the
+// answer's beginning, never more.
+class ERespostaGrandeDemais : public vero::rtl::Exception {
  public:
   using vero::rtl::Exception::Exception;
 };
@@ -162,6 +183,12 @@ class THTTPSend {
   THttpHeader& ResponseHeaders() { return fResponseHeaders; }
   const THttpHeader& ResponseHeaders() const { return fResponseHeaders; }
 
+  // Bytes of an answer body taken at most; 0 (the default): LimiteResposta().
+  // A longer answer stops the exchange, empties the stream and raises
+  // ERespostaGrandeDemais from HTTPMethod.
+  size_t LimiteResposta() const { return fLimiteResposta; }
+  void SetLimiteResposta(size_t AValue) { fLimiteResposta = AValue; }
+
   // Where answer bodies go; emptied at the start of each exchange. Without
   // one attached, an own stream is used.
   std::stringstream& OutputStream() { return fOutputStream != nullptr ? *fOutputStream : fOwnStream; }
@@ -190,6 +217,7 @@ class THTTPSend {
   std::string fUserName, fPassword;
   std::string fProxyHost, fProxyPort, fProxyUser, fProxyPass, fProxyExcecoes;
   int32_t fTimeout = 90000;
+  size_t fLimiteResposta = 0;
   int fResultCode = 0;
   std::string fResultString;
   THttpHeader fResponseHeaders;

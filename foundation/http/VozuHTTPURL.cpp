@@ -109,13 +109,13 @@ std::string StreamToAnsiString(std::istream& AStream) {
   return std::string(std::istreambuf_iterator<char>(AStream), std::istreambuf_iterator<char>());
 }
 
-std::string DecompressStream(std::istream& AStream) {
+std::string DecompressStream(std::istream& AStream, std::size_t ALimite) {
   std::string content = StreamToAnsiString(AStream);
   // The signature test needs four bytes; a shorter body cannot be packed.
   if (content.size() < 4) return content;
   std::istringstream probe(content);
   if (DetectarTipoCompressao(probe) == TipoCompressaoNenhum) return content;
-  return UnZip(content);
+  return DeCompressLimitado(content, ALimite);
 }
 
 }  // namespace vero::foundation

@@ -4,6 +4,8 @@
 // list, the URL-element percent-encoding and the relative-address rules
 // used to follow redirections.
 
+#include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <set>
 #include <string>
@@ -49,7 +51,8 @@ bool IsContentCompressed(const vero::rtl::TStringList& AHeaders);
 // The whole stream from its start.
 std::string StreamToAnsiString(std::istream& AStream);
 // The content unpacked when it starts with a gzip, zlib or zip signature;
-// otherwise as it is.
-std::string DecompressStream(std::istream& AStream);
+// otherwise as it is. Unpacking past ALimite bytes raises the compression
+// layer's ELimiteDescompactacao.
+std::string DecompressStream(std::istream& AStream, std::size_t ALimite = SIZE_MAX);
 
 }  // namespace vero::foundation

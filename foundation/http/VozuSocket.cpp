@@ -1,5 +1,6 @@
 #include "foundation/http/VozuSocket.h"
 
+#include "foundation/compress/ViveZorizize.h"
 #include "foundation/crypto/VozuOpenSSLUtils.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
@@ -265,7 +266,15 @@ void TVozuHTTP::HTTPMethod(const std::string& AMethod, const std::string& AURL) 
 
   if (IsContentCompressed(http.ResponseHeaders())) {
     RegistrarLog("    Decompress Content", 3);
-    fRespHTTP = DecompressStream(http.OutputStream());
+    // The bound holds for what the answer unpacks to as well.
+    const size_t limite = http.LimiteResposta() > 0 ? http.LimiteResposta() : LimiteResposta();
+    try {
+      fRespHTTP = DecompressStream(http.OutputStream(), limite);
+    } catch (const ELimiteDescompactacao&) {
+      http.OutputStream().str(std::string());
+      throw ERespostaGrandeDemais("Resposta do servidor excede o tamanho máximo de " + std::to_string(limite) +
+                                  " bytes (TamanhoMaximoResposta) ao ser descompactada");
+    }
   } else {
     fRespHTTP = StreamToAnsiString(http.OutputStream());
   }

@@ -29,4 +29,12 @@ std::string LerArquivoComum(const std::string& nome);
 void VerificarArquivoComum(const std::string& nome, size_t limite);
 void VerificarArquivoComum(const std::string& nome);
 
+// Every file written whole goes through here: the bytes go to a new file
+// beside the name, reach the disk, and the new file is renamed over the
+// name. A link standing at the name is replaced, not followed; a crash
+// leaves the old file or the new one, never part of one. An existing
+// regular file keeps its mode; a folder, device or pipe at the name is
+// refused. EFCreateError or EWriteError on failure, the old file untouched. (Also declared by IniFile.h, its first user.)
+void ReplaceFile(const std::string& fileName, const std::string& data);
+
 }  // namespace vero::rtl

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/runtime/Aparado.h"
+#include "foundation/runtime/ArquivoComum.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/NomeSemCaixa.h"
 #include "foundation/runtime/SysUtils.h"
@@ -24,44 +25,6 @@ bool IsComment(std::string_view s) { return !s.empty() && s[0] == ';'; }
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
-
-// Writes data to a new file beside fileName and renames it over fileName,
-// so that a failure never leaves a half-written INI behind.
-void ReplaceFile(const std::string& fileName, const std::string& data) {
-  static std::atomic<unsigned> counter{0};
-  const std::string target = NativePath(fileName);
-  const std::string temp =
-      target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
-  const std::string createError = Format("Unable to create file \"%s\"", {fileName});
-  // 0666 lets the umask decide, as for any new file; an existing file keeps its mode.
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) throw EFCreateError(createError);
-  auto fail = [&](auto error) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    throw error;
-  };
-  struct stat st {};
-  if (::stat(target.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t put = ::write(fd, data.data() + done, data.size() - done);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      fail(EWriteError("Stream write error"));
-    }
-    done += static_cast<size_t>(put);
-  }
-  if (::fsync(fd) != 0) fail(EWriteError("Stream write error"));
-  if (::close(fd) != 0) {
-    ::unlink(temp.c_str());
-    throw EWriteError("Stream write error");
-  }
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    throw EFCreateError(createError);
-  }
-}
 
 // ---- TCustomIniFile ----
 

@@ -383,20 +383,7 @@ void TStringList::LoadFromFile(const std::string& fileName) {
 }
 
 void TStringList::SaveToFile(const std::string& fileName) const {
-  int fd = ::open(NativePath(fileName).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) throw EFCreateError(Format("Unable to create file \"%s\"", {fileName}));
-  const std::string data = (writeBOM_ ? std::string(kUtf8Bom) : std::string()) + Text();
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t put = ::write(fd, data.data() + done, data.size() - done);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      throw EWriteError("Stream write error");
-    }
-    done += static_cast<size_t>(put);
-  }
-  if (::close(fd) != 0) throw EWriteError("Stream write error");
+  ReplaceFile(fileName, (writeBOM_ ? std::string(kUtf8Bom) : std::string()) + Text());
 }
 
 }  // namespace vero::rtl

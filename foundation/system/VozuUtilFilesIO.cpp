@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -125,9 +126,24 @@ void GravarTextoArquivo(std::string_view ArqTXT, std::string_view ABinaryString,
     std::string dir = ExtractFileDir(path);
     if (!dir.empty() && !DirectoryExists(dir)) ForceDirectories(dir);
   }
-  int flags = O_WRONLY | O_CREAT | O_CLOEXEC;
-  flags |= (AppendIfExists && exists) ? O_APPEND : O_TRUNC;
-  int fd = ::open(path.c_str(), flags, 0666);
+  // A file written whole replaces the name; only an append, or a device or
+  // pipe the name stands for, is opened and written into.
+  struct stat st {};
+  const bool especial = ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+  if (!(AppendIfExists && exists) && !especial) {
+    std::string dados(ABinaryString);
+    if (AddLineBreak) dados += "\r\n";
+    try {
+      ReplaceFile(path, dados);
+    } catch (const EWriteError&) {
+      throw;
+    } catch (const std::exception&) {
+      throw EFCreateError("Unable to create file \"" + std::string(ArqTXT) + "\"");
+    }
+    return;
+  }
+  const int modo = AppendIfExists && exists ? O_APPEND : O_TRUNC;
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | modo, 0666);
   if (fd < 0) throw EFCreateError("Unable to create file \"" + std::string(ArqTXT) + "\"");
   try {
     EscreverComTrava(fd, ABinaryString, AddLineBreak);
@@ -311,10 +327,16 @@ void AnexarLinhaLog(std::string_view ArqTXT, std::string_view ABinaryString, boo
 }
 
 bool CopiarArquivo(std::string_view ArqOrigem, std::string_view ArqDestino, bool NaoSobrescrever) {
-  std::error_code ec;
-  auto opt = NaoSobrescrever ? std::filesystem::copy_options::none
-                             : std::filesystem::copy_options::overwrite_existing;
-  return std::filesystem::copy_file(NativePath(ArqOrigem), NativePath(ArqDestino), opt, ec) && !ec;
+  // Through the whole-file writer: a link at the destination is replaced,
+  // not written through.
+  struct stat st {};
+  if (NaoSobrescrever && ::lstat(NativePath(ArqDestino).c_str(), &st) == 0) return false;
+  try {
+    ReplaceFile(std::string(ArqDestino), LerArquivoComum(std::string(ArqOrigem), SIZE_MAX));
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
 }
 
 void ApagarArquivoComEspera(std::string_view ANomeArquivo, uint32_t ATimeOutMs) {

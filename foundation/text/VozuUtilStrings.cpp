@@ -642,4 +642,12 @@ void SepararTextoEmLista(std::string_view AText, std::vector<std::string>& AStri
   AStringList = SplitDelimited(AText, ADelimiter, AQuoteChar, true);
 }
 
+std::string TrechoResposta(std::string_view AResposta, size_t AMaximo) {
+  if (AResposta.size() <= AMaximo) return std::string(AResposta);
+  size_t fim = AMaximo;
+  while (fim > 0 && (static_cast<unsigned char>(AResposta[fim]) & 0xC0) == 0x80) --fim;
+  return std::string(AResposta.substr(0, fim)) + "... (" + std::to_string(AResposta.size() - fim) +
+         " bytes omitidos)";
+}
+
 }  // namespace vero::foundation

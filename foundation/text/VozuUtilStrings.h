@@ -120,6 +120,12 @@ char AcharSeparador(std::string_view AText, std::string_view Candidatos = "");
 // List of the form "|item|item|...".
 bool ContemItemDaLista(std::string_view AText, std::string_view AList);
 
+// Characters of a server's answer that messages and logs quote at most.
+inline constexpr std::size_t kTamanhoTrechoResposta = 400;
+// The answer as messages and logs quote it: whole when short, else its
+// beginning (not cut inside a UTF-8 sequence) and how much was left out.
+std::string TrechoResposta(std::string_view AResposta, std::size_t AMaximo = kTamanhoTrechoResposta);
+
 // ---- lines and splitting ----
 
 // Hard wrap at Colunas bytes; lines end in LF.

@@ -12,6 +12,7 @@
 #include "documents/nfe/VozuNFe.h"
 #include "devices/posprinter/VozuPosPrinter.h"
 #include "documents/sat/VozuSAT.h"
+#include "foundation/http/HTTPSend.h"
 #include "foundation/runtime/ArquivoComum.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
@@ -126,6 +127,8 @@ void TFrmVeroRevaruz::CarregarPaginas(bool ConfigurarCanais) {
 
   // Every reader of a file named from outside keeps to the configured size.
   vero::rtl::DefinirLimiteArquivoComum(TamanhoMaximoArquivo(FConfig->VeroRevaruz));
+  // And every web service's answer to its own.
+  vero::foundation::DefinirLimiteResposta(TamanhoMaximoResposta(FConfig->VeroRevaruz));
 
   // 3. Password marker: the password itself never comes back to the page.
   FHashSenha = vero::rtl::StrToIntDef(vero::rtl::Trim(FConfig->VeroRevaruz.HashSenha), -1);

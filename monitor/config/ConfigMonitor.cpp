@@ -41,6 +41,7 @@ constexpr TChaveConfig kVeroRevaruz[] = {
     {"VeroRevaruz", "TCP_TempoOcioso", Inteiro, 0, VERO_CAMPO_CONFIG(VeroRevaruz.TCP_TempoOcioso)},
     {"VeroRevaruz", "TamanhoMaximoComando", Inteiro, 33554432, VERO_CAMPO_CONFIG(VeroRevaruz.TamanhoMaximoComando)},
     {"VeroRevaruz", "TamanhoMaximoArquivo", Inteiro, 33554432, VERO_CAMPO_CONFIG(VeroRevaruz.TamanhoMaximoArquivo)},
+    {"VeroRevaruz", "TamanhoMaximoResposta", Inteiro, 33554432, VERO_CAMPO_CONFIG(VeroRevaruz.TamanhoMaximoResposta)},
     {"VeroRevaruz", "Pastas_Permitidas", Texto, "", VERO_CAMPO_CONFIG(VeroRevaruz.Pastas_Permitidas)},
 };
 
@@ -175,6 +176,11 @@ constexpr TChaveConfig kPosPrinter[] = {
 size_t TamanhoMaximoArquivo(const TVeroRevaruzConfig& config) {
   return config.TamanhoMaximoArquivo > 0 ? static_cast<size_t>(config.TamanhoMaximoArquivo)
                                          : kTamanhoMaximoArquivoPadrao;
+}
+
+size_t TamanhoMaximoResposta(const TVeroRevaruzConfig& config) {
+  return config.TamanhoMaximoResposta > 0 ? static_cast<size_t>(config.TamanhoMaximoResposta)
+                                          : kTamanhoMaximoRespostaPadrao;
 }
 
 TTabelaChaves ChavesVeroRevaruz() { return kVeroRevaruz; }

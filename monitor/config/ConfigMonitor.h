@@ -57,6 +57,8 @@ struct TVeroRevaruzConfig {
   int32_t TamanhoMaximoComando = 0;
   // Bytes a file command reads at most.
   int32_t TamanhoMaximoArquivo = 0;
+  // Bytes of a web service's answer taken at most.
+  int32_t TamanhoMaximoResposta = 0;
 };
 
 // Section "ECF": fiscal printer.
@@ -212,6 +214,10 @@ struct TPosPrinterConfig {
 // when the file holds no positive value.
 inline constexpr size_t kTamanhoMaximoArquivoPadrao = vero::rtl::kLimiteArquivoComumPadrao;
 size_t TamanhoMaximoArquivo(const TVeroRevaruzConfig& config);
+// Bytes of a web service's answer taken at most: TamanhoMaximoResposta, or
+// 32 MiB when the file holds no positive value.
+inline constexpr size_t kTamanhoMaximoRespostaPadrao = size_t{32} << 20;
+size_t TamanhoMaximoResposta(const TVeroRevaruzConfig& config);
 
 // The key tables of these groups, keys in the order they are written.
 TTabelaChaves ChavesVeroRevaruz();

@@ -11,6 +11,7 @@
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
 #include "monitor/ecf/MetodoECF.h"
+#include "foundation/runtime/ArquivoComum.h"
 
 namespace vero::monitor::ecf {
 
@@ -23,27 +24,21 @@ namespace {
 
 constexpr TVozuECFTipoDocumentoSet kTodos = DocSet(TVozuECFTipoDocumento::docTodos);
 
+// Through the guarded reader: a regular file within TamanhoMaximoArquivo.
 std::string LerTexto(const std::string& nome) {
-  std::ifstream in(nome, std::ios::binary);
-  if (!in) throw Exception("Erro ao ler o arquivo " + nome);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  try {
+    return vero::rtl::LerArquivoComum(nome);
+  } catch (const vero::rtl::EFOpenError&) {
+    throw Exception("Erro ao ler o arquivo " + nome);
+  }
 }
 
 // Beside the old one, then renamed over it: a failed write leaves the file
 // as it was.
 void RegravarTexto(const std::string& nome, const std::string& texto) {
-  const std::string temp = nome + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << texto;
-    out.flush();
-    if (!out) {
-      std::remove(temp.c_str());
-      throw Exception("Erro ao gravar o arquivo " + nome);
-    }
-  }
-  if (std::rename(temp.c_str(), nome.c_str()) != 0) {
-    std::remove(temp.c_str());
+  try {
+    vero::rtl::ReplaceFile(nome, texto);
+  } catch (const std::exception&) {
     throw Exception("Erro ao gravar o arquivo " + nome);
   }
 }

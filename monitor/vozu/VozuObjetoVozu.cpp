@@ -65,13 +65,7 @@ class TMetodoVozu : public TVozuMetodo {
 std::string Agora(std::string_view formato) { return vero::rtl::FormatDateTime(formato, vero::rtl::Now()); }
 
 // Writes the bytes, replacing the file (an empty content too).
-void GravarBytes(const std::string& arquivo, const std::string& bytes) {
-  std::ofstream saida(vero::rtl::NativePath(arquivo), std::ios::binary | std::ios::trunc);
-  if (!saida) throw vero::rtl::EFCreateError("Unable to create file \"" + arquivo + "\"");
-  saida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  saida.close();
-  if (!saida) throw vero::rtl::EWriteError("Stream write error");
-}
+void GravarBytes(const std::string& arquivo, const std::string& bytes) { vero::rtl::ReplaceFile(arquivo, bytes); }
 
 // ---- the command classes ----
 

@@ -10,6 +10,7 @@
 #include "foundation/text/VozuUtilStrings.h"
 #include "foundation/validation/VozuValidador.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
+#include "foundation/runtime/ArquivoComum.h"
 
 namespace vero::services {
 
@@ -60,8 +61,7 @@ void TZevoDavoraduVUZ::LerParams() {
   const std::string arquivo = IniServicos();
   std::string texto;
   if (!arquivo.empty() && vero::rtl::FileExists(arquivo)) {
-    std::ifstream in(arquivo, std::ios::binary);
-    texto = Trim(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    texto = Trim(vero::rtl::LerArquivoComum(arquivo));
   } else {
     texto = ServicosCPFInterno();
   }

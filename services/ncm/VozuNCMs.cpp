@@ -14,6 +14,7 @@
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilStrings.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
+#include "foundation/runtime/ArquivoComum.h"
 
 namespace vero::services {
 
@@ -196,9 +197,7 @@ std::string TVozuNCMs::CarregarCache() {
   LimparListas();
   const std::string arquivo = GetCacheArquivo();
   if (arquivo.empty() || !vero::rtl::FileExists(arquivo)) return {};
-  std::ifstream in(arquivo, std::ios::binary);
-  const std::string texto{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  in.close();
+  const std::string texto = vero::rtl::LerArquivoComum(arquivo);
   const json j = Ler(texto, *this);
   const vero::rtl::TDateTime dataCache = Data(Texto(j, "DataCache"));
   if (CacheDiasValidade > 0 &&

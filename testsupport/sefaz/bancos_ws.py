@@ -344,6 +344,9 @@ def roteiro(tratador, esc, digesto, rota):
 def tratar(tratador):
     """Reads, checks, records and answers one request under PREFIXO."""
     corpo = ler_corpo(tratador)
+    # The server's endless and huge answers ("bancos" in falhas.json).
+    if tratador.responder_sem_limite(tratador.falha_do_servico("bancos"), "application/json"):
+        return
     tipo = tratador.headers.get("Content-Type", "")
     esc, digesto = cenario()
     rota = tratador.path[len(PREFIXO):].split("/", 1)[0].split("?", 1)[0]

@@ -27,7 +27,9 @@ service and EFD-Reinf's routes, answers that are not the service's message: "vaz
 with an empty body), "html503" (200 with a proxy's "503 Service Unavailable" HTML page),
 "naoXml" (200 with plain text), "outroElemento" (200 with a SOAP envelope holding another
 operation's result) and "redirecionar" (302 to file:///etc/passwd, no body),
-"envelope" (the answer
+"semFim" (an answer of status 200 whose body never ends: no length announced, the same
+text sent until the client goes away), "grande" (a body of "bytes" bytes, 100 MB unless said,
+its length announced; also under the keys "nfse" and "bancos" for those routes), "envelope" (the answer
 in the envelope form named by "forma", as other server stacks and pretty-printing proxies
 write it: see FORMAS_ENVELOPE), "docZipDanificado" (a distribution answer whose document of
 NSU "nsu" is damaged as "forma" says: "naoGzip", "gzipTruncado" or "base64Invalido"; the
@@ -678,6 +680,8 @@ class Tratador(http.server.BaseHTTPRequestHandler):
         self.connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
 
     def responder(self, codigo, corpo, tipo="application/soap+xml; charset=utf-8"):
+        if self.responder_sem_limite(getattr(PEDIDO, "falha", {}), tipo):
+            return
         try:
             self.send_response(codigo)
             self.send_header("Content-Type", tipo)
@@ -710,9 +714,36 @@ class Tratador(http.server.BaseHTTPRequestHandler):
             return False
         return True
 
+    def responder_sem_limite(self, falha, tipo="text/xml; charset=utf-8"):
+        """The endless and the huge answers; True when the fault was one of them."""
+        modo = falha.get("modo", "")
+        if modo not in ("semFim", "grande"):
+            return False
+        tamanho = int(falha.get("bytes", 100 << 20)) if modo == "grande" else 0
+        bloco = b"<lixo>" + b"x" * 65000 + b"</lixo>"
+        try:
+            self.send_response(200)
+            self.send_header("Content-Type", tipo)
+            if tamanho:
+                self.send_header("Content-Length", str(tamanho))
+            else:
+                self.send_header("Connection", "close")
+            self.end_headers()
+            enviados = 0
+            while not tamanho or enviados < tamanho:
+                pedaco = bloco if not tamanho else bloco[:tamanho - enviados]
+                self.wfile.write(pedaco)
+                enviados += len(pedaco)
+        except (BrokenPipeError, ConnectionResetError, ssl.SSLError, OSError):
+            pass
+        self.close_connection = True
+        return True
+
     def eco_nfse(self):
         tamanho = int(self.headers.get("Content-Length", "0") or "0")
         corpo = self.rfile.read(tamanho) if tamanho else b""
+        if self.responder_sem_limite(self.falha_do_servico("nfse")):
+            return
         for prefixo, tratar in ROTAS_NFSE:
             if self.path.startswith(prefixo):
                 try:
@@ -795,6 +826,7 @@ class Tratador(http.server.BaseHTTPRequestHandler):
         self.responder(codigo, resposta, tipo)
 
     def do_GET(self):
+        PEDIDO.falha = {}
         nome = REINF.rota(self.command, self.path)
         if nome:
             self.reinf(nome)
@@ -817,6 +849,7 @@ class Tratador(http.server.BaseHTTPRequestHandler):
         self.do_GET()
 
     def do_POST(self):
+        PEDIDO.falha = {}
         nome = REINF.rota(self.command, self.path)
         if nome:
             self.reinf(nome)

@@ -4,8 +4,10 @@
 // export decoded, and the errors that end a job before any file.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -459,12 +461,23 @@ TEST_F(ImpressoraRelatorio, LogoDoBancoPeloManipulador) {
 TEST_F(ImpressoraRelatorio, FalhaDeGravacaoPreservaOAnterior) {
   NovoTitulo();
   caixa.Write("boleto.pdf", "documento anterior");
-  std::filesystem::create_directories(caixa.Path("boleto.pdf.tmp"));  // where the new one would be written
-  EXPECT_NE(Erro([&] { impressora.GerarPDF(); }), "(sem erro)");
+  // The write itself fails, as on a full disk: no file of this process may
+  // grow past 100 bytes for the while.
+  struct rlimit antes {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+  const auto sinal = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit pequeno = antes;
+  pequeno.rlim_cur = 100;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &pequeno), 0);
+  const std::string erro = Erro([&] { impressora.GerarPDF(); });
+  ::setrlimit(RLIMIT_FSIZE, &antes);
+  ::signal(SIGXFSZ, sinal);
+  EXPECT_NE(erro, "(sem erro)");
   EXPECT_EQ(Ler(caixa.Path("boleto.pdf")), "documento anterior");
-  std::filesystem::remove(caixa.Path("boleto.pdf.tmp"));
   EXPECT_TRUE(Juiz(impressora.GerarPDF()).Integro());
-  EXPECT_FALSE(std::filesystem::exists(caixa.Path("boleto.pdf.tmp")));
+  // Nothing of the failed write is left beside it.
+  for (const auto& f : std::filesystem::directory_iterator(caixa.Dir()))
+    EXPECT_EQ(f.path().filename().string().find("boleto.pdf.tmp"), std::string::npos) << f.path();
 }
 
 TEST_F(ImpressoraRelatorio, ErrosDaBase) {

@@ -380,7 +380,7 @@ int32_t TBoletoW_Kobana::ObterIdBoleto() {
     throw vero::rtl::Exception("Não foi possível validar o JSON de retorno para o método chamado: URL=" + fUltimaURL +
                                " ?Requisição=" + MetodoHTTPToStr(MetodoHTTP) +
                                " ?Headers:" + MascararCabecalhos(HTTPSend().Headers().Text()) +
-                               "?BodyEnvio:" + DadosMsg + "?JSONRetornado:" + RetWS);
+                               "?BodyEnvio:" + DadosMsg + "?JSONRetornado:" + vero::foundation::TrechoResposta(RetWS));
   }
   if (lista->Count() == 0 || !lista->ItemAsJSONObject(0)->HasValue("id"))
     throw vero::rtl::Exception("Não foi possível encontrar o ID do boleto");

@@ -249,7 +249,7 @@ void TDFeWebService::FinalizarServico() {}
 void TDFeWebService::VerificarSemResposta() {
   if (!RetWS.empty()) return;
   std::string texto = "Erro ao obter resposta do webservice.";
-  if (!RetornoWS.empty()) texto += "\r\n" + RetornoWS;
+  if (!RetornoWS.empty()) texto += "\r\n" + vero::foundation::TrechoResposta(RetornoWS);
   throw EVozuDFeException(CreateTexto, texto);
 }
 

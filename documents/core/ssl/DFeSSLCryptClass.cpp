@@ -107,9 +107,7 @@ void TDFeSSLCryptClass::CarregarCertificadoDeURLPFX() {
     throw EVozuDFeException(Format("CNPJ do Certificado obtido de %s é diferente do CNPJ atual", {url}));
 
   if (!arquivo.empty()) {
-    vero::rtl::DeleteFile(arquivo);
-    std::ofstream out(vero::rtl::NativePath(arquivo), std::ios::binary | std::ios::trunc);
-    out.write(baixado.data(), static_cast<std::streamsize>(baixado.size()));
+    vero::rtl::ReplaceFile(arquivo, baixado);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "documents/core/xml/VozuDFeException.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents {
 
@@ -86,7 +87,8 @@ std::string TDFeSSLHttpClass::Enviar(const std::string& AConteudoXML, const std:
   } catch (const std::exception&) {
     throw EVozuDFeException(CreateTexto, vero::rtl::Format("Erro Interno: %d\r\nErro HTTP: %d\r\nURL: %s",
                                                            {InternalErrorCode, HTTPResultCode, AURL}) +
-                                             "\r\n" + ObterUltimoErro() + "\r\n" + resultado);
+                                             "\r\n" + ObterUltimoErro() + "\r\n" +
+                                             vero::foundation::TrechoResposta(resultado));
   }
   return resultado;
 }

@@ -14,6 +14,7 @@
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
+#include "foundation/text/VozuUtilStrings.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
 namespace vero::documents::esocial::webservices {
@@ -171,7 +172,7 @@ void TeSocialWebService::RespostaRecebida(bool ALido) {
   fComponente.TransmissaoEventos(RetWS, fChamada.EventoRetorno);
   if (!ALido)
     throw EVozuDFeException(CreateTexto, std::string("Resposta do webservice sem o elemento ") + fChamada.Raiz + ": " +
-                                             (RetWS.empty() ? RetornoWS : RetWS));
+                                             vero::foundation::TrechoResposta(RetWS.empty() ? RetornoWS : RetWS));
 }
 
 std::string TeSocialWebService::LinhasAmbiente() {

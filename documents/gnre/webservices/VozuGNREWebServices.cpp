@@ -17,6 +17,7 @@
 #include "foundation/text/VozuUtilBase.h"
 #include "foundation/text/VozuUtilStrings.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
+#include "foundation/runtime/ArquivoComum.h"
 
 namespace vero::documents::gnre {
 
@@ -61,9 +62,11 @@ vero::rtl::TDateTime DataVencimento(const std::string& ATexto) {
 std::string Ambiente(TTipoAmbienteWS AAmbiente) { return VozuDFeConversao::TipoAmbienteToStr(AAmbiente); }
 
 void GravarBinario(const std::filesystem::path& ACaminho, const std::string& ADados) {
-  std::ofstream f(ACaminho, std::ios::binary | std::ios::trunc);
-  f.write(ADados.data(), static_cast<std::streamsize>(ADados.size()));
-  if (!f) throw EVozuDFeException(CreateTexto, "Erro ao gravar o arquivo: " + ACaminho.string());
+  try {
+    vero::rtl::ReplaceFile(ACaminho.string(), ADados);
+  } catch (const std::exception&) {
+    throw EVozuDFeException(CreateTexto, "Erro ao gravar o arquivo: " + ACaminho.string());
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "documents/nfse/VozuNFSeX.h"
 #include "foundation/compress/ViveZorizize.h"
 #include "foundation/dates/TimeZoneConf.h"
+#include "foundation/runtime/ArquivoComum.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuBase64.h"
@@ -520,9 +521,11 @@ std::string Gravar(TVozuNFSeX& c, const std::string& pasta, const std::string& n
   if (!vero::rtl::DirectoryExists(dir) && !vero::rtl::ForceDirectories(dir))
     throw EVozuDFeException("Não foi possível criar a pasta " + dir);
   // Bytes as they are: a signed document must stay as signed.
-  std::ofstream f(dir + nome, std::ios::binary | std::ios::trunc);
-  f.write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
-  if (!f) throw EVozuDFeException("Erro ao salvar " + dir + nome);
+  try {
+    vero::rtl::ReplaceFile(dir + nome, conteudo);
+  } catch (const std::exception&) {
+    throw EVozuDFeException("Erro ao salvar " + dir + nome);
+  }
   return dir + nome;
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/runtime/ArquivoComum.h"
 
 namespace vero::documents::sat {
 
@@ -124,9 +125,11 @@ void TVozuSATExtratoFortes::GerarRelatorio() {
   // Refuses a file outside the PDF folder and makes the missing folders.
   TDFeReportFortes::AjustarFiltroPDF(form->RLPDFFilter1, *this, nome);
   if (html) {
-    std::ofstream out(form->RLPDFFilter1.FileName, std::ios::binary | std::ios::trunc);
-    out << paginas.ToHTML();
-    if (!out.flush()) throw vero::rtl::Exception("Erro ao gravar o arquivo " + form->RLPDFFilter1.FileName);
+    try {
+      vero::rtl::ReplaceFile(form->RLPDFFilter1.FileName, paginas.ToHTML());
+    } catch (const std::exception&) {
+      throw vero::rtl::Exception("Erro ao gravar o arquivo " + form->RLPDFFilter1.FileName);
+    }
   } else {
     form->RLPDFFilter1.FilterPages(paginas);
   }

@@ -13,7 +13,10 @@ listener, method, target, raw header lines, body (latin-1) and the client
 certificate's CN. The answer comes from WORKDIR/routes.json, read for every
 request (bodies are sent in UTF-8): {"/path": {"status": 302, "reason": "Found", "headers": ["Location:
 /x"], "body": "...", "gzip": false, "sleep": 0, "body_is_cn": false}}.
-Unknown paths answer 200 "ok".
+Unknown paths answer 200 "ok". A route with "endless": true sends its
+headers without a length and then its body over and over until the client
+goes away; "size": n sends a body of n bytes (the body repeated), with its
+length announced.
 """
 
 import gzip
@@ -106,6 +109,9 @@ class Handler(socketserver.BaseRequestHandler):
         status = route.get("status", 200)
         reason = route.get("reason", "OK")
         payload = (cn if route.get("body_is_cn") else route.get("body", "ok")).encode("utf-8")
+        if route.get("endless") or route.get("size"):
+            self.send_repeated(conn, status, reason, route, payload or b"x")
+            return False
         if route.get("gzip"):
             payload = gzip.compress(payload)
         out = ["HTTP/1.1 %d %s" % (status, reason)]
@@ -113,6 +119,23 @@ class Handler(socketserver.BaseRequestHandler):
         out.append("Content-Length: %d" % len(payload))
         conn.sendall(("\r\n".join(out) + "\r\n\r\n").encode("latin-1") + (payload if method != "HEAD" else b""))
         return True
+
+
+    def send_repeated(self, conn, status, reason, route, piece):
+        out = ["HTTP/1.1 %d %s" % (status, reason)]
+        out += route.get("headers", ["Content-Type: text/plain"])
+        size = int(route.get("size", 0))
+        out.append("Content-Length: %d" % size if size else "Connection: close")
+        conn.sendall(("\r\n".join(out) + "\r\n\r\n").encode("latin-1"))
+        block = piece * max(1, 65536 // len(piece))
+        sent = 0
+        try:
+            while not size or sent < size:
+                chunk = block if not size else block[:size - sent]
+                conn.sendall(chunk)
+                sent += len(chunk)
+        except (OSError, ssl.SSLError):
+            pass
 
 
 class Server(socketserver.ThreadingTCPServer):

@@ -224,6 +224,7 @@ TEST(MapaChaves, CoversEveryKeyOfItsSectionsButThoseWithoutControl) {
                                              // Limits the channel set-up reads from the store.
                                              "VeroRevaruz.TCP_MaxConexoes", "VeroRevaruz.TCP_TempoOcioso",
                                              "VeroRevaruz.TamanhoMaximoComando", "VeroRevaruz.TamanhoMaximoArquivo",
+                                             "VeroRevaruz.TamanhoMaximoResposta",
                                              // Read by the path checks of the commands.
                                              "VeroRevaruz.Pastas_Permitidas",
                                              // The boleto keys no page shows, kept as read.

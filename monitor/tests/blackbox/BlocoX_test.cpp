@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "Monitor.h"
 #include "RespostasSemMensagem.h"
+#include "RespostaSemLimite.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilMath.h"
 #include "testsupport/ServidorSefaz.h"
@@ -29,13 +32,14 @@ class BlocoX : public CaixaPreta {
                       "/homologacao/wsDfeSiv/BlocoX.asmx\r\nNameSpace=http://127.0.0.1/wsDfeSiv/\r\n");
   }
 
-  std::unique_ptr<Cliente> Iniciar() {
+  // geral: further keys of [VeroRevaruz].
+  std::unique_ptr<Cliente> Iniciar(const std::string& geral = "") {
     const std::string chave = "chave-do-teste";
     Programa().Ambiente("VERO_CONFIG_KEY", chave);
     Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
     const std::string senha = vero::foundation::AsciiToHex(
         vero::foundation::StrCrypt(vero::testsupport::cSenhaClienteSefaz, chave));
-    const int porta = IniTCP("[ECF]\r\nModelo=17\r\nPorta=/dev/null\r\n[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\n"
+    const int porta = IniTCP(geral + "[ECF]\r\nModelo=17\r\nPorta=/dev/null\r\n[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\n"
                              "HttpLib=3\r\nXmlSignLib=4\r\nArquivoPFX=" + vero::testsupport::CertificadoClienteSefaz() +
                              "\r\nSenha=" + senha + "\r\n[WebService]\r\nUF=SC\r\nAmbiente=1\r\n[Geral]\r\nSalvar=0\r\n");
     return IniciarConectado(porta);
@@ -98,6 +102,42 @@ TEST_F(BlocoX, SigningTheTextAndAFileInPlace) {
     EXPECT_NE(assinado.find("<Signature"), std::string::npos) << assinado;
     EXPECT_EQ(Verificar(assinado), 0) << k.comando << ": " << assinado;
   }
+}
+
+// A file to sign that is too big, or no regular file, is refused at once
+// by every signing command, read no further and left as it was.
+TEST_F(BlocoX, SigningRefusesABigFileOrAPipeAtOnce) {
+  auto c = Iniciar("TamanhoMaximoArquivo=10000\r\n");
+  ASSERT_TRUE(c);
+  const std::string grande = Home() + "grande.xml";
+  GravarArquivo(grande, std::string(kEstoque) + std::string(20000, ' '));
+  // 200 MB without taking the disk: a sparse file.
+  const std::string enorme = Home() + "enorme.xml";
+  GravarArquivo(enorme, kEstoque);
+  std::filesystem::resize_file(enorme, uintmax_t{200} << 20);
+  const std::string fila = Home() + "fila.xml";
+  ASSERT_EQ(::mkfifo(fila.c_str(), 0600), 0);
+  const std::string excede = " excede o tamanho máximo de 10000 bytes (TamanhoMaximoArquivo)";
+  const std::pair<std::string, std::string> arquivos[] = {
+      {grande, Erro("Arquivo " + grande + excede)},
+      {enorme, Erro("Arquivo " + enorme + excede)},
+      {fila, Erro("Arquivo " + fila + " não é um arquivo comum")},
+  };
+  for (const char* comando : {"AssinarBlocoX", "AssinarBlocoXReducaoZ", "AssinarBlocoXEstoque"}) {
+    for (const auto& [arquivo, erro] : arquivos) {
+      SCOPED_TRACE(std::string(comando) + " " + arquivo);
+      const long antes = ResidenteKiB(Programa().Pid());
+      EXPECT_EQ(Pedir(*c, std::string("ECF.") + comando + "(\"" + arquivo + "\")", 20000ms), erro);
+      EXPECT_LT(ResidenteKiB(Programa().Pid()) - antes, 32L * 1024);
+    }
+  }
+  EXPECT_EQ(LerArquivo(grande), std::string(kEstoque) + std::string(20000, ' '));
+  EXPECT_EQ(std::filesystem::file_size(enorme), uintmax_t{200} << 20);
+  // Within the bound a file is still signed in place.
+  const std::string pequeno = Home() + "pequeno.xml";
+  GravarArquivo(pequeno, kEstoque);
+  EXPECT_EQ(Pedir(*c, "ECF.AssinarBlocoXEstoque(\"" + pequeno + "\")"), Ok("OK: " + pequeno));
+  EXPECT_EQ(Verificar(LerArquivo(pequeno)), 0);
 }
 
 TEST_F(BlocoX, SendingAFileAndTheEightQueries) {

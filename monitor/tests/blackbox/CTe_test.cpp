@@ -5,6 +5,7 @@
 
 #include "Monitor.h"
 #include "RespostasSemMensagem.h"
+#include "RespostaSemLimite.h"
 #include "testsupport/CupsdPrivado.h"
 #include "testsupport/Processo.h"
 #include "testsupport/ServidorSefaz.h"
@@ -696,6 +697,19 @@ TEST_F(CTe, AnswerForAnotherKeyIsRefused) {
   // The same commands answer once the stand-in answers for the key.
   const std::string consulta = Pedir(*c, "CTE.ConsultarCTe(" + chave + ")");
   EXPECT_EQ(Chave(consulta, "ChCTe"), chave) << consulta;
+}
+
+// A service that answers without end or with 100 MB: cut off at the default
+// bound, an ERRO with an excerpt, and the program serving on.
+TEST_F(CTe, EndlessOrHugeAnswersEndInErroAtTheDefaultBound) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const auto falhas = [&](const nlohmann::json& f) { servidor.DefinirFalhas(f); };
+  const auto pedir = [&](const std::string& comando) { return Pedir(*c, comando, 90000ms); };
+  ConferirRespostasSemLimite(falhas, Programa(), Home(), "ctestatusservicov4", pedir,
+                             "CTE.StatusServico", size_t{32} << 20);
+  EXPECT_EQ(Chave(Pedir(*c, "CTE.StatusServico"), "CStat"), "107");
 }
 
 }  // namespace

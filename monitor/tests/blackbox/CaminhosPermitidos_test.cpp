@@ -78,8 +78,12 @@ TEST_F(CaminhosPermitidos, WithRemoteCommandsAnyFileMayBeWritten) {
   ASSERT_EQ(Pedir(*c, "SAT.inicializar"), Ok("SAT inicializado"));
   EXPECT_EQ(Pedir(*c, "SAT.extrairlogs(\"" + fora.Path("log.txt") + "\")"), Ok(""));
   EXPECT_NE(LerArquivo(fora.Path("log.txt")).find("Sessão recebida"), std::string::npos);
+  // Allowed, and written as every file is: the link standing at the name is
+  // replaced by the file, never written through.
   EXPECT_EQ(Pedir(*c, "SAT.extrairlogs(\"" + Home() + "pendente.txt\")"), Ok(""));
-  EXPECT_TRUE(fs::exists(fora.Path("criado.txt")));
+  EXPECT_FALSE(fs::is_symlink(Home() + "pendente.txt"));
+  EXPECT_NE(LerArquivo(Home() + "pendente.txt").find("Sessão recebida"), std::string::npos);
+  EXPECT_FALSE(fs::exists(fora.Path("criado.txt")));
   ASSERT_EQ(Pedir(*c, "EMAIL.Novo"), Ok("Novo E-mail iniciado!"));
   EXPECT_EQ(Pedir(*c, "EMAIL.AdicionaAnexo(\"" + fora.Path("log.txt") + "\")"), Ok("Anexo incluído com sucesso!"));
   EXPECT_EQ(Pedir(*c, "NFE.FileExists(\"" + fora.Path("log.txt") + "\")"), Ok(""));

@@ -13,6 +13,7 @@
 
 #include "ESocialCaixaPreta.h"
 #include "RespostasSemMensagem.h"
+#include "RespostaSemLimite.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -297,6 +298,18 @@ TEST_F(ESocial, AnswersThatAreNotTheServicesMessageEndInErro) {
        {"html503", "Resposta do webservice sem o elemento "},
        {"naoXml", "Resposta do webservice sem o elemento "},
        {"outroElemento", "Resposta do webservice sem o elemento "}});
+}
+
+// A batch query answered without end or with 100 MB: ERRO with an excerpt
+// at once, not the whole body after a minute, in the answer and the log.
+TEST_F(ESocial, EndlessOrHugeAnswersEndInErroWithAnExcerpt) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(Certificado(*c));
+  const auto falhas = [&](const nlohmann::json& f) { servidor.DefinirFalhas(f); };
+  const auto pedir = [&](const std::string& comando) { return Pedir(*c, comando, 90000ms); };
+  ConferirRespostasSemLimite(falhas, Programa(), Home(), "wsconsultarloteeventos.svc", pedir,
+                             "ESOCIAL.ConsultareSocial(1.2.201810.0000000000028967773)", size_t{32} << 20);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Monitor.h"
+#include "RespostaSemLimite.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "testsupport/ServidorBancos.h"
 
@@ -258,6 +259,23 @@ TEST_F(ExtratoAPIErros, StatusDeErroDeCadaBancoRespondidoSemCredenciais) {
     EXPECT_EQ(log.find(s), std::string::npos) << s << "\n" << log;
     for (const std::string& r : respostas) EXPECT_EQ(r.find(s), std::string::npos) << s;
   }
+}
+
+// A bank that answers without end or with 100 MB: ERRO with an excerpt at
+// the default bound, and the program serving on.
+TEST_F(ExtratoAPIErros, EndlessOrHugeAnswersEndInErro) {
+  Servidor().Reiniciar();
+  Cenario();
+  const int porta = Configurar(0);
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c && c->Resposta());
+  const auto falhas = [](const json& f) { vero::testsupport::TServidorSefaz::Instancia().DefinirFalhas(f); };
+  const auto pedir = [&](const std::string& comando) { return Pedir(*c, comando, 90000ms); };
+  ConferirRespostasSemLimite(falhas, Programa(), Home(), "bancos", pedir,
+                             "EXTRATOAPI.ConsultarExtrato(1234,56789,05/03/2024,15/03/2024,1,50)", size_t{32} << 20);
+  const std::string lido = Pedir(*c, "EXTRATOAPI.ConsultarExtrato(1234,56789,05/03/2024,15/03/2024,1,50)");
+  EXPECT_EQ(lido.rfind("OK: \r\n[ExtratoLancamento]\r\nQuantidade=1\r\n", 0), 0u) << lido;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "Monitor.h"
 #include "RespostasSemMensagem.h"
+#include "RespostaSemLimite.h"
 #include "documents/tests/gnre/LinhasGNRE.h"
 #include "testsupport/CacheIBGE.h"
 #include "testsupport/CupsdPrivado.h"
@@ -369,6 +370,45 @@ TEST_F(GNRe, AnswersThatAreNotTheServicesMessageEndInErro) {
                                 {"gnreresultadolote", "GNRE.GerarGuia(\"" + kGuia + "\")"},
                                 {"gnreconfiguf", "GNRE.ConsultaConfig(SP,100099)"}},
                                [&](const std::string& comando) { return Pedir(*c, comando); }, "BPE.Versao");
+}
+
+// The State's configuration answered without end or with 100 MB: ERRO
+// with an excerpt, never a blank record.
+TEST_F(GNRe, EndlessOrHugeAnswersEndInErro) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(Certificado(*c));
+  const auto falhas = [&](const nlohmann::json& f) { servidor.DefinirFalhas(f); };
+  const auto pedir = [&](const std::string& comando) { return Pedir(*c, comando, 90000ms); };
+  ConferirRespostasSemLimite(falhas, Programa(), Home(), "gnreconfiguf", pedir,
+                             "GNRE.ConsultaConfig(SP,100099)", size_t{32} << 20);
+  EXPECT_NE(Pedir(*c, "GNRE.ConsultaConfig(SP,100099)").find("Codigo=450\r\n"), std::string::npos);
+}
+
+// A link put where the guide's XML is written is replaced by the file, and
+// the file it pointed to is left as it was.
+TEST_F(GNRe, GuideWrittenOverALinkReplacesTheLinkNotWhatItPointsTo) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  const std::string primeira = Pedir(*c, "GNRE.GerarXML(\"" + kGuia + "\",1)");
+  ASSERT_EQ(primeira.rfind("OK: Arquivo guia gerado em: " + Home() + "guias/", 0), 0u) << primeira;
+  const std::string arquivo = Home() + "guias/" + primeira.substr(primeira.find("guias/") + 6,
+                                                                  primeira.find("\r\n") - primeira.find("guias/") - 6);
+  ASSERT_TRUE(std::filesystem::is_regular_file(arquivo)) << arquivo;
+  const std::string vitima = Home() + "vitima.txt";
+  GravarArquivo(vitima, "nao mexa");
+  std::filesystem::remove(arquivo);
+  std::filesystem::create_symlink(vitima, arquivo);
+  const std::string segunda = Pedir(*c, "GNRE.GerarXML(\"" + kGuia + "\",1)");
+  ASSERT_EQ(segunda.rfind("OK: Arquivo guia gerado em: " + arquivo + "\r\n", 0), 0u) << segunda;
+  EXPECT_EQ(LerArquivo(vitima), "nao mexa");
+  EXPECT_FALSE(std::filesystem::is_symlink(arquivo));
+  // The guide the answer shows is what the file holds.
+  const size_t xml = segunda.find("\r\nXML: <");
+  ASSERT_NE(xml, std::string::npos) << segunda;
+  const std::string inicio = segunda.substr(xml + 7, 80);
+  EXPECT_NE(LerArquivo(arquivo).find(inicio.substr(inicio.find("<", 1))), std::string::npos)
+      << inicio << "\n" << LerArquivo(arquivo);
 }
 
 }  // namespace

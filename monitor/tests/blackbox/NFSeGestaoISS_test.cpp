@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Monitor.h"
+#include "RespostaSemLimite.h"
 #include "testsupport/ServidorSefaz.h"
 
 namespace vero::monitor::caixapreta {
@@ -181,6 +182,43 @@ TEST_F(NFSeGestaoISS, APageATextOrAFaultInsteadOfTheReplyAnswersTheSendsError) {
               std::string::npos)
         << r;
     EXPECT_EQ(r.find("[Erro2]"), std::string::npos) << r;
+    EXPECT_EQ(Pedir(*c, "NFSE.TotalRPSLote"), "OK: 0\x03");
+  }
+}
+
+// The provider answering without end or with 100 MB: the send's error names
+// the bound with an excerpt (this family answers its errors in the record),
+// at once and with the program's memory and files bounded.
+TEST_F(NFSeGestaoISS, EndlessOrHugeAnswersAreTheSendsErrorWithAnExcerpt) {
+  auto c = Iniciar(0);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(Pedir(*c, "NFSE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
+                          vero::testsupport::cSenhaClienteSefaz + "\")"),
+            "OK: \x03");
+  const nlohmann::json modos[] = {{{"modo", "semFim"}}, {{"modo", "grande"}, {"bytes", 100 << 20}}};
+  int rps = 970;
+  for (const nlohmann::json& modo : modos) {
+    SCOPED_TRACE(modo.dump());
+    servidor.DefinirFalhas({{"nfse", modo}});
+    const std::string caminho = Home() + "rps.ini";
+    GravarArquivo(caminho, Rps(++rps));
+    const long antes = ResidenteKiB(Programa().Pid());
+    const auto inicio = std::chrono::steady_clock::now();
+    const std::string r = Pedir(*c, "NFSE.CriarEnviarRPS(" + caminho + ",1,3)", 90000ms);
+    const auto gasto = std::chrono::steady_clock::now() - inicio;
+    const long depois = ResidenteKiB(Programa().Pid());
+    servidor.DefinirFalhas(nlohmann::json::object());
+    EXPECT_NE(r.find("Sucesso=0\r\n"), std::string::npos) << r.substr(0, 500);
+    EXPECT_NE(r.find("excede o tamanho máximo de 33554432 bytes (TamanhoMaximoResposta): <lixo>"), std::string::npos)
+        << r.substr(0, 1000);
+    // The error quotes an excerpt; the rest of the record is the message sent.
+    const size_t descricao = r.find("[Erro1]");
+    ASSERT_NE(descricao, std::string::npos) << r;
+    EXPECT_LT(r.size() - descricao, 1200u) << r.substr(descricao);
+    EXPECT_EQ(r.find("XmlRetorno=\r\n"), r.find("XmlRetorno=")) << r;
+    EXPECT_LT(gasto, std::chrono::seconds(60));
+    EXPECT_LT(depois - antes, 352L * 1024) << antes << " KiB -> " << depois << " KiB";
+    EXPECT_LT(MaiorArquivo(Home()), uintmax_t{1} << 20);
     EXPECT_EQ(Pedir(*c, "NFSE.TotalRPSLote"), "OK: 0\x03");
   }
 }

@@ -6,6 +6,7 @@
 
 #include "NFeSefaz.h"
 #include "RespostasSemMensagem.h"
+#include "RespostaSemLimite.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -411,6 +412,18 @@ TEST_F(NFe, AnswersThatAreNotTheServicesMessageEndInErro) {
        {"nfedistribuicaodfe", "NFE.DistribuicaoDFePorUltNSU(35,06157250000116,0)"},
        {"nfeautorizacao4", "NFE.EnviarNFe(" + arquivo + ",0,0,0,,1)"}},
       [&](const std::string& comando) { return Pedir(*c, comando); }, "NFE.Versao");
+}
+
+// A service that answers without end or with 100 MB, under a bound set in
+// the program's file: ERRO naming that bound, and the program serving on.
+TEST_F(NFe, EndlessOrHugeAnswersEndInErroAtTheConfiguredBound) {
+  auto c = Iniciar("TamanhoMaximoResposta=1048576\r\n");
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const auto falhas = [&](const nlohmann::json& f) { servidor.DefinirFalhas(f); };
+  const auto pedir = [&](const std::string& comando) { return Pedir(*c, comando, 90000ms); };
+  ConferirRespostasSemLimite(falhas, Programa(), Home(), "nfestatusservico4", pedir, "NFE.StatusServico", 1048576);
+  EXPECT_EQ(Chave(Pedir(*c, "NFE.StatusServico"), "CStat"), "107");
 }
 
 }  // namespace

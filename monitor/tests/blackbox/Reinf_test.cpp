@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ReinfCaixaPreta.h"
+#include "RespostaSemLimite.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -362,6 +363,25 @@ TEST_F(Reinf, ServiceFaultsKeepTheListAndTheMonitorServing) {
                  "ambiente utilizado"));
   EXPECT_EQ(Pedir(*c, "REINF.EnviarReinf"), Erro("Erro: Nenhum evento na lista"));
   EXPECT_EQ(Pedir(*c, "VOZU.Ativo"), Ok("ATIVO"));
+}
+
+// Sending answered without end or with 100 MB, over SOAP and over REST:
+// ERRO with an excerpt, never "OK:" with blank records.
+TEST_F(Reinf, EndlessOrHugeAnswersEndInErro) {
+  const std::pair<const char*, const char*> casos[] = {{"1_05_01", "recepcaolotereinf.svc"},
+                                                       {"2_01_02", "recepcao/lotes"}};
+  for (const auto& [versao, servico] : casos) {
+    SCOPED_TRACE(versao);
+    servidor.Reiniciar();
+    auto c = Abrir(versao);
+    ASSERT_TRUE(c);
+    ASSERT_EQ(Pedir(*c, "REINF.CriarEventoReinf(" + kIniReinf + "r1000-inclusao.ini)").rfind("OK: ", 0), 0u);
+    const auto falhas = [&](const nlohmann::json& f) { servidor.DefinirFalhas(f); };
+    const auto pedir = [&](const std::string& comando) { return Pedir(*c, comando, 90000ms); };
+    ConferirRespostasSemLimite(falhas, Programa(), Home(), servico, pedir, "REINF.EnviarReinf", size_t{32} << 20);
+    c->Comando("VOZU.EncerrarMonitor");
+    ASSERT_EQ(Programa().Aguardar(), std::optional<int>(0));
+  }
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ const std::vector<Chave>& Layout() {
     {"VeroRevaruz", "TCP_TempoOcioso", I, "0", F(VeroRevaruz.TCP_TempoOcioso)},
     {"VeroRevaruz", "TamanhoMaximoComando", I, "33554432", F(VeroRevaruz.TamanhoMaximoComando)},
     {"VeroRevaruz", "TamanhoMaximoArquivo", I, "33554432", F(VeroRevaruz.TamanhoMaximoArquivo)},
+    {"VeroRevaruz", "TamanhoMaximoResposta", I, "33554432", F(VeroRevaruz.TamanhoMaximoResposta)},
     {"VeroRevaruz", "Pastas_Permitidas", T, "", F(VeroRevaruz.Pastas_Permitidas)},
     {"ECF", "Modelo", I, "0", F(ECF.Modelo)},
     {"ECF", "Porta", T, "Procurar", F(ECF.Porta)},

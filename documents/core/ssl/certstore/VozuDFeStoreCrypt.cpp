@@ -15,6 +15,7 @@
 #include "documents/core/ssl/certstore/CertificateStore.h"
 #include "documents/core/xml/VozuDFeException.h"
 #include "foundation/crypto/VozuOpenSSLUtils.h"
+#include "foundation/runtime/ArquivoComum.h"
 
 namespace vero::documents {
 
@@ -88,9 +89,12 @@ bool AbrirPKCS12(PKCS12* AP12, const char* ASenha, TConteudoPFX& AConteudo) {
 // A store file, opened with the password or with none.
 bool AbrirArquivoDaStore(const std::string& AArquivo, const std::string& ASenha, TConteudoPFX& AConteudo) {
   OpenSSLExt::InitSSLInterface();
-  std::ifstream in(AArquivo, std::ios::binary);
-  if (!in) return false;
-  const std::string dados((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string dados;
+  try {
+    dados = vero::rtl::LerArquivoComum(AArquivo);
+  } catch (const std::exception&) {
+    return false;
+  }
   TPKCS12 p12 = LerPKCS12(dados);
   if (!p12) return false;
   const char* senha = nullptr;

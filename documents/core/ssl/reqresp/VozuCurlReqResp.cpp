@@ -201,6 +201,8 @@ bool TVozuCurlReqResp::SendData(const std::string& AData) {
     ok = fSessao->HTTPMethod(Method(), URL());
   } catch (const EAbortado&) {
     throw EVozuWinReqResp("Conexão foi abortada");
+  } catch (const vero::foundation::ERespostaGrandeDemais& e) {
+    throw EVozuWinReqResp(e.what());
   } catch (const vero::foundation::ESSLError&) {
     fUltimoErro = ErroDoCertificado(CertificadoPFX, SenhaPFX);
     return false;
