@@ -48,12 +48,11 @@ bool ElementoDaChave(const TElementoLocalizado& AElemento, std::string_view ACha
 
 // A short excerpt of an answer for a message: its start, line breaks and
 // other control characters as blanks.
+// The shared excerpt, shorter, on one line.
 std::string TrechoDaResposta(std::string_view AResposta) {
-  constexpr size_t cTamanho = 200;
-  std::string trecho(AResposta.substr(0, cTamanho));
+  std::string trecho = vero::foundation::TrechoResposta(AResposta, 200);
   for (char& c : trecho)
     if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-  if (AResposta.size() > cTamanho) trecho += "...";
   return trecho;
 }
 

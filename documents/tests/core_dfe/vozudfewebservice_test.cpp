@@ -326,12 +326,13 @@ TEST_F(WebService, AnswerThatIsNotTheServicesMessageIsRefused) {
       {"", 302, inicio + "Resposta vazia (HTTP 302)."},
       {"<a/>", 0, inicio + "A resposta não traz o elemento nfeStatusServicoNF2Result ou nfeResultMsg: <a/>"},
       {"servico indisponivel", 200, inicio + "A resposta não é XML (HTTP 200): servico indisponivel"},
-      {pagina, 200, inicio + "A resposta não é XML (HTTP 200): " + std::string(pagina.substr(0, 200)) + "..."},
+      {pagina, 200, inicio + "A resposta não é XML (HTTP 200): " + std::string(pagina.substr(0, 200)) + "... (" +
+                               std::to_string(pagina.size() - 200) + " bytes omitidos)"},
       {"<retConsStatServ><cStat>107</cStat>", 200,
        inicio + "A resposta não é XML (HTTP 200): <retConsStatServ><cStat>107</cStat>"},
       {outroElemento, 202,
        inicio + "A resposta não traz o elemento nfeStatusServicoNF2Result ou nfeResultMsg (HTTP 202): " +
-           outroElemento.substr(0, 200) + "..."},
+           outroElemento.substr(0, 200) + "... (" + std::to_string(outroElemento.size() - 200) + " bytes omitidos)"},
       {RespostaSoap(""), 200,
        inicio + "A resposta não traz o elemento nfeStatusServicoNF2Result ou nfeResultMsg (HTTP 200): " +
            RespostaSoap("").substr(0, 200)},
