@@ -3,6 +3,7 @@
 
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Writer.h"
 
+#include "documents/nfse/layouts/Comum/Anexar.h"
 #include "documents/nfse/VozuNFSeXIni.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -15,10 +16,6 @@ namespace fnd = vero::foundation;
 using F = TFormatoCampo;
 
 constexpr int kCodigoPaisBrasil = 1058;
-
-void Anexar(TVozuXmlNode& no, std::unique_ptr<TVozuXmlNode> filho) {
-  if (filho) no.AppendChild(std::move(filho));
-}
 
 // A money field of Valores and the setting that governs it.
 struct TValorV2 {

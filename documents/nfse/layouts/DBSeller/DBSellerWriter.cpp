@@ -1,5 +1,6 @@
 #include "documents/nfse/layouts/DBSeller/DBSellerWriter.h"
 
+#include "documents/nfse/layouts/Comum/Anexar.h"
 #include "documents/nfse/VozuNFSeXPaises.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Ajustes.h"
 #include "documents/nfse/layouts/Comum/ServicoV2.h"
@@ -14,10 +15,6 @@ namespace {
 namespace fnd = vero::foundation;
 namespace conv = VozuNFSeXConversao;
 using F = TFormatoCampo;
-
-void Anexar(TVozuXmlNode& no, std::unique_ptr<TVozuXmlNode> filho) {
-  if (filho) no.AppendChild(std::move(filho));
-}
 
 // The trimmed text, or the fallback when it is blank.
 std::string OuEntao(const std::string& texto, const std::string& reserva) {

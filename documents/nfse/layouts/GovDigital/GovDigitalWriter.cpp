@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "documents/nfse/layouts/Comum/Anexar.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Ajustes.h"
 #include "documents/nfse/layouts/GovDigital/GovDigitalCampos.h"
 #include "foundation/runtime/SysUtils.h"
@@ -14,10 +15,6 @@ using F = TFormatoCampo;
 namespace conv = VozuNFSeXConversao;
 
 constexpr int32_t kCodigoPaisBrasil = 1058;
-
-void Anexar(TVozuXmlNode& no, std::unique_ptr<TVozuXmlNode> filho) {
-  if (filho) no.AppendChild(std::move(filho));
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "documents/nfse/layouts/Comum/Anexar.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Ajustes.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalAjustes.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalCampos.h"
@@ -15,10 +16,6 @@ namespace {
 namespace fnd = vero::foundation;
 namespace conv = VozuNFSeXConversao;
 using F = TFormatoCampo;
-
-void Anexar(TVozuXmlNode& no, std::unique_ptr<TVozuXmlNode> filho) {
-  if (filho) no.AppendChild(std::move(filho));
-}
 
 std::string Digitos(const TNFSe& n) { return fnd::OnlyNumber(n.IdentificacaoRps.Numero); }
 

@@ -1,5 +1,6 @@
 #include "documents/nfse/layouts/SigCorp/SigCorpWriter.h"
 
+#include "documents/nfse/layouts/Comum/Anexar.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Ajustes.h"
 #include "documents/nfse/layouts/SigCorp/SigCorpCampos.h"
 #include "foundation/runtime/SysUtils.h"
@@ -11,10 +12,6 @@ namespace {
 
 namespace fnd = vero::foundation;
 using F = TFormatoCampo;
-
-void Anexar(TVozuXmlNode& no, std::unique_ptr<TVozuXmlNode> filho) {
-  if (filho) no.AppendChild(std::move(filho));
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "documents/nfse/layouts/Tecnos/TecnosWriter.h"
 
+#include "documents/nfse/layouts/Comum/Anexar.h"
 #include "documents/nfse/VozuNFSeXIniWriter.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Ajustes.h"
 #include "documents/nfse/layouts/Comum/IniLeiaute.h"
@@ -17,10 +18,6 @@ using namespace tecnos;  // NOLINT: the layout's tables
 namespace fnd = vero::foundation;
 
 constexpr std::string_view kNameSpaceABRASF = "http://www.abrasf.org.br/nfse.xsd";
-
-void Anexar(TVozuXmlNode& no, std::unique_ptr<TVozuXmlNode> filho) {
-  if (filho) no.AppendChild(std::move(filho));
-}
 
 // An integer element of a text field: empty stays an empty element, any
 // other text must be a whole number.

@@ -1,5 +1,6 @@
 #include "documents/nfse/layouts/Tiplan/TiplanWriter.h"
 
+#include "documents/nfse/layouts/Comum/Anexar.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Ajustes.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -13,10 +14,6 @@ namespace conv = VozuNFSeXConversao;
 using F = TFormatoCampo;
 
 constexpr std::string_view kNameSpaceABRASF = "http://www.abrasf.org.br/nfse.xsd";
-
-void Anexar(TVozuXmlNode& no, std::unique_ptr<TVozuXmlNode> filho) {
-  if (filho) no.AppendChild(std::move(filho));
-}
 
 }  // namespace
 

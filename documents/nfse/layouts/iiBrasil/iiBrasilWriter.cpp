@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "documents/nfse/layouts/Comum/Anexar.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Ajustes.h"
 #include "documents/nfse/layouts/iiBrasil/iiBrasilCampos.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -13,10 +14,6 @@ namespace {
 namespace fnd = vero::foundation;
 using F = TFormatoCampo;
 
-
-void Anexar(TVozuXmlNode& no, std::unique_ptr<TVozuXmlNode> filho) {
-  if (filho) no.AppendChild(std::move(filho));
-}
 
 }  // namespace
 
