@@ -139,7 +139,7 @@ void TCustomIniFile::WriteString(std::string_view section, std::string_view iden
   if (!section.empty() && !ident.empty()) {
     Section* s = FindSection(section);
     if (!s) {
-      sections_.push_back(Section{false, std::string(section), {}, false});
+      sections_.push_back(Section{false, std::string(section), {}, false, {}, false});
       NoteName(sections_.size() - 1);
       s = &sections_.back();
     }
@@ -340,13 +340,13 @@ void TCustomIniFile::AddLine(std::string_view raw, Section*& current) {
   const std::string_view line = Aparado(raw);
   const bool header = line.size() > 1 && line.front() == '[' && line.back() == ']';
   if (header) {
-    sections_.push_back(Section{false, std::string(line.substr(1, line.size() - 2)), {}, false});
+    sections_.push_back(Section{false, std::string(line.substr(1, line.size() - 2)), {}, false, {}, false});
     current = &sections_.back();
     return;
   }
   if (!current) {
     // Lines before the first section are kept, but no look-up sees them.
-    sections_.push_back(Section{true, std::string(), {}, false});
+    sections_.push_back(Section{true, std::string(), {}, false, {}, false});
     current = &sections_.back();
   }
   // Most sections hold a few lines: room for them at once instead of

@@ -29,7 +29,6 @@ std::string Numero(int n, size_t largura) {
   return s.size() < largura ? std::string(largura - s.size(), '0') + s : s;
 }
 std::string N3(int n) { return Numero(n, 3); }
-std::string N1(int n) { return Numero(n, 1); }
 
 std::string TpInscDe(const dr::TInscricao& i) { return conv::TpInscReinfToStr(i.tpInsc); }
 // The establishment's own inscription sits in its base.

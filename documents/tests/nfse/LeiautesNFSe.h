@@ -41,7 +41,9 @@ inline std::unique_ptr<TNFSeWClass> Escritor(int familia, IVozuNFSeXProvider& p,
   if (familia == 2) w = CriarEscritorABRASFv2(p, classe);
   if (familia == 0) w = CriarEscritorProprio(p, classe);
   EXPECT_NE(w, nullptr) << classe;
-  if (w) EXPECT_EQ(w->ClassName(), classe);
+  if (w) {
+    EXPECT_EQ(w->ClassName(), classe);
+  }
   return w;
 }
 
@@ -51,7 +53,9 @@ inline std::unique_ptr<TNFSeRClass> Leitor(int familia, IVozuNFSeXProvider& p, s
   if (familia == 2) r = CriarLeitorABRASFv2(p, classe);
   if (familia == 0) r = CriarLeitorProprio(p, classe);
   EXPECT_NE(r, nullptr) << classe;
-  if (r) EXPECT_EQ(r->ClassName(), classe);
+  if (r) {
+    EXPECT_EQ(r->ClassName(), classe);
+  }
   return r;
 }
 

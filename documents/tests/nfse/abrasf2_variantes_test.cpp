@@ -128,7 +128,9 @@ TEST(VersaTecnologia, Version204ServiceGroupAndIbsCbsOnlyWithTheParameterAndData
     if (c.parametro) p.Geral.Params.SetParams("GerarGrupoIBSCBS:");
     const TEscrito e = Gerar("TNFSeW_VersaTecnologia204", TVersaoNFSe::ve204, c.ajuste, &p);
     EXPECT_EQ(Tem(e.Xml, "<IBSCBS>"), c.grupo) << e.Xml;
-    if (c.grupo) EXPECT_TRUE(Tem(e.Xml, "</IBSCBS></InfDeclaracaoPrestacaoServico>")) << e.Xml;
+    if (c.grupo) {
+      EXPECT_TRUE(Tem(e.Xml, "</IBSCBS></InfDeclaracaoPrestacaoServico>")) << e.Xml;
+    }
     EXPECT_TRUE(
         Tem(e.Xml, "<ExigibilidadeISS>1</ExigibilidadeISS><IdentifNaoExigibilidade>0</IdentifNaoExigibilidade>"))
         << e.Xml;

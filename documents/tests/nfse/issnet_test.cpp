@@ -182,7 +182,9 @@ TEST(ISSNet204, CountryRateAndIssDecidedByTheNoteAndTheCity) {
     EXPECT_EQ(rps.find(c.ausente), std::string::npos) << rps;
     // The schema knows no "EX" among the States: the layout's own mark of
     // a taker abroad.
-    if (n.Tomador.Endereco.UF != "EX") EXPECT_EQ(Esquema(GerarNfse(rps), kXsdISSNet), "");
+    if (n.Tomador.Endereco.UF != "EX") {
+      EXPECT_EQ(Esquema(GerarNfse(rps), kXsdISSNet), "");
+    }
   }
 }
 

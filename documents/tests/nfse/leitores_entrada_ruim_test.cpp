@@ -53,7 +53,9 @@ TEST(LeitoresDosLeiautes, BadInputGetsTheFramesErrorsNeverACrash) {
         LerPorNome(p, l.familia, l.classe, c.texto, n);
         ADD_FAILURE() << "lido sem erro";
       } catch (const std::exception& e) {
-        if (c.mensagem != nullptr) EXPECT_STREQ(e.what(), c.mensagem);
+        if (c.mensagem != nullptr) {
+          EXPECT_STREQ(e.what(), c.mensagem);
+        }
       }
     }
   }

@@ -91,11 +91,12 @@ TEST(SimplISS, ItemsInsideServicoWithTheListSizeAlert) {
                                                      "nfse:", "", vero::rtl::rfReplaceAll);
     EXPECT_EQ(Contar(rps, "<ItensServico>"), c.esperados);
     EXPECT_EQ(alertas.find("Máximo 999") != std::string::npos, c.alerta) << alertas.substr(0, 300);
-    if (c.itens == 2)
+    if (c.itens == 2) {
       EXPECT_NE(rps.find("</CodigoMunicipio><ItensServico><Descricao>Item 1</Descricao><Quantidade>1.00</Quantidade>"
                          "<ValorUnitario>10.50</ValorUnitario></ItensServico>"),
                 std::string::npos)
           << rps;
+    }
   }
 }
 

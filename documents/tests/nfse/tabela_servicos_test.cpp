@@ -146,7 +146,9 @@ TEST(TabelaServicos, TheUsersFileLiesOverTheTableKeyByKey) {
     SCOPED_TRACE(std::string(c.Secao) + "/" + c.Chave);
     std::string valor;
     ASSERT_EQ(ini.TryReadString(c.Secao, c.Chave, valor), c.Esperado != nullptr);
-    if (c.Esperado) EXPECT_EQ(valor, c.Esperado);
+    if (c.Esperado) {
+      EXPECT_EQ(valor, c.Esperado);
+    }
     EXPECT_EQ(ini.ValueExists(c.Secao, c.Chave), c.Esperado != nullptr);
   }
 

@@ -85,7 +85,7 @@ TEST(ReinfR9005, EventoLidoCampoACampoComoOXPath) {
 }
 
 TEST(ReinfR9005, TextoSemEvtRetDaVerdadeiroEMembrosVazios) {
-  for (const std::string texto : {std::string(), std::string("<Reinf><evtTotal id=\"X\"/></Reinf>"),
+  for (const std::string& texto : {std::string(), std::string("<Reinf><evtTotal id=\"X\"/></Reinf>"),
                                   std::string("<Reinf><evtRetCons id=\"X\"></evtRetCons></Reinf>")}) {
     TevtRet e;
     EXPECT_TRUE(Ler(e, texto));

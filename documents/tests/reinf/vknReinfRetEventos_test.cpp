@@ -48,7 +48,9 @@ TEST(ReinfRetornos, CadaRespostaPassaNoSeuSchemaEAsAssinaturasConferem) {
   for (const TCaso& c : casos) {
     const std::string texto = Retorno(c.arquivo);
     EXPECT_EQ(Xmllint(c.esquema, texto), "") << c.arquivo;
-    if (*c.elementoAssinado) EXPECT_EQ(VerificarAssinatura(texto, c.elementoAssinado), "") << c.arquivo;
+    if (*c.elementoAssinado) {
+      EXPECT_EQ(VerificarAssinatura(texto, c.elementoAssinado), "") << c.arquivo;
+    }
   }
 }
 
@@ -292,7 +294,7 @@ std::string Evento(const std::string& id, const std::string& corpo) {
 const std::string kStatusOk = "<status><cdResposta>2</cdResposta><descResposta>ok</descResposta></status>";
 
 TEST(ReinfRetEnvioLote, TextosSemARaizDaoVerdadeiroEModeloVazio) {
-  for (const std::string texto : {std::string(), std::string("isto não é XML"), std::string("<Reinf><outro/></Reinf>"),
+  for (const std::string& texto : {std::string(), std::string("isto não é XML"), std::string("<Reinf><outro/></Reinf>"),
                                   std::string("<retornoLoteEventos id=\"X\">sem fim")}) {
     TRetEnvioLote r;
     EXPECT_TRUE(Ler(r, texto)) << texto;

@@ -70,8 +70,12 @@ TEST(ReplaceFile, WhatStandsAtTheNameIsReplacedNeverWrittenThrough) {
     EXPECT_FALSE(fs::is_symlink(alvo));
     EXPECT_TRUE(fs::is_regular_file(alvo));
     EXPECT_EQ(Ler(alvo), "<novo/>");
-    if (std::string(c.nome) == "link para outro arquivo") EXPECT_EQ(Ler(apontado), "nao mexa");
-    if (std::string(c.nome) == "link solto") EXPECT_FALSE(fs::exists(apontado));
+    if (std::string(c.nome) == "link para outro arquivo") {
+      EXPECT_EQ(Ler(apontado), "nao mexa");
+    }
+    if (std::string(c.nome) == "link solto") {
+      EXPECT_FALSE(fs::exists(apontado));
+    }
     EXPECT_EQ(Sobras(dir, antes + (std::string(c.nome) == "nada" ? 1 : 0)), 0u);
   }
 }
