@@ -42,7 +42,16 @@ JOBS=${JOBS:-$(nproc)}
 # Tests run twice as many at once as there are cores: most of a case's time
 # is waiting on the program, a stand-in or a pseudo-terminal (a black-box run
 # at one case a core kept the cores about 40 % busy).
-TEST_JOBS=${TEST_JOBS:-$((JOBS * 2))}
+# Each sanitized test process may hold up to about 1 GB (the window's page
+# pictures, the answers of the size-bound cases), so no more run at once
+# than the memory holds one each: more were killed by the kernel on a
+# machine of 23 GB and 15 cores.
+if [[ -z ${TEST_JOBS:-} ]]; then
+  TEST_JOBS=$((JOBS * 2))
+  memoria_gb=$(awk '/^MemAvailable:/ {print int($2 / 1048576)}' /proc/meminfo 2>/dev/null || echo 0)
+  if ((memoria_gb > 0 && memoria_gb < TEST_JOBS)); then TEST_JOBS=$memoria_gb; fi
+  ((TEST_JOBS >= 1)) || TEST_JOBS=1
+fi
 export TEST_JOBS
 
 # With VERO_PRUNE=1 (CI) each build's objects go once its programs are
