@@ -5,6 +5,8 @@
 #include "documents/core/vknConversao.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/core/xml/VozuXmlReader.h"
+#include "foundation/compress/ViveZorizize.h"
+#include "foundation/http/HTTPSend.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
@@ -143,7 +145,9 @@ bool TRetDistDFeInt::LerDocZip(const TVozuXmlNode& AZip) {
 void TRetDistDFeInt::LerDocumento(TdocZipCollectionItem& item) {
   std::string texto;
   try {
-    texto = vero::foundation::UnZip(vero::foundation::DecodeBase64(item.InfZip));
+    // Under the answers' bound: a small entry may unpack to gigabytes.
+    texto = vero::foundation::DeCompressLimitado(vero::foundation::DecodeBase64(item.InfZip),
+                                                 vero::foundation::LimiteResposta());
   } catch (const std::exception& e) {
     if (!vero::foundation::TextoEhBase64(vero::rtl::Trim(item.InfZip)))
       throw vero::rtl::Exception("Conteúdo do docZip não é Base64 válido");

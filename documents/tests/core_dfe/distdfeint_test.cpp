@@ -6,6 +6,7 @@
 
 #include "documents/core/dfe/DistDFeInt.h"
 #include "foundation/compress/ViveZorizize.h"
+#include "foundation/http/HTTPSend.h"
 #include "foundation/text/VozuBase64.h"
 
 namespace vero::documents {
@@ -155,6 +156,26 @@ TEST(RetDistDFeInt, ADamagedEntryIsListedAndTheOthersAreRead) {
     EXPECT_EQ(d.NomeArq, "");
     EXPECT_EQ(d.resDFe.chDFe, "");
   }
+}
+
+// An entry that unpacks past the answers' bound is refused as damaged, the
+// rest read: a few kilobytes of a distribution answer cannot stand for
+// gigabytes in memory.
+TEST(RetDistDFeInt, AnEntryThatUnpacksPastTheBoundIsRefusedAndTheOthersRead) {
+  const size_t antes = vero::foundation::LimiteResposta();
+  vero::foundation::DefinirLimiteResposta(size_t{1} << 20);
+  const std::string bomba = vero::foundation::EncodeBase64(vero::foundation::GZipCompress(
+      "<resNFe><chNFe>K2</chNFe><xNome>" + std::string(size_t{2} << 20, 'a') + "</xNome></resNFe>"));
+  TRetDistDFeInt r(nullptr, "NFe");
+  r.XmlRetorno = Resposta("<loteDistDFeInt>" + DocZip("1", "resNFe_v1.01.xsd", "<resNFe><chNFe>K1</chNFe></resNFe>") +
+                          "<docZip NSU=\"2\" schema=\"resNFe_v1.01.xsd\">" + bomba + "</docZip></loteDistDFeInt>");
+  r.LerXml();
+  vero::foundation::DefinirLimiteResposta(antes);
+  ASSERT_EQ(r.docZip.Count(), 2);
+  EXPECT_EQ(r.docZip.Items(0).resDFe.chDFe, "K1");
+  EXPECT_EQ(r.docZip.Items(1).Erro,
+            "Conteúdo do docZip não pôde ser descompactado: Dados descompactados excedem 1048576 bytes");
+  EXPECT_TRUE(r.docZip.Items(1).XML.empty()) << r.docZip.Items(1).XML.size() << " bytes read";
 }
 
 TEST(RetDistDFeInt, CTeFamilyReadsCTeOSAndTheAverbationEvent) {
