@@ -25,11 +25,12 @@ Two parts, both over the WSDL reading of nfse_wsdl.py:
 """
 
 import configparser
-import importlib.util
 import json
 import os
+import runpy
 import sys
 import threading
+import types
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -59,10 +60,7 @@ def gerador():
     """scripts/gera-servicos-nfse.py as a module: its service keys and its
     index of the WSDL files."""
     caminho = os.path.join(RAIZ, "scripts", "gera-servicos-nfse.py")
-    spec = importlib.util.spec_from_file_location("gera_servicos_nfse", caminho)
-    modulo = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(modulo)
-    return modulo
+    return types.SimpleNamespace(**runpy.run_path(caminho, run_name="gera_servicos_nfse"))
 
 
 # ---- the route ----

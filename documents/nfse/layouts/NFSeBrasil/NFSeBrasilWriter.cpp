@@ -36,8 +36,7 @@ TDateTime Competencia(const std::string& texto) {
   const int mes = texto.size() >= 6 ? vero::rtl::StrToIntDef(texto.substr(4, 2), 0) : 0;
   TDateTime d = 0;
   if (!vero::rtl::TryEncodeDate(ano, mes, 1, d))
-    throw vero::rtl::Exception(std::to_string(ano) + "-" + std::to_string(mes) +
-                               "-1 is not a valid date specification");
+    throw vero::rtl::Exception("\"" + std::to_string(ano) + "-" + std::to_string(mes) + "-1\" is not a valid date");
   return d;
 }
 
