@@ -36,7 +36,9 @@ TDateTime Competencia(const std::string& texto) {
   const int mes = texto.size() >= 6 ? vero::rtl::StrToIntDef(texto.substr(4, 2), 0) : 0;
   TDateTime d = 0;
   if (!vero::rtl::TryEncodeDate(ano, mes, 1, d))
-    throw vero::rtl::Exception("\"" + std::to_string(ano) + "-" + std::to_string(mes) + "-1\" is not a valid date");
+    // The date-building error's own text, as callers of the layout meet it.
+    throw vero::rtl::Exception(std::to_string(ano) + "-" + std::to_string(mes) +
+                               "-1 is not a valid date specification");
   return d;
 }
 
