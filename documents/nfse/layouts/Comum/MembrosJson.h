@@ -101,13 +101,12 @@ void GravarMembros(TVozuJSONObject& obj, const G& g, std::span<const TMembroGrav
       case TTipoMembro::DataISO:
         obj.AddMemberISODate(nome, m.Data(g), true);
         break;
-      case TTipoMembro::Objeto: {
-        // Filled before it joins: the parent keeps a copy of its content.
-        auto sub = std::make_unique<TVozuJSONObject>();
-        GravarMembros(*sub, g, m.Membros);
-        obj.AddMember(nome, std::move(sub));
+      case TTipoMembro::Objeto:
+        // Filled in place: an object added whole would be copied through
+        // its text.
+        obj.AddMemberJSONText(nome, "");
+        GravarMembros(*obj.GetAsJSONObject(nome), g, m.Membros);
         break;
-      }
       case TTipoMembro::Lista: {
         auto lista = std::make_unique<TVozuJSONArray>();
         m.Lista(g, *lista);
