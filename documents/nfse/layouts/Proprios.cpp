@@ -9,6 +9,10 @@
 #include "documents/nfse/layouts/ISSNet/ISSNetWriter.h"
 #include "documents/nfse/layouts/Centi/CentiReader.h"
 #include "documents/nfse/layouts/Citta/CittaWriter.h"
+#include "documents/nfse/layouts/EL/ELReader.h"
+#include "documents/nfse/layouts/EL/ELWriter.h"
+#include "documents/nfse/layouts/Infisc/InfiscReader.h"
+#include "documents/nfse/layouts/Infisc/InfiscWriter.h"
 #include "documents/nfse/layouts/Digifred/DigifredWriter.h"
 #include "documents/nfse/layouts/FabricaLeiaute.h"
 #include "documents/nfse/layouts/Fiorilli/FiorilliWriter.h"
@@ -44,6 +48,11 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_FiorilliAPIPropria>("TNFSeW_FiorilliAPIPropria"),
     Fabrica<TNFSeWClass, TNFSeW_FiorilliAPIPropria101>("TNFSeW_FiorilliAPIPropria101"),
     Fabrica<TNFSeWClass, TNFSeW_RLZ>("TNFSeW_RLZ"),
+    Fabrica<TNFSeWClass, TNFSeW_EL>("TNFSeW_EL"),
+    Fabrica<TNFSeWClass, TNFSeW_PadraoNacional>("TNFSeW_ELAPIPropria"),
+    Fabrica<TNFSeWClass, TNFSeW_Infisc>("TNFSeW_Infisc"),
+    Fabrica<TNFSeWClass, TNFSeW_Infisc101>("TNFSeW_Infisc101"),
+    Fabrica<TNFSeWClass, TNFSeW_InfiscAPIPropria>("TNFSeW_InfiscAPIPropria"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -59,6 +68,10 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_Centi202>("TNFSeR_Centi202"),
     Fabrica<TNFSeRClass, TNFSeR_RLZ>("TNFSeR_RLZ"),
     Fabrica<TNFSeRClass, TNFSeR_Tinus203>("TNFSeR_Tinus203"),
+    Fabrica<TNFSeRClass, TNFSeR_EL>("TNFSeR_EL"),
+    Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_ELAPIPropria"),
+    Fabrica<TNFSeRClass, TNFSeR_Infisc>("TNFSeR_Infisc"),
+    Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_InfiscAPIPropria"),
 };
 
 }  // namespace
