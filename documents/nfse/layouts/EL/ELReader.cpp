@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "documents/core/xml/VozuXmlReader.h"
-#include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -55,44 +54,21 @@ double ArredondarCentavos(double v) { return std::nearbyint(v * 100) / 100; }
 
 }  // namespace
 
-std::string TNFSeR_EL::ComQuebras(const std::string& Texto) const {
-  if (QuebradeLinha.empty()) return Texto;
-  return vero::rtl::StringReplace(Texto, QuebradeLinha, "\r\n", vero::rtl::rfReplaceAll);
-}
-
-bool TNFSeR_EL::LerXml() {
-  if (NFSe == nullptr) return false;
-  QuebradeLinha = Provider.GetConfigGeral().QuebradeLinha;
-  if (Arquivo().empty()) throw vero::rtl::Exception("Arquivo xml não carregado.");
-  CarregarTabServicos(true);
-  SetArquivo(NormatizarXml(Arquivo()));
-  struct TLiberar {
-    TVozuXmlDocument& d;
-    ~TLiberar() { d.Clear(); }
-  } liberar{Document()};
-  Document().Clear();
-  Document().LoadFromXml(Arquivo());
-  tpXML = Arquivo().find("<Nfse") != std::string::npos ? TtpXML::txmlNFSe : TtpXML::txmlRPS;
-  NFSe->tpXML = tpXML;
-  const TVozuXmlNode* raiz = Document().Root();
-  if (raiz == nullptr) throw vero::rtl::Exception("Arquivo xml vazio.");
-  const bool r = tpXML == TtpXML::txmlNFSe ? LerNFSe(raiz) : LerRps(raiz);
-  LerItensDiscriminacao(NFSe->Servico.Discriminacao);
-  return r;
-}
+bool TNFSeR_EL::EhNFSe(const std::string& Texto) { return Texto.find("<Nfse") != std::string::npos; }
 
 void TNFSeR_EL::LerCabecalho(const TVozuXmlNode* ANode) {
   bool ok = false;
   NFSe->CodigoVerificacao = LerTextoFilho(ANode, "Id");
   NFSe->DataEmissao = DataHora(ANode, "DataEmissao");
-  NFSe->OutrasInformacoes = ComQuebras(LerTextoFilho(ANode, "Observacao"));
+  NFSe->OutrasInformacoes = ComQuebrasRestauradas(LerTextoFilho(ANode, "Observacao"));
   // An absent status keeps what the provider's list said.
   if (FilhoLocal(ANode, "Status") != nullptr)
     NFSe->SituacaoNfse = VozuNFSeXConversao::StrToStatusNFSe(ok, LerTextoFilho(ANode, "Status"));
   NFSe->Servico.Valores.IssRetido = Provider.StrToIssRetido(ok, LerTextoFilho(ANode, "IssRetido"));
 }
 
-bool TNFSeR_EL::LerNFSe(const TVozuXmlNode* ANode) {
+bool TNFSeR_EL::LerXmlNfse(const TVozuXmlNode& ARaiz) {
+  const TVozuXmlNode* ANode = &ARaiz;
   NFSe->SituacaoNfse = TStatusNFSe::snNormal;
   const TVozuXmlNode* lista = FilhoLocal(ANode, "notasFiscais");
   if (lista == nullptr) lista = FilhoLocal(ANode, "nfeRpsNotaFiscal");
@@ -118,7 +94,8 @@ bool TNFSeR_EL::LerNFSe(const TVozuXmlNode* ANode) {
   return true;
 }
 
-bool TNFSeR_EL::LerRps(const TVozuXmlNode* ANode) {
+bool TNFSeR_EL::LerXmlRps(const TVozuXmlNode& ARaiz) {
+  const TVozuXmlNode* ANode = &ARaiz;
   LerCabecalho(ANode);
   LerIdentificacaoRps(ANode);
   LerDadosPrestador(ANode);
@@ -181,7 +158,7 @@ void TNFSeR_EL::LerObservacao(const TVozuXmlNode* ANode) {
   if (no == nullptr) return;
   // Only an observation nested in an element of its name.
   if (const TVozuXmlNode* dentro = FilhoLocal(no, "Observacao"))
-    NFSe->OutrasInformacoes = ComQuebras(LerConteudoTag(dentro, F::fcTexto).AsString());
+    NFSe->OutrasInformacoes = ComQuebrasRestauradas(LerConteudoTag(dentro, F::fcTexto).AsString());
 }
 
 void TNFSeR_EL::LerValores(const TVozuXmlNode* ANode) {
@@ -222,7 +199,7 @@ void TNFSeR_EL::LerServicos(const TVozuXmlNode* ANode) {
     it.Quantidade = Decimal(no, "Quantidade");
     it.Unidade = LerTextoFilho(no, "Unidade");
     it.ValorUnitario = Decimal(no, "ValorServico");
-    it.Descricao = ComQuebras(LerTextoFilho(no, "Descricao"));
+    it.Descricao = ComQuebrasRestauradas(LerTextoFilho(no, "Descricao"));
     it.Aliquota = Decimal(no, "Aliquota");
     it.ValorISS = Decimal(no, "ValorIssqn");
     it.ValorTotal = ArredondarCentavos(it.Quantidade * it.ValorUnitario);

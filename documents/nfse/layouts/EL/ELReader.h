@@ -4,23 +4,26 @@
 // is an NFS-e. EL's ABRASF 2.04 and national-standard readers are the
 // shared ones under EL's names.
 
+#include <string>
 #include <string_view>
 
-#include "documents/nfse/VozuNFSeXReader.h"
+#include "documents/nfse/layouts/Proprio/ProprioReader.h"
 
 namespace vero::documents::nfse {
 
-class TNFSeR_EL : public TNFSeRClass {
+class TNFSeR_EL : public TNFSeRProprio {
  public:
-  using TNFSeRClass::TNFSeRClass;
+  using TNFSeRProprio::TNFSeRProprio;
 
   std::string_view ClassName() const override { return "TNFSeR_EL"; }
 
-  bool LerXml() override;
+
+ protected:
+  bool EhNFSe(const std::string& Texto) override;
+  bool LerXmlNfse(const TVozuXmlNode& ARaiz) override;
+  bool LerXmlRps(const TVozuXmlNode& ARaiz) override;
 
  private:
-  bool LerNFSe(const TVozuXmlNode* ANode);
-  bool LerRps(const TVozuXmlNode* ANode);
   // Id, dates, observation, status and the withheld flag of the note's element.
   void LerCabecalho(const TVozuXmlNode* ANode);
   void LerIdentificacaoNfse(const TVozuXmlNode* ANode);
@@ -30,7 +33,6 @@ class TNFSeR_EL : public TNFSeRClass {
   void LerServicos(const TVozuXmlNode* ANode);
   void LerValores(const TVozuXmlNode* ANode);
   void LerObservacao(const TVozuXmlNode* ANode);
-  std::string ComQuebras(const std::string& Texto) const;
 };
 
 }  // namespace vero::documents::nfse

@@ -25,29 +25,25 @@ void TNFSeW_EL::Configuracao() {
   DividirAliquota100 = !p.TemParametro("NaoDividir100");
 }
 
-bool TNFSeW_EL::GerarXml() {
-  if (NFSe == nullptr) return false;
-  Configuracao();
-  ListaDeAlertas().Clear();
-  Document().Clear();
-  auto raiz = CreateElement("Rps");
+void TNFSeW_EL::DefinirID() {
   // The last 15 characters of fifteen zeros, the number's digits and the series.
   const std::string id =
       "000000000000000" + fnd::OnlyNumber(NFSe->IdentificacaoRps.Numero) + NFSe->IdentificacaoRps.Serie;
   NFSe->InfID.ID = id.substr(id.size() - 15);
+}
+
+void TNFSeW_EL::GerarFilhos(TVozuXmlNode& ARaiz) {
   const TNotaEL nota{*NFSe, *this};
-  GerarCampos(*this, *raiz, nota, kRpsAntes);
-  raiz->AppendChild(GerarIdentificacaoRps());
-  raiz->AppendChild(GerarDadosPrestador());
-  raiz->AppendChild(GerarDadosTomador());
+  GerarCampos(*this, ARaiz, nota, kRpsAntes);
+  ARaiz.AppendChild(GerarIdentificacaoRps());
+  ARaiz.AppendChild(GerarDadosPrestador());
+  ARaiz.AppendChild(GerarDadosTomador());
   if (!NFSe->Intermediario.RazaoSocial.empty() || !NFSe->Intermediario.IdentificacaoIntermediario.CNPJCPF.empty())
-    raiz->AppendChild(GerarIntermediarioServico());
-  raiz->AppendChild(GerarServicos());
-  raiz->AppendChild(GerarValores());
-  if (!NFSe->RpsSubstituido.Numero.empty()) raiz->AppendChild(GerarRpsSubstituido());
-  GerarCampos(*this, *raiz, nota, kRpsDepois);
-  Document().SetRoot(std::move(raiz));
-  return true;
+    ARaiz.AppendChild(GerarIntermediarioServico());
+  ARaiz.AppendChild(GerarServicos());
+  ARaiz.AppendChild(GerarValores());
+  if (!NFSe->RpsSubstituido.Numero.empty()) ARaiz.AppendChild(GerarRpsSubstituido());
+  GerarCampos(*this, ARaiz, nota, kRpsDepois);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_EL::GerarIdentificacaoRps() {

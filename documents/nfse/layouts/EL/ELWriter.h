@@ -6,20 +6,25 @@
 // national-standard one the shared writer under EL's name.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
-#include "documents/nfse/VozuNFSeXWriter.h"
+#include "documents/nfse/layouts/Proprio/ProprioWriter.h"
 
 namespace vero::documents::nfse {
 
-class TNFSeW_EL : public TNFSeWClass {
+class TNFSeW_EL : public TNFSeWProprio {
  public:
-  using TNFSeWClass::TNFSeWClass;
+  using TNFSeWProprio::TNFSeWProprio;
 
   std::string_view ClassName() const override { return "TNFSeW_EL"; }
 
   void Configuracao() override;
-  bool GerarXml() override;
+
+ protected:
+  void DefinirID() override;
+  std::string NomeRaiz() const override { return "Rps"; }
+  void GerarFilhos(TVozuXmlNode& ARaiz) override;
 
  private:
   std::unique_ptr<TVozuXmlNode> GerarIdentificacaoRps();

@@ -4,7 +4,6 @@
 
 #include "documents/core/xml/VozuXmlReader.h"
 #include "foundation/runtime/DateTime.h"
-#include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -35,27 +34,6 @@ double PrimeiroOuSegundo(const TVozuXmlNode* pai, std::string_view primeiro, std
 }
 
 }  // namespace
-
-bool TNFSeR_Infisc::LerXml() {
-  if (NFSe == nullptr) return false;
-  QuebradeLinha = Provider.GetConfigGeral().QuebradeLinha;
-  if (Arquivo().empty()) throw vero::rtl::Exception("Arquivo xml não carregado.");
-  CarregarTabServicos(true);
-  SetArquivo(NormatizarXml(Arquivo()));
-  struct TLiberar {
-    TVozuXmlDocument& d;
-    ~TLiberar() { d.Clear(); }
-  } liberar{Document()};
-  Document().Clear();
-  Document().LoadFromXml(Arquivo());
-  tpXML = Arquivo().find("NFS-e") != std::string::npos ? TtpXML::txmlNFSe : TtpXML::txmlRPS;
-  NFSe->tpXML = tpXML;
-  const TVozuXmlNode* raiz = Document().Root();
-  if (raiz == nullptr) throw vero::rtl::Exception("Arquivo xml vazio.");
-  const bool r = LerDocumento(raiz);
-  LerItensDiscriminacao(NFSe->Servico.Discriminacao);
-  return r;
-}
 
 bool TNFSeR_Infisc::LerDocumento(const TVozuXmlNode* ANode) {
   const TVozuXmlNode* no = FilhoLocal(ANode, "NFS-e");
@@ -291,8 +269,7 @@ void TNFSeR_Infisc::LerFaturas(const TVozuXmlNode* ANode) {
 void TNFSeR_Infisc::LerInformacoes(const TVozuXmlNode* ANode) {
   std::string texto;
   for (const TVozuXmlNode* i : ANode->ChildNodes().FindAllLocal("infAdic")) texto += LerConteudoTag(i, F::fcTexto).AsString();
-  if (!QuebradeLinha.empty()) texto = vero::rtl::StringReplace(texto, QuebradeLinha, "\r\n", vero::rtl::rfReplaceAll);
-  NFSe->OutrasInformacoes = texto;
+  NFSe->OutrasInformacoes = ComQuebrasRestauradas(texto);
   NFSe->infAdicAT = LerTextoFilho(ANode, "infAdicAT") == "1" ? TnfseSimNao::snSim : TnfseSimNao::snNao;
 }
 

@@ -8,17 +8,21 @@
 #include <string>
 #include <string_view>
 
-#include "documents/nfse/VozuNFSeXReader.h"
+#include "documents/nfse/layouts/Proprio/ProprioReader.h"
 
 namespace vero::documents::nfse {
 
-class TNFSeR_Infisc : public TNFSeRClass {
+class TNFSeR_Infisc : public TNFSeRProprio {
  public:
-  using TNFSeRClass::TNFSeRClass;
+  using TNFSeRProprio::TNFSeRProprio;
 
   std::string_view ClassName() const override { return "TNFSeR_Infisc"; }
 
-  bool LerXml() override;
+
+ protected:
+  bool EhNFSe(const std::string& Texto) override { return Texto.find("NFS-e") != std::string::npos; }
+  bool LerXmlNfse(const TVozuXmlNode& ARaiz) override { return LerDocumento(&ARaiz); }
+  bool LerXmlRps(const TVozuXmlNode& ARaiz) override { return LerDocumento(&ARaiz); }
 
  private:
   bool LerDocumento(const TVozuXmlNode* ANode);

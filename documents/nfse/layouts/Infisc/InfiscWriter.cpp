@@ -75,18 +75,6 @@ std::string TNFSeW_Infisc::ChaveNota() const {
          fnd::Poem_Zeros(std::to_string(NFSe->cNFSe), 9);
 }
 
-bool TNFSeW_Infisc::GerarXml() {
-  if (NFSe == nullptr) return false;
-  Configuracao();
-  ListaDeAlertas().Clear();
-  Document().Clear();
-  auto raiz = CreateElement("NFS-e");
-  NFSe->InfID.ID = NFSe->Numero;
-  raiz->AppendChild(GerarInfNFSe());
-  Document().SetRoot(std::move(raiz));
-  return true;
-}
-
 std::unique_ptr<TVozuXmlNode> TNFSeW_Infisc::GerarInfNFSe() {
   auto no = CreateElement("infNFSe");
   no->SetAttribute("versao", Provider.GetConfigWebServices().VersaoDados);

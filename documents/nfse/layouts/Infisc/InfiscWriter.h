@@ -9,19 +9,19 @@
 #include <string_view>
 
 #include "documents/nfse/VozuNFSeXWriter.h"
+#include "documents/nfse/layouts/Proprio/ProprioWriter.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Writer.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalWriter.h"
 
 namespace vero::documents::nfse {
 
-class TNFSeW_Infisc : public TNFSeWClass {
+class TNFSeW_Infisc : public TNFSeWProprio {
  public:
-  using TNFSeWClass::TNFSeWClass;
+  using TNFSeWProprio::TNFSeWProprio;
 
   std::string_view ClassName() const override { return "TNFSeW_Infisc"; }
 
   void Configuracao() override;
-  bool GerarXml() override;
 
   double TotalBaseCalculoISS = 0;
   double TotalValorISS = 0;
@@ -29,6 +29,11 @@ class TNFSeW_Infisc : public TNFSeWClass {
 
   // The access key of the note (refNF).
   std::string ChaveNota() const;
+
+ protected:
+  void DefinirID() override { NFSe->InfID.ID = NFSe->Numero; }
+  std::string NomeRaiz() const override { return "NFS-e"; }
+  void GerarFilhos(TVozuXmlNode& ARaiz) override { ARaiz.AppendChild(GerarInfNFSe()); }
 
  private:
   std::unique_ptr<TVozuXmlNode> GerarInfNFSe();
