@@ -90,7 +90,9 @@ void TNFSeR_Infisc::LerEmitente(const TVozuXmlNode* ANode) {
   p.IdentificacaoPrestador.InscricaoEstadual = LerTextoFilho(no, "IE");
   LerEndereco(FilhoLocal(no, "end"), p.Endereco);
   using R = TnfseRegimeEspecialTributacao;
-  const int regime = vero::rtl::StrToIntDef(LerTextoFilho(no, "regimeTrib"), 1);
+  // No code is the Simples Nacional; a text that is no number is any other.
+  const std::string codigo = LerTextoFilho(no, "regimeTrib");
+  const int regime = codigo.empty() ? 1 : vero::rtl::StrToIntDef(codigo, 0);
   NFSe->RegimeEspecialTributacao = regime == 1   ? R::retSimplesNacional
                                    : regime == 2 ? R::retMicroempresarioEmpresaPP
                                                  : R::retLucroReal;
