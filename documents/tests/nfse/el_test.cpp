@@ -322,6 +322,35 @@ TEST(EL, ANfseElementIsReadWithItsGroupsAndTheLineBreaks) {
   EXPECT_DOUBLE_EQ(n.Servico.Valores.ValorTotalNotaFiscal, 100);
 }
 
+TEST(EL, TheProvidersListFixture) {
+  TProvedorEL p;
+  TNFSe n;
+  Ler(p, LerArquivoTeste(kDados + "/nfse-layouts/el-nfse-lista.xml"), n);
+  EXPECT_EQ(n.tpXML, TtpXML::txmlNFSe);
+  EXPECT_EQ(n.SituacaoNfse, TStatusNFSe::snCancelado);
+  // The Nfse element's Id is the verification code and the link.
+  EXPECT_EQ(n.CodigoVerificacao, "https://nfse.example.com/nota?n=321&v=XYZ");
+  EXPECT_EQ(n.Link, "https://nfse.example.com/nota?n=321&v=XYZ");
+  EXPECT_EQ(vero::rtl::FormatDateTime("yyyy-mm-dd hh:nn:ss", n.DataEmissao), "2024-05-06 10:20:30");
+  EXPECT_EQ(n.IdentificacaoRps.Numero, "17");
+  EXPECT_EQ(n.Servico.Valores.IssRetido, TnfseIssRetido::stRetencao);
+  EXPECT_EQ(n.OptanteSimplesNacional, TnfseSimNao::snSim);
+  EXPECT_EQ(n.Tomador.RazaoSocial, "Cliente das Camadas");
+  EXPECT_EQ(n.Tomador.Endereco.UF, "RJ");
+  ASSERT_EQ(n.Servico.ItemServico.Count(), 2);
+  const TItemServicoCollectionItem& a = *n.Servico.ItemServico.Items(0);
+  EXPECT_EQ(a.Unidade, "HORA");
+  EXPECT_EQ(a.Descricao, "Suporte\r\nremoto");
+  EXPECT_DOUBLE_EQ(a.ValorTotal, 1.00);
+  // 2 x 0.125 is a half: to the even hundredth.
+  EXPECT_DOUBLE_EQ(n.Servico.ItemServico.Items(1)->ValorTotal, 0.25);
+  EXPECT_EQ(n.Servico.ItemServico.Items(1)->codLCServico, "1.05");
+  EXPECT_EQ(n.Servico.ItemListaServico, "01.05");
+  EXPECT_EQ(n.Servico.CodigoCnae, "");
+  EXPECT_DOUBLE_EQ(n.Servico.Valores.ValorIssRetido, 5);
+  EXPECT_EQ(n.OutrasInformacoes, "linha 1\r\nlinha 2");
+}
+
 TEST(EL, ItemsDirectlyAsServicosAndTheirTotalsToTheHundredth) {
   TProvedorEL p;
   TNFSe n;

@@ -519,6 +519,159 @@ TEST(Infisc, ItsOwnDocumentReadsBackWithItsLossesListed) {
       << lista;
 }
 
+TEST(Infisc, TheProvidersDocumentOfVersion100) {
+  TProvedorInfisc p;
+  TNFSe n;
+  Ler(p, LerArquivoTeste(kDados + "/nfse-layouts/infisc-nfse-100.xml"), n);
+  EXPECT_EQ(n.tpXML, TtpXML::txmlNFSe);
+  EXPECT_EQ(n.Numero, "9");
+  EXPECT_EQ(n.Servico.CodigoMunicipio, "3550308");
+  EXPECT_EQ(n.RegimeEspecialTributacao, TnfseRegimeEspecialTributacao::retMicroempresarioEmpresaPP);
+  EXPECT_EQ(n.Prestador.Contato.Telefone, "1133334444");
+  EXPECT_EQ(n.Prestador.Endereco.xMunicipio, "Sao Paulo");
+  EXPECT_EQ(n.Tomador.IdentificacaoTomador.CNPJCPF, "44555666000199");
+  EXPECT_EQ(n.Tomador.Endereco.xMunicipio, "Rio de Janeiro");
+  ASSERT_EQ(n.Servico.ItemServico.Count(), 1);
+  const TItemServicoCollectionItem& it = *n.Servico.ItemServico.Items(0);
+  // The 1.00 withholdings are read under their 1.00 names; the 1.00 IR
+  // element is not.
+  EXPECT_DOUBLE_EQ(it.ValorPIS, 3);
+  EXPECT_DOUBLE_EQ(it.ValorCOFINS, 4);
+  EXPECT_DOUBLE_EQ(it.ValorCSLL, 5);
+  EXPECT_DOUBLE_EQ(it.ValorINSS, 1);
+  EXPECT_DOUBLE_EQ(it.ValorIRRF, 0);
+  EXPECT_DOUBLE_EQ(it.ValorUnitario, 50);
+  EXPECT_DOUBLE_EQ(n.Servico.Valores.ValorIr, 2);
+  EXPECT_DOUBLE_EQ(n.Servico.Valores.RetencoesFederais, 3);
+  EXPECT_DOUBLE_EQ(n.Servico.Valores.ValorLiquidoNfse, 85);
+  // cobr and Observacoes leave the note unchanged.
+  EXPECT_EQ(n.CondicaoPagamento.Parcelas.Count(), 0);
+  EXPECT_EQ(n.OutrasInformacoes, "");
+}
+
+TEST(Infisc, TheProvidersDocumentOfVersion101) {
+  TProvedorInfisc p(true);
+  TNFSe n;
+  Ler(p, LerArquivoTeste(kDados + "/nfse-layouts/infisc-nfse-101.xml"), n);
+  EXPECT_EQ(n.Numero, "10");
+  EXPECT_EQ(vero::rtl::FormatDateTime("yyyy-mm-dd hh:nn", n.DataEmissao), "2024-03-06 09:05");
+  EXPECT_EQ(n.Producao, TnfseSimNao::snNao);
+  EXPECT_EQ(n.Prestador.Contato.xSite, "www.example.com");
+  EXPECT_EQ(n.Prestador.IdentificacaoPrestador.InscricaoEstadual, "99");
+  EXPECT_EQ(n.RegimeEspecialTributacao, TnfseRegimeEspecialTributacao::retSimplesNacional);
+  EXPECT_EQ(n.Tomador.IdentificacaoTomador.CNPJCPF, "12345678909");
+  EXPECT_EQ(n.Tomador.IdentificacaoTomador.InscricaoMunicipal, "777");
+  EXPECT_EQ(n.ConstrucaoCivil.Endereco.Complemento, "Lote 2");
+  EXPECT_EQ(n.ConstrucaoCivil.Endereco.CodigoPais, 1058);
+  EXPECT_EQ(n.ConstrucaoCivil.nCei, "CEI1");
+  EXPECT_EQ(n.Transportadora.xPlacaTrans, "ABC1234");
+  EXPECT_EQ(n.Transportadora.cMunTrans, 3550308);
+  EXPECT_EQ(n.Transportadora.vTipoFreteTrans, TnfseFrete::tfTomador);
+  ASSERT_EQ(n.Servico.ItemServico.Count(), 1);
+  const TItemServicoCollectionItem& it = *n.Servico.ItemServico.Items(0);
+  EXPECT_EQ(it.codLCServico, "0107");
+  EXPECT_DOUBLE_EQ(it.ValorPIS, 0.65);
+  EXPECT_DOUBLE_EQ(it.AliqRetPIS, 0.65);
+  EXPECT_DOUBLE_EQ(it.ValorBCINSS, 100);
+  EXPECT_DOUBLE_EQ(it.TotalAproxTribServ, 3);
+  EXPECT_EQ(n.IBSCBS.cIndOp, "020101");
+  ASSERT_EQ(n.Despesa().Count(), 2);
+  EXPECT_EQ(n.Despesa().Items(1)->xDesp, "Pedagio");
+  EXPECT_DOUBLE_EQ(n.Despesa().Items(0)->vDesp, 12.5);
+  EXPECT_EQ(vero::rtl::FormatDateTime("yyyy-mm-dd", n.Despesa().Items(0)->dDesp), "2024-03-01");
+  EXPECT_DOUBLE_EQ(n.Servico.Valores.vtDespesas, 19.5);
+  EXPECT_DOUBLE_EQ(n.Servico.Valores.totalAproxTrib, 3);
+  ASSERT_EQ(n.CondicaoPagamento.Parcelas.Count(), 2);
+  EXPECT_DOUBLE_EQ(n.CondicaoPagamento.Parcelas.Items(0)->Valor, 98.35);
+  EXPECT_EQ(n.OutrasInformacoes, "Entrega\r\nem marco");
+  EXPECT_EQ(n.infAdicAT, TnfseSimNao::snSim);
+}
+
+// A det without serv appends no item; the next det's service is its own
+// item, not the list position of its det.
+TEST(Infisc, ADetWithoutServiceBeforeAnotherLosesNothing) {
+  TProvedorInfisc p;
+  TNFSe n;
+  Ler(p,
+      Documento("<natOp>1</natOp>",
+                "<det><nItem>1</nItem></det><det><nItem>2</nItem><serv><cServ>7</cServ><vISS>2</vISS></serv></det>"),
+      n);
+  ASSERT_EQ(n.Servico.ItemServico.Count(), 1);
+  EXPECT_EQ(n.Servico.ItemServico.Items(0)->CodServico, "7");
+  EXPECT_DOUBLE_EQ(n.Servico.ItemServico.Items(0)->ValorISS, 2);
+}
+
+TEST(Infisc, ExpensesCarrierAndWorksAreWrittenOnlyWhenTheyAreThere) {
+  const struct {
+    bool v101;
+    int despesas;
+  } casos[] = {{false, 0}, {true, 2}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.v101);
+    TProvedorInfisc p(c.v101);
+    TNFSe n;
+    PreencherInfisc(n);
+    const TEscritoV2 sem = EscreverInfisc(p, n, c.v101);
+    for (const char* g : {"despesas", "transportadora", "dadosDaObra"}) EXPECT_EQ(Quantos(sem.Xml, g), 0) << g;
+    for (const char* d : {"D1", "D2"}) {
+      TDespesaCollectionItem& e = *n.Despesa().New();
+      e.nItemDesp = d;
+      e.xDesp = "Frete";
+      e.dDesp = vero::rtl::EncodeDate(2024, 3, 1);
+      e.vDesp = 12.5;
+    }
+    n.Transportadora.xCpfCnpjTrans = "44555666000199";
+    n.Transportadora.vTipoFreteTrans = TnfseFrete::tfTomador;
+    n.ConstrucaoCivil.Endereco.Endereco = "Av. Obra";
+    const TEscritoV2 com = EscreverInfisc(p, n, c.v101);
+    EXPECT_EQ(Quantos(com.Xml, "despesa"), c.despesas);
+    if (c.v101) {
+      EXPECT_EQ(Texto(com.Xml, "despesas/despesa/dDesp"), "2024-03-01");
+      EXPECT_EQ(XPath(com.Xml, "local-name(//*[local-name()='despesas']/following-sibling::*[1])"), "total");
+    }
+    EXPECT_EQ(Texto(com.Xml, "transportadora/vTipoFreteTrans"), "1");
+    EXPECT_EQ(Texto(com.Xml, "transportadora/cMunTrans"), "0");
+    EXPECT_EQ(XPath(com.Xml, "local-name(//*[local-name()='dadosDaObra']/following-sibling::*[1])"), "transportadora");
+    EXPECT_EQ(Texto(com.Xml, "dadosDaObra/xLogObra"), "Av. Obra");
+    // The work's other fields are required, written empty with their alert.
+    EXPECT_EQ(XPath(com.Xml, "count(//*[local-name()='dadosDaObra']/*)"), "10");
+  }
+}
+
+TEST(Infisc, TheDeclarationsIBSCBSGroupInEveryItemWhenInformed) {
+  TProvedorInfisc p(true);
+  TNFSe n;
+  PreencherInfisc(n);
+  NovoItem(n, 100, 5);
+  NovoItem(n, 50, 2.5);
+  EXPECT_EQ(Quantos(EscreverInfisc(p, n, true).Xml, "IBSCBS"), 0);
+  n.IBSCBS.cIndOp = "020101";
+  const TEscritoV2 r = EscreverInfisc(p, n, true);
+  EXPECT_EQ(Quantos(r.Xml, "IBSCBS"), 2);
+  EXPECT_EQ(XPath(r.Xml, "local-name(//*[local-name()='det'][2]/*[last()])"), "IBSCBS");
+}
+
+// The writer puts each expense in a "despesa" of "despesas"; the reader
+// takes each "despesas" as one expense with its own children, so its own
+// expenses come back as one empty entry (as the layout reads them).
+TEST(Infisc, ItsOwnExpensesReadBackAsOneEmptyEntry) {
+  TProvedorInfisc p(true);
+  TNFSe n;
+  PreencherInfisc(n);
+  NovoItem(n, 100, 5);
+  for (const char* d : {"D1", "D2"}) {
+    TDespesaCollectionItem& e = *n.Despesa().New();
+    e.nItemDesp = d;
+    e.vDesp = 1;
+  }
+  const TEscritoV2 r = EscreverInfisc(p, n, true);
+  TNFSe lida;
+  Ler(p, r.Xml, lida);
+  ASSERT_EQ(lida.Despesa().Count(), 1);
+  EXPECT_EQ(lida.Despesa().Items(0)->nItemDesp, "");
+  EXPECT_DOUBLE_EQ(lida.Despesa().Items(0)->vDesp, 0);
+}
+
 // ---- the ABRASF 2.0x and national-standard variants ----
 
 TEST(Infisc2x, TheRpsIdCountryAndNamespaceOfEachVersion) {
