@@ -24,7 +24,8 @@ namespace {
 using Fam = TFamiliaLeiaute;
 
 const std::string kDados = std::string(VERO_TESTDATA_DIR);
-const std::string kDPS101 = kDados + "/xsd-nfse/PATCHED-for-libxml2/DPS_v1.01.xsd";
+const std::string kDPS100 = kDados + "/xsd-nfse/akretion+nfelib/nfelib/nfse/schemas/v1_0/DPS_v1.00.xsd";
+const std::string kAmostraDPS = kDados + "/dfe-samples/akretion+nfelib/nfelib/nfse/samples/v1_0/dps-simples.xml";
 
 class TProvedorInfisc : public TProvedorTabelas {
  public:
@@ -740,6 +741,34 @@ TEST(InfiscAPIPropria, TheRateOfANotWithheldISSIsRequiredForAnOptant) {
       EXPECT_EQ(Diferencas(base.Xml, infisc.Xml), std::vector<std::string>{});
     }
   }
+}
+
+// The published DPS of an ME/EPP optant with its ISS not withheld and no
+// rate: through Infisc the rate is written, 0.00, and the DPS still passes
+// the national schema.
+TEST(InfiscAPIPropria, ThePublishedSampleGetsItsRateAndPassesTheDPSSchema) {
+  class TProvedorNacional : public TProvedorV2 {
+   public:
+    TProvedorNacional() : TProvedorV2("http://www.sped.fazenda.gov.br/nfse") {}
+    std::string RegimeEspecialTributacaoToStr(TnfseRegimeEspecialTributacao t) override {
+      return std::to_string(static_cast<int>(t));
+    }
+  } p;
+  TNFSe n;
+  auto r = CriarLeitorProprio(p, "TNFSeR_InfiscAPIPropria");
+  ASSERT_NE(r, nullptr);
+  r->NFSe = &n;
+  r->SetArquivo(LerArquivoTeste(kAmostraDPS));
+  ASSERT_TRUE(r->LerXml());
+  ASSERT_EQ(n.OptanteSN, TOptanteSN::osnOptanteMEEPP);
+  auto w = CriarEscritorProprio(p, "TNFSeW_InfiscAPIPropria");
+  w->Opcoes().RetirarAcentos = false;
+  w->Opcoes().RetirarEspacos = false;
+  const TEscritoV2 infisc = EscreverComo(std::move(w), n, TVersaoNFSe::ve100);
+  EXPECT_EQ(Texto(infisc.Xml, "tribMun/pAliq"), "0.00");
+  EXPECT_EQ(Esquema(infisc.Xml, kDPS100), "");
+  const TEscritoV2 base = EscreverComo(CriarEscritorProprio(p, "TNFSeW_PadraoNacional"), n, TVersaoNFSe::ve100);
+  EXPECT_EQ(Quantos(base.Xml, "pAliq"), 0);
 }
 
 }  // namespace
