@@ -38,7 +38,9 @@ constexpr TLeitorNFSe kLeitoresNFSe[] = {
     {1, "TNFSeR_Publica"},      {1, "TNFSeR_SpeedGov"},    {2, "TNFSeR_ABRASFv2"},     {2, "TNFSeR_Tecnos201"},
     {1, "TNFSeR_Thema"},        {2, "TNFSeR_Fisco203"},    {2, "TNFSeR_Futurize202"},  {2, "TNFSeR_fintelISS202"},
     {2, "TNFSeR_EloTech203"},   {2, "TNFSeR_Giss204"},     {3, "TNFSeR_Centi202"},     {3, "TNFSeR_RLZ"},
-    {3, "TNFSeR_Tinus203"},     {3, "TNFSeR_EL"},          {3, "TNFSeR_Infisc"},
+    {3, "TNFSeR_Tinus203"},
+    {3, "TNFSeR_Aspec"},        {3, "TNFSeR_Bauhaus"},     {3, "TNFSeR_eISS"},
+    {3, "TNFSeR_EL"},           {3, "TNFSeR_Infisc"},
 };
 
 void LerNFSe(const std::string& entrada, bool ini) {

@@ -1,5 +1,7 @@
 #include "documents/nfse/VozuNFSeXReader.h"
 
+#include <algorithm>
+
 #include "documents/core/xml/VozuDFeException.h"
 #include "documents/core/xml/VozuXmlTexto.h"
 #include "foundation/json/VozuJSON.h"
@@ -19,6 +21,21 @@ std::string Zeros(std::string texto, size_t largura) {
 }
 
 bool Contem(std::string_view texto, std::string_view parte) { return texto.find(parte) != std::string_view::npos; }
+
+// "infnfse" or "identificacaonfse" right before some '>', ASCII case
+// aside; walks the '>' alone, far fewer than the letters.
+bool TemNomeDeNFSe(std::string_view texto) {
+  const auto termina = [&texto](size_t fim, std::string_view minusculas) {
+    if (fim < minusculas.size()) return false;
+    const std::string_view antes = texto.substr(fim - minusculas.size(), minusculas.size());
+    return std::equal(antes.rbegin(), antes.rend(), minusculas.rbegin(), [](char a, char b) {
+      return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+    });
+  };
+  for (size_t p = texto.find('>'); p != std::string_view::npos; p = texto.find('>', p + 1))
+    if (termina(p, "nfse") && (termina(p, "infnfse") || termina(p, "identificacaonfse"))) return true;
+  return false;
+}
 
 // The list block: from the first "[" or "{" to the character that closes
 // it (only that pair counted); the whole text when it never closes.
@@ -89,6 +106,9 @@ void TNFSeRClass::Configuracao() {
 }
 
 bool TNFSeRClass::VerificarSeNFSe(std::string_view Texto) {
+  // Taking a prefix out joins text only after '<' or '/', so neither name
+  // turns up unless the text already holds it: an RPS skips the copies.
+  if (!TemNomeDeNFSe(Texto)) return false;
   const std::string t = vero::rtl::LowerCase(RemoverPrefixosDesnecessarios(Texto));
   return Contem(t, "/infnfse>") || Contem(t, "/identificacaonfse>");
 }

@@ -336,11 +336,14 @@ void TVozuNFSeXWebservice::EnviarDados(const std::string& SoapAction) {
     try {
       if (nfse.OnTransmit) {
         nfse.OnTransmit(EnvioWS, URL, SoapAction, MimeType, RetornoWS, httpCode, internalCode);
+        CodigoHTTP = httpCode;
         if (internalCode != 0) throw EVozuDFeException("Erro ao Transmitir");
       } else {
         Transmitir(httpCode, internalCode);
+        CodigoHTTP = httpCode;
       }
     } catch (const std::exception&) {
+      CodigoHTTP = httpCode;
       if (nfse.OnTransmitError)
         nfse.OnTransmitError(httpCode, internalCode, URL, EnvioWS, SoapAction, retentar, tratado);
       if (!retentar && !tratado) throw;

@@ -3,6 +3,10 @@
 #include "documents/nfse/layouts/Proprios.h"
 
 #include "documents/nfse/layouts/DBSeller/DBSellerWriter.h"
+#include "documents/nfse/layouts/Aspec/AspecReader.h"
+#include "documents/nfse/layouts/Aspec/AspecWriter.h"
+#include "documents/nfse/layouts/Bauhaus/BauhausReader.h"
+#include "documents/nfse/layouts/Bauhaus/BauhausWriter.h"
 #include "documents/nfse/layouts/Betha/BethaWriter.h"
 #include "documents/nfse/layouts/FabricaLeiaute.h"
 #include "documents/nfse/layouts/ISSNet/ISSNetReader.h"
@@ -24,6 +28,8 @@
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalWriter.h"
 #include "documents/nfse/layouts/SpeedGov/SpeedGovWriter.h"
 #include "documents/nfse/layouts/RLZ/RLZReader.h"
+#include "documents/nfse/layouts/eISS/eISSReader.h"
+#include "documents/nfse/layouts/eISS/eISSWriter.h"
 #include "documents/nfse/layouts/RLZ/RLZWriter.h"
 #include "documents/nfse/layouts/Tinus/TinusReader.h"
 
@@ -48,6 +54,11 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_FiorilliAPIPropria>("TNFSeW_FiorilliAPIPropria"),
     Fabrica<TNFSeWClass, TNFSeW_FiorilliAPIPropria101>("TNFSeW_FiorilliAPIPropria101"),
     Fabrica<TNFSeWClass, TNFSeW_RLZ>("TNFSeW_RLZ"),
+    // The JSON layouts.
+    Fabrica<TNFSeWClass, TNFSeW_Aspec>("TNFSeW_Aspec"),
+    Fabrica<TNFSeWClass, TNFSeW_Bauhaus>("TNFSeW_Bauhaus"),
+    Fabrica<TNFSeWClass, TNFSeW_eISS>("TNFSeW_eISS"),
+    // EL and Infisc, and their national variants.
     Fabrica<TNFSeWClass, TNFSeW_EL>("TNFSeW_EL"),
     Fabrica<TNFSeWClass, TNFSeW_PadraoNacional>("TNFSeW_ELAPIPropria"),
     Fabrica<TNFSeWClass, TNFSeW_Infisc>("TNFSeW_Infisc"),
@@ -68,6 +79,11 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_Centi202>("TNFSeR_Centi202"),
     Fabrica<TNFSeRClass, TNFSeR_RLZ>("TNFSeR_RLZ"),
     Fabrica<TNFSeRClass, TNFSeR_Tinus203>("TNFSeR_Tinus203"),
+    // The JSON layouts.
+    Fabrica<TNFSeRClass, TNFSeR_Aspec>("TNFSeR_Aspec"),
+    Fabrica<TNFSeRClass, TNFSeR_Bauhaus>("TNFSeR_Bauhaus"),
+    Fabrica<TNFSeRClass, TNFSeR_eISS>("TNFSeR_eISS"),
+    // EL and Infisc, and their national variants.
     Fabrica<TNFSeRClass, TNFSeR_EL>("TNFSeR_EL"),
     Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_ELAPIPropria"),
     Fabrica<TNFSeRClass, TNFSeR_Infisc>("TNFSeR_Infisc"),

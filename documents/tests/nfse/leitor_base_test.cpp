@@ -61,6 +61,12 @@ TEST(LeitorBaseNFSe, NFSeOuRPS) {
       {"<Rps><InfDeclaracaoPrestacaoServico><Rps/></InfDeclaracaoPrestacaoServico></Rps>", false},
       {"<DPS><infDPS Id=\"DPS1\"/></DPS>", false},
       {"<InfNfse/>", false},  // no closing tag of the element
+      {"<INFNFSE>1</INFNFSE>", true},
+      {"<Rps><nfse:IdentificacaoNfse>1</nfse:IdentificacaoNfse></Rps>", true},
+      // A prefix outside the known ones is kept, and so is the match missed.
+      {"<x:Nfse><x:InfNfse>1</x:InfNfse></x:Nfse>", false},
+      {"<Rps><ValorLiquidoNfse>1</ValorLiquidoNfse></Rps>", false},
+      {"<Rps><Discriminacao>InfNfse</Discriminacao></Rps>", false},
   };
   TProvedorFalso p;
   TNFSe n;
