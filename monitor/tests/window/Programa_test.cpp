@@ -7,6 +7,7 @@
 #include "monitor/tests/blackbox/Monitor.h"
 #include "testsupport/ParPty.h"
 #include "testsupport/PontaPty.h"
+#include "testsupport/ServidorMudo.h"
 #include "testsupport/ToolSandbox.h"
 #include "testsupport/x11/XvfbPrivado.h"
 
@@ -294,6 +295,37 @@ TEST_F(ProgramaJanela, OnAnXServerTheBarcodeReaderTypesItsCodesIntoTheFocusedWin
   EXPECT_EQ(p.Aguardar(), 0) << p.Stderr();
 }
 #endif
+
+// The issuer state's city list asked for at the load through a proxy that
+// takes the request and never answers: SIGTERM still ends the program at
+// once, headless and windowed, instead of after the fetch's time-out.
+TEST_F(ProgramaJanela, AHungCityFetchDoesNotHoldTheExitAtSIGTERM) {
+  const struct {
+    const char* nome;
+    std::map<std::string, std::string> ambiente;
+  } casos[] = {
+      {"sem tela", {}},
+      {"offscreen", {{"QT_QPA_PLATFORM", "offscreen"}}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    vero::testsupport::TServidorMudo proxy;
+    ASSERT_GT(proxy.Porta(), 0);
+    const int porta = IniTCP("[BOLETO]\r\nUF=SP\r\n[CEP]\r\nProxy_Host=127.0.0.1\r\nProxy_Port=" +
+                             std::to_string(proxy.Porta()) + "\r\n");
+    Processo p(home_, {}, caso.ambiente);
+    auto c = ConectarAposSaudacao(porta, p);
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(proxy.Conectado(30s)) << "the city list was not asked for: " << p.Stderr();
+    c.reset();
+    const auto sinal = Relogio::now();
+    p.Sinal(SIGTERM);
+    const std::optional<int> codigo = p.Aguardar(60s);
+    const auto demora = std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - sinal);
+    EXPECT_EQ(codigo, 0) << p.Stderr();
+    EXPECT_LT(demora, 5s) << p.Stderr();
+  }
+}
 
 // Headless, and windowed where the desktop is no X server, there is no key
 // sender: the key commands say so.
