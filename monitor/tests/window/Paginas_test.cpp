@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabBar>
@@ -331,6 +332,31 @@ TEST_F(PaginasQt, TheStatusViewOrTheConfigurationPagesAsTheButtonsChoose) {
   }
   Janela().DesativarEquipamentos();
   j.hide();
+}
+
+// A button whose caption has no word ("...", "+", "?") says what it does in
+// its tooltip; the menu's own buttons say it in the words the window uses.
+TEST_F(PaginasQt, ButtonsWithoutWordsSayWhatTheyDoInTheirTooltips) {
+  Qt();
+  const struct {
+    const char* botao;
+    const char* dica;
+  } citadas[] = {
+      {"spbExpand", "Expandir todo Menu"},
+      {"spbCollapse", "Recolher todo Menu"},
+      {"sbSobre", "Sobre o VeroRevaruz ?"},
+  };
+  for (const auto& c : citadas) EXPECT_EQ(W(c.botao)->toolTip().toStdString(), c.dica) << c.botao;
+  int semPalavras = 0;
+  for (const TDefControle& d : TabelaControles()) {
+    if (d.Tipo != TTipoControle::Button) continue;
+    const QString caption = QString::fromUtf8(d.Caption.data(), static_cast<int>(d.Caption.size()));
+    if (caption.contains(QRegularExpression(QStringLiteral("\\w")))) continue;
+    ++semPalavras;
+    EXPECT_FALSE(W(d.Nome)->toolTip().trimmed().isEmpty()) << d.Nome << " \"" << d.Caption << "\"";
+  }
+  // The file and folder pickers and the menu's buttons at least.
+  EXPECT_GT(semPalavras, 30);
 }
 
 // A person edits each mapped control through its widget; the save writes the
