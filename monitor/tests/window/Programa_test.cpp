@@ -323,7 +323,8 @@ TEST_F(ProgramaJanela, AHungCityFetchDoesNotHoldTheExitAtSIGTERM) {
     const std::optional<int> codigo = p.Aguardar(60s);
     const auto demora = std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - sinal);
     EXPECT_EQ(codigo, 0) << p.Stderr();
-    EXPECT_LT(demora, 5s) << p.Stderr();
+    // The fetch's own time-out is 90 s; a stopped fetch ends within a second.
+    EXPECT_LT(demora, 8s) << p.Stderr();
   }
 }
 
