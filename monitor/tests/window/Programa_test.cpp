@@ -297,15 +297,18 @@ TEST_F(ProgramaJanela, OnAnXServerTheBarcodeReaderTypesItsCodesIntoTheFocusedWin
 #endif
 
 // The issuer state's city list asked for at the load through a proxy that
-// takes the request and never answers: SIGTERM still ends the program at
-// once, headless and windowed, instead of after the fetch's time-out.
-TEST_F(ProgramaJanela, AHungCityFetchDoesNotHoldTheExitAtSIGTERM) {
+// takes the request and never answers: the program still ends at once when
+// told to (SIGTERM, headless and windowed; the window closed for good by
+// VOZU.EncerrarMonitor), instead of after the fetch's time-out.
+TEST_F(ProgramaJanela, AHungCityFetchDoesNotHoldTheExit) {
   const struct {
     const char* nome;
     std::map<std::string, std::string> ambiente;
+    bool porComando;
   } casos[] = {
-      {"sem tela", {}},
-      {"offscreen", {{"QT_QPA_PLATFORM", "offscreen"}}},
+      {"sem tela, SIGTERM", {}, false},
+      {"offscreen, SIGTERM", {{"QT_QPA_PLATFORM", "offscreen"}}, false},
+      {"offscreen, EncerrarMonitor", {{"QT_QPA_PLATFORM", "offscreen"}}, true},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
@@ -317,11 +320,15 @@ TEST_F(ProgramaJanela, AHungCityFetchDoesNotHoldTheExitAtSIGTERM) {
     auto c = ConectarAposSaudacao(porta, p);
     ASSERT_TRUE(c);
     ASSERT_TRUE(proxy.Conectado(30s)) << "the city list was not asked for: " << p.Stderr();
-    c.reset();
-    const auto sinal = Relogio::now();
-    p.Sinal(SIGTERM);
+    const auto pedido = Relogio::now();
+    if (caso.porComando) {
+      c->Comando("VOZU.EncerrarMonitor");
+    } else {
+      c.reset();
+      p.Sinal(SIGTERM);
+    }
     const std::optional<int> codigo = p.Aguardar(60s);
-    const auto demora = std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - sinal);
+    const auto demora = std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - pedido);
     EXPECT_EQ(codigo, 0) << p.Stderr();
     // The fetch's own time-out is 90 s; a stopped fetch ends within a second.
     EXPECT_LT(demora, 8s) << p.Stderr();
