@@ -405,8 +405,10 @@ struct THTTPSend::Impl {
     return self->pending ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
   }
 
+  // Also called about once a second while nothing arrives.
   static int OnProgress(void* AUser, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<Impl*>(AUser)->pending ? 1 : 0;
+    auto* self = static_cast<Impl*>(AUser);
+    return self->pending || self->owner.Interrompido() ? 1 : 0;
   }
 
   void SetSocketError(CURLcode ACode) {
