@@ -267,13 +267,11 @@ void TVozuHTTP::HTTPMethod(const std::string& AMethod, const std::string& AURL) 
   if (IsContentCompressed(http.ResponseHeaders())) {
     RegistrarLog("    Decompress Content", 3);
     // The bound holds for what the answer unpacks to as well.
-    const size_t limite = http.LimiteResposta() > 0 ? http.LimiteResposta() : LimiteResposta();
     try {
-      fRespHTTP = DecompressStream(http.OutputStream(), limite);
-    } catch (const ELimiteDescompactacao&) {
+      fRespHTTP = DescompactarResposta(StreamToAnsiString(http.OutputStream()), http.LimiteResposta());
+    } catch (const ERespostaGrandeDemais&) {
       http.OutputStream().str(std::string());
-      throw ERespostaGrandeDemais("Resposta do servidor excede o tamanho máximo de " + std::to_string(limite) +
-                                  " bytes (TamanhoMaximoResposta) ao ser descompactada");
+      throw;
     }
   } else {
     fRespHTTP = StreamToAnsiString(http.OutputStream());

@@ -547,13 +547,15 @@ TEST_F(MailTeste, RespostaSemFimTerminaNoLimiteComUmTrecho) {
     m.TimeOut = 60000;
     m.AltBody.Add("texto");
     m.AddTo("cliente@vero.test");
-    // The peak of resident memory starts again from here.
-    std::ofstream("/proc/self/clear_refs") << "5";
+    // The peak of resident memory starts again from here, where the kernel
+    // lets it; else what is resident after is the measure.
+    std::ofstream zerar("/proc/self/clear_refs");
+    const bool comPico = static_cast<bool>(zerar << "5" << std::flush);
     const long antes = StatusKiB("VmRSS:");
     const auto inicio = std::chrono::steady_clock::now();
     const std::string erro = Erro(m);
     const auto gasto = std::chrono::steady_clock::now() - inicio;
-    const long pico = std::max(StatusKiB("VmHWM:"), StatusKiB("VmRSS:"));
+    const long pico = comPico ? std::max(StatusKiB("VmHWM:"), StatusKiB("VmRSS:")) : StatusKiB("VmRSS:");
     EXPECT_TRUE(erro.starts_with("SMTP Error: Unable to Login.\r\n")) << erro.substr(0, 300);
     EXPECT_NE(erro.find("\r\nResposta do servidor SMTP excede o tamanho máximo de 65536 bytes"), std::string::npos)
         << erro.substr(0, 300);
