@@ -19,7 +19,9 @@
 #include <exception>
 #include <mutex>
 
+#include "foundation/compress/ViveZorizize.h"
 #include "foundation/crypto/VozuOpenSSLUtils.h"
+#include "foundation/http/VozuHTTPURL.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -231,6 +233,17 @@ size_t LimiteResposta() { return gLimiteResposta.load(std::memory_order_relaxed)
 
 void DefinirLimiteResposta(size_t ALimite) {
   gLimiteResposta.store(ALimite > 0 ? ALimite : kLimiteRespostaPadrao, std::memory_order_relaxed);
+}
+
+std::string DescompactarResposta(const std::string& ACorpo, size_t ALimite) {
+  const size_t limite = ALimite > 0 ? ALimite : LimiteResposta();
+  std::istringstream corpo(ACorpo);
+  try {
+    return DecompressStream(corpo, limite);
+  } catch (const ELimiteDescompactacao&) {
+    throw ERespostaGrandeDemais("Resposta do servidor excede o tamanho máximo de " + std::to_string(limite) +
+                                " bytes (TamanhoMaximoResposta) ao ser descompactada");
+  }
 }
 
 std::string_view HookSocketReasonName(THookSocketReason AReason) {

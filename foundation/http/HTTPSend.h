@@ -57,6 +57,11 @@ class ERespostaGrandeDemais : public vero::rtl::Exception {
   using vero::rtl::Exception::Exception;
 };
 
+// An answer's body unpacked when it starts with a gzip, zlib or zip
+// signature, else as it is; unpacking stops past ALimite bytes (0: the
+// process-wide bound) with ERespostaGrandeDemais.
+std::string DescompactarResposta(const std::string& ACorpo, size_t ALimite = 0);
+
 // A TLS version bound of the socket; Default leaves that bound to the TLS
 // library.
 enum class TTLSVersion { Default, TLSv1_0, TLSv1_1, TLSv1_2, TLSv1_3 };
