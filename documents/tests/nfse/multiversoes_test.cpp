@@ -123,6 +123,46 @@ TEST(SimplISS, IniItemsHoldTheirThreeKeysAndStopAtTheFirstGap) {
   EXPECT_EQ(um.Servico.ItemServico.Count(), 1);
 }
 
+// Quantity and unit value that are no number read as 0, "." and ","
+// both separate decimals; the reading goes on.
+TEST(SimplISS, IniItemAmountsThatAreNoNumberReadAsZero) {
+  const struct {
+    const char* chave;
+    const char* texto;
+    double valor;
+  } casos[] = {
+      {"Quantidade", "dois", 0},       {"Quantidade", "", 0},          {"Quantidade", "2,5", 2.5},
+      {"Quantidade", "2.5", 2.5},      {"Quantidade", "1.000,25", 1000.25}, {"ValorUnitario", "abc", 0},
+      {"ValorUnitario", "", 0},        {"ValorUnitario", "10,75", 10.75}, {"ValorUnitario", "1,234.5", 1234.5},
+      {"ValorUnitario", " 3 ", 3},     {"ValorUnitario", "3x", 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.chave) + "=" + c.texto);
+    TProvedorV2 p;
+    TNFSe n;
+    const std::string outra = std::string(c.chave) == "Quantidade" ? "ValorUnitario" : "Quantidade";
+    const std::string ini = "[Itens001]\r\nDescricao=um\r\n" + std::string(c.chave) + "=" + c.texto + "\r\n" +
+                            outra + "=4\r\n[Itens002]\r\nDescricao=dois\r\nQuantidade=1\r\n";
+    ASSERT_TRUE(LerPorNome(p, Fam::ABRASFv1, "TNFSeR_SimplISS", ini, n, true));
+    ASSERT_EQ(n.Servico.ItemServico.Count(), 2);
+    const TItemServicoCollectionItem& it = *n.Servico.ItemServico.Items(0);
+    EXPECT_DOUBLE_EQ(std::string(c.chave) == "Quantidade" ? it.Quantidade : it.ValorUnitario, c.valor);
+    EXPECT_DOUBLE_EQ(std::string(c.chave) == "Quantidade" ? it.ValorUnitario : it.Quantidade, 4);
+  }
+}
+
+// A section with no description is still an item: only a missing section
+// ends the list.
+TEST(SimplISS, IniItemWithoutDescriptionIsStillRead) {
+  TProvedorV2 p;
+  TNFSe n;
+  ASSERT_TRUE(LerPorNome(p, Fam::ABRASFv1, "TNFSeR_SimplISS",
+                         "[Itens001]\r\nQuantidade=2\r\n[Itens002]\r\nDescricao=b\r\nValorUnitario=1\r\n", n, true));
+  ASSERT_EQ(n.Servico.ItemServico.Count(), 2);
+  EXPECT_DOUBLE_EQ(n.Servico.ItemServico.Items(0)->Quantidade, 2);
+  EXPECT_EQ(n.Servico.ItemServico.Items(1)->Descricao, "b");
+}
+
 TEST(SimplISS203, OtherInformationFromServicoWithItsLineBreaks) {
   const std::string nfse =
       "<CompNfse xmlns=\"" + kNameSpace +
