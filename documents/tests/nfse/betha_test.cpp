@@ -259,6 +259,30 @@ TEST(Betha, IniInstalmentAmountThatIsNoNumberReadsAsZero) {
   }
 }
 
+// A due date missing or unreadable is the provider's present moment with
+// its time, not the day alone.
+TEST(Betha, IniInstalmentWithoutADueDateReadsAsTheCurrentDateAndTime) {
+  const vero::rtl::TDateTime agora = EncodeDateTime(2025, 3, 4, 15, 16, 17, 0);
+  const struct {
+    const char* linha;
+    vero::rtl::TDateTime data;
+  } casos[] = {
+      {"", agora},
+      {"DataVencimento=", agora},
+      {"DataVencimento=amanha", agora},
+      {"DataVencimento=31/02/2024", agora},
+      {"DataVencimento= 05/06/2024 ", EncodeDate(2024, 6, 5)},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.linha);
+    TProvedorBethaRelogio p;
+    TNFSe n;
+    ASSERT_TRUE(LerPorNome(p, Fam::ABRASFv1, "TNFSeR_Betha", IniParcela(std::string("Valor=5\r\n") + c.linha), n, true));
+    ASSERT_EQ(n.CondicaoPagamento.Parcelas.Count(), 1);
+    EXPECT_DOUBLE_EQ(n.CondicaoPagamento.Parcelas.Items(0)->DataVencimento, c.data);
+  }
+}
+
 // The instalments' reading still ends at the first section without one, and
 // keys of other sections keep the common reader's rules.
 TEST(Betha, IniInstalmentsEndAtTheFirstMissingParcela) {

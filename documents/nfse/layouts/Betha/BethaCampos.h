@@ -17,11 +17,11 @@ inline constexpr TDescricaoCampo<Pa> kParcela[] = {
     {"Valor", "#57", F::fcDecimal2, 1, 18, 1, {}, Membro<&Pa::Valor>(), "Valor da Parcela"},
 };
 
-// An instalment's INI section ("Parcelas01", ...): an amount that is no
-// number is 0.
+// An instalment's INI section ("Parcelas01", ...): a due date missing or
+// unreadable is the moment of reading, an amount that is no number is 0.
 inline constexpr TCampoIniNFSe<Pa> kIniParcela[] = {
     IniTexto<&Pa::Parcela>("Parcela"),
-    IniDataRegionalOuHoje<&Pa::DataVencimento>("DataVencimento"),
+    IniDataOuAgora<&Pa::DataVencimento>("DataVencimento"),
     IniNumeroOuZero<&Pa::Valor>("Valor"),
 };
 

@@ -57,11 +57,28 @@ constexpr TMembroCampo<TGrupoDe<Ms...>> AcessoNumeroOuZero() {
           [](V& v, const TVariant& x) { C::Dono(*v.Grupo).*(C::Campo) = NumeroOuZero(x.AsString()); }};
 }
 
+// A regional date whose missing or unreadable text reads as the provider's
+// present moment, time included.
+template <auto... Ms>
+constexpr TMembroCampo<TGrupoDe<Ms...>> AcessoDataOuAgora() {
+  using C = TCaminho<Ms...>;
+  using V = TGrupoDe<Ms...>;
+  return {[](const V& v) {
+            return TVariant(vero::rtl::DateToStr(C::Dono(*static_cast<const RaizDe<Ms...>*>(v.Grupo)).*(C::Campo)));
+          },
+          [](V& v, const TVariant& x) { C::Dono(*v.Grupo).*(C::Campo) = DataRegional(x.AsString(), Agora(v)); }};
+}
+
 }  // namespace ini
 
 template <auto... Ms>
 constexpr TCampoIniNFSe<ini::RaizDe<Ms...>> IniNumeroOuZero(std::string_view chave) {
   return CampoIni<ini::TGrupoDe<Ms...>>(chave, TTipoIni::Texto, ini::AcessoNumeroOuZero<Ms...>());
+}
+
+template <auto... Ms>
+constexpr TCampoIniNFSe<ini::RaizDe<Ms...>> IniDataOuAgora(std::string_view chave) {
+  return CampoIni<ini::TGrupoDe<Ms...>>(chave, TTipoIni::Texto, ini::AcessoDataOuAgora<Ms...>());
 }
 
 }  // namespace vero::documents::nfse
