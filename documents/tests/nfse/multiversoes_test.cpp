@@ -347,5 +347,44 @@ TEST(SilTecnologiaAPIPropria, IniIssuerFillsTheIssuerAndTheProvider) {
   EXPECT_EQ(n.Emitente.Endereco.xMunicipio, "");
 }
 
+// Every key of the section in each group it fills: the shared national
+// reader fills the NFS-e's issuer and the provider, SilTecnologia's the
+// note's issuer too; only the NFS-e's issuer keeps the city name.
+TEST(SilTecnologiaAPIPropria, IniIssuerSectionKeyByKeyInEachGroup) {
+  const std::string ini =
+      "[IdentificacaoNFSe]\r\nTipoXML=NFSE\r\nNumero=5\r\n\r\n[Emitente]\r\nCNPJCPF=11222333000181\r\n"
+      "InscricaoMunicipal=778\r\nRazaoSocial=Emissora\r\nNomeFantasia=Fantasia\r\nLogradouro=Rua B\r\n"
+      "Numero=12\r\nComplemento=Sala 3\r\nBairro=Vila\r\nCodigoMunicipio=3301702\r\nCEP=25000111\r\n"
+      "xMunicipio=Caxias\r\nUF=RJ\r\nTelefone=2133334444\r\nEmail=e@example.com\r\n";
+  const struct {
+    const char* classe;
+    bool emitenteDaNota;
+  } casos[] = {{"TNFSeR_SilTecnologiaAPIPropria", true}, {"TNFSeR_BethaAPIPropria", false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.classe);
+    TProvedorV2 p;
+    TNFSe n;
+    ASSERT_TRUE(LerPorNome(p, Fam::Proprio, c.classe, ini, n, true));
+    const TDadosPessoa& e = n.infNFSe.emit;
+    EXPECT_EQ(e.Identificacao.CNPJCPF + "|" + e.Identificacao.InscricaoMunicipal + "|" + e.RazaoSocial + "|" +
+                  e.NomeFantasia + "|" + e.Endereco.Endereco + "|" + e.Endereco.Numero + "|" + e.Endereco.Complemento +
+                  "|" + e.Endereco.Bairro + "|" + e.Endereco.CodigoMunicipio + "|" + e.Endereco.CEP + "|" +
+                  e.Endereco.xMunicipio + "|" + e.Endereco.UF + "|" + e.Contato.Telefone + "|" + e.Contato.Email,
+              "11222333000181|778|Emissora|Fantasia|Rua B|12|Sala 3|Vila|3301702|25000111|Caxias|RJ|2133334444|"
+              "e@example.com");
+    auto grupo = [](const TDadosPrestador& g) {
+      return g.IdentificacaoPrestador.CNPJCPF + "|" + g.IdentificacaoPrestador.InscricaoMunicipal + "|" +
+             g.RazaoSocial + "|" + g.NomeFantasia + "|" + g.Endereco.Endereco + "|" + g.Endereco.Numero + "|" +
+             g.Endereco.Complemento + "|" + g.Endereco.Bairro + "|" + g.Endereco.CodigoMunicipio + "|" +
+             g.Endereco.CEP + "|" + g.Endereco.xMunicipio + "|" + g.Endereco.UF + "|" + g.Contato.Telefone + "|" +
+             g.Contato.Email;
+    };
+    const std::string cheio =
+        "11222333000181|778|Emissora|Fantasia|Rua B|12|Sala 3|Vila|3301702|25000111||RJ|2133334444|e@example.com";
+    EXPECT_EQ(grupo(n.Prestador), cheio);
+    EXPECT_EQ(grupo(n.Emitente), c.emitenteDaNota ? cheio : "|||||||||||||");
+  }
+}
+
 }  // namespace
 }  // namespace vero::documents::nfse::testes
