@@ -3,6 +3,7 @@
 
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Writer.h"
 
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Campos.h"
 #include "documents/nfse/layouts/Comum/Anexar.h"
 #include "documents/nfse/VozuNFSeXIni.h"
 #include "foundation/runtime/SysUtils.h"
@@ -263,50 +264,25 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarRPSSubstituido() {
 }
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarServico() {
-  const TDadosServico& s = NFSe->Servico;
   auto no = CreateElement("Servico");
   Anexar(*no, GerarValores());
-  if (!GerarDetalhesServico) return no;
-  const std::string descricao = TextoComQuebras(s.Discriminacao);
-  Anexar(*no, Campo(F::fcTexto, "#21", "IssRetido", 1, 1, OcorrIssRetido, Provider.IssRetidoToStr(s.Valores.IssRetido),
-                    "Indicador de ISS Retido"));
-  Anexar(*no, Campo(F::fcTexto, "#22", "ResponsavelRetencao", 1, 1, OcorrResponsavelRetencao,
-                    Provider.ResponsavelRetencaoToStr(s.ResponsavelRetencao), "Responsável pela Retenção"));
-  Anexar(*no,
-         Campo(F::fcTexto, "#29", "ItemListaServico", 1, 8, OcorrenciasItemListaServico,
-               FormatarItemServico(s.ItemListaServico, FormatoItemListaServico), "Código do Item da Lista de Serviço"));
-  Anexar(*no,
-         Campo(F::fcTexto, "#30", "CodigoCnae", 1, 7, OcorrCodigoCnae, fnd::OnlyNumber(s.CodigoCnae), "Código CNAE"));
-  Anexar(*no, Campo(F::fcTexto, "#31", "CodigoTributacaoMunicipio", 1, 20, OcorrCodigoTributacaoMunicipio,
-                    s.CodigoTributacaoMunicipio, "Código de Tributação"));
-  Anexar(*no,
-         Campo(F::fcTexto, "#32", "Discriminacao", 1, 2000, OcorrDiscriminacao, descricao, "Discriminação do Serviço"));
-  Anexar(*no, Campo(F::fcTexto, "#33", "CodigoMunicipio", 1, 7, OcorrCodigoMunicipio,
-                    fnd::OnlyNumber(s.CodigoMunicipio), "Código do Municipio"));
-  Anexar(*no, Campo(F::fcTexto, "#31", "CodigoTributacaoMunicipio", 1, 20, OcorrCodigoTributacaoMunicipioFinal,
-                    s.CodigoTributacaoMunicipio, "Código de Tributação"));
-  Anexar(*no, Campo(F::fcTexto, "#31", "CodigoServicoNacional", 1, 6, 0, s.CodigoServicoNacional,
-                    "Código de Serviço Nacional"));
-  Anexar(*no, Campo(F::fcTexto, "#32", "CodigoNbs", 1, 9, OcorrCodigoNbs, fnd::OnlyNumber(s.CodigoNBS), "Código NBS"));
-  Anexar(*no, Campo(F::fcTexto, "#32", "Discriminacao", 1, 2000, OcorrDiscriminacaoFinal, descricao,
-                    "Discriminação do Serviço"));
-  Anexar(*no, Campo(F::fcTexto, "#33", "CodigoMunicipio", 1, 7, OcorrCodigoMunicipioFinal,
-                    fnd::OnlyNumber(s.CodigoMunicipio), "Código do Municipio"));
-  Anexar(*no, GerarCodigoPaisServico());
-  Anexar(*no,
-         Campo(F::fcInteiro, "#35", "ExigibilidadeISS", static_cast<int16_t>(TamMinExigibilidadeISS),
-               static_cast<int16_t>(TamMaxExigibilidadeISS), OcorrExigibilidadeISS,
-               static_cast<int32_t>(vero::rtl::StrToInt64Def(Provider.ExigibilidadeISSToStr(s.ExigibilidadeISS), 0)),
-               "Exigibilidade ISS"));
-  Anexar(*no, Campo(F::fcTexto, "", "OutrasInformacoes", 1, 255, OcorrOutrasInformacoesServico,
-                    TextoComQuebras(NFSe->OutrasInformacoes), "Outras Informações"));
-  Anexar(*no, Campo(F::fcInteiro, "#36", "MunicipioIncidencia", 7, 7, OcorrMunicipioIncidencia, s.MunicipioIncidencia,
-                    "Código do Município de Incidência"));
-  Anexar(*no, Campo(F::fcTexto, "#37", "NumeroProcesso", 1, 30, OcorrNumeroProcesso, s.NumeroProcesso,
-                    "Número do Processo"));
-  Anexar(*no, Campo(F::fcTexto, "", "InfAdicional", 1, 255, OcorrInfAdicional, s.InfAdicional, "Informação Adicional"));
-  for (auto& e : GerarListaItensServico()) Anexar(*no, std::move(e));
+  if (GerarDetalhesServico) GerarLinhas(*no, LinhasServico());
   return no;
+}
+
+TTabelaV2 TNFSeW_ABRASFv2::LinhasServico() const { return abrasfv2::kServico; }
+
+void TNFSeW_ABRASFv2::GerarLinhas(TVozuXmlNode& no, TTabelaV2 linhas) {
+  for (const TLinhaV2& l : linhas) {
+    if (l.Grupo != nullptr) {
+      l.Grupo(*this, no);
+      continue;
+    }
+    TDescricaoCampo<TNFSeW_ABRASFv2> c = l.Campo;
+    if (l.Ocorrencia != nullptr) c.Ocorrencias = l.Ocorrencia(*this);
+    if (l.Ajustar != nullptr) l.Ajustar(*this, c);
+    Anexar(no, GerarCampo(*this, c, *this));
+  }
 }
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarValores() {
