@@ -33,6 +33,14 @@ constexpr TLinhaV2 GrupoV2(void (*grupo)(W&, TVozuXmlNode&)) {
   return l;
 }
 
+// A group of the writer's virtual, in the row's place.
+template <std::unique_ptr<TVozuXmlNode> (W::*M)()>
+constexpr TLinhaV2 GrupoDe() {
+  return GrupoV2([](W& w, TVozuXmlNode& no) {
+    if (auto e = (w.*M)()) no.AppendChild(std::move(e));
+  });
+}
+
 constexpr TLinhaV2 ComID(TLinhaV2 l, std::string_view id) {
   l.Campo.ID = id;
   return l;
@@ -55,6 +63,11 @@ constexpr TLinhaV2 Ocorrendo(TLinhaV2 l, int16_t ocorrencias) {
 constexpr TLinhaV2 ComValor(TLinhaV2 l, TVariant (*valor)(const W&)) {
   l.Campo.Membro.Valor = valor;
   return l;
+}
+constexpr TLinhaV2 ComFormato(TLinhaV2 l, F formato, int16_t min, int16_t max) {
+  l.Campo.Formato = formato;
+  l.Ajustar = nullptr;
+  return ComTamanho(l, min, max);
 }
 
 // ---- Servico ----
@@ -182,6 +195,232 @@ inline constexpr TLinhaV2 kServico[] = {
     kNumeroProcesso,
     kInfAdicional,
     kListaItensServico,
+};
+
+// ---- Tomador/Endereco ----
+
+inline const TEndereco& EnderecoTomador(const W& w) { return w.NFSe->Tomador.Endereco; }
+
+inline constexpr TLinhaV2 kEnderecoTomador = Linha(
+    {"Endereco", "#39", F::fcTexto, 1, 125, 0, {}, {[](const W& w) { return TVariant(EnderecoTomador(w).Endereco); }},
+     "Endereço do Tomador"},
+    Pela<&W::OcorrEnderecoTomador>());
+inline constexpr TLinhaV2 kTipoLogradouroTomador = Linha(
+    {"TipoLogradouro", "#39", F::fcTexto, 1, 125, 0, {},
+     {[](const W& w) { return TVariant(EnderecoTomador(w).TipoLogradouro); }}, "Tipo Logradouro"},
+    Pela<&W::OcorrTipoLogradouro>());
+inline constexpr TLinhaV2 kLogradouroTomador = Linha(
+    {"Logradouro", "#39", F::fcTexto, 1, 125, 0, {}, {[](const W& w) { return TVariant(EnderecoTomador(w).Endereco); }},
+     "Logradouro"},
+    Pela<&W::OcorrLogradouro>());
+inline constexpr TLinhaV2 kNumeroTomador = Linha(
+    {"Numero", "#40", F::fcTexto, 1, 10, 0, {}, {[](const W& w) { return TVariant(EnderecoTomador(w).Numero); }},
+     "Número"});
+inline constexpr TLinhaV2 kComplementoTomador = Linha(
+    {"Complemento", "#41", F::fcTexto, 1, 60, 0, {},
+     {[](const W& w) { return TVariant(EnderecoTomador(w).Complemento); }}, "Complemento"},
+    Pela<&W::OcorrComplementoTomador>());
+inline constexpr TLinhaV2 kBairroTomador = Linha(
+    {"Bairro", "#42", F::fcTexto, 1, 60, 0, {}, {[](const W& w) { return TVariant(EnderecoTomador(w).Bairro); }},
+     "Bairro"});
+inline constexpr TLinhaV2 kCepTomador = Linha(
+    {"Cep", "#45", F::fcTexto, 8, 8, 0, {},
+     {[](const W& w) { return TVariant(vero::foundation::OnlyNumber(EnderecoTomador(w).CEP)); }}, "CEP"},
+    Pela<&W::OcorrCepTomador>());
+// The postal code where the settings move it, before the city.
+inline constexpr TLinhaV2 kCepTomadorAntes = [] {
+  TLinhaV2 l = kCepTomador;
+  l.Ocorrencia = Pela<&W::OcorrCepTomadorAntes>();
+  return l;
+}();
+inline constexpr TLinhaV2 kCodigoMunicipioTomador = Linha(
+    {"CodigoMunicipio", "#43", F::fcTexto, 7, 7, 0, {},
+     {[](const W& w) { return TVariant(vero::foundation::OnlyNumber(EnderecoTomador(w).CodigoMunicipio)); }},
+     "Código do Município"});
+inline constexpr TLinhaV2 kCidadeNomeTomador = Linha(
+    {"CidadeNome", "#43", F::fcTexto, 1, 60, 0, {}, {[](const W& w) { return TVariant(EnderecoTomador(w).xMunicipio); }},
+     "Nome da Cidade"},
+    Pela<&W::OcorrCidadeNome>());
+inline constexpr TLinhaV2 kUfTomador = Linha(
+    {"Uf", "#44", F::fcTexto, 2, 2, 0, {}, {[](const W& w) { return TVariant(EnderecoTomador(w).UF); }},
+     "Sigla do Estado"},
+    Pela<&W::OcorrUfTomador>());
+// The country of a taker abroad, or whenever the setting says always.
+inline constexpr TLinhaV2 kCodigoPaisTomador = GrupoV2([](W& w, TVozuXmlNode& no) {
+  if (vero::foundation::OnlyNumber(EnderecoTomador(w).CodigoMunicipio) == "9999999" || w.OcorrCodigoPaisTomador == 1)
+    if (auto e = w.GerarCodigoPaisTomador()) no.AppendChild(std::move(e));
+});
+
+inline constexpr TLinhaV2 kEnderecoDoTomador[] = {
+    kEnderecoTomador,   kTipoLogradouroTomador,  kLogradouroTomador, kNumeroTomador,
+    kComplementoTomador, kBairroTomador,         kCepTomadorAntes,   kCodigoMunicipioTomador,
+    kCidadeNomeTomador, kUfTomador,              kCodigoPaisTomador, kCepTomador,
+};
+
+// ---- InfDeclaracaoPrestacaoServico ----
+
+inline constexpr TLinhaV2 kIdDeclaracao = Linha(
+    {"Id", "", F::fcTexto, 1, 15, 0, {}, {[](const W& w) { return TVariant(w.NFSe->InfID.ID); }}, ""},
+    Pela<&W::OcorrIdDeclaracao>());
+// The RPS of a numbered note.
+inline constexpr TLinhaV2 kRpsDaDeclaracao = GrupoV2([](W& w, TVozuXmlNode& no) {
+  if (w.GerarRpsNaDeclaracao && !w.NFSe->IdentificacaoRps.Numero.empty())
+    if (auto e = w.GerarRps()) no.AppendChild(std::move(e));
+});
+// Its format is the writer's option.
+inline constexpr TLinhaV2 kCompetencia = [] {
+  TLinhaV2 l = Linha({"Competencia", "#4", F::fcData, 10, 10, 1, {},
+                      {[](const W& w) { return TVariant::DataHora(w.NFSe->Competencia); }}, "Competencia"},
+                     Pela<&W::OcorrCompetencia>());
+  l.Ajustar = [](const W& w, C& c) { c.Formato = w.FormatoCompetencia; };
+  return l;
+}();
+inline constexpr TLinhaV2 kItemListaServicoDeclaracao = GrupoV2([](W& w, TVozuXmlNode& no) {
+  for (auto& e : w.GerarItemListaServico())
+    if (e) no.AppendChild(std::move(e));
+});
+// The event after one group or the other, as the settings say.
+inline constexpr TLinhaV2 kEventoAposConstrucao = GrupoV2([](W& w, TVozuXmlNode& no) {
+  if (w.GerarEventoAposConstrucao)
+    if (auto e = w.GerarEvento()) no.AppendChild(std::move(e));
+});
+inline constexpr TLinhaV2 kEventoAposIncentivo = GrupoV2([](W& w, TVozuXmlNode& no) {
+  if (w.GerarEventoAposIncentivo)
+    if (auto e = w.GerarEvento()) no.AppendChild(std::move(e));
+});
+inline constexpr TLinhaV2 kRegimeEspecialTributacao = Linha(
+    {"RegimeEspecialTributacao", "#6", F::fcTexto, 1, 2, 0, {},
+     {[](const W& w) { return TVariant(w.Provider.RegimeEspecialTributacaoToStr(w.NFSe->RegimeEspecialTributacao)); }},
+     "Regime Especial de Tributação"},
+    Pela<&W::OcorrRegimeEspecialTributacao>());
+inline constexpr TLinhaV2 kNaturezaOperacao = Linha(
+    {"NaturezaOperacao", "#7", F::fcTexto, 1, 3, 0, {},
+     {[](const W& w) { return TVariant(VozuNFSeXConversao::NaturezaOperacaoToStr(w.NFSe->NaturezaOperacao)); }},
+     "Natureza da Operação"},
+    Pela<&W::OcorrNaturezaOperacao>());
+inline constexpr TLinhaV2 kOptanteSimplesNacional = Linha(
+    {"OptanteSimplesNacional", "#7", F::fcTexto, 1, 1, 1, {},
+     {[](const W& w) { return TVariant(w.Provider.SimNaoToStr(w.NFSe->OptanteSimplesNacional)); }},
+     "Optante Simples Nacional"},
+    Pela<&W::OcorrOptanteSimplesNacional>());
+inline constexpr TLinhaV2 kIncentivoFiscal = Linha(
+    {"IncentivoFiscal", "#8", F::fcTexto, 1, 1, 1, {},
+     {[](const W& w) { return TVariant(w.Provider.SimNaoToStr(w.NFSe->IncentivadorCultural)); }}, "Incentivo Fiscal"},
+    Pela<&W::OcorrIncentivoFiscal>());
+
+// A tax-burden amount of the note.
+template <double TNFSe::*M>
+TVariant Carga(const W& w) {
+  return TVariant(w.NFSe->*M);
+}
+inline constexpr TLinhaV2 kPercentualCargaTributaria =
+    Linha({"PercentualCargaTributaria", "", F::fcDecimal2, 1, 5, 0, {}, {Carga<&TNFSe::PercentualCargaTributaria>},
+           "Percentual Carga Tributaria"},
+          Pela<&W::OcorrPercentualCargaTributaria>());
+inline constexpr TLinhaV2 kValorCargaTributaria =
+    Linha({"ValorCargaTributaria", "", F::fcDecimal2, 1, 15, 0, {}, {Carga<&TNFSe::ValorCargaTributaria>},
+           "Valor Carga Tributaria"},
+          Pela<&W::OcorrValorCargaTributaria>());
+inline constexpr TLinhaV2 kPercentualCargaTributariaMunicipal =
+    Linha({"PercentualCargaTributariaMunicipal", "", F::fcDecimal2, 1, 5, 0, {},
+           {Carga<&TNFSe::PercentualCargaTributariaMunicipal>}, "Percentual Carga Tributaria Municipal"},
+          Pela<&W::OcorrPercentualCargaTributariaMunicipal>());
+inline constexpr TLinhaV2 kValorCargaTributariaMunicipal =
+    Linha({"ValorCargaTributariaMunicipal", "", F::fcDecimal2, 1, 15, 0, {},
+           {Carga<&TNFSe::ValorCargaTributariaMunicipal>}, "Valor Carga Tributaria Municipal"},
+          Pela<&W::OcorrValorCargaTributariaMunicipal>());
+inline constexpr TLinhaV2 kPercentualCargaTributariaEstadual =
+    Linha({"PercentualCargaTributariaEstadual", "", F::fcDecimal2, 1, 5, 0, {},
+           {Carga<&TNFSe::PercentualCargaTributariaEstadual>}, "Percentual Carga Tributaria Estadual"},
+          Pela<&W::OcorrPercentualCargaTributariaEstadual>());
+inline constexpr TLinhaV2 kValorCargaTributariaEstadual =
+    Linha({"ValorCargaTributariaEstadual", "", F::fcDecimal2, 1, 15, 0, {},
+           {Carga<&TNFSe::ValorCargaTributariaEstadual>}, "Valor Carga Tributaria Estadual"},
+          Pela<&W::OcorrValorCargaTributariaEstadual>());
+inline constexpr TLinhaV2 kOutrasInformacoes = Linha(
+    {"OutrasInformacoes", "", F::fcTexto, 1, 255, 0, {},
+     {[](const W& w) { return TVariant(w.TextoComQuebras(w.NFSe->OutrasInformacoes)); }}, "Outras Informações"},
+    Pela<&W::OcorrOutrasInformacoes>());
+inline constexpr TLinhaV2 kInformacoesComplementares = Linha(
+    {"InformacoesComplementares", "", F::fcTexto, 1, 255, 0, {},
+     {[](const W& w) { return TVariant(w.TextoComQuebras(w.NFSe->InformacoesComplementares)); }},
+     "Informações Complementares"},
+    Pela<&W::OcorrInformacoesComplementares>());
+
+// An integer of the note.
+template <int32_t TNFSe::*M>
+TVariant Inteiro(const W& w) {
+  return TVariant(w.NFSe->*M);
+}
+inline constexpr TLinhaV2 kTipoNota = Linha(
+    {"TipoNota", "", F::fcInteiro, 1, 3, 0, {}, {Inteiro<&TNFSe::TipoNota>}, "Tipo Nota"}, Pela<&W::OcorrTipoNota>());
+inline constexpr TLinhaV2 kSiglaUF = Linha(
+    {"SiglaUF", "", F::fcTexto, 2, 2, 0, {}, {[](const W& w) { return TVariant(w.NFSe->SiglaUF); }}, "Sigla UF"},
+    Pela<&W::OcorrSiglaUF>());
+inline constexpr TLinhaV2 kIdCidade = Linha(
+    {"IdCidade", "", F::fcInteiro, 7, 7, 0, {},
+     {[](const W& w) {
+       return TVariant(static_cast<int32_t>(vero::rtl::StrToInt64Def(Servico(w).CodigoMunicipio, 0)));
+     }},
+     "Id Cidade"},
+    Pela<&W::OcorrIdCidade>());
+inline constexpr TLinhaV2 kEspecieDocumento =
+    Linha({"EspecieDocumento", "", F::fcInteiro, 1, 3, 0, {}, {Inteiro<&TNFSe::EspecieDocumento>}, "Especie Documento"},
+          Pela<&W::OcorrEspecieDocumento>());
+inline constexpr TLinhaV2 kSerieTalonario =
+    Linha({"SerieTalonario", "", F::fcInteiro, 1, 3, 0, {}, {Inteiro<&TNFSe::SerieTalonario>}, "Serie Talonario"},
+          Pela<&W::OcorrSerieTalonario>());
+inline constexpr TLinhaV2 kFormaPagamento =
+    Linha({"FormaPagamento", "", F::fcInteiro, 1, 3, 0, {}, {Inteiro<&TNFSe::FormaPagamento>}, "Forma Pagamento"},
+          Pela<&W::OcorrFormaPagamento>());
+inline constexpr TLinhaV2 kNumeroParcelas =
+    Linha({"NumeroParcelas", "", F::fcInteiro, 1, 3, 0, {}, {Inteiro<&TNFSe::NumeroParcelas>}, "Numero Parcelas"},
+          Pela<&W::OcorrNumeroParcelas>());
+inline constexpr TLinhaV2 kProducao = Linha(
+    {"Producao", "", F::fcTexto, 1, 1, 0, {},
+     {[](const W& w) { return TVariant(w.Provider.SimNaoToStr(w.NFSe->Producao)); }}, "Produção"},
+    Pela<&W::OcorrProducao>());
+inline constexpr TLinhaV2 kDataPagamento = Linha(
+    {"DataPagamento", "", F::fcData, 10, 10, 0, {},
+     {[](const W& w) { return TVariant::DataHora(w.NFSe->DataPagamento); }}, "Data do Pagamento"},
+    Pela<&W::OcorrDataPagamento>());
+
+inline constexpr TLinhaV2 kDeclaracao[] = {
+    kIdDeclaracao,
+    kRpsDaDeclaracao,
+    GrupoDe<&W::GerarListaServicos>(),
+    kCompetencia,
+    GrupoDe<&W::GerarServico>(),
+    kItemListaServicoDeclaracao,
+    GrupoDe<&W::GerarPrestador>(),
+    GrupoDe<&W::GerarTomador>(),
+    GrupoDe<&W::GerarIntermediarioServico>(),
+    GrupoDe<&W::GerarConstrucaoCivil>(),
+    kEventoAposConstrucao,
+    kRegimeEspecialTributacao,
+    kNaturezaOperacao,
+    kOptanteSimplesNacional,
+    kIncentivoFiscal,
+    kEventoAposIncentivo,
+    kPercentualCargaTributaria,
+    kValorCargaTributaria,
+    kPercentualCargaTributariaMunicipal,
+    kValorCargaTributariaMunicipal,
+    kPercentualCargaTributariaEstadual,
+    kValorCargaTributariaEstadual,
+    kOutrasInformacoes,
+    kInformacoesComplementares,
+    kTipoNota,
+    kSiglaUF,
+    kIdCidade,
+    kEspecieDocumento,
+    kSerieTalonario,
+    kFormaPagamento,
+    kNumeroParcelas,
+    kProducao,
+    kDataPagamento,
+    GrupoDe<&W::GerarValoresServicoNfse>(),
+    GrupoDe<&W::GerarQuartos>(),
 };
 
 }  // namespace vero::documents::nfse::abrasfv2

@@ -151,72 +151,23 @@ bool TNFSeW_ABRASFv2::GerarXml() {
 
 std::string TNFSeW_ABRASFv2::DefinirNameSpaceDeclaracao() { return {}; }
 
-std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarInfDeclaracaoPrestacaoServico() {
+std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::AbrirDeclaracao() {
   const std::string ns = DefinirNameSpaceDeclaracao();
   auto no = CreateElement("InfDeclaracaoPrestacaoServico");
   if (!ns.empty()) no->SetNamespace(ns);
   DefinirIDDeclaracao();
   const std::string& atributo = Provider.GetConfigGeral().NomeAtributoId;
   if (GerarIdDeclaracao && !atributo.empty()) no->SetAttribute(atributo, NFSe->InfID.ID);
-  Anexar(*no, Campo(F::fcTexto, "", "Id", 1, 15, OcorrIdDeclaracao, NFSe->InfID.ID, ""));
-  if (GerarRpsNaDeclaracao && !NFSe->IdentificacaoRps.Numero.empty()) Anexar(*no, GerarRps());
-  Anexar(*no, GerarListaServicos());
-  Anexar(*no, Campo(FormatoCompetencia, "#4", "Competencia", 10, 10, OcorrCompetencia,
-                    TVariant::DataHora(NFSe->Competencia), "Competencia"));
-  Anexar(*no, GerarServico());
-  for (auto& e : GerarItemListaServico()) Anexar(*no, std::move(e));
-  Anexar(*no, GerarPrestador());
-  Anexar(*no, GerarTomador());
-  Anexar(*no, GerarIntermediarioServico());
-  Anexar(*no, GerarConstrucaoCivil());
-  if (GerarEventoAposConstrucao) Anexar(*no, GerarEvento());
-  Anexar(*no, Campo(F::fcTexto, "#6", "RegimeEspecialTributacao", 1, 2, OcorrRegimeEspecialTributacao,
-                    Provider.RegimeEspecialTributacaoToStr(NFSe->RegimeEspecialTributacao),
-                    "Regime Especial de Tributação"));
-  Anexar(*no, Campo(F::fcTexto, "#7", "NaturezaOperacao", 1, 3, OcorrNaturezaOperacao,
-                    VozuNFSeXConversao::NaturezaOperacaoToStr(NFSe->NaturezaOperacao), "Natureza da Operação"));
-  Anexar(*no, Campo(F::fcTexto, "#7", "OptanteSimplesNacional", 1, 1, OcorrOptanteSimplesNacional,
-                    Provider.SimNaoToStr(NFSe->OptanteSimplesNacional), "Optante Simples Nacional"));
-  Anexar(*no, Campo(F::fcTexto, "#8", "IncentivoFiscal", 1, 1, OcorrIncentivoFiscal,
-                    Provider.SimNaoToStr(NFSe->IncentivadorCultural), "Incentivo Fiscal"));
-  if (GerarEventoAposIncentivo) Anexar(*no, GerarEvento());
-  Anexar(*no, Campo(F::fcDecimal2, "", "PercentualCargaTributaria", 1, 5, OcorrPercentualCargaTributaria,
-                    NFSe->PercentualCargaTributaria, "Percentual Carga Tributaria"));
-  Anexar(*no, Campo(F::fcDecimal2, "", "ValorCargaTributaria", 1, 15, OcorrValorCargaTributaria,
-                    NFSe->ValorCargaTributaria, "Valor Carga Tributaria"));
-  Anexar(*no,
-         Campo(F::fcDecimal2, "", "PercentualCargaTributariaMunicipal", 1, 5, OcorrPercentualCargaTributariaMunicipal,
-               NFSe->PercentualCargaTributariaMunicipal, "Percentual Carga Tributaria Municipal"));
-  Anexar(*no, Campo(F::fcDecimal2, "", "ValorCargaTributariaMunicipal", 1, 15, OcorrValorCargaTributariaMunicipal,
-                    NFSe->ValorCargaTributariaMunicipal, "Valor Carga Tributaria Municipal"));
-  Anexar(*no,
-         Campo(F::fcDecimal2, "", "PercentualCargaTributariaEstadual", 1, 5, OcorrPercentualCargaTributariaEstadual,
-               NFSe->PercentualCargaTributariaEstadual, "Percentual Carga Tributaria Estadual"));
-  Anexar(*no, Campo(F::fcDecimal2, "", "ValorCargaTributariaEstadual", 1, 15, OcorrValorCargaTributariaEstadual,
-                    NFSe->ValorCargaTributariaEstadual, "Valor Carga Tributaria Estadual"));
-  Anexar(*no, Campo(F::fcTexto, "", "OutrasInformacoes", 1, 255, OcorrOutrasInformacoes,
-                    TextoComQuebras(NFSe->OutrasInformacoes), "Outras Informações"));
-  Anexar(*no, Campo(F::fcTexto, "", "InformacoesComplementares", 1, 255, OcorrInformacoesComplementares,
-                    TextoComQuebras(NFSe->InformacoesComplementares), "Informações Complementares"));
-  Anexar(*no, Campo(F::fcInteiro, "", "TipoNota", 1, 3, OcorrTipoNota, NFSe->TipoNota, "Tipo Nota"));
-  Anexar(*no, Campo(F::fcTexto, "", "SiglaUF", 2, 2, OcorrSiglaUF, NFSe->SiglaUF, "Sigla UF"));
-  Anexar(*no, Campo(F::fcInteiro, "", "IdCidade", 7, 7, OcorrIdCidade,
-                    static_cast<int32_t>(vero::rtl::StrToInt64Def(NFSe->Servico.CodigoMunicipio, 0)), "Id Cidade"));
-  Anexar(*no, Campo(F::fcInteiro, "", "EspecieDocumento", 1, 3, OcorrEspecieDocumento, NFSe->EspecieDocumento,
-                    "Especie Documento"));
-  Anexar(*no,
-         Campo(F::fcInteiro, "", "SerieTalonario", 1, 3, OcorrSerieTalonario, NFSe->SerieTalonario, "Serie Talonario"));
-  Anexar(*no,
-         Campo(F::fcInteiro, "", "FormaPagamento", 1, 3, OcorrFormaPagamento, NFSe->FormaPagamento, "Forma Pagamento"));
-  Anexar(*no,
-         Campo(F::fcInteiro, "", "NumeroParcelas", 1, 3, OcorrNumeroParcelas, NFSe->NumeroParcelas, "Numero Parcelas"));
-  Anexar(*no, Campo(F::fcTexto, "", "Producao", 1, 1, OcorrProducao, Provider.SimNaoToStr(NFSe->Producao), "Produção"));
-  Anexar(*no, Campo(F::fcData, "", "DataPagamento", 10, 10, OcorrDataPagamento, TVariant::DataHora(NFSe->DataPagamento),
-                    "Data do Pagamento"));
-  Anexar(*no, GerarValoresServicoNfse());
-  Anexar(*no, GerarQuartos());
   return no;
 }
+
+std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarInfDeclaracaoPrestacaoServico() {
+  auto no = AbrirDeclaracao();
+  GerarLinhas(*no, LinhasDeclaracao());
+  return no;
+}
+
+TTabelaV2 TNFSeW_ABRASFv2::LinhasDeclaracao() const { return abrasfv2::kDeclaracao; }
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarRps() {
   auto no = CreateElement("Rps");
@@ -373,23 +324,11 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarEnderecoTomador() {
       e.CEP.empty())
     return nullptr;
   auto no = CreateElement("Endereco");
-  Anexar(*no, Campo(F::fcTexto, "#39", "Endereco", 1, 125, OcorrEnderecoTomador, e.Endereco, "Endereço do Tomador"));
-  Anexar(*no,
-         Campo(F::fcTexto, "#39", "TipoLogradouro", 1, 125, OcorrTipoLogradouro, e.TipoLogradouro, "Tipo Logradouro"));
-  Anexar(*no, Campo(F::fcTexto, "#39", "Logradouro", 1, 125, OcorrLogradouro, e.Endereco, "Logradouro"));
-  Anexar(*no, Campo(F::fcTexto, "#40", "Numero", 1, 10, 0, e.Numero, "Número"));
-  Anexar(*no, Campo(F::fcTexto, "#41", "Complemento", 1, 60, OcorrComplementoTomador, e.Complemento, "Complemento"));
-  Anexar(*no, Campo(F::fcTexto, "#42", "Bairro", 1, 60, 0, e.Bairro, "Bairro"));
-  Anexar(*no, Campo(F::fcTexto, "#45", "Cep", 8, 8, OcorrCepTomadorAntes, fnd::OnlyNumber(e.CEP), "CEP"));
-  Anexar(*no, Campo(F::fcTexto, "#43", "CodigoMunicipio", 7, 7, 0, fnd::OnlyNumber(e.CodigoMunicipio),
-                    "Código do Município"));
-  Anexar(*no, Campo(F::fcTexto, "#43", "CidadeNome", 1, 60, OcorrCidadeNome, e.xMunicipio, "Nome da Cidade"));
-  Anexar(*no, Campo(F::fcTexto, "#44", "Uf", 2, 2, OcorrUfTomador, e.UF, "Sigla do Estado"));
-  if (fnd::OnlyNumber(e.CodigoMunicipio) == "9999999" || OcorrCodigoPaisTomador == 1)
-    Anexar(*no, GerarCodigoPaisTomador());
-  Anexar(*no, Campo(F::fcTexto, "#45", "Cep", 8, 8, OcorrCepTomador, fnd::OnlyNumber(e.CEP), "CEP"));
+  GerarLinhas(*no, LinhasEnderecoTomador());
   return no;
 }
+
+TTabelaV2 TNFSeW_ABRASFv2::LinhasEnderecoTomador() const { return abrasfv2::kEnderecoDoTomador; }
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarEnderecoExterior() {
   const TEndereco& e = NFSe->Tomador.Endereco;

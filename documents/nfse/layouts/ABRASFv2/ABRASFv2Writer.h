@@ -160,6 +160,8 @@ class TNFSeW_ABRASFv2 : public TNFSeWClass, public TAjustesABRASFv2 {
 
   virtual std::string DefinirNameSpaceDeclaracao();
   virtual std::unique_ptr<TVozuXmlNode> GerarInfDeclaracaoPrestacaoServico();
+  // The declaration's elements, in order.
+  virtual TTabelaV2 LinhasDeclaracao() const;
   virtual std::unique_ptr<TVozuXmlNode> GerarRps();
   virtual std::unique_ptr<TVozuXmlNode> GerarIdentificacaoRPS();
   virtual std::unique_ptr<TVozuXmlNode> GerarTipoRps();
@@ -174,6 +176,8 @@ class TNFSeW_ABRASFv2 : public TNFSeWClass, public TAjustesABRASFv2 {
   virtual std::unique_ptr<TVozuXmlNode> GerarTomador();
   virtual std::unique_ptr<TVozuXmlNode> GerarIdentificacaoTomador();
   virtual std::unique_ptr<TVozuXmlNode> GerarEnderecoTomador();
+  // The elements of the taker's Endereco, in order.
+  virtual TTabelaV2 LinhasEnderecoTomador() const;
   virtual std::unique_ptr<TVozuXmlNode> GerarEnderecoExterior();
   virtual std::unique_ptr<TVozuXmlNode> GerarCodigoPaisTomador();
   virtual std::unique_ptr<TVozuXmlNode> GerarCodigoPaisTomadorExterior();
@@ -205,7 +209,9 @@ class TNFSeW_ABRASFv2 : public TNFSeWClass, public TAjustesABRASFv2 {
   virtual void GerarINIItensValores(vero::rtl::TCustomIniFile&) {}
   virtual void GerarINIDadosDeducao(vero::rtl::TCustomIniFile&) {}
 
- // The rows' values use it.
+ // The declaration element with its namespace and Id, before its rows.
+  std::unique_ptr<TVozuXmlNode> AbrirDeclaracao();
+  // The rows' values use it.
   std::string TextoComQuebras(const std::string& texto) const;
   // The table's elements appended to the group.
   void GerarLinhas(TVozuXmlNode& no, TTabelaV2 linhas);

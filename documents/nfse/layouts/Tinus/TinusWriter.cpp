@@ -1,12 +1,36 @@
 #include "documents/nfse/layouts/Tinus/TinusWriter.h"
 
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Ajustes.h"
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Campos.h"
 
 namespace vero::documents::nfse {
 
 namespace {
-using F = TFormatoCampo;
+
+using namespace abrasfv2;  // NOLINT: the layout's rows
 namespace cv = VozuNFSeXConversao;
+
+// No Id element, list or event; fixed occurrences; the Simples Nacional
+// regime and the IBS/CBS group at the end.
+constexpr TLinhaV2 kDeclaracaoTinus[] = {
+    kRpsDaDeclaracao,
+    Ocorrendo(kCompetencia, 1),
+    GrupoDe<&W::GerarServico>(),
+    GrupoDe<&W::GerarPrestador>(),
+    GrupoDe<&W::GerarTomador>(),
+    GrupoDe<&W::GerarIntermediarioServico>(),
+    GrupoDe<&W::GerarConstrucaoCivil>(),
+    Ocorrendo(kRegimeEspecialTributacao, 0),
+    Ocorrendo(kOptanteSimplesNacional, 1),
+    Ocorrendo(kIncentivoFiscal, 1),
+    Linha({"regApTribSN", "#8", F::fcTexto, 1, 1, 1, {},
+           {[](const W& w) { return TVariant(cv::RegimeApuracaoSNToStr(w.NFSe->RegimeApuracaoSN)); }},
+           "Regime de Apuração do Simples Nacional"}),
+    GrupoV2([](W& w, TVozuXmlNode& no) {
+      if (GrupoIBSCBSPreenchido(w.NFSe->IBSCBS)) no.AppendChild(w.GerarXMLIBSCBS(w.NFSe->IBSCBS));
+    }),
+};
+
 }  // namespace
 
 bool TNFSeW_Tinus::GerarXml() {
@@ -28,33 +52,7 @@ bool TNFSeW_Tinus203::GerarXml() {
   return true;
 }
 
-std::unique_ptr<TVozuXmlNode> TNFSeW_Tinus203::GerarInfDeclaracaoPrestacaoServico() {
-  const std::string ns = DefinirNameSpaceDeclaracao();
-  auto no = CreateElement("InfDeclaracaoPrestacaoServico");
-  if (!ns.empty()) no->SetNamespace(ns);
-  DefinirIDDeclaracao();
-  const std::string& atributo = Provider.GetConfigGeral().NomeAtributoId;
-  if (!atributo.empty() && GerarIdDeclaracao) no->SetAttribute(atributo, NFSe->InfID.ID);
-  if (!NFSe->IdentificacaoRps.Numero.empty() && GerarRpsNaDeclaracao) no->AppendChild(GerarRps());
-  no->AppendChild(Campo(FormatoCompetencia, "#4", "Competencia", 10, 10, 1, TVariant::DataHora(NFSe->Competencia),
-                        "Competencia"));
-  no->AppendChild(GerarServico());
-  no->AppendChild(GerarPrestador());
-  no->AppendChild(GerarTomador());
-  no->AppendChild(GerarIntermediarioServico());
-  no->AppendChild(GerarConstrucaoCivil());
-  no->AppendChild(Campo(F::fcTexto, "#6", "RegimeEspecialTributacao", 1, 2, 0,
-                        Provider.RegimeEspecialTributacaoToStr(NFSe->RegimeEspecialTributacao),
-                        "Regime Especial de Tributação"));
-  no->AppendChild(Campo(F::fcTexto, "#7", "OptanteSimplesNacional", 1, 1, 1,
-                        Provider.SimNaoToStr(NFSe->OptanteSimplesNacional), "Optante Simples Nacional"));
-  no->AppendChild(Campo(F::fcTexto, "#8", "IncentivoFiscal", 1, 1, 1, Provider.SimNaoToStr(NFSe->IncentivadorCultural),
-                        "Incentivo Fiscal"));
-  no->AppendChild(Campo(F::fcTexto, "#8", "regApTribSN", 1, 1, 1, cv::RegimeApuracaoSNToStr(NFSe->RegimeApuracaoSN),
-                        "Regime de Apuração do Simples Nacional"));
-  if (GrupoIBSCBSPreenchido(NFSe->IBSCBS)) no->AppendChild(GerarXMLIBSCBS(NFSe->IBSCBS));
-  return no;
-}
+TTabelaV2 TNFSeW_Tinus203::LinhasDeclaracao() const { return kDeclaracaoTinus; }
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_Tinus203::GerarValores() {
   const TValores& v = NFSe->Servico.Valores;

@@ -29,7 +29,7 @@ class TNFSeW_Tinus203 : public TNFSeW_ABRASFv2 {
 
   void Configuracao() override;
   bool GerarXml() override;
-  std::unique_ptr<TVozuXmlNode> GerarInfDeclaracaoPrestacaoServico() override;
+  TTabelaV2 LinhasDeclaracao() const override;
   std::unique_ptr<TVozuXmlNode> GerarValores() override;
 };
 
