@@ -60,6 +60,8 @@ constexpr TLinhaV2 Ocorrendo(TLinhaV2 l, int16_t ocorrencias) {
   l.Ocorrencia = nullptr;
   return l;
 }
+// Written when filled, whatever the setting says.
+constexpr TLinhaV2 Opcional(TLinhaV2 l) { return Ocorrendo(l, 0); }
 constexpr TLinhaV2 ComValor(TLinhaV2 l, TVariant (*valor)(const W&)) {
   l.Campo.Membro.Valor = valor;
   return l;
@@ -195,6 +197,115 @@ inline constexpr TLinhaV2 kServico[] = {
     kNumeroProcesso,
     kInfAdicional,
     kListaItensServico,
+};
+
+// ---- Servico/Valores ----
+
+inline const TValores& Valores(const W& w) { return w.NFSe->Servico.Valores; }
+
+// An amount of the note's values.
+template <double TValores::*M>
+TVariant Valor(const W& w) {
+  return TVariant(Valores(w).*M);
+}
+// A withheld flag of the note's values.
+template <TnfseSimNao TValores::*M>
+TVariant Retido(const W& w) {
+  return TVariant(w.Provider.SimNaoToStr(Valores(w).*M));
+}
+
+// A money element: two decimals, 1 to 15.
+constexpr TLinhaV2 Dinheiro(std::string_view tag, std::string_view id, TVariant (*valor)(const W&),
+                            std::string_view descricao, int16_t (*ocorrencia)(const W&) = nullptr,
+                            int16_t fixa = 1) {
+  return Linha({tag, id, F::fcDecimal2, 1, 15, fixa, {}, {valor}, descricao}, ocorrencia);
+}
+// A rate in the writer's rate format.
+constexpr TLinhaV2 Taxa(std::string_view tag, std::string_view id, int16_t max, TVariant (*valor)(const W&),
+                        std::string_view descricao, int16_t (*ocorrencia)(const W&) = nullptr, int16_t fixa = 0) {
+  TLinhaV2 l = Linha({tag, id, F::fcDecimal4, 1, max, fixa, {}, {valor}, descricao}, ocorrencia);
+  l.Ajustar = [](const W& w, C& c) { c.Formato = w.FormatoAliquota; };
+  return l;
+}
+
+inline constexpr TLinhaV2 kBaseCalculoCRS = Dinheiro("BaseCalculoCRS", "#13", Valor<&TValores::BaseCalculo>,
+                                                     "Base de Cálculo CRS", Pela<&W::OcorrBaseCalculoCRS>());
+inline constexpr TLinhaV2 kIrrfIndenizacao = Dinheiro("IrrfIndenizacao", "#13", Valor<&TValores::IrrfIndenizacao>,
+                                                      "IRRF Indenização", Pela<&W::OcorrIrrfIndenizacao>());
+inline constexpr TLinhaV2 kValorServicos =
+    Dinheiro("ValorServicos", "#13", Valor<&TValores::ValorServicos>, "Valor dos Serviços");
+inline constexpr TLinhaV2 kValorDeducoes = Dinheiro("ValorDeducoes", "#14", Valor<&TValores::ValorDeducoes>,
+                                                    "Valor das Deduções", Pela<&W::OcorrValorDeducoes>());
+inline constexpr TLinhaV2 kAliquotaPis =
+    Taxa("AliquotaPis", "", 6, Valor<&TValores::AliquotaPis>, "AliquotaPis", Pela<&W::OcorrAliquotaPis>());
+inline constexpr TLinhaV2 kRetidoPis = Linha(
+    {"RetidoPis", "", F::fcTexto, 1, 1, 0, {}, {Retido<&TValores::RetidoPis>}, "RetidoPis"}, Pela<&W::OcorrRetidoPis>());
+inline constexpr TLinhaV2 kValorPis =
+    Dinheiro("ValorPis", "#15", Valor<&TValores::ValorPis>, "Valor do PIS", Pela<&W::OcorrValorPis>());
+inline constexpr TLinhaV2 kAliquotaCofins = Taxa("AliquotaCofins", "", 6, Valor<&TValores::AliquotaCofins>,
+                                                 "AliquotaCofins", Pela<&W::OcorrAliquotaCofins>());
+inline constexpr TLinhaV2 kRetidoCofins =
+    Linha({"RetidoCofins", "", F::fcTexto, 1, 1, 0, {}, {Retido<&TValores::RetidoCofins>}, "RetidoCofins"},
+          Pela<&W::OcorrRetidoCofins>());
+inline constexpr TLinhaV2 kValorCofins =
+    Dinheiro("ValorCofins", "#16", Valor<&TValores::ValorCofins>, "Valor do COFINS", Pela<&W::OcorrValorCofins>());
+inline constexpr TLinhaV2 kAliquotaInss =
+    Taxa("AliquotaInss", "", 6, Valor<&TValores::AliquotaInss>, "AliquotaInss", Pela<&W::OcorrAliquotaInss>());
+inline constexpr TLinhaV2 kRetidoInss =
+    Linha({"RetidoInss", "", F::fcTexto, 1, 1, 0, {}, {Retido<&TValores::RetidoInss>}, "RetidoInss"},
+          Pela<&W::OcorrRetidoInss>());
+inline constexpr TLinhaV2 kValorInss =
+    Dinheiro("ValorInss", "#17", Valor<&TValores::ValorInss>, "Valor do INSS", Pela<&W::OcorrValorInss>());
+inline constexpr TLinhaV2 kAliquotaIr =
+    Taxa("AliquotaIr", "", 6, Valor<&TValores::AliquotaIr>, "AliquotaIr", Pela<&W::OcorrAliquotaIr>());
+inline constexpr TLinhaV2 kRetidoIr = Linha(
+    {"RetidoIr", "", F::fcTexto, 1, 1, 0, {}, {Retido<&TValores::RetidoIr>}, "RetidoIr"}, Pela<&W::OcorrRetidoIr>());
+inline constexpr TLinhaV2 kValorIr =
+    Dinheiro("ValorIr", "#18", Valor<&TValores::ValorIr>, "Valor do IR", Pela<&W::OcorrValorIr>());
+inline constexpr TLinhaV2 kAliquotaCsll =
+    Taxa("AliquotaCsll", "", 6, Valor<&TValores::AliquotaCsll>, "AliquotaCsll", Pela<&W::OcorrAliquotaCsll>());
+inline constexpr TLinhaV2 kRetidoCsll =
+    Linha({"RetidoCsll", "", F::fcTexto, 1, 1, 0, {}, {Retido<&TValores::RetidoCsll>}, "RetidoCsll"},
+          Pela<&W::OcorrRetidoCsll>());
+inline constexpr TLinhaV2 kValorCsll =
+    Dinheiro("ValorCsll", "#19", Valor<&TValores::ValorCsll>, "Valor do CSLL", Pela<&W::OcorrValorCsll>());
+inline constexpr TLinhaV2 kAliquotaCpp =
+    Taxa("AliquotaCpp", "", 6, Valor<&TValores::AliquotaCpp>, "AliquotaCpp", Pela<&W::OcorrAliquotaCpp>());
+inline constexpr TLinhaV2 kRetidoCpp = Linha(
+    {"RetidoCpp", "", F::fcTexto, 1, 1, 0, {}, {Retido<&TValores::RetidoCpp>}, "RetidoCpp"}, Pela<&W::OcorrRetidoCpp>());
+inline constexpr TLinhaV2 kValorCpp =
+    Dinheiro("ValorCpp", "#19", Valor<&TValores::ValorCpp>, "Valor da CPP", Pela<&W::OcorrValorCpp>());
+inline constexpr TLinhaV2 kOutrasRetencoes = Dinheiro("OutrasRetencoes", "#20", Valor<&TValores::OutrasRetencoes>,
+                                                      "Outras Retenções", Pela<&W::OcorrOutrasRetencoes>());
+inline constexpr TLinhaV2 kValTotTributos =
+    Dinheiro("ValTotTributos", "#21", Valor<&TValores::ValorTotalTributos>, "Valor Total dos Tributos",
+             Pela<&W::OcorrValTotTributos>());
+inline constexpr TLinhaV2 kValorIss =
+    Dinheiro("ValorIss", "#21", Valor<&TValores::ValorIss>, "Valor do ISS", Pela<&W::OcorrValorIss>());
+inline constexpr TLinhaV2 kValorTTS = Dinheiro("ValorTTS", "#21", Valor<&TValores::ValorTaxaTurismo>,
+                                               "Valor da Taxa de Turismo", Pela<&W::OcorrValorTTS>());
+inline constexpr TLinhaV2 kQuantDiarias = Linha(
+    {"QuantDiarias", "", F::fcInteiro, 1, 3, 0, {},
+     {[](const W& w) { return TVariant(static_cast<int32_t>(Valores(w).QtdeDiaria)); }}, "Quantidade de Diárias"},
+    Pela<&W::OcorrQuantDiarias>());
+inline constexpr TLinhaV2 kAliquota =
+    Taxa("Aliquota", "#25", 6,
+         [](const W& w) { return TVariant(w.NormatizarAliquota(Valores(w).Aliquota, w.DividirAliquota100)); },
+         "Aliquota", Pela<&W::OcorrAliquota>());
+inline constexpr TLinhaV2 kDescontoIncondicionado =
+    Dinheiro("DescontoIncondicionado", "#27", Valor<&TValores::DescontoIncondicionado>, "Desconto Incondicionado",
+             Pela<&W::OcorrDescontoIncondicionado>());
+inline constexpr TLinhaV2 kDescontoCondicionado =
+    Dinheiro("DescontoCondicionado", "#28", Valor<&TValores::DescontoCondicionado>, "Desconto Condicionado",
+             Pela<&W::OcorrDescontoCondicionado>());
+
+inline constexpr TLinhaV2 kValores[] = {
+    kBaseCalculoCRS, kIrrfIndenizacao, kValorServicos, kValorDeducoes,  kAliquotaPis,  kRetidoPis,
+    kValorPis,       kAliquotaCofins,  kRetidoCofins,  kValorCofins,    kAliquotaInss, kRetidoInss,
+    kValorInss,      kAliquotaIr,      kRetidoIr,      kValorIr,        kAliquotaCsll, kRetidoCsll,
+    kValorCsll,      kAliquotaCpp,     kRetidoCpp,     kValorCpp,       kOutrasRetencoes, kValTotTributos,
+    kValorIss,       kValorTTS,        kQuantDiarias,  kAliquota,       kDescontoIncondicionado,
+    kDescontoCondicionado,
 };
 
 // ---- Tomador/Endereco ----

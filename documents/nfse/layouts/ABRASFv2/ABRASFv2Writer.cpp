@@ -18,88 +18,6 @@ using F = TFormatoCampo;
 
 constexpr int kCodigoPaisBrasil = 1058;
 
-// A money field of Valores and the setting that governs it.
-struct TValorV2 {
-  std::string_view Tag;
-  std::string_view ID;
-  double TValores::*Membro;
-  int32_t TNFSeW_ABRASFv2::*Ocorrencia;
-  std::string_view Descricao;
-};
-
-// A federal withholding: its rate, its withheld flag and its value, in
-// the order they are written.
-struct TRetencaoV2 {
-  std::string_view TagAliquota;
-  double TValores::*Aliquota;
-  int32_t TNFSeW_ABRASFv2::*OcorrAliquota;
-  std::string_view TagRetido;
-  TnfseSimNao TValores::*Retido;
-  int32_t TNFSeW_ABRASFv2::*OcorrRetido;
-  TValorV2 Valor;
-};
-
-using W = TNFSeW_ABRASFv2;
-
-constexpr TRetencaoV2 kRetencoes[] = {
-    {"AliquotaPis",
-     &TValores::AliquotaPis,
-     &W::OcorrAliquotaPis,
-     "RetidoPis",
-     &TValores::RetidoPis,
-     &W::OcorrRetidoPis,
-     {"ValorPis", "#15", &TValores::ValorPis, &W::OcorrValorPis, "Valor do PIS"}},
-    {"AliquotaCofins",
-     &TValores::AliquotaCofins,
-     &W::OcorrAliquotaCofins,
-     "RetidoCofins",
-     &TValores::RetidoCofins,
-     &W::OcorrRetidoCofins,
-     {"ValorCofins", "#16", &TValores::ValorCofins, &W::OcorrValorCofins, "Valor do COFINS"}},
-    {"AliquotaInss",
-     &TValores::AliquotaInss,
-     &W::OcorrAliquotaInss,
-     "RetidoInss",
-     &TValores::RetidoInss,
-     &W::OcorrRetidoInss,
-     {"ValorInss", "#17", &TValores::ValorInss, &W::OcorrValorInss, "Valor do INSS"}},
-    {"AliquotaIr",
-     &TValores::AliquotaIr,
-     &W::OcorrAliquotaIr,
-     "RetidoIr",
-     &TValores::RetidoIr,
-     &W::OcorrRetidoIr,
-     {"ValorIr", "#18", &TValores::ValorIr, &W::OcorrValorIr, "Valor do IR"}},
-    {"AliquotaCsll",
-     &TValores::AliquotaCsll,
-     &W::OcorrAliquotaCsll,
-     "RetidoCsll",
-     &TValores::RetidoCsll,
-     &W::OcorrRetidoCsll,
-     {"ValorCsll", "#19", &TValores::ValorCsll, &W::OcorrValorCsll, "Valor do CSLL"}},
-    {"AliquotaCpp",
-     &TValores::AliquotaCpp,
-     &W::OcorrAliquotaCpp,
-     "RetidoCpp",
-     &TValores::RetidoCpp,
-     &W::OcorrRetidoCpp,
-     {"ValorCpp", "#19", &TValores::ValorCpp, &W::OcorrValorCpp, "Valor da CPP"}},
-};
-
-constexpr TValorV2 kValoresAntes[] = {
-    {"BaseCalculoCRS", "#13", &TValores::BaseCalculo, &W::OcorrBaseCalculoCRS, "Base de Cálculo CRS"},
-    {"IrrfIndenizacao", "#13", &TValores::IrrfIndenizacao, &W::OcorrIrrfIndenizacao, "IRRF Indenização"},
-    {"ValorServicos", "#13", &TValores::ValorServicos, nullptr, "Valor dos Serviços"},
-    {"ValorDeducoes", "#14", &TValores::ValorDeducoes, &W::OcorrValorDeducoes, "Valor das Deduções"},
-};
-
-constexpr TValorV2 kValoresDepois[] = {
-    {"OutrasRetencoes", "#20", &TValores::OutrasRetencoes, &W::OcorrOutrasRetencoes, "Outras Retenções"},
-    {"ValTotTributos", "#21", &TValores::ValorTotalTributos, &W::OcorrValTotTributos, "Valor Total dos Tributos"},
-    {"ValorIss", "#21", &TValores::ValorIss, &W::OcorrValorIss, "Valor do ISS"},
-    {"ValorTTS", "#21", &TValores::ValorTaxaTurismo, &W::OcorrValorTTS, "Valor da Taxa de Turismo"},
-};
-
 }  // namespace
 
 void TNFSeW_ABRASFv2::Configuracao() {
@@ -237,30 +155,12 @@ void TNFSeW_ABRASFv2::GerarLinhas(TVozuXmlNode& no, TTabelaV2 linhas) {
 }
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarValores() {
-  const TValores& v = NFSe->Servico.Valores;
   auto no = CreateElement("Valores");
-  auto valor = [&](const TValorV2& c) {
-    Anexar(*no,
-           Campo(F::fcDecimal2, c.ID, c.Tag, 1, 15, c.Ocorrencia ? this->*c.Ocorrencia : 1, v.*c.Membro, c.Descricao));
-  };
-  for (const TValorV2& c : kValoresAntes) valor(c);
-  for (const TRetencaoV2& r : kRetencoes) {
-    Anexar(*no, Campo(FormatoAliquota, "", r.TagAliquota, 1, 6, this->*r.OcorrAliquota, v.*r.Aliquota, r.TagAliquota));
-    Anexar(*no, Campo(F::fcTexto, "", r.TagRetido, 1, 1, this->*r.OcorrRetido, Provider.SimNaoToStr(v.*r.Retido),
-                      r.TagRetido));
-    valor(r.Valor);
-  }
-  for (const TValorV2& c : kValoresDepois) valor(c);
-  Anexar(*no, Campo(F::fcInteiro, "", "QuantDiarias", 1, 3, OcorrQuantDiarias, static_cast<int32_t>(v.QtdeDiaria),
-                    "Quantidade de Diárias"));
-  Anexar(*no, Campo(FormatoAliquota, "#25", "Aliquota", 1, 6, OcorrAliquota,
-                    NormatizarAliquota(v.Aliquota, DividirAliquota100), "Aliquota"));
-  Anexar(*no, Campo(F::fcDecimal2, "#27", "DescontoIncondicionado", 1, 15, OcorrDescontoIncondicionado,
-                    v.DescontoIncondicionado, "Desconto Incondicionado"));
-  Anexar(*no, Campo(F::fcDecimal2, "#28", "DescontoCondicionado", 1, 15, OcorrDescontoCondicionado,
-                    v.DescontoCondicionado, "Desconto Condicionado"));
+  GerarLinhas(*no, LinhasValores());
   return no;
 }
+
+TTabelaV2 TNFSeW_ABRASFv2::LinhasValores() const { return abrasfv2::kValores; }
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarCodigoPaisServico() {
   return Campo(F::fcInteiro, "#35", "CodigoPais", 4, 4, OcorrCodigoPaisServico, NFSe->Servico.CodigoPais,

@@ -171,6 +171,8 @@ class TNFSeW_ABRASFv2 : public TNFSeWClass, public TAjustesABRASFv2 {
   // The fields of Servico after Valores, in order.
   virtual TTabelaV2 LinhasServico() const;
   virtual std::unique_ptr<TVozuXmlNode> GerarValores();
+  // The elements of Valores, in order.
+  virtual TTabelaV2 LinhasValores() const;
   virtual std::unique_ptr<TVozuXmlNode> GerarCodigoPaisServico();
   virtual std::unique_ptr<TVozuXmlNode> GerarPrestador();
   virtual std::unique_ptr<TVozuXmlNode> GerarTomador();

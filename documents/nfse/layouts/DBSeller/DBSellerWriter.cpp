@@ -3,6 +3,7 @@
 #include "documents/nfse/layouts/Comum/Anexar.h"
 #include "documents/nfse/VozuNFSeXPaises.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Ajustes.h"
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Campos.h"
 #include "documents/nfse/layouts/Comum/ServicoV2.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
@@ -25,6 +26,46 @@ std::string OuEntao(const std::string& texto, const std::string& reserva) {
 std::string UFDaChave(const std::string& chave) {
   return fnd::CodigoUFparaUF(vero::rtl::StrToIntDef(chave.substr(0, std::min<size_t>(2, chave.size())), 0));
 }
+
+
+namespace v2 = abrasfv2;
+using W2 = TNFSeW_ABRASFv2;
+
+// The service's own PIS/COFINS pair wins over the federal group's.
+void GerarPisCofins(W2& w, TVozuXmlNode& no) {
+  const TValores& v = w.NFSe->Servico.Valores;
+  std::string cst, retencao;
+  if (v.CSTPis != TCSTPis::cstPisVazio) {
+    cst = conv::CSTPisToStr(v.CSTPis);
+    retencao = conv::tpRetPisCofinsToStr(v.tpRetPisCofins);
+  } else if (v.tribFed.CST != TCST::cstVazio) {
+    cst = conv::CSTToStr(v.tribFed.CST);
+    retencao = conv::tpRetPisCofinsToStr(v.tribFed.tpRetPisCofins);
+  }
+  if (cst.empty()) return;
+  Anexar(no, w.AddCampo(F::fcTexto, "#30", "CSTPisCofins", 2, 2, 1, cst, ""));
+  Anexar(no, w.AddCampo(F::fcTexto, "#31", "TpRetPisCofins", 1, 1, 1, retencao, ""));
+}
+
+// No withholding flags or rates; its own ids and descriptions, the PIS/COFINS
+// codes after the CSLL and the amount received at the end.
+constexpr TLinhaV2 kValoresDBSeller[] = {
+    v2::ComDescricao(v2::kValorServicos, "Valor do Serviço"),
+    v2::ComDescricao(v2::kValorDeducoes, "Valor das deduções para ISSQN"),
+    v2::kValorPis,
+    v2::kValorCofins,
+    v2::kValorInss,
+    v2::kValorIr,
+    v2::kValorCsll,
+    v2::GrupoV2(GerarPisCofins),
+    v2::ComDescricao(v2::ComID(v2::kOutrasRetencoes, "#23"), "Valor de Outras Retenções"),
+    v2::ComDescricao(v2::ComID(v2::kValTotTributos, "#23"), ""),
+    v2::ComDescricao(v2::kValorIss, "Valor do Imposto sobre Serviço"),
+    v2::ComDescricao(v2::ComTamanho(v2::kAliquota, 1, 5), "Alíquota"),
+    v2::ComDescricao(v2::kDescontoIncondicionado, "Valor Desconto Incondicionado"),
+    v2::ComDescricao(v2::kDescontoCondicionado, "Valor Desconto Condicionado"),
+    v2::Dinheiro("vReceb", "#29", v2::Valor<&TValores::ValorRecebido>, "", nullptr, 0),
+};
 
 }  // namespace
 
@@ -115,44 +156,7 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_DBSeller204::GerarServico() {
   return no;
 }
 
-std::unique_ptr<TVozuXmlNode> TNFSeW_DBSeller204::GerarValores() {
-  const TValores& v = NFSe->Servico.Valores;
-  auto no = CreateElement("Valores");
-  auto valor = [&](std::string_view id, std::string_view tag, double x, int32_t ocorr, std::string_view desc) {
-    Anexar(*no, Campo(F::fcDecimal2, id, tag, 1, 15, ocorr, x, desc));
-  };
-  valor("#13", "ValorServicos", v.ValorServicos, 1, "Valor do Serviço");
-  valor("#14", "ValorDeducoes", v.ValorDeducoes, OcorrValorDeducoes, "Valor das deduções para ISSQN");
-  valor("#15", "ValorPis", v.ValorPis, OcorrValorPis, "Valor do PIS");
-  valor("#16", "ValorCofins", v.ValorCofins, OcorrValorCofins, "Valor do COFINS");
-  valor("#17", "ValorInss", v.ValorInss, OcorrValorInss, "Valor do INSS");
-  valor("#18", "ValorIr", v.ValorIr, OcorrValorIr, "Valor do IR");
-  valor("#19", "ValorCsll", v.ValorCsll, OcorrValorCsll, "Valor do CSLL");
-  // The service's own PIS/COFINS pair wins over the federal group's.
-  std::string cst, retencao;
-  if (v.CSTPis != TCSTPis::cstPisVazio) {
-    cst = conv::CSTPisToStr(v.CSTPis);
-    retencao = conv::tpRetPisCofinsToStr(v.tpRetPisCofins);
-  } else if (v.tribFed.CST != TCST::cstVazio) {
-    cst = conv::CSTToStr(v.tribFed.CST);
-    retencao = conv::tpRetPisCofinsToStr(v.tribFed.tpRetPisCofins);
-  }
-  if (!cst.empty()) {
-    Anexar(*no, Campo(F::fcTexto, "#30", "CSTPisCofins", 2, 2, 1, cst, ""));
-    Anexar(*no, Campo(F::fcTexto, "#31", "TpRetPisCofins", 1, 1, 1, retencao, ""));
-  }
-  valor("#23", "OutrasRetencoes", v.OutrasRetencoes, OcorrOutrasRetencoes, "Valor de Outras Retenções");
-  valor("#23", "ValTotTributos", v.ValorTotalTributos, OcorrValTotTributos, "");
-  valor("#21", "ValorIss", v.ValorIss, OcorrValorIss, "Valor do Imposto sobre Serviço");
-  Anexar(*no, Campo(FormatoAliquota, "#25", "Aliquota", 1, 5, OcorrAliquota,
-                    NormatizarAliquota(v.Aliquota, DividirAliquota100), "Alíquota"));
-  valor("#27", "DescontoIncondicionado", v.DescontoIncondicionado, OcorrDescontoIncondicionado,
-        "Valor Desconto Incondicionado");
-  valor("#28", "DescontoCondicionado", v.DescontoCondicionado, OcorrDescontoCondicionado,
-        "Valor Desconto Condicionado");
-  valor("#29", "vReceb", v.ValorRecebido, 0, "");
-  return no;
-}
+TTabelaV2 TNFSeW_DBSeller204::LinhasValores() const { return kValoresDBSeller; }
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_DBSeller204::GerarIntermediarioServico() {
   auto no = TNFSeW_ABRASFv2::GerarIntermediarioServico();

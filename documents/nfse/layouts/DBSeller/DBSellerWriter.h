@@ -20,7 +20,7 @@ class TNFSeW_DBSeller204 : public TNFSeW_ABRASFv2 {
   void Configuracao() override;
   std::unique_ptr<TVozuXmlNode> GerarInfDeclaracaoPrestacaoServico() override;
   std::unique_ptr<TVozuXmlNode> GerarServico() override;
-  std::unique_ptr<TVozuXmlNode> GerarValores() override;
+  TTabelaV2 LinhasValores() const override;
   std::unique_ptr<TVozuXmlNode> GerarIntermediarioServico() override;
   std::unique_ptr<TVozuXmlNode> GerarEvento() override;
   std::unique_ptr<TVozuXmlNode> GerarEnderecoExterior() override;

@@ -14,12 +14,6 @@ namespace {
 namespace fnd = vero::foundation;
 using namespace abrasfv2;  // NOLINT: the layout's rows
 
-// A federal withholding flag of the note's values.
-template <TnfseSimNao TValores::*M>
-TVariant Retido(const W& w) {
-  return TVariant(w.Provider.SimNaoToStr(Servico(w).Valores.*M));
-}
-
 // Fixed occurrences, the federal withholding flags after IssRetido, the NBS
 // code twice.
 constexpr TLinhaV2 kServicoSigCorp[] = {

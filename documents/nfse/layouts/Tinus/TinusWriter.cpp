@@ -31,6 +31,36 @@ constexpr TLinhaV2 kDeclaracaoTinus[] = {
     }),
 };
 
+
+// Fixed occurrences, no withholding flags or rates of its own; the
+// federal group's rates, base and codes at the end.
+constexpr TLinhaV2 kValoresTinus[] = {
+    kValorServicos,
+    Opcional(kValorDeducoes),
+    Opcional(kValorPis),
+    Opcional(kValorCofins),
+    Opcional(kValorInss),
+    Opcional(kValorIr),
+    Opcional(kValorCsll),
+    Opcional(ComID(kOutrasRetencoes, "#23")),
+    Opcional(ComID(kValTotTributos, "#23")),
+    Opcional(kValorIss),
+    Opcional(ComTamanho(kAliquota, 1, 5)),
+    Opcional(kDescontoIncondicionado),
+    Opcional(kDescontoCondicionado),
+    Taxa("AliquotaPis", "#15", 15, [](const W& w) { return TVariant(Valores(w).tribFed.pAliqPis); },
+         "Alíquota do PIS"),
+    Taxa("AliquotaCofins", "#15", 15, [](const W& w) { return TVariant(Valores(w).tribFed.pAliqCofins); },
+         "Alíquota do COFINS"),
+    Dinheiro("ValorBaseCalculoPisCofins", "#13", [](const W& w) { return TVariant(Valores(w).tribFed.vBCPisCofins); },
+             "Base de Cálculo do PIS/COFINS", nullptr, 0),
+    Linha({"tpRetPisCofins", "#15", F::fcTexto, 1, 1, 0, {},
+           {[](const W& w) { return TVariant(cv::tpRetPisCofinsToStr(Valores(w).tribFed.tpRetPisCofins)); }},
+           "Tipo de Retenção do PIS/COFINS"}),
+    Linha({"CSTPisCofins", "#15", F::fcTexto, 2, 2, 0, {},
+           {[](const W& w) { return TVariant(cv::CSTToStr(Valores(w).tribFed.CST)); }}, "CST do PIS/COFINS"}),
+};
+
 }  // namespace
 
 bool TNFSeW_Tinus::GerarXml() {
@@ -54,43 +84,6 @@ bool TNFSeW_Tinus203::GerarXml() {
 
 TTabelaV2 TNFSeW_Tinus203::LinhasDeclaracao() const { return kDeclaracaoTinus; }
 
-std::unique_ptr<TVozuXmlNode> TNFSeW_Tinus203::GerarValores() {
-  const TValores& v = NFSe->Servico.Valores;
-  const TtribFed& f = v.tribFed;
-  auto no = CreateElement("Valores");
-  no->AppendChild(Campo(F::fcDecimal2, "#13", "ValorServicos", 1, 15, 1, v.ValorServicos, "Valor dos Serviços"));
-  const struct {
-    const char* tag;
-    const char* id;
-    double valor;
-    const char* descricao;
-  } antes[] = {
-      {"ValorDeducoes", "#14", v.ValorDeducoes, "Valor das Deduções"},
-      {"ValorPis", "#15", v.ValorPis, "Valor do PIS"},
-      {"ValorCofins", "#16", v.ValorCofins, "Valor do COFINS"},
-      {"ValorInss", "#17", v.ValorInss, "Valor do INSS"},
-      {"ValorIr", "#18", v.ValorIr, "Valor do IR"},
-      {"ValorCsll", "#19", v.ValorCsll, "Valor do CSLL"},
-      {"OutrasRetencoes", "#23", v.OutrasRetencoes, "Outras Retenções"},
-      {"ValTotTributos", "#23", v.ValorTotalTributos, "Valor Total dos Tributos"},
-      {"ValorIss", "#21", v.ValorIss, "Valor do ISS"},
-  };
-  for (const auto& c : antes) no->AppendChild(Campo(F::fcDecimal2, c.id, c.tag, 1, 15, 0, c.valor, c.descricao));
-  no->AppendChild(Campo(FormatoAliquota, "#25", "Aliquota", 1, 5, 0, NormatizarAliquota(v.Aliquota, DividirAliquota100),
-                        "Aliquota"));
-  no->AppendChild(Campo(F::fcDecimal2, "#27", "DescontoIncondicionado", 1, 15, 0, v.DescontoIncondicionado,
-                        "Desconto Incondicionado"));
-  no->AppendChild(Campo(F::fcDecimal2, "#28", "DescontoCondicionado", 1, 15, 0, v.DescontoCondicionado,
-                        "Desconto Condicionado"));
-  // The federal group's rates, as they stand.
-  no->AppendChild(Campo(FormatoAliquota, "#15", "AliquotaPis", 1, 15, 0, f.pAliqPis, "Alíquota do PIS"));
-  no->AppendChild(Campo(FormatoAliquota, "#15", "AliquotaCofins", 1, 15, 0, f.pAliqCofins, "Alíquota do COFINS"));
-  no->AppendChild(Campo(F::fcDecimal2, "#13", "ValorBaseCalculoPisCofins", 1, 15, 0, f.vBCPisCofins,
-                        "Base de Cálculo do PIS/COFINS"));
-  no->AppendChild(Campo(F::fcTexto, "#15", "tpRetPisCofins", 1, 1, 0, cv::tpRetPisCofinsToStr(f.tpRetPisCofins),
-                        "Tipo de Retenção do PIS/COFINS"));
-  no->AppendChild(Campo(F::fcTexto, "#15", "CSTPisCofins", 2, 2, 0, cv::CSTToStr(f.CST), "CST do PIS/COFINS"));
-  return no;
-}
+TTabelaV2 TNFSeW_Tinus203::LinhasValores() const { return kValoresTinus; }
 
 }  // namespace vero::documents::nfse

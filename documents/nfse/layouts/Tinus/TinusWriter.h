@@ -30,7 +30,7 @@ class TNFSeW_Tinus203 : public TNFSeW_ABRASFv2 {
   void Configuracao() override;
   bool GerarXml() override;
   TTabelaV2 LinhasDeclaracao() const override;
-  std::unique_ptr<TVozuXmlNode> GerarValores() override;
+  TTabelaV2 LinhasValores() const override;
 };
 
 }  // namespace vero::documents::nfse
