@@ -67,6 +67,33 @@ constexpr TLinhaV2 kValoresDBSeller[] = {
     v2::Dinheiro("vReceb", "#29", v2::Valor<&TValores::ValorRecebido>, "", nullptr, 0),
 };
 
+
+// The reform's operation and class codes after the NBS code (the declaration
+// group's, else the service's), the description and city in their second
+// places, ExigibilidadeISS followed by IdentifNaoExigibilidade; its own ids
+// and descriptions.
+constexpr TLinhaV2 kServicoDBSeller[] = {
+    v2::ComID(v2::kIssRetido, "#20"),
+    v2::ComDescricao(v2::ComID(v2::kResponsavelRetencao, "#21"), "Indicador de Responsável pela Retenção"),
+    v2::ComDescricao(v2::kItemListaServico, "Código do Item da Lista Prestação de Serviços"),
+    v2::ComDescricao(v2::ComTamanho(v2::kCodigoCnae, 1, 9), "Classificação Nacional de Atividades Econômicas"),
+    v2::ComDescricao(v2::kCodigoTributacaoMunicipio, "Codigo de tributação pelo ISSQN do municipio"),
+    v2::ComDescricao(v2::kCodigoNbsComoEsta, ""),
+    v2::Linha({"cIndOp", "#39", F::fcTexto, 6, 6, 1, {},
+               {[](const W2& w) { return TVariant(OuEntao(w.NFSe->IBSCBS.cIndOp, v2::Servico(w).cIndOp)); }}, ""}),
+    v2::Linha({"cClassTrib", "#40", F::fcTexto, 6, 6, 1, {},
+               {[](const W2& w) {
+                 return TVariant(OuEntao(w.NFSe->IBSCBS.valores.trib.gIBSCBS.cClassTrib, v2::Servico(w).cClassTrib));
+               }},
+               ""}),
+    v2::ComID(v2::kDiscriminacaoFinal, "#33"),
+    v2::ComDescricao(v2::ComID(v2::kCodigoMunicipioFinal, "#34"), "Código IBGE do município"),
+    v2::kCodigoPaisServico,
+    kExigibilidadeENaoExigibilidade,
+    v2::ComDescricao(v2::ComID(v2::kMunicipioIncidencia, "#37"), "Municipio de Incidencia"),
+    v2::ComID(v2::kNumeroProcesso, "#38"),
+};
+
 }  // namespace
 
 void TNFSeW_DBSeller204::Configuracao() {
@@ -122,39 +149,7 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_DBSeller204::GerarDeducao(const TDocDeducao
   return no;
 }
 
-std::unique_ptr<TVozuXmlNode> TNFSeW_DBSeller204::GerarServico() {
-  const TDadosServico& s = NFSe->Servico;
-  auto no = CreateElement("Servico");
-  Anexar(*no, GerarValores());
-  if (!GerarDetalhesServico) return no;
-  Anexar(*no, Campo(F::fcTexto, "#20", "IssRetido", 1, 1, OcorrIssRetido, Provider.IssRetidoToStr(s.Valores.IssRetido),
-                    "Indicador de ISS Retido"));
-  Anexar(*no,
-         Campo(F::fcTexto, "#21", "ResponsavelRetencao", 1, 1, OcorrResponsavelRetencao,
-               Provider.ResponsavelRetencaoToStr(s.ResponsavelRetencao), "Indicador de Responsável pela Retenção"));
-  Anexar(*no, Campo(F::fcTexto, "#29", "ItemListaServico", 1, 8, OcorrenciasItemListaServico,
-                    FormatarItemServico(s.ItemListaServico, FormatoItemListaServico),
-                    "Código do Item da Lista Prestação de Serviços"));
-  Anexar(*no, Campo(F::fcTexto, "#30", "CodigoCnae", 1, 9, OcorrCodigoCnae, fnd::OnlyNumber(s.CodigoCnae),
-                    "Classificação Nacional de Atividades Econômicas"));
-  Anexar(*no, Campo(F::fcTexto, "#31", "CodigoTributacaoMunicipio", 1, 20, OcorrCodigoTributacaoMunicipio,
-                    s.CodigoTributacaoMunicipio, "Codigo de tributação pelo ISSQN do municipio"));
-  Anexar(*no, Campo(F::fcTexto, "#32", "CodigoNbs", 1, 9, OcorrCodigoNbs, s.CodigoNBS, ""));
-  Anexar(*no, Campo(F::fcTexto, "#39", "cIndOp", 6, 6, 1, OuEntao(NFSe->IBSCBS.cIndOp, s.cIndOp), ""));
-  Anexar(*no, Campo(F::fcTexto, "#40", "cClassTrib", 6, 6, 1,
-                    OuEntao(NFSe->IBSCBS.valores.trib.gIBSCBS.cClassTrib, s.cClassTrib), ""));
-  Anexar(*no, Campo(F::fcTexto, "#33", "Discriminacao", 1, 2000, OcorrDiscriminacaoFinal,
-                    TextoComQuebras(s.Discriminacao), "Discriminação do Serviço"));
-  Anexar(*no, Campo(F::fcTexto, "#34", "CodigoMunicipio", 1, 7, OcorrCodigoMunicipioFinal,
-                    fnd::OnlyNumber(s.CodigoMunicipio), "Código IBGE do município"));
-  Anexar(*no, GerarCodigoPaisServico());
-  GerarExigibilidadeENaoExigibilidade(*this, *no, "#36", "#37");
-  Anexar(*no, Campo(F::fcInteiro, "#37", "MunicipioIncidencia", 7, 7, OcorrMunicipioIncidencia, s.MunicipioIncidencia,
-                    "Municipio de Incidencia"));
-  Anexar(*no, Campo(F::fcTexto, "#38", "NumeroProcesso", 1, 30, OcorrNumeroProcesso, s.NumeroProcesso,
-                    "Número do Processo"));
-  return no;
-}
+TTabelaV2 TNFSeW_DBSeller204::LinhasServico() const { return kServicoDBSeller; }
 
 TTabelaV2 TNFSeW_DBSeller204::LinhasValores() const { return kValoresDBSeller; }
 

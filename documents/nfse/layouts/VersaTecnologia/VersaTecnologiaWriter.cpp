@@ -23,7 +23,7 @@ constexpr TLinhaV2 kServico204[] = {
     ComID(kDiscriminacao, "#33"),
     ComDescricao(ComID(kCodigoMunicipio, "#34"), "Código IBGE do município"),
     kCodigoPaisServico,
-    GrupoV2([](W& w, TVozuXmlNode& no) { GerarExigibilidadeENaoExigibilidade(w, no, "#36", "#37"); }),
+    kExigibilidadeENaoExigibilidade,
     ComTamanho(ComID(kOutrasInformacoesServico, "#9"), 0, 255),
     ComDescricao(ComID(kMunicipioIncidencia, "#38"), "Municipio de Incidencia"),
     ComID(kNumeroProcesso, "#39"),

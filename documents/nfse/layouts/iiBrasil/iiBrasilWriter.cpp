@@ -47,6 +47,26 @@ constexpr TLinhaV2 kValoresiiBrasil[] = {
     Opcional(v2::ComID(v2::kDescontoCondicionado, "#27")),
 };
 
+
+// Fixed occurrences, the national taxation code after the municipal one, no
+// second places, exigibility or items.
+constexpr TLinhaV2 kServicoiiBrasil[] = {
+    v2::Ocorrendo(v2::kIssRetido, 1),
+    Opcional(v2::kResponsavelRetencao),
+    v2::Ocorrendo(v2::kItemListaServico, 1),
+    Opcional(v2::ComTamanho(v2::kCodigoCnae, 1, 9)),
+    Opcional(v2::kCodigoTributacaoMunicipio),
+    v2::Linha({"CodigoTributacaoNacional", "#31", F::fcTexto, 1, 20, 1, {},
+               {[](const W2& w) { return TVariant(v2::Servico(w).CodigoTributacaoNacional); }},
+               "Codigo de tributação Nacional"}),
+    Opcional(v2::kCodigoNbsComoEsta),
+    v2::Ocorrendo(v2::kDiscriminacao, 1),
+    v2::Ocorrendo(v2::kCodigoMunicipio, 1),
+    v2::kCodigoPaisServico,
+    Opcional(v2::kMunicipioIncidencia),
+    Opcional(v2::ComID(v2::kNumeroProcesso, "#37")),
+};
+
 }  // namespace
 
 void TNFSeW_iiBrasil204::Configuracao() {
@@ -58,31 +78,11 @@ void TNFSeW_iiBrasil204::DefinirIDRps() {
   NFSe->InfID.ID = "Rps" + fnd::OnlyNumber(NFSe->IdentificacaoRps.Numero) + NFSe->IdentificacaoRps.Serie;
 }
 
+// Written whatever GerarDetalhesServico says.
 std::unique_ptr<TVozuXmlNode> TNFSeW_iiBrasil204::GerarServico() {
-  const TDadosServico& s = NFSe->Servico;
   auto no = CreateElement("Servico");
   Anexar(*no, GerarValores());
-  Anexar(*no, AddCampo(F::fcTexto, "#21", "IssRetido", 1, 1, 1, Provider.IssRetidoToStr(s.Valores.IssRetido),
-                       "Indicador de ISS Retido"));
-  Anexar(*no, AddCampo(F::fcTexto, "#22", "ResponsavelRetencao", 1, 1, 0,
-                       Provider.ResponsavelRetencaoToStr(s.ResponsavelRetencao), "Responsável pela Retenção"));
-  Anexar(*no, AddCampo(F::fcTexto, "#29", "ItemListaServico", 1, 8, 1,
-                       FormatarItemServico(s.ItemListaServico, FormatoItemListaServico),
-                       "Código do Item da Lista de Serviço"));
-  Anexar(*no, AddCampo(F::fcTexto, "#30", "CodigoCnae", 1, 9, 0, fnd::OnlyNumber(s.CodigoCnae), "Código CNAE"));
-  Anexar(*no, AddCampo(F::fcTexto, "#31", "CodigoTributacaoMunicipio", 1, 20, 0, s.CodigoTributacaoMunicipio,
-                       "Código de Tributação"));
-  Anexar(*no, AddCampo(F::fcTexto, "#31", "CodigoTributacaoNacional", 1, 20, 1, s.CodigoTributacaoNacional,
-                       "Codigo de tributação Nacional"));
-  Anexar(*no, AddCampo(F::fcTexto, "#32", "CodigoNbs", 1, 9, 0, s.CodigoNBS, "Código NBS"));
-  Anexar(*no, AddCampo(F::fcTexto, "#32", "Discriminacao", 1, 2000, 1, TextoComQuebras(s.Discriminacao),
-                       "Discriminação do Serviço"));
-  Anexar(*no, AddCampo(F::fcTexto, "#33", "CodigoMunicipio", 1, 7, 1, fnd::OnlyNumber(s.CodigoMunicipio),
-                       "Código do Municipio"));
-  Anexar(*no, GerarCodigoPaisServico());
-  Anexar(*no, AddCampo(F::fcInteiro, "#36", "MunicipioIncidencia", 7, 7, 0, s.MunicipioIncidencia,
-                       "Código do Município de Incidência"));
-  Anexar(*no, AddCampo(F::fcTexto, "#37", "NumeroProcesso", 1, 30, 0, s.NumeroProcesso, "Número do Processo"));
+  GerarLinhas(*no, kServicoiiBrasil);
   return no;
 }
 
