@@ -368,6 +368,187 @@ inline constexpr TLinhaV2 kEnderecoDoTomador[] = {
     kCidadeNomeTomador, kUfTomador,              kCodigoPaisTomador, kCepTomador,
 };
 
+// ---- Tomador ----
+
+inline const TDadosTomador& Tomador(const W& w) { return w.NFSe->Tomador; }
+
+inline constexpr TLinhaV2 kNifTomador = GrupoV2([](W& w, TVozuXmlNode& no) {
+  const TDadosTomador& t = Tomador(w);
+  if (w.GerarNifTomador && t.Endereco.UF == "EX" && !t.IdentificacaoTomador.NIF.empty())
+    if (auto e = w.AddCampo(F::fcTexto, "#38", "NifTomador", 1, 40, 1, t.IdentificacaoTomador.NIF, "NIF do Tomador"))
+      no.AppendChild(std::move(e));
+});
+inline constexpr TLinhaV2 kRazaoSocialTomador = Linha(
+    {"RazaoSocial", "#38", F::fcTexto, 1, 150, 0, {}, {[](const W& w) { return TVariant(Tomador(w).RazaoSocial); }},
+     "Razão Social do Tomador"});
+// The foreign address for a country other than Brazil where the version has
+// it, else the address.
+inline constexpr TLinhaV2 kEnderecoOuExterior = GrupoV2([](W& w, TVozuXmlNode& no) {
+  const int32_t pais = Tomador(w).Endereco.CodigoPais;
+  auto e = w.GerarEnderecoExteriorTomador && pais != 0 && pais != 1058 ? w.GerarEnderecoExterior()
+                                                                        : w.GerarEnderecoTomador();
+  if (e) no.AppendChild(std::move(e));
+});
+inline constexpr TLinhaV2 kInscEstadualTomadorFinal = Linha(
+    {"InscricaoEstadual", "#38", F::fcTexto, 1, 20, 0, {},
+     {[](const W& w) { return TVariant(Tomador(w).IdentificacaoTomador.InscricaoEstadual); }},
+     "Inscrição Estadual do Tomador"},
+    Pela<&W::OcorrInscEstadualTomadorFinal>());
+inline constexpr TLinhaV2 kAtualizaTomador = Linha(
+    {"AtualizaTomador", "", F::fcTexto, 1, 1, 0, {},
+     {[](const W& w) { return TVariant(w.Provider.SimNaoToStr(Tomador(w).AtualizaTomador)); }}, "Atualiza Tomador"},
+    Pela<&W::OcorrAtualizaTomador>());
+inline constexpr TLinhaV2 kTomadorExterior = Linha(
+    {"TomadorExterior", "", F::fcTexto, 1, 1, 0, {},
+     {[](const W& w) { return TVariant(w.Provider.SimNaoToStr(Tomador(w).TomadorExterior)); }}, "Tomador Exterior"},
+    Pela<&W::OcorrTomadorExterior>());
+
+inline constexpr TLinhaV2 kTomador[] = {
+    kNifTomador,
+    GrupoDe<&W::GerarIdentificacaoTomador>(),
+    kRazaoSocialTomador,
+    kEnderecoOuExterior,
+    GrupoDe<&W::GerarContatoTomador>(),
+    kInscEstadualTomadorFinal,
+    kAtualizaTomador,
+    kTomadorExterior,
+};
+
+// The document when there is one.
+template <const TIdentificacao& (*Id)(const W&)>
+constexpr TLinhaV2 CPFCNPJ() {
+  return GrupoV2([](W& w, TVozuXmlNode& no) {
+    const std::string& doc = Id(w).CNPJCPF;
+    if (!doc.empty())
+      if (auto e = w.GerarCPFCNPJ(doc)) no.AppendChild(std::move(e));
+  });
+}
+
+inline const TIdentificacao& IdTomador(const W& w) { return Tomador(w).IdentificacaoTomador; }
+
+inline constexpr TLinhaV2 kIdentificacaoTomador[] = {
+    CPFCNPJ<IdTomador>(),
+    Linha({"InscricaoMunicipal", "#37", F::fcTexto, 1, 15, 0, {},
+           {[](const W& w) { return TVariant(IdTomador(w).InscricaoMunicipal); }}, "Inscrição Municipal do Tomador"},
+          Pela<&W::OcorrInscMunicipalTomador>()),
+    Linha({"InscricaoEstadual", "#38", F::fcTexto, 1, 20, 0, {},
+           {[](const W& w) { return TVariant(IdTomador(w).InscricaoEstadual); }}, "Inscrição Estadual do Tomador"},
+          Pela<&W::OcorrInscEstadualTomador>()),
+};
+
+inline const TContato& ContatoTomador(const W& w) { return Tomador(w).Contato; }
+
+inline constexpr TLinhaV2 kContatoTomador[] = {
+    Linha({"Telefone", "#46", F::fcTexto, 1, 20, 0, {},
+           {[](const W& w) { return TVariant(vero::foundation::OnlyNumber(ContatoTomador(w).Telefone)); }}, "Telefone"},
+          Pela<&W::OcorrTelefoneTomador>()),
+    Linha({"Ddd", "#46", F::fcTexto, 1, 3, 0, {},
+           {[](const W& w) { return TVariant(vero::foundation::OnlyNumber(ContatoTomador(w).DDD)); }}, "DDD"},
+          Pela<&W::OcorrDddTomador>()),
+    Linha({"TipoTelefone", "#46", F::fcTexto, 1, 2, 0, {},
+           {[](const W& w) { return TVariant(ContatoTomador(w).TipoTelefone); }}, "Tipo Telefone"},
+          Pela<&W::OcorrTipoTelefoneTomador>()),
+    Linha({"Email", "#47", F::fcTexto, 1, 80, 0, {}, {[](const W& w) { return TVariant(ContatoTomador(w).Email); }},
+           "E-mail"},
+          Pela<&W::OcorrEmailTomador>()),
+};
+
+// The foreign taker's country whenever it is known: a 2.04 EnderecoExterior
+// without it does not pass the schema.
+inline constexpr TLinhaV2 kEnderecoExterior[] = {
+    GrupoDe<&W::GerarCodigoPaisTomadorExterior>(),
+    Linha({"EnderecoCompletoExterior", "#39", F::fcTexto, 1, 255, 1, {},
+           {[](const W& w) { return TVariant(EnderecoTomador(w).Endereco); }}, "Endereço Completo no Exterior"}),
+};
+
+// ---- Prestador, Intermediario, ConstrucaoCivil ----
+
+inline const TIdentificacao& IdPrestador(const W& w) { return w.NFSe->Prestador.IdentificacaoPrestador; }
+
+inline constexpr TLinhaV2 kPrestador[] = {
+    CPFCNPJ<IdPrestador>(),
+    Linha({"RazaoSocial", "", F::fcTexto, 1, 150, 0, {},
+           {[](const W& w) { return TVariant(w.NFSe->Prestador.RazaoSocial); }}, "Razão Social do Prestador"},
+          Pela<&W::OcorrRazaoSocialPrestador>()),
+    Linha({"InscricaoMunicipal", "#35", F::fcTexto, 1, 15, 0, {},
+           {[](const W& w) { return TVariant(IdPrestador(w).InscricaoMunicipal); }}, "Inscrição Municipal"}),
+    Linha({"Token", "", F::fcTexto, 1, 255, 0, {}, {[](const W& w) { return TVariant(w.WSChaveAcesso); }}, "Token"},
+          Pela<&W::OcorrToken>()),
+    Linha({"Senha", "", F::fcTexto, 1, 255, 0, {}, {[](const W& w) { return TVariant(w.WSSenha); }}, "Senha"},
+          Pela<&W::OcorrSenha>()),
+    Linha({"FraseSecreta", "", F::fcTexto, 1, 255, 0, {}, {[](const W& w) { return TVariant(w.WSFraseSecr); }},
+           "Frase Secreta"},
+          Pela<&W::OcorrFraseSecreta>()),
+};
+
+inline const TDadosIntermediario& Intermediario(const W& w) { return w.NFSe->Intermediario; }
+inline const TIdentificacao& IdIntermediario(const W& w) { return Intermediario(w).IdentificacaoIntermediario; }
+
+inline constexpr TLinhaV2 kIntermediario[] = {
+    GrupoDe<&W::GerarIdentificacaoIntermediarioServico>(),
+    Linha({"RazaoSocial", "#48", F::fcTexto, 1, 150, 0, {},
+           {[](const W& w) { return TVariant(Intermediario(w).RazaoSocial); }}, "Razão Social do Intermediário"},
+          Pela<&W::OcorrRazaoSocialIntermediario>()),
+    Linha({"CodigoMunicipio", "#50", F::fcTexto, 7, 7, 0, {},
+           {[](const W& w) { return TVariant(vero::foundation::OnlyNumber(Intermediario(w).CodigoMunicipio)); }},
+           "Código do Município do Intermediário"},
+          Pela<&W::OcorrCodigoMunicipioIntermediario>()),
+};
+
+inline constexpr TLinhaV2 kIdentificacaoIntermediario[] = {
+    CPFCNPJ<IdIntermediario>(),
+    Linha({"InscricaoMunicipal", "#49", F::fcTexto, 1, 15, 0, {},
+           {[](const W& w) { return TVariant(IdIntermediario(w).InscricaoMunicipal); }},
+           "Inscrição Municipal do Intermediário"},
+          Pela<&W::OcorrInscMunicipalIntermediario>()),
+};
+
+// Each written only when filled, and then required.
+inline constexpr TLinhaV2 kConstrucaoCivil[] = {
+    Linha({"CodigoObra", "#51", F::fcTexto, 1, 15, 0, {},
+           {[](const W& w) { return TVariant(w.NFSe->ConstrucaoCivil.CodigoObra); }}, "Código da Obra"},
+          [](const W& w) { return static_cast<int16_t>(w.NFSe->ConstrucaoCivil.CodigoObra.empty() ? 0 : 1); }),
+    Linha({"Art", "#52", F::fcTexto, 1, 15, 0, {}, {[](const W& w) { return TVariant(w.NFSe->ConstrucaoCivil.Art); }},
+           "Art"},
+          [](const W& w) { return static_cast<int16_t>(w.NFSe->ConstrucaoCivil.Art.empty() ? 0 : 1); }),
+};
+
+// ---- Rps ----
+
+inline constexpr TLinhaV2 kIdentificacaoRps[] = {
+    Linha({"Numero", "#1", F::fcTexto, 1, 15, 1, {},
+           {[](const W& w) { return TVariant(vero::foundation::OnlyNumber(w.NFSe->IdentificacaoRps.Numero)); }},
+           "Numero do RPS"}),
+    Linha({"Serie", "#2", F::fcTexto, 1, 5, 1, {}, {[](const W& w) { return TVariant(w.NFSe->IdentificacaoRps.Serie); }},
+           "Serie do RPS"},
+          Pela<&W::OcorrSerieRps>()),
+    GrupoDe<&W::GerarTipoRps>(),
+};
+
+inline constexpr TLinhaV2 kRpsSubstituido[] = {
+    Linha({"Numero", "#10", F::fcTexto, 1, 15, 1, {},
+           {[](const W& w) { return TVariant(vero::foundation::OnlyNumber(w.NFSe->RpsSubstituido.Numero)); }},
+           "Numero do RPS Substituido"}),
+    Linha({"Serie", "#11", F::fcTexto, 1, 5, 1, {}, {[](const W& w) { return TVariant(w.NFSe->RpsSubstituido.Serie); }},
+           "Serie do RPS Substituido"}),
+    Linha({"Tipo", "#12", F::fcTexto, 1, 1, 1, {},
+           {[](const W& w) { return TVariant(w.Provider.TipoRPSToStr(w.NFSe->RpsSubstituido.Tipo)); }},
+           "Tipo do RPS Substituido"}),
+};
+
+// The issue date in the writer's format.
+inline constexpr TLinhaV2 kRps[] = {
+    GrupoDe<&W::GerarIdentificacaoRPS>(),
+    [] {
+      TLinhaV2 l = Linha({"DataEmissao", "#4", F::fcData, 10, 10, 1, {},
+                          {[](const W& w) { return TVariant::DataHora(w.NFSe->DataEmissao); }}, "Data de Emissão"});
+      l.Ajustar = [](const W& w, C& c) { c.Formato = w.FormatoEmissao; };
+      return l;
+    }(),
+    GrupoDe<&W::GerarStatus>(),
+    GrupoDe<&W::GerarRPSSubstituido>(),
+};
+
 // ---- InfDeclaracaoPrestacaoServico ----
 
 inline constexpr TLinhaV2 kIdDeclaracao = Linha(

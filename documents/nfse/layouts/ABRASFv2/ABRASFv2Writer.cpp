@@ -16,8 +16,6 @@ namespace {
 namespace fnd = vero::foundation;
 using F = TFormatoCampo;
 
-constexpr int kCodigoPaisBrasil = 1058;
-
 }  // namespace
 
 void TNFSeW_ABRASFv2::Configuracao() {
@@ -96,20 +94,13 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarRps() {
     // The declaration keeps its own Id.
     DefinirIDDeclaracao();
   }
-  Anexar(*no, GerarIdentificacaoRPS());
-  Anexar(*no, Campo(FormatoEmissao, "#4", "DataEmissao", 10, 10, 1, TVariant::DataHora(NFSe->DataEmissao),
-                    "Data de Emissão"));
-  Anexar(*no, GerarStatus());
-  Anexar(*no, GerarRPSSubstituido());
+  GerarLinhas(*no, abrasfv2::kRps);
   return no;
 }
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarIdentificacaoRPS() {
   auto no = CreateElement("IdentificacaoRps");
-  Anexar(*no,
-         Campo(F::fcTexto, "#1", "Numero", 1, 15, 1, fnd::OnlyNumber(NFSe->IdentificacaoRps.Numero), "Numero do RPS"));
-  Anexar(*no, Campo(F::fcTexto, "#2", "Serie", 1, 5, OcorrSerieRps, NFSe->IdentificacaoRps.Serie, "Serie do RPS"));
-  Anexar(*no, GerarTipoRps());
+  GerarLinhas(*no, abrasfv2::kIdentificacaoRps);
   return no;
 }
 
@@ -123,12 +114,9 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarStatus() {
 }
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarRPSSubstituido() {
-  const TIdentificacaoRps& r = NFSe->RpsSubstituido;
-  if (r.Numero.empty()) return nullptr;
+  if (NFSe->RpsSubstituido.Numero.empty()) return nullptr;
   auto no = CreateElement("RpsSubstituido");
-  Anexar(*no, Campo(F::fcTexto, "#10", "Numero", 1, 15, 1, fnd::OnlyNumber(r.Numero), "Numero do RPS Substituido"));
-  Anexar(*no, Campo(F::fcTexto, "#11", "Serie", 1, 5, 1, r.Serie, "Serie do RPS Substituido"));
-  Anexar(*no, Campo(F::fcTexto, "#12", "Tipo", 1, 1, 1, Provider.TipoRPSToStr(r.Tipo), "Tipo do RPS Substituido"));
+  GerarLinhas(*no, abrasfv2::kRpsSubstituido);
   return no;
 }
 
@@ -168,16 +156,8 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarCodigoPaisServico() {
 }
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarPrestador() {
-  const TDadosPrestador& p = NFSe->Prestador;
   auto no = CreateElement("Prestador");
-  if (!p.IdentificacaoPrestador.CNPJCPF.empty()) Anexar(*no, GerarCPFCNPJ(p.IdentificacaoPrestador.CNPJCPF));
-  Anexar(*no, Campo(F::fcTexto, "", "RazaoSocial", 1, 150, OcorrRazaoSocialPrestador, p.RazaoSocial,
-                    "Razão Social do Prestador"));
-  Anexar(*no, Campo(F::fcTexto, "#35", "InscricaoMunicipal", 1, 15, 0, p.IdentificacaoPrestador.InscricaoMunicipal,
-                    "Inscrição Municipal"));
-  Anexar(*no, Campo(F::fcTexto, "", "Token", 1, 255, OcorrToken, WSChaveAcesso, "Token"));
-  Anexar(*no, Campo(F::fcTexto, "", "Senha", 1, 255, OcorrSenha, WSSenha, "Senha"));
-  Anexar(*no, Campo(F::fcTexto, "", "FraseSecreta", 1, 255, OcorrFraseSecreta, WSFraseSecr, "Frase Secreta"));
+  GerarLinhas(*no, abrasfv2::kPrestador);
   return no;
 }
 
@@ -188,21 +168,7 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarTomador() {
       t.Contato.Telefone.empty() && t.Contato.Email.empty())
     return nullptr;
   auto no = CreateElement(TagTomador);
-  if (GerarNifTomador && t.Endereco.UF == "EX" && !id.NIF.empty())
-    Anexar(*no, Campo(F::fcTexto, "#38", "NifTomador", 1, 40, 1, id.NIF, "NIF do Tomador"));
-  Anexar(*no, GerarIdentificacaoTomador());
-  Anexar(*no, Campo(F::fcTexto, "#38", "RazaoSocial", 1, 150, 0, t.RazaoSocial, "Razão Social do Tomador"));
-  if (GerarEnderecoExteriorTomador && t.Endereco.CodigoPais != 0 && t.Endereco.CodigoPais != kCodigoPaisBrasil)
-    Anexar(*no, GerarEnderecoExterior());
-  else
-    Anexar(*no, GerarEnderecoTomador());
-  Anexar(*no, GerarContatoTomador());
-  Anexar(*no, Campo(F::fcTexto, "#38", "InscricaoEstadual", 1, 20, OcorrInscEstadualTomadorFinal, id.InscricaoEstadual,
-                    "Inscrição Estadual do Tomador"));
-  Anexar(*no, Campo(F::fcTexto, "", "AtualizaTomador", 1, 1, OcorrAtualizaTomador,
-                    Provider.SimNaoToStr(t.AtualizaTomador), "Atualiza Tomador"));
-  Anexar(*no, Campo(F::fcTexto, "", "TomadorExterior", 1, 1, OcorrTomadorExterior,
-                    Provider.SimNaoToStr(t.TomadorExterior), "Tomador Exterior"));
+  GerarLinhas(*no, abrasfv2::kTomador);
   return no;
 }
 
@@ -210,11 +176,7 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarIdentificacaoTomador() {
   const TIdentificacao& id = NFSe->Tomador.IdentificacaoTomador;
   if (id.CNPJCPF.empty() && id.InscricaoMunicipal.empty() && id.InscricaoEstadual.empty()) return nullptr;
   auto no = CreateElement("IdentificacaoTomador");
-  if (!id.CNPJCPF.empty()) Anexar(*no, GerarCPFCNPJ(id.CNPJCPF));
-  Anexar(*no, Campo(F::fcTexto, "#37", "InscricaoMunicipal", 1, 15, OcorrInscMunicipalTomador, id.InscricaoMunicipal,
-                    "Inscrição Municipal do Tomador"));
-  Anexar(*no, Campo(F::fcTexto, "#38", "InscricaoEstadual", 1, 20, OcorrInscEstadualTomador, id.InscricaoEstadual,
-                    "Inscrição Estadual do Tomador"));
+  GerarLinhas(*no, abrasfv2::kIdentificacaoTomador);
   return no;
 }
 
@@ -231,12 +193,9 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarEnderecoTomador() {
 TTabelaV2 TNFSeW_ABRASFv2::LinhasEnderecoTomador() const { return abrasfv2::kEnderecoDoTomador; }
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarEnderecoExterior() {
-  const TEndereco& e = NFSe->Tomador.Endereco;
-  if (e.Endereco.empty()) return nullptr;
+  if (NFSe->Tomador.Endereco.Endereco.empty()) return nullptr;
   auto no = CreateElement("EnderecoExterior");
-  Anexar(*no, GerarCodigoPaisTomadorExterior());
-  Anexar(*no,
-         Campo(F::fcTexto, "#39", "EnderecoCompletoExterior", 1, 255, 1, e.Endereco, "Endereço Completo no Exterior"));
+  GerarLinhas(*no, abrasfv2::kEnderecoExterior);
   return no;
 }
 
@@ -245,8 +204,7 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarCodigoPaisTomador() {
                "Código do País");
 }
 
-// The foreign taker's country whenever it is known: a 2.04 EnderecoExterior
-// without it does not pass the schema.
+// Whenever the country is known (see kEnderecoExterior).
 std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarCodigoPaisTomadorExterior() {
   return Campo(F::fcInteiro, "#38", "CodigoPais", 4, 4, 0, NFSe->Tomador.Endereco.CodigoPais, "Código do País");
 }
@@ -255,12 +213,7 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarContatoTomador() {
   const TContato& c = NFSe->Tomador.Contato;
   if (c.Telefone.empty() && c.Email.empty()) return nullptr;
   auto no = CreateElement("Contato");
-  Anexar(*no,
-         Campo(F::fcTexto, "#46", "Telefone", 1, 20, OcorrTelefoneTomador, fnd::OnlyNumber(c.Telefone), "Telefone"));
-  Anexar(*no, Campo(F::fcTexto, "#46", "Ddd", 1, 3, OcorrDddTomador, fnd::OnlyNumber(c.DDD), "DDD"));
-  Anexar(*no,
-         Campo(F::fcTexto, "#46", "TipoTelefone", 1, 2, OcorrTipoTelefoneTomador, c.TipoTelefone, "Tipo Telefone"));
-  Anexar(*no, Campo(F::fcTexto, "#47", "Email", 1, 80, OcorrEmailTomador, c.Email, "E-mail"));
+  GerarLinhas(*no, abrasfv2::kContatoTomador);
   return no;
 }
 
@@ -268,20 +221,13 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarIntermediarioServico() {
   const TDadosIntermediario& i = NFSe->Intermediario;
   if (i.IdentificacaoIntermediario.CNPJCPF.empty() && i.RazaoSocial.empty()) return nullptr;
   auto no = CreateElement(TagIntermediario);
-  Anexar(*no, GerarIdentificacaoIntermediarioServico());
-  Anexar(*no, Campo(F::fcTexto, "#48", "RazaoSocial", 1, 150, OcorrRazaoSocialIntermediario, i.RazaoSocial,
-                    "Razão Social do Intermediário"));
-  Anexar(*no, Campo(F::fcTexto, "#50", "CodigoMunicipio", 7, 7, OcorrCodigoMunicipioIntermediario,
-                    fnd::OnlyNumber(i.CodigoMunicipio), "Código do Município do Intermediário"));
+  GerarLinhas(*no, abrasfv2::kIntermediario);
   return no;
 }
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarIdentificacaoIntermediarioServico() {
-  const TIdentificacao& id = NFSe->Intermediario.IdentificacaoIntermediario;
   auto no = CreateElement("IdentificacaoIntermediario");
-  if (!id.CNPJCPF.empty()) Anexar(*no, GerarCPFCNPJ(id.CNPJCPF));
-  Anexar(*no, Campo(F::fcTexto, "#49", "InscricaoMunicipal", 1, 15, OcorrInscMunicipalIntermediario,
-                    id.InscricaoMunicipal, "Inscrição Municipal do Intermediário"));
+  GerarLinhas(*no, abrasfv2::kIdentificacaoIntermediario);
   return no;
 }
 
@@ -289,9 +235,7 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarConstrucaoCivil() {
   const TDadosConstrucaoCivil& c = NFSe->ConstrucaoCivil;
   if (c.CodigoObra.empty() && c.Art.empty()) return nullptr;
   auto no = CreateElement("ConstrucaoCivil");
-  Anexar(*no,
-         Campo(F::fcTexto, "#51", "CodigoObra", 1, 15, c.CodigoObra.empty() ? 0 : 1, c.CodigoObra, "Código da Obra"));
-  Anexar(*no, Campo(F::fcTexto, "#52", "Art", 1, 15, c.Art.empty() ? 0 : 1, c.Art, "Art"));
+  GerarLinhas(*no, abrasfv2::kConstrucaoCivil);
   return no;
 }
 
