@@ -2,6 +2,10 @@
 
 #include "documents/nfse/layouts/Proprios.h"
 
+#include "documents/nfse/layouts/AssessorPublico/AssessorPublicoReader.h"
+#include "documents/nfse/layouts/AssessorPublico/AssessorPublicoWriter.h"
+#include "documents/nfse/layouts/Conam/ConamReader.h"
+#include "documents/nfse/layouts/Conam/ConamWriter.h"
 #include "documents/nfse/layouts/DBSeller/DBSellerWriter.h"
 #include "documents/nfse/layouts/Betha/BethaWriter.h"
 #include "documents/nfse/layouts/FabricaLeiaute.h"
@@ -44,6 +48,8 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_FiorilliAPIPropria>("TNFSeW_FiorilliAPIPropria"),
     Fabrica<TNFSeWClass, TNFSeW_FiorilliAPIPropria101>("TNFSeW_FiorilliAPIPropria101"),
     Fabrica<TNFSeWClass, TNFSeW_RLZ>("TNFSeW_RLZ"),
+    Fabrica<TNFSeWClass, TNFSeW_AssessorPublico>("TNFSeW_AssessorPublico"),
+    Fabrica<TNFSeWClass, TNFSeW_Conam>("TNFSeW_Conam"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -59,6 +65,8 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_Centi202>("TNFSeR_Centi202"),
     Fabrica<TNFSeRClass, TNFSeR_RLZ>("TNFSeR_RLZ"),
     Fabrica<TNFSeRClass, TNFSeR_Tinus203>("TNFSeR_Tinus203"),
+    Fabrica<TNFSeRClass, TNFSeR_AssessorPublico>("TNFSeR_AssessorPublico"),
+    Fabrica<TNFSeRClass, TNFSeR_Conam>("TNFSeR_Conam"),
 };
 
 }  // namespace
