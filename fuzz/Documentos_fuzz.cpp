@@ -39,6 +39,7 @@ constexpr TLeitorNFSe kLeitoresNFSe[] = {
     {1, "TNFSeR_Thema"},        {2, "TNFSeR_Fisco203"},    {2, "TNFSeR_Futurize202"},  {2, "TNFSeR_fintelISS202"},
     {2, "TNFSeR_EloTech203"},   {2, "TNFSeR_Giss204"},     {3, "TNFSeR_Centi202"},     {3, "TNFSeR_RLZ"},
     {3, "TNFSeR_Tinus203"},
+    {3, "TNFSeR_AssessorPublico"}, {3, "TNFSeR_Conam"},
 };
 
 void LerNFSe(const std::string& entrada, bool ini) {

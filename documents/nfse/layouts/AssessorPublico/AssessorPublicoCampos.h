@@ -11,6 +11,7 @@
 #include "documents/nfse/VozuNFSeXClass.h"
 #include "documents/nfse/VozuNFSeXIni.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfse::assessorpublico {
 
@@ -47,7 +48,9 @@ inline constexpr TDescricaoCampo<N> kFora[] = {
      1,
      {},
      {[](const N& n) { return TVariant(std::to_string(n.Servico.MunicipioIncidencia)); },
-      [](N& n, const TVariant& v) { n.Servico.MunicipioIncidencia = v.AsInteger(); }}},
+      [](N& n, const TVariant& v) {
+        n.Servico.MunicipioIncidencia = vero::rtl::StrToIntDef(vero::foundation::OnlyNumber(v.AsString()), 0);
+      }}},
 };
 
 inline constexpr TDescricaoCampo<N> kSituacao[] = {

@@ -46,10 +46,15 @@ TEnderecoReg50 DeClassico(const TEndereco& e) {
 
 void TNFSeW_Conam::AjustarOpcoes() { Opcoes().DecimalChar = ','; }
 
+// The writer's marker becomes the provider's line-break text, and so do the
+// description's own line breaks: left to the field writer they would turn
+// into the writer's marker after the exchange, which the reader never
+// takes back.
 std::string TNFSeW_Conam::ComQuebraConam(const std::string& Texto) {
   const std::string& marcador = Opcoes().QuebraLinha;
-  if (marcador.empty()) return Texto;
-  return vero::rtl::StringReplace(Texto, marcador, Provider.GetConfigGeral().QuebradeLinha, vero::rtl::rfReplaceAll);
+  const std::string& provedor = Provider.GetConfigGeral().QuebradeLinha;
+  std::string t = marcador.empty() ? Texto : vero::rtl::StringReplace(Texto, marcador, provedor, vero::rtl::rfReplaceAll);
+  return fnd::ChangeLineBreak(t, provedor);
 }
 
 void TNFSeW_Conam::GerarFilhos(TVozuXmlNode& ARaiz) {
