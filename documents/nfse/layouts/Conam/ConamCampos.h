@@ -8,7 +8,6 @@
 // the writer and the reader themselves.
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "documents/core/xml/DescricaoCampo.h"

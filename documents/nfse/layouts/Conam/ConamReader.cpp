@@ -5,7 +5,6 @@
 #include "documents/nfse/layouts/Conam/ConamCampos.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/SysUtils.h"
-#include "foundation/text/VozuUtilBase.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfse {
