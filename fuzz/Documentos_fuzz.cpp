@@ -41,6 +41,7 @@ constexpr TLeitorNFSe kLeitoresNFSe[] = {
     {3, "TNFSeR_Tinus203"},
     {3, "TNFSeR_Aspec"},        {3, "TNFSeR_Bauhaus"},     {3, "TNFSeR_eISS"},
     {3, "TNFSeR_EL"},           {3, "TNFSeR_Infisc"},
+    {3, "TNFSeR_AssessorPublico"}, {3, "TNFSeR_Conam"},
 };
 
 void LerNFSe(const std::string& entrada, bool ini) {

@@ -664,6 +664,9 @@ class TDadosConstrucaoCivil {
   TnfseSimNao ReformaCivil = TnfseSimNao::snNao;
   int32_t Cib = 0;
   int32_t ObrasOpcao = 0;
+  // Where the work is identified and when it began (Conam's work record).
+  std::string IdLocal;
+  TDateTime DataInicio = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -841,6 +844,8 @@ class TIBSCBSDPS {
   TIndicador ConsumoPessoal{};
   TIndicador IndOpeOne{};
   TIdLocalIncidencia IdLocalIncidencia{};
+  // The reimbursed, passed-on or re-billed amount (Conam's tax-reform record).
+  double ValorReeRepRes = 0;
 };
 
 // ---------------------------------------------------------------------------

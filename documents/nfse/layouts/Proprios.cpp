@@ -2,6 +2,10 @@
 
 #include "documents/nfse/layouts/Proprios.h"
 
+#include "documents/nfse/layouts/AssessorPublico/AssessorPublicoReader.h"
+#include "documents/nfse/layouts/AssessorPublico/AssessorPublicoWriter.h"
+#include "documents/nfse/layouts/Conam/ConamReader.h"
+#include "documents/nfse/layouts/Conam/ConamWriter.h"
 #include "documents/nfse/layouts/DBSeller/DBSellerWriter.h"
 #include "documents/nfse/layouts/Aspec/AspecReader.h"
 #include "documents/nfse/layouts/Aspec/AspecWriter.h"
@@ -64,6 +68,8 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_Infisc>("TNFSeW_Infisc"),
     Fabrica<TNFSeWClass, TNFSeW_Infisc101>("TNFSeW_Infisc101"),
     Fabrica<TNFSeWClass, TNFSeW_InfiscAPIPropria>("TNFSeW_InfiscAPIPropria"),
+    Fabrica<TNFSeWClass, TNFSeW_AssessorPublico>("TNFSeW_AssessorPublico"),
+    Fabrica<TNFSeWClass, TNFSeW_Conam>("TNFSeW_Conam"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -88,6 +94,8 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_ELAPIPropria"),
     Fabrica<TNFSeRClass, TNFSeR_Infisc>("TNFSeR_Infisc"),
     Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_InfiscAPIPropria"),
+    Fabrica<TNFSeRClass, TNFSeR_AssessorPublico>("TNFSeR_AssessorPublico"),
+    Fabrica<TNFSeRClass, TNFSeR_Conam>("TNFSeR_Conam"),
 };
 
 }  // namespace

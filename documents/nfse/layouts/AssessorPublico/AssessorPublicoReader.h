@@ -1,0 +1,33 @@
+#pragma once
+// The AssessorPublico reader: the returned NFS-e record ("COD", "SITCOD",
+// "PRESTCPFCNPJ", ...) or the writer's RPS record, and the provider's own
+// INI form of a note (its sections in place of the common ones).
+
+#include <string>
+#include <string_view>
+
+#include "documents/nfse/layouts/Proprio/ProprioReader.h"
+
+namespace vero::documents::nfse {
+
+class TNFSeR_AssessorPublico : public TNFSeRProprio {
+ public:
+  using TNFSeRProprio::TNFSeRProprio;
+
+  std::string_view ClassName() const override { return "TNFSeR_AssessorPublico"; }
+
+ protected:
+  bool EhNFSe(const std::string& Texto) override;
+  bool LerXmlNfse(const TVozuXmlNode& ARaiz) override;
+  bool LerXmlRps(const TVozuXmlNode& ARaiz) override;
+
+  bool IniProprio() const override { return true; }
+  void LerIniNfse(const vero::rtl::TCustomIniFile& AIni) override;
+  void LerIniRps(const vero::rtl::TCustomIniFile& AIni) override;
+
+ private:
+  void LerCancelamento(const TVozuXmlNode* ANota);
+  void LerIniSecoes(const vero::rtl::TCustomIniFile& AIni, bool ANFSe);
+};
+
+}  // namespace vero::documents::nfse

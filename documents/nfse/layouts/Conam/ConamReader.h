@@ -1,0 +1,33 @@
+#pragma once
+// The Conam reader: a returned note ("<Reg20>" around its "Reg20Item"), an
+// RPS record as the writer makes it, and the provider's own INI form of a
+// note.
+
+#include <string>
+#include <string_view>
+
+#include "documents/nfse/layouts/Proprio/ProprioReader.h"
+
+namespace vero::documents::nfse {
+
+class TNFSeR_Conam : public TNFSeRProprio {
+ public:
+  using TNFSeRProprio::TNFSeRProprio;
+
+  std::string_view ClassName() const override { return "TNFSeR_Conam"; }
+
+ protected:
+  bool EhNFSe(const std::string& Texto) override;
+  bool LerXmlNfse(const TVozuXmlNode& ARaiz) override;
+  bool LerXmlRps(const TVozuXmlNode& ARaiz) override;
+
+  bool IniProprio() const override { return true; }
+  void LerIniNfse(const vero::rtl::TCustomIniFile& AIni) override;
+  void LerIniRps(const vero::rtl::TCustomIniFile& AIni) override;
+
+ private:
+  void LerTributos(const TVozuXmlNode* ARegistro);
+  void LerIniSecoes(const vero::rtl::TCustomIniFile& AIni, bool ANFSe);
+};
+
+}  // namespace vero::documents::nfse
