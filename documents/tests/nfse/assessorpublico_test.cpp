@@ -106,7 +106,9 @@ TEST(AssessorPublico, PlaceOfServiceDecidesLocalAndTheTwoOutsideElements) {
               fora)
         << xml;
     // They stand right after LOCAL.
-    if (fora) EXPECT_NE(xml.find("</LOCAL><UFFORA>"), std::string::npos) << xml;
+    if (fora) {
+      EXPECT_NE(xml.find("</LOCAL><UFFORA>"), std::string::npos) << xml;
+    }
   }
 }
 
@@ -581,7 +583,9 @@ TEST(AssessorPublico, BadInputGetsTheFramesErrorsNeverACrash) {
       Ler(c.texto, n);
       ADD_FAILURE() << "lido sem erro";
     } catch (const std::exception& e) {
-      if (c.mensagem != nullptr) EXPECT_STREQ(e.what(), c.mensagem);
+      if (c.mensagem != nullptr) {
+        EXPECT_STREQ(e.what(), c.mensagem);
+      }
     }
     EXPECT_EQ(n.Numero, "antes");
   }

@@ -848,7 +848,9 @@ TEST(Conam, BadInputGetsTheFramesErrorsNeverACrash) {
       Ler(c.texto, n);
       ADD_FAILURE() << "lido sem erro";
     } catch (const std::exception& e) {
-      if (c.mensagem != nullptr) EXPECT_STREQ(e.what(), c.mensagem);
+      if (c.mensagem != nullptr) {
+        EXPECT_STREQ(e.what(), c.mensagem);
+      }
     }
     EXPECT_EQ(n.Numero, "antes");
   }
