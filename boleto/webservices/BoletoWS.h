@@ -88,6 +88,8 @@ class TBoletoWS : public TVozuWebService {
   std::string fRetornoBanco;
   std::string fArquivoLog;
   bool fUltimoResultado = false;
+  // Why the last answer was refused; empty when it stood.
+  std::string fRecusa;
 };
 
 // The component's dispatcher factory: TVidoZizave asks it for the

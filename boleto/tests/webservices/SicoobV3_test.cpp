@@ -375,13 +375,17 @@ TEST_F(SicoobV3, RespostasRuinsERejeicoes) {
     json resposta;
     bool resultado;
     std::vector<std::pair<std::string, std::string>> rejeicoes;
+    const char* recusa = "";  // what the refused answer lacked; empty: it stands
   } casos[] = {
-      {TOperacao::tpInclui, 502, {{"html", true}}, false, {}},
-      {TOperacao::tpInclui, 200, {{"corpo", R"({"resultado":{"codigoBarras":"7)"}}, false, {}},
+      {TOperacao::tpInclui, 502, {{"html", true}}, false, {}, "A resposta não é JSON (HTTP 502): <!DOCTYPE html>"},
+      {TOperacao::tpInclui, 200, {{"corpo", R"({"resultado":{"codigoBarras":"7)"}}, false, {},
+       "A resposta não é JSON (HTTP 200)"},
       {TOperacao::tpInclui, 400, {{"corpo", R"({"mensagens":[{"codigo":"4001","mensagem":"campo a"},{"codigo":"4002","mensagem":"b"}]})"}},
        true, {{"4001", "campo a"}, {"4002", "b"}}},
-      // The version-2 shape is not an error here.
-      {TOperacao::tpInclui, 401, {{"corpo", R"({"httpCode":401,"httpMessage":"Unauthorized"})"}}, true, {}},
+      // The version-2 shape is not an error here: no rejection read, so the
+      // status alone refuses it.
+      {TOperacao::tpInclui, 401, {{"corpo", R"({"httpCode":401,"httpMessage":"Unauthorized"})"}}, true, {},
+       "A resposta não é de sucesso nem traz rejeição do banco (HTTP 401)"},
       {TOperacao::tpConsultaDetalhe, 204, json::object(), false,
        {{"400", "A requisição foi processada com êxito e não está retornando conteúdo."}}},
   };
@@ -394,7 +398,7 @@ TEST_F(SicoobV3, RespostasRuinsERejeicoes) {
     boleto.Configuracoes()->WebService()->Operacao = c.op;
     TVozuTitulo* t = Titulo();
     auto ws = Despachante();
-    ws->Enviar();
+    vero::testsupport::ConferirRecusa(vero::testsupport::RecusaEnvio(*ws), c.recusa);
     const TVidoZizaveRetornoWS* ret = t->RetornoWeb();
     EXPECT_EQ(ret->HTTPResultCode, c.codigo);
     EXPECT_EQ(ret->DadosRet.IDBoleto.NossoNum, t->GetNossoNumero());
