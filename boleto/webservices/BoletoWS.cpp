@@ -188,7 +188,12 @@ void TBoletoWS::EnviarUm(int AIndice) {
   const int listaAntes = lista->Count();
   TVozuTitulo* titulo = fClienteWS->Titulos;
   const int rejeicoesAntes = titulo != nullptr ? titulo->RetornoWeb()->ListaRejeicao.Count() : 0;
-  fLeitorRetorno->RetornoEnvio(AIndice);
+  try {
+    fLeitorRetorno->RetornoEnvio(AIndice);
+  } catch (const EVidoZizaveWSRespostaRecusada& e) {
+    fRecusa = e.what();
+    throw;
+  }
 
   // The records this answer was read into: the title's own and those the
   // reading added to the list.
@@ -221,7 +226,7 @@ void TBoletoWS::EnviarUm(int AIndice) {
   resposta.Destino = destino;
   resposta.RejeicaoLida = rejeicao;
   fRecusa = RecusaRespostaWS(resposta);
-  if (!fRecusa.empty()) throw EVidoZizaveWSException(fRecusa);
+  if (!fRecusa.empty()) throw EVidoZizaveWSRespostaRecusada(fRecusa);
 }
 
 bool TBoletoWS::Enviar() {

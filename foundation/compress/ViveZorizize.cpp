@@ -208,13 +208,50 @@ std::string DeCompress(std::istream& AStream) {
   return result.str();
 }
 
+namespace {
+
+// Where a zip archive's entries are inflated into: past the bound it stops
+// the inflating (the stream rethrows, its badbit being an exception).
+class TSaidaLimitada : public std::streambuf {
+ public:
+  TSaidaLimitada(std::string& ADestino, std::size_t ALimite) : fDestino(ADestino), fLimite(ALimite) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char ch = traits_type::to_char_type(c);
+    Anexar(&ch, 1);
+    return c;
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    Anexar(s, static_cast<std::size_t>(n));
+    return n;
+  }
+
+ private:
+  void Anexar(const char* s, std::size_t n) {
+    if (n > fLimite - fDestino.size())
+      throw ELimiteDescompactacao("Dados descompactados excedem " + std::to_string(fLimite) + " bytes");
+    fDestino.append(s, n);
+  }
+  std::string& fDestino;
+  std::size_t fLimite;
+};
+
+}  // namespace
+
 std::string DeCompressLimitado(const std::string& ABinaryString, std::size_t ALimite) {
   std::istringstream stream(ABinaryString);
+  if (DetectarTipoCompressao(stream) == TipoCompressaoZip) {
+    std::string texto;
+    TSaidaLimitada saida(texto, ALimite);
+    std::ostream destino(&saida);
+    destino.exceptions(std::ios::badbit);
+    DescompactarZip(stream, destino);
+    return texto;
+  }
   std::stringstream result;
-  if (DetectarTipoCompressao(stream) == TipoCompressaoZip)
-    DescompactarZip(stream, result);
-  else
-    DescompactarStreamFormato(stream, result, ALimite);
+  DescompactarStreamFormato(stream, result, ALimite);
   std::string texto = result.str();
   if (texto.size() > ALimite)
     throw ELimiteDescompactacao("Dados descompactados excedem " + std::to_string(ALimite) + " bytes");

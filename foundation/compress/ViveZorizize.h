@@ -68,8 +68,8 @@ class ELimiteDescompactacao : public EDecompressionError {
 };
 
 // DeCompress with a bound on the result: a small packed answer may stand
-// for gigabytes. Past ALimite bytes, ELimiteDescompactacao (zlib and gzip
-// stop there; a zip archive is measured once unpacked).
+// for gigabytes. Past ALimite bytes, ELimiteDescompactacao, the inflating
+// stopped there (a zip archive's entries count together).
 std::string DeCompressLimitado(const std::string& ABinaryString, std::size_t ALimite);
 
 }  // namespace vero::foundation

@@ -18,7 +18,9 @@
 #include "boleto/webservices/RelogioWS.h"
 #include "boleto/webservices/VidoZizaveWebServiceURL.h"
 #include "boleto/webservices/banks/SicoobV3.h"
+#include "foundation/http/HTTPSend.h"
 #include "foundation/text/VozuUtilStrings.h"
+#include "testsupport/ToolSandbox.h"
 
 using namespace vero::boleto;
 using namespace vero::boleto::ws;
@@ -306,6 +308,60 @@ TEST_F(SicoobV3, ListaDeMovimentoEmTresPassos) {
   EXPECT_EQ(tr2.EstadoTituloCobranca, "PRORROGADO");
   EXPECT_EQ(tr2.CodigoEstadoTituloCobranca, "");
   EXPECT_EQ(Servidor().Pedidos().size(), 3u);
+}
+
+// The downloaded file is a zip archive: it unpacks under the answers'
+// bound, its entries together, and past it the send is refused with the
+// bound named. The archives are made here by python's zipfile.
+TEST_F(SicoobV3, ArquivoDaListaDescompactadoSobOLimite) {
+  struct TLimite {
+    size_t anterior = vero::foundation::LimiteResposta();
+    ~TLimite() { vero::foundation::DefinirLimiteResposta(anterior); }
+  } limite;
+  vero::foundation::DefinirLimiteResposta(size_t{1} << 20);
+  vero::testsupport::TToolSandbox zips("vero-sicoob-zip");
+  const char* const gerador =
+      "import base64,sys,zipfile\n"
+      "with zipfile.ZipFile('a.zip','w',zipfile.ZIP_DEFLATED) as z:\n"
+      "    for i,n in enumerate(sys.argv[1:]): z.writestr('movimento%d.json'%i, ('[' + ' '*(int(n)-2) + ']'))\n"
+      "sys.stdout.write(base64.b64encode(open('a.zip','rb').read()).decode())\n";
+  zips.Write("gera.py", gerador);
+  struct Caso {
+    const char* nome;
+    const char* tamanhos;  // of the entries, in bytes
+    const char* recusa;    // empty: read
+  } casos[] = {
+      {"uma entrada de 8 MiB", "8388608",
+       "Erro ao obter resposta do webservice.\r\nArquivo da resposta não pôde ser descompactado: "
+       "Dados descompactados excedem 1048576 bytes"},
+      {"duas entradas que juntas passam", "700000 700000",
+       "Erro ao obter resposta do webservice.\r\nArquivo da resposta não pôde ser descompactado: "
+       "Dados descompactados excedem 1048576 bytes"},
+      {"dentro do limite", "1000000", ""},
+  };
+  boleto.Configuracoes()->WebService()->Operacao = TOperacao::tpConsulta;
+  Filtro()->NumeroProtocolo = 9876;
+  Filtro()->Identificador = "12";
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const std::string zipB64 = zips.Must(std::string(VERO_PYTHON3) + " gera.py " + c.tamanhos);
+    ASSERT_LT(zipB64.size(), 64u * 1024) << "the archive is small";
+    Servidor().DefinirCenario(
+        {{"tokens_aceitos", {cTokenSandbox}},
+         {"respostas", json::array({{{"metodo", "GET"}, {"codigo", 200},
+                                     {"corpo", R"({"resultado":{"arquivo":")" + zipB64 + R"("}})"}}})}});
+    boleto.ListaRetornoWeb()->Clear();
+    auto ws = Despachante();
+    EXPECT_EQ(vero::testsupport::RecusaEnvio(*ws), c.recusa);
+    // The component tells the refusal by what it lacked, not by the answer.
+    int32_t codigo = 0;
+    std::string texto;
+    ASSERT_TRUE(ws->UltimoRetorno(codigo, texto));
+    EXPECT_EQ(codigo, 200);
+    if (*c.recusa) {
+      EXPECT_EQ(texto, c.recusa);
+    }
+  }
 }
 
 TEST_F(SicoobV3, ListaForaDeOrdemRecusadaSemEnviar) {
