@@ -193,6 +193,12 @@ void TBoletoWS::EnviarUm(int AIndice) {
   } catch (const EVidoZizaveWSRespostaRecusada& e) {
     fRecusa = e.what();
     throw;
+  } catch (const std::exception&) {
+    // A reader that choked on what is not the bank's message: the fault
+    // is told by what the answer lacks.
+    fRecusa = RecusaDaResposta(false);
+    if (!fRecusa.empty()) throw EVidoZizaveWSRespostaRecusada(fRecusa);
+    throw;
   }
 
   // The records this answer was read into: the title's own and those the
@@ -209,11 +215,16 @@ void TBoletoWS::EnviarUm(int AIndice) {
     const TVidoZizaveRetornoWS& r = *lista->Objects(i);
     rejeicao = r.ListaRejeicao.Count() > 0 || leuRejeicao(r);
   }
+  fRecusa = RecusaDaResposta(rejeicao);
+  if (!fRecusa.empty()) throw EVidoZizaveWSRespostaRecusada(fRecusa);
+}
+
+std::string TBoletoWS::RecusaDaResposta(bool ARejeicaoLida) const {
   // Only an HTTP exchange of the REST or SOAP base is judged; a step that
   // sent nothing has no status.
   const bool rest = dynamic_cast<TBoletoWSREST*>(fClienteWS.get()) != nullptr;
-  if (!rest && dynamic_cast<TBoletoWSSOAP*>(fClienteWS.get()) == nullptr) return;
-  if (fLeitorRetorno->HTTPResultCode == 0) return;
+  if (!rest && dynamic_cast<TBoletoWSSOAP*>(fClienteWS.get()) == nullptr) return {};
+  if (fLeitorRetorno->HTTPResultCode == 0) return {};
   TRespostaWS resposta;
   resposta.Leitor = fLeitorRetorno->ClassName();
   resposta.Operacao = fBoleto->Configuracoes()->WebService()->Operacao;
@@ -222,11 +233,10 @@ void TBoletoWS::EnviarUm(int AIndice) {
   resposta.Sucesso = fUltimoResultado;
   resposta.Corpo = fClienteWS->CorpoResposta;
   std::string destino;
-  if (resposta.JSON) destino = vero::foundation::GetHeaderValue("Location:", fClienteWS->HTTPSend().ResponseHeaders());
+  if (rest) destino = vero::foundation::GetHeaderValue("Location:", fClienteWS->HTTPSend().ResponseHeaders());
   resposta.Destino = destino;
-  resposta.RejeicaoLida = rejeicao;
-  fRecusa = RecusaRespostaWS(resposta);
-  if (!fRecusa.empty()) throw EVidoZizaveWSRespostaRecusada(fRecusa);
+  resposta.RejeicaoLida = ARejeicaoLida;
+  return RecusaRespostaWS(resposta);
 }
 
 bool TBoletoWS::Enviar() {

@@ -79,6 +79,8 @@ class TBoletoWS : public TVozuWebService {
  private:
   void CriarClasseBase();
   void EnviarUm(int AIndice);
+  // Empty when the last answer stands; else why it was refused.
+  std::string RecusaDaResposta(bool ARejeicaoLida) const;
   void LogarFalha(const std::exception& AErro) const;
 
   TVozuTipoCobranca fTipoCobrancaAtual = TVozuTipoCobranca::cobNenhum;

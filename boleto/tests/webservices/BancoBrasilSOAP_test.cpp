@@ -485,7 +485,9 @@ TEST_F(BancoBrasilSOAP, RespostasLidas) {
       recusa = e.what();
     }
     vero::testsupport::ConferirRecusa(recusa, c.recusa);
-    if (*c.recusa == '\0') EXPECT_EQ(enviado, c.enviado);
+    if (*c.recusa == '\0') {
+      EXPECT_EQ(enviado, c.enviado);
+    }
     const TVidoZizaveRetornoWS* r = boleto.ListadeBoletos()->GetObject(0)->RetornoWeb();
     EXPECT_EQ(r->CodRetorno, c.codRetorno);
     EXPECT_EQ(r->MsgRetorno, c.msgRetorno);

@@ -63,10 +63,11 @@ inline std::string RecusaEnvio(vero::boleto::ws::TBoletoWS& AWs) {
 
 // AEsperada empty: the send went through; else its refusal holds the text.
 inline void ConferirRecusa(const std::string& ARecusa, const std::string& AEsperada) {
-  if (AEsperada.empty())
+  if (AEsperada.empty()) {
     EXPECT_EQ(ARecusa, "");
-  else
+  } else {
     EXPECT_NE(ARecusa.find(AEsperada), std::string::npos) << ARecusa;
+  }
 }
 
 class TTesteClienteWS : public ::testing::Test {
