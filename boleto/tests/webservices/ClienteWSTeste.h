@@ -51,11 +51,12 @@ inline std::vector<std::string> Nomes(const nlohmann::ordered_json& AObjeto) {
   return n;
 }
 
-// The refusal of a send, empty when it went through.
+// The refusal of a send (the message of whatever stopped it), empty when
+// it went through.
 inline std::string RecusaEnvio(vero::boleto::ws::TBoletoWS& AWs) {
   try {
     AWs.Enviar();
-  } catch (const vero::boleto::ws::EVidoZizaveWSException& e) {
+  } catch (const std::exception& e) {
     return e.what();
   }
   return {};
