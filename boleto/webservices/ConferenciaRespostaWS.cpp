@@ -33,6 +33,12 @@ constexpr TMembroEsperadoWS kMembrosEsperados[] = {
     {"TRetornoEnvio_Asaas", false, TOperacao::tpConsulta, "data"},
     {"TRetornoEnvio_Safra", false, TOperacao::tpInclui, "data"},
     {"TRetornoEnvio_Safra", false, TOperacao::tpConsulta, "content"},
+    {"TRetornoEnvio_Sicoob", false, TOperacao::tpInclui, "resultado"},
+    {"TRetornoEnvio_Sicoob", false, TOperacao::tpConsultaDetalhe, "resultado"},
+    {"TRetornoEnvio_Sicoob_V3", false, TOperacao::tpInclui, "resultado"},
+    {"TRetornoEnvio_Sicoob_V3", false, TOperacao::tpConsultaDetalhe, "resultado"},
+    {"TRetornoEnvio_Sicoob_V3", false, TOperacao::tpConsulta, "resultado"},
+    {"TRetornoEnvio_Itau_API", false, TOperacao::tpInclui, "data|dado_boleto"},
     {"TRetornoEnvio_Caixa", true, TOperacao::tpInclui, "COD_RETORNO"},
     // A list answered 404 still brings its items.
     {"TRetornoEnvio_PenseBank_API", false, TOperacao::tpConsulta, "boletos", 404},

@@ -444,6 +444,11 @@ TEST_F(SicoobV3, RespostasRuinsERejeicoes) {
        "A resposta não é de sucesso nem traz rejeição do banco (HTTP 401)"},
       {TOperacao::tpConsultaDetalhe, 204, json::object(), false,
        {{"400", "A requisição foi processada com êxito e não está retornando conteúdo."}}},
+      // JSON without the group the reader takes the title from.
+      {TOperacao::tpInclui, 200, {{"corpo", R"({"outro":{}})"}}, true, {},
+       "A resposta não traz o membro resultado (HTTP 200): {\"outro\":{}}"},
+      {TOperacao::tpConsultaDetalhe, 200, {{"corpo", R"({"outro":{}})"}}, true, {},
+       "A resposta não traz o membro resultado (HTTP 200)"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.codigo);

@@ -305,6 +305,9 @@ TEST_F(Sicoob, RejeicoesDasRespostas) {
        {{"400", "Nosso numero duplicado"}}},
       {TOperacao::tpInclui, 200, R"({"resultado":[{"status":{"codigo":200)", false, {},
        "A resposta não é JSON (HTTP 200): {\"resultado\":[{\"status\":{\"codigo\":200"},
+      // JSON without the group the reader takes the title from.
+      {TOperacao::tpInclui, 200, R"({"outro":[]})", true, {}, "A resposta não traz o membro resultado (HTTP 200)"},
+      {TOperacao::tpConsultaDetalhe, 200, R"({"outro":[]})", true, {}, "A resposta não traz o membro resultado (HTTP 200)"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.codigo);
