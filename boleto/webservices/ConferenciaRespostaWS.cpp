@@ -97,8 +97,6 @@ const TMembroEsperadoWS* LinhaDe(std::string_view ALeitor, TOperacao AOperacao, 
 
 }  // namespace
 
-std::span<const TMembroEsperadoWS> MembrosEsperadosWS() { return kMembrosEsperados; }
-
 std::string TrechoRespostaWS(std::string_view AResposta) {
   std::string trecho = vero::foundation::TrechoResposta(AResposta, 200);
   for (char& c : trecho)

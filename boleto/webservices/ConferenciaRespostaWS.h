@@ -6,7 +6,6 @@
 // or foreign body, a success without what the reader takes) is refused with
 // what was missing, so that no blank answer record passes for a success.
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,7 +35,6 @@ struct TMembroEsperadoWS {
   std::string_view Membros;
   int StatusLido = 0;
 };
-std::span<const TMembroEsperadoWS> MembrosEsperadosWS();
 
 // Empty when the answer stands; else the refusal's text.
 std::string RecusaRespostaWS(const TRespostaWS& AResposta);
