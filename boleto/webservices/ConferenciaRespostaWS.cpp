@@ -39,6 +39,10 @@ constexpr TMembroEsperadoWS kMembrosEsperados[] = {
     {"TRetornoEnvio_Sicoob_V3", false, TOperacao::tpConsultaDetalhe, "resultado"},
     {"TRetornoEnvio_Sicoob_V3", false, TOperacao::tpConsulta, "resultado"},
     {"TRetornoEnvio_Itau_API", false, TOperacao::tpInclui, "data|dado_boleto"},
+    {"TRetornoEnvio_C6", false, TOperacao::tpInclui, "id|bar_code|digitable_line|our_number"},
+    {"TRetornoEnvio_C6", false, TOperacao::tpConsultaDetalhe, "id|bar_code|digitable_line|our_number"},
+    {"TRetornoEnvio_Cora", false, TOperacao::tpInclui, "id"},
+    {"TRetornoEnvio_Cora", false, TOperacao::tpConsultaDetalhe, "id"},
     {"TRetornoEnvio_Caixa", true, TOperacao::tpInclui, "COD_RETORNO"},
     // A list answered 404 still brings its items.
     {"TRetornoEnvio_PenseBank_API", false, TOperacao::tpConsulta, "boletos", 404},
