@@ -459,6 +459,39 @@ TEST_F(Sicredi, EcommAutenticacaoRecusadaNadaEnvia) {
   EXPECT_EQ(Servidor().Pedidos().size(), 1u);
 }
 
+// A key answer without the key, or that is no JSON: refused, naming it,
+// before the title goes out with an empty token.
+TEST_F(Sicredi, EcommAutenticacaoSemChaveNadaEnvia) {
+  boleto.Configuracoes()->WebService()->VersaoDF = "V1";
+  struct Caso {
+    json resposta;
+    const char* erro;
+  } casos[] = {
+      {{{"corpo", R"({"outro":"x"})"}},
+       "TBoletoW_Sicredi_APIECOMMErro ao gerar token de Autenticação: A resposta não traz o membro chaveTransacao "
+       "(HTTP 200)."},
+      {{{"corpo", R"({"chaveTransacao":""})"}},
+       "TBoletoW_Sicredi_APIECOMMErro ao gerar token de Autenticação: A resposta não traz o membro chaveTransacao "
+       "(HTTP 200)."},
+      {{{"html", true}},
+       "TBoletoW_Sicredi_APIECOMMErro ao gerar token de Autenticação: A resposta não é JSON (HTTP 200): <!DOCTYPE html>"
+       "<html><head><title>503 Service Unavailable</title></head><body><h1>Servico temporariamente indisponivel</h1>"
+       "<p>Tente novamente mais tarde.</p></body></html>"},
+  };
+  Titulo();
+  boleto.Configuracoes()->WebService()->Operacao = TOperacao::tpInclui;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.resposta.dump());
+    json r = c.resposta;
+    r["metodo"] = "POST";
+    r["caminho"] = "/bancos/livre/sicredi-cobranca-ws-ecomm-api/ecomm/v1/boleto/autenticacao";
+    Servidor().Reiniciar();
+    Servidor().DefinirCenario({{"respostas", json::array({r})}});
+    EXPECT_EQ(Mensagem([&] { fDispatcher->Enviar(); }), c.erro);
+    EXPECT_EQ(Servidor().Pedidos().size(), 1u);
+  }
+}
+
 TEST_F(Sicredi, EcommCorposDasInstrucoes) {
   boleto.Configuracoes()->WebService()->VersaoDF = "";
   TVozuTitulo* t = Titulo();
