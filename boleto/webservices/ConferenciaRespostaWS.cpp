@@ -43,6 +43,9 @@ constexpr TMembroEsperadoWS kMembrosEsperados[] = {
     {"TRetornoEnvio_C6", false, TOperacao::tpConsultaDetalhe, "id|bar_code|digitable_line|our_number"},
     {"TRetornoEnvio_Cora", false, TOperacao::tpInclui, "id"},
     {"TRetornoEnvio_Cora", false, TOperacao::tpConsultaDetalhe, "id"},
+    {"TRetornoEnvio_Banrisul", false, TOperacao::tpInclui, "titulo"},
+    {"TRetornoEnvio_Banrisul", false, TOperacao::tpBaixa, "titulo"},
+    {"TRetornoEnvio_Banrisul", false, TOperacao::tpConsultaDetalhe, "titulo"},
     {"TRetornoEnvio_Caixa", true, TOperacao::tpInclui, "COD_RETORNO"},
     // A list answered 404 still brings its items.
     {"TRetornoEnvio_PenseBank_API", false, TOperacao::tpConsulta, "boletos", 404},
