@@ -46,6 +46,7 @@ constexpr TMembroEsperadoWS kMembrosEsperados[] = {
     {"TRetornoEnvio_Banrisul", false, TOperacao::tpInclui, "titulo"},
     {"TRetornoEnvio_Banrisul", false, TOperacao::tpBaixa, "titulo"},
     {"TRetornoEnvio_Banrisul", false, TOperacao::tpConsultaDetalhe, "titulo"},
+    {"TRetornoEnvio_Sicredi_APIV2", false, TOperacao::tpInclui, "nossoNumero|linhaDigitavel|codigoBarras"},
     {"TRetornoEnvio_Caixa", true, TOperacao::tpInclui, "COD_RETORNO"},
     // A list answered 404 still brings its items.
     {"TRetornoEnvio_PenseBank_API", false, TOperacao::tpConsulta, "boletos", 404},

@@ -201,6 +201,23 @@ TEST_F(Sicredi, V2InclusaoComTokenPorSenhaEChaveMascarada) {
   }
 }
 
+// A registration answered with JSON that is not the boleto: refused,
+// naming the members, instead of a blank record.
+TEST_F(Sicredi, V2InclusaoSemOBoletoRecusada) {
+  Servidor().DefinirCenario(
+      {{"usuarios", json::array({{{"username", "123456789"}, {"password", "senha-do-beneficiario"}}})},
+       {"access_token", "tok-sicredi-1"},
+       {"respostas", json::array({{{"metodo", "POST"},
+                                   {"caminho", "/bancos/api/cobranca/boleto/v1/boletos"},
+                                   {"codigo", 201},
+                                   {"corpo", R"({"outro":1})"}}})}});
+  Titulo();
+  boleto.Configuracoes()->WebService()->Operacao = TOperacao::tpInclui;
+  EXPECT_EQ(Mensagem([&] { fDispatcher->Enviar(); }),
+            "Erro ao obter resposta do webservice.\r\nA resposta não traz o membro nossoNumero ou linhaDigitavel ou "
+            "codigoBarras (HTTP 201): {\"outro\":1}");
+}
+
 TEST_F(Sicredi, V2CorpoDeInclusaoCondicoes) {
   TVozuTitulo* t = Titulo();
   t->SetDataProtesto(EncodeDate(2024, 3, 20));
