@@ -3,6 +3,9 @@
 #include "boleto/core/VidoZizave.h"
 #include "boleto/webservices/BoletoWSClass.h"
 #include "boleto/webservices/BoletoWSExcecoes.h"
+#include "boleto/webservices/BoletoWSREST.h"
+#include "boleto/webservices/BoletoWSSOAP.h"
+#include "boleto/webservices/ConferenciaRespostaWS.h"
 #include "boleto/webservices/LogWS.h"
 #include "boleto/webservices/MascarasWS.h"
 #include "boleto/webservices/RelogioWS.h"
@@ -19,6 +22,7 @@
 #include "boleto/webservices/banks/Sicredi_APIV2.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/http/HTTPSend.h"
+#include "foundation/http/VozuHTTPURL.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
@@ -180,12 +184,65 @@ void TBoletoWS::EnviarUm(int AIndice) {
   fRetornoBanco = vero::rtl::Trim(fClienteWS->RetWS);
   fLeitorRetorno->SetRetWS(fRetornoBanco);
   fLeitorRetorno->DadosEnvio = payload;
-  fLeitorRetorno->RetornoEnvio(AIndice);
+  TListaVidoZizaveRetornoWS* lista = fBoleto->ListaRetornoWeb();
+  const int listaAntes = lista->Count();
+  TVozuTitulo* titulo = fClienteWS->Titulos;
+  const int rejeicoesAntes = titulo != nullptr ? titulo->RetornoWeb()->ListaRejeicao.Count() : 0;
+  try {
+    fLeitorRetorno->RetornoEnvio(AIndice);
+  } catch (const EVidoZizaveWSRespostaRecusada& e) {
+    fRecusa = e.what();
+    throw;
+  } catch (const std::exception&) {
+    // A reader that choked on what is not the bank's message: the fault
+    // is told by what the answer lacks.
+    fRecusa = RecusaDaResposta(false);
+    if (!fRecusa.empty()) throw EVidoZizaveWSRespostaRecusada(fRecusa);
+    throw;
+  }
+
+  // The records this answer was read into: the title's own and those the
+  // reading added to the list.
+  auto leuRejeicao = [](const TVidoZizaveRetornoWS& r) {
+    return !r.DadosRet.Excecao.empty() || !vero::rtl::Trim(r.CodRetorno).empty();
+  };
+  bool rejeicao = false;
+  if (titulo != nullptr) {
+    const TVidoZizaveRetornoWS& r = *titulo->RetornoWeb();
+    rejeicao = r.ListaRejeicao.Count() > rejeicoesAntes || leuRejeicao(r);
+  }
+  for (int i = listaAntes; i < lista->Count() && !rejeicao; ++i) {
+    const TVidoZizaveRetornoWS& r = *lista->Objects(i);
+    rejeicao = r.ListaRejeicao.Count() > 0 || leuRejeicao(r);
+  }
+  fRecusa = RecusaDaResposta(rejeicao);
+  if (!fRecusa.empty()) throw EVidoZizaveWSRespostaRecusada(fRecusa);
+}
+
+std::string TBoletoWS::RecusaDaResposta(bool ARejeicaoLida) const {
+  // Only an HTTP exchange of the REST or SOAP base is judged; a step that
+  // sent nothing has no status.
+  const bool rest = dynamic_cast<TBoletoWSREST*>(fClienteWS.get()) != nullptr;
+  if (!rest && dynamic_cast<TBoletoWSSOAP*>(fClienteWS.get()) == nullptr) return {};
+  if (fLeitorRetorno->HTTPResultCode == 0) return {};
+  TRespostaWS resposta;
+  resposta.Leitor = fLeitorRetorno->ClassName();
+  resposta.Operacao = fBoleto->Configuracoes()->WebService()->Operacao;
+  resposta.JSON = rest;
+  resposta.Status = fLeitorRetorno->HTTPResultCode;
+  resposta.Sucesso = fUltimoResultado;
+  resposta.Corpo = fClienteWS->CorpoResposta;
+  std::string destino;
+  if (rest) destino = vero::foundation::GetHeaderValue("Location:", fClienteWS->HTTPSend().ResponseHeaders());
+  resposta.Destino = destino;
+  resposta.RejeicaoLida = ARejeicaoLida;
+  return RecusaRespostaWS(resposta);
 }
 
 bool TBoletoWS::Enviar() {
   CriarClasses(fBoleto->Banco()->TipoCobranca());
   fUltimoResultado = false;
+  fRecusa.clear();
   fClienteWS->HTTPSend().SetTimeout(fBoleto->Configuracoes()->WebService()->TimeOut());
   try {
     TListadeBoletos* titulos = fBoleto->ListadeBoletos();
@@ -217,7 +274,8 @@ bool TBoletoWS::ObterTokenAutenticacao(std::string& AToken, vero::rtl::TDateTime
 bool TBoletoWS::UltimoRetorno(int32_t& ACodigo, std::string& ATexto) const {
   if (fLeitorRetorno == nullptr) return false;
   ACodigo = fLeitorRetorno->HTTPResultCode;
-  ATexto = fLeitorRetorno->RetWS();
+  // A refused answer is told by what it lacked, not repeated whole.
+  ATexto = fRecusa.empty() ? fLeitorRetorno->RetWS() : fRecusa;
   return true;
 }
 

@@ -79,6 +79,8 @@ class TBoletoWS : public TVozuWebService {
  private:
   void CriarClasseBase();
   void EnviarUm(int AIndice);
+  // Empty when the last answer stands; else why it was refused.
+  std::string RecusaDaResposta(bool ARejeicaoLida) const;
   void LogarFalha(const std::exception& AErro) const;
 
   TVozuTipoCobranca fTipoCobrancaAtual = TVozuTipoCobranca::cobNenhum;
@@ -88,6 +90,8 @@ class TBoletoWS : public TVozuWebService {
   std::string fRetornoBanco;
   std::string fArquivoLog;
   bool fUltimoResultado = false;
+  // Why the last answer was refused; empty when it stood.
+  std::string fRecusa;
 };
 
 // The component's dispatcher factory: TVidoZizave asks it for the

@@ -56,6 +56,9 @@ class TBoletoWSClass {
   TOAuth* OAuth() const { return fOAuth.get(); }
   TVidoZizaveWebServiceURL& WebServiceURL() { return *fWebServiceURL; }
   std::string RetWS;
+  // The last exchange's body as it came (decompressed, trimmed), before a
+  // bank client joins or rewrites answers into RetWS.
+  std::string CorpoResposta;
   std::string DadosMsg;
   std::string FormatoDados = "xml";
   uint32_t TitulosPorLote = 0;

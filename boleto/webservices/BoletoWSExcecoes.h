@@ -15,6 +15,13 @@ class EVidoZizaveWSException : public vero::foundation::EVozuException {
   using vero::foundation::EVozuException::EVozuException;
 };
 
+// An answer refused for what it lacks: the send's failure is told by this
+// text, not by the answer.
+class EVidoZizaveWSRespostaRecusada : public EVidoZizaveWSException {
+ public:
+  using EVidoZizaveWSException::EVidoZizaveWSException;
+};
+
 class EVidoZizaveWSOAuthException : public vero::foundation::EVozuException {
  public:
   using vero::foundation::EVozuException::EVozuException;

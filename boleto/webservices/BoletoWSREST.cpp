@@ -238,6 +238,7 @@ void TBoletoWSREST::ExecutarHTTP() {
     }
     RetWS = vero::foundation::UTF8ToNativeString(vero::rtl::Trim(texto));
   }
+  CorpoResposta = RetWS;
 
   TRetornoEnvioClass* leitor = BoletoWS()->LeitorRetorno();
   if (leitor != nullptr) {

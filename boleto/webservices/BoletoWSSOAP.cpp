@@ -96,6 +96,7 @@ bool TBoletoWSSOAP::Enviar() {
   } catch (...) {
     erro = std::current_exception();
   }
+  CorpoResposta = vero::rtl::Trim(RetWS);
   const int status = DFeSSL->HTTPResultCode();
   const bool resultado = status >= 200 && status <= 202;
   if (leitor != nullptr) {

@@ -217,8 +217,15 @@ void TOAuth::LerRetornoToken(const std::string& ARetorno) {
     log = "Erro: " + ErroComunicacao;
   } else {
     Token = json->GetAsString("access_token");
-    Validade = Relogio->Agora() + json->GetAsInteger("expires_in") * (1.0 / 86400);
-    log = "Validade: " + vero::rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", Validade);
+    if (vero::rtl::Trim(Token).empty()) {
+      // A success without a token would send the requests with an empty bearer.
+      Token.clear();
+      ErroComunicacao = "HTTP_Code=" + std::to_string(status) + " Erro=A resposta não traz o membro access_token";
+      log = "Erro: " + ErroComunicacao;
+    } else {
+      Validade = Relogio->Agora() + json->GetAsInteger("expires_in") * (1.0 / 86400);
+      log = "Validade: " + vero::rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", Validade);
+    }
   }
   DoLog(log, TNivelLog::logSimples);
 }

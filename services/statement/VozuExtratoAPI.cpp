@@ -189,6 +189,45 @@ void TVozuExtratoAPIBancoClass::ObterToken(const std::string& AURL,
   }
 }
 
+namespace {
+
+constexpr const char* cErroResposta = "Erro ao obter resposta do webservice.\r\n";
+
+// The answer as a refusal quotes it: its start on one line.
+std::string TrechoPagina(std::string_view ATexto) {
+  std::string trecho = vero::foundation::TrechoResposta(ATexto, 200);
+  for (char& c : trecho)
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  return trecho;
+}
+
+}  // namespace
+
+void TVozuExtratoAPIBancoClass::ConferirPagina(const std::string& ATexto) {
+  const std::string corpo = vero::rtl::Trim(ATexto);
+  const std::string http = " (HTTP " + std::to_string(HTTPResultCode()) + ")";
+  if (corpo.empty()) DispararExcecao(EVozuAPIException(cErroResposta + std::string("Resposta vazia") + http + "."));
+  if (!vero::foundation::TextoPareceJSONObjeto(corpo)) RecusarPagina(ATexto);
+  const std::string membro = MembroExtrato();
+  if (membro.empty()) return;
+  std::unique_ptr<TVozuJSONObject> json;
+  try {
+    json = TVozuJSONObject::Parse(corpo);
+  } catch (const vero::foundation::EJSONException&) {
+    RecusarPagina(ATexto);
+  }
+  if (!json->HasValue(membro))
+    DispararExcecao(EVozuAPIException(std::string(cErroResposta) + "A resposta não traz o membro " + membro + http + ": " +
+                                      TrechoPagina(corpo)));
+}
+
+void TVozuExtratoAPIBancoClass::RecusarPagina(const std::string& ATexto) {
+  const std::string texto = cErroResposta + std::string("A resposta não é JSON (HTTP ") +
+                            std::to_string(HTTPResultCode()) + "): " + TrechoPagina(vero::rtl::Trim(ATexto));
+  RegistrarLog("EJSONException: " + texto, 0);
+  throw vero::foundation::EJSONException(texto);
+}
+
 void TVozuExtratoAPIBancoClass::InserirBearer() {
   if (!fToken.empty()) HTTPSend().Headers().Insert(0, "Authorization:Bearer " + fToken);
 }

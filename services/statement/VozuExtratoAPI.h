@@ -15,6 +15,7 @@
 #include "foundation/base/VozuComponent.h"
 #include "foundation/base/VozuObjectList.h"
 #include "foundation/http/VozuSocket.h"
+#include "foundation/json/VozuJSON.h"
 #include "foundation/runtime/DateTime.h"
 #include "services/statement/VozuAPIBase.h"
 
@@ -130,6 +131,8 @@ class TVozuExtratoAPIBancoClass : public vero::foundation::TVozuHTTP {
     throw AExcecao;
   }
   void Registrar(const std::string& ALinha, uint8_t ANivel) { RegistrarLog(ALinha, ANivel); }
+  // The member a page of this bank's statement is read from; empty: none.
+  virtual std::string MembroExtrato() const { return {}; }
   // Values no log line may show in clear: the secret, the token, the Basic
   // credentials, and a bank's own keys.
   virtual std::vector<std::string> SegredosLog() const;
@@ -145,6 +148,11 @@ class TVozuExtratoAPIBancoClass : public vero::foundation::TVozuHTTP {
   std::string CabecalhoBasic() const;
   vero::rtl::TDateTime Agora() const { return Relogio ? Relogio() : vero::rtl::Now(); }
   void InserirBearer();
+  // A page answered 200 must be the bank's JSON, with the member its
+  // entries are read from: else an error naming what is missing, never an
+  // empty statement.
+  void ConferirPagina(const std::string& ATexto);
+  [[noreturn]] void RecusarPagina(const std::string& ATexto);
   // The answer as text of the components, by the character set it names.
   std::string RespostaDecodificada();
 
@@ -185,7 +193,12 @@ class TVozuExtratoAPIBancoDe : public TVozuExtratoAPIBancoClass {
   // The page on 200, else the bank's error; true on 200.
   bool LerResposta(const std::string& ATexto) {
     if (HTTPResultCode() == 200) {
-      GetExtratoConsultado().SetAsJSON(ATexto);
+      ConferirPagina(ATexto);
+      try {
+        GetExtratoConsultado().SetAsJSON(ATexto);
+      } catch (const vero::foundation::EJSONException&) {
+        RecusarPagina(ATexto);
+      }
     } else if constexpr (std::is_void_v<TErros>) {
       GetRespostaErro().SetAsJSON(ATexto);
     } else {

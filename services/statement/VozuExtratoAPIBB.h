@@ -102,6 +102,7 @@ class TVozuExtratoAPIBB : public TVozuExtratoAPIBancoDe<TVozuExtratoBBResult, TV
  public:
   using TVozuExtratoAPIBancoDe::TVozuExtratoAPIBancoDe;
   std::string ClassName() const override { return "TVozuExtratoAPIBB"; }
+  std::string MembroExtrato() const override { return "listaLancamento"; }
 
   std::string DeveloperApplicationKey;
   std::string xMCITeste;

@@ -124,6 +124,7 @@ class TVozuExtratoAPIInter : public TVozuExtratoAPIBancoDe<TVozuExtratoInterResu
  public:
   using TVozuExtratoAPIBancoDe::TVozuExtratoAPIBancoDe;
   std::string ClassName() const override { return "TVozuExtratoAPIInter"; }
+  std::string MembroExtrato() const override { return "transacoes"; }
 
   void Autenticar() override;
   std::string CalcularURL() override;

@@ -42,6 +42,7 @@ class TVozuExtratoAPISicoob
  public:
   using TVozuExtratoAPIBancoDe::TVozuExtratoAPIBancoDe;
   std::string ClassName() const override { return "TVozuExtratoAPISicoob"; }
+  std::string MembroExtrato() const override { return "resultado"; }
 
   void Autenticar() override;
   std::string CalcularURL() override;

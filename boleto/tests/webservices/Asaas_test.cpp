@@ -270,6 +270,11 @@ TEST_F(Asaas, CaminhosEMetodos) {
       {TOperacao::tpPIXConsultar, "GET", "/bancos/livre/sb/v3/payments/pay_77/billingInfo"},
       {TOperacao::tpAltera, "PUT", "/bancos/livre/sb/v3/payments/pay_77"},
   };
+  // The payment as the service answers it, on both hosts.
+  nlohmann::json pagamento = nlohmann::json::array();
+  for (const char* host : {"/bancos/livre/sb/v3/payments", "/bancos/livre/prod/v3/payments"})
+    pagamento.push_back({{"caminho", host}, {"corpo", R"({"id":"pay_77","deleted":true})"}});
+  Servidor().DefinirCenario({{"respostas", pagamento}});
   for (const Caso& c : casos) {
     cfg->Operacao = c.op;
     TBoletoWS ws(&boleto);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "boleto/core/VidoZizave.h"
+#include "boleto/tests/webservices/ClienteWSTeste.h"
 #include "boleto/webservices/BoletoWS.h"
 #include "boleto/webservices/BoletoWSExcecoes.h"
 #include "boleto/webservices/OAuth.h"
@@ -453,16 +454,18 @@ TEST_F(BancoBrasilSOAP, RespostasLidas) {
     const char* codRetorno;
     const char* msgRetorno;
     int httpRegistro;
+    const char* recusa;  // what the refused answer lacked; empty: it stands
   } casos[] = {
-      {"recusa do banco", 200, cRespostaErro, true, "92", "?CPF do pagador nao encontrado na base.", 200},
-      {"corpo sem resposta", 200, RespostaBB("<outra/>"), true, "", "", 0},
-      {"nao e XML", 200, "<html><body>Manutencao", true, "", "", 0},
+      {"recusa do banco", 200, cRespostaErro, true, "92", "?CPF do pagador nao encontrado na base.", 200, ""},
+      {"corpo sem resposta", 200, RespostaBB("<outra/>"), true, "", "", 0, ""},
+      {"nao e XML", 200, "<html><body>Manutencao", true, "", "", 0,
+       "Erro ao obter resposta do webservice.\r\nA resposta não é XML (HTTP 200): <html><body>Manutencao"},
       {"falha SOAP", 500,
        "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>"
        "<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode><faultstring>indisponivel</faultstring>"
        "</SOAP-ENV:Fault></SOAP-ENV:Body></SOAP-ENV:Envelope>",
-       false, "", "", 0},
-      {"vazio 503", 503, "", false, "", "", 0},
+       false, "", "", 0, "A resposta não é de sucesso nem traz rejeição do banco (HTTP 500): <SOAP-ENV:Envelope"},
+      {"vazio 503", 503, "", false, "", "", 0, "Erro ao obter resposta do webservice.\r\nResposta vazia (HTTP 503)."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -474,7 +477,17 @@ TEST_F(BancoBrasilSOAP, RespostasLidas) {
     Titulo();
     TBoletoWS ws(&boleto);
     Cliente(ws);
-    EXPECT_EQ(ws.Enviar(), c.enviado);
+    bool enviado = false;
+    std::string recusa;
+    try {
+      enviado = ws.Enviar();
+    } catch (const EVidoZizaveWSException& e) {
+      recusa = e.what();
+    }
+    vero::testsupport::ConferirRecusa(recusa, c.recusa);
+    if (*c.recusa == '\0') {
+      EXPECT_EQ(enviado, c.enviado);
+    }
     const TVidoZizaveRetornoWS* r = boleto.ListadeBoletos()->GetObject(0)->RetornoWeb();
     EXPECT_EQ(r->CodRetorno, c.codRetorno);
     EXPECT_EQ(r->MsgRetorno, c.msgRetorno);

@@ -265,6 +265,8 @@ TEST_F(Banrisul, CaminhosMetodosECabecalhosPorOperacao) {
       {TOperacao::tpBaixa, TVozuTipoOcorrencia::toRemessaBaixar, "POST", "/boletos/" + n + "/baixar", "", true},
       {TOperacao::tpConsultaDetalhe, TVozuTipoOcorrencia::toRemessaBaixar, "GET", "/boletos/" + n, "", false},
   };
+  // The title as the bank answers it, to every operation.
+  Roteiro(json::array({{{"caminho", "/bancos/livre/dev/cobranca/v1/boletos"}, {"corpo", R"({"titulo":{}})"}}}));
   auto ws = Despachante();
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.caminho);
@@ -279,6 +281,21 @@ TEST_F(Banrisul, CaminhosMetodosECabecalhosPorOperacao) {
     EXPECT_EQ(TemCabecalho(p, "bergs-ambiente: T"), k.ambiente);
   }
   EXPECT_EQ(Servidor().Pedidos().front()["caminho"], "/bancos/livre/dev/auth/oauth/v2/token");
+}
+
+// JSON that is not the title, to each operation that reads one: refused,
+// naming the member, instead of a blank record.
+TEST_F(Banrisul, RespostaSemOTituloRecusada) {
+  boleto.Configuracoes()->WebService()->Ambiente = TTipoAmbienteWS::tawsSandBox;
+  Titulo();
+  Roteiro(json::array({{{"caminho", "/bancos/livre/dev/cobranca/v1/boletos"}, {"corpo", R"({"outro":1})"}}}));
+  auto ws = Despachante();
+  for (TOperacao op : {TOperacao::tpInclui, TOperacao::tpBaixa, TOperacao::tpConsultaDetalhe}) {
+    SCOPED_TRACE(static_cast<int>(op));
+    boleto.Configuracoes()->WebService()->Operacao = op;
+    EXPECT_EQ(vero::testsupport::RecusaEnvio(*ws),
+              "Erro ao obter resposta do webservice.\r\nA resposta não traz o membro titulo (HTTP 200): {\"outro\":1}");
+  }
 }
 
 TEST_F(Banrisul, ConsultaDeListaERecusas) {

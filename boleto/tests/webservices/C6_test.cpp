@@ -208,6 +208,9 @@ TEST_F(C6, JurosPorCodigoEAlteracoesPorOcorrencia) {
 
 TEST_F(C6, CancelamentoEDetalheSemCorpoEOperacoesRecusadas) {
   Titulo();
+  // The detail as the bank answers it.
+  Cenario(json::array({{{"metodo", "GET"}, {"caminho", "/bancos/api/sb/v1/bank_slips/slip-77"},
+                        {"corpo", R"({"id":"slip-77"})"}}}));
   struct Caso {
     TOperacao op;
     const char* metodo;
@@ -345,13 +348,16 @@ TEST_F(C6, DetalheLidoEErrosDoBanco) {
     const char* corpo;
     bool html, resultado;
     int rejeicoes;
+    const char* recusa;  // what the refused answer lacked; empty: it stands
   } casos[] = {
       {400, R"({"status":400,"correlation_id":"corr-9","title":"Bad Request","type":"validation",)"
             R"("detail":"amount must be positive","id":"nao-lido"})",
-       false, true, 1},
-      {500, R"({"message":"sem status"})", false, true, 0},
-      {200, R"({"id":"slip-77","bar_code")", false, false, 0},
-      {503, "", true, false, 0},
+       false, true, 1, ""},
+      {500, R"({"message":"sem status"})", false, true, 0, "A resposta não é de sucesso nem traz rejeição do banco (HTTP 500)"},
+      {200, R"({"id":"slip-77","bar_code")", false, false, 0, "A resposta não é JSON (HTTP 200)"},
+      {503, "", true, false, 0, "A resposta não é JSON (HTTP 503): <!DOCTYPE html>"},
+      // JSON, but not the boleto.
+      {200, R"({"outro":1})", false, true, 0, "A resposta não traz o membro id ou bar_code ou digitable_line ou our_number"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.codigo);
@@ -361,7 +367,7 @@ TEST_F(C6, DetalheLidoEErrosDoBanco) {
     Cenario(json::array({resposta}));
     TVozuTitulo* u = Titulo();
     TBoletoWS ws(&boleto);
-    ws.Enviar();
+    vero::testsupport::ConferirRecusa(vero::testsupport::RecusaEnvio(ws), c.recusa);
     TVidoZizaveRetornoWS* e = u->RetornoWeb();
     EXPECT_EQ(e->HTTPResultCode, c.codigo);
     ASSERT_EQ(e->ListaRejeicao.Count(), c.rejeicoes);

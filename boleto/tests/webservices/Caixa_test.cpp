@@ -496,20 +496,25 @@ TEST_F(Caixa, RecusasEEntradaRuim) {
   }
   EXPECT_TRUE(TServidorBancos::Instancia().Pedidos().empty());
 
-  // Not XML, and a SOAP fault with its status: false, the answer kept.
+  // An HTML page and a body that is not XML with its error status: refused
+  // by what they lack, the answer kept.
   boleto.Cedente()->CodigoCedente = "1234567";
   TServidorBancos::Instancia().DefinirCenario(
       {{"respostas", json::array({{{"caminho", cCaminhoManutencao}, {"codigo", 200}, {"html", true}, {"vezes", 1}},
                                   {{"caminho", cCaminhoManutencao}, {"codigo", 500}, {"corpo", "nada"}}})}});
   {
     TBoletoWS ws(&boleto);
-    EXPECT_TRUE(ws.Enviar());
+    EXPECT_EQ(Mensagem([&] { ws.Enviar(); }),
+              "Erro ao obter resposta do webservice.\r\nA resposta não é um envelope SOAP (HTTP 200): <!DOCTYPE html>"
+              "<html><head><title>503 Service Unavailable</title></head><body><h1>Servico temporariamente indisponivel"
+              "</h1><p>Tente novamente mais tarde.</p></body></html>");
     EXPECT_NE(ws.RetornoBanco().find("<html>"), std::string::npos);
     EXPECT_EQ(ws.LeitorRetorno()->HTTPResultCode, 200);
   }
   {
     TBoletoWS ws(&boleto);
-    EXPECT_FALSE(ws.Enviar());
+    EXPECT_EQ(Mensagem([&] { ws.Enviar(); }),
+              "Erro ao obter resposta do webservice.\r\nA resposta não é XML (HTTP 500): nada");
     EXPECT_EQ(ws.RetornoBanco(), "nada");
     EXPECT_EQ(boleto.ListadeBoletos()->GetObject(0)->RetornoWeb()->HTTPResultCode, 500);
   }

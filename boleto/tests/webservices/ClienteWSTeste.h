@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "boleto/core/VidoZizave.h"
+#include "boleto/webservices/BoletoWS.h"
+#include "boleto/webservices/BoletoWSExcecoes.h"
 #include "testsupport/ServidorBancos.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"
@@ -47,6 +49,26 @@ inline std::vector<std::string> Nomes(const nlohmann::ordered_json& AObjeto) {
   std::vector<std::string> n;
   for (auto it = AObjeto.begin(); it != AObjeto.end(); ++it) n.push_back(it.key());
   return n;
+}
+
+// The refusal of a send (the message of whatever stopped it), empty when
+// it went through.
+inline std::string RecusaEnvio(vero::boleto::ws::TBoletoWS& AWs) {
+  try {
+    AWs.Enviar();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return {};
+}
+
+// AEsperada empty: the send went through; else its refusal holds the text.
+inline void ConferirRecusa(const std::string& ARecusa, const std::string& AEsperada) {
+  if (AEsperada.empty()) {
+    EXPECT_EQ(ARecusa, "");
+  } else {
+    EXPECT_NE(ARecusa.find(AEsperada), std::string::npos) << ARecusa;
+  }
 }
 
 class TTesteClienteWS : public ::testing::Test {

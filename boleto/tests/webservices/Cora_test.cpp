@@ -483,14 +483,22 @@ TEST_F(Cora, RespostaQueNaoEJSON) {
   boleto.Configuracoes()->WebService()->Operacao = TOperacao::tpConsultaDetalhe;
   struct Caso {
     nlohmann::json resposta;
+    const char* recusa;  // what the refusal names
   } casos[] = {
-      {{{"metodo", "GET"}, {"caminho", "/bancos/api/stage/v2/invoices"}, {"codigo", 503}, {"html", true}}},
-      {{{"metodo", "GET"}, {"caminho", "/bancos/api/stage/v2/invoices"}, {"corpo", R"({"id":"inv_5","sta)"}}},
+      {{{"metodo", "GET"}, {"caminho", "/bancos/api/stage/v2/invoices"}, {"codigo", 503}, {"html", true}},
+       "A resposta não é JSON (HTTP 503): <!DOCTYPE html>"},
+      {{{"metodo", "GET"}, {"caminho", "/bancos/api/stage/v2/invoices"}, {"corpo", R"({"id":"inv_5","sta)"}},
+       "A resposta não é JSON (HTTP 200): {\"id\":\"inv_5\",\"sta"},
+      // JSON, but not the invoice.
+      {{{"metodo", "GET"}, {"caminho", "/bancos/api/stage/v2/invoices"}, {"corpo", R"({"outro":1})"}},
+       "A resposta não traz o membro id (HTTP 200): {\"outro\":1}"},
   };
   for (const Caso& c : casos) {
     Cenario(nlohmann::json::array({c.resposta}));
     TBoletoWS ws(&boleto);
     EXPECT_ANY_THROW(ws.Enviar());
+    TBoletoWS outro(&boleto);
+    vero::testsupport::ConferirRecusa(vero::testsupport::RecusaEnvio(outro), c.recusa);
     // The status is kept in the record before the reading fails.
     EXPECT_EQ(t->RetornoWeb()->HTTPResultCode, c.resposta.value("codigo", 200));
   }

@@ -264,23 +264,26 @@ TEST_F(Credisis, LeiturasDaResposta) {
     std::string resposta;
     std::string nossoNum, cnpjcpf, documento;
     int parcela;
+    std::string recusa;  // what the refused answer lacked; empty: it stands
   } casos[] = {
       // The query shape: only the first item.
       {Resposta("<buscarBoletosResponse><item><idWeb>I1</idWeb><cpfCnpj>12345678909</cpfCnpj><nossonumero>N1</nossonumero>"
                 "<documento>D1</documento><parcela>2</parcela></item><item><nossonumero>N2</nossonumero></item>"
                 "</buscarBoletosResponse>"),
-       "N1", "12345678909", "D1", 2},
-      // Neither group, not XML, empty: only status and request data.
-      {Resposta("<outra/>"), "", "", "", 0},
-      {"<html><body>503</body></html>", "", "", "", 0},
-      {"", "", "", "", 0},
+       "N1", "12345678909", "D1", 2, ""},
+      // Neither group: only status and request data. A page that is no
+      // envelope, and nothing: the same, and the send refused.
+      {Resposta("<outra/>"), "", "", "", 0, ""},
+      {"<html><body>503</body></html>", "", "", "", 0,
+       "Erro ao obter resposta do webservice.\r\nA resposta não é um envelope SOAP (HTTP 200): <html><body>503</body></html>"},
+      {"", "", "", "", 0, "Erro ao obter resposta do webservice.\r\nResposta vazia (HTTP 200)."},
   };
   for (const Caso& c : casos) {
     Servidor().Reiniciar();
     Roteiro(c.resposta);
     t->RetornoWeb()->Assign(TVidoZizaveRetornoWS());
     TBoletoWS ws(&boleto);
-    ws.Enviar();
+    EXPECT_EQ(vero::testsupport::RecusaEnvio(ws), c.recusa);
     TVidoZizaveRetornoWS* r = t->RetornoWeb();
     EXPECT_EQ(r->HTTPResultCode, 200) << c.resposta;
     EXPECT_NE(r->DadosEnvio.find("<boletos>"), std::string::npos);

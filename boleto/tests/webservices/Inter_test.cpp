@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "boleto/core/VidoZizave.h"
 #include "boleto/webservices/BoletoWS.h"
@@ -387,15 +388,20 @@ TEST_F(Inter, ErroHTTPNaoLevantaEFicaGravado) {
 TEST_F(Inter, PrimeiroPassoFalhoSemSegundoPedido) {
   boleto.Cedente()->CedenteWS()->IndicadorPix = true;
   TVozuTitulo* t = Titulo();
-  for (const nlohmann::json& resposta :
-       {nlohmann::json{{"metodo", "POST"}, {"caminho", "/bancos/api"}, {"codigo", 503}, {"html", true}},
-        nlohmann::json{{"metodo", "POST"}, {"caminho", "/bancos/api"}, {"codigo", 200}, {"corpo", "[1,2]"}},
-        nlohmann::json{{"metodo", "POST"}, {"caminho", "/bancos/api"}, {"codigo", 200}, {"corpo", R"({"codigoSolicitacao":)"}}}) {
+  // With what each refused answer lacked (empty: it stands).
+  const std::pair<nlohmann::json, const char*> casos[] = {
+      {{{"metodo", "POST"}, {"caminho", "/bancos/api"}, {"codigo", 503}, {"html", true}},
+       "A resposta não é JSON (HTTP 503): <!DOCTYPE html>"},
+      {{{"metodo", "POST"}, {"caminho", "/bancos/api"}, {"codigo", 200}, {"corpo", "[1,2]"}}, ""},
+      {{{"metodo", "POST"}, {"caminho", "/bancos/api"}, {"codigo", 200}, {"corpo", R"({"codigoSolicitacao":)"}},
+       "A resposta não é JSON (HTTP 200): {\"codigoSolicitacao\":"},
+  };
+  for (const auto& [resposta, recusa] : casos) {
     Servidor().Reiniciar();
     Servidor().DefinirCenario({{"clientes", {{{"client_id", "inter-id"}, {"client_secret", "S3gr3d0"}}}},
                                {"respostas", {resposta}}});
     TBoletoWS ws(&boleto);
-    ws.Enviar();
+    vero::testsupport::ConferirRecusa(vero::testsupport::RecusaEnvio(ws), recusa);
     EXPECT_EQ(boleto.Configuracoes()->WebService()->Operacao, TOperacao::tpInclui);
     size_t api = 0;
     for (const auto& p : Servidor().Pedidos()) api += p["rota"] == "api";

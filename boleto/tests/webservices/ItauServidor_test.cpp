@@ -301,4 +301,22 @@ TEST_F(ItauServidor, TokenRecusadoOuAusenteNaoEnviaOTitulo) {
   EXPECT_TRUE(Servidor().Pedidos().empty());
 }
 
+// A registration answered with JSON that holds neither the answer's data
+// nor the boleto's is refused, naming both, instead of a blank record.
+TEST_F(ItauServidor, InclusaoSemODadoDoBoletoRecusada) {
+  Responder("/bancos/api/pix_recebimentos_conciliacoes/v2/boletos_pix", R"({"outro":{}})");
+  boleto.Cedente()->CedenteWS()->IndicadorPix = true;
+  boleto.Cedente()->PIX()->Chave = "chave@pix";
+  Titulo();
+  std::string erro = "(nenhum)";
+  try {
+    Enviar();
+  } catch (const std::exception& e) {
+    erro = e.what();
+  }
+  EXPECT_EQ(erro, "Erro ao obter resposta do webservice.\r\nA resposta não traz o membro data ou dado_boleto "
+                  "(HTTP 200): {\"outro\":{}}");
+  EXPECT_EQ(Servidor().Pedidos().size(), 2u);
+}
+
 }  // namespace

@@ -300,6 +300,7 @@ TEST_F(Safra, RejeicoesERespostasEstragadas) {
     std::string corpo;
     bool html, resultado;
     std::vector<Rej> rejeicoes;
+    const char* recusa = "";  // what the refused answer lacked; empty: it stands
   } casos[] = {
       {400, R"({"violacoes":[{"codigo":"V1","parametro":"p1","razao":"obrigatorio","propriedade":"documento.valor","valor":"0"},
           {"codigo":"V2","parametro":"p2","razao":"invalido","propriedade":"pagador.cep","valor":"x"}],
@@ -310,10 +311,11 @@ TEST_F(Safra, RejeicoesERespostasEstragadas) {
       {404, R"({"codigo":"404.1","parametro":"conta","mensagem":"Conta inexistente"})", false, true,
        {{"404.1", "conta", "Conta inexistente"}}},
       {422, R"({"code":"E22","message":"Titulo duplicado"})", false, true, {{"E22", "", "Titulo duplicado"}}},
-      {200, R"({"semData":true})", false, true, {}},
-      {500, R"({"codigo":"X","mensagem":"interno"})", false, true, {}},
-      {400, R"({"violacoes":[{"codigo":"V1")", false, false, {}},
-      {502, "", true, false, {}},
+      {200, R"({"semData":true})", false, true, {}, "A resposta não traz o membro data (HTTP 200): {\"semData\":true}"},
+      {500, R"({"codigo":"X","mensagem":"interno"})", false, true, {},
+       "A resposta não é de sucesso nem traz rejeição do banco (HTTP 500)"},
+      {400, R"({"violacoes":[{"codigo":"V1")", false, false, {}, "A resposta não é JSON (HTTP 400)"},
+      {502, "", true, false, {}, "A resposta não é JSON (HTTP 502): <!DOCTYPE html>"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.codigo);
@@ -324,7 +326,7 @@ TEST_F(Safra, RejeicoesERespostasEstragadas) {
                                {"respostas", json::array({resposta})}});
     TVozuTitulo* t = Titulo();
     TBoletoWS ws(&boleto);
-    ws.Enviar();
+    vero::testsupport::ConferirRecusa(vero::testsupport::RecusaEnvio(ws), c.recusa);
     TVidoZizaveRetornoWS* r = t->RetornoWeb();
     EXPECT_EQ(r->HTTPResultCode, c.codigo);
     EXPECT_FALSE(r->DadosEnvio.empty());
@@ -348,10 +350,12 @@ TEST_F(Safra, ListaComErroERespostaTruncada) {
     const char* corpo;
     bool resultado;
     int rejeicoes;
+    const char* recusa;  // what the refused answer lacked; empty: it stands
   } casos[] = {
-      {404, R"({"codigo":"N1","parametro":"agencia","mensagem":"Nada"})", true, 1},
-      {400, R"({"codigo":"","mensagem":"vazio"})", true, 0},
-      {200, R"({"content":[{"nossoNumero":"1"})", false, 0},
+      {404, R"({"codigo":"N1","parametro":"agencia","mensagem":"Nada"})", true, 1, ""},
+      {400, R"({"codigo":"","mensagem":"vazio"})", true, 0, "A resposta não é de sucesso nem traz rejeição do banco (HTTP 400)"},
+      {200, R"({"content":[{"nossoNumero":"1"})", false, 0, "A resposta não é JSON (HTTP 200)"},
+      {200, R"({"pageable":{}})", true, 0, "A resposta não traz o membro content (HTTP 200)"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.corpo);
@@ -359,7 +363,7 @@ TEST_F(Safra, ListaComErroERespostaTruncada) {
     Servidor().DefinirCenario({{"usuarios", {{{"username", "safra-user"}, {"password", "S3nh4-Safra"}}}},
                                {"respostas", {{{"metodo", "GET"}, {"codigo", c.codigo}, {"corpo", c.corpo}}}}});
     TBoletoWS ws(&boleto);
-    ws.Enviar();
+    vero::testsupport::ConferirRecusa(vero::testsupport::RecusaEnvio(ws), c.recusa);
     ASSERT_EQ(boleto.ListaRetornoWeb()->Count(), 1);
     const TVidoZizaveRetornoWS& r = *(*boleto.ListaRetornoWeb())[0];
     EXPECT_EQ(r.HTTPResultCode, c.codigo);

@@ -107,6 +107,11 @@ class SantanderAPI : public ::testing::Test {
     ws.Relogio = &hoje;
     return ws.Enviar();
   }
+  std::string Recusa() {
+    TBoletoWS ws(&boleto);
+    ws.Relogio = &hoje;
+    return vero::testsupport::RecusaEnvio(ws);
+  }
   TVidoZizaveRetornoWS* Ret(int i = 0) { return boleto.ListadeBoletos()->GetObject(i)->RetornoWeb(); }
 
   vero::testsupport::TToolSandbox pasta{"vero-santapi"};
@@ -518,14 +523,15 @@ TEST_F(SantanderAPI, RespostasRuinsOuVazias) {
     const char* codigo;
     const char* mensagem;
     const char* ocorrencia;
+    const char* recusa;  // what the refused answer lacked; empty: it stands
   } casos[] = {
-      {{{"html", true}, {"codigo", 503}}, "[]", "", "", ""},
-      {{{"corpo", R"({"bankNumber":"1",)"}}, "[]", "", "", ""},
+      {{{"html", true}, {"codigo", 503}}, "[]", "", "", "", "A resposta não é JSON (HTTP 503): <!DOCTYPE html>"},
+      {{{"corpo", R"({"bankNumber":"1",)"}}, "[]", "", "", "", "A resposta não é JSON (HTTP 200): {\"bankNumber\":\"1\","},
       // Over the wire an empty answer is read as an empty array too.
-      {{{"codigo", 401}}, "[]", "", "", ""},
+      {{{"codigo", 401}}, "[]", "", "", "", "Resposta vazia (HTTP 401)."},
       {{{"codigo", 400},
         {"corpo", R"({"_errorCode":"400","_message":"Bad","_errors":[{"_code":"E1","_field":"dueDate","_message":"x"}]})"}},
-       nullptr, "E1", "x", ""},
+       nullptr, "E1", "x", "", ""},
   };
   boleto.Configuracoes()->WebService()->Operacao = TOperacao::tpConsultaDetalhe;
   for (const Caso& c : casos) {
@@ -535,7 +541,7 @@ TEST_F(SantanderAPI, RespostasRuinsOuVazias) {
     Servidor().DefinirCenario(Cenario(json::array({r})));
     boleto.ListadeBoletos()->Clear();
     Titulo();
-    Enviar();
+    vero::testsupport::ConferirRecusa(Recusa(), c.recusa);
     const TVidoZizaveRetornoWS* ret = Ret();
     EXPECT_EQ(ret->HTTPResultCode, c.resposta.value("codigo", 200));
     if (c.texto != nullptr && *c.texto) {
@@ -604,9 +610,11 @@ TEST_F(SantanderAPI, LogParanoicoSemCredenciais) {
   boleto.Configuracoes()->Arquivos()->LogNivel = TNivelLog::logParanoico;
   Servidor().DefinirCenario(Cenario(json::array({{{"caminho", std::string(cAPI) + "/bills"}, {"codigo", 404}}})));
   Titulo();
-  Enviar();
+  // The registration reads the empty 404 as its rejection; the detail query
+  // gets it as an empty array, and is refused. Both requests were logged.
+  vero::testsupport::ConferirRecusa(Recusa(), "");
   boleto.Configuracoes()->WebService()->Operacao = TOperacao::tpConsultaDetalhe;
-  Enviar();
+  vero::testsupport::ConferirRecusa(Recusa(), "Resposta vazia (HTTP 404).");
   std::ifstream f(pasta.Path("log") + "/ArqBoletoWS.log");
   std::stringstream s;
   s << f.rdbuf();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "boleto/core/VidoZizave.h"
+#include "boleto/tests/webservices/ClienteWSTeste.h"
 #include "boleto/webservices/BoletoWS.h"
 #include "boleto/webservices/BoletoWSClass.h"
 #include "boleto/webservices/ServicosWS.h"
@@ -59,6 +60,10 @@ class SantanderSOAP : public ::testing::Test {
     TBoletoWS ws(&boleto);
     return ws.Enviar();
   }
+  std::string Recusa() {
+    TBoletoWS ws(&boleto);
+    return vero::testsupport::RecusaEnvio(ws);
+  }
 
   std::unique_ptr<vero::testsupport::TRecursoServicosTeste> recurso;
   TVidoZizave boleto;
@@ -71,7 +76,8 @@ TEST_F(SantanderSOAP, TicketTemCorpoVazioNoServicoDeTicket) {
       {{"soap", {{"/bancos/soap/dl-ticket-services/TicketEndpointService", {{"acao", "GERA_TICKET"}}}}}});
   boleto.Configuracoes()->WebService()->Operacao = TOperacao::tpTicket;
   Titulo();
-  EXPECT_FALSE(Enviar());
+  // The fault the reader does not read refuses the send.
+  vero::testsupport::ConferirRecusa(Recusa(), "A resposta não é de sucesso nem traz rejeição do banco (HTTP 500)");
   const json p = Ultimo();
   EXPECT_EQ(p["caminho"], "/bancos/soap/dl-ticket-services/TicketEndpointService");
   EXPECT_EQ(p["acao"], "\"GERA_TICKET\"");
@@ -131,7 +137,7 @@ TEST_F(SantanderSOAP, InclusaoLevaOsCincoCamposDoTitulo) {
 TEST_F(SantanderSOAP, OutrasOperacoesVaoSemCorpoESemAcao) {
   boleto.Configuracoes()->WebService()->Operacao = TOperacao::tpAltera;
   Titulo();
-  Enviar();
+  vero::testsupport::ConferirRecusa(Recusa(), "A resposta não é de sucesso nem traz rejeição do banco (HTTP 500)");
   const json p = Ultimo();
   EXPECT_EQ(p["caminho"], "/bancos/soap/ymbsrv/CobrancaV3EndpointService");
   // An empty action goes out as no SOAPAction header at all.

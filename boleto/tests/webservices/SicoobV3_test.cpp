@@ -18,7 +18,9 @@
 #include "boleto/webservices/RelogioWS.h"
 #include "boleto/webservices/VidoZizaveWebServiceURL.h"
 #include "boleto/webservices/banks/SicoobV3.h"
+#include "foundation/http/HTTPSend.h"
 #include "foundation/text/VozuUtilStrings.h"
+#include "testsupport/ToolSandbox.h"
 
 using namespace vero::boleto;
 using namespace vero::boleto::ws;
@@ -308,6 +310,60 @@ TEST_F(SicoobV3, ListaDeMovimentoEmTresPassos) {
   EXPECT_EQ(Servidor().Pedidos().size(), 3u);
 }
 
+// The downloaded file is a zip archive: it unpacks under the answers'
+// bound, its entries together, and past it the send is refused with the
+// bound named. The archives are made here by python's zipfile.
+TEST_F(SicoobV3, ArquivoDaListaDescompactadoSobOLimite) {
+  struct TLimite {
+    size_t anterior = vero::foundation::LimiteResposta();
+    ~TLimite() { vero::foundation::DefinirLimiteResposta(anterior); }
+  } limite;
+  vero::foundation::DefinirLimiteResposta(size_t{1} << 20);
+  vero::testsupport::TToolSandbox zips("vero-sicoob-zip");
+  const char* const gerador =
+      "import base64,sys,zipfile\n"
+      "with zipfile.ZipFile('a.zip','w',zipfile.ZIP_DEFLATED) as z:\n"
+      "    for i,n in enumerate(sys.argv[1:]): z.writestr('movimento%d.json'%i, ('[' + ' '*(int(n)-2) + ']'))\n"
+      "sys.stdout.write(base64.b64encode(open('a.zip','rb').read()).decode())\n";
+  zips.Write("gera.py", gerador);
+  struct Caso {
+    const char* nome;
+    const char* tamanhos;  // of the entries, in bytes
+    const char* recusa;    // empty: read
+  } casos[] = {
+      {"uma entrada de 8 MiB", "8388608",
+       "Erro ao obter resposta do webservice.\r\nArquivo da resposta não pôde ser descompactado: "
+       "Dados descompactados excedem 1048576 bytes"},
+      {"duas entradas que juntas passam", "700000 700000",
+       "Erro ao obter resposta do webservice.\r\nArquivo da resposta não pôde ser descompactado: "
+       "Dados descompactados excedem 1048576 bytes"},
+      {"dentro do limite", "1000000", ""},
+  };
+  boleto.Configuracoes()->WebService()->Operacao = TOperacao::tpConsulta;
+  Filtro()->NumeroProtocolo = 9876;
+  Filtro()->Identificador = "12";
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const std::string zipB64 = zips.Must(std::string(VERO_PYTHON3) + " gera.py " + c.tamanhos);
+    ASSERT_LT(zipB64.size(), 64u * 1024) << "the archive is small";
+    Servidor().DefinirCenario(
+        {{"tokens_aceitos", {cTokenSandbox}},
+         {"respostas", json::array({{{"metodo", "GET"}, {"codigo", 200},
+                                     {"corpo", R"({"resultado":{"arquivo":")" + zipB64 + R"("}})"}}})}});
+    boleto.ListaRetornoWeb()->Clear();
+    auto ws = Despachante();
+    EXPECT_EQ(vero::testsupport::RecusaEnvio(*ws), c.recusa);
+    // The component tells the refusal by what it lacked, not by the answer.
+    int32_t codigo = 0;
+    std::string texto;
+    ASSERT_TRUE(ws->UltimoRetorno(codigo, texto));
+    EXPECT_EQ(codigo, 200);
+    if (*c.recusa) {
+      EXPECT_EQ(texto, c.recusa);
+    }
+  }
+}
+
 TEST_F(SicoobV3, ListaForaDeOrdemRecusadaSemEnviar) {
   Servidor().DefinirCenario({{"tokens_aceitos", {cTokenSandbox}}});
   boleto.Configuracoes()->WebService()->Operacao = TOperacao::tpConsulta;
@@ -375,15 +431,24 @@ TEST_F(SicoobV3, RespostasRuinsERejeicoes) {
     json resposta;
     bool resultado;
     std::vector<std::pair<std::string, std::string>> rejeicoes;
+    const char* recusa = "";  // what the refused answer lacked; empty: it stands
   } casos[] = {
-      {TOperacao::tpInclui, 502, {{"html", true}}, false, {}},
-      {TOperacao::tpInclui, 200, {{"corpo", R"({"resultado":{"codigoBarras":"7)"}}, false, {}},
+      {TOperacao::tpInclui, 502, {{"html", true}}, false, {}, "A resposta não é JSON (HTTP 502): <!DOCTYPE html>"},
+      {TOperacao::tpInclui, 200, {{"corpo", R"({"resultado":{"codigoBarras":"7)"}}, false, {},
+       "A resposta não é JSON (HTTP 200)"},
       {TOperacao::tpInclui, 400, {{"corpo", R"({"mensagens":[{"codigo":"4001","mensagem":"campo a"},{"codigo":"4002","mensagem":"b"}]})"}},
        true, {{"4001", "campo a"}, {"4002", "b"}}},
-      // The version-2 shape is not an error here.
-      {TOperacao::tpInclui, 401, {{"corpo", R"({"httpCode":401,"httpMessage":"Unauthorized"})"}}, true, {}},
+      // The version-2 shape is not an error here: no rejection read, so the
+      // status alone refuses it.
+      {TOperacao::tpInclui, 401, {{"corpo", R"({"httpCode":401,"httpMessage":"Unauthorized"})"}}, true, {},
+       "A resposta não é de sucesso nem traz rejeição do banco (HTTP 401)"},
       {TOperacao::tpConsultaDetalhe, 204, json::object(), false,
        {{"400", "A requisição foi processada com êxito e não está retornando conteúdo."}}},
+      // JSON without the group the reader takes the title from.
+      {TOperacao::tpInclui, 200, {{"corpo", R"({"outro":{}})"}}, true, {},
+       "A resposta não traz o membro resultado (HTTP 200): {\"outro\":{}}"},
+      {TOperacao::tpConsultaDetalhe, 200, {{"corpo", R"({"outro":{}})"}}, true, {},
+       "A resposta não traz o membro resultado (HTTP 200)"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.codigo);
@@ -394,7 +459,7 @@ TEST_F(SicoobV3, RespostasRuinsERejeicoes) {
     boleto.Configuracoes()->WebService()->Operacao = c.op;
     TVozuTitulo* t = Titulo();
     auto ws = Despachante();
-    ws->Enviar();
+    vero::testsupport::ConferirRecusa(vero::testsupport::RecusaEnvio(*ws), c.recusa);
     const TVidoZizaveRetornoWS* ret = t->RetornoWeb();
     EXPECT_EQ(ret->HTTPResultCode, c.codigo);
     EXPECT_EQ(ret->DadosRet.IDBoleto.NossoNum, t->GetNossoNumero());

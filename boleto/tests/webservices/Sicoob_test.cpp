@@ -293,6 +293,7 @@ TEST_F(Sicoob, RejeicoesDasRespostas) {
     const char* corpo;  // null: empty body
     bool resultado;
     std::vector<std::pair<std::string, std::string>> rejeicoes;
+    const char* recusa = "";  // what the refused answer lacked; empty: it stands
   } casos[] = {
       {TOperacao::tpConsultaDetalhe, 204, nullptr, false,
        {{"400", "A requisição foi processada com êxito e não está retornando conteúdo."}}},
@@ -302,7 +303,11 @@ TEST_F(Sicoob, RejeicoesDasRespostas) {
        true, {{"4001", "campo a"}, {"4002", "b"}}},
       {TOperacao::tpInclui, 207, R"({"resultado":[{"status":{"codigo":400,"mensagem":"Nosso numero duplicado"}}]})", true,
        {{"400", "Nosso numero duplicado"}}},
-      {TOperacao::tpInclui, 200, R"({"resultado":[{"status":{"codigo":200)", false, {}},
+      {TOperacao::tpInclui, 200, R"({"resultado":[{"status":{"codigo":200)", false, {},
+       "A resposta não é JSON (HTTP 200): {\"resultado\":[{\"status\":{\"codigo\":200"},
+      // JSON without the group the reader takes the title from.
+      {TOperacao::tpInclui, 200, R"({"outro":[]})", true, {}, "A resposta não traz o membro resultado (HTTP 200)"},
+      {TOperacao::tpConsultaDetalhe, 200, R"({"outro":[]})", true, {}, "A resposta não traz o membro resultado (HTTP 200)"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.codigo);
@@ -313,7 +318,7 @@ TEST_F(Sicoob, RejeicoesDasRespostas) {
     boleto.Configuracoes()->WebService()->Operacao = c.op;
     TVozuTitulo* t = Titulo();
     auto ws = Despachante();
-    ws->Enviar();
+    vero::testsupport::ConferirRecusa(vero::testsupport::RecusaEnvio(*ws), c.recusa);
     TVidoZizaveRetornoWS* r = t->RetornoWeb();
     EXPECT_EQ(r->HTTPResultCode, c.codigo);
     // The reader's own status: 204 of a detail query becomes 400.

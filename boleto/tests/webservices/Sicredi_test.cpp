@@ -201,6 +201,23 @@ TEST_F(Sicredi, V2InclusaoComTokenPorSenhaEChaveMascarada) {
   }
 }
 
+// A registration answered with JSON that is not the boleto: refused,
+// naming the members, instead of a blank record.
+TEST_F(Sicredi, V2InclusaoSemOBoletoRecusada) {
+  Servidor().DefinirCenario(
+      {{"usuarios", json::array({{{"username", "123456789"}, {"password", "senha-do-beneficiario"}}})},
+       {"access_token", "tok-sicredi-1"},
+       {"respostas", json::array({{{"metodo", "POST"},
+                                   {"caminho", "/bancos/api/cobranca/boleto/v1/boletos"},
+                                   {"codigo", 201},
+                                   {"corpo", R"({"outro":1})"}}})}});
+  Titulo();
+  boleto.Configuracoes()->WebService()->Operacao = TOperacao::tpInclui;
+  EXPECT_EQ(Mensagem([&] { fDispatcher->Enviar(); }),
+            "Erro ao obter resposta do webservice.\r\nA resposta não traz o membro nossoNumero ou linhaDigitavel ou "
+            "codigoBarras (HTTP 201): {\"outro\":1}");
+}
+
 TEST_F(Sicredi, V2CorpoDeInclusaoCondicoes) {
   TVozuTitulo* t = Titulo();
   t->SetDataProtesto(EncodeDate(2024, 3, 20));
@@ -457,6 +474,39 @@ TEST_F(Sicredi, EcommAutenticacaoRecusadaNadaEnvia) {
             "TBoletoW_Sicredi_APIECOMMErro ao gerar token de Autenticação: Código: -401\rChave master invalida\r"
             "Parametro: token");
   EXPECT_EQ(Servidor().Pedidos().size(), 1u);
+}
+
+// A key answer without the key, or that is no JSON: refused, naming it,
+// before the title goes out with an empty token.
+TEST_F(Sicredi, EcommAutenticacaoSemChaveNadaEnvia) {
+  boleto.Configuracoes()->WebService()->VersaoDF = "V1";
+  struct Caso {
+    json resposta;
+    const char* erro;
+  } casos[] = {
+      {{{"corpo", R"({"outro":"x"})"}},
+       "TBoletoW_Sicredi_APIECOMMErro ao gerar token de Autenticação: A resposta não traz o membro chaveTransacao "
+       "(HTTP 200)."},
+      {{{"corpo", R"({"chaveTransacao":""})"}},
+       "TBoletoW_Sicredi_APIECOMMErro ao gerar token de Autenticação: A resposta não traz o membro chaveTransacao "
+       "(HTTP 200)."},
+      {{{"html", true}},
+       "TBoletoW_Sicredi_APIECOMMErro ao gerar token de Autenticação: A resposta não é JSON (HTTP 200): <!DOCTYPE html>"
+       "<html><head><title>503 Service Unavailable</title></head><body><h1>Servico temporariamente indisponivel</h1>"
+       "<p>Tente novamente mais tarde.</p></body></html>"},
+  };
+  Titulo();
+  boleto.Configuracoes()->WebService()->Operacao = TOperacao::tpInclui;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.resposta.dump());
+    json r = c.resposta;
+    r["metodo"] = "POST";
+    r["caminho"] = "/bancos/livre/sicredi-cobranca-ws-ecomm-api/ecomm/v1/boleto/autenticacao";
+    Servidor().Reiniciar();
+    Servidor().DefinirCenario({{"respostas", json::array({r})}});
+    EXPECT_EQ(Mensagem([&] { fDispatcher->Enviar(); }), c.erro);
+    EXPECT_EQ(Servidor().Pedidos().size(), 1u);
+  }
 }
 
 TEST_F(Sicredi, EcommCorposDasInstrucoes) {

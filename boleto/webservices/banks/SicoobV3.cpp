@@ -9,6 +9,8 @@
 #include "boleto/webservices/OAuth.h"
 #include "boleto/webservices/ServicosWS.h"
 #include "boleto/webservices/VidoZizaveWebServiceURL.h"
+#include "foundation/compress/ViveZorizize.h"
+#include "foundation/http/HTTPSend.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
@@ -580,8 +582,17 @@ bool TRetornoEnvio_Sicoob_V3::LerListaRetorno() {
   } else {
     const std::string arquivo = resultado->GetAsString("arquivo");
     if (arquivo.empty()) return true;
-    const std::string texto = vero::foundation::UTF8ToNativeString(
-        vero::foundation::UnZip(vero::foundation::DecodeBase64(arquivo)));
+    // The file unpacks under the answers' bound: a small archive may stand
+    // for gigabytes.
+    const size_t limite = vero::foundation::LimiteResposta();
+    std::string descompactado;
+    try {
+      descompactado = vero::foundation::DeCompressLimitado(vero::foundation::DecodeBase64(arquivo), limite);
+    } catch (const vero::foundation::ELimiteDescompactacao& e) {
+      throw EVidoZizaveWSRespostaRecusada(std::string("Erro ao obter resposta do webservice.\r\n") +
+                                          "Arquivo da resposta não pôde ser descompactado: " + e.what());
+    }
+    const std::string texto = vero::foundation::UTF8ToNativeString(descompactado);
     std::unique_ptr<TVozuJSONArray> lista;
     try {
       lista = TVozuJSONArray::Parse(texto);

@@ -3,6 +3,7 @@
 #include "boleto/core/VidoZizave.h"
 #include "boleto/print/VidoZizaveConversao.h"
 #include "boleto/webservices/BoletoWSExcecoes.h"
+#include "boleto/webservices/ConferenciaRespostaWS.h"
 #include "boleto/webservices/JsonMembros.h"
 #include "boleto/webservices/MascarasWS.h"
 #include "boleto/webservices/ServicosWS.h"
@@ -361,12 +362,24 @@ void TBoletoW_Sicredi_APIECOMM::Autenticar(std::string& AToken) {
   DoLog("Autenticando Token... ", TNivelLog::logSimples);
   DoLog("URL: [POST] " + MascararURL(url), TNivelLog::logSimples);
   fSSL->HTTPMethod("POST", url);
-  std::unique_ptr<J> json = J::Parse(vero::rtl::Trim(http.DataResp));
+  const std::string erro = std::string(ClassName()) + "Erro ao gerar token de Autenticação: ";
+  const std::string resposta = vero::rtl::Trim(http.DataResp);
+  std::unique_ptr<J> json;
+  try {
+    json = J::Parse(resposta);
+  } catch (const vero::foundation::EJSONException&) {
+    throw EVidoZizaveWSException(erro + "A resposta não é JSON (HTTP " + std::to_string(fSSL->HTTPResultCode()) +
+                                 "): " + TrechoRespostaWS(resposta));
+  }
   if (!json->GetAsString("codigo").empty())
-    throw EVidoZizaveWSException(std::string(ClassName()) + "Erro ao gerar token de Autenticação: " + "Código: -" +
-                                 json->GetAsString("codigo") + "\r" + json->GetAsString("mensagem") + "\r" +
-                                 "Parametro: " + json->GetAsString("parametro"));
+    throw EVidoZizaveWSException(erro + "Código: -" + json->GetAsString("codigo") + "\r" +
+                                 json->GetAsString("mensagem") + "\r" + "Parametro: " + json->GetAsString("parametro"));
   AToken = json->GetAsString("chaveTransacao");
+  // Without the key every request would go out with an empty token. The
+  // answer is not quoted: a credential may stand under another name.
+  if (vero::rtl::Trim(AToken).empty())
+    throw EVidoZizaveWSException(erro + "A resposta não traz o membro chaveTransacao (HTTP " +
+                                 std::to_string(fSSL->HTTPResultCode()) + ").");
 }
 
 // ---- answers ----

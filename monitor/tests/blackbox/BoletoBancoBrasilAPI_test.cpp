@@ -112,5 +112,88 @@ TEST_F(BoletoBancoBrasilAPI, RegistroConsultaPaginadaERecusa) {
   EXPECT_EQ(Programa().Log().find("bbsegredo"), std::string::npos);
 }
 
+// Answers that are not the bank's message: each send ends in ERRO naming
+// what the answer lacked, with its start quoted, never "OK:" with a blank
+// record; the bank's own refusal is still read into the record, and the
+// program serves on.
+TEST_F(BoletoBancoBrasilAPI, RespostaQueNaoEDoBancoEmErro) {
+  TServidorBancos& servidor = TServidorBancos::Instancia();
+  servidor.Reiniciar();
+  const std::string registro = "/bancos/api/cobrancas/v2/boletos";
+  struct Caso {
+    const char* nome;
+    json resposta;
+    std::string erro;  // the answer's start after "ERRO: "
+  } casos[] = {
+      {"pagina HTML 503", {{"codigo", 503}, {"html", true}},
+       "Falha ao Enviar Boleto. \r\nErro: 503\r\nErro ao obter resposta do webservice.\r\nA resposta não é JSON "
+       "(HTTP 503): <!DOCTYPE html><html><head><title>503 Service Unavailable</title>"},
+      {"vazia com 200", {{"codigo", 200}},
+       "Falha ao Enviar Boleto. \r\nErro: 200\r\nErro ao obter resposta do webservice.\r\nResposta vazia (HTTP 200)."},
+      {"redirecionamento", {{"codigo", 302}, {"cabecalhos", json::array({"Location: file:///etc/passwd"})}},
+       "Falha ao Enviar Boleto. \r\nErro: 302\r\nErro ao obter resposta do webservice.\r\nRedirecionamento não "
+       "seguido (HTTP 302) para file:///etc/passwd."},
+      {"sem o membro", {{"codigo", 201}, {"corpo", R"({"outro":1})"}},
+       "Falha ao Enviar Boleto. \r\nErro: 201\r\nErro ao obter resposta do webservice.\r\nA resposta não traz o "
+       "membro numero ou linhaDigitavel ou codigoBarraNumerico (HTTP 201): {\"outro\":1}"},
+  };
+  json respostas = json::array();
+  for (const Caso& k : casos) {
+    json r = k.resposta;
+    r["metodo"] = "POST";
+    r["caminho"] = registro;
+    r["vezes"] = 1;
+    respostas.push_back(r);
+  }
+  respostas.push_back({{"metodo", "POST"}, {"caminho", registro}, {"codigo", 400}, {"vezes", 1},
+                       {"corpo", R"({"erros":[{"codigo":"4678420","mensagem":"Valor invalido"}]})"}});
+  respostas.push_back({{"metodo", "GET"}, {"caminho", registro}, {"codigo", 200}, {"corpo", R"({"outro":1})"}});
+  servidor.DefinirCenario(
+      {{"clientes", json::array({{{"client_id", "bbid"}, {"client_secret", "bbsegredo"}}})}, {"respostas", respostas}});
+
+  const int porta = IniTCP("Gravar_Log=1\r\nArquivo_Log=" + Home() + "LOG.TXT\r\n");
+  {
+    std::ofstream f(Home() + "VidoZizaveServicosWS.ini", std::ios::binary);
+    f << "[BancoBrasilAPI]\r\nHomologacao=" << servidor.URL("api") << "\r\nTokenSandBox=" << servidor.URL("token")
+      << "\r\n";
+  }
+  Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(c->Resposta());
+  c->Comando("BOLETO.ConfigurarDados(\"" + kConfig + "\")");
+  EXPECT_EQ(c->Resposta(), Ok(""));
+  c->Comando("BOLETO.IncluirTitulos(\"[Titulo1]\r\nNumeroDocumento=77\r\nNossoNumero=123\r\nCarteira=17\r\n"
+             "Vencimento=10/10/2030\r\nValorDocumento=10,00\r\nSacado.NomeSacado=Fulano\r\n"
+             "Sacado.CNPJCPF=12345678909\r\n\",)");
+  EXPECT_EQ(c->Resposta(), Ok(""));
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    c->Comando("BOLETO.EnviarBoleto(0)");
+    const auto r = c->Resposta();
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->starts_with("ERRO: " + k.erro)) << *r;
+    EXPECT_EQ(r->find("root:"), std::string::npos) << *r;
+  }
+  // The bank's refusal: the record carries it.
+  c->Comando("BOLETO.EnviarBoleto(0)");
+  const auto recusa = c->Resposta();
+  ASSERT_TRUE(recusa);
+  EXPECT_TRUE(recusa->starts_with("OK: ")) << *recusa;
+  EXPECT_NE(recusa->find("4678420"), std::string::npos) << *recusa;
+  EXPECT_NE(recusa->find("Valor invalido"), std::string::npos) << *recusa;
+
+  c->Comando("BOLETO.ConsultarTitulosPorPeriodo(\"[ConsultaAPI]\r\nIndicadorSituacaoBoleto=1\r\n"
+             "DataInicioVencimento=01/10/2030\r\nDataFinalVencimento=31/10/2030\r\n\")");
+  const auto lista = c->Resposta();
+  ASSERT_TRUE(lista);
+  EXPECT_TRUE(lista->starts_with("ERRO: Falha ao Realizar Consulta. \r\nErro: 200\r\nErro ao obter resposta do "
+                                 "webservice.\r\nA resposta não traz o membro boletos (HTTP 200): {\"outro\":1}"))
+      << *lista;
+  c->Comando("BOLETO.TotalTitulosLista");
+  EXPECT_EQ(c->Resposta(), Ok("1"));
+}
+
 }  // namespace
 }  // namespace vero::monitor::caixapreta

@@ -147,7 +147,7 @@ TEST_F(ClientesExtrato, BancoDoBrasilConsultaPaginaEErros) {
   auto& prod = static_cast<TVozuExtratoAPIBB&>(Banco(TVozuExtratoAPIBancoConsulta::bccBancoDoBrasil, "bb-id", "bb-S3gredo"));
   prod.xMCITeste = "MCI9";
   Servidor().DefinirCenario({{"clientes", {{{"client_id", "bb-id"}, {"client_secret", "bb-S3gredo"}}}},
-                             {"respostas", {{{"metodo", "GET"}, {"caminho", "/bancos/api/bbp/"}, {"corpo", "{}"}}}}});
+                             {"respostas", {{{"metodo", "GET"}, {"caminho", "/bancos/api/bbp/"}, {"corpo", R"({"listaLancamento":[]})"}}}}});
   EXPECT_TRUE(api.ConsultarExtrato("1", "2", 0, 0, 0, 0));
   p = Servidor().Pedidos();
   EXPECT_EQ(p[p.size() - 2]["caminho"], "/bancos/token/bbp/oauth/token");
@@ -392,6 +392,98 @@ TEST_F(ClientesExtrato, RastroDeUmaRespostaGrandeGuardaSoUmTrechoMascarado) {
   // Not a piece of the secret either.
   EXPECT_EQ(log.find("bb-S"), std::string::npos) << log.substr(linha, 5000);
   EXPECT_EQ(log.find("DEVKEY-123"), std::string::npos);
+}
+
+// Answers that are not a page of the statement, to every bank: the kinds of
+// answer, each ending in an error that names what was missing (a success
+// without the bank's page is never an empty statement); an error status
+// stays the HTTP client's error, and a redirect to a local file reads
+// nothing of the file.
+TEST_F(ClientesExtrato, RespostasQueNaoSaoPaginaDoExtrato) {
+  struct Rota {
+    TVozuExtratoAPIBancoConsulta Consulta;
+    const char* Token;
+    const char* Extrato;
+    const char* Membro;
+  };
+  const Rota bancos[] = {
+      {TVozuExtratoAPIBancoConsulta::bccBancoDoBrasil, "/bancos/token/bbh/oauth/token",
+       "/bancos/api/bbh/extratos/v1/conta-corrente/agencia/1234/conta/56789", "listaLancamento"},
+      {TVozuExtratoAPIBancoConsulta::bccInter, "/bancos/livre/interh/oauth/v2/token",
+       "/bancos/livre/interh/banking/v2/extrato/completo", "transacoes"},
+      {TVozuExtratoAPIBancoConsulta::bccSicoob, "/bancos/token/sca/auth/realms/cooperado/protocol/openid-connect/token",
+       "/bancos/api/sch/sicoob/sandbox/conta-corrente/v4/extrato/3/2024", "resultado"},
+  };
+  enum class Falha { Leitor, Pagina, Http };
+  struct Tipo {
+    const char* Nome;
+    json Regra;
+    Falha Esperada;
+    std::string Texto;  // what the error says; a '@' stands for the bank's member
+  };
+  const std::string erro = "Erro ao obter resposta do webservice.\r\n";
+  const Tipo tipos[] = {
+      {"texto 200", {{"corpo", "isto nao e uma resposta"}, {"tipo", "text/plain"}}, Falha::Leitor,
+       erro + "A resposta não é JSON (HTTP 200): isto nao e uma resposta"},
+      {"HTML 200", {{"html", true}}, Falha::Leitor, erro + "A resposta não é JSON (HTTP 200): <!DOCTYPE html>"},
+      {"cortado 200", {{"corpo", R"({"@":[{"va)"}}, Falha::Leitor, erro + "A resposta não é JSON (HTTP 200): {\"@\":[{\"va"},
+      {"vazia 200", json::object(), Falha::Pagina, erro + "Resposta vazia (HTTP 200)."},
+      {"sem o membro 200", {{"corpo", R"({"outro":1})"}}, Falha::Pagina,
+       erro + "A resposta não traz o membro @ (HTTP 200): {\"outro\":1}"},
+      {"HTML 503", {{"codigo", 503}, {"html", true}}, Falha::Http, "Erro HTTP: 503"},
+      {"500 sem corpo", {{"codigo", 500}}, Falha::Http, "Erro HTTP: 500"},
+      // The HTTP client takes a Location that is no web address as a path
+      // on the same host: what answers there is no page either.
+      {"redirecionamento a um arquivo", {{"codigo", 302}, {"cabecalhos", json::array({"Location: file:///etc/passwd"})}},
+       Falha::Pagina, erro + "A resposta não traz o membro @ (HTTP 200)"},
+  };
+  auto trocar = [](std::string texto, const std::string& membro) {
+    for (size_t p = texto.find('@'); p != std::string::npos; p = texto.find('@', p + membro.size()))
+      texto.replace(p, 1, membro);
+    return texto;
+  };
+  api.Ambiente = TVozuExtratoAPIAmbiente::eamHomologacao;
+  for (const Rota& b : bancos) {
+    for (const Tipo& t : tipos) {
+      SCOPED_TRACE(std::string(b.Extrato) + " / " + t.Nome);
+      json extrato = t.Regra;
+      if (extrato.contains("corpo")) extrato["corpo"] = trocar(extrato["corpo"].get<std::string>(), b.Membro);
+      extrato["metodo"] = "GET";
+      extrato["caminho"] = b.Extrato;
+      Servidor().Reiniciar();
+      Servidor().DefinirCenario(
+          {{"tokens_aceitos", {"tok-ruim"}},
+           {"respostas",
+            {{{"metodo", "POST"}, {"caminho", b.Token}, {"corpo", R"({"access_token":"tok-ruim","expires_in":600})"}},
+             extrato}}});
+      api.SetBancoConsulta(TVozuExtratoAPIBancoConsulta::bccNenhum);
+      TVozuExtratoAPIBancoClass& banco = Banco(b.Consulta, "id-ruim", "segredo-ruim");
+      Falha falha = Falha::Pagina;
+      std::string texto = "(nenhum)";
+      try {
+        banco.ConsultarExtrato("1234", "56789", EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 1, 50);
+      } catch (const vero::foundation::EVozuHTTPError& e) {
+        falha = Falha::Http;
+        texto = e.what();
+      } catch (const vero::foundation::EJSONException& e) {
+        falha = Falha::Leitor;
+        texto = e.what();
+      } catch (const EVozuAPIException& e) {
+        falha = Falha::Pagina;
+        texto = e.what();
+      } catch (const std::exception& e) {
+        texto = std::string("outro erro: ") + e.what();
+      }
+      EXPECT_EQ(static_cast<int>(falha), static_cast<int>(t.Esperada)) << texto;
+      EXPECT_NE(texto, "(nenhum)");
+      EXPECT_EQ(texto.rfind(trocar(t.Texto, b.Membro), 0), 0u) << texto;
+      EXPECT_EQ(texto.find("root:"), std::string::npos) << texto;
+      EXPECT_EQ(banco.ExtratoConsultado().Lancamentos().Count(), 0);
+      const auto p = Servidor().Pedidos();
+      ASSERT_GE(p.size(), 2u);
+      EXPECT_EQ(p[1]["caminho"].get<std::string>().rfind(b.Extrato, 0), 0u) << p[1]["caminho"];
+    }
+  }
 }
 
 }  // namespace
