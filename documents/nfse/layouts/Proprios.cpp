@@ -26,6 +26,14 @@
 #include "documents/nfse/layouts/RLZ/RLZReader.h"
 #include "documents/nfse/layouts/eISS/eISSReader.h"
 #include "documents/nfse/layouts/eISS/eISSWriter.h"
+#include "documents/nfse/layouts/CTA/CTAReader.h"
+#include "documents/nfse/layouts/CTA/CTAWriter.h"
+#include "documents/nfse/layouts/CTAConsult/CTAConsultReader.h"
+#include "documents/nfse/layouts/CTAConsult/CTAConsultWriter.h"
+#include "documents/nfse/layouts/Equiplano/EquiplanoReader.h"
+#include "documents/nfse/layouts/Equiplano/EquiplanoWriter.h"
+#include "documents/nfse/layouts/eGoverneISS/eGoverneISSReader.h"
+#include "documents/nfse/layouts/eGoverneISS/eGoverneISSWriter.h"
 #include "documents/nfse/layouts/RLZ/RLZWriter.h"
 #include "documents/nfse/layouts/Tinus/TinusReader.h"
 
@@ -54,6 +62,11 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_Aspec>("TNFSeW_Aspec"),
     Fabrica<TNFSeWClass, TNFSeW_Bauhaus>("TNFSeW_Bauhaus"),
     Fabrica<TNFSeWClass, TNFSeW_eISS>("TNFSeW_eISS"),
+    // The XML records.
+    Fabrica<TNFSeWClass, TNFSeW_CTA200>("TNFSeW_CTA200"),
+    Fabrica<TNFSeWClass, TNFSeW_CTAConsult>("TNFSeW_CTAConsult"),
+    Fabrica<TNFSeWClass, TNFSeW_eGoverneISS>("TNFSeW_eGoverneISS"),
+    Fabrica<TNFSeWClass, TNFSeW_Equiplano>("TNFSeW_Equiplano"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -73,6 +86,11 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_Aspec>("TNFSeR_Aspec"),
     Fabrica<TNFSeRClass, TNFSeR_Bauhaus>("TNFSeR_Bauhaus"),
     Fabrica<TNFSeRClass, TNFSeR_eISS>("TNFSeR_eISS"),
+    // The XML records.
+    Fabrica<TNFSeRClass, TNFSeR_CTA200>("TNFSeR_CTA200"),
+    Fabrica<TNFSeRClass, TNFSeR_CTAConsult>("TNFSeR_CTAConsult"),
+    Fabrica<TNFSeRClass, TNFSeR_eGoverneISS>("TNFSeR_eGoverneISS"),
+    Fabrica<TNFSeRClass, TNFSeR_Equiplano>("TNFSeR_Equiplano"),
 };
 
 }  // namespace
