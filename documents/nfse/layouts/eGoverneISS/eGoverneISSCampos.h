@@ -11,7 +11,9 @@
 #include "documents/core/xml/DescricaoCampo.h"
 #include "documents/nfse/VozuNFSeXClass.h"
 #include "documents/nfse/VozuNFSeXConversao.h"
+#include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilBase.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfse::egoverneiss {
@@ -131,16 +133,31 @@ inline constexpr TDescricaoCampo<TEndereco> kEndereco[] = {
 
 // ---- reading an RPS ----
 
+// A decimal read as the text's number (the last "." or "," the
+// separator); a text that is no number reads as 0, as a missing one.
+inline double DecimalOuZero(const std::string& texto) {
+  try {
+    return vero::foundation::TextoParaFloatDef(texto, 0);
+  } catch (const vero::rtl::EConvertError&) {
+    return 0;
+  }
+}
+template <auto M>
+constexpr TMembroCampo<TValores> Decimal() {
+  return {nullptr, [](TValores& v, const TVariant& x) { v.*M = DecimalOuZero(x.AsString()); }};
+}
+
+// Taken as text and converted by DecimalOuZero.
 inline constexpr TDescricaoCampo<TValores> kValores[] = {
-    {"Aliquota", "", F::fcDecimal4, 0, 0, 0, {}, Membro<&TValores::Aliquota>()},
-    {"Valor", "", F::fcDecimal2, 0, 0, 0, {}, Membro<&TValores::ValorServicos>()},
-    {"ValorCSLL", "", F::fcDecimal2, 0, 0, 0, {}, Membro<&TValores::ValorCsll>()},
-    {"ValorCOFINS", "", F::fcDecimal2, 0, 0, 0, {}, Membro<&TValores::ValorCofins>()},
-    {"ValorDeducao", "", F::fcDecimal2, 0, 0, 0, {}, Membro<&TValores::ValorDeducoes>()},
-    {"ValorINSS", "", F::fcDecimal2, 0, 0, 0, {}, Membro<&TValores::ValorInss>()},
-    {"ValorIR", "", F::fcDecimal2, 0, 0, 0, {}, Membro<&TValores::ValorIr>()},
-    {"ValorOutrosImpostos", "", F::fcDecimal2, 0, 0, 0, {}, Membro<&TValores::OutrasRetencoes>()},
-    {"ValorPisPasep", "", F::fcDecimal2, 0, 0, 0, {}, Membro<&TValores::ValorPis>()},
+    {"Aliquota", "", F::fcTexto, 0, 0, 0, {}, Decimal<&TValores::Aliquota>()},
+    {"Valor", "", F::fcTexto, 0, 0, 0, {}, Decimal<&TValores::ValorServicos>()},
+    {"ValorCSLL", "", F::fcTexto, 0, 0, 0, {}, Decimal<&TValores::ValorCsll>()},
+    {"ValorCOFINS", "", F::fcTexto, 0, 0, 0, {}, Decimal<&TValores::ValorCofins>()},
+    {"ValorDeducao", "", F::fcTexto, 0, 0, 0, {}, Decimal<&TValores::ValorDeducoes>()},
+    {"ValorINSS", "", F::fcTexto, 0, 0, 0, {}, Decimal<&TValores::ValorInss>()},
+    {"ValorIR", "", F::fcTexto, 0, 0, 0, {}, Decimal<&TValores::ValorIr>()},
+    {"ValorOutrosImpostos", "", F::fcTexto, 0, 0, 0, {}, Decimal<&TValores::OutrasRetencoes>()},
+    {"ValorPisPasep", "", F::fcTexto, 0, 0, 0, {}, Decimal<&TValores::ValorPis>()},
 };
 
 // The provider's address comes from the service-place elements.
