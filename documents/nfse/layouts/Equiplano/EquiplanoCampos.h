@@ -30,7 +30,7 @@ constexpr TMembroCampo<descricao::GrupoDe<M>> Filtrado() {
 }
 inline std::string Digitos(const std::string& s) { return vero::foundation::OnlyNumber(s); }
 
-// The rates' sizes: the layout leaves them open; two decimals, up to 99.99.
+// The rates' sizes, which the layout leaves open: up to five digits.
 inline constexpr int16_t kMinTaxa = 1;
 inline constexpr int16_t kMaxTaxa = 5;
 
