@@ -340,6 +340,49 @@ TEST_F(CTA, CTAConsultTributacaoQuantidadeEQuebras) {
   EXPECT_EQ(Valor(xml, "descricaoServico"), "linha 1;linha 2|fim");
 }
 
+// Every field empty: each writer still makes its record, the required
+// fields as empty elements with their alerts (Equiplano, whose service code
+// must split, is in its own tests).
+TEST_F(CTA, NotaVaziaAindaEscreveORegistro) {
+  struct Caso {
+    const char* Classe;
+    const char* Raiz;
+    const char* Vazio;
+  } casos[] = {{"TNFSeW_CTA200", "<Rps>", "<CpfCnpj></CpfCnpj>"},
+               {"TNFSeW_CTAConsult", "<nfse>", "<razaoSocial></razaoSocial>"},
+               {"TNFSeW_eGoverneISS", "<eis:NotaFiscal>", "<eis1:IndOperacao></eis1:IndOperacao>"}};
+  for (const Caso& c : casos) {
+    TNFSe n;
+    auto w = Escritor(c.Classe, n);
+    const std::string xml = w->Document().SaveToXml();
+    EXPECT_EQ(xml.rfind(c.Raiz, 0), 0u) << c.Classe << " " << xml;
+    EXPECT_NE(xml.find(c.Vazio), std::string::npos) << c.Classe << " " << xml;
+    EXPECT_TRUE(TemAlerta(*w, "Nenhum valor informado")) << c.Classe;
+  }
+}
+
+// The providers' tables read back: a code several kinds share reads as the
+// last of them; a code of no kind as the first kind, not found.
+TEST_F(CTA, TabelasDosProvedoresLidasDeVolta) {
+  struct Caso {
+    std::string Codigo;
+    TTipoTributacaoRPS Tipo;
+    bool Ok;
+  } casos[] = {{"0", TTipoTributacaoRPS::ttTribnoMun, true},
+               {"2", TTipoTributacaoRPS::ttTribforaMunImune, true},
+               {"3", TTipoTributacaoRPS::ttTribforaMunSuspensa, true},
+               {"5", TTipoTributacaoRPS::ttRetidonoMun, true},
+               {"9", TTipoTributacaoRPS::ttTribnoMun, false}};
+  for (const Caso& c : casos) {
+    bool ok = !c.Ok;
+    EXPECT_EQ(prov.StrToTipoTributacaoRPS(ok, c.Codigo), c.Tipo) << c.Codigo;
+    EXPECT_EQ(ok, c.Ok) << c.Codigo;
+  }
+  bool ok = false;
+  EXPECT_EQ(prov.StrToTributacao(ok, "8"), TTributacao::ttNaoTributavel);
+  EXPECT_TRUE(ok);
+}
+
 // ======== the reader of both ========
 
 TEST_F(CTA, LeitorSoDizSeEhNotaOuRps) {
