@@ -40,6 +40,7 @@ constexpr TLeitorNFSe kLeitoresNFSe[] = {
     {2, "TNFSeR_EloTech203"},   {2, "TNFSeR_Giss204"},     {3, "TNFSeR_Centi202"},     {3, "TNFSeR_RLZ"},
     {3, "TNFSeR_Tinus203"},
     {3, "TNFSeR_Aspec"},        {3, "TNFSeR_Bauhaus"},     {3, "TNFSeR_eISS"},
+    {3, "TNFSeR_EL"},           {3, "TNFSeR_Infisc"},
     {3, "TNFSeR_CTA200"},       {3, "TNFSeR_CTAConsult"},  {3, "TNFSeR_eGoverneISS"},  {3, "TNFSeR_Equiplano"},
 };
 

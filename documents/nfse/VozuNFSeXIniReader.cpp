@@ -1,6 +1,7 @@
 #include "documents/nfse/VozuNFSeXIniReader.h"
 
 #include "documents/nfse/VozuNFSeXIniWriter.h"
+#include "foundation/runtime/StringList.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 
 namespace vero::documents::nfse {
@@ -12,6 +13,12 @@ TNFSeIniReader::TNFSeIniReader(TNFSe& nota, IVozuNFSeXProvider& provedor) : nota
 bool TNFSeIniReader::LerIni(std::string_view textoOuArquivo) {
   vero::rtl::TMemIniFile ini;
   vero::foundation::CarregarIniTextoOuArquivo(textoOuArquivo, ini);
+  if (SecaoDoLeiaute) {
+    vero::rtl::TStringList secoes;
+    ini.ReadSections(secoes);
+    for (int i = 0; i < secoes.Count(); ++i)
+      if (SecaoDoLeiaute(secoes[i])) ini.EraseSection(secoes[i]);
+  }
   ini_ = &ini;
   struct TSoltar {
     const vero::rtl::TMemIniFile*& p;
@@ -57,8 +64,10 @@ void TNFSeIniReader::LerRPS() {
   LerIBSCBS();
 }
 
-bool LerIniNFSe(std::string_view textoOuArquivo, TNFSe& nota, IVozuNFSeXProvider& provedor) {
+bool LerIniNFSe(std::string_view textoOuArquivo, TNFSe& nota, IVozuNFSeXProvider& provedor,
+                const std::function<bool(std::string_view)>& secaoDoLeiaute) {
   TNFSeIniReader leitor(nota, provedor);
+  leitor.SecaoDoLeiaute = secaoDoLeiaute;
   return leitor.LerIni(textoOuArquivo);
 }
 

@@ -4,6 +4,7 @@
 // numbered lists are read from 1 up to the first section that fails the
 // list's end test, and appended to the note's lists.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,10 @@ class TNFSeIniReader {
   // true whenever it returns. Raises the loader's, the converters' and the
   // number and State conversions' errors; the note keeps what was read.
   bool LerIni(std::string_view textoOuArquivo);
+
+  // Sections a layout reads by its own rules: the common reading leaves
+  // them out, so its own refusals do not stop the layout's.
+  std::function<bool(std::string_view secao)> SecaoDoLeiaute;
 
   // The IBS/CBS sections of the DPS side, then of its values.
   virtual void LerINIIBSCBS(const vero::rtl::TCustomIniFile& ini, TIBSCBSDPS& IBSCBS);
@@ -108,7 +113,8 @@ class TNFSeIniReader {
 };
 
 // The reader over a text and a note: what the reader base's LerIni calls.
-bool LerIniNFSe(std::string_view textoOuArquivo, TNFSe& nota, IVozuNFSeXProvider& provedor);
+bool LerIniNFSe(std::string_view textoOuArquivo, TNFSe& nota, IVozuNFSeXProvider& provedor,
+                const std::function<bool(std::string_view)>& secaoDoLeiaute = {});
 // The note's INI text: what the writer base's GerarIni calls.
 std::string GerarIniNFSe(const TNFSe& nota, IVozuNFSeXProvider& provedor, bool gerarTodasSecoes, bool documentar);
 

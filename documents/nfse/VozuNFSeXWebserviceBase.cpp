@@ -336,11 +336,14 @@ void TVozuNFSeXWebservice::EnviarDados(const std::string& SoapAction) {
     try {
       if (nfse.OnTransmit) {
         nfse.OnTransmit(EnvioWS, URL, SoapAction, MimeType, RetornoWS, httpCode, internalCode);
+        CodigoHTTP = httpCode;
         if (internalCode != 0) throw EVozuDFeException("Erro ao Transmitir");
       } else {
         Transmitir(httpCode, internalCode);
+        CodigoHTTP = httpCode;
       }
     } catch (const std::exception&) {
+      CodigoHTTP = httpCode;
       if (nfse.OnTransmitError)
         nfse.OnTransmitError(httpCode, internalCode, URL, EnvioWS, SoapAction, retentar, tratado);
       if (!retentar && !tratado) throw;
@@ -364,10 +367,13 @@ void TVozuNFSeXWebservice::Transmitir(int32_t& AHttpCode, int32_t& AInternalCode
     if (RetornoWS.empty()) throw EVozuDFeException("WebService retornou um XML vazio.");
     if (vero::foundation::TextoPareceXML(RetornoWS)) VerificarResultCode();
   } catch (const std::exception& E) {
+    // The transport's own failure is its last error already: said once.
+    const std::string causa = Http->ObterUltimoErro();
+    const std::string motivo = E.what();
     throw EVozuDFeException(CreateTexto,
                             vero::rtl::Format("Erro Interno: %d\r\nErro HTTP: %d\r\nURL: %s",
                                               {AInternalCode, AHttpCode, Http->URL}) +
-                                "\r\n" + Http->ObterUltimoErro() + "\r\n" + E.what());
+                                "\r\n" + causa + (motivo == causa ? std::string() : "\r\n" + motivo));
   }
 }
 

@@ -46,6 +46,9 @@ class TVozuNFSeXWebservice {
 
   std::string PrefixoArquivo;
   std::string PastaArquivos;
+  // The HTTP status of the last answer (0 when none came or the
+  // application's transmission event gave none).
+  int32_t CodigoHTTP = 0;
   std::string CodigoHtml;
   // The component's back-end, set and cleared by DefinirEnvelopeSoap.
   TDFeSSLHttpClass* Http = nullptr;

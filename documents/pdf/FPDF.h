@@ -122,8 +122,9 @@ struct TFPDFLink {
 using TFPDFPageInfo = std::map<std::string, std::string>;
 
 // zlib streams with their header and Adler-32 check; compression at level 9.
+// Unpacking stops past ALimite bytes (foundation::ELimiteDescompactacao).
 std::string GzCompress(const std::string& s);
-std::string GzDecompress(const std::string& s);
+std::string GzDecompress(const std::string& s, std::size_t ALimite = SIZE_MAX);
 
 // A BMP image (1, 4, 8, 24 or 32 bits, uncompressed) as PNG bytes (RGB, 8
 // bits a channel).

@@ -206,11 +206,15 @@ void TFPDF::_parsepng(TFPDFImageInfo& AInfo, const std::string& AStream) {
   if (ct >= 4) {
     // Split colour and alpha row by row; every PNG filter works on bytes of
     // the same channel, so each part keeps its row's filter byte.
-    const std::string raw = GzDecompress(idat);
+    // An image file's pixels keep to the file bound: a small IDAT may
+    // stand for gigabytes.
+    const std::string raw = GzDecompress(idat, rtl::LimiteArquivoComum());
     const std::size_t c = ct == 4 ? 1 : 3;
     const auto w = static_cast<std::size_t>(AInfo.w);
     const std::size_t rowLen = 1 + w * (c + 1);
-    if (raw.size() < rowLen * static_cast<std::size_t>(AInfo.h)) throw rtl::EReadError("Stream read error");
+    // Sizes the header claims, checked without a product that could wrap.
+    if (AInfo.w <= 0 || AInfo.h <= 0 || raw.size() / static_cast<std::size_t>(AInfo.h) < rowLen)
+      throw rtl::EReadError("Stream read error");
     std::string color, alpha;
     color.reserve(static_cast<std::size_t>(AInfo.h) * (1 + w * c));
     alpha.reserve(static_cast<std::size_t>(AInfo.h) * (1 + w));

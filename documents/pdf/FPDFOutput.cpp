@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "documents/pdf/FPDF.h"
+#include "foundation/compress/ZStream.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::documents::pdf {
@@ -37,31 +38,7 @@ std::string GzCompress(const std::string& s) {
   return out;
 }
 
-std::string GzDecompress(const std::string& s) {
-  z_stream zs{};
-  if (inflateInit(&zs) != Z_OK) throw rtl::Exception("zlib: inflateInit failed");
-  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(s.data()));
-  zs.avail_in = static_cast<uInt>(s.size());
-  std::string out;
-  constexpr std::size_t kBlock = 65536;
-  int rc = Z_OK;
-  do {
-    const std::size_t old = out.size();
-    out.resize(old + kBlock);
-    zs.next_out = reinterpret_cast<Bytef*>(out.data() + old);
-    zs.avail_out = kBlock;
-    rc = inflate(&zs, Z_NO_FLUSH);
-    out.resize(old + (kBlock - zs.avail_out));
-    if (rc != Z_OK && rc != Z_STREAM_END) {
-      const std::string msg = zs.msg != nullptr ? zs.msg : zError(rc);
-      inflateEnd(&zs);
-      throw rtl::Exception("zlib: " + msg);
-    }
-  } while (rc != Z_STREAM_END && (zs.avail_in > 0 || zs.avail_out == 0));
-  inflateEnd(&zs);
-  if (rc != Z_STREAM_END) throw rtl::Exception("zlib: truncated data");
-  return out;
-}
+std::string GzDecompress(const std::string& s, std::size_t ALimite) { return vero::foundation::Inflar(s, false, ALimite); }
 
 void TFPDF::_put(const std::string& s) { FBuffer.append(s).push_back('\n'); }
 

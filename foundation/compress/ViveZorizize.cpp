@@ -212,13 +212,10 @@ std::string DeCompressLimitado(const std::string& ABinaryString, std::size_t ALi
   std::istringstream stream(ABinaryString);
   std::stringstream result;
   if (DetectarTipoCompressao(stream) == TipoCompressaoZip)
-    DescompactarZip(stream, result);
+    DescompactarZip(stream, result, ALimite);
   else
     DescompactarStreamFormato(stream, result, ALimite);
-  std::string texto = result.str();
-  if (texto.size() > ALimite)
-    throw ELimiteDescompactacao("Dados descompactados excedem " + std::to_string(ALimite) + " bytes");
-  return texto;
+  return result.str();
 }
 
 std::string GZipCompress(const std::string& ABinaryString) {
@@ -250,7 +247,7 @@ std::string ZipFileCompress(std::istream& AStream, const std::string& AFileName)
   return result.str();
 }
 
-bool DescompactarZip(std::istream& AInput, std::ostream& AOutput) {
+bool DescompactarZip(std::istream& AInput, std::ostream& AOutput, std::size_t ALimite) {
   SeekStart(AInput);
   std::stringstream memory;
   if (AInput.peek() != std::char_traits<char>::eof()) memory << AInput.rdbuf();
@@ -259,6 +256,7 @@ bool DescompactarZip(std::istream& AInput, std::ostream& AOutput) {
   TVozuUnZipper unzipper;
   unzipper.SetInputStream(&memory);
   unzipper.SetOutputStream(&AOutput);
+  unzipper.Limite = ALimite;
   unzipper.UnZipAllFiles();
   return true;
 }
@@ -353,8 +351,7 @@ bool DescompactarStreamFormato(std::istream& ASource, std::iostream& ATarget, st
     for (;;) {
       std::size_t got = decompressor.Read(block.data(), block.size());
       total += got;
-      if (total > ALimite)
-        throw ELimiteDescompactacao("Dados descompactados excedem " + std::to_string(ALimite) + " bytes");
+      VerificarLimiteDescompactado(total, ALimite);
       WriteBuffer(ATarget, block.data(), got);
       if (got < kBlockSize) break;
     }

@@ -53,7 +53,8 @@ std::string GZipCompress(std::istream& AStream);
 std::string ZipFileCompress(const std::string& ABinaryString, const std::string& AFileName = "filename");
 std::string ZipFileCompress(std::istream& AStream, const std::string& AFileName = "filename");
 
-bool DescompactarZip(std::istream& AInput, std::ostream& AOutput);
+// Past ALimite bytes written, ELimiteDescompactacao.
+bool DescompactarZip(std::istream& AInput, std::ostream& AOutput, std::size_t ALimite = SIZE_MAX);
 
 // Leaves the target positioned at its start.
 void CompactarStreamFormato(std::istream& ASource, std::iostream& ATarget, TCompressionLevel ALevel, int AFormat);
@@ -61,15 +62,9 @@ void CompactarStreamFormato(std::istream& ASource, std::iostream& ATarget, TComp
 // A result growing past ALimite bytes stops with ELimiteDescompactacao.
 bool DescompactarStreamFormato(std::istream& ASource, std::iostream& ATarget, std::size_t ALimite = SIZE_MAX);
 
-// Packed data that unpack to more than the bound given.
-class ELimiteDescompactacao : public EDecompressionError {
- public:
-  using EDecompressionError::EDecompressionError;
-};
-
 // DeCompress with a bound on the result: a small packed answer may stand
-// for gigabytes. Past ALimite bytes, ELimiteDescompactacao (zlib and gzip
-// stop there; a zip archive is measured once unpacked).
+// for gigabytes. Unpacking stops past ALimite bytes (a zip archive's
+// entries counted together) with ELimiteDescompactacao (ZStream.h).
 std::string DeCompressLimitado(const std::string& ABinaryString, std::size_t ALimite);
 
 }  // namespace vero::foundation

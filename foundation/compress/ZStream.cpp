@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ std::string ZLibMessage(const z_stream& zs, int code) {
 }
 
 }  // namespace
+
+void VerificarLimiteDescompactado(std::size_t ATotal, std::size_t ALimite) {
+  if (ATotal > ALimite)
+    throw ELimiteDescompactacao("Dados descompactados excedem " + std::to_string(ALimite) + " bytes");
+}
 
 struct TCompressionStream::Impl {
   z_stream zs{};
@@ -137,6 +143,20 @@ std::size_t TDecompressionStream::Read(void* buffer, std::size_t count) {
     if (rc != Z_OK) throw EDecompressionError(ZLibMessage(d.zs, rc));
   }
   return count - d.zs.avail_out;
+}
+
+std::string Inflar(std::string_view ADados, bool ACru, std::size_t ALimite) {
+  std::istringstream origem{std::string(ADados)};
+  TDecompressionStream descompactador(origem, ACru);
+  std::string resultado;
+  std::vector<char> bloco(kBufferSize);
+  for (;;) {
+    const std::size_t lido = descompactador.Read(bloco.data(), bloco.size());
+    VerificarLimiteDescompactado(resultado.size() + lido, ALimite);
+    resultado.append(bloco.data(), lido);
+    if (lido < bloco.size()) break;
+  }
+  return resultado;
 }
 
 }  // namespace vero::foundation

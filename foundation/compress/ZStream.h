@@ -3,9 +3,12 @@
 // source stream. Raw deflate data or zlib-wrapped data, as the caller asks.
 
 #include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <string>
+#include <string_view>
 
 #include "foundation/runtime/Exceptions.h"
 
@@ -17,6 +20,17 @@ enum class TCompressionLevel : int { clNone = 0, clFastest = 1, clDefault = 2, c
 class EZLibError : public rtl::Exception { using Exception::Exception; };
 class ECompressionError : public EZLibError { using EZLibError::EZLibError; };
 class EDecompressionError : public EZLibError { using EZLibError::EZLibError; };
+
+// Packed data that unpack to more than the bound given.
+class ELimiteDescompactacao : public EDecompressionError {
+ public:
+  using EDecompressionError::EDecompressionError;
+};
+
+// Every unpacker counts what it has produced and calls this before it keeps
+// more: a few packed kilobytes may stand for gigabytes, so the bound is
+// checked while unpacking, never on the result.
+void VerificarLimiteDescompactado(std::size_t ATotal, std::size_t ALimite);
 
 // Deflates everything written to it into Dest, from Dest's current put
 // position. Finish() writes the end of the data; without it the output is cut.
@@ -52,5 +66,10 @@ class TDecompressionStream {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// The whole of one zlib stream (raw deflate data when ACru); past ALimite
+// bytes of result, ELimiteDescompactacao. Data cut before their end raise
+// EDecompressionError.
+std::string Inflar(std::string_view ADados, bool ACru, std::size_t ALimite = SIZE_MAX);
 
 }  // namespace vero::foundation

@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include "foundation/compress/ZStream.h"
+
 #include <iterator>
 #include <memory>
 
@@ -101,6 +103,7 @@ void TUnZipper::UnZipAllFiles() {
 
   zip_int64_t count = zip_get_num_entries(archive.get(), 0);
   std::string chunk(64 * 1024, '\0');
+  std::size_t total = 0;
   for (zip_int64_t i = 0; i < count; ++i) {
     auto index = static_cast<zip_uint64_t>(i);
     const char* rawName = zip_get_name(archive.get(), index, 0);
@@ -116,6 +119,8 @@ void TUnZipper::UnZipAllFiles() {
       zip_int64_t got = zip_fread(file.get(), chunk.data(), chunk.size());
       if (got < 0) throw EZipError(zip_file_strerror(file.get()));
       if (got == 0) break;
+      total += static_cast<std::size_t>(got);
+      VerificarLimiteDescompactado(total, Limite);
       out->write(chunk.data(), static_cast<std::streamsize>(got));
       if (!*out) throw rtl::EWriteError("Stream write error");
     }

@@ -2,6 +2,8 @@
 // The platform's zip classes: a zipper that writes an archive of in-memory
 // entries and an unzipper that hands every entry to stream events.
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <ostream>
@@ -38,6 +40,10 @@ class TUnZipper {
   std::function<std::ostream*(const std::string& AEntryName)> OnCreateStream;
   // The entry has been written to the stream OnCreateStream gave.
   std::function<void(std::ostream* AStream, const std::string& AEntryName)> OnDoneStream;
+
+  // Bytes all the entries together unpack to at most: past it,
+  // ELimiteDescompactacao, with what was written so far left in the streams.
+  std::size_t Limite = SIZE_MAX;
 
   // Every file entry in archive order (folder entries hold no data).
   void UnZipAllFiles();

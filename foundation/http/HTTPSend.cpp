@@ -19,7 +19,9 @@
 #include <exception>
 #include <mutex>
 
+#include "foundation/compress/ViveZorizize.h"
 #include "foundation/crypto/VozuOpenSSLUtils.h"
+#include "foundation/http/VozuHTTPURL.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -233,6 +235,17 @@ void DefinirLimiteResposta(size_t ALimite) {
   gLimiteResposta.store(ALimite > 0 ? ALimite : kLimiteRespostaPadrao, std::memory_order_relaxed);
 }
 
+std::string DescompactarResposta(const std::string& ACorpo, size_t ALimite) {
+  const size_t limite = ALimite > 0 ? ALimite : LimiteResposta();
+  std::istringstream corpo(ACorpo);
+  try {
+    return DecompressStream(corpo, limite);
+  } catch (const ELimiteDescompactacao&) {
+    throw ERespostaGrandeDemais("Resposta do servidor excede o tamanho máximo de " + std::to_string(limite) +
+                                " bytes (TamanhoMaximoResposta) ao ser descompactada");
+  }
+}
+
 std::string_view HookSocketReasonName(THookSocketReason AReason) {
   for (const auto& info : kHookSocketReasons)
     if (info.reason == AReason) return info.name;
@@ -405,8 +418,10 @@ struct THTTPSend::Impl {
     return self->pending ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
   }
 
+  // Also called about once a second while nothing arrives.
   static int OnProgress(void* AUser, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<Impl*>(AUser)->pending ? 1 : 0;
+    auto* self = static_cast<Impl*>(AUser);
+    return self->pending || self->owner.Interrompido() ? 1 : 0;
   }
 
   void SetSocketError(CURLcode ACode) {

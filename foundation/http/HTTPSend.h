@@ -7,6 +7,7 @@
 //
 // libcurl and OpenSSL stay in the .cpp.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -55,6 +56,11 @@ class ERespostaGrandeDemais : public vero::rtl::Exception {
  public:
   using vero::rtl::Exception::Exception;
 };
+
+// An answer's body unpacked when it starts with a gzip, zlib or zip
+// signature, else as it is; unpacking stops past ALimite bytes (0: the
+// process-wide bound) with ERespostaGrandeDemais.
+std::string DescompactarResposta(const std::string& ACorpo, size_t ALimite = 0);
 
 // A TLS version bound of the socket; Default leaves that bound to the TLS
 // library.
@@ -208,6 +214,13 @@ class THTTPSend {
   // exchange is stopped.
   bool HTTPMethod(const std::string& AMethod, const std::string& AURL);
 
+  // Safe from another thread while HTTPMethod runs: the exchange stops
+  // within about a second (HTTPMethod answers false), and every later one
+  // at once, until it is cleared. A program ending does not wait for a
+  // server that never answers.
+  void Interromper(bool AValue = true) { fInterromper.store(AValue, std::memory_order_relaxed); }
+  bool Interrompido() const { return fInterromper.load(std::memory_order_relaxed); }
+
  private:
   struct Impl;
 
@@ -225,6 +238,7 @@ class THTTPSend {
   std::stringstream fOwnStream;
   THTTPSocket fSock;
   std::unique_ptr<Impl> fImpl;
+  std::atomic<bool> fInterromper{false};
 };
 
 }  // namespace vero::foundation

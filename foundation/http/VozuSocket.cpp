@@ -157,7 +157,7 @@ void TVozuHTTP::HTTPPost(const std::string& AURL) { HTTPMethod("POST", AURL); }
 void TVozuHTTP::HTTPPost(const std::string& AURL, const std::string& ABody) {
   fHTTPSend->Clear();
   fHTTPSend->SetDocument(ABody);
-  RegistrarLog("Req.Body: " + ABody, 0);
+  RegistrarLogCorpo("Req.Body: ", ABody, 0);
   HTTPPost(AURL);
 }
 
@@ -192,7 +192,7 @@ void TVozuHTTP::HTTPMethod(const std::string& AMethod, const std::string& AURL) 
 
   RegistrarLog("HTTPMethod( " + AMethod + ", URL: " + fURL + " )", 0);
   RegistrarLog(" - Req.Headers: " + headers.Text(), 3);
-  if (!http.Document().empty()) RegistrarLog(" - Req.Body: \r\n" + http.Document(), 0);
+  if (!http.Document().empty()) RegistrarLogCorpo(" - Req.Body: \r\n", http.Document(), 0);
 
   if (fTimeOut > 0) http.SetTimeout(fTimeOut);
 
@@ -267,18 +267,16 @@ void TVozuHTTP::HTTPMethod(const std::string& AMethod, const std::string& AURL) 
   if (IsContentCompressed(http.ResponseHeaders())) {
     RegistrarLog("    Decompress Content", 3);
     // The bound holds for what the answer unpacks to as well.
-    const size_t limite = http.LimiteResposta() > 0 ? http.LimiteResposta() : LimiteResposta();
     try {
-      fRespHTTP = DecompressStream(http.OutputStream(), limite);
-    } catch (const ELimiteDescompactacao&) {
+      fRespHTTP = DescompactarResposta(StreamToAnsiString(http.OutputStream()), http.LimiteResposta());
+    } catch (const ERespostaGrandeDemais&) {
       http.OutputStream().str(std::string());
-      throw ERespostaGrandeDemais("Resposta do servidor excede o tamanho máximo de " + std::to_string(limite) +
-                                  " bytes (TamanhoMaximoResposta) ao ser descompactada");
+      throw;
     }
   } else {
     fRespHTTP = StreamToAnsiString(http.OutputStream());
   }
-  RegistrarLog("  Resp.Body: \r\n" + fRespHTTP, 3);
+  RegistrarLogCorpo("  Resp.Body: \r\n", fRespHTTP, 3);
 
   if (fHTTPResultCode < 200 || fHTTPResultCode > 299) {
     // The failure as the transport of this system tells it, not a number of
@@ -342,6 +340,11 @@ std::string TVozuHTTP::GetHeaderValue(const std::string& aHeader) const {
 std::string TVozuHTTP::AjustaParam(const std::string& AParam) const {
   if (AParam.empty()) return {};
   return EncodeURLElement(VozuStrToAnsi(AParam));
+}
+
+void TVozuHTTP::RegistrarLogCorpo(const std::string& ATitulo, const std::string& ACorpo, uint8_t ALevel) {
+  if (fNivelLog < ALevel) return;
+  RegistrarLog(ATitulo + TrechoResposta(MascararCorpoLog(ACorpo), kTamanhoTrechoLog), ALevel);
 }
 
 void TVozuHTTP::RegistrarLog(const std::string& AMessage, uint8_t ALevel) {

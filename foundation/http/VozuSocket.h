@@ -26,6 +26,10 @@ class EVozuHTTPError : public vero::rtl::Exception {
   using vero::rtl::Exception::Exception;
 };
 
+// Bytes of a request or answer body a trace line quotes at most: a trace
+// is read by a person, and an answer may be as large as the answers' bound.
+inline constexpr size_t kTamanhoTrechoLog = 4096;
+
 class TVozuHTTP : public TVozuComponent {
  public:
   explicit TVozuHTTP(vero::rtl::TComponent* AOwner = nullptr);
@@ -98,6 +102,11 @@ class TVozuHTTP : public TVozuComponent {
  protected:
   void ConfigurarCertificados(const std::string& AMethod, const std::string& AURL);
   void RegistrarLog(const std::string& AMessage, uint8_t ALevel);
+  // A body's trace line: ATitulo and at most kTamanhoTrechoLog bytes of the
+  // body, masked before it is cut so that no secret is cut in two.
+  void RegistrarLogCorpo(const std::string& ATitulo, const std::string& ACorpo, uint8_t ALevel);
+  // The secrets of a body hidden; a client with secrets of its own hides them.
+  virtual std::string MascararCorpoLog(const std::string& ACorpo) const { return ACorpo; }
 
   std::string fRespHTTP;
   int32_t fHTTPResultCode = 0;

@@ -21,9 +21,11 @@
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/app/GravarConfiguracao.h"
 #include "monitor/app/Guardado.h"
+#include "monitor/app/TabelaIBGEMonitor.h"
 #include "monitor/app/MapaChaves.h"
 #include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/config/VeroRevaruzConfig.h"
+#include "services/ibge/VozuIBGE.h"
 
 namespace vero::monitor {
 
@@ -168,6 +170,21 @@ void TFrmVeroRevaruz::CarregarPaginas(bool ConfigurarCanais) {
   cbxTCModeloChange();
   CarregarSecaoComModelo("CEP", "WebService", "cbCEPWebService");
   CarregarSecaoComModelo("ConsultaCNPJ", "Provedor", "cbxConsCNPJProvedor");
+  // The city table takes the page's proxy now: the city list asked for
+  // below goes through it already at the first load.
+  if (auto* ibge = Componente<vero::services::TVozuIBGE>("IBGE")) {
+    auto texto = [this](std::string_view nome) {
+      auto* e = dynamic_cast<TEdit*>(fControles.Encontrar(nome));
+      return e ? e->Text() : std::string();
+    };
+    ibge->SetProxyHost(texto("edCONProxyHost"));
+    ibge->SetProxyPort(texto("edCONProxyPort"));
+    ibge->SetProxyUser(texto("edCONProxyUser"));
+    ibge->SetProxyPass(texto("edCONProxyPass"));
+    if (auto* acentos = dynamic_cast<TCheckBox*>(fControles.Encontrar("ckIBGEAcentos")))
+      ibge->SetIgnorarCaixaEAcentos(acentos->Checked());
+    RegistrarTabelaIBGE(AjustesTabelaIBGE(*ibge));
+  }
 
   // 8. Boleto issuer and account: the state's city list first (only with
   // the boleto page there to show it).

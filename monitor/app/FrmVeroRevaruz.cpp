@@ -176,7 +176,7 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
 TFrmVeroRevaruz::~TFrmVeroRevaruz() {
   // A city fetch still running hands nothing back to a window gone.
   *fViva = false;
-  if (fBuscaCidades.joinable()) fBuscaCidades.join();
+  InterromperBuscaCidades();
   // The components first, so that no event reaches a half-freed window.
   fTimer1.reset();
   // Every connection thread ended before a handler changes: they read the

@@ -52,6 +52,7 @@ namespace vero::documents {
 class TConfiguracoes;
 }
 namespace vero::services {
+class TVozuIBGE;
 class TVozuMail;
 enum class TMailStatus : uint8_t;
 }
@@ -817,6 +818,10 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // The load's city fetch (CarregarCidadesUFAoFundo); what it hands back
   // finds the window only while fViva holds true.
   std::thread fBuscaCidades;
+  // Its component, shared with the thread: told to stop, it lets the fetch
+  // end soon when nobody waits for the answer any longer.
+  std::shared_ptr<vero::services::TVozuIBGE> fIBGEBusca;
+  void InterromperBuscaCidades();
   std::shared_ptr<bool> fViva = std::make_shared<bool>(true);
   void CidadesRecebidas(int codigoUF, const std::vector<std::pair<std::string, int>>& cidades,
                         const std::string& erro);

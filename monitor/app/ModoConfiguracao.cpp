@@ -198,8 +198,9 @@ void TFrmVeroRevaruz::CarregarCidadesUF(int codigoUF) {
 void TFrmVeroRevaruz::CarregarCidadesUFAoFundo(int codigoUF) {
   if (codigoUF <= 0 || codigoUF == FUltimaUF) return;
   FUltimaUF = codigoUF;
-  // One fetch at a time; an earlier one (another state) ends first.
-  if (fBuscaCidades.joinable()) fBuscaCidades.join();
+  // One fetch at a time; an earlier one (another state, whose list is no
+  // longer wanted) ends first.
+  InterromperBuscaCidades();
   auto* principal = Componente<vero::services::TVozuIBGE>("IBGE");
   // The thread works on a component of its own, with the page's proxy and
   // time-out and the same cache file, which only the page's component writes.
@@ -213,6 +214,7 @@ void TFrmVeroRevaruz::CarregarCidadesUFAoFundo(int codigoUF) {
   ibge->CacheDiasValidade = principal->CacheDiasValidade;
   ibge->OnGravarCache = [](vero::rtl::TStringList&, bool& tratado) { tratado = true; };
   std::shared_ptr<bool> viva = fViva;
+  fIBGEBusca = ibge;
   fBuscaCidades = std::thread([this, ibge, viva, codigoUF] {
     std::vector<std::pair<std::string, int>> cidades;
     std::string erro;
@@ -230,6 +232,14 @@ void TFrmVeroRevaruz::CarregarCidadesUFAoFundo(int codigoUF) {
       if (*viva) CidadesRecebidas(codigoUF, cidades, erro);
     });
   });
+}
+
+void TFrmVeroRevaruz::InterromperBuscaCidades() {
+  // A server that takes the request and never answers would hold the
+  // caller for the whole time-out.
+  if (fIBGEBusca) fIBGEBusca->HTTPSend().Interromper();
+  if (fBuscaCidades.joinable()) fBuscaCidades.join();
+  fIBGEBusca.reset();
 }
 
 void TFrmVeroRevaruz::CidadesRecebidas(int codigoUF, const std::vector<std::pair<std::string, int>>& cidades,

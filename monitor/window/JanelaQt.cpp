@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QSignalBlocker>
-#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -29,6 +28,14 @@ namespace {
 
 constexpr const char* kPaginaJanela = "Janela";
 constexpr const char* kMenu = "TreeViewMenu";
+// The start panel's links, shown outside the configuration.
+// Each with the companion shown beside it while the mouse is on it.
+constexpr std::pair<const char*, const char*> kPainelInicio[] = {
+    {"ImgCanal", "imgNetCanal"}, {"ImgChat", "imgNetChat"}, {"ImgDocumentacao", "imgNetDoc"},
+    {"Image7", "imgExp"},        {"VozuGIF1", nullptr}};
+// The second way into the configuration says what the first one does.
+constexpr const char* kRepetidas[] = {"Image2"};
+constexpr int kLarguraMenu = 230;
 // A page table that named a page control inside itself must not draw for ever.
 constexpr int kProfundidadeMaxima = 8;
 
@@ -76,15 +83,15 @@ TJanelaQt::TJanelaQt(TFrmVeroRevaruz& janela)
   resize(1024, 680);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 0);
-  auto* divisor = new QSplitter(Qt::Horizontal);
-  layout->addWidget(divisor, 1);
+  auto* corpo = new QHBoxLayout;
+  layout->addLayout(corpo, 1);
   QWidget* status = fVista->Pagina(kPaginaJanela);
 
-  // The status view: the command queue, the answers under their heading,
-  // the buttons; the status bar runs along the bottom of the window.
+  // The status view: the command queue and the answers under their heading.
   auto* vista = new QWidget;
   vista->setObjectName("vistaStatus");
   auto* colunaStatus = new QVBoxLayout(vista);
+  colunaStatus->setContentsMargins(0, 0, 0, 0);
   auto titulo = [](const char* texto) {
     auto* l = new QLabel(QString::fromUtf8(texto));
     QFont f = l->font();
@@ -109,12 +116,12 @@ TJanelaQt::TJanelaQt(TFrmVeroRevaruz& janela)
     if (auto* memo = qobject_cast<QPlainTextEdit*>(respostas)) memo->setReadOnly(true);
     colunaStatus->addWidget(respostas, 1);
   }
+  // The buttons under either view; the status bar along the bottom.
   auto* botoes = new QHBoxLayout;
   for (const char* b : {"bConfig", "bCancelar", "btMinimizar"}) {
     if (QWidget* w = Retirar(status, fVista->Widget(b))) botoes->addWidget(w);
   }
   botoes->addStretch(1);
-  colunaStatus->addLayout(botoes);
   QWidget* barra = Retirar(status, fVista->Widget("StatusBar1"));
 
   // Panels that only group controls on the other platform are no part of
@@ -128,23 +135,73 @@ TJanelaQt::TJanelaQt(TFrmVeroRevaruz& janela)
     if (QWidget* w = Retirar(status, fVista->Widget(def.Nome))) guarda->addWidget(w);
   }
 
-  // The side menu: the page search, the tree and the menu's entries.
+  // The side menu: the title, then the start panel's links outside the
+  // configuration, and the page search and tree in it.
   auto* menuLateral = new QWidget;
   menuLateral->setObjectName("menuLateral");
   auto* colunaMenu = new QVBoxLayout(menuLateral);
   colunaMenu->setContentsMargins(0, 0, 0, 0);
+  if (auto* nome = qobject_cast<QLabel*>(Retirar(status, fVista->Widget("LCaption")))) {
+    QFont f = nome->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.4);
+    nome->setFont(f);
+    colunaMenu->addWidget(nome);
+  }
+  auto* inicio = new QWidget;
+  inicio->setObjectName("painelInicio");
+  auto* colunaInicio = new QVBoxLayout(inicio);
+  colunaInicio->setContentsMargins(0, 0, 0, 0);
+  for (const auto& [nome, companheira] : kPainelInicio) {
+    auto* linha = new QHBoxLayout;
+    if (auto* l = qobject_cast<QLabel*>(Retirar(status, fVista->Widget(nome)))) {
+      l->setWordWrap(true);
+      linha->addWidget(l, 1);
+    }
+    if (auto* c = companheira ? qobject_cast<QLabel*>(Retirar(status, fVista->Widget(companheira))) : nullptr) {
+      c->setText(QStringLiteral("\u25C2"));
+      linha->addWidget(c);
+    }
+    colunaInicio->addLayout(linha);
+  }
+  for (const char* nome : kRepetidas) {
+    if (QWidget* w = Retirar(status, fVista->Widget(nome))) guarda->addWidget(w);
+  }
+  colunaInicio->addStretch(1);
+  colunaMenu->addWidget(inicio, 1);
+  Seguir(inicio, "PanelStart");
+
+  auto* pesquisa = new QWidget;
+  pesquisa->setObjectName("painelPesquisa");
+  auto* linhaPesquisa = new QHBoxLayout(pesquisa);
+  linhaPesquisa->setContentsMargins(0, 0, 0, 0);
   if (QWidget* busca = Retirar(status, fVista->Widget("edtPesquisa"))) {
     if (auto* e = qobject_cast<QLineEdit*>(busca)) e->setPlaceholderText(QStringLiteral("Pesquisar página"));
-    colunaMenu->addWidget(busca);
+    linhaPesquisa->addWidget(busca, 1);
   }
+  for (const char* b : {"spbExpand", "spbCollapse", "sbSobre"}) {
+    if (QWidget* w = Retirar(status, fVista->Widget(b))) {
+      w->setMaximumWidth(28);
+      linhaPesquisa->addWidget(w);
+    }
+  }
+  colunaMenu->addWidget(pesquisa);
+  Seguir(pesquisa, "pnlPesquisa");
   if (QWidget* menu = Retirar(status, fVista->Widget(kMenu))) colunaMenu->addWidget(menu, 1);
+  // What stays of the status page (the entries of the other platform's
+  // scrolled menu) shows only while its panel does.
   if (status) {
     auto* resto = Rolagem(status);
     resto->setObjectName("entradasMenu");
     colunaMenu->addWidget(resto, 1);
+    Seguir(resto, "PanelScroll");
   }
-  divisor->addWidget(vista);
-  divisor->addWidget(menuLateral);
+  menuLateral->setFixedWidth(kLarguraMenu);
+  corpo->addWidget(menuLateral);
+
+  auto* principal = new QVBoxLayout;
+  corpo->addLayout(principal, 1);
+  principal->addWidget(vista, 1);
 
   // A control page stands on the page-table row its name finds.
   for (const std::string& p : fVista->Paginas()) {
@@ -188,12 +245,21 @@ TJanelaQt::TJanelaQt(TFrmVeroRevaruz& janela)
   rolagemPaginas->setObjectName("rolagemPaginas");
   rolagemPaginas->setWidgetResizable(true);
   rolagemPaginas->setWidget(area);
-  divisor->addWidget(rolagemPaginas);
-  divisor->setStretchFactor(0, 1);
-  divisor->setStretchFactor(1, 1);
-  divisor->setStretchFactor(2, 3);
-  divisor->setSizes({230, 240, 554});
+  principal->addWidget(rolagemPaginas, 1);
+  // Either view: the pages while configuring (their panel shown), the
+  // status view otherwise.
+  Seguir(rolagemPaginas, "pConfig");
+  Seguir(vista, "pConfig", true);
+  principal->addLayout(botoes);
   if (barra) layout->addWidget(barra);
+}
+
+void TJanelaQt::Seguir(QWidget* widget, std::string_view painel, bool inverso) {
+  TControle* controle = fJanela.Controles().Encontrar(painel);
+  if (controle == nullptr) return;
+  auto aplicar = [widget, controle, inverso] { widget->setVisible(controle->Visible() != inverso); };
+  aplicar();
+  fSeguidos.emplace_back(controle, controle->Observar([aplicar](TControle&) { aplicar(); }));
 }
 
 QWidget* TJanelaQt::MontarPageControl(const std::string& nome, int profundidade) {
@@ -257,6 +323,7 @@ QWidget* TJanelaQt::MontarPageControl(const std::string& nome, int profundidade)
 }
 
 TJanelaQt::~TJanelaQt() {
+  for (auto& [controle, observador] : fSeguidos) controle->DeixarDeObservar(observador);
   // The view lets go of the controls before the widgets go.
   fVista.reset();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The main window on a desktop: the status view ("Janela") beside the
-// settings menu and the configuration pages. The pages stand as the page
+// The main window on a desktop: the side menu beside either the status
+// view (the command queue and the answers) or, while configuring, the
+// configuration pages, as the window's panels say. The pages stand as the page
 // table sets them: each page control a stack of its pages in table order,
 // under a tab bar bound to the control (the tabs show when the control
 // shows them), and a page's inner page controls below its own rows. Pages
@@ -13,9 +14,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vero::monitor {
+class TControle;
 class TFrmVeroRevaruz;
 }
 
@@ -45,6 +49,9 @@ class TJanelaQt : public QWidget {
 
  private:
   QWidget* MontarPageControl(const std::string& nome, int profundidade);
+  // The widget shown while the panel of that name is (hidden, with
+  // inverso), from now on.
+  void Seguir(QWidget* widget, std::string_view painel, bool inverso = false);
 
   TFrmVeroRevaruz& fJanela;
   std::unique_ptr<TVistaControles> fVista;
@@ -52,6 +59,7 @@ class TJanelaQt : public QWidget {
   // The control pages of each page-table row, and those placed.
   std::map<std::string, std::vector<std::string>, std::less<>> fLinhas;
   std::set<std::string, std::less<>> fColocadas;
+  std::vector<std::pair<TControle*, int>> fSeguidos;
 };
 
 }  // namespace vero::monitor::janela

@@ -414,7 +414,15 @@ void CriarMemo(TVinculo& v) {
 
 void CriarImagem(TVinculo& v) {
   auto* w = new QLabel;
-  w->setPixmap(Marca());
+  if (!v.def->Junto.empty()) {
+    w->setPixmap(Marca());
+  } else {
+    // The other pictures are links and shortcuts: their caption, as a link
+    // reads.
+    w->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(Titulo(*v.def).toHtmlEscaped()));
+    w->setTextInteractionFlags(Qt::NoTextInteraction);
+    w->setCursor(Qt::PointingHandCursor);
+  }
   // Shown and hidden as the mouse passes over its neighbour: the others
   // must not move under the mouse.
   QSizePolicy politica = w->sizePolicy();

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "foundation/compress/ViveZorizize.h"
+#include "foundation/http/HTTPSend.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
@@ -237,12 +237,9 @@ std::string TVozuIBGE::Chave(const std::string& nome) const {
 }
 
 std::string TVozuIBGE::UnZipHttpDoc() {
-  std::string corpo = RespHTTP();
-  if (corpo.size() >= 4) {
-    std::istringstream in(corpo);
-    if (vero::foundation::DetectarTipoCompressao(in) != vero::foundation::TipoCompressaoNenhum)
-      corpo = vero::foundation::DeCompress(corpo);
-  }
+  // A packed file served as it is: the answers' bound holds for what it
+  // unpacks to.
+  std::string corpo = vero::foundation::DescompactarResposta(RespHTTP());
   return RespIsUTF8() ? vero::foundation::UTF8ToNativeString(corpo) : corpo;
 }
 

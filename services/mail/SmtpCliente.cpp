@@ -1,6 +1,7 @@
 #include "services/mail/SmtpCliente.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <mutex>
 
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::services {
 
@@ -17,13 +19,29 @@ namespace {
 std::mutex gCAMutex;
 std::string gArquivoCA;
 
+// One reply of the server, all its lines: RFC 5321 allows 512 octets a
+// line and the longest real reply (EHLO) holds a few dozen lines, so past
+// this the server is not talking SMTP and is cut off.
+constexpr std::size_t kMaxRespostaSmtp = 64 * 1024;
+// All the replies of one failed transaction: libcurl traces only part of a
+// flood of lines before its own cap (300 KiB) stops it, so the bytes it
+// read are the measure there.
+constexpr std::size_t kMaxRespostasSmtp = 256 * 1024;
+// Lines of a reply kept for the error; the rest is only counted.
+constexpr std::size_t kMaxGuardadoSmtp = 4 * 1024;
+
 struct TEstado {
   const TSmtpTransacao* Transacao = nullptr;
   const TSmtpAoIniciar* AoIniciar = nullptr;
   TSmtpFase Fase = TSmtpFase::Login;
   int Rcpt = -1;
   std::vector<std::string> Resposta;
+  std::size_t BytesResposta = 0;
+  std::size_t BytesGuardados = 0;
   bool NovaResposta = true;
+  // The current reply went past kMaxRespostaSmtp.
+  bool Excedida = false;
+  curl_socket_t Socket = CURL_SOCKET_BAD;
   bool EmEhlo = false;
   std::vector<std::string> Extensoes;
   std::size_t Lido = 0;
@@ -33,8 +51,21 @@ struct TEstado {
   bool SemDSN = false;
   TSmtpFase FaseAntesDoQuit = TSmtpFase::Login;
   std::vector<std::string> RespostaAntesDoQuit;
-  bool Abortar() const { return Erro || SemDSN; }
+  bool Abortar() const { return Erro || SemDSN || Excedida; }
 };
+
+void Exceder(TEstado& e) {
+  if (e.Excedida) return;
+  e.Excedida = true;
+  // libcurl would read on to its own cap or time-out: the next read must
+  // fail now.
+  if (e.Socket != CURL_SOCKET_BAD) ::shutdown(e.Socket, SHUT_RDWR);
+}
+
+void ContarResposta(TEstado& e, std::size_t bytes) {
+  e.BytesResposta += bytes;
+  if (e.BytesResposta > kMaxRespostaSmtp) Exceder(e);
+}
 
 void Iniciar(TEstado& e, TSmtpFase fase, int rcpt) {
   e.Fase = fase;
@@ -75,11 +106,18 @@ void ComandoEnviado(TEstado& e, std::string_view linha) {
 }
 
 void RespostaRecebida(TEstado& e, std::string_view linha) {
+  if (e.Excedida) return;
   if (e.NovaResposta) {
     e.Resposta.clear();
+    e.BytesResposta = 0;
+    e.BytesGuardados = 0;
     e.NovaResposta = false;
   }
-  e.Resposta.emplace_back(linha);
+  ContarResposta(e, linha.size() + 2);
+  if (e.BytesGuardados < kMaxGuardadoSmtp) {
+    e.Resposta.emplace_back(linha);
+    e.BytesGuardados += linha.size() + 2;
+  }
   if (e.EmEhlo && linha.size() > 4 && linha.starts_with("250")) {
     std::string kw(linha.substr(4));
     kw = vero::rtl::UpperCase(kw.substr(0, kw.find(' ')));
@@ -101,6 +139,27 @@ void PorLinhas(std::string_view dados, const std::function<void(std::string_view
   }
 }
 
+// A line without end never reaches the trace: libcurl only says how much
+// of it it threw away.
+void LinhaCortada(TEstado& e, std::string_view texto) {
+  constexpr std::string_view marca = "Excessive server response line length received, ";
+  if (!texto.starts_with(marca)) return;
+  if (e.NovaResposta) {
+    e.Resposta.clear();
+    e.BytesResposta = 0;
+    e.BytesGuardados = 0;
+    e.NovaResposta = false;
+  }
+  texto.remove_prefix(marca.size());
+  std::size_t bytes = 0;
+  for (char c : texto) {
+    if (c < '0' || c > '9') break;
+    bytes = bytes * 10 + static_cast<std::size_t>(c - '0');
+    if (bytes > kMaxRespostaSmtp) break;
+  }
+  ContarResposta(e, bytes);
+}
+
 int Rastro(CURL*, curl_infotype tipo, char* dados, size_t tamanho, void* userp) {
   auto& e = *static_cast<TEstado*>(userp);
   const std::string_view texto(dados, tamanho);
@@ -108,7 +167,14 @@ int Rastro(CURL*, curl_infotype tipo, char* dados, size_t tamanho, void* userp) 
     PorLinhas(texto, [&](std::string_view l) { ComandoEnviado(e, l); });
   else if (tipo == CURLINFO_HEADER_IN)
     PorLinhas(texto, [&](std::string_view l) { RespostaRecebida(e, l); });
+  else if (tipo == CURLINFO_TEXT)
+    LinhaCortada(e, texto);
   return 0;
+}
+
+int GuardarSocket(void* userp, curl_socket_t s, curlsocktype) {
+  static_cast<TEstado*>(userp)->Socket = s;
+  return CURL_SOCKOPT_OK;
 }
 
 size_t Ler(char* buffer, size_t tamanho, size_t n, void* userp) {
@@ -227,10 +293,15 @@ TSmtpResultado EnviarSmtp(const TSmtpTransacao& t, const TSmtpAoIniciar& aoInici
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progresso);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &e);
+  curl_easy_setopt(curl, CURLOPT_SOCKOPTFUNCTION, GuardarSocket);
+  curl_easy_setopt(curl, CURLOPT_SOCKOPTDATA, &e);
 
   const CURLcode res = curl_easy_perform(curl);
   long errno_ = 0;
   curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &errno_);
+  long bytesLidos = 0;
+  curl_easy_getinfo(curl, CURLINFO_HEADER_SIZE, &bytesLidos);
+  if (res != CURLE_OK && static_cast<std::size_t>(std::max(0L, bytesLidos)) > kMaxRespostasSmtp) e.Excedida = true;
   curl_easy_cleanup(curl);
   if (e.Erro) std::rethrow_exception(e.Erro);
 
@@ -248,6 +319,15 @@ TSmtpResultado EnviarSmtp(const TSmtpTransacao& t, const TSmtpAoIniciar& aoInici
   r.ErroSocket = errno_;
   if (errno_ != 0) r.DescricaoErroSocket = std::strerror(static_cast<int>(errno_));
   if (!r.Ok) r.ErroCliente = erro[0] ? std::string(erro) : std::string(curl_easy_strerror(res));
+  if (e.Excedida) {
+    r.Ok = false;
+    r.RespostaExcedida = true;
+    r.Fase = e.Fase;
+    // No line of the flooded reply ended: the one kept is an earlier reply's.
+    if (e.NovaResposta) r.Resposta.clear();
+    r.Resposta = vero::foundation::TrechoResposta(r.Resposta, 200);
+    r.ErroCliente = "Resposta do servidor SMTP excede o tamanho máximo de " + std::to_string(kMaxRespostaSmtp) + " bytes";
+  }
   return r;
 }
 

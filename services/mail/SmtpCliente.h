@@ -46,6 +46,9 @@ struct TSmtpResultado {
   std::string ErroCliente;
   // DSN was asked and the server's EHLO did not list it; nothing was sent.
   bool SemDSN = false;
+  // A reply went past the bound and the server was cut off; Resposta holds
+  // its beginning, ErroCliente says so.
+  bool RespostaExcedida = false;
 };
 
 // Called as each step's command goes out: the step and, for RCPT, the

@@ -459,6 +459,11 @@ void TVozuMail::SendSMTP() {
     r = EnviarSmtp(t, aoIniciar);
     if (r.Ok || r.SemDSN) break;
     coletar(r.Resposta);
+    if (r.RespostaExcedida) {
+      // A server that floods its replies is not tried again.
+      coletar(r.ErroCliente);
+      break;
+    }
     if (r.Fase == TSmtpFase::Login) {
       coletar(r.ErroCliente);
       coletar(vero::rtl::IntToStr(r.ErroSocket) + " - " + r.DescricaoErroSocket);

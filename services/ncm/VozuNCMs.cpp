@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "foundation/compress/ViveZorizize.h"
+#include "foundation/http/HTTPSend.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
@@ -168,13 +168,9 @@ void TVozuNCMs::LimparListas() {
 }
 
 std::string TVozuNCMs::UnZipHttpDoc() {
-  std::string corpo = RespHTTP();
-  if (corpo.size() >= 4) {
-    std::istringstream in(corpo);
-    if (vero::foundation::DetectarTipoCompressao(in) != vero::foundation::TipoCompressaoNenhum)
-      corpo = vero::foundation::DeCompress(corpo);
-  }
-  return vero::foundation::UTF8ToNativeString(corpo);
+  // A packed file served as it is: the answers' bound holds for what it
+  // unpacks to.
+  return vero::foundation::UTF8ToNativeString(vero::foundation::DescompactarResposta(RespHTTP()));
 }
 
 std::string TVozuNCMs::DownloadArquivo() {

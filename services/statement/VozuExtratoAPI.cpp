@@ -113,6 +113,10 @@ std::vector<std::string> TVozuExtratoAPIBancoClass::SegredosLog() const {
   return s;
 }
 
+std::string TVozuExtratoAPIBancoClass::MascararCorpoLog(const std::string& ACorpo) const {
+  return MascararLinhaExtrato(ACorpo, SegredosLog());
+}
+
 TVozuExtratoAPIAmbiente TVozuExtratoAPIBancoClass::Ambiente() const {
   return fExtratoAPI ? fExtratoAPI->Ambiente : TVozuExtratoAPIAmbiente::eamNenhum;
 }

@@ -135,6 +135,7 @@ class TVozuExtratoAPIBancoClass : public vero::foundation::TVozuHTTP {
   virtual std::vector<std::string> SegredosLog() const;
 
  protected:
+  std::string MascararCorpoLog(const std::string& ACorpo) const override;
   TVozuExtratoAPIAmbiente Ambiente() const;
   // The client-credentials exchange the banks share: AParametros name=value
   // pairs in order, ACabecalhos header lines.

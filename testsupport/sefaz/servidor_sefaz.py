@@ -26,7 +26,11 @@ fault's "chave"; the authorisation's protocols and the events' answers name that
 service and EFD-Reinf's routes, answers that are not the service's message: "vazio200" (200
 with an empty body), "html503" (200 with a proxy's "503 Service Unavailable" HTML page),
 "naoXml" (200 with plain text), "outroElemento" (200 with a SOAP envelope holding another
-operation's result) and "redirecionar" (302 to file:///etc/passwd, no body),
+operation's result), "redirecionar" (302 to file:///etc/passwd, no body), "http500SemFalha"
+(500 with a SOAP 1.1 envelope holding no fault), "faultSoap" (500 with a SOAP 1.1 fault
+"soap:Server" "Servico em manutencao programada") and "jsonSemMensagem" (200 with a JSON object
+none of whose members is a service's answer); under the key "nfse" every NFS-e route
+answers these too, after it has recorded and handled the request,
 "semFim" (an answer of status 200 whose body never ends: no length announced, the same
 text sent until the client goes away), "grande" (a body of "bytes" bytes, 100 MB unless said,
 its length announced; also under the keys "nfse" and "bancos" for those routes), "envelope" (the answer
@@ -702,6 +706,12 @@ class Tratador(http.server.BaseHTTPRequestHandler):
                            "text/plain; charset=utf-8")
         elif modo == "outroElemento":
             self.responder(200, RESPOSTA_OUTRO_ELEMENTO)
+        elif modo == "http500SemFalha":
+            self.responder(500, RESPOSTA_500_SEM_FALHA, "text/xml; charset=utf-8")
+        elif modo == "faultSoap":
+            self.responder(500, RESPOSTA_FAULT_SOAP11, "text/xml; charset=utf-8")
+        elif modo == "jsonSemMensagem":
+            self.responder(200, RESPOSTA_JSON_SEM_MENSAGEM, "application/json")
         elif modo == "redirecionar":
             try:
                 self.send_response(302)
@@ -742,8 +752,11 @@ class Tratador(http.server.BaseHTTPRequestHandler):
     def eco_nfse(self):
         tamanho = int(self.headers.get("Content-Length", "0") or "0")
         corpo = self.rfile.read(tamanho) if tamanho else b""
-        if self.responder_sem_limite(self.falha_do_servico("nfse")):
+        falha = self.falha_do_servico("nfse")
+        if self.responder_sem_limite(falha):
             return
+        # The route still sees the request (its record, its state); what goes back is the fault.
+        lixo = falha.get("modo", "")
         for prefixo, tratar in ROTAS_NFSE:
             if self.path.startswith(prefixo):
                 try:
@@ -755,7 +768,8 @@ class Tratador(http.server.BaseHTTPRequestHandler):
                         f.write(json.dumps({"caminho": self.path, "servico": "nfse", "metodo": self.command,
                                             "rota": prefixo, "tipo": self.headers.get("Content-Type", ""),
                                             "corpo": corpo.decode("utf-8", "replace"), "codigo": codigo}) + "\n")
-                self.responder(codigo, resposta, tipo)
+                if not self.responder_lixo(lixo):
+                    self.responder(codigo, resposta, tipo)
                 return
         registro = {"caminho": self.path, "servico": "nfse", "metodo": self.command,
                     "cabecalhos": [f"{k}: {v}" for k, v in self.headers.items()],
@@ -773,6 +787,8 @@ class Tratador(http.server.BaseHTTPRequestHandler):
         resposta = base64.b64decode(escolha["corpo_b64"]) if "corpo_b64" in escolha else (
             b'<?xml version="1.0" encoding="utf-8"?><s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/">'
             b'<s:Body/></s:Envelope>')
+        if self.responder_lixo(lixo):
+            return
         self.responder(int(escolha.get("codigo", 200)), resposta, escolha.get("tipo", "text/xml; charset=utf-8"))
 
     def falha_do_servico(self, nome):
@@ -950,6 +966,16 @@ RESPOSTA_OUTRO_ELEMENTO = (f'<?xml version="1.0" encoding="utf-8"?><soap:Envelop
                            f'<outraOperacaoResult xmlns="http://www.portalfiscal.inf.br/outro"><retOutro><cStat>100'
                            f"</cStat><xMotivo>Autorizado</xMotivo></retOutro></outraOperacaoResult></soap:Body>"
                            f"</soap:Envelope>").encode("utf-8")
+
+NS_SOAP11 = "http://schemas.xmlsoap.org/soap/envelope/"
+# A server error whose envelope carries no fault: nothing says what failed.
+RESPOSTA_500_SEM_FALHA = (f'<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="{NS_SOAP11}"><soap:Body>'
+                          f"<erro><codigo>500</codigo><descricao>Internal Server Error</descricao></erro>"
+                          f"</soap:Body></soap:Envelope>").encode("utf-8")
+RESPOSTA_FAULT_SOAP11 = (f'<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="{NS_SOAP11}"><soap:Body>'
+                         f"<soap:Fault><faultcode>soap:Server</faultcode><faultstring>Servico em manutencao programada"
+                         f"</faultstring></soap:Fault></soap:Body></soap:Envelope>").encode("utf-8")
+RESPOSTA_JSON_SEM_MENSAGEM = b'{"versaoAplicativo":"proxy-1.0","outraOperacao":{"codigo":100,"situacao":"ok"}}'
 
 
 class Servidor(socketserver.ThreadingMixIn, http.server.HTTPServer):

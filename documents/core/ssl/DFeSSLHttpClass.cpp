@@ -79,17 +79,23 @@ std::string TDFeSSLHttpClass::Enviar(const std::string& AConteudoXML, const std:
   MimeType = TipoComAcao(AMimeType, ASoapAction);
 
   std::string resultado;
+  std::string causa;
+  bool falhou = false;
   try {
     HTTPMethod(metodo, AURL);
     resultado = DataResp;
-    if ((HTTPResultCode < 200 || HTTPResultCode > 202) && AValidarStatusCode)
-      throw EVozuDFeException("Retorno diferente de 200-202");
-  } catch (const std::exception&) {
+    falhou = (HTTPResultCode < 200 || HTTPResultCode > 202) && AValidarStatusCode;
+    if (falhou) causa = ObterUltimoErro();
+  } catch (const std::exception& e) {
+    falhou = true;
+    // A back-end that keeps no text of its own still had a reason.
+    causa = ObterUltimoErro();
+    if (causa.empty()) causa = e.what();
+  }
+  if (falhou)
     throw EVozuDFeException(CreateTexto, vero::rtl::Format("Erro Interno: %d\r\nErro HTTP: %d\r\nURL: %s",
                                                            {InternalErrorCode, HTTPResultCode, AURL}) +
-                                             "\r\n" + ObterUltimoErro() + "\r\n" +
-                                             vero::foundation::TrechoResposta(resultado));
-  }
+                                             "\r\n" + causa + "\r\n" + vero::foundation::TrechoResposta(resultado));
   return resultado;
 }
 

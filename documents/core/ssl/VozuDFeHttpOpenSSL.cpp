@@ -95,6 +95,8 @@ std::string TDFeHttpOpenSSL::ObterUltimoErro() {
 
 void TDFeHttpOpenSSL::Executar() {
   TDFeSSLHttpClass::Executar();
+  // A cause left by an earlier exchange is not this one's.
+  fUltimoErro.clear();
   bool ok = false;
   std::string falha;
   try {
@@ -106,11 +108,10 @@ void TDFeHttpOpenSSL::Executar() {
   HTTPResultCode = fHTTPSend.ResultCode();
   InternalErrorCode = fHTTPSend.Sock().LastError();
   if (!ok) {
-    if (!falha.empty() && fHTTPSend.Sock().LastErrorDesc().empty()) fUltimoErro = falha;
-    fUltimoErro = vero::rtl::Format("Erro Interno: %d\r\nErro HTTP: %d\r\nURL: %s",
-                                    {InternalErrorCode, HTTPResultCode, URL}) +
-                  "\r\n" + ObterUltimoErro();
-    throw EVozuDFeException(CreateTexto, fUltimoErro);
+    // The cause alone: whoever reports the failure puts the codes and the
+    // address before it, once.
+    fUltimoErro = falha;
+    throw EVozuDFeException(CreateTexto, ObterUltimoErro());
   }
   DataResp = fHTTPSend.OutputStream().str();
   HeaderResp.Clear();

@@ -13,6 +13,10 @@
 #include "documents/nfse/layouts/ISSNet/ISSNetWriter.h"
 #include "documents/nfse/layouts/Centi/CentiReader.h"
 #include "documents/nfse/layouts/Citta/CittaWriter.h"
+#include "documents/nfse/layouts/EL/ELReader.h"
+#include "documents/nfse/layouts/EL/ELWriter.h"
+#include "documents/nfse/layouts/Infisc/InfiscReader.h"
+#include "documents/nfse/layouts/Infisc/InfiscWriter.h"
 #include "documents/nfse/layouts/Digifred/DigifredWriter.h"
 #include "documents/nfse/layouts/FabricaLeiaute.h"
 #include "documents/nfse/layouts/Fiorilli/FiorilliWriter.h"
@@ -62,6 +66,12 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_Aspec>("TNFSeW_Aspec"),
     Fabrica<TNFSeWClass, TNFSeW_Bauhaus>("TNFSeW_Bauhaus"),
     Fabrica<TNFSeWClass, TNFSeW_eISS>("TNFSeW_eISS"),
+    // EL and Infisc, and their national variants.
+    Fabrica<TNFSeWClass, TNFSeW_EL>("TNFSeW_EL"),
+    Fabrica<TNFSeWClass, TNFSeW_PadraoNacional>("TNFSeW_ELAPIPropria"),
+    Fabrica<TNFSeWClass, TNFSeW_Infisc>("TNFSeW_Infisc"),
+    Fabrica<TNFSeWClass, TNFSeW_Infisc101>("TNFSeW_Infisc101"),
+    Fabrica<TNFSeWClass, TNFSeW_InfiscAPIPropria>("TNFSeW_InfiscAPIPropria"),
     // The XML records.
     Fabrica<TNFSeWClass, TNFSeW_CTA200>("TNFSeW_CTA200"),
     Fabrica<TNFSeWClass, TNFSeW_CTAConsult>("TNFSeW_CTAConsult"),
@@ -86,6 +96,11 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_Aspec>("TNFSeR_Aspec"),
     Fabrica<TNFSeRClass, TNFSeR_Bauhaus>("TNFSeR_Bauhaus"),
     Fabrica<TNFSeRClass, TNFSeR_eISS>("TNFSeR_eISS"),
+    // EL and Infisc, and their national variants.
+    Fabrica<TNFSeRClass, TNFSeR_EL>("TNFSeR_EL"),
+    Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_ELAPIPropria"),
+    Fabrica<TNFSeRClass, TNFSeR_Infisc>("TNFSeR_Infisc"),
+    Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_InfiscAPIPropria"),
     // The XML records.
     Fabrica<TNFSeRClass, TNFSeR_CTA200>("TNFSeR_CTA200"),
     Fabrica<TNFSeRClass, TNFSeR_CTAConsult>("TNFSeR_CTAConsult"),

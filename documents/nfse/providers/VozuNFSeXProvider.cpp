@@ -5,12 +5,15 @@
 
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/xml/VozuDFeException.h"
+#include "documents/core/xml/VozuLibXml2.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "foundation/compress/ViveZorizize.h"
 #include "foundation/dates/TimeZoneConf.h"
+#include "foundation/json/VozuJSON.h"
 #include "foundation/runtime/ArquivoComum.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuBase64.h"
 #include "foundation/text/VozuEscapar.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -901,8 +904,12 @@ void TVozuNFSeXProvider::Executar(TServicoNFSe AServico) {
     resp.EnvelopeEnvio = cliente->EnvioWS;
     resp.EnvelopeRetorno = cliente->RetornoWS;
     if (AServico == TServicoNFSe::Emitir) resp.HtmlRetorno = cliente->CodigoHtml;
+    const int32_t codigoHTTP = cliente->CodigoHTTP;
     cliente.reset();
     if (chamou) {
+      // The reply as it came: readers replace XmlRetorno with the document
+      // they took out of it.
+      const std::string retorno = resp.XmlRetorno();
       try {
         TratarRetorno(AServico, resp);
       } catch (const std::exception& e) {
@@ -911,9 +918,95 @@ void TVozuNFSeXProvider::Executar(TServicoNFSe AServico) {
         if (EhNaoImplementado(e.what())) throw;
         AdicionarErro(resp, "X999", std::string("Erro de Conexão: ") + e.what());
       }
+      ConferirRetorno(AServico, resp, retorno, codigoHTTP);
     }
   }
   resp.Sucesso = resp.Erros().Count() == 0;
+}
+
+namespace {
+
+// A short excerpt of a reply for a message, on one line.
+std::string TrechoDoRetorno(std::string_view ARetorno) {
+  std::string trecho = vero::foundation::TrechoResposta(ARetorno, 200);
+  for (char& c : trecho)
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  return trecho;
+}
+
+bool EhJSON(std::string_view t) {
+  const size_t i = t.find_first_not_of(" \t\r\n");
+  return i != std::string_view::npos && (t[i] == '{' || t[i] == '[');
+}
+
+std::vector<std::string_view> Nomes(std::string_view ALista) {
+  std::vector<std::string_view> r;
+  while (!ALista.empty()) {
+    const size_t barra = ALista.find('|');
+    r.push_back(ALista.substr(0, barra));
+    if (barra == std::string_view::npos) break;
+    ALista.remove_prefix(barra + 1);
+  }
+  return r;
+}
+
+// Whether the reply holds one of the names: an element of that local name
+// anywhere (letter case ignored) or a top-level member with a value. A
+// reply neither form can read says nothing here: its reader judged it.
+bool TrazAlgumDos(const std::string& ARetorno, const std::vector<std::string_view>& ANomes) {
+  if (EhJSON(ARetorno)) {
+    std::unique_ptr<vero::foundation::TVozuJSONObject> o;
+    try {
+      o = vero::foundation::TVozuJSONObject::Parse(ARetorno);
+    } catch (const std::exception&) {
+      return true;
+    }
+    if (!o) return true;
+    for (std::string_view n : ANomes)
+      if (o->HasValue(n) && (o->IsJSONArray(n) || o->IsJSONObject(n) || !o->GetAsString(n).empty())) return true;
+    return false;
+  }
+  const auto elementos = LocalizarElementosLibXml2(ARetorno);
+  if (!elementos) return true;
+  for (const TElementoLocalizado& e : *elementos)
+    for (std::string_view n : ANomes)
+      if (vero::rtl::SameText(e.NomeLocal, n)) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string_view TVozuNFSeXProvider::ElementosRetorno(TServicoNFSe AServico) const {
+  std::vector<const TDefinicaoProvedor*> definicoes;
+  Definicoes(definicoes);
+  for (auto it = definicoes.rbegin(); it != definicoes.rend(); ++it)
+    for (const TRetornoEsperado& r : (*it)->Retornos)
+      if (r.Servico == AServico) return r.Elementos;
+  return {};
+}
+
+void TVozuNFSeXProvider::ConferirRetorno(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta,
+                                         const std::string& ARetorno, int32_t ACodigoHTTP) {
+  if (ARetorno.find("%PDF-") != std::string::npos) return;
+  const std::string http = ACodigoHTTP > 0 ? " (HTTP " + std::to_string(ACodigoHTTP) + ")" : std::string();
+  auto recusar = [&](const std::string& AFalta) {
+    AdicionarErro(AResposta, "X999", "Erro de Conexão: " + AFalta + http + ": " + TrechoDoRetorno(ARetorno));
+  };
+  const bool json = EhJSON(ARetorno);
+  // JSON services answer their refusals with an error status and a body
+  // their reader takes; an XML body under such a status is no answer, even
+  // beside the messages its reader found in it.
+  if (!json && vero::foundation::TextoPareceXML(ARetorno) && ACodigoHTTP > 0 &&
+      (ACodigoHTTP < 200 || ACodigoHTTP > 202)) {
+    recusar("A resposta não é de sucesso");
+    return;
+  }
+  if (AResposta.Erros().Count() > 0) return;
+  const std::vector<std::string_view> nomes = Nomes(ElementosRetorno(AServico));
+  if (nomes.empty() || TrazAlgumDos(ARetorno, nomes)) return;
+  std::string lista;
+  for (std::string_view n : nomes) lista += (lista.empty() ? "" : " ou ") + std::string(n);
+  recusar(std::string(json ? "A resposta não traz o membro " : "A resposta não traz o elemento ") + lista);
 }
 
 // ======== code conversions ========

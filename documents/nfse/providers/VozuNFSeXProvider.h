@@ -123,6 +123,23 @@ std::string AplicarAjustes(std::span<const TAjusteMensagem> AAjustes, conv::TMet
                            std::string& APath, std::string& AMetodoHTTP,
                            const std::function<std::optional<std::string>(std::string_view)>& AValor);
 
+// ======== service runs ========
+
+// The fifteen runs, in slot order.
+enum class TServicoNFSe : uint8_t {
+  Emitir, ConsultaSituacao, ConsultaLoteRps, ConsultaNFSeporRps, ConsultaNFSe, ConsultaLinkNFSe, CancelaNFSe,
+  SubstituiNFSe, GerarToken, EnviarEvento, ConsultarEvento, ConsultarDFe, ConsultarParam, ConsultarSeqRps,
+  ObterDANFSE
+};
+
+// What a service's reply must hold when its reader found no error: an
+// element of one of these local names (XML) or a top-level member with a
+// value (JSON), "|" between the names.
+struct TRetornoEsperado {
+  TServicoNFSe Servico;
+  std::string_view Elementos;
+};
+
 // What one provider class states. The rows apply over the base's defaults
 // in this order: general, addresses, messages, signing, schemas; then one
 // namespace for every message element (when NameSpaceMensagens is set) and
@@ -161,15 +178,9 @@ struct TDefinicaoProvedor {
   std::span<const TAjusteMensagem> Ajustes = {};
   // The cancellation request carries no Id attribute.
   bool CancelamentoSemId = false;
-};
-
-// ======== service runs ========
-
-// The fifteen runs, in slot order.
-enum class TServicoNFSe : uint8_t {
-  Emitir, ConsultaSituacao, ConsultaLoteRps, ConsultaNFSeporRps, ConsultaNFSe, ConsultaLinkNFSe, CancelaNFSe,
-  SubstituiNFSe, GerarToken, EnviarEvento, ConsultarEvento, ConsultarDFe, ConsultarParam, ConsultarSeqRps,
-  ObterDANFSE
+  // What each service's reply holds when it is that service's answer; a
+  // later definition's row for a service replaces an earlier one's.
+  std::span<const TRetornoEsperado> Retornos = {};
 };
 
 // ======== the provider base ========
@@ -258,7 +269,7 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   // the envelopes copied back (an exception of the call becomes "X999"
   // "Erro de Conexão: " + its text and ends the run), TratarRetorno (a
   // reply it cannot read or unpack is the same "X999"; a step the provider
-  // lacks still raises); last Sucesso = no errors. The emission takes the sending mode (automatic:
+  // lacks still raises), ConferirRetorno; last Sucesso = no errors. The emission takes the sending mode (automatic:
   // the provider's), the batch limits and its operation by mode, and keeps
   // the reply's HTML block; the substitution prepares and signs the
   // cancellation first and keeps what its CancelarNfseEnvio holds in
@@ -321,6 +332,17 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   // " Id=\"" + PrefixoIdAssinatura + the signed element's Id + "\"", or ""
   // without a prefix.
   std::string DefinirIDSignature(const std::string& AXml, std::string_view AElemento, std::string_view AIdAttr);
+  // A reply that is not the service's answer adds "X999" "Erro de
+  // Conexão: " + what was wrong + " (HTTP n): " + a short excerpt of the
+  // reply: an XML reply under an HTTP status other than 200 to 202 ("A
+  // resposta não é de sucesso", beside what its reader found), or, when
+  // the reader found no error, one without any element (member, for JSON)
+  // of ElementosRetorno ("A resposta não traz o elemento A ou B"). A PDF
+  // is taken as it is.
+  virtual void ConferirRetorno(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta, const std::string& ARetorno,
+                               int32_t ACodigoHTTP);
+  // The names of the last definition's row for the service; "" without one.
+  std::string_view ElementosRetorno(TServicoNFSe AServico) const;
   // The client's file-name prefix for the run; the base gives none.
   virtual std::string PrefixoArquivo(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta);
   // Runs of the emission and the substitution reach Preparar, Assinar and

@@ -439,12 +439,22 @@ constexpr TDescricaoCampo<MD> kMsgDadosV1[] = {
                   "<cabecalho versao=\"1.00\" xmlns=\"http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd\">"
                   "<versaoDados>1.00</versaoDados></cabecalho>"),
 };
+// Where each reply of the family's readers brings its answer.
+constexpr TRetornoEsperado kRetornosV1[] = {
+    {TServicoNFSe::Emitir, "Protocolo"},
+    {TServicoNFSe::ConsultaSituacao, "Situacao"},
+    {TServicoNFSe::ConsultaLoteRps, "CompNfse"},
+    {TServicoNFSe::ConsultaNFSeporRps, "CompNfse"},
+    {TServicoNFSe::ConsultaNFSe, "CompNfse"},
+    {TServicoNFSe::CancelaNFSe, "Cancelamento"},
+};
 constexpr TDefinicaoProvedor kABRASFv1{
     .Geral = kGeralV1,
     .WebServices = kWebServicesV1,
     .MsgDados = kMsgDadosV1,
     .DefinirNameSpace = true,
     .NameSpaceMensagens = kNameSpaceABRASFv1,
+    .Retornos = kRetornosV1,
 };
 
 }  // namespace
@@ -804,12 +814,22 @@ constexpr TDescricaoCampo<MD> kMsgDadosV2[] = {
                   "<cabecalho versao=\"2.00\" xmlns=\"http://www.abrasf.org.br/nfse.xsd\">"
                   "<versaoDados>2.00</versaoDados></cabecalho>"),
 };
+// The batch answers with its protocol, the synchronous kinds with the notes.
+constexpr TRetornoEsperado kRetornosV2[] = {
+    {TServicoNFSe::Emitir, "Protocolo|CompNfse"},
+    {TServicoNFSe::ConsultaLoteRps, "CompNfse"},
+    {TServicoNFSe::ConsultaNFSeporRps, "CompNfse"},
+    {TServicoNFSe::ConsultaNFSe, "CompNfse"},
+    {TServicoNFSe::CancelaNFSe, "RetCancelamento"},
+    {TServicoNFSe::SubstituiNFSe, "RetSubstituicao"},
+};
 constexpr TDefinicaoProvedor kABRASFv2{
     .Geral = kGeralV2,
     .WebServices = kWebServicesV2,
     .MsgDados = kMsgDadosV2,
     .DefinirNameSpace = true,
     .NameSpaceMensagens = kNameSpaceABRASFv2,
+    .Retornos = kRetornosV2,
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "documents/core/xml/VozuDFeException.h"
 #include "documents/tests/core_ssl/ServidorTeste.h"
 #include "foundation/dates/VozuUtilDateTime.h"
+#include "foundation/http/HTTPSend.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/text/VozuBase64.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
@@ -272,11 +273,21 @@ TEST_F(WebService, ServerFailures) {
       {"reset", TSSLHttpLib::httpWinHttp, {{"reiniciar", true}}, "Erro Interno: 12030\r\nErro HTTP: 0", false},
       {"delay, WinHTTP", TSSLHttpLib::httpWinHttp, {{"espera", 1.0}}, "Erro Interno: 12002\r\nErro HTTP: 0", false},
       {"delay, OpenSSL", TSSLHttpLib::httpOpenSSL, {{"espera", 1.0}}, "Connection Time Out", true},
+      {"reset, OpenSSL", TSSLHttpLib::httpOpenSSL, {{"reiniciar", true}}, "Erro Interno: ", false},
+      {"too big, OpenSSL", TSSLHttpLib::httpOpenSSL, {{"corpo", std::string(5000, 'x')}}, "Erro Interno: ", false},
+      {"too big, WinHTTP", TSSLHttpLib::httpWinHttp, {{"corpo", std::string(5000, 'x')}}, "Erro Interno: ", false},
+  };
+  // Counts the times ATrecho stands in ATexto.
+  const auto vezes = [](const std::string& ATexto, const std::string& ATrecho) {
+    size_t n = 0;
+    for (size_t p = ATexto.find(ATrecho); p != std::string::npos; p = ATexto.find(ATrecho, p + 1)) ++n;
+    return n;
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     UsarServidor(c.lib);
     dfe.SSL().SetTimeOut(300);
+    vero::foundation::DefinirLimiteResposta(std::string(c.nome).starts_with("too big") ? 4096 : 0);
     servidor.DefinirRotas({{"/ws", c.rota}});
     TStatusTeste ws(&dfe);
     ws.Endereco = servidor.URLCliente("/ws");
@@ -291,7 +302,18 @@ TEST_F(WebService, ServerFailures) {
     } catch (const EVozuDFeException& e) {
       mensagem = e.Message();
     }
+    vero::foundation::DefinirLimiteResposta(0);
     EXPECT_EQ(mensagem.substr(0, c.inicio.size()), c.inicio) << mensagem;
+    // The transport's block stands once, whoever adds to it.
+    if (!c.timeOut) {
+      EXPECT_EQ(vezes(mensagem, "Erro Interno: "), 1u) << mensagem;
+      EXPECT_EQ(vezes(mensagem, "\r\nErro HTTP: "), 1u) << mensagem;
+      EXPECT_EQ(vezes(mensagem, "\r\nURL: " + ws.Endereco + "\r\n"), 1u) << mensagem;
+    }
+    if (std::string(c.nome).starts_with("too big")) {
+      EXPECT_NE(mensagem.find("excede o tamanho máximo de 4096 bytes (TamanhoMaximoResposta)"), std::string::npos)
+          << mensagem;
+    }
     EXPECT_EQ(timeOut, c.timeOut);
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[1], "ERRO: " + mensagem);

@@ -130,6 +130,11 @@ TEST_F(Envio, FailuresCarryTheCodesAndTheAnswer) {
   } catch (const EVozuDFeException& e) {
     EXPECT_EQ(e.Message().rfind("Erro Interno: 10061\r\nErro HTTP: 0\r\nURL: http://127.0.0.1:1/\r\n", 0), 0u)
         << e.Message();
+    // The codes and the address once, then the cause.
+    EXPECT_EQ(e.Message().find("Erro Interno: ", 1), std::string::npos) << e.Message();
+    EXPECT_EQ(e.Message().find("URL: ", e.Message().find("URL: ") + 1), std::string::npos) << e.Message();
+    EXPECT_GT(e.Message().size(), std::string("Erro Interno: 10061\r\nErro HTTP: 0\r\nURL: http://127.0.0.1:1/\r\n").size())
+        << e.Message();
   }
   EXPECT_EQ(ssl.HTTPResultCode(), 0);
   EXPECT_EQ(ssl.InternalErrorCode(), 10061);

@@ -225,6 +225,78 @@ TEST(Betha, IniSectionsHoldOnlyTheLayoutKeysAndRoundTrip) {
   EXPECT_EQ(semPrimeira.CondicaoPagamento.Parcelas.Count(), 0);
 }
 
+// The provider's clock stopped at a known moment with a time of day.
+class TProvedorBethaRelogio : public TProvedorBetha {
+ public:
+  vero::rtl::TDateTime Agora() override { return EncodeDateTime(2025, 3, 4, 15, 16, 17, 0); }
+};
+
+std::string IniParcela(const std::string& chaves) {
+  return "[CondicaoPagamento]\r\nQtdParcela=1\r\nCondicao=A_PRAZO\r\n[Parcelas01]\r\nParcela=1\r\n" + chaves +
+         "\r\n";
+}
+
+// An amount that is no number is 0, and "." and "," both separate decimals;
+// nothing stops the reading.
+TEST(Betha, IniInstalmentAmountThatIsNoNumberReadsAsZero) {
+  const struct {
+    const char* linha;
+    double valor;
+  } casos[] = {
+      {"Valor=abc", 0},          {"Valor=", 0},           {"", 0},
+      {"Valor=12,5", 12.5},      {"Valor=12.5", 12.5},    {"Valor=1.234,56", 1234.56},
+      {"Valor=1,234.56", 1234.56}, {"Valor= 7 ", 7},      {"Valor=R$ 10", 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.linha);
+    TProvedorBethaRelogio p;
+    TNFSe n;
+    ASSERT_TRUE(LerPorNome(p, Fam::ABRASFv1, "TNFSeR_Betha", IniParcela(std::string("DataVencimento=10/07/2024\r\n") + c.linha), n, true));
+    ASSERT_EQ(n.CondicaoPagamento.Parcelas.Count(), 1);
+    EXPECT_DOUBLE_EQ(n.CondicaoPagamento.Parcelas.Items(0)->Valor, c.valor);
+    EXPECT_DOUBLE_EQ(n.CondicaoPagamento.Parcelas.Items(0)->DataVencimento, EncodeDate(2024, 7, 10));
+    EXPECT_EQ(n.CondicaoPagamento.QtdParcela, 1);
+  }
+}
+
+// A due date missing or unreadable is the provider's present moment with
+// its time, not the day alone.
+TEST(Betha, IniInstalmentWithoutADueDateReadsAsTheCurrentDateAndTime) {
+  const vero::rtl::TDateTime agora = EncodeDateTime(2025, 3, 4, 15, 16, 17, 0);
+  const struct {
+    const char* linha;
+    vero::rtl::TDateTime data;
+  } casos[] = {
+      {"", agora},
+      {"DataVencimento=", agora},
+      {"DataVencimento=amanha", agora},
+      {"DataVencimento=31/02/2024", agora},
+      {"DataVencimento= 05/06/2024 ", EncodeDate(2024, 6, 5)},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.linha);
+    TProvedorBethaRelogio p;
+    TNFSe n;
+    ASSERT_TRUE(LerPorNome(p, Fam::ABRASFv1, "TNFSeR_Betha", IniParcela(std::string("Valor=5\r\n") + c.linha), n, true));
+    ASSERT_EQ(n.CondicaoPagamento.Parcelas.Count(), 1);
+    EXPECT_DOUBLE_EQ(n.CondicaoPagamento.Parcelas.Items(0)->DataVencimento, c.data);
+  }
+}
+
+// The instalments' reading still ends at the first section without one, and
+// keys of other sections keep the common reader's rules.
+TEST(Betha, IniInstalmentsEndAtTheFirstMissingParcela) {
+  TProvedorBethaRelogio p;
+  TNFSe n;
+  const std::string ini = IniParcela("Valor=x") + "[Parcelas02]\r\nParcela=2\r\nValor=3,5\r\n" +
+                          "[Parcelas04]\r\nParcela=4\r\nValor=9\r\n[Servico]\r\nItemListaServico=0107\r\n";
+  ASSERT_TRUE(LerPorNome(p, Fam::ABRASFv1, "TNFSeR_Betha", ini, n, true));
+  ASSERT_EQ(n.CondicaoPagamento.Parcelas.Count(), 2);
+  EXPECT_EQ(n.CondicaoPagamento.Parcelas.Items(1)->Parcela, "2");
+  EXPECT_DOUBLE_EQ(n.CondicaoPagamento.Parcelas.Items(1)->Valor, 3.5);
+  EXPECT_EQ(n.Servico.ItemListaServico, "0107");
+}
+
 // Against the ABRASF 1.00 schema the group of its own is the one fault.
 TEST(Betha, AgainstTheAbrasfSchemaItsPaymentGroupIsTheOneDifference) {
   TProvedorBetha p(kNameSpaceABRASF);

@@ -800,7 +800,9 @@ TEST_F(LeiautesJson, EntradaRuimDaOErroDoQuadroOuDoAnalisador) {
       TNFSe n;
       const std::string m = Mensagem([&] { Leitor(classe, n, c.Texto)->LerXml(); });
       EXPECT_NE(m, "(nada levantado)") << classe << " " << c.Texto;
-      if (c.Mensagem != nullptr) EXPECT_EQ(m, c.Mensagem) << classe;
+      if (c.Mensagem != nullptr) {
+        EXPECT_EQ(m, c.Mensagem) << classe;
+      }
     }
   }
   // A valid object without either note reads nothing and says so.
@@ -1018,12 +1020,16 @@ TEST_F(LeiautesJson, IniDoAspecIdaEVolta) {
     EXPECT_EQ(b.Tomador.RazaoSocial, a.Tomador.RazaoSocial);
     EXPECT_EQ(b.IdentificacaoRps.Numero, a.IdentificacaoRps.Numero);
     EXPECT_DOUBLE_EQ(b.DataEmissaoRps, a.DataEmissaoRps);
-    if (a.tpXML == TtpXML::txmlNFSe) EXPECT_EQ(b.Prestador.RazaoSocial, "");
+    if (a.tpXML == TtpXML::txmlNFSe) {
+      EXPECT_EQ(b.Prestador.RazaoSocial, "");
+    }
     EXPECT_NE(a.Servico.ItemListaServico, "");
     EXPECT_EQ(b.Servico.ItemListaServico, "");
     EXPECT_NE(a.Servico.Valores.ValorServicos, 0);
     EXPECT_DOUBLE_EQ(b.Servico.Valores.ValorServicos, 0);
-    if (a.tpXML == TtpXML::txmlRPS) EXPECT_EQ(b.Prestador.IdentificacaoPrestador.CNPJCPF, "");
+    if (a.tpXML == TtpXML::txmlRPS) {
+      EXPECT_EQ(b.Prestador.IdentificacaoPrestador.CNPJCPF, "");
+    }
   }
 }
 

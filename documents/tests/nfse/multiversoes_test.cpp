@@ -123,6 +123,46 @@ TEST(SimplISS, IniItemsHoldTheirThreeKeysAndStopAtTheFirstGap) {
   EXPECT_EQ(um.Servico.ItemServico.Count(), 1);
 }
 
+// Quantity and unit value that are no number read as 0, "." and ","
+// both separate decimals; the reading goes on.
+TEST(SimplISS, IniItemAmountsThatAreNoNumberReadAsZero) {
+  const struct {
+    const char* chave;
+    const char* texto;
+    double valor;
+  } casos[] = {
+      {"Quantidade", "dois", 0},       {"Quantidade", "", 0},          {"Quantidade", "2,5", 2.5},
+      {"Quantidade", "2.5", 2.5},      {"Quantidade", "1.000,25", 1000.25}, {"ValorUnitario", "abc", 0},
+      {"ValorUnitario", "", 0},        {"ValorUnitario", "10,75", 10.75}, {"ValorUnitario", "1,234.5", 1234.5},
+      {"ValorUnitario", " 3 ", 3},     {"ValorUnitario", "3x", 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.chave) + "=" + c.texto);
+    TProvedorV2 p;
+    TNFSe n;
+    const std::string outra = std::string(c.chave) == "Quantidade" ? "ValorUnitario" : "Quantidade";
+    const std::string ini = "[Itens001]\r\nDescricao=um\r\n" + std::string(c.chave) + "=" + c.texto + "\r\n" +
+                            outra + "=4\r\n[Itens002]\r\nDescricao=dois\r\nQuantidade=1\r\n";
+    ASSERT_TRUE(LerPorNome(p, Fam::ABRASFv1, "TNFSeR_SimplISS", ini, n, true));
+    ASSERT_EQ(n.Servico.ItemServico.Count(), 2);
+    const TItemServicoCollectionItem& it = *n.Servico.ItemServico.Items(0);
+    EXPECT_DOUBLE_EQ(std::string(c.chave) == "Quantidade" ? it.Quantidade : it.ValorUnitario, c.valor);
+    EXPECT_DOUBLE_EQ(std::string(c.chave) == "Quantidade" ? it.ValorUnitario : it.Quantidade, 4);
+  }
+}
+
+// A section with no description is still an item: only a missing section
+// ends the list.
+TEST(SimplISS, IniItemWithoutDescriptionIsStillRead) {
+  TProvedorV2 p;
+  TNFSe n;
+  ASSERT_TRUE(LerPorNome(p, Fam::ABRASFv1, "TNFSeR_SimplISS",
+                         "[Itens001]\r\nQuantidade=2\r\n[Itens002]\r\nDescricao=b\r\nValorUnitario=1\r\n", n, true));
+  ASSERT_EQ(n.Servico.ItemServico.Count(), 2);
+  EXPECT_DOUBLE_EQ(n.Servico.ItemServico.Items(0)->Quantidade, 2);
+  EXPECT_EQ(n.Servico.ItemServico.Items(1)->Descricao, "b");
+}
+
 TEST(SimplISS203, OtherInformationFromServicoWithItsLineBreaks) {
   const std::string nfse =
       "<CompNfse xmlns=\"" + kNameSpace +
@@ -305,6 +345,45 @@ TEST(SilTecnologiaAPIPropria, IniIssuerFillsTheIssuerAndTheProvider) {
   EXPECT_EQ(n.Prestador.RazaoSocial, "Emissora");
   EXPECT_EQ(n.Emitente.Endereco.CodigoMunicipio, "3301702");
   EXPECT_EQ(n.Emitente.Endereco.xMunicipio, "");
+}
+
+// Every key of the section in each group it fills: the shared national
+// reader fills the NFS-e's issuer and the provider, SilTecnologia's the
+// note's issuer too; only the NFS-e's issuer keeps the city name.
+TEST(SilTecnologiaAPIPropria, IniIssuerSectionKeyByKeyInEachGroup) {
+  const std::string ini =
+      "[IdentificacaoNFSe]\r\nTipoXML=NFSE\r\nNumero=5\r\n\r\n[Emitente]\r\nCNPJCPF=11222333000181\r\n"
+      "InscricaoMunicipal=778\r\nRazaoSocial=Emissora\r\nNomeFantasia=Fantasia\r\nLogradouro=Rua B\r\n"
+      "Numero=12\r\nComplemento=Sala 3\r\nBairro=Vila\r\nCodigoMunicipio=3301702\r\nCEP=25000111\r\n"
+      "xMunicipio=Caxias\r\nUF=RJ\r\nTelefone=2133334444\r\nEmail=e@example.com\r\n";
+  const struct {
+    const char* classe;
+    bool emitenteDaNota;
+  } casos[] = {{"TNFSeR_SilTecnologiaAPIPropria", true}, {"TNFSeR_BethaAPIPropria", false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.classe);
+    TProvedorV2 p;
+    TNFSe n;
+    ASSERT_TRUE(LerPorNome(p, Fam::Proprio, c.classe, ini, n, true));
+    const TDadosPessoa& e = n.infNFSe.emit;
+    EXPECT_EQ(e.Identificacao.CNPJCPF + "|" + e.Identificacao.InscricaoMunicipal + "|" + e.RazaoSocial + "|" +
+                  e.NomeFantasia + "|" + e.Endereco.Endereco + "|" + e.Endereco.Numero + "|" + e.Endereco.Complemento +
+                  "|" + e.Endereco.Bairro + "|" + e.Endereco.CodigoMunicipio + "|" + e.Endereco.CEP + "|" +
+                  e.Endereco.xMunicipio + "|" + e.Endereco.UF + "|" + e.Contato.Telefone + "|" + e.Contato.Email,
+              "11222333000181|778|Emissora|Fantasia|Rua B|12|Sala 3|Vila|3301702|25000111|Caxias|RJ|2133334444|"
+              "e@example.com");
+    auto grupo = [](const TDadosPrestador& g) {
+      return g.IdentificacaoPrestador.CNPJCPF + "|" + g.IdentificacaoPrestador.InscricaoMunicipal + "|" +
+             g.RazaoSocial + "|" + g.NomeFantasia + "|" + g.Endereco.Endereco + "|" + g.Endereco.Numero + "|" +
+             g.Endereco.Complemento + "|" + g.Endereco.Bairro + "|" + g.Endereco.CodigoMunicipio + "|" +
+             g.Endereco.CEP + "|" + g.Endereco.xMunicipio + "|" + g.Endereco.UF + "|" + g.Contato.Telefone + "|" +
+             g.Contato.Email;
+    };
+    const std::string cheio =
+        "11222333000181|778|Emissora|Fantasia|Rua B|12|Sala 3|Vila|3301702|25000111||RJ|2133334444|e@example.com";
+    EXPECT_EQ(grupo(n.Prestador), cheio);
+    EXPECT_EQ(grupo(n.Emitente), c.emitenteDaNota ? cheio : "|||||||||||||");
+  }
 }
 
 }  // namespace

@@ -764,6 +764,13 @@ TEST_F(ProvedorNacional, ClienteDeixaJSONEPDFEEmbrulhaOResto) {
                              "\"idDps\":\"\",\"chaveAcesso\":\"\",\"nfseXmlGZipB64\":\"\",\"erros\":[",
                              0),
             0u);
+  // A page of a megabyte: its beginning and the size left out, not the page.
+  const std::string pagina = "<html>" + std::string(1 << 20, 'x') + "</html>";
+  const auto grande = nlohmann::json::parse(ws.TratarXmlRetornado(pagina));
+  const std::string descricao = grande["erros"][0]["descricao"];
+  EXPECT_LT(descricao.size(), 600u);
+  EXPECT_EQ(descricao.rfind("<html>xxx", 0), 0u) << descricao.substr(0, 100);
+  EXPECT_NE(descricao.find(" bytes omitidos)"), std::string::npos) << descricao.substr(0, 100);
 }
 
 TEST_F(ProvedorNacional, ListasDeMensagensDaResposta) {

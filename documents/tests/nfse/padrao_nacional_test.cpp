@@ -6,11 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/core/xml/VozuDFeException.h"
+#include "foundation/http/HTTPSend.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalAjustes.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalReader.h"
@@ -653,6 +658,44 @@ TEST(PadraoNacionalIBSCBS, GrupoDaReformaNoDPS101) {
   TNFSe semGrupo;
   Preencher(semGrupo);
   EXPECT_EQ(Escrever(provedor, semGrupo, TVersaoNFSe::ve101).find("<IBSCBS>"), std::string::npos);
+}
+
+// A field of /proc/self/status, in KiB.
+long StatusKiB(const char* campo) {
+  std::ifstream status("/proc/self/status");
+  for (std::string linha; std::getline(status, linha);)
+    if (linha.rfind(campo, 0) == 0) return std::stol(linha.substr(std::strlen(campo)));
+  return -1;
+}
+
+// A returned document packed by python3's gzip from 64 MiB down to some
+// 64 KB: unpacking stops at the answers' bound, memory never holds the rest.
+TEST(PadraoNacionalDesempacotar, DocumentoQueDescompactaAlemDoLimiteDaRespostaERecusado) {
+  vero::testsupport::TToolSandbox caixa("vero-nfse-bomba");
+  const auto r = caixa.Python(
+      "import base64, sys, zlib\n"
+      "c = zlib.compressobj(6, zlib.DEFLATED, 31)\n"
+      "dados = b''.join(c.compress(b'<a>' + b' ' * 65533) for _ in range(1024)) + c.flush()\n"
+      "sys.stdout.write(base64.b64encode(dados).decode())\n");
+  ASSERT_EQ(r.exitCode, 0);
+  ASSERT_LT(r.output.size(), 300u * 1024);
+  EXPECT_EQ(DesempacotarDocumentoNacional(EmpacotarDocumentoNacional("<a>nota</a>")), "<a>nota</a>");
+
+  vero::foundation::DefinirLimiteResposta(size_t{1} << 20);
+  std::ofstream zerar("/proc/self/clear_refs");
+  const bool comPico = static_cast<bool>(zerar << "5" << std::flush);
+  const long antes = StatusKiB("VmRSS:");
+  std::string erro;
+  try {
+    DesempacotarDocumentoNacional(r.output);
+  } catch (const EVozuDFeException& e) {
+    erro = e.Message();
+  }
+  const long depois = comPico ? std::max(StatusKiB("VmHWM:"), StatusKiB("VmRSS:")) : StatusKiB("VmRSS:");
+  vero::foundation::DefinirLimiteResposta(0);
+  EXPECT_EQ(erro, "Documento retornado excede o tamanho máximo de 1048576 bytes (TamanhoMaximoResposta) ao ser "
+                  "descompactado");
+  EXPECT_LT(depois - antes, 16L * 1024) << antes << " KiB -> " << depois << " KiB";
 }
 
 }  // namespace

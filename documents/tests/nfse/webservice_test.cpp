@@ -23,6 +23,7 @@
 #include "documents/nfse/VozuNFSeXWebserviceBase.h"
 #include "documents/tests/nfse/ProvedorFalso.h"
 #include "foundation/dates/VozuUtilDateTime.h"
+#include "foundation/http/HTTPSend.h"
 #include "foundation/runtime/DateTime.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"
@@ -657,6 +658,33 @@ TEST_F(WebServiceNFSe, TheErrorEventSeesTheHttpCodeOfAFailedExchange) {
   EXPECT_EQ(PedidosNFSe().size(), 2u);
 }
 
+// A failure of the transport itself: its codes and address once, then its
+// cause once.
+TEST_F(WebServiceNFSe, ATransportFailureSaysItsCodesAddressAndCauseOnce) {
+  struct Caso {
+    const char* nome;
+    std::string url;
+    const char* causa;
+  } casos[] = {{"nobody listens", "http://127.0.0.1:1/", "onnection refused"},
+               {"too big", servidor.URLNFSe(), "excede o tamanho máximo de 4096 bytes (TamanhoMaximoResposta)"}};
+  servidor.DefinirRespostaNFSe(200, std::string(5000, 'x'));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    vero::foundation::DefinirLimiteResposta(4096);
+    TVozuNFSeXWebserviceRest ws(&nfse, TMetodo::tmGerar, c.url, "POST", "text/xml");
+    const std::string m = Mensagem([&] { ws.Executar("", "<m/>", {}, {}); });
+    vero::foundation::DefinirLimiteResposta(0);
+    const std::string bloco = "\r\nURL: " + c.url + "\r\n";
+    EXPECT_EQ(m.rfind("Erro Interno: ", 0), 0u) << m;
+    EXPECT_EQ(m.find("Erro Interno: ", 1), std::string::npos) << m;
+    ASSERT_NE(m.find(bloco), std::string::npos) << m;
+    EXPECT_EQ(m.find(bloco), m.rfind(bloco)) << m;
+    const size_t causa = m.find(c.causa);
+    ASSERT_NE(causa, std::string::npos) << m;
+    EXPECT_EQ(m.find(c.causa, causa + 1), std::string::npos) << m;
+  }
+}
+
 // ---- the HTTP result rule, against the stand-in ----
 
 struct TCasoHttp {
@@ -708,6 +736,9 @@ TEST_F(WebServiceNFSe, TheHttpResultRuleAndTheExtractionOfEachKindOfReply) {
       const std::string inicio = "Erro Interno: 0\r\nErro HTTP: " + std::to_string(c.codigo) +
                                  "\r\nURL: " + servidor.URLNFSe() + "\r\n";
       EXPECT_EQ(obtido.substr(0, inicio.size()), inicio);
+      // The transport's codes and address once.
+      EXPECT_EQ(obtido.find("Erro Interno: ", 1), std::string::npos) << obtido;
+      EXPECT_EQ(obtido.find("\r\nURL: ", inicio.size()), std::string::npos) << obtido;
       const size_t quebra = obtido.rfind("\r\n");
       ASSERT_NE(quebra, std::string::npos);
       if (!c.esperado.empty()) EXPECT_EQ(obtido.substr(quebra + 2), c.esperado);

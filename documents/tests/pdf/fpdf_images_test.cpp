@@ -1,10 +1,15 @@
 // JPEG and PNG images: parsing, placement, sharing between pages, alpha
 // channels and the refusals, judged by qpdf, pdfimages and the rendering.
 
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 
 #include "PdfJudges.h"
+#include "foundation/compress/ZStream.h"
+#include "foundation/runtime/ArquivoComum.h"
 
 namespace vero::documents::pdf::testing {
 namespace {
@@ -56,6 +61,16 @@ open("cmyk.jpg", "wb").write(b"\xff\xd8" + sof + b"\xff\xd9\x00\x00")
 open("gray.jpg", "wb").write(b"\xff\xd8\xff\xe1\x00\x05abc\x00\xff\xc2\x00\x0b\x08\x00\x10\x00\x20\x01\x01\x11\x00\xff\xd9\x00")
 open("logo.gif", "wb").write(b"GIF89a")
 open("logo", "wb").write(b"")
+# An alpha image whose pixels unpack to 64 MiB from about 64 KB, written a
+# block at a time.
+c = zlib.compressobj(6)
+row = bytes(1 + 4096 * 4)
+idat = b"".join(c.compress(row) for _ in range(4096)) + c.flush()
+open("bomb.png", "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 4096, 4096, 8, 6, 0, 0, 0)) +
+                             chunk(b"IDAT", idat) + chunk(b"IEND", b""))
+# Sizes whose row length times height wraps round to 3 bytes.
+open("wrapping.png", "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 0xFFFFFFFF, 0xFFFFFFFF, 8, 6, 0, 0, 0)) +
+                                 chunk(b"IDAT", zlib.compress(bytes(16))) + chunk(b"IEND", b""))
 )PY";
 
 class FPDFImages : public ::testing::Test {
@@ -257,6 +272,43 @@ TEST_F(FPDFImages, RefusalsWithTheirMessages) {
   EXPECT_THROW(pdf.Image(File("missing.png"), 0, 0), rtl::EFOpenError);
   std::istringstream cut(std::string("\x89PNG\r\n\x1a\n\x00\x00", 10));
   EXPECT_THROW(pdf.ImageFromStream(cut, "png", 0, 0), rtl::EReadError);
+}
+
+// A field of /proc/self/status, in KiB.
+long StatusKiB(const char* field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::strlen(field)));
+  return -1;
+}
+
+TEST_F(FPDFImages, PixelsThatUnpackPastTheFileBoundAreRefusedWhileUnpacking) {
+  rtl::DefinirLimiteArquivoComum(size_t{1} << 20);
+  ASSERT_LT(std::filesystem::file_size(File("bomb.png")), 200u * 1024);
+  TFixedPDF pdf;
+  pdf.AddPage();
+  std::ofstream reset("/proc/self/clear_refs");
+  const bool peak = static_cast<bool>(reset << "5" << std::flush);
+  const long before = StatusKiB("VmRSS:");
+  std::string error;
+  try {
+    pdf.Image(File("bomb.png"), 10, 10);
+  } catch (const foundation::ELimiteDescompactacao& e) {
+    error = e.what();
+  }
+  const long after = peak ? std::max(StatusKiB("VmHWM:"), StatusKiB("VmRSS:")) : StatusKiB("VmRSS:");
+  rtl::DefinirLimiteArquivoComum(0);
+  EXPECT_EQ(error, "Dados descompactados excedem 1048576 bytes");
+  EXPECT_LT(after - before, 16L * 1024) << before << " KiB -> " << after << " KiB";
+  // The failed record holds nothing; the document still closes into a sound file.
+  EXPECT_TRUE(TPdfJudge(Bytes(pdf)).Check());
+}
+
+TEST_F(FPDFImages, SizesWhoseProductWrapsAreRefused) {
+  TFixedPDF pdf;
+  pdf.AddPage();
+  EXPECT_THROW(pdf.Image(File("wrapping.png"), 10, 10), rtl::EReadError);
+  EXPECT_TRUE(TPdfJudge(Bytes(pdf)).Check());
 }
 
 TEST_F(FPDFImages, StreamsAreNeverShared) {

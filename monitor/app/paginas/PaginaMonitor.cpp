@@ -31,7 +31,7 @@ constexpr TDefControle kControles[] = {
     {"sedIntervalo", SpinEdit, "Monitor", {}, "Intervalo de leitura (ms)", {}, {},
      "De quanto em quanto tempo o arquivo de entrada é procurado, em milissegundos"},
     {"edLogArq", Edit, "Monitor", {}, "Arquivo de log"},
-    {"sbLog", Button, "Monitor", {}, "..."},
+    {"sbLog", Button, "Monitor", {}, "...", {}, {}, "Escolher: Arquivo de log"},
     {"cbLog", CheckBox, "Monitor", {}, "Gravar log de comandos"},
     {"sedLogLinhas", SpinEdit, "Monitor", {}, "Máximo de linhas do log (0: sem limite)", {}, {},
      "Ao iniciar, o log é reduzido às suas últimas linhas; 0 não reduz"},

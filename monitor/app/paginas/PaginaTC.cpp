@@ -11,14 +11,22 @@ using enum TTipoMapa;
 
 constexpr TDefControle kControles[] = {
     // Price-checker terminals.
-    {"cbxTCModelo", ComboBox, "TC", {}, "Modelo", "Nenhum|Gertec"},
-    {"edTCPort", Edit, "TC", {}, "Porta TCP"},
-    {"edTCArqPrecos", Edit, "TC", {}, "Arquivo de Preços"},
-    {"edTCNaoEncontrado", Edit, "TC", {}, "Resposta para Produto não encontrado"},
-    {"bTCAtivar", Button, "TC", {}, "&Ativar"},
-    {"sbTCArqPrecosEdit", Button, "TC", {}, "Editar"},
-    {"sbTCArqPrecosFind", Button, "TC", {}, "..."},
-    {"mTCConexoes", Memo, "TC", {}, "Conexões"},
+    {"cbxTCModelo", ComboBox, "TC", {}, "Modelo", "Nenhum|Gertec", {},
+     "Modelo do terminal de consulta de preços"},
+    {"edTCPort", Edit, "TC", {}, "Porta TCP", {}, {},
+     "Porta TCP onde os terminais se conectam"},
+    {"edTCArqPrecos", Edit, "TC", {}, "Arquivo de Preços", {}, {},
+     "Arquivo com código|descrição|preço, um produto por linha"},
+    {"edTCNaoEncontrado", Edit, "TC", {}, "Resposta para Produto não encontrado", {}, {},
+     "Texto mostrado no terminal quando o código não está no arquivo"},
+    {"bTCAtivar", Button, "TC", {}, "&Ativar", {}, {},
+     "Liga ou desliga o servidor dos terminais"},
+    {"sbTCArqPrecosEdit", Button, "TC", {}, "Editar", {}, {},
+     "Abre o arquivo de preços para edição"},
+    {"sbTCArqPrecosFind", Button, "TC", {}, "...", {}, {},
+     "Escolher: Arquivo de Preços"},
+    {"mTCConexoes", Memo, "TC", {}, "Conexões", {}, {},
+     "Terminais conectados agora"},
     {"shpTC", StatusLight, "TC"},
 };
 

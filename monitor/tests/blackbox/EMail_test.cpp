@@ -171,3 +171,45 @@ TEST_F(EMail, SecretsOfCommandsStayOutOfTheLog) {
 
 }  // namespace
 }  // namespace vero::monitor::caixapreta
+
+namespace vero::monitor::caixapreta {
+namespace {
+
+// A server whose reply to EHLO never ends, one line without end or lines
+// for ever: the send ends in ERRO with the bound and a short excerpt,
+// quickly, not tried again, and the program goes on answering.
+TEST_F(EMail, ServerThatNeverEndsItsReplyEndsInErro) {
+  vero::services::teste::ServidorSmtp linha(home_ / "linha", {"--sem-fim", "linha"});
+  vero::services::teste::ServidorSmtp linhas(home_ / "linhas", {"--sem-fim", "linhas"});
+  ASSERT_GT(linha.Porta(), 0);
+  ASSERT_GT(linhas.Porta(), 0);
+  const int porta = IniTCP("[Email]\r\nEndereco=monitor@vero.test\r\nEmail=127.0.0.1\r\nPorta=" + linha.PortaTexto() +
+                           "\r\nAttemptsMail=3\r\nTimeOutMail=60000\r\n");
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(c->Resposta());
+  for (const std::string& novo :
+       {std::string("EMAIL.Novo"),
+        "EMAIL.Novo(\"[EMAIL]\r\nEmail=127.0.0.1\r\nPorta=" + linhas.PortaTexto() + "\r\nExigeTLS=0\")"}) {
+    SCOPED_TRACE(novo);
+    c->Comando(novo);
+    EXPECT_EQ(c->Resposta(), "OK: Novo E-mail iniciado!\x03");
+    c->Comando("EMAIL.AdicionaPara(cliente@vero.test)");
+    ASSERT_TRUE(c->Resposta());
+    const auto inicio = std::chrono::steady_clock::now();
+    c->Comando("EMAIL.Enviar");
+    const auto erro = c->Resposta(std::chrono::milliseconds(30000));
+    ASSERT_TRUE(erro);
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(20));
+    EXPECT_TRUE(erro->starts_with("ERRO: SMTP Error: Unable to Login.\r\n")) << erro->substr(0, 300);
+    EXPECT_NE(erro->find("Resposta do servidor SMTP excede o tamanho máximo de 65536 bytes"), std::string::npos)
+        << erro->substr(0, 300);
+    EXPECT_LT(erro->size(), 1000u);
+  }
+  c->Comando("EMAIL.Novo");
+  EXPECT_EQ(c->Resposta(), "OK: Novo E-mail iniciado!\x03");
+}
+
+}  // namespace
+}  // namespace vero::monitor::caixapreta

@@ -186,6 +186,57 @@ TEST_F(NFSeGestaoISS, APageATextOrAFaultInsteadOfTheReplyAnswersTheSendsError) {
   }
 }
 
+// Answers that are not the service's (the stand-in's shared faults, after
+// the route handled the request): each command's record carries an error
+// naming what came instead (the emission's Sucesso=0), never a blank
+// success; the monitor serves on.
+TEST_F(NFSeGestaoISS, AnswersThatAreNotTheServicesMessageAreTheRecordsError) {
+  auto c = Iniciar(0);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(Pedir(*c, "NFSE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
+                          vero::testsupport::cSenhaClienteSefaz + "\")"),
+            "OK: \x03");
+  const std::string conexao = "Codigo=X999\r\nCorrecao=\r\nDescricao=Erro de Conexão: ";
+  const struct {
+    const char* modo;
+    std::string emissao, consulta;  // what the first error of each says
+  } casos[] = {
+      {"outroElemento", conexao + "A resposta não traz o elemento Protocolo ou CompNfse (HTTP 200): <outraOperacaoResult",
+       "Codigo=X203\r\nCorrecao=\r\nDescricao=Não foi retornado nenhuma NFSe.\r\n"},
+      {"http500SemFalha", conexao + "A resposta não é de sucesso (HTTP 500): <erro><codigo>500</codigo>",
+       conexao + "A resposta não é de sucesso (HTTP 500): <erro><codigo>500</codigo>"},
+      {"naoXml", conexao + "Start tag expected, '<' not found\r\n", conexao + "Start tag expected, '<' not found\r\n"},
+      {"redirecionar", "Erro HTTP: 302", "Erro HTTP: 302"},
+      {"faultSoap", conexao + "soap:Server - Servico em manutencao programada\r\n",
+       conexao + "soap:Server - Servico em manutencao programada\r\n"},
+  };
+  int rps = 930;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.modo);
+    servidor.DefinirFalhas({{"nfse", {{"modo", caso.modo}}}});
+    const std::string caminho = Home() + "rps.ini";
+    GravarArquivo(caminho, Rps(++rps));
+    const std::string comandos[] = {"NFSE.CriarEnviarRPS(" + caminho + ",1,3)",
+                                    "NFSE.ConsultarNFSeporRPS(" + std::to_string(rps) + ",1,1)"};
+    for (const std::string& comando : comandos) {
+      SCOPED_TRACE(comando);
+      const std::string r = Pedir(*c, comando);
+      EXPECT_TRUE(r.starts_with("OK: ")) << r;
+      // The query's record has no Sucesso of its own: its errors say it.
+      if (&comando == &comandos[0]) {
+        EXPECT_NE(r.find("Sucesso=0\r\n"), std::string::npos) << r;
+      }
+      const size_t erro = r.find("[Erro1]\r\n");
+      ASSERT_NE(erro, std::string::npos) << r;
+      EXPECT_EQ(r.find("Descricao=\r\n"), std::string::npos) << r;
+      const std::string& esperado = &comando == &comandos[0] ? caso.emissao : caso.consulta;
+      EXPECT_NE(r.find(esperado, erro), std::string::npos) << r;
+    }
+    servidor.DefinirFalhas(nlohmann::json::object());
+    EXPECT_EQ(Pedir(*c, "NFSE.TotalRPSLote"), "OK: 0\x03");
+  }
+}
+
 // The provider answering without end or with 100 MB: the send's error names
 // the bound with an excerpt (this family answers its errors in the record),
 // at once and with the program's memory and files bounded.

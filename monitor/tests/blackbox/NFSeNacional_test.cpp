@@ -106,6 +106,34 @@ TEST_P(NFSeNacionalFormatos, CriarEnviarRPSSendsTheDpsAndAnswersTheRecord) {
   EXPECT_NE(juiz.Must("pdftotext '" + arquivo + "' -").find("Tomadora & Filhos"), std::string::npos);
 }
 
+// A JSON object of no service (a proxy's own) in place of the national
+// answer: the record's error names the member the answer comes in, never a
+// blank success; a page that is not JSON is the platform's E9999.
+TEST_F(NFSeNacional, AJsonOfNoServiceOrAPageIsTheRecordsError) {
+  auto c = Iniciar(0);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(Pedir(*c, "NFSE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
+                          vero::testsupport::cSenhaClienteSefaz + "\")"),
+            "OK: \x03");
+  const std::string id = "DPS355030820615725000011600001000000000000701";
+  const struct {
+    const char* modo;
+    std::string erro;
+  } casos[] = {
+      {"jsonSemMensagem", "Codigo=X999\r\nCorrecao=\r\nDescricao=Erro de Conexão: A resposta não traz o membro "
+                          "chaveAcesso (HTTP 200): {\"versaoAplicativo\""},
+      {"html503", "Codigo=E9999\r\nCorrecao=\r\nDescricao=<!DOCTYPE HTML PUBLIC"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.modo);
+    servidor.DefinirFalhas({{"nfse", {{"modo", caso.modo}}}});
+    const std::string r = Pedir(*c, "NFSE.ConsultarDPSPorChave(" + id + ")");
+    EXPECT_TRUE(r.starts_with("OK: ")) << r;
+    EXPECT_NE(r.find("[Erro1]\r\n" + caso.erro), std::string::npos) << r;
+  }
+  servidor.DefinirFalhas(nlohmann::json::object());
+}
+
 INSTANTIATE_TEST_SUITE_P(Formatos, NFSeNacionalFormatos, ::testing::Values(0, 1, 2),
                          [](const auto& i) { return std::string(i.param == 0 ? "INI" : i.param == 1 ? "XML" : "JSON"); });
 

@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+
 #include "foundation/dates/VozuUtilDateTime.h"
+#include "foundation/http/HTTPSend.h"
 #include "foundation/runtime/DateTime.h"
 #include "monitor/command/VozuCmd.h"
 #include "monitor/ncm/VozuObjetoNcm.h"
@@ -140,6 +145,34 @@ TEST_F(NCMTeste, CacheInvalidoRenomeado) {
 TEST_F(NCMTeste, JsonInvalidoSemCache) {
   servidor_->Responder({{"GET", kCaminho, 200, "<html>manutencao</html>", "text/html"}});
   EXPECT_EQ(Erro("NCM.ObterNCMs"), "Arquivo Json invalido");
+}
+
+// A field of /proc/self/status, in KiB.
+long StatusKiB(const char* campo) {
+  std::ifstream status("/proc/self/status");
+  for (std::string linha; std::getline(status, linha);)
+    if (linha.rfind(campo, 0) == 0) return std::stol(linha.substr(std::strlen(campo)));
+  return -1;
+}
+
+// A packed table of some 64 KB standing for 64 MiB: unpacking stops at the
+// answers' bound, memory never holds the rest, and nothing is cached.
+TEST_F(NCMTeste, TabelaCompactadaAlemDoLimiteDaRespostaERecusada) {
+  TResposta r{"GET", kCaminho, 200, "0123456789abcdef", "application/json"};
+  r.GzipCru = true;
+  r.Repetir = 4 << 20;
+  servidor_->Responder({r});
+  vero::foundation::DefinirLimiteResposta(size_t{1} << 20);
+  std::ofstream zerar("/proc/self/clear_refs");
+  const bool comPico = static_cast<bool>(zerar << "5" << std::flush);
+  const long antes = StatusKiB("VmRSS:");
+  const std::string erro = Erro("NCM.ObterNCMs");
+  const long depois = comPico ? std::max(StatusKiB("VmHWM:"), StatusKiB("VmRSS:")) : StatusKiB("VmRSS:");
+  vero::foundation::DefinirLimiteResposta(0);
+  EXPECT_EQ(erro,
+            "Resposta do servidor excede o tamanho máximo de 1048576 bytes (TamanhoMaximoResposta) ao ser descompactada");
+  EXPECT_LT(depois - antes, 16L * 1024) << antes << " KiB -> " << depois << " KiB";
+  EXPECT_FALSE(fs::exists(Cache()));
 }
 
 TEST_F(NCMTeste, TabelaDoHospedeiroESemFonte) {

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cctype>
@@ -320,8 +321,10 @@ TEST_F(EventosJanela, TheStartPanelsPicturesShowTheirCompanionAndOpenTheirPage) 
 // click on a node brings its page to the front, an inner page with its
 // outer one, and the root the first page.
 TEST_F(EventosJanela, AClickOnASettingsTreeNodeShowsItsPage) {
-  Janela().Controles().Obter<TTreeView>("TreeViewMenu").SetVisible(true);
+  // The tree and the pages are the configuration's: entered as a person does.
+  qobject_cast<QPushButton*>(W("bConfig"))->click();
   QApplication::processEvents();
+  ASSERT_TRUE(W("TreeViewMenu")->isVisible());
   auto* arvore = qobject_cast<QTreeWidget*>(W("TreeViewMenu"));
   ASSERT_NE(arvore, nullptr);
   ASSERT_EQ(arvore->topLevelItemCount(), 1);

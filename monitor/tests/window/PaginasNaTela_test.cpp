@@ -79,6 +79,8 @@ class PaginasNaTela : public JanelaTeste {
         config.SalvarArquivo();
       }
       Janela().CarregarConfiguracao(true);
+      // As the start-up leaves the window.
+      Janela().SairModoConfiguracao();
       fQt = std::make_unique<TJanelaQt>(Janela());
     }
     return *fQt;
@@ -153,6 +155,10 @@ TEST_F(PaginasNaTela, EveryPageReadsAsTextAndFitsTheWindow) {
 
   examinar(&j, "janela");
   j.grab().save(destino + "/janela.png", "PNG");
+  // The pages are the configuration's: entered as a person does.
+  qobject_cast<QPushButton*>(j.Vista().Widget("bConfig"))->click();
+  Esperar();
+  examinar(&j, "configurando");
   for (const TDefPagina& def : TabelaPaginas()) {
     const std::string nome(def.Nome);
     SCOPED_TRACE(nome);

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabBar>
@@ -246,6 +247,8 @@ TEST_F(PaginasQt, PagesStandInTheirPageControlsInTableOrder) {
   TJanelaQt& j = Qt();
   j.resize(1280, 800);
   j.show();
+  // The pages are the configuration's: entered as a person does.
+  qobject_cast<QPushButton*>(W("bConfig"))->click();
   QApplication::processEvents();
   auto* config = j.findChild<QTabBar*>("pgConfig");
   ASSERT_NE(config, nullptr);
@@ -281,6 +284,79 @@ TEST_F(PaginasQt, PagesStandInTheirPageControlsInTableOrder) {
   EXPECT_EQ(Janela().Controles().Obter<TPageControl>("pgBoleto").ActivePageIndex(), 1);
   EXPECT_TRUE(banco->isVisible());
   EXPECT_TRUE(j.findChild<QWidget*>("folha_tsVidoZizave")->isAncestorOf(boleto));
+}
+
+// One view or the other, as a person goes through the buttons: the status
+// view (the queue, the answers under their heading, the start panel's
+// links) outside the configuration; the page search, the tree and the
+// pages in it. Configurar enters; Cancelar and Salvar leave.
+TEST_F(PaginasQt, TheStatusViewOrTheConfigurationPagesAsTheButtonsChoose) {
+  TJanelaQt& j = Qt();
+  // The restart after a save or a cancel opens the channel: a free port.
+  Controle<TEdit>("edPortaTCP").SetText(std::to_string(vero::testsupport::PortaLivre()));
+  Janela().SalvarConfiguracao();
+  // As the start-up leaves the window.
+  Janela().SairModoConfiguracao();
+  j.resize(1024, 680);
+  j.show();
+  QApplication::processEvents();
+  auto clicar = [&](const char* botao) {
+    auto* b = qobject_cast<QPushButton*>(W(botao));
+    ASSERT_TRUE(b && b->isVisible()) << botao;
+    b->click();
+    QApplication::processEvents();
+  };
+  const struct {
+    const char* nome;
+    const char* botao;  // pressed first; none at the start
+    bool configurando;
+  } passos[] = {
+      {"início", nullptr, false},     {"Configurar", "bConfig", true},          {"Cancelar", "bCancelar", false},
+      {"Configurar de novo", "bConfig", true}, {"Salvar", "bConfig", false},
+  };
+  // What shows in each view; the old menu's entries show in neither.
+  const char* status[] = {"mCmd", "mResp", "pTopRespostas", "btMinimizar", "ImgChat", "Image7"};
+  const char* configuracao[] = {"edtPesquisa", "TreeViewMenu", "bCancelar", "rbTCP", "edPortaTCP"};
+  for (const auto& passo : passos) {
+    SCOPED_TRACE(passo.nome);
+    if (passo.botao) clicar(passo.botao);
+    EXPECT_EQ(Controle<TPanel>("pConfig").Visible(), passo.configurando);
+    for (const char* nome : status) EXPECT_EQ(W(nome)->isVisible(), !passo.configurando) << nome;
+    for (const char* nome : configuracao) EXPECT_EQ(W(nome)->isVisible(), passo.configurando) << nome;
+    EXPECT_TRUE(W("bConfig")->isVisible());
+    EXPECT_TRUE(W("StatusBar1")->isVisible());
+    EXPECT_EQ(qobject_cast<QPushButton*>(W("bConfig"))->text().toStdString(),
+              passo.configurando ? "&Salvar" : "&Configurar");
+    EXPECT_FALSE(W("btnMonitor")->isVisible());
+    EXPECT_FALSE(W("btnDFeCertificados")->isVisible());
+  }
+  Janela().DesativarEquipamentos();
+  j.hide();
+}
+
+// A button whose caption has no word ("...", "+", "?") says what it does in
+// its tooltip; the menu's own buttons say it in the words the window uses.
+TEST_F(PaginasQt, ButtonsWithoutWordsSayWhatTheyDoInTheirTooltips) {
+  Qt();
+  const struct {
+    const char* botao;
+    const char* dica;
+  } citadas[] = {
+      {"spbExpand", "Expandir todo Menu"},
+      {"spbCollapse", "Recolher todo Menu"},
+      {"sbSobre", "Sobre o VeroRevaruz ?"},
+  };
+  for (const auto& c : citadas) EXPECT_EQ(W(c.botao)->toolTip().toStdString(), c.dica) << c.botao;
+  int semPalavras = 0;
+  for (const TDefControle& d : TabelaControles()) {
+    if (d.Tipo != TTipoControle::Button) continue;
+    const QString caption = QString::fromUtf8(d.Caption.data(), static_cast<int>(d.Caption.size()));
+    if (caption.contains(QRegularExpression(QStringLiteral("\\w")))) continue;
+    ++semPalavras;
+    EXPECT_FALSE(W(d.Nome)->toolTip().trimmed().isEmpty()) << d.Nome << " \"" << d.Caption << "\"";
+  }
+  // The file and folder pickers and the menu's buttons at least.
+  EXPECT_GT(semPalavras, 30);
 }
 
 // A person edits each mapped control through its widget; the save writes the

@@ -7,6 +7,7 @@
 #include "monitor/tests/blackbox/Monitor.h"
 #include "testsupport/ParPty.h"
 #include "testsupport/PontaPty.h"
+#include "testsupport/ServidorMudo.h"
 #include "testsupport/ToolSandbox.h"
 #include "testsupport/x11/XvfbPrivado.h"
 
@@ -294,6 +295,45 @@ TEST_F(ProgramaJanela, OnAnXServerTheBarcodeReaderTypesItsCodesIntoTheFocusedWin
   EXPECT_EQ(p.Aguardar(), 0) << p.Stderr();
 }
 #endif
+
+// The issuer state's city list asked for at the load through a proxy that
+// takes the request and never answers: the program still ends at once when
+// told to (SIGTERM, headless and windowed; the window closed for good by
+// VOZU.EncerrarMonitor), instead of after the fetch's time-out.
+TEST_F(ProgramaJanela, AHungCityFetchDoesNotHoldTheExit) {
+  const struct {
+    const char* nome;
+    std::map<std::string, std::string> ambiente;
+    bool porComando;
+  } casos[] = {
+      {"sem tela, SIGTERM", {}, false},
+      {"offscreen, SIGTERM", {{"QT_QPA_PLATFORM", "offscreen"}}, false},
+      {"offscreen, EncerrarMonitor", {{"QT_QPA_PLATFORM", "offscreen"}}, true},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    vero::testsupport::TServidorMudo proxy;
+    ASSERT_GT(proxy.Porta(), 0);
+    const int porta = IniTCP("[BOLETO]\r\nUF=SP\r\n[CEP]\r\nProxy_Host=127.0.0.1\r\nProxy_Port=" +
+                             std::to_string(proxy.Porta()) + "\r\n");
+    Processo p(home_, {}, caso.ambiente);
+    auto c = ConectarAposSaudacao(porta, p);
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(proxy.Conectado(30s)) << "the city list was not asked for: " << p.Stderr();
+    const auto pedido = Relogio::now();
+    if (caso.porComando) {
+      c->Comando("VOZU.EncerrarMonitor");
+    } else {
+      c.reset();
+      p.Sinal(SIGTERM);
+    }
+    const std::optional<int> codigo = p.Aguardar(60s);
+    const auto demora = std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - pedido);
+    EXPECT_EQ(codigo, 0) << p.Stderr();
+    // The fetch's own time-out is 90 s; a stopped fetch ends within a second.
+    EXPECT_LT(demora, 8s) << p.Stderr();
+  }
+}
 
 // Headless, and windowed where the desktop is no X server, there is no key
 // sender: the key commands say so.

@@ -23,6 +23,8 @@ struct TResposta {
   std::string Codificacao = "utf-8";
   // Packed with gzip without a Content-Encoding header.
   bool GzipCru = false;
+  // With GzipCru: the body this many times over, packed as it goes.
+  int Repetir = 1;
 };
 
 class ServidorHttp {
@@ -52,7 +54,8 @@ class ServidorHttp {
     nlohmann::json j = nlohmann::json::array();
     for (const auto& r : respostas)
       j.push_back({{"metodo", r.Metodo}, {"caminho", r.Caminho}, {"status", r.Status}, {"corpo", r.Corpo},
-                   {"tipo", r.Tipo}, {"codificacao", r.Codificacao}, {"gzip_cru", r.GzipCru}});
+                   {"tipo", r.Tipo}, {"codificacao", r.Codificacao}, {"gzip_cru", r.GzipCru},
+                   {"repetir", r.Repetir}});
     const fs::path tmp = pasta_ / "respostas.tmp";
     std::ofstream(tmp) << j.dump();
     fs::rename(tmp, pasta_ / "respostas.json");

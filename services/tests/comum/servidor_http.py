@@ -2,7 +2,8 @@
 
 Serves the answers listed in <pasta>/respostas.json, read again on every
 request: a list of {"metodo", "caminho" (path with query, exact), "status",
-"corpo" (text), "tipo" (content type), "gzip"}. Every request is appended to
+"corpo" (text), "tipo" (content type), "gzip", "gzip_cru", "repetir" (the
+packed body is the text this many times over)}. Every request is appended to
 <pasta>/pedidos.jsonl. Prints "PORT <n>" once it listens on 127.0.0.1.
 
 With three more arguments (certificate, key, trusted client certificates,
@@ -11,6 +12,7 @@ records the subject of the one presented ("" for none).
 """
 import gzip
 import json
+import zlib
 import os
 import ssl
 import sys
@@ -54,8 +56,10 @@ class Tratador(BaseHTTPRequestHandler):
             dados = gzip.compress(dados)
             self.send_header("Content-Encoding", "gzip")
         elif r.get("gzip_cru"):
-            # Packed bytes the client is not told about.
-            dados = gzip.compress(dados)
+            # Packed bytes the client is not told about; a repeated body is
+            # packed as it goes, so a bomb never sits unpacked here.
+            c = zlib.compressobj(6, zlib.DEFLATED, 31)
+            dados = b"".join(c.compress(dados) for _ in range(r.get("repetir", 1))) + c.flush()
         self.send_header("Content-Length", str(len(dados)))
         self.end_headers()
         self.wfile.write(dados)

@@ -10,6 +10,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+
 #include "foundation/runtime/ArquivoComum.h"
 #include "foundation/runtime/EventLoop.h"
 #include "foundation/runtime/Exceptions.h"
@@ -504,6 +509,68 @@ TEST_F(MailTeste, TextoConvertidoParaOCharsetDeclarado) {
   EXPECT_NE(arvore.find("Subject: Ação\n"), std::string::npos) << arvore;
   EXPECT_NE(arvore.find("charset=iso-8859-1 texto='Olá\\r\\n'"), std::string::npos) << arvore;
   EXPECT_NE(Ler(s.Eml(1)).find("=?ISO-8859-1?B?"), std::string::npos);
+}
+
+
+// A field of /proc/self/status, in KiB.
+long StatusKiB(const char* campo) {
+  std::ifstream status("/proc/self/status");
+  for (std::string linha; std::getline(status, linha);)
+    if (linha.rfind(campo, 0) == 0) return std::stol(linha.substr(std::strlen(campo)));
+  return -1;
+}
+
+// A server whose reply never ends is cut off: one line that never ends, or
+// continuation lines for ever. Each ends in the login step's error with a
+// short excerpt, without waiting for the time-out and without memory
+// growing with what the server sends.
+TEST_F(MailTeste, RespostaSemFimTerminaNoLimiteComUmTrecho) {
+  struct Caso {
+    const char* modo;
+    bool ssl;
+    const char* trecho;
+  } casos[] = {{"linha", false, nullptr},
+               {"linhas", false, "\r\n250-PIPELINING\r\n250-PIPELINING\r\n"},
+               {"linhas", true, "\r\n250-PIPELINING\r\n250-PIPELINING\r\n"}};
+  CriarCertificado(pasta_.Caminho());
+  DefinirCertificadosConfiaveis((pasta_.Caminho() / "cert.pem").string());
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.modo) + (c.ssl ? ", TLS" : ""));
+    std::vector<std::string> args = {"--sem-fim", c.modo};
+    if (c.ssl)
+      args.insert(args.end(), {"--modo", "ssl", "--cert", (pasta_.Caminho() / "cert.pem").string(), "--key",
+                               (pasta_.Caminho() / "chave.pem").string()});
+    ServidorSmtp s(pasta_.Caminho(), args);
+    TVozuMail m;
+    Configurar(m, s);
+    m.SetSSL = c.ssl;
+    m.TimeOut = 60000;
+    m.AltBody.Add("texto");
+    m.AddTo("cliente@vero.test");
+    // The peak of resident memory starts again from here, where the kernel
+    // lets it; else what is resident after is the measure.
+    std::ofstream zerar("/proc/self/clear_refs");
+    const bool comPico = static_cast<bool>(zerar << "5" << std::flush);
+    const long antes = StatusKiB("VmRSS:");
+    const auto inicio = std::chrono::steady_clock::now();
+    const std::string erro = Erro(m);
+    const auto gasto = std::chrono::steady_clock::now() - inicio;
+    const long pico = comPico ? std::max(StatusKiB("VmHWM:"), StatusKiB("VmRSS:")) : StatusKiB("VmRSS:");
+    EXPECT_TRUE(erro.starts_with("SMTP Error: Unable to Login.\r\n")) << erro.substr(0, 300);
+    EXPECT_NE(erro.find("\r\nResposta do servidor SMTP excede o tamanho máximo de 65536 bytes"), std::string::npos)
+        << erro.substr(0, 300);
+    // The greeting is no part of the flooded reply; what libcurl kept of a
+    // line without end never reaches the trace.
+    EXPECT_EQ(erro.find("220 vero-teste"), std::string::npos) << erro.substr(0, 300);
+    if (c.trecho) {
+      EXPECT_NE(erro.find(c.trecho), std::string::npos) << erro.substr(0, 300);
+    }
+    EXPECT_LT(erro.size(), 2000u) << erro.substr(erro.size() > 300 ? erro.size() - 300 : 0);
+    EXPECT_LT(gasto, std::chrono::seconds(20));
+    EXPECT_LT(pico - antes, 48L * 1024) << antes << " KiB -> " << pico << " KiB";
+    EXPECT_EQ(s.Quantas(), 0);
+  }
+  DefinirCertificadosConfiaveis("");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 """Local SMTP server for the mail tests (aiosmtpd).
 
 Prints "PORT <n>" once it listens on 127.0.0.1, then stores every message
-as <out>/<n>.eml with its envelope in <out>/<n>.json.
+as <out>/<n>.eml with its envelope in <out>/<n>.json. With --sem-fim it is
+a bare server whose answer to EHLO never ends.
 """
 import argparse
 import asyncio
@@ -9,6 +10,7 @@ import json
 import os
 import ssl
 import sys
+import time
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
@@ -24,6 +26,8 @@ ap.add_argument("--falhas-auth", type=int, default=0)
 ap.add_argument("--dsn", action="store_true")
 ap.add_argument("--recusar", action="append", default=[])
 ap.add_argument("--descartar", action="store_true", help="accept messages without storing them")
+ap.add_argument("--sem-fim", choices=["linha", "linhas"],
+                help="answer EHLO without end: one line that never ends, or continuation lines for ever")
 args = ap.parse_args()
 
 contagem = {"msg": 0, "auth": 0}
@@ -103,10 +107,47 @@ def fabrica():
     return Servidor(Registro(), hostname="vero-teste", **kw)
 
 
+# Stops by itself: at most this many bytes per client, then silence with
+# the connection open until the time is up, as a server that hangs.
+MAX_SEM_FIM_BYTES = 64 << 20
+MAX_SEM_FIM_SEGUNDOS = 60
+
+
+async def sem_fim(reader, writer):
+    try:
+        writer.write(b"220 vero-teste ESMTP\r\n")
+        await writer.drain()
+        await reader.readline()
+        if args.sem_fim == "linha":
+            bloco = b"250-vero-teste " + b"x" * 65521
+        else:
+            bloco = b"250-PIPELINING\r\n" * 4096
+        enviado = 0
+        fim = time.monotonic() + MAX_SEM_FIM_SEGUNDOS
+        while enviado < MAX_SEM_FIM_BYTES and time.monotonic() < fim:
+            writer.write(bloco)
+            await writer.drain()
+            enviado += len(bloco)
+            bloco = bloco if args.sem_fim == "linhas" else b"x" * 65536
+        while time.monotonic() < fim and not reader.at_eof():
+            try:
+                await asyncio.wait_for(reader.read(4096), timeout=fim - time.monotonic())
+            except asyncio.TimeoutError:
+                break
+    except (ConnectionError, OSError):
+        pass
+    finally:
+        writer.close()
+
+
 async def principal():
     loop = asyncio.get_running_loop()
-    srv = await loop.create_server(fabrica, "127.0.0.1", 0,
-                                   ssl=contexto() if args.modo == "ssl" else None)
+    if args.sem_fim:
+        srv = await asyncio.start_server(sem_fim, "127.0.0.1", 0,
+                                         ssl=contexto() if args.modo == "ssl" else None)
+    else:
+        srv = await loop.create_server(fabrica, "127.0.0.1", 0,
+                                       ssl=contexto() if args.modo == "ssl" else None)
     print("PORT", srv.sockets[0].getsockname()[1], flush=True)
     async with srv:
         await srv.serve_forever()

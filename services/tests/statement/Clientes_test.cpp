@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/http/VozuSocket.h"
 #include "foundation/runtime/DateTime.h"
 #include "services/statement/VozuExtratoAPIBB.h"
 #include "services/statement/VozuExtratoAPIInter.h"
@@ -358,6 +359,39 @@ TEST_F(ClientesExtrato, LeitoresRecusamHTMLEJSONCortado) {
       EXPECT_EQ(banco.RespHTTP().rfind(c.Guardado, 0), 0u) << banco.RespHTTP();
     }
   }
+}
+
+// At the highest level the trace quotes an excerpt of each body, however
+// large the answer; a secret standing across the cut is masked whole, not
+// left half in clear.
+TEST_F(ClientesExtrato, RastroDeUmaRespostaGrandeGuardaSoUmTrechoMascarado) {
+  const std::string segredo = "bb-S3gredo";
+  std::string corpo = R"({"x":")";
+  corpo += std::string(vero::foundation::kTamanhoTrechoLog - corpo.size() - 4, 'a') + segredo;
+  corpo += std::string(std::size_t{5} << 20, 'b') + R"("})";
+  Servidor().DefinirCenario(
+      {{"clientes", {{{"client_id", "bb-id"}, {"client_secret", segredo}}}},
+       {"respostas",
+        {{{"metodo", "GET"}, {"caminho", "/bancos/api/bbh/"}, {"tipo", "application/json"}, {"corpo", corpo}}}}});
+  api.Ambiente = TVozuExtratoAPIAmbiente::eamHomologacao;
+  auto& bb = static_cast<TVozuExtratoAPIBB&>(Banco(TVozuExtratoAPIBancoConsulta::bccBancoDoBrasil, "bb-id", segredo));
+  bb.DeveloperApplicationKey = "DEVKEY-123";
+  try {
+    api.ConsultarExtrato("1234", "56789", EncodeDate(2024, 3, 5), EncodeDate(2024, 3, 15), 1, 50);
+  } catch (const std::exception&) {
+    // Only the trace is judged here.
+  }
+  ASSERT_EQ(bb.RespHTTP().size(), corpo.size());
+  const std::string log = Log();
+  // The excerpts and a line per read of the socket, not the answer.
+  EXPECT_LT(log.size(), 64u * 1024) << log.size();
+  const size_t linha = log.find("  Resp.Body: \r\n{\"x\":\"aaaa");
+  ASSERT_NE(linha, std::string::npos) << log.substr(0, 2000);
+  EXPECT_NE(log.find(" bytes omitidos)", linha), std::string::npos);
+  EXPECT_EQ(log.find("bbbb", linha), std::string::npos);
+  // Not a piece of the secret either.
+  EXPECT_EQ(log.find("bb-S"), std::string::npos) << log.substr(linha, 5000);
+  EXPECT_EQ(log.find("DEVKEY-123"), std::string::npos);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "documents/nfse/layouts/SpeedGov/SpeedGovWriter.h"
 #include "documents/nfse/layouts/ISSNet/ISSNetReader.h"
 #include "documents/nfse/layouts/ISSNet/ISSNetWriter.h"
+#include "documents/nfse/layouts/SimplISS/SimplISSReader.h"
 #include "documents/nfse/layouts/SimplISS/SimplISSWriter.h"
 #include "documents/nfse/layouts/Thema/ThemaReader.h"
 #include "documents/nfse/layouts/Thema/ThemaWriter.h"
@@ -70,6 +71,7 @@ constexpr TFabricaLeiaute<R> kLeitores[] = {
     Fabrica<R, TNFSeR_SpeedGov>("TNFSeR_SpeedGov"),
     Fabrica<R, TNFSeR_Betha>("TNFSeR_Betha"),
     Fabrica<R, TNFSeR_ISSNet>("TNFSeR_ISSNet"),
+    Fabrica<R, TNFSeR_SimplISS>("TNFSeR_SimplISS"),
     Fabrica<R, TNFSeR_Thema>("TNFSeR_Thema"),
 };
 

@@ -145,6 +145,18 @@ constexpr auto kDigifred200 = Juntar<W>(
 constexpr auto kDSF200 =
     Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
               Ajuste<W, &TNFSeWClass::GerarNSRps>("GerarNSRps", 0));
+constexpr auto kEL204 = Juntar<W>(
+    Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+    Ajuste<W, &TAjustesABRASFv2::OcorrInformacoesComplementares>("OcorrInformacoesComplementares", 0),
+    Ajuste<W, &TAjustesABRASFv2::OcorrCepTomador>("OcorrCepTomador", 1),
+    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
+    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoTributacaoMunicipio>("OcorrCodigoTributacaoMunicipio", -1),
+    Ajuste<W, &TAjustesABRASFv2::OcorrDiscriminacao>("OcorrDiscriminacao", -1),
+    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoMunicipio>("OcorrCodigoMunicipio", -1),
+    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoTributacaoMunicipioFinal>("OcorrCodigoTributacaoMunicipioFinal", 0),
+    Ajuste<W, &TAjustesABRASFv2::OcorrDiscriminacaoFinal>("OcorrDiscriminacaoFinal", 0),
+    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoMunicipioFinal>("OcorrCodigoMunicipioFinal", 0),
+    Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"));
 constexpr auto kElotech203 = Juntar<W>(
     Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal4)),
     Ajuste<W, &TAjustesABRASFv2::OcorrCodigoMunicipioFinal>("OcorrCodigoMunicipioFinal", 1),
@@ -240,6 +252,13 @@ constexpr auto kiiBrasil204 =
               Ajuste<W, &TAjustesABRASFv2::OcorrRegimeEspecialTributacao>("OcorrRegimeEspecialTributacao", -1),
               Ajuste<W, &TAjustesABRASFv2::OcorrOptanteSimplesNacional>("OcorrOptanteSimplesNacional", -1),
               Ajuste<W, &TAjustesABRASFv2::OcorrIncentivoFiscal>("OcorrIncentivoFiscal", -1), kDescricaoSegundoLugar);
+constexpr auto kInfisc201 =
+    Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", 1),
+              Ajuste<W, &TNFSeWClass::GerarNSRps>("GerarNSRps", 0));
+// Infisc 2.03 keeps the base's RPS namespace on the root.
+constexpr auto kInfisc203 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", 1));
 constexpr auto kISSCamacari201 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoItemListaServico>(
     "FormatoItemListaServico", static_cast<int32_t>(I::filsNaoSeAplica)));
 constexpr auto kISSDigital200 =
@@ -544,6 +563,7 @@ constexpr TLinhaAjustes<W> kTabela[] = {
     {"TNFSeW_Desenvolve203", "", kDesenvolve203},
     {"TNFSeW_Digifred200", "", kDigifred200},
     {"TNFSeW_DSF200", "", kDSF200},
+    {"TNFSeW_EL204", "", kEL204},
     {"TNFSeW_Elmar202", "", {}},
     {"TNFSeW_Elotech203", "", kElotech203},
     {"TNFSeW_eReceita202", "", keReceita202},
@@ -559,6 +579,8 @@ constexpr TLinhaAjustes<W> kTabela[] = {
     {"TNFSeW_GovDigital200", "", kGovDigital200},
     {"TNFSeW_HM2203", "", kHM2203},
     {"TNFSeW_iiBrasil204", "", kiiBrasil204},
+    {"TNFSeW_Infisc201", "", kInfisc201},
+    {"TNFSeW_Infisc203", "", kInfisc203},
     {"TNFSeW_Isaneto203", "", {}},
     {"TNFSeW_ISSCamacari201", "", kISSCamacari201},
     {"TNFSeW_ISSDigital200", "", kISSDigital200},

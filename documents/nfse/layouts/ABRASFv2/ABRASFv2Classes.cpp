@@ -41,6 +41,7 @@
 #include "documents/nfse/layouts/GestaoISS/GestaoISSWriter.h"
 #include "documents/nfse/layouts/Giss/GissReader.h"
 #include "documents/nfse/layouts/Giss/GissWriter.h"
+#include "documents/nfse/layouts/Infisc/InfiscWriter.h"
 #include "documents/nfse/layouts/Tinus/TinusWriter.h"
 #include "documents/nfse/layouts/fintelISS/fintelISSReader.h"
 #include "documents/nfse/layouts/fintelISS/fintelISSWriter.h"
@@ -90,6 +91,7 @@ constexpr TFabricaLeiaute<W> kEscritores[] = {
     Fabrica<W, TNFSeW_GestaoISS202>("TNFSeW_GestaoISS202"),
     Fabrica<W, TNFSeW_Giss204>("TNFSeW_Giss204"),
     Fabrica<W, TNFSeW_Tinus203>("TNFSeW_Tinus203"),
+    Fabrica<W, TNFSeW_Infisc201>("TNFSeW_Infisc201"),
 };
 
 constexpr TFabricaLeiaute<R> kLeitores[] = {
@@ -119,6 +121,10 @@ constexpr TFabricaLeiaute<R> kLeitores[] = {
     Fabrica<R, TNFSeR_fintelISS202>("TNFSeR_fintelISS202"),
     Fabrica<R, TNFSeR_Futurize202>("TNFSeR_Futurize202"),
     Fabrica<R, TNFSeR_Giss204>("TNFSeR_Giss204"),
+    // The shared reader under EL's and Infisc's names.
+    Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_EL204"),
+    Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_Infisc201"),
+    Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_Infisc203"),
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Writer.h"
 
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Campos.h"
 #include "documents/nfse/layouts/Comum/Anexar.h"
 #include "documents/nfse/VozuNFSeXIni.h"
 #include "foundation/runtime/SysUtils.h"
@@ -14,90 +15,6 @@ namespace {
 
 namespace fnd = vero::foundation;
 using F = TFormatoCampo;
-
-constexpr int kCodigoPaisBrasil = 1058;
-
-// A money field of Valores and the setting that governs it.
-struct TValorV2 {
-  std::string_view Tag;
-  std::string_view ID;
-  double TValores::*Membro;
-  int32_t TNFSeW_ABRASFv2::*Ocorrencia;
-  std::string_view Descricao;
-};
-
-// A federal withholding: its rate, its withheld flag and its value, in
-// the order they are written.
-struct TRetencaoV2 {
-  std::string_view TagAliquota;
-  double TValores::*Aliquota;
-  int32_t TNFSeW_ABRASFv2::*OcorrAliquota;
-  std::string_view TagRetido;
-  TnfseSimNao TValores::*Retido;
-  int32_t TNFSeW_ABRASFv2::*OcorrRetido;
-  TValorV2 Valor;
-};
-
-using W = TNFSeW_ABRASFv2;
-
-constexpr TRetencaoV2 kRetencoes[] = {
-    {"AliquotaPis",
-     &TValores::AliquotaPis,
-     &W::OcorrAliquotaPis,
-     "RetidoPis",
-     &TValores::RetidoPis,
-     &W::OcorrRetidoPis,
-     {"ValorPis", "#15", &TValores::ValorPis, &W::OcorrValorPis, "Valor do PIS"}},
-    {"AliquotaCofins",
-     &TValores::AliquotaCofins,
-     &W::OcorrAliquotaCofins,
-     "RetidoCofins",
-     &TValores::RetidoCofins,
-     &W::OcorrRetidoCofins,
-     {"ValorCofins", "#16", &TValores::ValorCofins, &W::OcorrValorCofins, "Valor do COFINS"}},
-    {"AliquotaInss",
-     &TValores::AliquotaInss,
-     &W::OcorrAliquotaInss,
-     "RetidoInss",
-     &TValores::RetidoInss,
-     &W::OcorrRetidoInss,
-     {"ValorInss", "#17", &TValores::ValorInss, &W::OcorrValorInss, "Valor do INSS"}},
-    {"AliquotaIr",
-     &TValores::AliquotaIr,
-     &W::OcorrAliquotaIr,
-     "RetidoIr",
-     &TValores::RetidoIr,
-     &W::OcorrRetidoIr,
-     {"ValorIr", "#18", &TValores::ValorIr, &W::OcorrValorIr, "Valor do IR"}},
-    {"AliquotaCsll",
-     &TValores::AliquotaCsll,
-     &W::OcorrAliquotaCsll,
-     "RetidoCsll",
-     &TValores::RetidoCsll,
-     &W::OcorrRetidoCsll,
-     {"ValorCsll", "#19", &TValores::ValorCsll, &W::OcorrValorCsll, "Valor do CSLL"}},
-    {"AliquotaCpp",
-     &TValores::AliquotaCpp,
-     &W::OcorrAliquotaCpp,
-     "RetidoCpp",
-     &TValores::RetidoCpp,
-     &W::OcorrRetidoCpp,
-     {"ValorCpp", "#19", &TValores::ValorCpp, &W::OcorrValorCpp, "Valor da CPP"}},
-};
-
-constexpr TValorV2 kValoresAntes[] = {
-    {"BaseCalculoCRS", "#13", &TValores::BaseCalculo, &W::OcorrBaseCalculoCRS, "Base de Cálculo CRS"},
-    {"IrrfIndenizacao", "#13", &TValores::IrrfIndenizacao, &W::OcorrIrrfIndenizacao, "IRRF Indenização"},
-    {"ValorServicos", "#13", &TValores::ValorServicos, nullptr, "Valor dos Serviços"},
-    {"ValorDeducoes", "#14", &TValores::ValorDeducoes, &W::OcorrValorDeducoes, "Valor das Deduções"},
-};
-
-constexpr TValorV2 kValoresDepois[] = {
-    {"OutrasRetencoes", "#20", &TValores::OutrasRetencoes, &W::OcorrOutrasRetencoes, "Outras Retenções"},
-    {"ValTotTributos", "#21", &TValores::ValorTotalTributos, &W::OcorrValTotTributos, "Valor Total dos Tributos"},
-    {"ValorIss", "#21", &TValores::ValorIss, &W::OcorrValorIss, "Valor do ISS"},
-    {"ValorTTS", "#21", &TValores::ValorTaxaTurismo, &W::OcorrValorTTS, "Valor da Taxa de Turismo"},
-};
 
 }  // namespace
 
@@ -150,72 +67,23 @@ bool TNFSeW_ABRASFv2::GerarXml() {
 
 std::string TNFSeW_ABRASFv2::DefinirNameSpaceDeclaracao() { return {}; }
 
-std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarInfDeclaracaoPrestacaoServico() {
+std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::AbrirDeclaracao() {
   const std::string ns = DefinirNameSpaceDeclaracao();
   auto no = CreateElement("InfDeclaracaoPrestacaoServico");
   if (!ns.empty()) no->SetNamespace(ns);
   DefinirIDDeclaracao();
   const std::string& atributo = Provider.GetConfigGeral().NomeAtributoId;
   if (GerarIdDeclaracao && !atributo.empty()) no->SetAttribute(atributo, NFSe->InfID.ID);
-  Anexar(*no, Campo(F::fcTexto, "", "Id", 1, 15, OcorrIdDeclaracao, NFSe->InfID.ID, ""));
-  if (GerarRpsNaDeclaracao && !NFSe->IdentificacaoRps.Numero.empty()) Anexar(*no, GerarRps());
-  Anexar(*no, GerarListaServicos());
-  Anexar(*no, Campo(FormatoCompetencia, "#4", "Competencia", 10, 10, OcorrCompetencia,
-                    TVariant::DataHora(NFSe->Competencia), "Competencia"));
-  Anexar(*no, GerarServico());
-  for (auto& e : GerarItemListaServico()) Anexar(*no, std::move(e));
-  Anexar(*no, GerarPrestador());
-  Anexar(*no, GerarTomador());
-  Anexar(*no, GerarIntermediarioServico());
-  Anexar(*no, GerarConstrucaoCivil());
-  if (GerarEventoAposConstrucao) Anexar(*no, GerarEvento());
-  Anexar(*no, Campo(F::fcTexto, "#6", "RegimeEspecialTributacao", 1, 2, OcorrRegimeEspecialTributacao,
-                    Provider.RegimeEspecialTributacaoToStr(NFSe->RegimeEspecialTributacao),
-                    "Regime Especial de Tributação"));
-  Anexar(*no, Campo(F::fcTexto, "#7", "NaturezaOperacao", 1, 3, OcorrNaturezaOperacao,
-                    VozuNFSeXConversao::NaturezaOperacaoToStr(NFSe->NaturezaOperacao), "Natureza da Operação"));
-  Anexar(*no, Campo(F::fcTexto, "#7", "OptanteSimplesNacional", 1, 1, OcorrOptanteSimplesNacional,
-                    Provider.SimNaoToStr(NFSe->OptanteSimplesNacional), "Optante Simples Nacional"));
-  Anexar(*no, Campo(F::fcTexto, "#8", "IncentivoFiscal", 1, 1, OcorrIncentivoFiscal,
-                    Provider.SimNaoToStr(NFSe->IncentivadorCultural), "Incentivo Fiscal"));
-  if (GerarEventoAposIncentivo) Anexar(*no, GerarEvento());
-  Anexar(*no, Campo(F::fcDecimal2, "", "PercentualCargaTributaria", 1, 5, OcorrPercentualCargaTributaria,
-                    NFSe->PercentualCargaTributaria, "Percentual Carga Tributaria"));
-  Anexar(*no, Campo(F::fcDecimal2, "", "ValorCargaTributaria", 1, 15, OcorrValorCargaTributaria,
-                    NFSe->ValorCargaTributaria, "Valor Carga Tributaria"));
-  Anexar(*no,
-         Campo(F::fcDecimal2, "", "PercentualCargaTributariaMunicipal", 1, 5, OcorrPercentualCargaTributariaMunicipal,
-               NFSe->PercentualCargaTributariaMunicipal, "Percentual Carga Tributaria Municipal"));
-  Anexar(*no, Campo(F::fcDecimal2, "", "ValorCargaTributariaMunicipal", 1, 15, OcorrValorCargaTributariaMunicipal,
-                    NFSe->ValorCargaTributariaMunicipal, "Valor Carga Tributaria Municipal"));
-  Anexar(*no,
-         Campo(F::fcDecimal2, "", "PercentualCargaTributariaEstadual", 1, 5, OcorrPercentualCargaTributariaEstadual,
-               NFSe->PercentualCargaTributariaEstadual, "Percentual Carga Tributaria Estadual"));
-  Anexar(*no, Campo(F::fcDecimal2, "", "ValorCargaTributariaEstadual", 1, 15, OcorrValorCargaTributariaEstadual,
-                    NFSe->ValorCargaTributariaEstadual, "Valor Carga Tributaria Estadual"));
-  Anexar(*no, Campo(F::fcTexto, "", "OutrasInformacoes", 1, 255, OcorrOutrasInformacoes,
-                    TextoComQuebras(NFSe->OutrasInformacoes), "Outras Informações"));
-  Anexar(*no, Campo(F::fcTexto, "", "InformacoesComplementares", 1, 255, OcorrInformacoesComplementares,
-                    TextoComQuebras(NFSe->InformacoesComplementares), "Informações Complementares"));
-  Anexar(*no, Campo(F::fcInteiro, "", "TipoNota", 1, 3, OcorrTipoNota, NFSe->TipoNota, "Tipo Nota"));
-  Anexar(*no, Campo(F::fcTexto, "", "SiglaUF", 2, 2, OcorrSiglaUF, NFSe->SiglaUF, "Sigla UF"));
-  Anexar(*no, Campo(F::fcInteiro, "", "IdCidade", 7, 7, OcorrIdCidade,
-                    static_cast<int32_t>(vero::rtl::StrToInt64Def(NFSe->Servico.CodigoMunicipio, 0)), "Id Cidade"));
-  Anexar(*no, Campo(F::fcInteiro, "", "EspecieDocumento", 1, 3, OcorrEspecieDocumento, NFSe->EspecieDocumento,
-                    "Especie Documento"));
-  Anexar(*no,
-         Campo(F::fcInteiro, "", "SerieTalonario", 1, 3, OcorrSerieTalonario, NFSe->SerieTalonario, "Serie Talonario"));
-  Anexar(*no,
-         Campo(F::fcInteiro, "", "FormaPagamento", 1, 3, OcorrFormaPagamento, NFSe->FormaPagamento, "Forma Pagamento"));
-  Anexar(*no,
-         Campo(F::fcInteiro, "", "NumeroParcelas", 1, 3, OcorrNumeroParcelas, NFSe->NumeroParcelas, "Numero Parcelas"));
-  Anexar(*no, Campo(F::fcTexto, "", "Producao", 1, 1, OcorrProducao, Provider.SimNaoToStr(NFSe->Producao), "Produção"));
-  Anexar(*no, Campo(F::fcData, "", "DataPagamento", 10, 10, OcorrDataPagamento, TVariant::DataHora(NFSe->DataPagamento),
-                    "Data do Pagamento"));
-  Anexar(*no, GerarValoresServicoNfse());
-  Anexar(*no, GerarQuartos());
   return no;
 }
+
+std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarInfDeclaracaoPrestacaoServico() {
+  auto no = AbrirDeclaracao();
+  GerarLinhas(*no, LinhasDeclaracao());
+  return no;
+}
+
+TTabelaV2 TNFSeW_ABRASFv2::LinhasDeclaracao() const { return abrasfv2::kDeclaracao; }
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarRps() {
   auto no = CreateElement("Rps");
@@ -226,20 +94,13 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarRps() {
     // The declaration keeps its own Id.
     DefinirIDDeclaracao();
   }
-  Anexar(*no, GerarIdentificacaoRPS());
-  Anexar(*no, Campo(FormatoEmissao, "#4", "DataEmissao", 10, 10, 1, TVariant::DataHora(NFSe->DataEmissao),
-                    "Data de Emissão"));
-  Anexar(*no, GerarStatus());
-  Anexar(*no, GerarRPSSubstituido());
+  GerarLinhas(*no, abrasfv2::kRps);
   return no;
 }
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarIdentificacaoRPS() {
   auto no = CreateElement("IdentificacaoRps");
-  Anexar(*no,
-         Campo(F::fcTexto, "#1", "Numero", 1, 15, 1, fnd::OnlyNumber(NFSe->IdentificacaoRps.Numero), "Numero do RPS"));
-  Anexar(*no, Campo(F::fcTexto, "#2", "Serie", 1, 5, OcorrSerieRps, NFSe->IdentificacaoRps.Serie, "Serie do RPS"));
-  Anexar(*no, GerarTipoRps());
+  GerarLinhas(*no, abrasfv2::kIdentificacaoRps);
   return no;
 }
 
@@ -253,87 +114,41 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarStatus() {
 }
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarRPSSubstituido() {
-  const TIdentificacaoRps& r = NFSe->RpsSubstituido;
-  if (r.Numero.empty()) return nullptr;
+  if (NFSe->RpsSubstituido.Numero.empty()) return nullptr;
   auto no = CreateElement("RpsSubstituido");
-  Anexar(*no, Campo(F::fcTexto, "#10", "Numero", 1, 15, 1, fnd::OnlyNumber(r.Numero), "Numero do RPS Substituido"));
-  Anexar(*no, Campo(F::fcTexto, "#11", "Serie", 1, 5, 1, r.Serie, "Serie do RPS Substituido"));
-  Anexar(*no, Campo(F::fcTexto, "#12", "Tipo", 1, 1, 1, Provider.TipoRPSToStr(r.Tipo), "Tipo do RPS Substituido"));
+  GerarLinhas(*no, abrasfv2::kRpsSubstituido);
   return no;
 }
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarServico() {
-  const TDadosServico& s = NFSe->Servico;
   auto no = CreateElement("Servico");
   Anexar(*no, GerarValores());
-  if (!GerarDetalhesServico) return no;
-  const std::string descricao = TextoComQuebras(s.Discriminacao);
-  Anexar(*no, Campo(F::fcTexto, "#21", "IssRetido", 1, 1, OcorrIssRetido, Provider.IssRetidoToStr(s.Valores.IssRetido),
-                    "Indicador de ISS Retido"));
-  Anexar(*no, Campo(F::fcTexto, "#22", "ResponsavelRetencao", 1, 1, OcorrResponsavelRetencao,
-                    Provider.ResponsavelRetencaoToStr(s.ResponsavelRetencao), "Responsável pela Retenção"));
-  Anexar(*no,
-         Campo(F::fcTexto, "#29", "ItemListaServico", 1, 8, OcorrenciasItemListaServico,
-               FormatarItemServico(s.ItemListaServico, FormatoItemListaServico), "Código do Item da Lista de Serviço"));
-  Anexar(*no,
-         Campo(F::fcTexto, "#30", "CodigoCnae", 1, 7, OcorrCodigoCnae, fnd::OnlyNumber(s.CodigoCnae), "Código CNAE"));
-  Anexar(*no, Campo(F::fcTexto, "#31", "CodigoTributacaoMunicipio", 1, 20, OcorrCodigoTributacaoMunicipio,
-                    s.CodigoTributacaoMunicipio, "Código de Tributação"));
-  Anexar(*no,
-         Campo(F::fcTexto, "#32", "Discriminacao", 1, 2000, OcorrDiscriminacao, descricao, "Discriminação do Serviço"));
-  Anexar(*no, Campo(F::fcTexto, "#33", "CodigoMunicipio", 1, 7, OcorrCodigoMunicipio,
-                    fnd::OnlyNumber(s.CodigoMunicipio), "Código do Municipio"));
-  Anexar(*no, Campo(F::fcTexto, "#31", "CodigoTributacaoMunicipio", 1, 20, OcorrCodigoTributacaoMunicipioFinal,
-                    s.CodigoTributacaoMunicipio, "Código de Tributação"));
-  Anexar(*no, Campo(F::fcTexto, "#31", "CodigoServicoNacional", 1, 6, 0, s.CodigoServicoNacional,
-                    "Código de Serviço Nacional"));
-  Anexar(*no, Campo(F::fcTexto, "#32", "CodigoNbs", 1, 9, OcorrCodigoNbs, fnd::OnlyNumber(s.CodigoNBS), "Código NBS"));
-  Anexar(*no, Campo(F::fcTexto, "#32", "Discriminacao", 1, 2000, OcorrDiscriminacaoFinal, descricao,
-                    "Discriminação do Serviço"));
-  Anexar(*no, Campo(F::fcTexto, "#33", "CodigoMunicipio", 1, 7, OcorrCodigoMunicipioFinal,
-                    fnd::OnlyNumber(s.CodigoMunicipio), "Código do Municipio"));
-  Anexar(*no, GerarCodigoPaisServico());
-  Anexar(*no,
-         Campo(F::fcInteiro, "#35", "ExigibilidadeISS", static_cast<int16_t>(TamMinExigibilidadeISS),
-               static_cast<int16_t>(TamMaxExigibilidadeISS), OcorrExigibilidadeISS,
-               static_cast<int32_t>(vero::rtl::StrToInt64Def(Provider.ExigibilidadeISSToStr(s.ExigibilidadeISS), 0)),
-               "Exigibilidade ISS"));
-  Anexar(*no, Campo(F::fcTexto, "", "OutrasInformacoes", 1, 255, OcorrOutrasInformacoesServico,
-                    TextoComQuebras(NFSe->OutrasInformacoes), "Outras Informações"));
-  Anexar(*no, Campo(F::fcInteiro, "#36", "MunicipioIncidencia", 7, 7, OcorrMunicipioIncidencia, s.MunicipioIncidencia,
-                    "Código do Município de Incidência"));
-  Anexar(*no, Campo(F::fcTexto, "#37", "NumeroProcesso", 1, 30, OcorrNumeroProcesso, s.NumeroProcesso,
-                    "Número do Processo"));
-  Anexar(*no, Campo(F::fcTexto, "", "InfAdicional", 1, 255, OcorrInfAdicional, s.InfAdicional, "Informação Adicional"));
-  for (auto& e : GerarListaItensServico()) Anexar(*no, std::move(e));
+  if (GerarDetalhesServico) GerarLinhas(*no, LinhasServico());
   return no;
 }
 
-std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarValores() {
-  const TValores& v = NFSe->Servico.Valores;
-  auto no = CreateElement("Valores");
-  auto valor = [&](const TValorV2& c) {
-    Anexar(*no,
-           Campo(F::fcDecimal2, c.ID, c.Tag, 1, 15, c.Ocorrencia ? this->*c.Ocorrencia : 1, v.*c.Membro, c.Descricao));
-  };
-  for (const TValorV2& c : kValoresAntes) valor(c);
-  for (const TRetencaoV2& r : kRetencoes) {
-    Anexar(*no, Campo(FormatoAliquota, "", r.TagAliquota, 1, 6, this->*r.OcorrAliquota, v.*r.Aliquota, r.TagAliquota));
-    Anexar(*no, Campo(F::fcTexto, "", r.TagRetido, 1, 1, this->*r.OcorrRetido, Provider.SimNaoToStr(v.*r.Retido),
-                      r.TagRetido));
-    valor(r.Valor);
+TTabelaV2 TNFSeW_ABRASFv2::LinhasServico() const { return abrasfv2::kServico; }
+
+void TNFSeW_ABRASFv2::GerarLinhas(TVozuXmlNode& no, TTabelaV2 linhas) {
+  for (const TLinhaV2& l : linhas) {
+    if (l.Grupo != nullptr) {
+      l.Grupo(*this, no);
+      continue;
+    }
+    TDescricaoCampo<TNFSeW_ABRASFv2> c = l.Campo;
+    if (l.Ocorrencia != nullptr) c.Ocorrencias = l.Ocorrencia(*this);
+    if (l.Ajustar != nullptr) l.Ajustar(*this, c);
+    Anexar(no, GerarCampo(*this, c, *this));
   }
-  for (const TValorV2& c : kValoresDepois) valor(c);
-  Anexar(*no, Campo(F::fcInteiro, "", "QuantDiarias", 1, 3, OcorrQuantDiarias, static_cast<int32_t>(v.QtdeDiaria),
-                    "Quantidade de Diárias"));
-  Anexar(*no, Campo(FormatoAliquota, "#25", "Aliquota", 1, 6, OcorrAliquota,
-                    NormatizarAliquota(v.Aliquota, DividirAliquota100), "Aliquota"));
-  Anexar(*no, Campo(F::fcDecimal2, "#27", "DescontoIncondicionado", 1, 15, OcorrDescontoIncondicionado,
-                    v.DescontoIncondicionado, "Desconto Incondicionado"));
-  Anexar(*no, Campo(F::fcDecimal2, "#28", "DescontoCondicionado", 1, 15, OcorrDescontoCondicionado,
-                    v.DescontoCondicionado, "Desconto Condicionado"));
+}
+
+std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarValores() {
+  auto no = CreateElement("Valores");
+  GerarLinhas(*no, LinhasValores());
   return no;
 }
+
+TTabelaV2 TNFSeW_ABRASFv2::LinhasValores() const { return abrasfv2::kValores; }
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarCodigoPaisServico() {
   return Campo(F::fcInteiro, "#35", "CodigoPais", 4, 4, OcorrCodigoPaisServico, NFSe->Servico.CodigoPais,
@@ -341,16 +156,8 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarCodigoPaisServico() {
 }
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarPrestador() {
-  const TDadosPrestador& p = NFSe->Prestador;
   auto no = CreateElement("Prestador");
-  if (!p.IdentificacaoPrestador.CNPJCPF.empty()) Anexar(*no, GerarCPFCNPJ(p.IdentificacaoPrestador.CNPJCPF));
-  Anexar(*no, Campo(F::fcTexto, "", "RazaoSocial", 1, 150, OcorrRazaoSocialPrestador, p.RazaoSocial,
-                    "Razão Social do Prestador"));
-  Anexar(*no, Campo(F::fcTexto, "#35", "InscricaoMunicipal", 1, 15, 0, p.IdentificacaoPrestador.InscricaoMunicipal,
-                    "Inscrição Municipal"));
-  Anexar(*no, Campo(F::fcTexto, "", "Token", 1, 255, OcorrToken, WSChaveAcesso, "Token"));
-  Anexar(*no, Campo(F::fcTexto, "", "Senha", 1, 255, OcorrSenha, WSSenha, "Senha"));
-  Anexar(*no, Campo(F::fcTexto, "", "FraseSecreta", 1, 255, OcorrFraseSecreta, WSFraseSecr, "Frase Secreta"));
+  GerarLinhas(*no, abrasfv2::kPrestador);
   return no;
 }
 
@@ -361,21 +168,7 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarTomador() {
       t.Contato.Telefone.empty() && t.Contato.Email.empty())
     return nullptr;
   auto no = CreateElement(TagTomador);
-  if (GerarNifTomador && t.Endereco.UF == "EX" && !id.NIF.empty())
-    Anexar(*no, Campo(F::fcTexto, "#38", "NifTomador", 1, 40, 1, id.NIF, "NIF do Tomador"));
-  Anexar(*no, GerarIdentificacaoTomador());
-  Anexar(*no, Campo(F::fcTexto, "#38", "RazaoSocial", 1, 150, 0, t.RazaoSocial, "Razão Social do Tomador"));
-  if (GerarEnderecoExteriorTomador && t.Endereco.CodigoPais != 0 && t.Endereco.CodigoPais != kCodigoPaisBrasil)
-    Anexar(*no, GerarEnderecoExterior());
-  else
-    Anexar(*no, GerarEnderecoTomador());
-  Anexar(*no, GerarContatoTomador());
-  Anexar(*no, Campo(F::fcTexto, "#38", "InscricaoEstadual", 1, 20, OcorrInscEstadualTomadorFinal, id.InscricaoEstadual,
-                    "Inscrição Estadual do Tomador"));
-  Anexar(*no, Campo(F::fcTexto, "", "AtualizaTomador", 1, 1, OcorrAtualizaTomador,
-                    Provider.SimNaoToStr(t.AtualizaTomador), "Atualiza Tomador"));
-  Anexar(*no, Campo(F::fcTexto, "", "TomadorExterior", 1, 1, OcorrTomadorExterior,
-                    Provider.SimNaoToStr(t.TomadorExterior), "Tomador Exterior"));
+  GerarLinhas(*no, abrasfv2::kTomador);
   return no;
 }
 
@@ -383,11 +176,7 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarIdentificacaoTomador() {
   const TIdentificacao& id = NFSe->Tomador.IdentificacaoTomador;
   if (id.CNPJCPF.empty() && id.InscricaoMunicipal.empty() && id.InscricaoEstadual.empty()) return nullptr;
   auto no = CreateElement("IdentificacaoTomador");
-  if (!id.CNPJCPF.empty()) Anexar(*no, GerarCPFCNPJ(id.CNPJCPF));
-  Anexar(*no, Campo(F::fcTexto, "#37", "InscricaoMunicipal", 1, 15, OcorrInscMunicipalTomador, id.InscricaoMunicipal,
-                    "Inscrição Municipal do Tomador"));
-  Anexar(*no, Campo(F::fcTexto, "#38", "InscricaoEstadual", 1, 20, OcorrInscEstadualTomador, id.InscricaoEstadual,
-                    "Inscrição Estadual do Tomador"));
+  GerarLinhas(*no, abrasfv2::kIdentificacaoTomador);
   return no;
 }
 
@@ -397,31 +186,16 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarEnderecoTomador() {
       e.CEP.empty())
     return nullptr;
   auto no = CreateElement("Endereco");
-  Anexar(*no, Campo(F::fcTexto, "#39", "Endereco", 1, 125, OcorrEnderecoTomador, e.Endereco, "Endereço do Tomador"));
-  Anexar(*no,
-         Campo(F::fcTexto, "#39", "TipoLogradouro", 1, 125, OcorrTipoLogradouro, e.TipoLogradouro, "Tipo Logradouro"));
-  Anexar(*no, Campo(F::fcTexto, "#39", "Logradouro", 1, 125, OcorrLogradouro, e.Endereco, "Logradouro"));
-  Anexar(*no, Campo(F::fcTexto, "#40", "Numero", 1, 10, 0, e.Numero, "Número"));
-  Anexar(*no, Campo(F::fcTexto, "#41", "Complemento", 1, 60, OcorrComplementoTomador, e.Complemento, "Complemento"));
-  Anexar(*no, Campo(F::fcTexto, "#42", "Bairro", 1, 60, 0, e.Bairro, "Bairro"));
-  Anexar(*no, Campo(F::fcTexto, "#45", "Cep", 8, 8, OcorrCepTomadorAntes, fnd::OnlyNumber(e.CEP), "CEP"));
-  Anexar(*no, Campo(F::fcTexto, "#43", "CodigoMunicipio", 7, 7, 0, fnd::OnlyNumber(e.CodigoMunicipio),
-                    "Código do Município"));
-  Anexar(*no, Campo(F::fcTexto, "#43", "CidadeNome", 1, 60, OcorrCidadeNome, e.xMunicipio, "Nome da Cidade"));
-  Anexar(*no, Campo(F::fcTexto, "#44", "Uf", 2, 2, OcorrUfTomador, e.UF, "Sigla do Estado"));
-  if (fnd::OnlyNumber(e.CodigoMunicipio) == "9999999" || OcorrCodigoPaisTomador == 1)
-    Anexar(*no, GerarCodigoPaisTomador());
-  Anexar(*no, Campo(F::fcTexto, "#45", "Cep", 8, 8, OcorrCepTomador, fnd::OnlyNumber(e.CEP), "CEP"));
+  GerarLinhas(*no, LinhasEnderecoTomador());
   return no;
 }
 
+TTabelaV2 TNFSeW_ABRASFv2::LinhasEnderecoTomador() const { return abrasfv2::kEnderecoDoTomador; }
+
 std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarEnderecoExterior() {
-  const TEndereco& e = NFSe->Tomador.Endereco;
-  if (e.Endereco.empty()) return nullptr;
+  if (NFSe->Tomador.Endereco.Endereco.empty()) return nullptr;
   auto no = CreateElement("EnderecoExterior");
-  Anexar(*no, GerarCodigoPaisTomadorExterior());
-  Anexar(*no,
-         Campo(F::fcTexto, "#39", "EnderecoCompletoExterior", 1, 255, 1, e.Endereco, "Endereço Completo no Exterior"));
+  GerarLinhas(*no, abrasfv2::kEnderecoExterior);
   return no;
 }
 
@@ -430,8 +204,7 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarCodigoPaisTomador() {
                "Código do País");
 }
 
-// The foreign taker's country whenever it is known: a 2.04 EnderecoExterior
-// without it does not pass the schema.
+// Whenever the country is known (see kEnderecoExterior).
 std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarCodigoPaisTomadorExterior() {
   return Campo(F::fcInteiro, "#38", "CodigoPais", 4, 4, 0, NFSe->Tomador.Endereco.CodigoPais, "Código do País");
 }
@@ -440,12 +213,7 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarContatoTomador() {
   const TContato& c = NFSe->Tomador.Contato;
   if (c.Telefone.empty() && c.Email.empty()) return nullptr;
   auto no = CreateElement("Contato");
-  Anexar(*no,
-         Campo(F::fcTexto, "#46", "Telefone", 1, 20, OcorrTelefoneTomador, fnd::OnlyNumber(c.Telefone), "Telefone"));
-  Anexar(*no, Campo(F::fcTexto, "#46", "Ddd", 1, 3, OcorrDddTomador, fnd::OnlyNumber(c.DDD), "DDD"));
-  Anexar(*no,
-         Campo(F::fcTexto, "#46", "TipoTelefone", 1, 2, OcorrTipoTelefoneTomador, c.TipoTelefone, "Tipo Telefone"));
-  Anexar(*no, Campo(F::fcTexto, "#47", "Email", 1, 80, OcorrEmailTomador, c.Email, "E-mail"));
+  GerarLinhas(*no, abrasfv2::kContatoTomador);
   return no;
 }
 
@@ -453,20 +221,13 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarIntermediarioServico() {
   const TDadosIntermediario& i = NFSe->Intermediario;
   if (i.IdentificacaoIntermediario.CNPJCPF.empty() && i.RazaoSocial.empty()) return nullptr;
   auto no = CreateElement(TagIntermediario);
-  Anexar(*no, GerarIdentificacaoIntermediarioServico());
-  Anexar(*no, Campo(F::fcTexto, "#48", "RazaoSocial", 1, 150, OcorrRazaoSocialIntermediario, i.RazaoSocial,
-                    "Razão Social do Intermediário"));
-  Anexar(*no, Campo(F::fcTexto, "#50", "CodigoMunicipio", 7, 7, OcorrCodigoMunicipioIntermediario,
-                    fnd::OnlyNumber(i.CodigoMunicipio), "Código do Município do Intermediário"));
+  GerarLinhas(*no, abrasfv2::kIntermediario);
   return no;
 }
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarIdentificacaoIntermediarioServico() {
-  const TIdentificacao& id = NFSe->Intermediario.IdentificacaoIntermediario;
   auto no = CreateElement("IdentificacaoIntermediario");
-  if (!id.CNPJCPF.empty()) Anexar(*no, GerarCPFCNPJ(id.CNPJCPF));
-  Anexar(*no, Campo(F::fcTexto, "#49", "InscricaoMunicipal", 1, 15, OcorrInscMunicipalIntermediario,
-                    id.InscricaoMunicipal, "Inscrição Municipal do Intermediário"));
+  GerarLinhas(*no, abrasfv2::kIdentificacaoIntermediario);
   return no;
 }
 
@@ -474,9 +235,7 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarConstrucaoCivil() {
   const TDadosConstrucaoCivil& c = NFSe->ConstrucaoCivil;
   if (c.CodigoObra.empty() && c.Art.empty()) return nullptr;
   auto no = CreateElement("ConstrucaoCivil");
-  Anexar(*no,
-         Campo(F::fcTexto, "#51", "CodigoObra", 1, 15, c.CodigoObra.empty() ? 0 : 1, c.CodigoObra, "Código da Obra"));
-  Anexar(*no, Campo(F::fcTexto, "#52", "Art", 1, 15, c.Art.empty() ? 0 : 1, c.Art, "Art"));
+  GerarLinhas(*no, abrasfv2::kConstrucaoCivil);
   return no;
 }
 

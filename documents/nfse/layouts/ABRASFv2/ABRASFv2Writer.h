@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "documents/core/xml/DescricaoCampo.h"
 #include "documents/nfse/VozuNFSeXWriter.h"
 
 namespace vero::documents::nfse {
@@ -133,6 +134,21 @@ struct TAjustesABRASFv2 {
   int32_t OcorrCodigoMunicipioIntermediario = -1;
 };
 
+class TNFSeW_ABRASFv2;
+
+// A row of the writer's element tables (ABRASFv2Campos.h): the field read
+// from the writer (its note, provider and options), the setting that gives
+// its occurrence (none: the row's own), and a run-time adjustment of the
+// row; or, instead of a field, the elements a virtual of the writer makes in
+// its place.
+struct TLinhaV2 {
+  TDescricaoCampo<TNFSeW_ABRASFv2> Campo{};
+  int16_t (*Ocorrencia)(const TNFSeW_ABRASFv2&) = nullptr;
+  void (*Ajustar)(const TNFSeW_ABRASFv2&, TDescricaoCampo<TNFSeW_ABRASFv2>&) = nullptr;
+  void (*Grupo)(TNFSeW_ABRASFv2&, TVozuXmlNode&) = nullptr;
+};
+using TTabelaV2 = std::span<const TLinhaV2>;
+
 class TNFSeW_ABRASFv2 : public TNFSeWClass, public TAjustesABRASFv2 {
  public:
   using TNFSeWClass::TNFSeWClass;
@@ -144,18 +160,26 @@ class TNFSeW_ABRASFv2 : public TNFSeWClass, public TAjustesABRASFv2 {
 
   virtual std::string DefinirNameSpaceDeclaracao();
   virtual std::unique_ptr<TVozuXmlNode> GerarInfDeclaracaoPrestacaoServico();
+  // The declaration's elements, in order.
+  virtual TTabelaV2 LinhasDeclaracao() const;
   virtual std::unique_ptr<TVozuXmlNode> GerarRps();
   virtual std::unique_ptr<TVozuXmlNode> GerarIdentificacaoRPS();
   virtual std::unique_ptr<TVozuXmlNode> GerarTipoRps();
   virtual std::unique_ptr<TVozuXmlNode> GerarStatus();
   virtual std::unique_ptr<TVozuXmlNode> GerarRPSSubstituido();
   virtual std::unique_ptr<TVozuXmlNode> GerarServico();
+  // The fields of Servico after Valores, in order.
+  virtual TTabelaV2 LinhasServico() const;
   virtual std::unique_ptr<TVozuXmlNode> GerarValores();
+  // The elements of Valores, in order.
+  virtual TTabelaV2 LinhasValores() const;
   virtual std::unique_ptr<TVozuXmlNode> GerarCodigoPaisServico();
   virtual std::unique_ptr<TVozuXmlNode> GerarPrestador();
   virtual std::unique_ptr<TVozuXmlNode> GerarTomador();
   virtual std::unique_ptr<TVozuXmlNode> GerarIdentificacaoTomador();
   virtual std::unique_ptr<TVozuXmlNode> GerarEnderecoTomador();
+  // The elements of the taker's Endereco, in order.
+  virtual TTabelaV2 LinhasEnderecoTomador() const;
   virtual std::unique_ptr<TVozuXmlNode> GerarEnderecoExterior();
   virtual std::unique_ptr<TVozuXmlNode> GerarCodigoPaisTomador();
   virtual std::unique_ptr<TVozuXmlNode> GerarCodigoPaisTomadorExterior();
@@ -187,12 +211,18 @@ class TNFSeW_ABRASFv2 : public TNFSeWClass, public TAjustesABRASFv2 {
   virtual void GerarINIItensValores(vero::rtl::TCustomIniFile&) {}
   virtual void GerarINIDadosDeducao(vero::rtl::TCustomIniFile&) {}
 
+ // The declaration element with its namespace and Id, before its rows.
+  std::unique_ptr<TVozuXmlNode> AbrirDeclaracao();
+  // The rows' values use it.
+  std::string TextoComQuebras(const std::string& texto) const;
+  // The table's elements appended to the group.
+  void GerarLinhas(TVozuXmlNode& no, TTabelaV2 linhas);
+
  protected:
   // One element under an occurrence setting.
   std::unique_ptr<TVozuXmlNode> Campo(TFormatoCampo Tipo, std::string_view ID, std::string_view Tag, int16_t Min,
                                       int16_t Max, int32_t Ocorrencias, const TVariant& Valor,
                                       std::string_view Descricao = "");
-  std::string TextoComQuebras(const std::string& texto) const;
 };
 
 // The ABRASF 2.0x writer of a provider class: its row of the settings

@@ -1,15 +1,40 @@
 #include "documents/nfse/layouts/BWSistemas/BWSistemasWriter.h"
 
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Ajustes.h"
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Campos.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfse {
 
 namespace {
-using F = TFormatoCampo;
-namespace fnd = vero::foundation;
+
+using namespace abrasfv2;  // NOLINT: the layout's rows
 namespace cv = VozuNFSeXConversao;
+
+// The PIS/COFINS situation and withholding first; its own ids, no second
+// places.
+constexpr TLinhaV2 kServicoBW[] = {
+    Linha({"CodSitTribPisCofins", "#39", F::fcTexto, 1, 2, 1, {},
+           {[](const W& w) { return TVariant(cv::CSTPisToStr(Servico(w).Valores.CSTPis)); }},
+           "Situação Tributária do PIS/COFINS"}),
+    Linha({"TipoRetPisCofins", "#40", F::fcTexto, 1, 1, 1, {},
+           {[](const W& w) { return TVariant(cv::tpRetPisCofinsToStr(Servico(w).Valores.tpRetPisCofins)); }},
+           "Tipo de Retenção do PIS/COFINS"}),
+    ComID(kIssRetido, "#20"),
+    ComID(kResponsavelRetencao, "#21"),
+    kItemListaServico,
+    ComTamanho(kCodigoCnae, 1, 9),
+    kCodigoTributacaoMunicipio,
+    kCodigoNbsComoEsta,
+    ComID(kDiscriminacao, "#33"),
+    ComID(kCodigoMunicipio, "#34"),
+    kCodigoPaisServico,
+    ComID(kExigibilidadeISS, "#36"),
+    ComID(kMunicipioIncidencia, "#37"),
+    ComID(kNumeroProcesso, "#38"),
+};
+
 }  // namespace
 
 void TNFSeW_BWSistemas200::Configuracao() {
@@ -17,42 +42,6 @@ void TNFSeW_BWSistemas200::Configuracao() {
   AplicarAjustesABRASFv2(*this, ClassName());
 }
 
-std::unique_ptr<TVozuXmlNode> TNFSeW_BWSistemas200::GerarServico() {
-  const TDadosServico& s = NFSe->Servico;
-  auto no = CreateElement("Servico");
-  no->AppendChild(GerarValores());
-  if (!GerarDetalhesServico) return no;
-  no->AppendChild(Campo(F::fcTexto, "#39", "CodSitTribPisCofins", 1, 2, 1, cv::CSTPisToStr(s.Valores.CSTPis),
-                        "Situação Tributária do PIS/COFINS"));
-  no->AppendChild(Campo(F::fcTexto, "#40", "TipoRetPisCofins", 1, 1, 1, cv::tpRetPisCofinsToStr(s.Valores.tpRetPisCofins),
-                        "Tipo de Retenção do PIS/COFINS"));
-  no->AppendChild(Campo(F::fcTexto, "#20", "IssRetido", 1, 1, OcorrIssRetido,
-                        Provider.IssRetidoToStr(s.Valores.IssRetido), "Indicador de ISS Retido"));
-  no->AppendChild(Campo(F::fcTexto, "#21", "ResponsavelRetencao", 1, 1, OcorrResponsavelRetencao,
-                        Provider.ResponsavelRetencaoToStr(s.ResponsavelRetencao), "Responsável pela Retenção"));
-  no->AppendChild(Campo(F::fcTexto, "#29", "ItemListaServico", 1, 8, OcorrenciasItemListaServico,
-                        FormatarItemServico(s.ItemListaServico, FormatoItemListaServico),
-                        "Código do Item da Lista de Serviço"));
-  no->AppendChild(
-      Campo(F::fcTexto, "#30", "CodigoCnae", 1, 9, OcorrCodigoCnae, fnd::OnlyNumber(s.CodigoCnae), "Código CNAE"));
-  no->AppendChild(Campo(F::fcTexto, "#31", "CodigoTributacaoMunicipio", 1, 20, OcorrCodigoTributacaoMunicipio,
-                        s.CodigoTributacaoMunicipio, "Código de Tributação"));
-  no->AppendChild(Campo(F::fcTexto, "#32", "CodigoNbs", 1, 9, OcorrCodigoNbs, s.CodigoNBS, "Código NBS"));
-  no->AppendChild(Campo(F::fcTexto, "#33", "Discriminacao", 1, 2000, OcorrDiscriminacao,
-                        TextoComQuebras(s.Discriminacao), "Discriminação do Serviço"));
-  no->AppendChild(Campo(F::fcTexto, "#34", "CodigoMunicipio", 1, 7, OcorrCodigoMunicipio,
-                        fnd::OnlyNumber(s.CodigoMunicipio), "Código do Municipio"));
-  no->AppendChild(GerarCodigoPaisServico());
-  no->AppendChild(
-      Campo(F::fcInteiro, "#36", "ExigibilidadeISS", static_cast<int16_t>(TamMinExigibilidadeISS),
-            static_cast<int16_t>(TamMaxExigibilidadeISS), OcorrExigibilidadeISS,
-            static_cast<int32_t>(vero::rtl::StrToInt64Def(Provider.ExigibilidadeISSToStr(s.ExigibilidadeISS), 0)),
-            "Exigibilidade ISS"));
-  no->AppendChild(Campo(F::fcInteiro, "#37", "MunicipioIncidencia", 7, 7, OcorrMunicipioIncidencia,
-                        s.MunicipioIncidencia, "Código do Município de Incidência"));
-  no->AppendChild(
-      Campo(F::fcTexto, "#38", "NumeroProcesso", 1, 30, OcorrNumeroProcesso, s.NumeroProcesso, "Número do Processo"));
-  return no;
-}
+TTabelaV2 TNFSeW_BWSistemas200::LinhasServico() const { return kServicoBW; }
 
 }  // namespace vero::documents::nfse

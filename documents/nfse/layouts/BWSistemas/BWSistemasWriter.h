@@ -16,7 +16,7 @@ class TNFSeW_BWSistemas200 : public TNFSeW_ABRASFv2 {
   std::string_view ClassName() const override { return "TNFSeW_BWSistemas200"; }
 
   void Configuracao() override;
-  std::unique_ptr<TVozuXmlNode> GerarServico() override;
+  TTabelaV2 LinhasServico() const override;
 };
 
 }  // namespace vero::documents::nfse

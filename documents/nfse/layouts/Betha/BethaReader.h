@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Reader.h"
+#include "foundation/runtime/IniFile.h"
 
 namespace vero::documents::nfse {
 
@@ -16,6 +17,9 @@ class TNFSeR_Betha : public TNFSeR_ABRASFv1 {
   std::string_view ClassName() const override { return "TNFSeR_Betha"; }
 
   void LerCondicaoPagamento(const TVozuXmlNode* ANode) override;
+  // The instalments' INI sections are the layout's own.
+  bool LerIni() override;
+  void LerINIParcelas(const vero::rtl::TCustomIniFile& AINIRec);
 };
 
 }  // namespace vero::documents::nfse

@@ -16,7 +16,7 @@ class TNFSeW_Centi202 : public TNFSeW_ABRASFv2 {
   std::string_view ClassName() const override { return "TNFSeW_Centi202"; }
 
   void Configuracao() override;
-  std::unique_ptr<TVozuXmlNode> GerarServico() override;
+  TTabelaV2 LinhasServico() const override;
 };
 
 }  // namespace vero::documents::nfse

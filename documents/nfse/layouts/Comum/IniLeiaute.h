@@ -6,6 +6,8 @@
 #include <functional>
 #include <string_view>
 
+#include "foundation/runtime/SysUtils.h"
+
 #include "documents/nfse/VozuNFSeXIni.h"
 #include "documents/nfse/VozuNFSeXReader.h"
 #include "foundation/runtime/IniFile.h"
@@ -31,5 +33,52 @@ void LerChavesIni(const vero::rtl::TCustomIniFile& ini, std::string_view secao, 
 // The common reading of the reader's text, then the layout's: Ler gets the
 // same INI.
 bool LerIniComLeiaute(TNFSeRClass& leitor, const std::function<void(const vero::rtl::TCustomIniFile&)>& Ler);
+// The same with the sections the layout reads by its own rules (Propria
+// says which) left out of the common reading; Ler gets the whole INI.
+bool LerIniComSecoesProprias(TNFSeRClass& leitor, const std::function<bool(std::string_view)>& Propria,
+                             const std::function<void(const vero::rtl::TCustomIniFile&)>& Ler);
+// Whether the section is base followed by a counter of at least `digitos`
+// digits ("Parcelas01", "Parcelas100").
+bool SecaoNumeradaDe(std::string_view secao, std::string_view base, int digitos);
+
+// "." and "," both count as the separator, the last one being the decimal
+// one; empty or no number reads as 0.
+double NumeroOuZero(std::string_view texto);
+
+namespace ini {
+
+template <auto... Ms>
+constexpr TMembroCampo<TGrupoDe<Ms...>> AcessoNumeroOuZero() {
+  using C = TCaminho<Ms...>;
+  using V = TGrupoDe<Ms...>;
+  return {[](const V& v) {
+            return TVariant(vero::rtl::FloatToStr(C::Dono(*static_cast<const RaizDe<Ms...>*>(v.Grupo)).*(C::Campo)));
+          },
+          [](V& v, const TVariant& x) { C::Dono(*v.Grupo).*(C::Campo) = NumeroOuZero(x.AsString()); }};
+}
+
+// A regional date whose missing or unreadable text reads as the provider's
+// present moment, time included.
+template <auto... Ms>
+constexpr TMembroCampo<TGrupoDe<Ms...>> AcessoDataOuAgora() {
+  using C = TCaminho<Ms...>;
+  using V = TGrupoDe<Ms...>;
+  return {[](const V& v) {
+            return TVariant(vero::rtl::DateToStr(C::Dono(*static_cast<const RaizDe<Ms...>*>(v.Grupo)).*(C::Campo)));
+          },
+          [](V& v, const TVariant& x) { C::Dono(*v.Grupo).*(C::Campo) = DataRegional(x.AsString(), Agora(v)); }};
+}
+
+}  // namespace ini
+
+template <auto... Ms>
+constexpr TCampoIniNFSe<ini::RaizDe<Ms...>> IniNumeroOuZero(std::string_view chave) {
+  return CampoIni<ini::TGrupoDe<Ms...>>(chave, TTipoIni::Texto, ini::AcessoNumeroOuZero<Ms...>());
+}
+
+template <auto... Ms>
+constexpr TCampoIniNFSe<ini::RaizDe<Ms...>> IniDataOuAgora(std::string_view chave) {
+  return CampoIni<ini::TGrupoDe<Ms...>>(chave, TTipoIni::Texto, ini::AcessoDataOuAgora<Ms...>());
+}
 
 }  // namespace vero::documents::nfse

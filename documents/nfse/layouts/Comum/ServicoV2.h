@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Campos.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Writer.h"
 
 namespace vero::documents::nfse {
@@ -14,5 +15,9 @@ namespace vero::documents::nfse {
 // " da não ".
 void GerarExigibilidadeENaoExigibilidade(TNFSeW_ABRASFv2& w, TVozuXmlNode& servico, std::string_view IdExigibilidade,
                                          std::string_view IdNaoExigibilidade);
+
+// The pair as a row of a Servico table, under "#36" and "#37".
+inline constexpr TLinhaV2 kExigibilidadeENaoExigibilidade = abrasfv2::GrupoV2(
+    [](TNFSeW_ABRASFv2& w, TVozuXmlNode& no) { GerarExigibilidadeENaoExigibilidade(w, no, "#36", "#37"); });
 
 }  // namespace vero::documents::nfse

@@ -3,6 +3,7 @@
 #include "documents/nfse/layouts/Comum/Anexar.h"
 #include "documents/nfse/VozuNFSeXPaises.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Ajustes.h"
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Campos.h"
 #include "documents/nfse/layouts/Comum/ServicoV2.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
@@ -25,6 +26,73 @@ std::string OuEntao(const std::string& texto, const std::string& reserva) {
 std::string UFDaChave(const std::string& chave) {
   return fnd::CodigoUFparaUF(vero::rtl::StrToIntDef(chave.substr(0, std::min<size_t>(2, chave.size())), 0));
 }
+
+
+namespace v2 = abrasfv2;
+using W2 = TNFSeW_ABRASFv2;
+
+// The service's own PIS/COFINS pair wins over the federal group's.
+void GerarPisCofins(W2& w, TVozuXmlNode& no) {
+  const TValores& v = w.NFSe->Servico.Valores;
+  std::string cst, retencao;
+  if (v.CSTPis != TCSTPis::cstPisVazio) {
+    cst = conv::CSTPisToStr(v.CSTPis);
+    retencao = conv::tpRetPisCofinsToStr(v.tpRetPisCofins);
+  } else if (v.tribFed.CST != TCST::cstVazio) {
+    cst = conv::CSTToStr(v.tribFed.CST);
+    retencao = conv::tpRetPisCofinsToStr(v.tribFed.tpRetPisCofins);
+  }
+  if (cst.empty()) return;
+  Anexar(no, w.AddCampo(F::fcTexto, "#30", "CSTPisCofins", 2, 2, 1, cst, ""));
+  Anexar(no, w.AddCampo(F::fcTexto, "#31", "TpRetPisCofins", 1, 1, 1, retencao, ""));
+}
+
+// No withholding flags or rates; its own ids and descriptions, the PIS/COFINS
+// codes after the CSLL and the amount received at the end.
+constexpr TLinhaV2 kValoresDBSeller[] = {
+    v2::ComDescricao(v2::kValorServicos, "Valor do Serviço"),
+    v2::ComDescricao(v2::kValorDeducoes, "Valor das deduções para ISSQN"),
+    v2::kValorPis,
+    v2::kValorCofins,
+    v2::kValorInss,
+    v2::kValorIr,
+    v2::kValorCsll,
+    v2::GrupoV2(GerarPisCofins),
+    v2::ComDescricao(v2::ComID(v2::kOutrasRetencoes, "#23"), "Valor de Outras Retenções"),
+    v2::ComDescricao(v2::ComID(v2::kValTotTributos, "#23"), ""),
+    v2::ComDescricao(v2::kValorIss, "Valor do Imposto sobre Serviço"),
+    v2::ComDescricao(v2::ComTamanho(v2::kAliquota, 1, 5), "Alíquota"),
+    v2::ComDescricao(v2::kDescontoIncondicionado, "Valor Desconto Incondicionado"),
+    v2::ComDescricao(v2::kDescontoCondicionado, "Valor Desconto Condicionado"),
+    v2::Dinheiro("vReceb", "#29", v2::Valor<&TValores::ValorRecebido>, "", nullptr, 0),
+};
+
+
+// The reform's operation and class codes after the NBS code (the declaration
+// group's, else the service's), the description and city in their second
+// places, ExigibilidadeISS followed by IdentifNaoExigibilidade; its own ids
+// and descriptions.
+constexpr TLinhaV2 kServicoDBSeller[] = {
+    v2::ComID(v2::kIssRetido, "#20"),
+    v2::ComDescricao(v2::ComID(v2::kResponsavelRetencao, "#21"), "Indicador de Responsável pela Retenção"),
+    v2::ComDescricao(v2::kItemListaServico, "Código do Item da Lista Prestação de Serviços"),
+    v2::ComDescricao(v2::ComTamanho(v2::kCodigoCnae, 1, 9), "Classificação Nacional de Atividades Econômicas"),
+    v2::ComDescricao(v2::kCodigoTributacaoMunicipio, "Codigo de tributação pelo ISSQN do municipio"),
+    v2::ComDescricao(v2::kCodigoNbsComoEsta, ""),
+    v2::Linha({"cIndOp", "#39", F::fcTexto, 6, 6, 1, {},
+               {[](const W2& w) { return TVariant(OuEntao(w.NFSe->IBSCBS.cIndOp, v2::Servico(w).cIndOp)); }}, ""}),
+    v2::Linha({"cClassTrib", "#40", F::fcTexto, 6, 6, 1, {},
+               {[](const W2& w) {
+                 return TVariant(OuEntao(w.NFSe->IBSCBS.valores.trib.gIBSCBS.cClassTrib, v2::Servico(w).cClassTrib));
+               }},
+               ""}),
+    v2::ComID(v2::kDiscriminacaoFinal, "#33"),
+    v2::ComDescricao(v2::ComID(v2::kCodigoMunicipioFinal, "#34"), "Código IBGE do município"),
+    v2::kCodigoPaisServico,
+    kExigibilidadeENaoExigibilidade,
+    v2::ComDescricao(v2::ComID(v2::kMunicipioIncidencia, "#37"), "Municipio de Incidencia"),
+    v2::ComID(v2::kNumeroProcesso, "#38"),
+};
 
 }  // namespace
 
@@ -81,78 +149,9 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_DBSeller204::GerarDeducao(const TDocDeducao
   return no;
 }
 
-std::unique_ptr<TVozuXmlNode> TNFSeW_DBSeller204::GerarServico() {
-  const TDadosServico& s = NFSe->Servico;
-  auto no = CreateElement("Servico");
-  Anexar(*no, GerarValores());
-  if (!GerarDetalhesServico) return no;
-  Anexar(*no, Campo(F::fcTexto, "#20", "IssRetido", 1, 1, OcorrIssRetido, Provider.IssRetidoToStr(s.Valores.IssRetido),
-                    "Indicador de ISS Retido"));
-  Anexar(*no,
-         Campo(F::fcTexto, "#21", "ResponsavelRetencao", 1, 1, OcorrResponsavelRetencao,
-               Provider.ResponsavelRetencaoToStr(s.ResponsavelRetencao), "Indicador de Responsável pela Retenção"));
-  Anexar(*no, Campo(F::fcTexto, "#29", "ItemListaServico", 1, 8, OcorrenciasItemListaServico,
-                    FormatarItemServico(s.ItemListaServico, FormatoItemListaServico),
-                    "Código do Item da Lista Prestação de Serviços"));
-  Anexar(*no, Campo(F::fcTexto, "#30", "CodigoCnae", 1, 9, OcorrCodigoCnae, fnd::OnlyNumber(s.CodigoCnae),
-                    "Classificação Nacional de Atividades Econômicas"));
-  Anexar(*no, Campo(F::fcTexto, "#31", "CodigoTributacaoMunicipio", 1, 20, OcorrCodigoTributacaoMunicipio,
-                    s.CodigoTributacaoMunicipio, "Codigo de tributação pelo ISSQN do municipio"));
-  Anexar(*no, Campo(F::fcTexto, "#32", "CodigoNbs", 1, 9, OcorrCodigoNbs, s.CodigoNBS, ""));
-  Anexar(*no, Campo(F::fcTexto, "#39", "cIndOp", 6, 6, 1, OuEntao(NFSe->IBSCBS.cIndOp, s.cIndOp), ""));
-  Anexar(*no, Campo(F::fcTexto, "#40", "cClassTrib", 6, 6, 1,
-                    OuEntao(NFSe->IBSCBS.valores.trib.gIBSCBS.cClassTrib, s.cClassTrib), ""));
-  Anexar(*no, Campo(F::fcTexto, "#33", "Discriminacao", 1, 2000, OcorrDiscriminacaoFinal,
-                    TextoComQuebras(s.Discriminacao), "Discriminação do Serviço"));
-  Anexar(*no, Campo(F::fcTexto, "#34", "CodigoMunicipio", 1, 7, OcorrCodigoMunicipioFinal,
-                    fnd::OnlyNumber(s.CodigoMunicipio), "Código IBGE do município"));
-  Anexar(*no, GerarCodigoPaisServico());
-  GerarExigibilidadeENaoExigibilidade(*this, *no, "#36", "#37");
-  Anexar(*no, Campo(F::fcInteiro, "#37", "MunicipioIncidencia", 7, 7, OcorrMunicipioIncidencia, s.MunicipioIncidencia,
-                    "Municipio de Incidencia"));
-  Anexar(*no, Campo(F::fcTexto, "#38", "NumeroProcesso", 1, 30, OcorrNumeroProcesso, s.NumeroProcesso,
-                    "Número do Processo"));
-  return no;
-}
+TTabelaV2 TNFSeW_DBSeller204::LinhasServico() const { return kServicoDBSeller; }
 
-std::unique_ptr<TVozuXmlNode> TNFSeW_DBSeller204::GerarValores() {
-  const TValores& v = NFSe->Servico.Valores;
-  auto no = CreateElement("Valores");
-  auto valor = [&](std::string_view id, std::string_view tag, double x, int32_t ocorr, std::string_view desc) {
-    Anexar(*no, Campo(F::fcDecimal2, id, tag, 1, 15, ocorr, x, desc));
-  };
-  valor("#13", "ValorServicos", v.ValorServicos, 1, "Valor do Serviço");
-  valor("#14", "ValorDeducoes", v.ValorDeducoes, OcorrValorDeducoes, "Valor das deduções para ISSQN");
-  valor("#15", "ValorPis", v.ValorPis, OcorrValorPis, "Valor do PIS");
-  valor("#16", "ValorCofins", v.ValorCofins, OcorrValorCofins, "Valor do COFINS");
-  valor("#17", "ValorInss", v.ValorInss, OcorrValorInss, "Valor do INSS");
-  valor("#18", "ValorIr", v.ValorIr, OcorrValorIr, "Valor do IR");
-  valor("#19", "ValorCsll", v.ValorCsll, OcorrValorCsll, "Valor do CSLL");
-  // The service's own PIS/COFINS pair wins over the federal group's.
-  std::string cst, retencao;
-  if (v.CSTPis != TCSTPis::cstPisVazio) {
-    cst = conv::CSTPisToStr(v.CSTPis);
-    retencao = conv::tpRetPisCofinsToStr(v.tpRetPisCofins);
-  } else if (v.tribFed.CST != TCST::cstVazio) {
-    cst = conv::CSTToStr(v.tribFed.CST);
-    retencao = conv::tpRetPisCofinsToStr(v.tribFed.tpRetPisCofins);
-  }
-  if (!cst.empty()) {
-    Anexar(*no, Campo(F::fcTexto, "#30", "CSTPisCofins", 2, 2, 1, cst, ""));
-    Anexar(*no, Campo(F::fcTexto, "#31", "TpRetPisCofins", 1, 1, 1, retencao, ""));
-  }
-  valor("#23", "OutrasRetencoes", v.OutrasRetencoes, OcorrOutrasRetencoes, "Valor de Outras Retenções");
-  valor("#23", "ValTotTributos", v.ValorTotalTributos, OcorrValTotTributos, "");
-  valor("#21", "ValorIss", v.ValorIss, OcorrValorIss, "Valor do Imposto sobre Serviço");
-  Anexar(*no, Campo(FormatoAliquota, "#25", "Aliquota", 1, 5, OcorrAliquota,
-                    NormatizarAliquota(v.Aliquota, DividirAliquota100), "Alíquota"));
-  valor("#27", "DescontoIncondicionado", v.DescontoIncondicionado, OcorrDescontoIncondicionado,
-        "Valor Desconto Incondicionado");
-  valor("#28", "DescontoCondicionado", v.DescontoCondicionado, OcorrDescontoCondicionado,
-        "Valor Desconto Condicionado");
-  valor("#29", "vReceb", v.ValorRecebido, 0, "");
-  return no;
-}
+TTabelaV2 TNFSeW_DBSeller204::LinhasValores() const { return kValoresDBSeller; }
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_DBSeller204::GerarIntermediarioServico() {
   auto no = TNFSeW_ABRASFv2::GerarIntermediarioServico();

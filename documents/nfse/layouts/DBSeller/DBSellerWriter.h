@@ -19,8 +19,8 @@ class TNFSeW_DBSeller204 : public TNFSeW_ABRASFv2 {
   std::string_view ClassName() const override { return "TNFSeW_DBSeller204"; }
   void Configuracao() override;
   std::unique_ptr<TVozuXmlNode> GerarInfDeclaracaoPrestacaoServico() override;
-  std::unique_ptr<TVozuXmlNode> GerarServico() override;
-  std::unique_ptr<TVozuXmlNode> GerarValores() override;
+  TTabelaV2 LinhasServico() const override;
+  TTabelaV2 LinhasValores() const override;
   std::unique_ptr<TVozuXmlNode> GerarIntermediarioServico() override;
   std::unique_ptr<TVozuXmlNode> GerarEvento() override;
   std::unique_ptr<TVozuXmlNode> GerarEnderecoExterior() override;

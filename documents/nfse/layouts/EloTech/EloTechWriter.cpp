@@ -4,6 +4,7 @@
 
 #include "documents/nfse/VozuNFSeXIniWriter.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Ajustes.h"
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Campos.h"
 #include "documents/nfse/layouts/EloTech/EloTechCampos.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -16,6 +17,36 @@ namespace fnd = vero::foundation;
 namespace cv = VozuNFSeXConversao;
 
 constexpr int kMaximoItens = 10;
+
+
+namespace v2 = abrasfv2;
+using v2::Opcional;
+
+// A withholding's rate, flag and amount, all when filled, under "#15" and
+// described by their names.
+constexpr TLinhaV2 TaxaRetencao(TLinhaV2 l) { return Opcional(v2::ComTamanho(v2::ComID(l, "#15"), 1, 15)); }
+constexpr TLinhaV2 Retencao(TLinhaV2 l) { return Opcional(v2::ComID(l, "#15")); }
+constexpr TLinhaV2 ValorRetencao(TLinhaV2 l) { return Opcional(v2::ComDescricao(l, l.Campo.Tag)); }
+
+constexpr TLinhaV2 kValoresEloTech[] = {
+    v2::kValorServicos,
+    Opcional(v2::kValorDeducoes),
+    TaxaRetencao(v2::kAliquotaPis),    Retencao(v2::kRetidoPis),    ValorRetencao(v2::kValorPis),
+    TaxaRetencao(v2::kAliquotaCofins), Retencao(v2::kRetidoCofins), ValorRetencao(v2::kValorCofins),
+    TaxaRetencao(v2::kAliquotaInss),   Retencao(v2::kRetidoInss),   ValorRetencao(v2::kValorInss),
+    TaxaRetencao(v2::kAliquotaIr),     Retencao(v2::kRetidoIr),     ValorRetencao(v2::kValorIr),
+    TaxaRetencao(v2::kAliquotaCsll),   Retencao(v2::kRetidoCsll),   ValorRetencao(v2::kValorCsll),
+    TaxaRetencao(v2::kAliquotaCpp),    Retencao(v2::kRetidoCpp),    ValorRetencao(v2::kValorCpp),
+    Opcional(v2::ComID(v2::kOutrasRetencoes, "#23")),
+    Opcional(v2::ComID(v2::kValTotTributos, "#23")),
+    Opcional(v2::kValorIss),
+    Opcional(v2::ComTamanho(v2::kAliquota, 1, 5)),
+    Opcional(v2::kDescontoIncondicionado),
+    Opcional(v2::kDescontoCondicionado),
+    v2::Linha({"CSTPisCofins", "#1", F::fcTexto, 2, 2, 0, {},
+               {[](const TNFSeW_ABRASFv2& w) { return TVariant(cv::CSTToStr(v2::Valores(w).tribFed.CST)); }},
+               "CST PIS/COFINS"}),
+};
 
 }  // namespace
 
@@ -36,36 +67,7 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_Elotech203::GerarServico() {
   return no;
 }
 
-std::unique_ptr<TVozuXmlNode> TNFSeW_Elotech203::GerarValores() {
-  const TValores& v = NFSe->Servico.Valores;
-  auto no = CreateElement("Valores");
-  auto valor = [&](const char* tag, const char* id, double x, int16_t ocorr, const char* descricao) {
-    no->AppendChild(Campo(F::fcDecimal2, id, tag, 1, 15, ocorr, x, descricao));
-  };
-  auto retencao = [&](const char* aliquota, double a, const char* retido, TnfseSimNao r, const char* tagValor,
-                      const char* idValor, double x) {
-    no->AppendChild(Campo(FormatoAliquota, "#15", aliquota, 1, 15, 0, a, aliquota));
-    no->AppendChild(Campo(F::fcTexto, "#15", retido, 1, 1, 0, Provider.SimNaoToStr(r), retido));
-    valor(tagValor, idValor, x, 0, tagValor);
-  };
-  valor("ValorServicos", "#13", v.ValorServicos, 1, "Valor dos Serviços");
-  valor("ValorDeducoes", "#14", v.ValorDeducoes, 0, "Valor das Deduções");
-  retencao("AliquotaPis", v.AliquotaPis, "RetidoPis", v.RetidoPis, "ValorPis", "#15", v.ValorPis);
-  retencao("AliquotaCofins", v.AliquotaCofins, "RetidoCofins", v.RetidoCofins, "ValorCofins", "#16", v.ValorCofins);
-  retencao("AliquotaInss", v.AliquotaInss, "RetidoInss", v.RetidoInss, "ValorInss", "#17", v.ValorInss);
-  retencao("AliquotaIr", v.AliquotaIr, "RetidoIr", v.RetidoIr, "ValorIr", "#18", v.ValorIr);
-  retencao("AliquotaCsll", v.AliquotaCsll, "RetidoCsll", v.RetidoCsll, "ValorCsll", "#19", v.ValorCsll);
-  retencao("AliquotaCpp", v.AliquotaCpp, "RetidoCpp", v.RetidoCpp, "ValorCpp", "#19", v.ValorCpp);
-  valor("OutrasRetencoes", "#23", v.OutrasRetencoes, 0, "Outras Retenções");
-  valor("ValTotTributos", "#23", v.ValorTotalTributos, 0, "Valor Total dos Tributos");
-  valor("ValorIss", "#21", v.ValorIss, 0, "Valor do ISS");
-  no->AppendChild(Campo(FormatoAliquota, "#25", "Aliquota", 1, 5, 0, NormatizarAliquota(v.Aliquota, DividirAliquota100),
-                        "Aliquota"));
-  valor("DescontoIncondicionado", "#27", v.DescontoIncondicionado, 0, "Desconto Incondicionado");
-  valor("DescontoCondicionado", "#28", v.DescontoCondicionado, 0, "Desconto Condicionado");
-  no->AppendChild(Campo(F::fcTexto, "#1", "CSTPisCofins", 2, 2, 0, cv::CSTToStr(v.tribFed.CST), "CST PIS/COFINS"));
-  return no;
-}
+TTabelaV2 TNFSeW_Elotech203::LinhasValores() const { return kValoresEloTech; }
 
 std::vector<std::unique_ptr<TVozuXmlNode>> TNFSeW_Elotech203::GerarListaItensServico() {
   auto lista = CreateElement("ListaItensServico");

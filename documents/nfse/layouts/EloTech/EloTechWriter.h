@@ -26,7 +26,7 @@ class TNFSeW_Elotech203 : public TNFSeW_ABRASFv2 {
   std::unique_ptr<TVozuXmlNode> GerarXMLDestinatario(const TDadosdaPessoa& dest) override;
   std::unique_ptr<TVozuXmlNode> GerarInfDeclaracaoPrestacaoServico() override;
   std::unique_ptr<TVozuXmlNode> GerarServico() override;
-  std::unique_ptr<TVozuXmlNode> GerarValores() override;
+  TTabelaV2 LinhasValores() const override;
   std::vector<std::unique_ptr<TVozuXmlNode>> GerarListaItensServico() override;
   // One ItemServico per item, in order.
   virtual void GerarItemServico(std::vector<std::unique_ptr<TVozuXmlNode>>& AItens);

@@ -9,6 +9,7 @@
 #include "documents/core/xml/DescricaoCampo.h"
 #include "documents/nfse/VozuNFSeXClass.h"
 #include "documents/nfse/VozuNFSeXConversao.h"
+#include "documents/nfse/VozuNFSeXIni.h"
 #include "documents/nfse/VozuNFSeXPaises.h"
 #include "foundation/runtime/SysUtils.h"
 
@@ -400,6 +401,46 @@ inline constexpr TDescricaoCampo<TValoresNfse> kValoresNFSe[] = {
     {"vISSQN", "", F::fcDecimal2, 1, 15, 0, {}, Membro<&TValoresNfse::ValorIss>(), "Valor do ISSQN"},
     {"vTotalRet", "", F::fcDecimal2, 1, 15, 0, {}, Membro<&TValoresNfse::vTotalRet>(), "Total retido"},
     {"vLiq", "", F::fcDecimal2, 1, 15, 1, {}, Membro<&TValoresNfse::ValorLiquidoNfse>(), "Valor líquido"},
+};
+
+// ---- INI ----
+
+// The NFS-e issuer's section "Emitente", key by key as the writer writes it
+// ("CNPJ" read first, the older key).
+inline constexpr TCampoIniNFSe<TDadosPessoa> kIniEmitente[] = {
+    IniTexto<&TDadosPessoa::Identificacao, &TIdentificacao::CNPJCPF>("CNPJ|CNPJCPF"),
+    IniTexto<&TDadosPessoa::Identificacao, &TIdentificacao::InscricaoMunicipal>("InscricaoMunicipal"),
+    IniTexto<&TDadosPessoa::RazaoSocial>("RazaoSocial"),
+    IniTexto<&TDadosPessoa::NomeFantasia>("NomeFantasia"),
+    IniTexto<&TDadosPessoa::Endereco, &TEndereco::Endereco>("Logradouro"),
+    IniTexto<&TDadosPessoa::Endereco, &TEndereco::Numero>("Numero"),
+    IniTexto<&TDadosPessoa::Endereco, &TEndereco::Complemento>("Complemento"),
+    IniTexto<&TDadosPessoa::Endereco, &TEndereco::Bairro>("Bairro"),
+    IniTexto<&TDadosPessoa::Endereco, &TEndereco::CodigoMunicipio>("CodigoMunicipio"),
+    IniTexto<&TDadosPessoa::Endereco, &TEndereco::CEP>("CEP"),
+    IniTexto<&TDadosPessoa::Endereco, &TEndereco::xMunicipio>("xMunicipio"),
+    IniTexto<&TDadosPessoa::Endereco, &TEndereco::UF>("UF"),
+    IniTexto<&TDadosPessoa::Contato, &TContato::Telefone>("Telefone"),
+    IniTexto<&TDadosPessoa::Contato, &TContato::Email>("Email"),
+};
+
+// The same section as a provider-shaped group (Prestador, the note's
+// Emitente): every key but the city name.
+using Pr = TDadosPrestador;
+inline constexpr TCampoIniNFSe<Pr> kIniEmitentePrestador[] = {
+    IniTexto<&Pr::IdentificacaoPrestador, &TIdentificacao::CNPJCPF>("CNPJ|CNPJCPF"),
+    IniTexto<&Pr::IdentificacaoPrestador, &TIdentificacao::InscricaoMunicipal>("InscricaoMunicipal"),
+    IniTexto<&Pr::RazaoSocial>("RazaoSocial"),
+    IniTexto<&Pr::NomeFantasia>("NomeFantasia"),
+    IniTexto<&Pr::Endereco, &TEndereco::Endereco>("Logradouro"),
+    IniTexto<&Pr::Endereco, &TEndereco::Numero>("Numero"),
+    IniTexto<&Pr::Endereco, &TEndereco::Complemento>("Complemento"),
+    IniTexto<&Pr::Endereco, &TEndereco::Bairro>("Bairro"),
+    IniTexto<&Pr::Endereco, &TEndereco::CodigoMunicipio>("CodigoMunicipio"),
+    IniTexto<&Pr::Endereco, &TEndereco::CEP>("CEP"),
+    IniTexto<&Pr::Endereco, &TEndereco::UF>("UF"),
+    IniTexto<&Pr::Contato, &TContato::Telefone>("Telefone"),
+    IniTexto<&Pr::Contato, &TContato::Email>("Email"),
 };
 
 }  // namespace vero::documents::nfse::padraonacional

@@ -5,6 +5,7 @@
 
 #include "documents/core/VozuDFeConversao.h"
 #include "documents/core/xml/DescricaoCampo.h"
+#include "documents/nfse/layouts/Comum/IniLeiaute.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalCampos.h"
 #include "foundation/runtime/SysUtils.h"
 
@@ -102,6 +103,16 @@ void TNFSeR_PadraoNacional::LerEmitente(const TVozuXmlNode* ANode) {
   Ler(e, ANode, kEmitNome);
   Ler(e.Endereco, Filho(ANode, "enderNac"), kEnderNac);
   Ler(e.Contato, ANode, kContato);
+}
+
+bool TNFSeR_PadraoNacional::LerIni() {
+  return LerIniComLeiaute(*this, [this](const vero::rtl::TCustomIniFile& ini) { LerINISecaoEmitente(ini); });
+}
+
+void TNFSeR_PadraoNacional::LerINISecaoEmitente(const vero::rtl::TCustomIniFile& AIni) {
+  if (!AIni.SectionExists("Emitente")) return;
+  LerChavesIni<TDadosPessoa>(AIni, "Emitente", NFSe->infNFSe.emit, Provider, kIniEmitente);
+  LerChavesIni<TDadosPrestador>(AIni, "Emitente", NFSe->Prestador, Provider, kIniEmitentePrestador);
 }
 
 void TNFSeR_PadraoNacional::LerDPS(const TVozuXmlNode* ANode) { LerInfDPS(Filho(ANode, "infDPS")); }

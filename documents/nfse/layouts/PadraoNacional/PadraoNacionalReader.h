@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "documents/nfse/VozuNFSeXReader.h"
+#include "foundation/runtime/IniFile.h"
 
 namespace vero::documents::nfse {
 
@@ -16,6 +17,8 @@ class TNFSeR_PadraoNacional : public TNFSeRClass {
   std::string_view ClassName() const override { return "TNFSeR_PadraoNacional"; }
 
   bool LerXml() override;
+  // The common INI reading, then the section "Emitente".
+  bool LerIni() override;
 
   virtual void LerNFSe(const TVozuXmlNode* ANode);
   virtual void LerDPS(const TVozuXmlNode* ANode);
@@ -29,6 +32,8 @@ class TNFSeR_PadraoNacional : public TNFSeRClass {
   virtual void LerServico(const TVozuXmlNode* ANode);
   virtual void LerValores(const TVozuXmlNode* ANode);
   virtual void LerEmitente(const TVozuXmlNode* ANode);
+  // "Emitente" into infNFSe.emit and, but for the city name, Prestador.
+  virtual void LerINISecaoEmitente(const vero::rtl::TCustomIniFile& AIni);
 };
 
 }  // namespace vero::documents::nfse

@@ -4,6 +4,7 @@
 
 #include "documents/nfse/layouts/Comum/Anexar.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Ajustes.h"
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Campos.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalAjustes.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalCampos.h"
 #include "foundation/runtime/SysUtils.h"
@@ -18,6 +19,21 @@ namespace conv = VozuNFSeXConversao;
 using F = TFormatoCampo;
 
 std::string Digitos(const TNFSe& n) { return fnd::OnlyNumber(n.IdentificacaoRps.Numero); }
+
+namespace v2 = abrasfv2;
+
+// A short group of fixed occurrences: the city before the taxation code, the
+// exigibility and the NBS code under names of their own.
+constexpr TLinhaV2 kServicoMegaSoft[] = {
+    v2::Ocorrendo(v2::ComID(v2::kIssRetido, "#20"), 1),
+    v2::Ocorrendo(v2::kCodigoMunicipio, 1),
+    v2::Opcional(v2::kCodigoTributacaoMunicipio),
+    v2::Linha({"Exigibilidade", "#32", F::fcInteiro, 1, 7, 1, {}, {v2::ExigibilidadeISS}, "Exigibilidade ISS"}),
+    v2::Linha({"NumeroNbs", "#32", F::fcTexto, 1, 12, 1, {},
+               {[](const TNFSeW_ABRASFv2& w) { return TVariant(v2::Servico(w).CodigoNBS); }}, "Código NBS"}),
+    v2::Ocorrendo(v2::kDiscriminacao, 1),
+    v2::Opcional(v2::ComID(v2::kInfAdicional, "#39")),
+};
 
 }  // namespace
 
@@ -46,23 +62,11 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ISSe201::GerarInfDeclaracaoPrestacaoServico
 
 void TNFSeW_ISSGoiania200::DefinirIDRps() { NFSe->InfID.ID = "rps" + Digitos(*NFSe) + NFSe->IdentificacaoRps.Serie; }
 
+// Written whatever GerarDetalhesServico says.
 std::unique_ptr<TVozuXmlNode> TNFSeW_MegaSoft200::GerarServico() {
-  const TDadosServico& s = NFSe->Servico;
   auto no = CreateElement("Servico");
   Anexar(*no, GerarValores());
-  Anexar(*no, AddCampo(F::fcTexto, "#20", "IssRetido", 1, 1, 1, Provider.IssRetidoToStr(s.Valores.IssRetido),
-                       "Indicador de ISS Retido"));
-  Anexar(*no, AddCampo(F::fcTexto, "#33", "CodigoMunicipio", 1, 7, 1, fnd::OnlyNumber(s.CodigoMunicipio),
-                       "Código do Municipio"));
-  Anexar(*no, AddCampo(F::fcTexto, "#31", "CodigoTributacaoMunicipio", 1, 20, 0, s.CodigoTributacaoMunicipio,
-                       "Código de Tributação"));
-  Anexar(*no, AddCampo(F::fcInteiro, "#32", "Exigibilidade", 1, 7, 1,
-                       static_cast<int32_t>(vero::rtl::StrToInt64Def(Provider.ExigibilidadeISSToStr(s.ExigibilidadeISS), 0)),
-                       "Exigibilidade ISS"));
-  Anexar(*no, AddCampo(F::fcTexto, "#32", "NumeroNbs", 1, 12, 1, s.CodigoNBS, "Código NBS"));
-  Anexar(*no, AddCampo(F::fcTexto, "#32", "Discriminacao", 1, 2000, 1, TextoComQuebras(s.Discriminacao),
-                       "Discriminação do Serviço"));
-  Anexar(*no, AddCampo(F::fcTexto, "#39", "InfAdicional", 1, 255, 0, s.InfAdicional, "Informação Adicional"));
+  GerarLinhas(*no, kServicoMegaSoft);
   return no;
 }
 

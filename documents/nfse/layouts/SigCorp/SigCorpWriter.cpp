@@ -2,6 +2,7 @@
 
 #include "documents/nfse/layouts/Comum/Anexar.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Ajustes.h"
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Campos.h"
 #include "documents/nfse/layouts/SigCorp/SigCorpCampos.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -11,7 +12,28 @@ namespace vero::documents::nfse {
 namespace {
 
 namespace fnd = vero::foundation;
-using F = TFormatoCampo;
+using namespace abrasfv2;  // NOLINT: the layout's rows
+
+// Fixed occurrences, the federal withholding flags after IssRetido, the NBS
+// code twice.
+constexpr TLinhaV2 kServicoSigCorp[] = {
+    Ocorrendo(kIssRetido, 1),
+    Linha({"PisRetido", "#15", F::fcTexto, 1, 1, 0, {}, {Retido<&TValores::RetidoPis>}, "Valor do PIS"}),
+    Linha({"CofinsRetido", "#15", F::fcTexto, 1, 1, 0, {}, {Retido<&TValores::RetidoCofins>}, "Valor do PIS"}),
+    Linha({"CsllRetido", "#15", F::fcTexto, 1, 1, 0, {}, {Retido<&TValores::RetidoCsll>}, "Valor do PIS"}),
+    Ocorrendo(kResponsavelRetencao, 0),
+    Ocorrendo(kItemListaServico, 1),
+    Ocorrendo(ComTamanho(kCodigoCnae, 1, 9), 0),
+    Ocorrendo(kCodigoTributacaoMunicipio, 0),
+    Ocorrendo(kCodigoNbsComoEsta, 0),
+    Ocorrendo(kDiscriminacao, 1),
+    Ocorrendo(kCodigoMunicipio, 1),
+    kCodigoPaisServico,
+    Ocorrendo(kExigibilidadeISS, 1),
+    Ocorrendo(kMunicipioIncidencia, 0),
+    Ocorrendo(kNumeroProcesso, 0),
+    Linha({"cNBS", "#32", F::fcTexto, 1, 9, 0, {}, {[](const W& w) { return TVariant(Servico(w).CodigoNBS); }}, ""}),
+};
 
 }  // namespace
 
@@ -27,40 +49,11 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_SigCorp204::GerarInfDeclaracaoPrestacaoServ
   return no;
 }
 
+// Written whatever GerarDetalhesServico says.
 std::unique_ptr<TVozuXmlNode> TNFSeW_SigCorp204::GerarServico() {
-  const TDadosServico& s = NFSe->Servico;
-  const TValores& v = s.Valores;
   auto no = CreateElement("Servico");
   Anexar(*no, GerarValores());
-  Anexar(*no, AddCampo(F::fcTexto, "#21", "IssRetido", 1, 1, 1, Provider.IssRetidoToStr(v.IssRetido),
-                       "Indicador de ISS Retido"));
-  Anexar(*no, AddCampo(F::fcTexto, "#15", "PisRetido", 1, 1, 0, Provider.SimNaoToStr(v.RetidoPis), "Valor do PIS"));
-  Anexar(*no,
-         AddCampo(F::fcTexto, "#15", "CofinsRetido", 1, 1, 0, Provider.SimNaoToStr(v.RetidoCofins), "Valor do PIS"));
-  Anexar(*no, AddCampo(F::fcTexto, "#15", "CsllRetido", 1, 1, 0, Provider.SimNaoToStr(v.RetidoCsll), "Valor do PIS"));
-  Anexar(*no, AddCampo(F::fcTexto, "#22", "ResponsavelRetencao", 1, 1, 0,
-                       Provider.ResponsavelRetencaoToStr(s.ResponsavelRetencao), "Responsável pela Retenção"));
-  Anexar(*no, AddCampo(F::fcTexto, "#29", "ItemListaServico", 1, 8, 1,
-                       FormatarItemServico(s.ItemListaServico, FormatoItemListaServico),
-                       "Código do Item da Lista de Serviço"));
-  Anexar(*no, AddCampo(F::fcTexto, "#30", "CodigoCnae", 1, 9, 0, fnd::OnlyNumber(s.CodigoCnae), "Código CNAE"));
-  Anexar(*no, AddCampo(F::fcTexto, "#31", "CodigoTributacaoMunicipio", 1, 20, 0, s.CodigoTributacaoMunicipio,
-                       "Código de Tributação"));
-  Anexar(*no, AddCampo(F::fcTexto, "#32", "CodigoNbs", 1, 9, 0, s.CodigoNBS, "Código NBS"));
-  Anexar(*no, AddCampo(F::fcTexto, "#32", "Discriminacao", 1, 2000, 1, TextoComQuebras(s.Discriminacao),
-                       "Discriminação do Serviço"));
-  Anexar(*no, AddCampo(F::fcTexto, "#33", "CodigoMunicipio", 1, 7, 1, fnd::OnlyNumber(s.CodigoMunicipio),
-                       "Código do Municipio"));
-  Anexar(*no, GerarCodigoPaisServico());
-  Anexar(*no,
-         AddCampo(F::fcInteiro, "#35", "ExigibilidadeISS", static_cast<int16_t>(TamMinExigibilidadeISS),
-                  static_cast<int16_t>(TamMaxExigibilidadeISS), 1,
-                  static_cast<int32_t>(vero::rtl::StrToInt64Def(Provider.ExigibilidadeISSToStr(s.ExigibilidadeISS), 0)),
-                  "Exigibilidade ISS"));
-  Anexar(*no, AddCampo(F::fcInteiro, "#36", "MunicipioIncidencia", 7, 7, 0, s.MunicipioIncidencia,
-                       "Código do Município de Incidência"));
-  Anexar(*no, AddCampo(F::fcTexto, "#37", "NumeroProcesso", 1, 30, 0, s.NumeroProcesso, "Número do Processo"));
-  Anexar(*no, AddCampo(F::fcTexto, "#32", "cNBS", 1, 9, 0, s.CodigoNBS, ""));
+  GerarLinhas(*no, kServicoSigCorp);
   return no;
 }
 

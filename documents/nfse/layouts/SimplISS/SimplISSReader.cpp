@@ -3,9 +3,27 @@
 #include <string>
 
 #include "documents/core/xml/VozuXmlReader.h"
+#include "documents/nfse/layouts/Comum/IniLeiaute.h"
+#include "documents/nfse/layouts/SimplISS/SimplISSCampos.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace vero::documents::nfse {
+
+bool TNFSeR_SimplISS::LerIni() {
+  return LerIniComSecoesProprias(
+      *this, [](std::string_view secao) { return SecaoNumeradaDe(secao, "Itens", 3); },
+      [this](const vero::rtl::TCustomIniFile& ini) { LerINIItens(ini); });
+}
+
+// Up to the first missing section.
+void TNFSeR_SimplISS::LerINIItens(const vero::rtl::TCustomIniFile& AINIRec) {
+  for (int n = 1;; ++n) {
+    const std::string secao = NomeSecaoNumerada("Itens", n, 3);
+    if (!AINIRec.SectionExists(secao)) break;
+    LerChavesIni<TItemServicoCollectionItem>(AINIRec, secao, *NFSe->Servico.ItemServico.New(), Provider,
+                                             simpliss::kIniItem);
+  }
+}
 
 void TNFSeR_SimplISS203::LerServico(const TVozuXmlNode* ANode) {
   TNFSeR_ABRASFv2::LerServico(ANode);

@@ -3,15 +3,39 @@
 #include "documents/nfse/layouts/Comum/Anexar.h"
 #include "documents/core/VozuDFeConversao.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Ajustes.h"
-#include "foundation/runtime/SysUtils.h"
-#include "foundation/text/VozuUtilStrings.h"
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Campos.h"
 
 namespace vero::documents::nfse {
 
 namespace {
 
-namespace fnd = vero::foundation;
-using F = TFormatoCampo;
+using namespace abrasfv2;  // NOLINT: the layout's rows
+
+TVariant CSTIBSCBS(const W& w) {
+  return TVariant(VozuDFeConversao::CSTIBSCBSToStr(w.NFSe->IBSCBS.valores.trib.gIBSCBS.CST));
+}
+
+// Its own ids and sizes, no second places, and the reform's codes at the end.
+constexpr TLinhaV2 kServicoSudoeste[] = {
+    ComID(kIssRetido, "#20"),
+    ComID(kResponsavelRetencao, "#21"),
+    kItemListaServico,
+    ComTamanho(kCodigoCnae, 1, 9),
+    kCodigoTributacaoMunicipio,
+    kDiscriminacao,
+    kCodigoMunicipio,
+    ComTamanho(kCodigoServicoNacional, 1, 20),
+    kCodigoPaisServico,
+    ComID(kExigibilidadeISS, "#36"),
+    ComID(kMunicipioIncidencia, "#37"),
+    ComID(kNumeroProcesso, "#38"),
+    Linha({"cNBS", "#32", F::fcTexto, 1, 9, 0, {}, {[](const W& w) { return TVariant(Servico(w).CodigoNBS); }}, ""}),
+    Linha({"CST", "#39", F::fcTexto, 3, 3, 0, {}, {CSTIBSCBS}, ""}),
+    Linha({"cClassTrib", "#39", F::fcTexto, 6, 6, 0, {},
+           {[](const W& w) { return TVariant(w.NFSe->IBSCBS.valores.trib.gIBSCBS.cClassTrib); }}, ""}),
+    Linha({"cIndOp", "#39", F::fcTexto, 1, 1, 0, {}, {[](const W& w) { return TVariant(w.NFSe->IBSCBS.cIndOp); }},
+           ""}),
+};
 
 }  // namespace
 
@@ -22,41 +46,9 @@ void TNFSeW_Sudoeste302::Configuracao() {
 
 // Written whatever GerarDetalhesServico says.
 std::unique_ptr<TVozuXmlNode> TNFSeW_Sudoeste302::GerarServico() {
-  const TDadosServico& s = NFSe->Servico;
-  const TgIBSCBS& g = NFSe->IBSCBS.valores.trib.gIBSCBS;
   auto no = CreateElement("Servico");
   Anexar(*no, GerarValores());
-  Anexar(*no, Campo(F::fcTexto, "#20", "IssRetido", 1, 1, OcorrIssRetido, Provider.IssRetidoToStr(s.Valores.IssRetido),
-                    "Indicador de ISS Retido"));
-  Anexar(*no, Campo(F::fcTexto, "#21", "ResponsavelRetencao", 1, 1, OcorrResponsavelRetencao,
-                    Provider.ResponsavelRetencaoToStr(s.ResponsavelRetencao), "Responsável pela Retenção"));
-  Anexar(*no,
-         Campo(F::fcTexto, "#29", "ItemListaServico", 1, 8, OcorrenciasItemListaServico,
-               FormatarItemServico(s.ItemListaServico, FormatoItemListaServico), "Código do Item da Lista de Serviço"));
-  Anexar(*no,
-         Campo(F::fcTexto, "#30", "CodigoCnae", 1, 9, OcorrCodigoCnae, fnd::OnlyNumber(s.CodigoCnae), "Código CNAE"));
-  Anexar(*no, Campo(F::fcTexto, "#31", "CodigoTributacaoMunicipio", 1, 20, OcorrCodigoTributacaoMunicipio,
-                    s.CodigoTributacaoMunicipio, "Código de Tributação"));
-  Anexar(*no, Campo(F::fcTexto, "#32", "Discriminacao", 1, 2000, OcorrDiscriminacao, TextoComQuebras(s.Discriminacao),
-                    "Discriminação do Serviço"));
-  Anexar(*no, Campo(F::fcTexto, "#33", "CodigoMunicipio", 1, 7, OcorrCodigoMunicipio,
-                    fnd::OnlyNumber(s.CodigoMunicipio), "Código do Municipio"));
-  Anexar(*no, Campo(F::fcTexto, "#31", "CodigoServicoNacional", 1, 20, 0, s.CodigoServicoNacional,
-                    "Código de Serviço Nacional"));
-  Anexar(*no, GerarCodigoPaisServico());
-  Anexar(*no,
-         Campo(F::fcInteiro, "#36", "ExigibilidadeISS", static_cast<int16_t>(TamMinExigibilidadeISS),
-               static_cast<int16_t>(TamMaxExigibilidadeISS), OcorrExigibilidadeISS,
-               static_cast<int32_t>(vero::rtl::StrToInt64Def(Provider.ExigibilidadeISSToStr(s.ExigibilidadeISS), 0)),
-               "Exigibilidade ISS"));
-  Anexar(*no, Campo(F::fcInteiro, "#37", "MunicipioIncidencia", 7, 7, OcorrMunicipioIncidencia, s.MunicipioIncidencia,
-                    "Código do Município de Incidência"));
-  Anexar(*no, Campo(F::fcTexto, "#38", "NumeroProcesso", 1, 30, OcorrNumeroProcesso, s.NumeroProcesso,
-                    "Número do Processo"));
-  Anexar(*no, Campo(F::fcTexto, "#32", "cNBS", 1, 9, 0, s.CodigoNBS, ""));
-  Anexar(*no, Campo(F::fcTexto, "#39", "CST", 3, 3, 0, VozuDFeConversao::CSTIBSCBSToStr(g.CST), ""));
-  Anexar(*no, Campo(F::fcTexto, "#39", "cClassTrib", 6, 6, 0, g.cClassTrib, ""));
-  Anexar(*no, Campo(F::fcTexto, "#39", "cIndOp", 1, 1, 0, NFSe->IBSCBS.cIndOp, ""));
+  GerarLinhas(*no, kServicoSudoeste);
   return no;
 }
 

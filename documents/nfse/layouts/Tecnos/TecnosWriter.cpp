@@ -5,6 +5,7 @@
 #include "documents/nfse/layouts/Comum/Anexar.h"
 #include "documents/nfse/VozuNFSeXIniWriter.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Ajustes.h"
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Campos.h"
 #include "documents/nfse/layouts/Comum/IniLeiaute.h"
 #include "documents/nfse/layouts/Tecnos/TecnosCampos.h"
 #include "foundation/runtime/SysUtils.h"
@@ -29,6 +30,88 @@ std::unique_ptr<TVozuXmlNode> CampoInteiroDeTexto(TVozuXmlWriter& w, const TDesc
   return GerarCampo(w, c, e);
 }
 
+namespace v2 = abrasfv2;
+using v2::Ocorrendo;
+using W = TNFSeW_ABRASFv2;
+
+// The tax burden as the general number text, no fixed decimals.
+template <double TNFSe::*M>
+TVariant CargaTexto(const W& w) {
+  return TVariant(vero::rtl::FloatToStr(w.NFSe->*M));
+}
+constexpr TLinhaV2 Carga(TLinhaV2 l, TVariant (*valor)(const W&)) {
+  l = Ocorrendo(v2::ComValor(v2::ComFormato(l, F::fcTexto, 1, l.Campo.Max), valor), 1);
+  l.Campo.Descricao = l.Campo.Tag;
+  return l;
+}
+
+// The RPS whenever numbered, the fact's date after the taker, fixed
+// occurrences, the city of the provider and the PIS/COFINS codes at the end.
+constexpr TLinhaV2 kDeclaracaoTecnos[] = {
+    v2::GrupoV2([](W& w, TVozuXmlNode& no) {
+      if (!w.NFSe->IdentificacaoRps.Numero.empty()) no.AppendChild(w.GerarRps());
+    }),
+    Ocorrendo(v2::ComFormato(v2::kCompetencia, F::fcDataHora, 19, 19), 1),
+    v2::GrupoDe<&W::GerarServico>(),
+    v2::GrupoDe<&W::GerarPrestador>(),
+    v2::GrupoDe<&W::GerarTomador>(),
+    v2::Linha({"DataFatoGerador", "", F::fcDataHora, 19, 19, 0, {},
+               {[](const W& w) { return TVariant::DataHora(w.NFSe->DataFatoGerador); }}, "Data do Fato Gerador"}),
+    v2::GrupoDe<&W::GerarIntermediarioServico>(),
+    v2::GrupoDe<&W::GerarConstrucaoCivil>(),
+    Ocorrendo(v2::kRegimeEspecialTributacao, 1),
+    Ocorrendo(v2::kNaturezaOperacao, 1),
+    Ocorrendo(v2::kOptanteSimplesNacional, 1),
+    Ocorrendo(v2::kIncentivoFiscal, 1),
+    Carga(v2::kPercentualCargaTributaria, CargaTexto<&TNFSe::PercentualCargaTributaria>),
+    Carga(v2::kValorCargaTributaria, CargaTexto<&TNFSe::ValorCargaTributaria>),
+    Carga(v2::kPercentualCargaTributariaMunicipal, CargaTexto<&TNFSe::PercentualCargaTributariaMunicipal>),
+    Carga(v2::kValorCargaTributariaMunicipal, CargaTexto<&TNFSe::ValorCargaTributariaMunicipal>),
+    Carga(v2::kPercentualCargaTributariaEstadual, CargaTexto<&TNFSe::PercentualCargaTributariaEstadual>),
+    Carga(v2::kValorCargaTributariaEstadual, CargaTexto<&TNFSe::ValorCargaTributariaEstadual>),
+    Ocorrendo(v2::ComTamanho(v2::kOutrasInformacoes, 0, 255), 1),
+    Ocorrendo(v2::kTipoNota, 1),
+    Ocorrendo(v2::kSiglaUF, 1),
+    Ocorrendo(v2::ComValor(v2::ComFormato(v2::kIdCidade, F::fcTexto, 7, 7),
+                           [](const W& w) {
+                             const TNFSe& n = *w.NFSe;
+                             return TVariant(n.Prestador.Endereco.CodigoMunicipio.empty()
+                                                 ? n.Servico.CodigoMunicipio
+                                                 : n.Prestador.Endereco.CodigoMunicipio);
+                           }),
+              1),
+    Ocorrendo(v2::kEspecieDocumento, 1),
+    Ocorrendo(v2::kSerieTalonario, 1),
+    Ocorrendo(v2::kFormaPagamento, 1),
+    Ocorrendo(v2::kNumeroParcelas, 1),
+    v2::Linha({"CodigoSituacaoTributariaPisCofins", "", F::fcTexto, 2, 2, 0, {},
+               {[](const W& w) { return TVariant(VozuNFSeXConversao::CSTToStr(w.NFSe->Servico.Valores.tribFed.CST)); }},
+               "Situação Tributária do PIS/COFINS"}),
+    v2::Linha({"TipoRetencaoPisCofins", "", F::fcTexto, 1, 1, 1, {},
+               {[](const W& w) {
+                 return TVariant(
+                     VozuNFSeXConversao::tpRetPisCofinsToStr(w.NFSe->Servico.Valores.tribFed.tpRetPisCofins));
+               }},
+               "Tipo de Retenção do PIS/COFINS"}),
+};
+
+// A shorter street type, no city name or second postal code, the country
+// under its setting alone.
+constexpr TLinhaV2 kEnderecoTomadorTecnos[] = {
+    v2::kEnderecoTomador,
+    v2::ComTamanho(v2::kTipoLogradouroTomador, 1, 50),
+    v2::kLogradouroTomador,
+    v2::kNumeroTomador,
+    v2::kComplementoTomador,
+    v2::kBairroTomador,
+    v2::kCodigoMunicipioTomador,
+    v2::kUfTomador,
+    v2::Linha({"CodigoPais", "#44", F::fcInteiro, 4, 4, 0, {},
+               {[](const W& w) { return TVariant(w.NFSe->Tomador.Endereco.CodigoPais); }}, "Código do País"},
+              v2::Pela<&W::OcorrCodigoPaisTomador>()),
+    v2::kCepTomador,
+};
+
 }  // namespace
 
 void TNFSeW_Tecnos201::Configuracao() {
@@ -50,53 +133,7 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_Tecnos201::GerarInfDeclaracaoPrestacaoServi
   DefinirIDDeclaracao();
   const std::string& atributo = Provider.GetConfigGeral().NomeAtributoId;
   if (!atributo.empty()) no->SetAttribute(atributo, NFSe->InfID.ID);
-  if (!NFSe->IdentificacaoRps.Numero.empty()) Anexar(*no, GerarRps());
-  Anexar(*no,
-         Campo(F::fcDataHora, "#4", "Competencia", 19, 19, 1, TVariant::DataHora(NFSe->Competencia), "Competencia"));
-  Anexar(*no, GerarServico());
-  Anexar(*no, GerarPrestador());
-  Anexar(*no, GerarTomador());
-  Anexar(*no, Campo(F::fcDataHora, "", "DataFatoGerador", 19, 19, 0, TVariant::DataHora(NFSe->DataFatoGerador),
-                    "Data do Fato Gerador"));
-  Anexar(*no, GerarIntermediarioServico());
-  Anexar(*no, GerarConstrucaoCivil());
-  Anexar(*no, Campo(F::fcTexto, "#6", "RegimeEspecialTributacao", 1, 2, 1,
-                    Provider.RegimeEspecialTributacaoToStr(NFSe->RegimeEspecialTributacao),
-                    "Regime Especial de Tributação"));
-  Anexar(*no, Campo(F::fcTexto, "#7", "NaturezaOperacao", 1, 3, 1,
-                    VozuNFSeXConversao::NaturezaOperacaoToStr(NFSe->NaturezaOperacao), "Natureza da Operação"));
-  Anexar(*no, Campo(F::fcTexto, "#7", "OptanteSimplesNacional", 1, 1, 1,
-                    Provider.SimNaoToStr(NFSe->OptanteSimplesNacional), "Optante Simples Nacional"));
-  Anexar(*no, Campo(F::fcTexto, "#8", "IncentivoFiscal", 1, 1, 1, Provider.SimNaoToStr(NFSe->IncentivadorCultural),
-                    "Incentivo Fiscal"));
-  // The tax burden as the general number text, no fixed decimals.
-  const std::pair<std::string_view, double> carga[] = {
-      {"PercentualCargaTributaria", NFSe->PercentualCargaTributaria},
-      {"ValorCargaTributaria", NFSe->ValorCargaTributaria},
-      {"PercentualCargaTributariaMunicipal", NFSe->PercentualCargaTributariaMunicipal},
-      {"ValorCargaTributariaMunicipal", NFSe->ValorCargaTributariaMunicipal},
-      {"PercentualCargaTributariaEstadual", NFSe->PercentualCargaTributariaEstadual},
-      {"ValorCargaTributariaEstadual", NFSe->ValorCargaTributariaEstadual}};
-  for (const auto& [tag, valor] : carga)
-    Anexar(*no,
-           Campo(F::fcTexto, "", tag, 1, tag.starts_with("Percentual") ? 5 : 15, 1, vero::rtl::FloatToStr(valor), tag));
-  Anexar(*no, Campo(F::fcTexto, "", "OutrasInformacoes", 0, 255, 1, TextoComQuebras(NFSe->OutrasInformacoes),
-                    "Outras Informações"));
-  Anexar(*no, Campo(F::fcInteiro, "", "TipoNota", 1, 3, 1, NFSe->TipoNota, "Tipo Nota"));
-  Anexar(*no, Campo(F::fcTexto, "", "SiglaUF", 2, 2, 1, NFSe->SiglaUF, "Sigla UF"));
-  const std::string cidade = NFSe->Prestador.Endereco.CodigoMunicipio.empty()
-                                 ? NFSe->Servico.CodigoMunicipio
-                                 : NFSe->Prestador.Endereco.CodigoMunicipio;
-  Anexar(*no, Campo(F::fcTexto, "", "IdCidade", 7, 7, 1, cidade, "Id Cidade"));
-  Anexar(*no, Campo(F::fcInteiro, "", "EspecieDocumento", 1, 3, 1, NFSe->EspecieDocumento, "Especie Documento"));
-  Anexar(*no, Campo(F::fcInteiro, "", "SerieTalonario", 1, 3, 1, NFSe->SerieTalonario, "Serie Talonario"));
-  Anexar(*no, Campo(F::fcInteiro, "", "FormaPagamento", 1, 3, 1, NFSe->FormaPagamento, "Forma Pagamento"));
-  Anexar(*no, Campo(F::fcInteiro, "", "NumeroParcelas", 1, 3, 1, NFSe->NumeroParcelas, "Numero Parcelas"));
-  const TtribFed& fed = NFSe->Servico.Valores.tribFed;
-  Anexar(*no, Campo(F::fcTexto, "", "CodigoSituacaoTributariaPisCofins", 2, 2, 0, VozuNFSeXConversao::CSTToStr(fed.CST),
-                    "Situação Tributária do PIS/COFINS"));
-  Anexar(*no, Campo(F::fcTexto, "", "TipoRetencaoPisCofins", 1, 1, 1,
-                    VozuNFSeXConversao::tpRetPisCofinsToStr(fed.tpRetPisCofins), "Tipo de Retenção do PIS/COFINS"));
+  GerarLinhas(*no, kDeclaracaoTecnos);
   envelope->AppendChild(std::move(no));
   return envelope;
 }
@@ -139,26 +176,7 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_Tecnos201::GerarValores() {
   return dados;
 }
 
-std::unique_ptr<TVozuXmlNode> TNFSeW_Tecnos201::GerarEnderecoTomador() {
-  const TEndereco& e = NFSe->Tomador.Endereco;
-  if (e.Endereco.empty() && e.Numero.empty() && e.Bairro.empty() && e.CodigoMunicipio.empty() && e.UF.empty() &&
-      e.CEP.empty())
-    return nullptr;
-  auto no = CreateElement("Endereco");
-  Anexar(*no, Campo(F::fcTexto, "#39", "Endereco", 1, 125, OcorrEnderecoTomador, e.Endereco, "Endereço do Tomador"));
-  Anexar(*no,
-         Campo(F::fcTexto, "#39", "TipoLogradouro", 1, 50, OcorrTipoLogradouro, e.TipoLogradouro, "Tipo Logradouro"));
-  Anexar(*no, Campo(F::fcTexto, "#39", "Logradouro", 1, 125, OcorrLogradouro, e.Endereco, "Logradouro"));
-  Anexar(*no, Campo(F::fcTexto, "#40", "Numero", 1, 10, 0, e.Numero, "Número"));
-  Anexar(*no, Campo(F::fcTexto, "#41", "Complemento", 1, 60, OcorrComplementoTomador, e.Complemento, "Complemento"));
-  Anexar(*no, Campo(F::fcTexto, "#42", "Bairro", 1, 60, 0, e.Bairro, "Bairro"));
-  Anexar(*no, Campo(F::fcTexto, "#43", "CodigoMunicipio", 7, 7, 0, fnd::OnlyNumber(e.CodigoMunicipio),
-                    "Código do Município"));
-  Anexar(*no, Campo(F::fcTexto, "#44", "Uf", 2, 2, OcorrUfTomador, e.UF, "Sigla do Estado"));
-  Anexar(*no, Campo(F::fcInteiro, "#44", "CodigoPais", 4, 4, OcorrCodigoPaisTomador, e.CodigoPais, "Código do País"));
-  Anexar(*no, Campo(F::fcTexto, "#45", "Cep", 8, 8, OcorrCepTomador, fnd::OnlyNumber(e.CEP), "CEP"));
-  return no;
-}
+TTabelaV2 TNFSeW_Tecnos201::LinhasEnderecoTomador() const { return kEnderecoTomadorTecnos; }
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_Tecnos201::GerarConstrucaoCivil() {
   const TDadosConstrucaoCivil& c = NFSe->ConstrucaoCivil;

@@ -22,7 +22,7 @@ class TNFSeW_Tecnos201 : public TNFSeW_ABRASFv2 {
   std::string DefinirNameSpaceDeclaracao() override;
   std::unique_ptr<TVozuXmlNode> GerarInfDeclaracaoPrestacaoServico() override;
   std::unique_ptr<TVozuXmlNode> GerarValores() override;
-  std::unique_ptr<TVozuXmlNode> GerarEnderecoTomador() override;
+  TTabelaV2 LinhasEnderecoTomador() const override;
   std::unique_ptr<TVozuXmlNode> GerarConstrucaoCivil() override;
   void PrepararIni(TNFSeIniWriter& AEscritor) override;
 };

@@ -29,8 +29,8 @@ class TNFSeW_Tinus203 : public TNFSeW_ABRASFv2 {
 
   void Configuracao() override;
   bool GerarXml() override;
-  std::unique_ptr<TVozuXmlNode> GerarInfDeclaracaoPrestacaoServico() override;
-  std::unique_ptr<TVozuXmlNode> GerarValores() override;
+  TTabelaV2 LinhasDeclaracao() const override;
+  TTabelaV2 LinhasValores() const override;
 };
 
 }  // namespace vero::documents::nfse

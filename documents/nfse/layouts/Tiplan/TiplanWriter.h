@@ -18,7 +18,7 @@ class TNFSeW_Tiplan203 : public TNFSeW_ABRASFv2 {
   std::string_view ClassName() const override { return "TNFSeW_Tiplan203"; }
   void Configuracao() override;
   std::string DefinirNameSpaceDeclaracao() override;
-  std::unique_ptr<TVozuXmlNode> GerarServico() override;
+  TTabelaV2 LinhasServico() const override;
   std::unique_ptr<TVozuXmlNode> GerarValores() override;
 };
 

@@ -2,16 +2,34 @@
 
 #include "documents/nfse/layouts/Comum/Anexar.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Ajustes.h"
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Campos.h"
 #include "documents/nfse/layouts/Comum/ServicoV2.h"
-#include "foundation/runtime/SysUtils.h"
-#include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfse {
 
 namespace {
 
-namespace fnd = vero::foundation;
-using F = TFormatoCampo;
+using namespace abrasfv2;  // NOLINT: the layout's rows
+
+// Its own ids and descriptions, ExigibilidadeISS followed by
+// IdentifNaoExigibilidade, no second places.
+constexpr TLinhaV2 kServico204[] = {
+    ComID(kIssRetido, "#20"),
+    ComDescricao(ComID(kResponsavelRetencao, "#21"), "Indicador de Responsável pela Retenção"),
+    ComDescricao(kItemListaServico, "Código do Item da Lista Prestação de Serviços"),
+    ComDescricao(ComTamanho(kCodigoCnae, 1, 9), "Classificação Nacional de Atividades Econômicas"),
+    ComDescricao(kCodigoTributacaoMunicipio, "Codigo de tributação pelo ISSQN do municipio"),
+    ComDescricao(kCodigoNbsComoEsta, "Código IBGE do município"),
+    ComID(kDiscriminacao, "#33"),
+    ComDescricao(ComID(kCodigoMunicipio, "#34"), "Código IBGE do município"),
+    kCodigoPaisServico,
+    kExigibilidadeENaoExigibilidade,
+    ComTamanho(ComID(kOutrasInformacoesServico, "#9"), 0, 255),
+    ComDescricao(ComID(kMunicipioIncidencia, "#38"), "Municipio de Incidencia"),
+    ComID(kNumeroProcesso, "#39"),
+    ComID(kInfAdicional, "#40"),
+    kListaItensServico,
+};
 
 }  // namespace
 
@@ -40,40 +58,6 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_VersaTecnologia204::GerarInfDeclaracaoPrest
   return no;
 }
 
-std::unique_ptr<TVozuXmlNode> TNFSeW_VersaTecnologia204::GerarServico() {
-  const TDadosServico& s = NFSe->Servico;
-  auto no = CreateElement("Servico");
-  Anexar(*no, GerarValores());
-  if (!GerarDetalhesServico) return no;
-  Anexar(*no, Campo(F::fcTexto, "#20", "IssRetido", 1, 1, OcorrIssRetido, Provider.IssRetidoToStr(s.Valores.IssRetido),
-                    "Indicador de ISS Retido"));
-  Anexar(*no,
-         Campo(F::fcTexto, "#21", "ResponsavelRetencao", 1, 1, OcorrResponsavelRetencao,
-               Provider.ResponsavelRetencaoToStr(s.ResponsavelRetencao), "Indicador de Responsável pela Retenção"));
-  Anexar(*no, Campo(F::fcTexto, "#29", "ItemListaServico", 1, 8, OcorrenciasItemListaServico,
-                    FormatarItemServico(s.ItemListaServico, FormatoItemListaServico),
-                    "Código do Item da Lista Prestação de Serviços"));
-  Anexar(*no, Campo(F::fcTexto, "#30", "CodigoCnae", 1, 9, OcorrCodigoCnae, fnd::OnlyNumber(s.CodigoCnae),
-                    "Classificação Nacional de Atividades Econômicas"));
-  Anexar(*no, Campo(F::fcTexto, "#31", "CodigoTributacaoMunicipio", 1, 20, OcorrCodigoTributacaoMunicipio,
-                    s.CodigoTributacaoMunicipio, "Codigo de tributação pelo ISSQN do municipio"));
-  Anexar(*no, Campo(F::fcTexto, "#32", "CodigoNbs", 1, 9, OcorrCodigoNbs, s.CodigoNBS, "Código IBGE do município"));
-  Anexar(*no, Campo(F::fcTexto, "#33", "Discriminacao", 1, 2000, OcorrDiscriminacao, TextoComQuebras(s.Discriminacao),
-                    "Discriminação do Serviço"));
-  Anexar(*no, Campo(F::fcTexto, "#34", "CodigoMunicipio", 1, 7, OcorrCodigoMunicipio,
-                    fnd::OnlyNumber(s.CodigoMunicipio), "Código IBGE do município"));
-  Anexar(*no, GerarCodigoPaisServico());
-  GerarExigibilidadeENaoExigibilidade(*this, *no, "#36", "#37");
-  Anexar(*no, Campo(F::fcTexto, "#9", "OutrasInformacoes", 0, 255, OcorrOutrasInformacoesServico,
-                    TextoComQuebras(NFSe->OutrasInformacoes), "Outras Informações"));
-  Anexar(*no, Campo(F::fcInteiro, "#38", "MunicipioIncidencia", 7, 7, OcorrMunicipioIncidencia, s.MunicipioIncidencia,
-                    "Municipio de Incidencia"));
-  Anexar(*no, Campo(F::fcTexto, "#39", "NumeroProcesso", 1, 30, OcorrNumeroProcesso, s.NumeroProcesso,
-                    "Número do Processo"));
-  Anexar(*no,
-         Campo(F::fcTexto, "#40", "InfAdicional", 1, 255, OcorrInfAdicional, s.InfAdicional, "Informação Adicional"));
-  for (auto& e : GerarListaItensServico()) Anexar(*no, std::move(e));
-  return no;
-}
+TTabelaV2 TNFSeW_VersaTecnologia204::LinhasServico() const { return kServico204; }
 
 }  // namespace vero::documents::nfse

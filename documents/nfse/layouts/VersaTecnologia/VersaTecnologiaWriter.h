@@ -25,7 +25,7 @@ class TNFSeW_VersaTecnologia204 : public TNFSeW_ABRASFv2 {
   std::string_view ClassName() const override { return "TNFSeW_VersaTecnologia204"; }
   void Configuracao() override;
   std::unique_ptr<TVozuXmlNode> GerarInfDeclaracaoPrestacaoServico() override;
-  std::unique_ptr<TVozuXmlNode> GerarServico() override;
+  TTabelaV2 LinhasServico() const override;
 };
 
 }  // namespace vero::documents::nfse

@@ -4,6 +4,7 @@
 
 #include "documents/nfse/layouts/Comum/Anexar.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Ajustes.h"
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Campos.h"
 #include "documents/nfse/layouts/iiBrasil/iiBrasilCampos.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -14,6 +15,57 @@ namespace {
 namespace fnd = vero::foundation;
 using F = TFormatoCampo;
 
+
+
+namespace v2 = abrasfv2;
+using v2::Opcional;
+using W2 = TNFSeW_ABRASFv2;
+
+// No withholding flags or rates; the declaration group's CBS and IBS
+// amounts after the CSLL, the NFS-e's rates after the ISS rate.
+constexpr TLinhaV2 kValoresiiBrasil[] = {
+    v2::kValorServicos,
+    Opcional(v2::kValorDeducoes),
+    Opcional(v2::kValorPis),
+    Opcional(v2::kValorCofins),
+    Opcional(v2::kValorInss),
+    Opcional(v2::kValorIr),
+    Opcional(v2::kValorCsll),
+    v2::Dinheiro("ValorCbs", "#19", [](const W2& w) { return TVariant(w.NFSe->IBSCBS.valores.ValorCbs); }, "",
+                 nullptr, 0),
+    v2::Dinheiro("ValorIbs", "#19", [](const W2& w) { return TVariant(w.NFSe->IBSCBS.valores.ValorIbsMunicipal); },
+                 "", nullptr, 0),
+    Opcional(v2::kOutrasRetencoes),
+    Opcional(v2::ComDescricao(v2::ComID(v2::kValTotTributos, "#23"), "")),
+    Opcional(v2::kValorIss),
+    Opcional(v2::ComDescricao(v2::ComTamanho(v2::kAliquota, 1, 5), "Alíquota")),
+    v2::Taxa("AliquotaCbs", "#25", 5, [](const W2& w) { return TVariant(w.NFSe->infNFSe.IBSCBS.valores.fed.pCBS); },
+             "Alíquota"),
+    v2::Taxa("AliquotaIbs", "#25", 5, [](const W2& w) { return TVariant(w.NFSe->infNFSe.IBSCBS.valores.mun.pIBSMun); },
+             "Alíquota"),
+    Opcional(v2::ComID(v2::kDescontoIncondicionado, "#26")),
+    Opcional(v2::ComID(v2::kDescontoCondicionado, "#27")),
+};
+
+
+// Fixed occurrences, the national taxation code after the municipal one, no
+// second places, exigibility or items.
+constexpr TLinhaV2 kServicoiiBrasil[] = {
+    v2::Ocorrendo(v2::kIssRetido, 1),
+    Opcional(v2::kResponsavelRetencao),
+    v2::Ocorrendo(v2::kItemListaServico, 1),
+    Opcional(v2::ComTamanho(v2::kCodigoCnae, 1, 9)),
+    Opcional(v2::kCodigoTributacaoMunicipio),
+    v2::Linha({"CodigoTributacaoNacional", "#31", F::fcTexto, 1, 20, 1, {},
+               {[](const W2& w) { return TVariant(v2::Servico(w).CodigoTributacaoNacional); }},
+               "Codigo de tributação Nacional"}),
+    Opcional(v2::kCodigoNbsComoEsta),
+    v2::Ocorrendo(v2::kDiscriminacao, 1),
+    v2::Ocorrendo(v2::kCodigoMunicipio, 1),
+    v2::kCodigoPaisServico,
+    Opcional(v2::kMunicipioIncidencia),
+    Opcional(v2::ComID(v2::kNumeroProcesso, "#37")),
+};
 
 }  // namespace
 
@@ -26,63 +78,16 @@ void TNFSeW_iiBrasil204::DefinirIDRps() {
   NFSe->InfID.ID = "Rps" + fnd::OnlyNumber(NFSe->IdentificacaoRps.Numero) + NFSe->IdentificacaoRps.Serie;
 }
 
+// Written whatever GerarDetalhesServico says.
 std::unique_ptr<TVozuXmlNode> TNFSeW_iiBrasil204::GerarServico() {
-  const TDadosServico& s = NFSe->Servico;
   auto no = CreateElement("Servico");
   Anexar(*no, GerarValores());
-  Anexar(*no, AddCampo(F::fcTexto, "#21", "IssRetido", 1, 1, 1, Provider.IssRetidoToStr(s.Valores.IssRetido),
-                       "Indicador de ISS Retido"));
-  Anexar(*no, AddCampo(F::fcTexto, "#22", "ResponsavelRetencao", 1, 1, 0,
-                       Provider.ResponsavelRetencaoToStr(s.ResponsavelRetencao), "Responsável pela Retenção"));
-  Anexar(*no, AddCampo(F::fcTexto, "#29", "ItemListaServico", 1, 8, 1,
-                       FormatarItemServico(s.ItemListaServico, FormatoItemListaServico),
-                       "Código do Item da Lista de Serviço"));
-  Anexar(*no, AddCampo(F::fcTexto, "#30", "CodigoCnae", 1, 9, 0, fnd::OnlyNumber(s.CodigoCnae), "Código CNAE"));
-  Anexar(*no, AddCampo(F::fcTexto, "#31", "CodigoTributacaoMunicipio", 1, 20, 0, s.CodigoTributacaoMunicipio,
-                       "Código de Tributação"));
-  Anexar(*no, AddCampo(F::fcTexto, "#31", "CodigoTributacaoNacional", 1, 20, 1, s.CodigoTributacaoNacional,
-                       "Codigo de tributação Nacional"));
-  Anexar(*no, AddCampo(F::fcTexto, "#32", "CodigoNbs", 1, 9, 0, s.CodigoNBS, "Código NBS"));
-  Anexar(*no, AddCampo(F::fcTexto, "#32", "Discriminacao", 1, 2000, 1, TextoComQuebras(s.Discriminacao),
-                       "Discriminação do Serviço"));
-  Anexar(*no, AddCampo(F::fcTexto, "#33", "CodigoMunicipio", 1, 7, 1, fnd::OnlyNumber(s.CodigoMunicipio),
-                       "Código do Municipio"));
-  Anexar(*no, GerarCodigoPaisServico());
-  Anexar(*no, AddCampo(F::fcInteiro, "#36", "MunicipioIncidencia", 7, 7, 0, s.MunicipioIncidencia,
-                       "Código do Município de Incidência"));
-  Anexar(*no, AddCampo(F::fcTexto, "#37", "NumeroProcesso", 1, 30, 0, s.NumeroProcesso, "Número do Processo"));
+  GerarLinhas(*no, kServicoiiBrasil);
   return no;
 }
 
 // None of the base's Valores settings apply.
-std::unique_ptr<TVozuXmlNode> TNFSeW_iiBrasil204::GerarValores() {
-  const TValores& v = NFSe->Servico.Valores;
-  const Tvalorestrib& ibscbs = NFSe->IBSCBS.valores;
-  const TvaloresIBSCBS& nfse = NFSe->infNFSe.IBSCBS.valores;
-  auto no = CreateElement("Valores");
-  Anexar(*no, AddCampo(F::fcDecimal2, "#13", "ValorServicos", 1, 15, 1, v.ValorServicos, "Valor dos Serviços"));
-  Anexar(*no, AddCampo(F::fcDecimal2, "#14", "ValorDeducoes", 1, 15, 0, v.ValorDeducoes, "Valor das Deduções"));
-  Anexar(*no, AddCampo(F::fcDecimal2, "#15", "ValorPis", 1, 15, 0, v.ValorPis, "Valor do PIS"));
-  Anexar(*no, AddCampo(F::fcDecimal2, "#16", "ValorCofins", 1, 15, 0, v.ValorCofins, "Valor do COFINS"));
-  Anexar(*no, AddCampo(F::fcDecimal2, "#17", "ValorInss", 1, 15, 0, v.ValorInss, "Valor do INSS"));
-  Anexar(*no, AddCampo(F::fcDecimal2, "#18", "ValorIr", 1, 15, 0, v.ValorIr, "Valor do IR"));
-  Anexar(*no, AddCampo(F::fcDecimal2, "#19", "ValorCsll", 1, 15, 0, v.ValorCsll, "Valor do CSLL"));
-  // The amounts of the declaration's group (the rates come below).
-  Anexar(*no, AddCampo(F::fcDecimal2, "#19", "ValorCbs", 1, 15, 0, ibscbs.ValorCbs, ""));
-  Anexar(*no, AddCampo(F::fcDecimal2, "#19", "ValorIbs", 1, 15, 0, ibscbs.ValorIbsMunicipal, ""));
-  Anexar(*no, AddCampo(F::fcDecimal2, "#20", "OutrasRetencoes", 1, 15, 0, v.OutrasRetencoes, "Outras Retenções"));
-  Anexar(*no, AddCampo(F::fcDecimal2, "#23", "ValTotTributos", 1, 15, 0, v.ValorTotalTributos, ""));
-  Anexar(*no, AddCampo(F::fcDecimal2, "#21", "ValorIss", 1, 15, 0, v.ValorIss, "Valor do ISS"));
-  Anexar(*no, AddCampo(FormatoAliquota, "#25", "Aliquota", 1, 5, 0, NormatizarAliquota(v.Aliquota, DividirAliquota100),
-                       "Alíquota"));
-  Anexar(*no, AddCampo(FormatoAliquota, "#25", "AliquotaCbs", 1, 5, 0, nfse.fed.pCBS, "Alíquota"));
-  Anexar(*no, AddCampo(FormatoAliquota, "#25", "AliquotaIbs", 1, 5, 0, nfse.mun.pIBSMun, "Alíquota"));
-  Anexar(*no, AddCampo(F::fcDecimal2, "#26", "DescontoIncondicionado", 1, 15, 0, v.DescontoIncondicionado,
-                       "Desconto Incondicionado"));
-  Anexar(*no, AddCampo(F::fcDecimal2, "#27", "DescontoCondicionado", 1, 15, 0, v.DescontoCondicionado,
-                       "Desconto Condicionado"));
-  return no;
-}
+TTabelaV2 TNFSeW_iiBrasil204::LinhasValores() const { return kValoresiiBrasil; }
 
 void TNFSeW_iiBrasil204::GerarQuarto(std::vector<std::unique_ptr<TVozuXmlNode>>& Quartos) {
   const TQuartoCollection& lista = NFSe->Quartos();

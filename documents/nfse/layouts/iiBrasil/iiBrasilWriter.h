@@ -21,7 +21,7 @@ class TNFSeW_iiBrasil204 : public TNFSeW_ABRASFv2 {
   void Configuracao() override;
   void DefinirIDRps() override;
   std::unique_ptr<TVozuXmlNode> GerarServico() override;
-  std::unique_ptr<TVozuXmlNode> GerarValores() override;
+  TTabelaV2 LinhasValores() const override;
   std::unique_ptr<TVozuXmlNode> GerarQuartos() override;
   // One "Quarto" per room, appended to the list given.
   virtual void GerarQuarto(std::vector<std::unique_ptr<TVozuXmlNode>>& Quartos);

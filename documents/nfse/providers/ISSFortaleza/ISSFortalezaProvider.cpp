@@ -103,6 +103,9 @@ std::string SemSufixoV03(std::string texto) {
   return texto;
 }
 
+// Its cancellation reply is read from the root's own children.
+constexpr TRetornoEsperado kRetornos[] = {{TServicoNFSe::CancelaNFSe, "Sucesso"}};
+
 }  // namespace
 
 extern const TDefinicaoProvedor kDefinicaoISSFortaleza{
@@ -118,6 +121,7 @@ extern const TDefinicaoProvedor kDefinicaoISSFortaleza{
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_ISSFortaleza",
     .Leitor = "TNFSeR_ISSFortaleza",
+    .Retornos = kRetornos,
 };
 
 void TVozuNFSeProviderISSFortaleza::PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) {

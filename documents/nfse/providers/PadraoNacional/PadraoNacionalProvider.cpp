@@ -81,6 +81,18 @@ constexpr TAjusteMensagem kAjustes[] = {
     {TMetodo::tmEnviarEvento, TP::DefinirMetodo, "POST"},
 };
 
+// The members each reply step takes its answer from; the DANFSe is a PDF
+// and its step refuses anything else.
+constexpr TRetornoEsperado kRetornos[] = {
+    {TServicoNFSe::Emitir, "chaveAcesso|idDps|idDPS|nfseXmlGZipB64"},
+    {TServicoNFSe::ConsultaNFSeporRps, "chaveAcesso"},
+    {TServicoNFSe::ConsultaNFSe, "nfseXmlGZipB64"},
+    {TServicoNFSe::EnviarEvento, "eventoXmlGZipB64"},
+    {TServicoNFSe::ConsultarEvento, "eventos"},
+    {TServicoNFSe::ConsultarDFe, "StatusProcessamento|LoteDFe"},
+    {TServicoNFSe::ConsultarParam, "mensagem|aliquotas|parametrosConvenio|retencoes"},
+};
+
 }  // namespace
 
 extern const TDefinicaoProvedor kDefinicaoPadraoNacional{
@@ -101,6 +113,7 @@ extern const TDefinicaoProvedor kDefinicaoPadraoNacional{
     .Leitor = "TNFSeR_PadraoNacional",
     .Tabelas = kTabelas,
     .Ajustes = kAjustes,
+    .Retornos = kRetornos,
 };
 
 void TVozuNFSeProviderPadraoNacional::AjustarConfiguracao() {

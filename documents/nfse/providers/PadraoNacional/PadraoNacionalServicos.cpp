@@ -13,6 +13,7 @@
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalWebservice.h"
 #include "foundation/compress/ViveZorizize.h"
 #include "foundation/dates/VozuUtilDateTime.h"
+#include "foundation/http/HTTPSend.h"
 #include "foundation/json/VozuJSON.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuBase64.h"
@@ -41,7 +42,14 @@ std::string DesempacotarDocumentoNacional(const std::string& ABase64, bool ADuas
   std::string dados = decodificar(ABase64);
   if (ADuasVezes) dados = decodificar(dados);
   if (dados.empty()) return {};
-  std::string xml = fnd::DeCompress(dados);
+  // Under the answers' bound: a small packed document may stand for gigabytes.
+  std::string xml;
+  try {
+    xml = fnd::DeCompressLimitado(dados, fnd::LimiteResposta());
+  } catch (const fnd::ELimiteDescompactacao&) {
+    throw EVozuDFeException("Documento retornado excede o tamanho máximo de " + std::to_string(fnd::LimiteResposta()) +
+                            " bytes (TamanhoMaximoResposta) ao ser descompactado");
+  }
   if (xml.empty()) throw EVozuDFeException("Documento retornado não pôde ser descompactado");
   return xml;
 }

@@ -60,7 +60,9 @@ std::string TVozuNFSeXWebservicePadraoNacional::TratarXmlRetornado(const std::st
   // A PDF goes on byte for byte.
   if (r.find("%PDF-") != std::string::npos) return r;
   r = fnd::UTF8ToNativeString(r);
-  if (!PareceJSON(r)) r = RespostaNaoJSONPadraoNacional(r);
+  // The error quotes the page, not all of it: a proxy's answer may be
+  // as large as the transport lets through.
+  if (!PareceJSON(r)) r = RespostaNaoJSONPadraoNacional(fnd::TrechoResposta(r));
   return r;
 }
 

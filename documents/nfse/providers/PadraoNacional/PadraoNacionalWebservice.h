@@ -1,8 +1,9 @@
 #pragma once
 // The REST client of the national NFS-e environment: one call, the URL
 // already extended by the provider's path. Replies that are neither JSON
-// nor a PDF become one JSON error object ("E9999"), so the provider's reply
-// steps only ever read JSON or a PDF.
+// nor a PDF become one JSON error object ("E9999", quoting a bounded
+// excerpt of the reply), so the provider's reply steps only ever read JSON
+// or a PDF.
 
 #include <string>
 

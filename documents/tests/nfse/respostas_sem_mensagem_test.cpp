@@ -1,0 +1,382 @@
+// Answers that are not the service's message, as one table over the NFS-e
+// stand-ins: every service each landed provider sends (Ginfes and
+// ISSFortaleza on ABRASF 1.00, GestaoISS 2.02 on its own route and on the
+// WSDL-driven one, the national REST services) under every kind of such an
+// answer the stand-in gives (its shared "nfse" faults: the route still
+// handles the request, then the fault goes back). Each run must end with
+// Sucesso false and an error that says what came instead; a SOAP fault with
+// a real message must give that message.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
+#include "documents/nfse/providers/Ginfes/GinfesProvider.h"
+#include "documents/nfse/providers/ISSFortaleza/ISSFortalezaProvider.h"
+#include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
+#include "documents/tests/nfse/ComponenteNFSeTeste.h"
+#include "foundation/runtime/DateTime.h"
+#include "testsupport/ServidorSefaz.h"
+#include "testsupport/ToolSandbox.h"
+
+namespace vero::documents::nfse::testes {
+namespace {
+
+namespace ts = vero::testsupport;
+
+const std::string kDados = std::string(VERO_TESTDATA_DIR);
+const std::string kXsdABRASF202 = kDados + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/ABRASF/nfse_v2_02.xsd";
+const std::string kChave(50, '3');
+
+enum class TSistema { Ginfes, ISSFortaleza, GestaoISS, GestaoISSWsdl, Nacional };
+
+std::string NomeSistema(TSistema s) {
+  switch (s) {
+    case TSistema::Ginfes: return "Ginfes";
+    case TSistema::ISSFortaleza: return "ISSFortaleza";
+    case TSistema::GestaoISS: return "GestaoISS";
+    case TSistema::GestaoISSWsdl: return "GestaoISSWsdl";
+    case TSistema::Nacional: return "Nacional";
+  }
+  return {};
+}
+
+void PreencherRps(TNFSe& n, const std::string& rps) {
+  n.IdentificacaoRps.Numero = rps;
+  n.IdentificacaoRps.Serie = "A1";
+  n.IdentificacaoRps.Tipo = TTipoRPS::trRPS;
+  n.DataEmissao = vero::rtl::EncodeDate(2026, 12, 1) + vero::rtl::EncodeTime(10, 20, 30, 0);
+  n.Competencia = vero::rtl::EncodeDate(2026, 12, 1);
+  n.NaturezaOperacao = TnfseNaturezaOperacao::no1;
+  n.OptanteSimplesNacional = TnfseSimNao::snNao;
+  n.IncentivadorCultural = TnfseSimNao::snNao;
+  TDadosServico& s = n.Servico;
+  s.ItemListaServico = "1.07";
+  s.CodigoTributacaoMunicipio = "0107";
+  s.Discriminacao = "Suporte tecnico";
+  s.CodigoMunicipio = "3000001";
+  s.MunicipioIncidencia = 3000001;
+  s.ExigibilidadeISS = TnfseExigibilidadeISS::exiExigivel;
+  s.Valores.ValorServicos = 1000;
+  s.Valores.IssRetido = TnfseIssRetido::stNormal;
+  s.Valores.ValorIss = 50;
+  s.Valores.BaseCalculo = 1000;
+  s.Valores.Aliquota = 5;
+  s.Valores.ValorLiquidoNfse = 1000;
+  n.Prestador.IdentificacaoPrestador.CNPJCPF = "11222333000181";
+  n.Prestador.IdentificacaoPrestador.InscricaoMunicipal = "12345";
+  TDadosTomador& t = n.Tomador;
+  t.IdentificacaoTomador.CNPJCPF = "44555666000199";
+  t.RazaoSocial = "Cliente Exemplo Ltda";
+  t.Endereco.Endereco = "Rua das Flores";
+  t.Endereco.Numero = "10";
+  t.Endereco.Bairro = "Centro";
+  t.Endereco.CodigoMunicipio = "3000001";
+  t.Endereco.UF = "PR";
+  t.Endereco.CEP = "80000000";
+  t.Endereco.CodigoPais = 1058;
+}
+
+void PreencherDps(TNFSe& n, const std::string& numero) {
+  n.cLocEmi = "3550308";
+  n.IdentificacaoRps.Serie = "1";
+  n.IdentificacaoRps.Numero = numero;
+  n.DataEmissao = vero::rtl::EncodeDateTime(2025, 3, 4, 10, 20, 30, 0);
+  n.Competencia = vero::rtl::EncodeDate(2025, 3, 4);
+  n.verAplic = "Vero 1.0";
+  n.tpEmit = TtpEmit::tePrestador;
+  n.Prestador.IdentificacaoPrestador.CNPJCPF = ts::cCNPJClienteSefaz;
+  n.OptanteSN = TOptanteSN::osnNaoOptante;
+  n.RegimeEspecialTributacao = TnfseRegimeEspecialTributacao::retNenhum;
+  n.Tomador.IdentificacaoTomador.CNPJCPF = "11222333000181";
+  n.Tomador.RazaoSocial = "Tomadora Ltda";
+  TDadosServico& s = n.Servico;
+  s.CodigoMunicipio = "3550308";
+  s.ItemListaServico = "01.01.01";
+  s.CodigoNBS = "123456789";
+  s.Discriminacao = "Desenvolvimento";
+  s.Valores.ValorServicos = 1000;
+  s.Valores.tribMun.tribISSQN = TtribISSQN::tiOperacaoTributavel;
+  s.Valores.tribMun.tpRetISSQN = TtpRetISSQN::trNaoRetido;
+  s.Valores.tribMun.pAliq = 2;
+  s.Valores.totTrib.indTotTrib = TindTotTrib::indNao;
+}
+
+std::string Erros(TNFSeWebserviceResponse& r) {
+  std::string t;
+  for (int i = 0; i < r.Erros().Count(); ++i) t += r.Erros()[i]->Codigo + " " + r.Erros()[i]->Descricao + "\n";
+  return t;
+}
+
+// One service run: fills the request and runs it; gives its response.
+struct TServico {
+  std::string nome;
+  std::function<TNFSeWebserviceResponse&(TVozuNFSeX&, TVozuNFSeXProvider&)> executar;
+};
+
+// A kind of answer and what its error must say, for the XML systems and for
+// the national JSON one; with faltaDoLeitor, a reader's own error for the
+// part it missed also says it.
+struct TTipoResposta {
+  std::string modo;
+  std::string xml;
+  std::string json;
+  bool faltaDoLeitor = false;
+};
+
+const std::string kConexao = "X999 Erro de Conexão: ";
+
+const std::vector<TTipoResposta> kTipos = {
+    {"naoXml", kConexao + "Start tag expected, '<' not found", "E9999 servico temporariamente indisponivel"},
+    {"html503", kConexao + "Extra content at the end of the document", "E9999 <!DOCTYPE HTML PUBLIC"},
+    {"vazio200", "\r\nErro HTTP: 200\r\n", "\r\nErro HTTP: 200\r\n"},
+    {"http500SemFalha", kConexao + "A resposta não é de sucesso (HTTP 500): <erro><codigo>500</codigo>",
+     "E9999 <?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope"},
+    {"redirecionar", "\r\nErro HTTP: 302\r\n", "\r\nErro HTTP: 302\r\n"},
+    {"outroElemento", kConexao + "A resposta não traz o elemento ", "E9999 <?xml", true},
+    {"jsonSemMensagem", kConexao + "Start tag expected, '<' not found",
+     kConexao + "A resposta não traz o membro ", true},
+    // For contrast: the service's own fault says what failed.
+    {"faultSoap", kConexao + "soap:Server - Servico em manutencao programada",
+     "<faultstring>Servico em manutencao programada</faultstring>"},
+};
+
+// The readers' own texts for a missing part of the reply.
+const std::vector<std::string> kFaltasDoLeitor = {
+    "X202 Lista de NFSe não encontrada! (ListaNfse)\n", "X203 Não foi retornado nenhuma NFSe.\n",
+    "X204 Confirmação do Cancelamento não encontrada.\n", "X209 Retorno do Cancelamento não encontrado.\n",
+    "X205 Retorno da Substituição não encontrado.\n",
+    "X214 Não foi retornado nenhum DANFSE, chave/ambiente pode estar errado.\n"};
+
+class RespostasSemMensagem : public ::testing::Test {
+ protected:
+  void Preparar(TSistema sistema) {
+    servidor.Reiniciar();
+    const bool nacional = sistema == TSistema::Nacional;
+    const std::string rota = sistema == TSistema::Ginfes          ? "ginfes"
+                             : sistema == TSistema::ISSFortaleza  ? "ginfes/fortaleza"
+                             : sistema == TSistema::GestaoISS     ? "abrasf2"
+                             : sistema == TSistema::GestaoISSWsdl ? "wsdl/abrasf202"
+                                                                  : "nacional";
+    const std::string nome = sistema == TSistema::Ginfes         ? "Ginfes"
+                             : sistema == TSistema::ISSFortaleza ? "ISSFortaleza"
+                             : nacional                          ? "PadraoNacional"
+                                                                 : "GestaoISS";
+    std::ofstream ini(pasta.Path("servicos.ini"));
+    if (nacional)
+      ini << "[PadraoNacional]\nHomRecepcionar=" << servidor.URLNFSe(rota)
+          << "\n[3550308]\nNome=Sao Paulo\nUF=SP\nProvedor=PadraoNacional\nVersao=1.01\n";
+    else
+      ini << "[" << nome << "]\n[3000001]\nNome=Cidade Teste\nUF=PR\nProvedor=" << nome << "\nVersao="
+          << (nome == "GestaoISS" ? "2.02" : "1.00") << "\nProRecepcionar=" << servidor.URLNFSe(rota)
+          << "\nHomRecepcionar=" << servidor.URLNFSe(rota) << "\n";
+    ini.close();
+    auto& conf = nfse.Configuracoes();
+    PrepararComponenteNFSe(nfse, pasta.Path("servicos.ini"), pasta.Path("notas"), servidor.ArquivoAC(), nacional);
+    if (nacional) {
+      conf.Arquivos().SetPathSchemas(kDados + "/xsd-nfse/PATCHED-for-libxml2/");
+      conf.Geral().SetMontarPathSchema(false);
+      conf.Geral().SetVersao(TVersaoNFSe::ve101);
+      conf.Geral().Emitente().CNPJ = ts::cCNPJClienteSefaz;
+      conf.WebServices().SetUF("SP");
+    }
+    nfse.FabricaProvedor = [sistema](TVozuNFSeX& c, TnfseProvedor, TVersaoNFSe,
+                                     bool) -> std::unique_ptr<IVozuNFSeXProvider> {
+      switch (sistema) {
+        case TSistema::Ginfes: return TVozuNFSeXProvider::Criar<TVozuNFSeProviderGinfes>(&c);
+        case TSistema::ISSFortaleza: return TVozuNFSeXProvider::Criar<TVozuNFSeProviderISSFortaleza>(&c);
+        case TSistema::GestaoISS:
+        case TSistema::GestaoISSWsdl: return TVozuNFSeXProvider::Criar<TVozuNFSeProviderGestaoISS202>(&c);
+        case TSistema::Nacional: return TVozuNFSeXProvider::Criar<TVozuNFSeProviderPadraoNacional>(&c);
+      }
+      return nullptr;
+    };
+    if (nome == "GestaoISS") {
+      const std::string xsd = pasta.Path("Schemas/GestaoISS/2.02");
+      std::filesystem::create_directories(xsd);
+      const auto copiar = std::filesystem::copy_options::overwrite_existing;
+      std::filesystem::copy_file(kXsdABRASF202, xsd + "/nfse.xsd", copiar);
+      std::filesystem::copy_file(std::filesystem::path(kXsdABRASF202).parent_path() / "xmldsig-core-schema20020212.xsd",
+                                 xsd + "/xmldsig-core-schema20020212.xsd", copiar);
+      conf.Arquivos().SetPathSchemas(pasta.Path("Schemas") + "/");
+    }
+    conf.Geral().SetCodigoMunicipio(nacional ? 3550308 : 3000001);
+    provedor = dynamic_cast<TVozuNFSeXProvider*>(nfse.Provider());
+    ASSERT_NE(provedor, nullptr);
+  }
+
+  int PedidosNFSe() const {
+    int n = 0;
+    for (const auto& p : servidor.Pedidos()) n += p.value("servico", "") == "nfse" ? 1 : 0;
+    return n;
+  }
+
+  static std::vector<TServico> Servicos(TSistema sistema) {
+    using R = TNFSeWebserviceResponse&;
+    auto notas = [](TVozuNFSeX& n, bool dps) {
+      n.NotasFiscais().Clear();
+      static int numero = 600;
+      if (dps)
+        PreencherDps(n.NotasFiscais().New().NFSe(), std::to_string(++numero));
+      else
+        PreencherRps(n.NotasFiscais().New().NFSe(), std::to_string(++numero));
+    };
+    auto emitir = [notas](TmodoEnvio modo, bool dps) {
+      return [notas, modo, dps](TVozuNFSeX& n, TVozuNFSeXProvider& p) -> R {
+        notas(n, dps);
+        n.WebService().Emite.ModoEnvio = modo;
+        n.WebService().Emite.Lote = "7";
+        p.Emite();
+        return n.WebService().Emite;
+      };
+    };
+    const TServico situacao{"ConsultaSituacao", [](TVozuNFSeX& n, TVozuNFSeXProvider& p) -> R {
+                              n.WebService().ConsultaSituacao.Protocolo = "1";
+                              p.ConsultaSituacao();
+                              return n.WebService().ConsultaSituacao;
+                            }};
+    const TServico lote{"ConsultaLoteRps", [](TVozuNFSeX& n, TVozuNFSeXProvider& p) -> R {
+                          n.WebService().ConsultaLoteRps.Protocolo = "1";
+                          p.ConsultaLoteRps();
+                          return n.WebService().ConsultaLoteRps;
+                        }};
+    const TServico porRps{"ConsultaNFSeporRps", [](TVozuNFSeX& n, TVozuNFSeXProvider& p) -> R {
+                            auto& r = n.WebService().ConsultaNFSeporRps;
+                            r.NumRPS = "101";
+                            r.Serie = "A1";
+                            r.NumeroRps = "35503082061572500001160000000000000101";
+                            p.ConsultaNFSeporRps();
+                            return r;
+                          }};
+    auto consulta = [](TtpConsulta tipo) {
+      return [tipo](TVozuNFSeX& n, TVozuNFSeXProvider& p) -> R {
+        auto& r = n.WebService().ConsultaNFSe;
+        r.Clear();
+        r.InfConsultaNFSe().tpConsulta = tipo;
+        r.InfConsultaNFSe().NumeroIniNFSe = "1";
+        r.InfConsultaNFSe().NumeroFinNFSe = "1";
+        r.InfConsultaNFSe().ChaveNFSe = kChave;
+        r.InfConsultaNFSe().DataInicial = vero::rtl::EncodeDate(2026, 12, 1);
+        r.InfConsultaNFSe().DataFinal = vero::rtl::EncodeDate(2026, 12, 31);
+        p.ConsultaNFSe();
+        return r;
+      };
+    };
+    const TServico cancela{"CancelaNFSe", [](TVozuNFSeX& n, TVozuNFSeXProvider& p) -> R {
+                             auto& r = n.WebService().CancelaNFSe;
+                             r.InfCancelamento().NumeroNFSe = "1";
+                             r.InfCancelamento().CodCancelamento = "2";
+                             p.CancelaNFSe();
+                             return r;
+                           }};
+    switch (sistema) {
+      case TSistema::Ginfes:
+      case TSistema::ISSFortaleza:
+        return {{"Emitir", emitir(TmodoEnvio::meLoteAssincrono, false)},
+                situacao,
+                lote,
+                porRps,
+                {"ConsultaNFSe", consulta(TtpConsulta::tcPorNumero)},
+                cancela};
+      case TSistema::GestaoISS:
+      case TSistema::GestaoISSWsdl:
+        return {{"EmitirUnitario", emitir(TmodoEnvio::meUnitario, false)},
+                {"EmitirSincrono", emitir(TmodoEnvio::meLoteSincrono, false)},
+                {"EmitirAssincrono", emitir(TmodoEnvio::meLoteAssincrono, false)},
+                lote,
+                porRps,
+                {"ConsultaNFSePorFaixa", consulta(TtpConsulta::tcPorFaixa)},
+                {"ConsultaNFSeServicoPrestado", consulta(TtpConsulta::tcServicoPrestado)},
+                {"ConsultaNFSeServicoTomado", consulta(TtpConsulta::tcServicoTomado)},
+                cancela,
+                {"SubstituiNFSe", [notas](TVozuNFSeX& n, TVozuNFSeXProvider& p) -> R {
+                   notas(n, false);
+                   auto& r = n.WebService().SubstituiNFSe;
+                   r.InfCancelamento().NumeroNFSe = "1";
+                   r.InfCancelamento().CodCancelamento = "1";
+                   p.SubstituiNFSe();
+                   return r;
+                 }}};
+      case TSistema::Nacional:
+        return {{"Emitir", emitir(TmodoEnvio::meAutomatico, true)},
+                porRps,
+                {"ConsultaNFSePorChave", consulta(TtpConsulta::tcPorChave)},
+                {"EnviarEvento", [](TVozuNFSeX& n, TVozuNFSeXProvider& p) -> R {
+                   TpedRegEvento& ped = n.WebService().EnviarEvento.InfEvento().pedRegEvento();
+                   ped = TpedRegEvento{};
+                   ped.chNFSe = kChave;
+                   ped.tpAmb = 2;
+                   ped.verAplic = "Vero";
+                   ped.dhEvento = vero::rtl::EncodeDateTime(2025, 3, 5, 9, 0, 0, 0);
+                   ped.tpEvento = TtpEvento::teConfirmacaoTomador;
+                   p.EnviarEvento();
+                   return n.WebService().EnviarEvento;
+                 }},
+                {"ConsultarEvento", [](TVozuNFSeX& n, TVozuNFSeXProvider& p) -> R {
+                   n.WebService().ConsultarEvento.ChaveNFSe = kChave;
+                   p.ConsultarEvento();
+                   return n.WebService().ConsultarEvento;
+                 }},
+                {"ConsultarDFe", [](TVozuNFSeX& n, TVozuNFSeXProvider& p) -> R {
+                   n.WebService().ConsultarDFe.NSU = 0;
+                   p.ConsultarDFe();
+                   return n.WebService().ConsultarDFe;
+                 }},
+                {"ConsultarParam", [](TVozuNFSeX& n, TVozuNFSeXProvider& p) -> R {
+                   auto& r = n.WebService().ConsultarParam;
+                   r.tpParamMunic = TParamMunic::pmConvenio;
+                   r.CodigoMunicipio = 3550308;
+                   p.ConsultarParam();
+                   return r;
+                 }},
+                {"ObterDANFSE", [](TVozuNFSeX& n, TVozuNFSeXProvider& p) -> R {
+                   n.WebService().ObterDANFSE.ChaveNFSe = kChave;
+                   p.ObterDANFSE();
+                   return n.WebService().ObterDANFSE;
+                 }}};
+    }
+    return {};
+  }
+
+  void ConferirTabela(TSistema sistema) {
+    Preparar(sistema);
+    for (const TServico& s : Servicos(sistema))
+      for (const TTipoResposta& t : kTipos) {
+        SCOPED_TRACE(NomeSistema(sistema) + " " + s.nome + " " + t.modo);
+        servidor.Reiniciar();
+        servidor.DefinirFalhas({{"nfse", {{"modo", t.modo}}}});
+        TNFSeWebserviceResponse& r = s.executar(nfse, *provedor);
+        const std::string erros = Erros(r);
+        EXPECT_EQ(PedidosNFSe(), 1) << "the run did not reach the stand-in: " << erros;
+        EXPECT_FALSE(r.Sucesso) << erros;
+        EXPECT_GE(r.Erros().Count(), 1);
+        for (int i = 0; i < r.Erros().Count(); ++i) EXPECT_FALSE(r.Erros()[i]->Descricao.empty()) << erros;
+        const std::string& esperado = sistema == TSistema::Nacional ? t.json : t.xml;
+        bool dito = erros.find(esperado) != std::string::npos;
+        for (const std::string& f : kFaltasDoLeitor) dito = dito || (t.faltaDoLeitor && erros == f);
+        EXPECT_TRUE(dito) << erros;
+      }
+    servidor.Reiniciar();
+  }
+
+  ts::TServidorSefaz& servidor = ts::TServidorSefaz::Instancia();
+  ts::TToolSandbox pasta{"vero-nfse-sem-mensagem"};
+  TVozuNFSeX nfse;
+  TVozuNFSeXProvider* provedor = nullptr;
+};
+
+TEST_F(RespostasSemMensagem, GinfesABRASF1) { ConferirTabela(TSistema::Ginfes); }
+TEST_F(RespostasSemMensagem, ISSFortalezaABRASF1) { ConferirTabela(TSistema::ISSFortaleza); }
+TEST_F(RespostasSemMensagem, GestaoISSABRASF202) { ConferirTabela(TSistema::GestaoISS); }
+TEST_F(RespostasSemMensagem, GestaoISSPelasLinhasSobreOWSDL) { ConferirTabela(TSistema::GestaoISSWsdl); }
+TEST_F(RespostasSemMensagem, PadraoNacionalREST) { ConferirTabela(TSistema::Nacional); }
+
+}  // namespace
+}  // namespace vero::documents::nfse::testes
