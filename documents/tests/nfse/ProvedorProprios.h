@@ -55,7 +55,7 @@ class TProvedorProprios : public TProvedorABRASF {
   }
 };
 
-inline std::string ArquivoDeTeste(const std::string& nome) {
+inline std::string RegistroFixtura(const std::string& nome) {
   std::ifstream f(std::string(VERO_SOURCE_DIR) + "/testdata/nfse-layouts/" + nome, std::ios::binary);
   EXPECT_TRUE(f.good()) << nome;
   std::stringstream s;
@@ -64,7 +64,7 @@ inline std::string ArquivoDeTeste(const std::string& nome) {
 }
 
 template <typename Fn>
-std::string MensagemDe(Fn&& f) {
+std::string RegistroMensagem(Fn&& f) {
   try {
     f();
   } catch (const std::exception& e) {
@@ -74,7 +74,7 @@ std::string MensagemDe(Fn&& f) {
 }
 
 // The writer of that name over the note, run; null when it is unknown.
-inline std::unique_ptr<TNFSeWClass> EscritorProprio(TProvedorProprios& prov, const std::string& classe, TNFSe& n) {
+inline std::unique_ptr<TNFSeWClass> RegistroEscrito(TProvedorProprios& prov, const std::string& classe, TNFSe& n) {
   auto w = CriarEscritorProprio(prov, classe);
   EXPECT_NE(w, nullptr) << classe;
   if (w == nullptr) return w;
@@ -85,7 +85,7 @@ inline std::unique_ptr<TNFSeWClass> EscritorProprio(TProvedorProprios& prov, con
 }
 
 // The reader of that name over the text, run.
-inline bool LerProprio(TProvedorProprios& prov, const std::string& classe, TNFSe& n, const std::string& texto,
+inline bool RegistroLido(TProvedorProprios& prov, const std::string& classe, TNFSe& n, const std::string& texto,
                        const vero::rtl::TCustomIniFile* municipios = nullptr) {
   auto r = CriarLeitorProprio(prov, classe);
   EXPECT_NE(r, nullptr) << classe;
@@ -96,7 +96,7 @@ inline bool LerProprio(TProvedorProprios& prov, const std::string& classe, TNFSe
   return r->LerXml();
 }
 
-inline bool TemAlerta(const TNFSeWClass& w, const std::string& trecho) {
+inline bool RegistroAlerta(const TNFSeWClass& w, const std::string& trecho) {
   return Alertas(w).find(trecho) != std::string::npos;
 }
 

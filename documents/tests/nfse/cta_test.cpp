@@ -39,7 +39,7 @@ int Ocorrencias(const std::string& xml, const std::string& trecho) {
 
 class CTA : public ::testing::Test {
  protected:
-  std::unique_ptr<TNFSeWClass> Escritor(const std::string& classe, TNFSe& n) { return EscritorProprio(prov, classe, n); }
+  std::unique_ptr<TNFSeWClass> Escritor(const std::string& classe, TNFSe& n) { return RegistroEscrito(prov, classe, n); }
   std::string Escrever(const std::string& classe, TNFSe& n) {
     auto w = Escritor(classe, n);
     return w ? w->Document().SaveToXml() : std::string();
@@ -67,11 +67,11 @@ class CTA : public ::testing::Test {
 
 TEST_F(CTA, FixturaIniEscritaElementoAElementoPelasTabelas) {
   TNFSe n;
-  ASSERT_TRUE(LerIniNFSe(ArquivoDeTeste("rps-proprios.ini"), n, prov));
+  ASSERT_TRUE(LerIniNFSe(RegistroFixtura("rps-proprios.ini"), n, prov));
   auto w = Escritor("TNFSeW_CTA200", n);
   const std::string xml = w->Document().SaveToXml();
   EXPECT_EQ(xml.rfind("<Rps>", 0), 0u) << "no declaration, no namespace: " << xml;
-  EXPECT_EQ(Diferencas(ArquivoDeTeste("cta-rps.xml"), xml), std::vector<std::string>{});
+  EXPECT_EQ(Diferencas(RegistroFixtura("cta-rps.xml"), xml), std::vector<std::string>{});
   // The three empty lines' descriptions, and nothing else.
   EXPECT_EQ(w->ListaDeAlertas().Count(), 3) << Alertas(*w);
   EXPECT_EQ(Ocorrencias(Alertas(*w), "DescritivoDoItem"), 3) << Alertas(*w);
@@ -97,7 +97,7 @@ TEST_F(CTA, CincoLinhasDeServicoETotal) {
     for (int k = 1; k <= 5; ++k) EXPECT_NE(xml.find("<Servico" + std::to_string(k) + ">"), std::string::npos) << c.Nome;
     EXPECT_EQ(xml.find("<Servico6>"), std::string::npos) << c.Nome;
     EXPECT_EQ(Valor(xml, "ValorTotalDosServicos"), c.Total) << c.Nome;
-    EXPECT_EQ(TemAlerta(*w, "Número de ocorrências maior que o máximo permitido - Máximo 5"), c.Alerta)
+    EXPECT_EQ(RegistroAlerta(*w, "Número de ocorrências maior que o máximo permitido - Máximo 5"), c.Alerta)
         << c.Nome << "\n" << Alertas(*w);
     if (c.Itens == 0) {
       EXPECT_EQ(Valor(xml, "QuantidadeDoItem"), "0");
@@ -198,7 +198,7 @@ TEST_F(CTA, VaziosObrigatoriosEscritosNomeDoTomadorOpcional) {
   // Each alert under its identifier.
   for (const char* a : {"ID:#2/CodigoDaObra", "ID:#2/LocalDaPrestacao", "ID:#31/CodigoTributacaoMunicipio",
                         "ID:#1/CpfCnpj"})
-    EXPECT_TRUE(TemAlerta(*w, a)) << a << "\n" << Alertas(*w);
+    EXPECT_TRUE(RegistroAlerta(*w, a)) << a << "\n" << Alertas(*w);
   // The address is a child of the record, not of the taker.
   EXPECT_NE(xml.find("</Tomador><Endereco>"), std::string::npos) << xml;
 }
@@ -207,7 +207,7 @@ TEST_F(CTA, VaziosObrigatoriosEscritosNomeDoTomadorOpcional) {
 
 TEST_F(CTA, CTAConsultFixturaIniNoLotePassaOEsquema) {
   TNFSe n;
-  ASSERT_TRUE(LerIniNFSe(ArquivoDeTeste("rps-proprios.ini"), n, prov));
+  ASSERT_TRUE(LerIniNFSe(RegistroFixtura("rps-proprios.ini"), n, prov));
   n.Servico.Valores.TipoDeducao = TTipoDeducao::tdMateriais;
   auto w = Escritor("TNFSeW_CTAConsult", n);
   EXPECT_EQ(w->ListaDeAlertas().Count(), 0) << Alertas(*w);
@@ -237,7 +237,7 @@ TEST_F(CTA, CTAConsultFixturaIniNoLotePassaOEsquema) {
 // "cnpj", the layout writes the one the document is.
 TEST_F(CTA, CTAConsultIntermediadorDifereDoEsquema) {
   TNFSe n;
-  ASSERT_TRUE(LerIniNFSe(ArquivoDeTeste("rps-proprios.ini"), n, prov));
+  ASSERT_TRUE(LerIniNFSe(RegistroFixtura("rps-proprios.ini"), n, prov));
   n.Servico.Valores.TipoDeducao = TTipoDeducao::tdMateriais;
   n.Intermediario.IdentificacaoIntermediario.CNPJCPF = "12345678909";
   n.Intermediario.IdentificacaoIntermediario.InscricaoMunicipal = "4455";
@@ -295,7 +295,7 @@ TEST_F(CTA, CTAConsultCodigosTOMEnderecoEListas) {
   std::string xml = w->Document().SaveToXml();
   EXPECT_EQ(Valor(xml, "logradouro"), "Rua A, 10");
   EXPECT_EQ(Valor(xml, "codigoMunipio"), "") << "no TOM code";
-  EXPECT_TRUE(TemAlerta(*w, "codigoMunipio") && TemAlerta(*w, "Nenhum valor informado")) << Alertas(*w);
+  EXPECT_TRUE(RegistroAlerta(*w, "codigoMunipio") && RegistroAlerta(*w, "Nenhum valor informado")) << Alertas(*w);
   EXPECT_EQ(Valor(xml, "codigoMunipio", xml.find("<localPrestacao>")), "7107");
   // No items: the list is still there; no taxes: none.
   EXPECT_NE(xml.find("<itensServico></itensServico>"), std::string::npos) << xml;
@@ -308,7 +308,7 @@ TEST_F(CTA, CTAConsultCodigosTOMEnderecoEListas) {
   EXPECT_NE(xml.find("<item nItem=\"120\">"), std::string::npos);
   EXPECT_EQ(Ocorrencias(xml, "<imposto nItem="), 100);
   EXPECT_EQ(Ocorrencias(Alertas(*w), "Máximo 99"), 2) << Alertas(*w);
-  EXPECT_TRUE(TemAlerta(*w, "ID:#/item") && TemAlerta(*w, "ID:#/imposto")) << Alertas(*w);
+  EXPECT_TRUE(RegistroAlerta(*w, "ID:#/item") && RegistroAlerta(*w, "ID:#/imposto")) << Alertas(*w);
 }
 
 TEST_F(CTA, CTAConsultTributacaoQuantidadeEQuebras) {
@@ -357,7 +357,7 @@ TEST_F(CTA, NotaVaziaAindaEscreveORegistro) {
     const std::string xml = w->Document().SaveToXml();
     EXPECT_EQ(xml.rfind(c.Raiz, 0), 0u) << c.Classe << " " << xml;
     EXPECT_NE(xml.find(c.Vazio), std::string::npos) << c.Classe << " " << xml;
-    EXPECT_TRUE(TemAlerta(*w, "Nenhum valor informado")) << c.Classe;
+    EXPECT_TRUE(RegistroAlerta(*w, "Nenhum valor informado")) << c.Classe;
   }
 }
 
@@ -402,16 +402,16 @@ TEST_F(CTA, LeitorSoDizSeEhNotaOuRps) {
       n.Numero = "antes";
       n.IdentificacaoRps.Numero = "antes";
       n.OutrasInformacoes = "http://nota.example/x";
-      ASSERT_TRUE(LerProprio(prov, classe, n, c.Texto)) << classe;
+      ASSERT_TRUE(RegistroLido(prov, classe, n, c.Texto)) << classe;
       EXPECT_EQ(n.tpXML, c.Tipo) << classe << " " << c.Texto;
       EXPECT_EQ(n.Numero, "antes");
       EXPECT_EQ(n.IdentificacaoRps.Numero, "antes");
       EXPECT_EQ(n.Link, c.Tipo == TtpXML::txmlNFSe ? "http://nota.example/x" : "") << c.Texto;
     }
     TNFSe n;
-    EXPECT_EQ(MensagemDe([&] { LerProprio(prov, classe, n, ""); }), "Arquivo xml não carregado.");
-    EXPECT_EQ(MensagemDe([&] { LerProprio(prov, classe, n, "NOTA"); }), "Arquivo xml vazio.");
-    EXPECT_NE(MensagemDe([&] { LerProprio(prov, classe, n, "<NOTA><a></NOTA>"); }), "(nada levantado)");
+    EXPECT_EQ(RegistroMensagem([&] { RegistroLido(prov, classe, n, ""); }), "Arquivo xml não carregado.");
+    EXPECT_EQ(RegistroMensagem([&] { RegistroLido(prov, classe, n, "NOTA"); }), "Arquivo xml vazio.");
+    EXPECT_NE(RegistroMensagem([&] { RegistroLido(prov, classe, n, "<NOTA><a></NOTA>"); }), "(nada levantado)");
   }
 }
 
@@ -420,10 +420,10 @@ TEST_F(CTA, LeitorSoDizSeEhNotaOuRps) {
 TEST_F(CTA, RpsEscritoLidoNadaVolta) {
   for (const char* par : {"CTA200", "CTAConsult"}) {
     TNFSe escrita;
-    ASSERT_TRUE(LerIniNFSe(ArquivoDeTeste("rps-proprios.ini"), escrita, prov));
+    ASSERT_TRUE(LerIniNFSe(RegistroFixtura("rps-proprios.ini"), escrita, prov));
     const std::string xml = Escrever(std::string("TNFSeW_") + par, escrita);
     TNFSe lida, vazia;
-    ASSERT_TRUE(LerProprio(prov, std::string("TNFSeR_") + par, lida, xml));
+    ASSERT_TRUE(RegistroLido(prov, std::string("TNFSeR_") + par, lida, xml));
     EXPECT_EQ(lida.tpXML, TtpXML::txmlRPS);
     EXPECT_EQ(Escrever(std::string("TNFSeW_") + par, lida), Escrever(std::string("TNFSeW_") + par, vazia)) << par;
   }

@@ -43,7 +43,7 @@ class EGoverneISS : public ::testing::Test {
     n.Tomador.Endereco.xPais = "BRASIL";
   }
   std::string Escrever(TNFSe& n) {
-    auto w = EscritorProprio(prov, kClasseW, n);
+    auto w = RegistroEscrito(prov, kClasseW, n);
     return w ? w->Document().SaveToXml() : std::string();
   }
   // The text of the first element of that name (with its prefix), or
@@ -59,14 +59,14 @@ class EGoverneISS : public ::testing::Test {
 
 TEST_F(EGoverneISS, FixturaIniEscritaElementoAElementoPelasTabelas) {
   TNFSe n;
-  ASSERT_TRUE(LerIniNFSe(ArquivoDeTeste("rps-proprios.ini"), n, prov));
-  auto w = EscritorProprio(prov, kClasseW, n);
+  ASSERT_TRUE(LerIniNFSe(RegistroFixtura("rps-proprios.ini"), n, prov));
+  auto w = RegistroEscrito(prov, kClasseW, n);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->ListaDeAlertas().Count(), 0) << Alertas(*w);
   const std::string xml = w->Document().SaveToXml();
   EXPECT_EQ(xml.rfind("<eis:NotaFiscal>", 0), 0u) << xml;
   EXPECT_EQ(xml.find("xmlns"), std::string::npos) << "the prefixes stay undeclared";
-  EXPECT_EQ(Diferencas(NaMensagem(ArquivoDeTeste("egoverneiss-rps.xml")), NaMensagem(xml)),
+  EXPECT_EQ(Diferencas(NaMensagem(RegistroFixtura("egoverneiss-rps.xml")), NaMensagem(xml)),
             std::vector<std::string>{});
   EXPECT_EQ(n.InfID.ID, "0042A");
   EXPECT_EQ(w->Prefixo(), "eis1");
@@ -175,7 +175,7 @@ TEST_F(EGoverneISS, PrefixosDoGrupoDoTomadorEDepoisDele) {
   EXPECT_NE(xml.find("<eis2:Endereco><eis2:Bairro>"), std::string::npos) << xml;
   EXPECT_NE(xml.find("</eis1:Tomador><eis1:TomadorEstrangeiro>"), std::string::npos) << xml;
   n.Tomador.IdentificacaoTomador.CNPJCPF.clear();
-  auto w = EscritorProprio(prov, kClasseW, n);
+  auto w = RegistroEscrito(prov, kClasseW, n);
   EXPECT_EQ(w->Prefixo(), "eis1");
   EXPECT_EQ(w->Document().SaveToXml().find("eis2"), std::string::npos);
 }
@@ -185,15 +185,15 @@ TEST_F(EGoverneISS, AlertasSemFalharNosValores) {
   Nota(n);
   n.Tomador.IdentificacaoTomador.CNPJCPF = "123.456.789/0001-99";
   n.Tomador.Endereco.xMunicipio = std::string(40, 'C');
-  auto w = EscritorProprio(prov, kClasseW, n);
+  auto w = RegistroEscrito(prov, kClasseW, n);
   const std::string xml = w->Document().SaveToXml();
   // Written whole, each with its alert.
   EXPECT_EQ(Valor(xml, "eis2:CNPJ"), "123.456.789/0001-99");
   EXPECT_EQ(Valor(xml, "eis1:CidadePrestacaoServico"), std::string(40, 'C'));
-  EXPECT_TRUE(TemAlerta(*w, "CNPJ") && TemAlerta(*w, "Tamanho maior que o máximo permitido")) << Alertas(*w);
-  EXPECT_TRUE(TemAlerta(*w, "ChaveAutenticacao") == false) << Alertas(*w);
+  EXPECT_TRUE(RegistroAlerta(*w, "CNPJ") && RegistroAlerta(*w, "Tamanho maior que o máximo permitido")) << Alertas(*w);
+  EXPECT_TRUE(RegistroAlerta(*w, "ChaveAutenticacao") == false) << Alertas(*w);
   // The required empty ones: "Nenhum valor informado".
-  EXPECT_TRUE(TemAlerta(*w, "IndOperacao") && TemAlerta(*w, "Nenhum valor informado")) << Alertas(*w);
+  EXPECT_TRUE(RegistroAlerta(*w, "IndOperacao") && RegistroAlerta(*w, "Nenhum valor informado")) << Alertas(*w);
 }
 
 // ======== reader ========
@@ -202,7 +202,7 @@ TEST_F(EGoverneISS, LeUmRpsSemOPrefixoDoLeiaute) {
   TNFSe n;
   n.Servico.Valores.ValorCsll = 99;
   vero::rtl::TMemIniFile municipios;
-  ASSERT_TRUE(LerProprio(prov, kClasseR, n, ArquivoDeTeste("egoverneiss-rps-sem-prefixo.xml"), &municipios));
+  ASSERT_TRUE(RegistroLido(prov, kClasseR, n, RegistroFixtura("egoverneiss-rps-sem-prefixo.xml"), &municipios));
   EXPECT_EQ(n.tpXML, TtpXML::txmlRPS);
   EXPECT_EQ(n.Producao, TnfseSimNao::snNao);
   EXPECT_EQ(n.OutrasInformacoes, "Obra no centro\r\nentrega parcial");
@@ -236,7 +236,7 @@ TEST_F(EGoverneISS, LeUmRpsSemOPrefixoDoLeiaute) {
 }
 
 TEST_F(EGoverneISS, TomadorEstrangeiroEAusencias) {
-  const std::string base = ArquivoDeTeste("egoverneiss-rps-sem-prefixo.xml");
+  const std::string base = RegistroFixtura("egoverneiss-rps-sem-prefixo.xml");
   struct Caso {
     std::string De, Para, Pais, Homologacao;
   } casos[] = {
@@ -248,7 +248,7 @@ TEST_F(EGoverneISS, TomadorEstrangeiroEAusencias) {
   };
   for (const Caso& c : casos) {
     TNFSe n;
-    ASSERT_TRUE(LerProprio(prov, kClasseR, n, vero::rtl::StringReplace(base, c.De, c.Para, vero::rtl::rfReplaceAll)));
+    ASSERT_TRUE(RegistroLido(prov, kClasseR, n, vero::rtl::StringReplace(base, c.De, c.Para, vero::rtl::rfReplaceAll)));
     EXPECT_EQ(n.Tomador.Endereco.xPais, c.Pais) << c.Para;
     EXPECT_EQ(n.Producao == TnfseSimNao::snSim ? "snSim" : "snNao", c.Homologacao) << c.Para;
   }
@@ -256,7 +256,7 @@ TEST_F(EGoverneISS, TomadorEstrangeiroEAusencias) {
   TNFSe n;
   n.Tomador.RazaoSocial = "antes";
   const size_t a = base.find("<Tomador>"), b = base.find("</Tomador>") + 10;
-  ASSERT_TRUE(LerProprio(prov, kClasseR, n, base.substr(0, a) + base.substr(b)));
+  ASSERT_TRUE(RegistroLido(prov, kClasseR, n, base.substr(0, a) + base.substr(b)));
   EXPECT_EQ(n.Tomador.RazaoSocial, "antes");
 }
 
@@ -264,7 +264,7 @@ TEST_F(EGoverneISS, TomadorEstrangeiroEAusencias) {
 // kept: our own RPS, with its prefixes, reads back empty.
 TEST_F(EGoverneISS, TextoComEisNotaFiscalEhNotaESoDaOLink) {
   TNFSe escrita;
-  ASSERT_TRUE(LerIniNFSe(ArquivoDeTeste("rps-proprios.ini"), escrita, prov));
+  ASSERT_TRUE(LerIniNFSe(RegistroFixtura("rps-proprios.ini"), escrita, prov));
   const std::string xml = Escrever(escrita);
   const std::vector<std::string> textos = {
       xml,
@@ -274,7 +274,7 @@ TEST_F(EGoverneISS, TextoComEisNotaFiscalEhNotaESoDaOLink) {
   for (const std::string& texto : textos) {
     TNFSe n;
     n.OutrasInformacoes = "veja https://nota.example/abc?x=1 agora";
-    ASSERT_TRUE(LerProprio(prov, kClasseR, n, NaMensagem(texto)));
+    ASSERT_TRUE(RegistroLido(prov, kClasseR, n, NaMensagem(texto)));
     EXPECT_EQ(n.tpXML, TtpXML::txmlNFSe);
     EXPECT_EQ(n.Link, "https://nota.example/abc?x=1");
     EXPECT_DOUBLE_EQ(n.Servico.Valores.ValorServicos, 0);
@@ -286,11 +286,11 @@ TEST_F(EGoverneISS, TextoComEisNotaFiscalEhNotaESoDaOLink) {
 // reading leaves out is what differs.
 TEST_F(EGoverneISS, RpsEscritoLidoSemPrefixosEEscritoDeNovo) {
   TNFSe escrita;
-  ASSERT_TRUE(LerIniNFSe(ArquivoDeTeste("rps-proprios.ini"), escrita, prov));
+  ASSERT_TRUE(LerIniNFSe(RegistroFixtura("rps-proprios.ini"), escrita, prov));
   std::string xml = Escrever(escrita);
   for (const char* p : {"eis2:", "eis1:", "eis:"}) xml = vero::rtl::StringReplace(xml, p, "", vero::rtl::rfReplaceAll);
   TNFSe lida;
-  ASSERT_TRUE(LerProprio(prov, kClasseR, lida, xml));
+  ASSERT_TRUE(RegistroLido(prov, kClasseR, lida, xml));
   ASSERT_EQ(lida.tpXML, TtpXML::txmlRPS);
   // The service item comes back as the municipal code; the writer takes the item.
   lida.Servico.ItemListaServico = lida.Servico.CodigoTributacaoMunicipio;
@@ -329,11 +329,11 @@ TEST_F(EGoverneISS, EntradaRuim) {
   };
   for (const Caso& c : casos) {
     TNFSe n;
-    EXPECT_EQ(MensagemDe([&] { LerProprio(prov, kClasseR, n, c.Texto); }), c.Mensagem) << c.Texto;
+    EXPECT_EQ(RegistroMensagem([&] { RegistroLido(prov, kClasseR, n, c.Texto); }), c.Mensagem) << c.Texto;
   }
   for (const std::string texto : {"<NotaFiscal><Valor>1</NotaFiscal>", "<eis:NotaFiscal>", "<NotaFiscal"}) {
     TNFSe n;
-    EXPECT_NE(MensagemDe([&] { LerProprio(prov, kClasseR, n, texto); }), "(nada levantado)") << texto;
+    EXPECT_NE(RegistroMensagem([&] { RegistroLido(prov, kClasseR, n, texto); }), "(nada levantado)") << texto;
   }
 }
 

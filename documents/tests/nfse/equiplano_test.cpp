@@ -13,6 +13,7 @@
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/IniFile.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfse::testes {
 namespace {
@@ -62,7 +63,7 @@ class Equiplano : public ::testing::Test {
     }
   }
   std::string Escrever(TNFSe& n) {
-    auto w = EscritorProprio(prov, kClasseW, n);
+    auto w = RegistroEscrito(prov, kClasseW, n);
     return w ? w->Document().SaveToXml() : std::string();
   }
   TProvedorProprios prov;
@@ -71,11 +72,11 @@ class Equiplano : public ::testing::Test {
 
 TEST_F(Equiplano, FixturaIniEscritaElementoAElementoPelasTabelas) {
   TNFSe n;
-  ASSERT_TRUE(LerIniNFSe(ArquivoDeTeste("rps-proprios.ini"), n, prov));
-  auto w = EscritorProprio(prov, kClasseW, n);
+  ASSERT_TRUE(LerIniNFSe(RegistroFixtura("rps-proprios.ini"), n, prov));
+  auto w = RegistroEscrito(prov, kClasseW, n);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->ListaDeAlertas().Count(), 0) << Alertas(*w);
-  EXPECT_EQ(Diferencas(ArquivoDeTeste("equiplano-rps.xml"), w->Document().SaveToXml()), std::vector<std::string>{});
+  EXPECT_EQ(Diferencas(RegistroFixtura("equiplano-rps.xml"), w->Document().SaveToXml()), std::vector<std::string>{});
   EXPECT_EQ(n.InfID.ID, "0042A");
 }
 
@@ -140,7 +141,7 @@ TEST_F(Equiplano, DivisaoDoCodigoDeServico) {
     n.Servico.ItemListaServico = c.Codigo;
     auto w = CriarEscritorProprio(prov, kClasseW);
     w->NFSe = &n;
-    const std::string m = MensagemDe([&] { w->GerarXml(); });
+    const std::string m = RegistroMensagem([&] { w->GerarXml(); });
     if (c.Mensagem.empty()) {
       EXPECT_EQ(m, "(nada levantado)") << c.Codigo;
       const std::string xml = w->Document().SaveToXml();
@@ -209,7 +210,7 @@ TEST_F(Equiplano, DeducaoTomadorEGruposOpcionais) {
   EXPECT_EQ(xml.find("nrCidadeIbgeServico"), std::string::npos);
   n.IBSCBS.valores.trib.gIBSCBS.cClassTrib = " 000001 ";
   n.Servico.Valores.DescontoIncondicionado = 0.01;
-  auto w = EscritorProprio(prov, kClasseW, n);
+  auto w = RegistroEscrito(prov, kClasseW, n);
   xml = w->Document().SaveToXml();
   // tpOper is optional after the settings: no operation, no element.
   EXPECT_NE(xml.find("<ibsCbs><finNFSe>0</finNFSe><indFinal>1</indFinal><indDest>0</indDest><cClassTrib>000001"
@@ -218,18 +219,18 @@ TEST_F(Equiplano, DeducaoTomadorEGruposOpcionais) {
       << xml;
   n.IBSCBS.tpOper = TtpOperGovNFSe::togFornecimento;
   EXPECT_NE(Escrever(n).find("<indFinal>1</indFinal><tpOper>1</tpOper><indDest>"), std::string::npos);
-  w = EscritorProprio(prov, kClasseW, n);
+  w = RegistroEscrito(prov, kClasseW, n);
   xml = w->Document().SaveToXml();
   EXPECT_EQ(Valor(xml, "vlDesconto"), "0.01");
-  EXPECT_TRUE(TemAlerta(*w, "indOp")) << Alertas(*w);
+  EXPECT_TRUE(RegistroAlerta(*w, "indOp")) << Alertas(*w);
   // The rates: two decimals, up to five digits.
   n.Servico.Valores.AliquotaPis = 999.994;
-  w = EscritorProprio(prov, kClasseW, n);
-  EXPECT_FALSE(TemAlerta(*w, "vlAliquotaPis")) << Alertas(*w);
+  w = RegistroEscrito(prov, kClasseW, n);
+  EXPECT_FALSE(RegistroAlerta(*w, "vlAliquotaPis")) << Alertas(*w);
   n.Servico.Valores.AliquotaPis = 1234.567;
-  w = EscritorProprio(prov, kClasseW, n);
+  w = RegistroEscrito(prov, kClasseW, n);
   EXPECT_EQ(Valor(w->Document().SaveToXml(), "vlAliquotaPis"), "1234.57");
-  EXPECT_TRUE(TemAlerta(*w, "vlAliquotaPis") && TemAlerta(*w, "Tamanho maior que o máximo permitido")) << Alertas(*w);
+  EXPECT_TRUE(RegistroAlerta(*w, "vlAliquotaPis") && RegistroAlerta(*w, "Tamanho maior que o máximo permitido")) << Alertas(*w);
 }
 
 TEST_F(Equiplano, NamespaceDoProvedorNaRaiz) {
@@ -245,7 +246,7 @@ TEST_F(Equiplano, NamespaceDoProvedorNaRaiz) {
 
 TEST_F(Equiplano, LeUmRps) {
   TNFSe n;
-  ASSERT_TRUE(LerProprio(prov, kClasseR, n, ArquivoDeTeste("equiplano-rps-lido.xml"), &municipios));
+  ASSERT_TRUE(RegistroLido(prov, kClasseR, n, RegistroFixtura("equiplano-rps-lido.xml"), &municipios));
   EXPECT_EQ(n.tpXML, TtpXML::txmlRPS);
   EXPECT_EQ(n.IdentificacaoRps.Numero, "77");
   EXPECT_EQ(n.IdentificacaoRps.Serie, "2");
@@ -289,14 +290,14 @@ TEST_F(Equiplano, LiquidoCalculadoSoQuandoZero) {
                             "</vlLiquidoRps><retencoes><vlIss>" + c.Iss + "</vlIss><vlCofins>" + c.Cofins +
                             "</vlCofins></retencoes></rps>";
     TNFSe n;
-    ASSERT_TRUE(LerProprio(prov, kClasseR, n, xml));
+    ASSERT_TRUE(RegistroLido(prov, kClasseR, n, xml));
     EXPECT_DOUBLE_EQ(n.Servico.Valores.ValorLiquidoNfse, c.Esperado) << xml;
   }
 }
 
 TEST_F(Equiplano, LeOPrimeiroDeUmaListaDeNotas) {
   TNFSe n;
-  ASSERT_TRUE(LerProprio(prov, kClasseR, n, ArquivoDeTeste("equiplano-nfse-lista.xml"), &municipios));
+  ASSERT_TRUE(RegistroLido(prov, kClasseR, n, RegistroFixtura("equiplano-nfse-lista.xml"), &municipios));
   EXPECT_EQ(n.tpXML, TtpXML::txmlNFSe);
   EXPECT_EQ(n.Numero, "1501") << "only the first note";
   EXPECT_EQ(n.CodigoVerificacao, "AB12-CD34");
@@ -335,7 +336,7 @@ TEST_F(Equiplano, LeOPrimeiroDeUmaListaDeNotas) {
   // Without a cancellation block: normal.
   TNFSe normal;
   normal.SituacaoNfse = TStatusNFSe::snCancelado;
-  ASSERT_TRUE(LerProprio(prov, kClasseR, normal,
+  ASSERT_TRUE(RegistroLido(prov, kClasseR, normal,
                          "<r><nfse><nrNfse>9</nrNfse><vlTotalRps>1.00</vlTotalRps></nfse></r>"));
   EXPECT_EQ(normal.tpXML, TtpXML::txmlNFSe);
   EXPECT_EQ(normal.SituacaoNfse, TStatusNFSe::snNormal);
@@ -348,10 +349,10 @@ TEST_F(Equiplano, LeOPrimeiroDeUmaListaDeNotas) {
 // each item, the first item's code for every line).
 TEST_F(Equiplano, RpsEscritoLidoEEscritoDeNovo) {
   TNFSe escrita;
-  ASSERT_TRUE(LerIniNFSe(ArquivoDeTeste("rps-proprios.ini"), escrita, prov));
+  ASSERT_TRUE(LerIniNFSe(RegistroFixtura("rps-proprios.ini"), escrita, prov));
   const std::string xml = Escrever(escrita);
   TNFSe lida;
-  ASSERT_TRUE(LerProprio(prov, kClasseR, lida, xml, &municipios));
+  ASSERT_TRUE(RegistroLido(prov, kClasseR, lida, xml, &municipios));
   ASSERT_EQ(lida.tpXML, TtpXML::txmlRPS);
   EXPECT_EQ(Diferencas(xml, Escrever(lida)),
             (std::vector<std::string>{
@@ -394,7 +395,7 @@ TEST_F(Equiplano, EntradaRuim) {
   };
   for (const Caso& c : casos) {
     TNFSe n;
-    const std::string m = MensagemDe([&] { LerProprio(prov, kClasseR, n, c.Texto); });
+    const std::string m = RegistroMensagem([&] { RegistroLido(prov, kClasseR, n, c.Texto); });
     if (c.Mensagem == "(parser)")
       EXPECT_NE(m, "(nada levantado)") << c.Texto;
     else
@@ -403,9 +404,9 @@ TEST_F(Equiplano, EntradaRuim) {
   // An unknown nature of the operation fails as its conversion does; an
   // unknown withholding code is the provider's: withheld.
   TNFSe n;
-  EXPECT_EQ(MensagemDe([&] { LerProprio(prov, kClasseR, n, "<rps><tpTributacao>ZZ</tpTributacao></rps>"); }),
+  EXPECT_EQ(RegistroMensagem([&] { RegistroLido(prov, kClasseR, n, "<rps><tpTributacao>ZZ</tpTributacao></rps>"); }),
             "Valor string inválido para TnfseNaturezaOperacao: ZZ");
-  ASSERT_TRUE(LerProprio(prov, kClasseR, n, "<rps><tpTributacao>1</tpTributacao><isIssRetido>x</isIssRetido></rps>"));
+  ASSERT_TRUE(RegistroLido(prov, kClasseR, n, "<rps><tpTributacao>1</tpTributacao><isIssRetido>x</isIssRetido></rps>"));
   EXPECT_EQ(n.Servico.Valores.IssRetido, TnfseIssRetido::stRetencao);
 }
 
