@@ -260,6 +260,20 @@ TEST_F(EGoverneISS, TomadorEstrangeiroEAusencias) {
   EXPECT_EQ(n.Tomador.RazaoSocial, "antes");
 }
 
+// Another prefix: the fields by their local names, but CNPJ and CPF by
+// their exact ones, so a prefixed document loses the taker's number.
+TEST_F(EGoverneISS, OutroPrefixoLidoPeloNomeLocalMenosCnpjECpf) {
+  TNFSe n;
+  n.Tomador.IdentificacaoTomador.CNPJCPF = "antes";
+  ASSERT_TRUE(RegistroLido(prov, kClasseR, n,
+                           "<e:NotaFiscal xmlns:e=\"urn:e\"><e:Valor>10.5</e:Valor><e:Tomador><e:CNPJ>11222333000181"
+                           "</e:CNPJ><e:Nome>Prefixado</e:Nome></e:Tomador></e:NotaFiscal>"));
+  EXPECT_EQ(n.tpXML, TtpXML::txmlRPS);
+  EXPECT_DOUBLE_EQ(n.Servico.Valores.ValorServicos, 10.5);
+  EXPECT_EQ(n.Tomador.RazaoSocial, "Prefixado");
+  EXPECT_EQ(n.Tomador.IdentificacaoTomador.CNPJCPF, "");
+}
+
 // Any text holding "eis:NotaFiscal" is a note, of which only the link is
 // kept: our own RPS, with its prefixes, reads back empty.
 TEST_F(EGoverneISS, TextoComEisNotaFiscalEhNotaESoDaOLink) {
