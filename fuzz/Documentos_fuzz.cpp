@@ -42,6 +42,7 @@ constexpr TLeitorNFSe kLeitoresNFSe[] = {
     {3, "TNFSeR_Aspec"},        {3, "TNFSeR_Bauhaus"},     {3, "TNFSeR_eISS"},
     {3, "TNFSeR_EL"},           {3, "TNFSeR_Infisc"},
     {3, "TNFSeR_AssessorPublico"}, {3, "TNFSeR_Conam"},
+    {3, "TNFSeR_CTA200"},       {3, "TNFSeR_CTAConsult"},  {3, "TNFSeR_eGoverneISS"},  {3, "TNFSeR_Equiplano"},
 };
 
 void LerNFSe(const std::string& entrada, bool ini) {

@@ -34,6 +34,14 @@
 #include "documents/nfse/layouts/RLZ/RLZReader.h"
 #include "documents/nfse/layouts/eISS/eISSReader.h"
 #include "documents/nfse/layouts/eISS/eISSWriter.h"
+#include "documents/nfse/layouts/CTA/CTAReader.h"
+#include "documents/nfse/layouts/CTA/CTAWriter.h"
+#include "documents/nfse/layouts/CTAConsult/CTAConsultReader.h"
+#include "documents/nfse/layouts/CTAConsult/CTAConsultWriter.h"
+#include "documents/nfse/layouts/Equiplano/EquiplanoReader.h"
+#include "documents/nfse/layouts/Equiplano/EquiplanoWriter.h"
+#include "documents/nfse/layouts/eGoverneISS/eGoverneISSReader.h"
+#include "documents/nfse/layouts/eGoverneISS/eGoverneISSWriter.h"
 #include "documents/nfse/layouts/RLZ/RLZWriter.h"
 #include "documents/nfse/layouts/Tinus/TinusReader.h"
 
@@ -70,6 +78,11 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_InfiscAPIPropria>("TNFSeW_InfiscAPIPropria"),
     Fabrica<TNFSeWClass, TNFSeW_AssessorPublico>("TNFSeW_AssessorPublico"),
     Fabrica<TNFSeWClass, TNFSeW_Conam>("TNFSeW_Conam"),
+    // The XML records.
+    Fabrica<TNFSeWClass, TNFSeW_CTA200>("TNFSeW_CTA200"),
+    Fabrica<TNFSeWClass, TNFSeW_CTAConsult>("TNFSeW_CTAConsult"),
+    Fabrica<TNFSeWClass, TNFSeW_eGoverneISS>("TNFSeW_eGoverneISS"),
+    Fabrica<TNFSeWClass, TNFSeW_Equiplano>("TNFSeW_Equiplano"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -96,6 +109,11 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_InfiscAPIPropria"),
     Fabrica<TNFSeRClass, TNFSeR_AssessorPublico>("TNFSeR_AssessorPublico"),
     Fabrica<TNFSeRClass, TNFSeR_Conam>("TNFSeR_Conam"),
+    // The XML records.
+    Fabrica<TNFSeRClass, TNFSeR_CTA200>("TNFSeR_CTA200"),
+    Fabrica<TNFSeRClass, TNFSeR_CTAConsult>("TNFSeR_CTAConsult"),
+    Fabrica<TNFSeRClass, TNFSeR_eGoverneISS>("TNFSeR_eGoverneISS"),
+    Fabrica<TNFSeRClass, TNFSeR_Equiplano>("TNFSeR_Equiplano"),
 };
 
 }  // namespace

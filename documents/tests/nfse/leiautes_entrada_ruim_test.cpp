@@ -45,7 +45,9 @@ std::vector<TLeitorNomeado> Leitores() {
   return {v1("TNFSeR_Thema"),         v2("TNFSeR_Fisco203"),     v2("TNFSeR_Futurize202"),
           v2("TNFSeR_fintelISS202"),  v2("TNFSeR_EloTech203"),   v2("TNFSeR_Giss204"),
           proprio("TNFSeR_Centi202"), proprio("TNFSeR_RLZ"),     proprio("TNFSeR_Tinus203"),
-          proprio("TNFSeR_EL"),       proprio("TNFSeR_Infisc")};
+          proprio("TNFSeR_EL"),       proprio("TNFSeR_Infisc"),
+          proprio("TNFSeR_CTA200"),   proprio("TNFSeR_CTAConsult"), proprio("TNFSeR_eGoverneISS"),
+          proprio("TNFSeR_Equiplano")};
 }
 
 TEST(LeiautesEntradaRuim, EveryReaderIsMadeAsItselfAndRefusesAnEmptyText) {
