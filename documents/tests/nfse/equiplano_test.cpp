@@ -200,7 +200,9 @@ TEST_F(Equiplano, DeducaoTomadorEGruposOpcionais) {
     const std::string xml = Escrever(n);
     EXPECT_EQ(Valor(xml, "tpDocumento"), t.Tipo) << t.Nome;
     EXPECT_EQ(xml.find("<tomador>") != std::string::npos, t.Tipo != "(nenhum)") << t.Nome;
-    if (t.Tipo != "(nenhum)") EXPECT_EQ(Valor(xml, "nrDocumento"), vero::foundation::OnlyNumber(t.Documento));
+    if (t.Tipo != "(nenhum)") {
+      EXPECT_EQ(Valor(xml, "nrDocumento"), vero::foundation::OnlyNumber(t.Documento));
+    }
   }
   TNFSe n;
   Nota(n);
