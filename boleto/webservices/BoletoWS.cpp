@@ -289,7 +289,8 @@ void TBoletoWS::LogarFalha(const std::exception& AErro) const {
     DoLog(http.Sock().SSL().CertificateFile() + " " + http.Sock().SSL().PrivateKeyFile(), TNivelLog::logParanoico);
     DoLog("Body:", TNivelLog::logParanoico);
     // The body of a failed token exchange holds its secret or assertion.
-    DoLog(MascararTokenResposta(MascararValoresDeCabecalhos(MascararParametros(http.Document()), http.Headers().Text())),
+    DoLog(TrechoLogWS(MascararTokenResposta(
+              MascararValoresDeCabecalhos(MascararParametros(http.Document()), http.Headers().Text()))),
           TNivelLog::logParanoico);
   }
   const std::string socket = fClienteWS != nullptr ? fClienteWS->HTTPSend().Sock().LastErrorDesc() : std::string();

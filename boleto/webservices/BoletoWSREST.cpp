@@ -157,11 +157,11 @@ bool TBoletoWSREST::Enviar() {
     DoLog("Retorno Envio: " + std::string(ClassName()), TNivelLog::logSimples);
     DoLog("Código do Envio: " + std::to_string(status) + " 1.1 " + HTTPSend().ResultString(), TNivelLog::logSimples);
     if (resultado) {
-      DoLog("Retorno Envio: " + RetWS, TNivelLog::logParanoico);
+      DoLog("Retorno Envio: " + TrechoLogWS(RetWS), TNivelLog::logParanoico);
     } else {
       std::string texto = "Retorno Envio: ";
       if (leitor != nullptr && leitor->CodigoErro > 0) texto += "\r\nErrorCode=" + std::to_string(leitor->CodigoErro);
-      texto += "\r\nResult=" + vero::foundation::NativeStringToAnsi(RetWS);
+      texto += "\r\nResult=" + vero::foundation::NativeStringToAnsi(TrechoLogWS(RetWS));
       DoLog(texto, TNivelLog::logParanoico);
       DoLog("Cookies:", TNivelLog::logParanoico);
       DoLog(HTTPSend().Sock().SSL().CertificateFile() + " " + HTTPSend().Sock().SSL().PrivateKeyFile(),

@@ -106,11 +106,11 @@ bool TBoletoWSSOAP::Enviar() {
   DoLog("Retorno Envio: " + std::string(ClassName()), TNivelLog::logSimples);
   DoLog("Código do Envio: " + std::to_string(status), TNivelLog::logSimples);
   if (resultado) {
-    DoLog("Retorno Envio: " + RetWS, TNivelLog::logParanoico);
+    DoLog("Retorno Envio: " + TrechoLogWS(MascararEnvelope(RetWS)), TNivelLog::logParanoico);
   } else {
     std::string texto = "Retorno Envio: ";
     if (leitor != nullptr && leitor->CodigoErro > 0) texto += "\r\nErrorCode=" + std::to_string(leitor->CodigoErro);
-    texto += "\r\nResult=" + vero::foundation::NativeStringToAnsi(RetWS);
+    texto += "\r\nResult=" + vero::foundation::NativeStringToAnsi(TrechoLogWS(MascararEnvelope(RetWS)));
     DoLog(texto, TNivelLog::logParanoico);
   }
   WebServiceURL().Limpar();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::boleto::ws {
 
@@ -179,5 +180,7 @@ std::string MascararURL(std::string_view AURL) {
   }
   return r;
 }
+
+std::string TrechoLogWS(std::string_view ATexto) { return vero::foundation::TrechoResposta(ATexto, kTamanhoTrechoLogWS); }
 
 }  // namespace vero::boleto::ws

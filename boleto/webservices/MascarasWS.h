@@ -3,6 +3,7 @@
 // texts the layer logs (request headers, token parameters, token answers,
 // SOAP envelopes, addresses) into their masked form.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,10 @@ std::string MascararTokenResposta(std::string_view ATexto);
 std::string MascararEnvelope(std::string_view ATexto);
 // An address: the value of its gw-dev-app-key query parameter.
 std::string MascararURL(std::string_view AURL);
+// A body as the log quotes it, however large the answer: its first
+// kTamanhoTrechoLogWS bytes and how much was left out. Mask before cutting,
+// so that no secret is cut in two.
+inline constexpr std::size_t kTamanhoTrechoLogWS = 4096;
+std::string TrechoLogWS(std::string_view ATexto);
 
 }  // namespace vero::boleto::ws

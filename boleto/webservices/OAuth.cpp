@@ -194,7 +194,7 @@ bool TOAuth::RequisitarToken(const std::string& ABasic) {
     erro = std::current_exception();
   }
   DoLog("Header Resposta:" + MascararCabecalhos(http.ResponseHeaders().Text()), TNivelLog::logParanoico);
-  DoLog("Body Resposta (payload):" + MascararTokenResposta(http.OutputStream().str()), TNivelLog::logParanoico);
+  DoLog("Body Resposta (payload):" + TrechoLogWS(MascararTokenResposta(http.OutputStream().str())), TNivelLog::logParanoico);
   if (!ErroComunicacao.empty()) throw EVidoZizaveWSOAuthException("Falha na Autenticação: " + ErroComunicacao);
   if (erro) std::rethrow_exception(erro);
   return resultado;

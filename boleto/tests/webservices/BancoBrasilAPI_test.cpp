@@ -531,9 +531,9 @@ TEST_F(BBRetorno, ListaEmVariosRegistros) {
   EXPECT_EQ(lista->Objects(2)->DadosRet.TituloRet.ValorPago.Raw(), 10000);
 }
 
-// A registration at the paranoid log level against the stand-in: the
-// credentials it received never reach the web-service log.
-TEST(BancoBrasilAPILog, ParanoicoSemCredenciais) {
+// A registration at the paranoid log level against the stand-in, answered
+// with ACorpo: the web-service log it leaves.
+std::string LogParanoicoDoRegistro(const std::string& ACorpo) {
   using nlohmann::json;
   auto& servidor = vero::testsupport::TServidorBancos::Instancia();
   servidor.Reiniciar();
@@ -541,7 +541,7 @@ TEST(BancoBrasilAPILog, ParanoicoSemCredenciais) {
       {{"clientes", json::array({{{"client_id", "bbid"}, {"client_secret", "segredo-bb-77"}}})},
        {"access_token", "tok-bb-4242"},
        {"respostas", json::array({{{"metodo", "POST"}, {"caminho", "/bancos/api/cobrancas/v2/boletos"},
-                                   {"codigo", 201}, {"corpo", R"({"numero":"00031285570000000123"})"}}})}});
+                                   {"codigo", 201}, {"corpo", ACorpo}}})}});
   vero::testsupport::TRecursoServicosTeste recurso("[BancoBrasilAPI]\nHomologacao=" + servidor.URL("api") +
                                                    "\nTokenSandBox=" + servidor.URL("token") + "\n");
   vero::testsupport::TToolSandbox pasta{"vero-bbapi"};
@@ -573,19 +573,34 @@ TEST(BancoBrasilAPILog, ParanoicoSemCredenciais) {
 
   // The stand-in did receive every credential.
   const std::vector<json> pedidos = servidor.Pedidos();
-  ASSERT_EQ(pedidos.size(), 2u);
-  EXPECT_EQ(pedidos[0]["rota"], "token");
-  EXPECT_EQ(pedidos[1]["caminho"], "/bancos/api/cobrancas/v2/boletos?gw-dev-app-key=chave-dev-9911");
-  EXPECT_EQ(pedidos[1]["bearer_valido"], true);
-
+  EXPECT_EQ(pedidos.size(), 2u);
+  if (pedidos.size() == 2) {
+    EXPECT_EQ(pedidos[0]["rota"], "token");
+    EXPECT_EQ(pedidos[1]["caminho"], "/bancos/api/cobrancas/v2/boletos?gw-dev-app-key=chave-dev-9911");
+    EXPECT_EQ(pedidos[1]["bearer_valido"], true);
+  }
   std::ifstream f(pasta.Path("log") + "/ArqBoletoWS.log");
   std::stringstream s;
   s << f.rdbuf();
-  const std::string log = s.str();
+  return s.str();
+}
+
+// The credentials the stand-in received never reach the web-service log.
+TEST(BancoBrasilAPILog, ParanoicoSemCredenciais) {
+  const std::string log = LogParanoicoDoRegistro(R"({"numero":"00031285570000000123"})");
   ASSERT_NE(log.find("gw-dev-app-key="), std::string::npos) << log;
   ASSERT_NE(log.find("numeroConvenio"), std::string::npos) << log;  // the paranoid level logged the body
   for (const char* segredo : {"segredo-bb-77", "tok-bb-4242", "chave-dev-9911"})
     EXPECT_EQ(log.find(segredo), std::string::npos) << segredo << "\n" << log;
+}
+
+// However large the answer, the log quotes only its beginning.
+TEST(BancoBrasilAPILog, ParanoicoCitaSoOComecoDeUmaRespostaGrande) {
+  const std::string corpo = R"({"numero":"00031285570000000123","x":")" + std::string(std::size_t{5} << 20, 'b') + "\"}";
+  const std::string log = LogParanoicoDoRegistro(corpo);
+  ASSERT_NE(log.find("00031285570000000123"), std::string::npos) << log.substr(0, 4000);
+  EXPECT_NE(log.find(" bytes omitidos)"), std::string::npos);
+  EXPECT_LT(log.size(), 64u * 1024) << log.size();
 }
 
 }  // namespace
