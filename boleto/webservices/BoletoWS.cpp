@@ -274,8 +274,9 @@ bool TBoletoWS::ObterTokenAutenticacao(std::string& AToken, vero::rtl::TDateTime
 bool TBoletoWS::UltimoRetorno(int32_t& ACodigo, std::string& ATexto) const {
   if (fLeitorRetorno == nullptr) return false;
   ACodigo = fLeitorRetorno->HTTPResultCode;
-  // A refused answer is told by what it lacked, not repeated whole.
-  ATexto = fRecusa.empty() ? fLeitorRetorno->RetWS() : fRecusa;
+  // A refused answer is told by what it lacked; any other is quoted, never
+  // repeated whole into the message.
+  ATexto = fRecusa.empty() ? TrechoLogWS(fLeitorRetorno->RetWS()) : fRecusa;
   return true;
 }
 
