@@ -3,6 +3,12 @@
 #include "documents/nfse/layouts/Proprios.h"
 
 #include "documents/nfse/layouts/DBSeller/DBSellerWriter.h"
+#include "documents/nfse/layouts/Agili/AgiliReader.h"
+#include "documents/nfse/layouts/Agili/AgiliWriter.h"
+#include "documents/nfse/layouts/IPM/IPMReader.h"
+#include "documents/nfse/layouts/IPM/IPMWriter.h"
+#include "documents/nfse/layouts/SmarAPD/SmarAPDReader.h"
+#include "documents/nfse/layouts/SmarAPD/SmarAPDWriter.h"
 #include "documents/nfse/layouts/Aspec/AspecReader.h"
 #include "documents/nfse/layouts/Aspec/AspecWriter.h"
 #include "documents/nfse/layouts/Bauhaus/BauhausReader.h"
@@ -54,6 +60,11 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_Aspec>("TNFSeW_Aspec"),
     Fabrica<TNFSeWClass, TNFSeW_Bauhaus>("TNFSeW_Bauhaus"),
     Fabrica<TNFSeWClass, TNFSeW_eISS>("TNFSeW_eISS"),
+    // IPM, SmarAPD and Agili.
+    Fabrica<TNFSeWClass, TNFSeW_Agili>("TNFSeW_Agili"),
+    Fabrica<TNFSeWClass, TNFSeW_IPM>("TNFSeW_IPM"),
+    Fabrica<TNFSeWClass, TNFSeW_IPM101>("TNFSeW_IPM101"),
+    Fabrica<TNFSeWClass, TNFSeW_SmarAPD>("TNFSeW_SmarAPD"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -73,6 +84,11 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_Aspec>("TNFSeR_Aspec"),
     Fabrica<TNFSeRClass, TNFSeR_Bauhaus>("TNFSeR_Bauhaus"),
     Fabrica<TNFSeRClass, TNFSeR_eISS>("TNFSeR_eISS"),
+    // IPM, SmarAPD and Agili.
+    Fabrica<TNFSeRClass, TNFSeR_Agili>("TNFSeR_Agili"),
+    Fabrica<TNFSeRClass, TNFSeR_IPM>("TNFSeR_IPM"),
+    Fabrica<TNFSeRClass, TNFSeR_IPM101>("TNFSeR_IPM101"),
+    Fabrica<TNFSeRClass, TNFSeR_SmarAPD>("TNFSeR_SmarAPD"),
 };
 
 }  // namespace

@@ -44,6 +44,8 @@
 #include "documents/nfse/layouts/Tinus/TinusWriter.h"
 #include "documents/nfse/layouts/fintelISS/fintelISSReader.h"
 #include "documents/nfse/layouts/fintelISS/fintelISSWriter.h"
+#include "documents/nfse/layouts/IPM/IPMReader.h"
+#include "documents/nfse/layouts/IPM/IPMWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -90,6 +92,8 @@ constexpr TFabricaLeiaute<W> kEscritores[] = {
     Fabrica<W, TNFSeW_GestaoISS202>("TNFSeW_GestaoISS202"),
     Fabrica<W, TNFSeW_Giss204>("TNFSeW_Giss204"),
     Fabrica<W, TNFSeW_Tinus203>("TNFSeW_Tinus203"),
+    // IPM and SmarAPD.
+    Fabrica<W, TNFSeW_IPM204>("TNFSeW_IPM204"),
 };
 
 constexpr TFabricaLeiaute<R> kLeitores[] = {
@@ -119,6 +123,10 @@ constexpr TFabricaLeiaute<R> kLeitores[] = {
     Fabrica<R, TNFSeR_fintelISS202>("TNFSeR_fintelISS202"),
     Fabrica<R, TNFSeR_Futurize202>("TNFSeR_Futurize202"),
     Fabrica<R, TNFSeR_Giss204>("TNFSeR_Giss204"),
+    // IPM and SmarAPD.
+    Fabrica<R, TNFSeR_IPM204>("TNFSeR_IPM204"),
+    Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_SmarAPD203"),
+    Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_SmarAPD204"),
 };
 
 }  // namespace
