@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "documents/nfse/VozuNFSeXIBSCBSCampos.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Ajustes.h"
 #include "documents/nfse/layouts/Comum/Anexar.h"
 #include "documents/nfse/layouts/IPM/IPMCampos.h"
@@ -198,11 +199,27 @@ bool TNFSeW_IPM204::GerarXml() {
   return true;
 }
 
+// The base group with the provider's final-consumer code, "1" or "2".
 std::unique_ptr<TVozuXmlNode> TNFSeW_IPM204::GerarXMLIBSCBS(const TIBSCBSDPS& IBSCBS) {
-  auto no = TNFSeW_ABRASFv2::GerarXMLIBSCBS(IBSCBS);
-  // The provider's final-consumer code is "1" or "2".
-  if (TVozuXmlNode* ind = no->ChildNodes().FindLocal("indFinal"))
-    ind->SetContent(IBSCBS.indFinal == TindFinal::ifSim ? "1" : "2");
+  using campos::kIBSCBSDPS;
+  auto no = CreateElement(TagIBSCBS);
+  auto campo = [&](TDescricaoCampo<TIBSCBSDPS> c, int16_t ocorrencias) {
+    c.Ocorrencias = ocorrencias;
+    Anexar(*no, GerarCampo(*this, c, IBSCBS));
+  };
+  campo(kIBSCBSDPS[0], OcorrenciasfinNFSe);
+  TDescricaoCampo<TIBSCBSDPS> indFinal = kIBSCBSDPS[1];
+  indFinal.Membro.Valor = [](const TIBSCBSDPS& g) { return TVariant(g.indFinal == TindFinal::ifSim ? "1" : "2"); };
+  campo(indFinal, OcorrenciasindFinal);
+  campo(kIBSCBSDPS[2], OcorrenciascIndOp);
+  campo(kIBSCBSDPS[3], OcorrenciastpOper);
+  if (IBSCBS.gRefNFSe.Count() > 0) no->AppendChild(GerarXMLgRefNFSe(IBSCBS.gRefNFSe));
+  Anexar(*no, GerarCampo(*this, kIBSCBSDPS[4], IBSCBS));
+  campo(kIBSCBSDPS[5], OcorrenciasindDest);
+  if (!IBSCBS.dest.RazaoSocial.empty() && GerarDest) no->AppendChild(GerarXMLDestinatario(IBSCBS.dest));
+  if (GerarImovel && (!IBSCBS.imovel.cCIB.empty() || !IBSCBS.imovel.Endereco.Logradouro.empty()))
+    no->AppendChild(GerarXMLImovel(IBSCBS.imovel));
+  no->AppendChild(GerarXMLValores(IBSCBS.valores));
   return no;
 }
 
