@@ -40,6 +40,7 @@ constexpr TLeitorNFSe kLeitoresNFSe[] = {
     {2, "TNFSeR_EloTech203"},   {2, "TNFSeR_Giss204"},     {3, "TNFSeR_Centi202"},     {3, "TNFSeR_RLZ"},
     {3, "TNFSeR_Tinus203"},
     {3, "TNFSeR_Aspec"},        {3, "TNFSeR_Bauhaus"},     {3, "TNFSeR_eISS"},
+    {3, "TNFSeR_IPM"},          {2, "TNFSeR_IPM204"},      {3, "TNFSeR_SmarAPD"},      {3, "TNFSeR_Agili"},
 };
 
 void LerNFSe(const std::string& entrada, bool ini) {
