@@ -422,6 +422,21 @@ TEST_F(Agili, SituationCodesAndItemCodes) {
     EXPECT_EQ(n.tpXML, TtpXML::txmlRPS);
     EXPECT_EQ(n.Servico.ItemListaServico, c.item) << c.lido;
   }
+  // Absent groups leave their fields alone; absent elements of a present
+  // group are read as empty.
+  TNFSe n;
+  n.IdentificacaoRps.Numero = "9";
+  n.Prestador.IdentificacaoPrestador.CNPJCPF = "11222333000181";
+  n.RegimeEspecialTributacao = TnfseRegimeEspecialTributacao::retCooperativa;
+  n.Tomador.RazaoSocial = "Mantido";
+  ASSERT_TRUE(Leitor(n, "<Rps><InfDeclaracaoPrestacaoServico><IdentificacaoPrestador/><ValorServicos>5</ValorServicos>"
+                        "</InfDeclaracaoPrestacaoServico></Rps>")
+                  ->LerXml());
+  EXPECT_EQ(n.IdentificacaoRps.Numero, "9");
+  EXPECT_EQ(n.Prestador.IdentificacaoPrestador.CNPJCPF, "");
+  EXPECT_EQ(n.RegimeEspecialTributacao, TnfseRegimeEspecialTributacao::retCooperativa);
+  EXPECT_EQ(n.Tomador.RazaoSocial, "Mantido");
+  EXPECT_DOUBLE_EQ(n.Servico.Valores.ValorServicos, 5);
 }
 
 TEST_F(Agili, OwnRpsWrittenReadAndWrittenAgain) {

@@ -549,6 +549,12 @@ TEST_F(IPM, BadInputRaisesTheFramesErrors) {
   }
   TNFSe n;
   EXPECT_ANY_THROW(Ler("TNFSeR_IPM", "<nfse><nf>", n));
+  // An RPS group without date and time reads as the zero date.
+  TNFSe r;
+  r.DataEmissao = 1;
+  ASSERT_TRUE(Ler("TNFSeR_IPM", "<nfse><rps><nro_recibo_provisorio>3</nro_recibo_provisorio></rps></nfse>", r));
+  EXPECT_EQ(r.DataEmissao, 0);
+  EXPECT_EQ(r.IdentificacaoRps.Numero, "3");
 }
 
 }  // namespace

@@ -103,16 +103,20 @@ void TNFSeR_Agili::LerEndereco(const TVozuXmlNode* ANode, TEndereco& e, bool APa
 void TNFSeR_Agili::LerDeclaracao(const TVozuXmlNode* d) {
   if (d == nullptr) return;
   bool ok = false;
-  const TVozuXmlNode* prest = FilhoLocal(d, "IdentificacaoPrestador");
-  NFSe->Prestador.IdentificacaoPrestador.CNPJCPF = Documento(prest, true);
-  NFSe->Prestador.IdentificacaoPrestador.InscricaoMunicipal = LerTextoFilho(prest, "InscricaoMunicipal");
-  const TVozuXmlNode* rps = FilhoLocal(d, "Rps");
-  NFSe->DataEmissaoRps = LerConteudoTag(FilhoLocal(rps, "DataEmissao"), F::fcData).AsDateTime();
-  const TVozuXmlNode* idRps = FilhoLocal(rps, "IdentificacaoRps");
-  NFSe->IdentificacaoRps.Numero = LerTextoFilho(idRps, "Numero");
-  NFSe->IdentificacaoRps.Serie = LerTextoFilho(idRps, "Serie");
-  NFSe->InfID.ID = fnd::OnlyNumber(NFSe->IdentificacaoRps.Numero) + NFSe->IdentificacaoRps.Serie;
-  NFSe->IdentificacaoRps.Tipo = Provider.StrToTipoRPS(ok, LerTextoFilho(idRps, "Tipo"));
+  // Groups are read only when present; their elements always.
+  if (const TVozuXmlNode* prest = FilhoLocal(d, "IdentificacaoPrestador")) {
+    NFSe->Prestador.IdentificacaoPrestador.CNPJCPF = Documento(prest, true);
+    NFSe->Prestador.IdentificacaoPrestador.InscricaoMunicipal = LerTextoFilho(prest, "InscricaoMunicipal");
+  }
+  if (const TVozuXmlNode* rps = FilhoLocal(d, "Rps")) {
+    NFSe->DataEmissaoRps = LerConteudoTag(FilhoLocal(rps, "DataEmissao"), F::fcData).AsDateTime();
+    if (const TVozuXmlNode* idRps = FilhoLocal(rps, "IdentificacaoRps")) {
+      NFSe->IdentificacaoRps.Numero = LerTextoFilho(idRps, "Numero");
+      NFSe->IdentificacaoRps.Serie = LerTextoFilho(idRps, "Serie");
+      NFSe->InfID.ID = fnd::OnlyNumber(NFSe->IdentificacaoRps.Numero) + NFSe->IdentificacaoRps.Serie;
+      NFSe->IdentificacaoRps.Tipo = Provider.StrToTipoRPS(ok, LerTextoFilho(idRps, "Tipo"));
+    }
+  }
   if (const TVozuXmlNode* t = FilhoLocal(d, "DadosTomador")) {
     TDadosTomador& tom = NFSe->Tomador;
     tom.RazaoSocial = LerTextoFilho(t, "RazaoSocial");
