@@ -7,6 +7,7 @@
 
 #include "documents/core/xml/DescricaoCampo.h"
 #include "documents/nfse/VozuNFSeXClass.h"
+#include "documents/nfse/VozuNFSeXIni.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -112,5 +113,160 @@ inline constexpr TDescricaoCampo<V> kValores[] = {
     {"Observacao", "#1", F::fcTexto, 1, 4000, 0, {}, Escrito<V>([](const V& v) { return TVariant(v.Nota->OutrasInformacoes); }),
      ""},
 };
+
+
+// ---- the INI form, section by section ----
+
+namespace cv = VozuNFSeXConversao;
+using P = IVozuNFSeXProvider;
+using N = TNFSe;
+using DP = TDadosPrestador;
+using DT = TDadosTomador;
+using ID = TIdentificacao;
+using EN = TEndereco;
+using CT = TContato;
+using SV = TDadosServico;
+using VL = TValores;
+using IT = TItemServicoCollectionItem;
+using PP = TDadosProfissionalParceiro;
+
+inline constexpr TCampoIniNFSe<N> kIniIdentificacao[] = {
+    IniTexto<&N::NfseSubstituida>("NfseSubstituida"),
+};
+inline constexpr TCampoIniNFSe<N> kIniIdentificacaoNFSe[] = {
+    IniTexto<&N::Numero>("Numero"),
+    IniTexto<&N::CodigoVerificacao>("CodigoVerificacao"),
+    IniCodigo<&cv::StatusNFSeToStr, &cv::StrToStatusNFSe, &N::SituacaoNfse>("StatusNFSe"),
+    IniTexto<&N::MotivoCancelamento>("MotivoCancelamento"),
+};
+inline constexpr TCampoIniNFSe<N> kIniOrgaoGerador[] = {
+    IniTexto<&N::OrgaoGerador, &TIdentificacaoOrgaoGerador::CodigoMunicipio>("CodigoMunicipio"),
+    IniTexto<&N::OrgaoGerador, &TIdentificacaoOrgaoGerador::UF>("UF"),
+};
+inline constexpr TCampoIniNFSe<N> kIniDadosPrestador[] = {
+    IniTexto<&N::Prestador, &DP::RazaoSocial>("RazaoSocial"),
+    IniTexto<&N::Prestador, &DP::NomeFantasia>("NomeFantasia"),
+    IniTexto<&N::Prestador, &DP::Endereco, &EN::TipoLogradouro>("TipoLogradouro"),
+    IniTexto<&N::Prestador, &DP::Endereco, &EN::Endereco>("Logradouro"),
+    IniTexto<&N::Prestador, &DP::Endereco, &EN::Numero>("Numero"),
+    IniTexto<&N::Prestador, &DP::Endereco, &EN::Complemento>("Complemento"),
+    IniTexto<&N::Prestador, &DP::Endereco, &EN::Bairro>("Bairro"),
+    IniTexto<&N::Prestador, &DP::Endereco, &EN::CodigoMunicipio>("CodigoMunicipio"),
+    IniTexto<&N::Prestador, &DP::Endereco, &EN::xMunicipio>("xMunicipio"),
+    IniTexto<&N::Prestador, &DP::Endereco, &EN::UF>("UF"),
+    IniInteiro<&N::Prestador, &DP::Endereco, &EN::CodigoPais>("CodigoPais"),
+    IniTexto<&N::Prestador, &DP::Endereco, &EN::xPais>("xPais"),
+    IniTexto<&N::Prestador, &DP::Endereco, &EN::CEP>("CEP"),
+    IniTexto<&N::Prestador, &DP::Contato, &CT::Telefone>("Telefone"),
+    IniTexto<&N::Prestador, &DP::Contato, &CT::Email>("Email"),
+};
+// No regime code "0" reads as no regime; no OptanteSN reads as yes.
+inline constexpr TCampoIniNFSe<N> kIniPrestador[] = {
+    IniProvedor<&P::RegimeEspecialTributacaoToStr, &P::StrToRegimeEspecialTributacao, &N::RegimeEspecialTributacao>(
+        "Regime", "0"),
+    IniProvedor<&P::SimNaoToStr, &P::StrToSimNao, &N::OptanteSimplesNacional>("OptanteSN", "1"),
+    IniProvedor<&P::SimNaoToStr, &P::StrToSimNao, &N::OptanteMEISimei>("OptanteMEISimei"),
+    IniTexto<&N::Prestador, &DP::IdentificacaoPrestador, &ID::CNPJCPF>("CNPJ"),
+    IniTexto<&N::Prestador, &DP::IdentificacaoPrestador, &ID::InscricaoMunicipal>("InscricaoMunicipal"),
+};
+inline constexpr TCampoIniNFSe<N> kIniIdentificacaoRps[] = {
+    IniMarcador<&N::OutrasInformacoes>("OutrasInformacoes"),
+    IniTexto<&N::IdentificacaoRps, &TIdentificacaoRps::Numero>("Numero", 0, "0"),
+    IniTexto<&N::IdentificacaoRps, &TIdentificacaoRps::Serie>("Serie", 0, "0"),
+    IniProvedor<&P::TipoRPSToStr, &P::StrToTipoRPS, &N::IdentificacaoRps, &TIdentificacaoRps::Tipo>("Tipo", "1"),
+    IniDataHora<&N::DataEmissao>("DataEmissao", miLerSoNaoVazio),
+};
+inline constexpr TCampoIniNFSe<N> kIniTomador[] = {
+    IniTexto<&N::Tomador, &DT::IdentificacaoTomador, &ID::CNPJCPF>("CNPJCPF"),
+    IniTexto<&N::Tomador, &DT::IdentificacaoTomador, &ID::InscricaoMunicipal>("InscricaoMunicipal"),
+    IniTexto<&N::Tomador, &DT::IdentificacaoTomador, &ID::InscricaoEstadual>("InscricaoEstadual"),
+    IniTexto<&N::Tomador, &DT::RazaoSocial>("RazaoSocial"),
+    IniTexto<&N::Tomador, &DT::Endereco, &EN::TipoLogradouro>("TipoLogradouro"),
+    IniTexto<&N::Tomador, &DT::Endereco, &EN::Endereco>("Logradouro"),
+    IniTexto<&N::Tomador, &DT::Endereco, &EN::Numero>("Numero"),
+    IniTexto<&N::Tomador, &DT::Endereco, &EN::Complemento>("Complemento"),
+    IniTexto<&N::Tomador, &DT::Endereco, &EN::Bairro>("Bairro"),
+    IniTexto<&N::Tomador, &DT::Endereco, &EN::CodigoMunicipio>("CodigoMunicipio"),
+    IniTexto<&N::Tomador, &DT::Endereco, &EN::xMunicipio>("xMunicipio"),
+    IniTexto<&N::Tomador, &DT::Endereco, &EN::UF>("UF"),
+    IniInteiro<&N::Tomador, &DT::Endereco, &EN::CodigoPais>("CodigoPais"),
+    IniTexto<&N::Tomador, &DT::Endereco, &EN::CEP>("CEP"),
+    IniTexto<&N::Tomador, &DT::Endereco, &EN::xPais>("xPais"),
+    IniTexto<&N::Tomador, &DT::Contato, &CT::Telefone>("Telefone"),
+    IniTexto<&N::Tomador, &DT::Contato, &CT::Email>("Email"),
+};
+inline constexpr TCampoIniNFSe<N> kIniIntermediario[] = {
+    IniTexto<&N::Intermediario, &TDadosIntermediario::IdentificacaoIntermediario, &ID::CNPJCPF>("CNPJCPF"),
+    IniTexto<&N::Intermediario, &TDadosIntermediario::IdentificacaoIntermediario, &ID::InscricaoMunicipal>(
+        "InscricaoMunicipal"),
+    IniTexto<&N::Intermediario, &TDadosIntermediario::RazaoSocial>("RazaoSocial"),
+};
+inline constexpr TCampoIniNFSe<N> kIniConstrucaoCivil[] = {
+    IniTexto<&N::ConstrucaoCivil, &TDadosConstrucaoCivil::CodigoObra>("CodigoObra"),
+    IniTexto<&N::ConstrucaoCivil, &TDadosConstrucaoCivil::Art>("Art"),
+};
+inline constexpr TCampoIniNFSe<N> kIniServico[] = {
+    IniTexto<&N::Servico, &SV::ItemListaServico>("ItemListaServico"),
+    IniTexto<&N::Servico, &SV::CodigoCnae>("CodigoCnae"),
+    IniTexto<&N::Servico, &SV::CodigoTributacaoMunicipio>("CodigoTributacaoMunicipio"),
+    IniProvedor<&P::ExigibilidadeISSToStr, &P::StrToExigibilidadeISS, &N::Servico, &SV::ExigibilidadeISS>(
+        "ExigibilidadeISS", "1"),
+    IniInteiro<&N::Servico, &SV::MunicipioIncidencia>("MunicipioIncidencia"),
+    IniTexto<&N::Servico, &SV::NumeroProcesso>("NumeroProcesso"),
+    IniProvedor<&P::ResponsavelRetencaoToStr, &P::StrToResponsavelRetencao, &N::Servico, &SV::ResponsavelRetencao>(
+        "ResponsavelRetencao"),
+    IniTexto<&N::Servico, &SV::CodigoNBS>("CodigoNBS"),
+};
+inline constexpr TCampoIniNFSe<N> kIniServicoNFSe[] = {
+    IniTexto<&N::Servico, &SV::CodigoMunicipio>("CodigoMunicipio"),
+    IniInteiro<&N::Servico, &SV::CodigoPais>("CodigoPais"),
+};
+inline constexpr TCampoIniNFSe<N> kIniValores[] = {
+    IniDecimal<&N::Servico, &SV::Valores, &VL::ValorServicos>("ValorServicos"),
+    IniDecimal<&N::Servico, &SV::Valores, &VL::ValorPis>("ValorPis"),
+    IniDecimal<&N::Servico, &SV::Valores, &VL::ValorCofins>("ValorCofins"),
+    IniDecimal<&N::Servico, &SV::Valores, &VL::ValorInss>("ValorInss"),
+    IniDecimal<&N::Servico, &SV::Valores, &VL::ValorIr>("ValorIr"),
+    IniDecimal<&N::Servico, &SV::Valores, &VL::ValorCsll>("ValorCsll"),
+    // The base table's codes: "0", the default, reads as withheld.
+    IniProvedor<&P::IssRetidoToStr, &P::StrToIssRetido, &N::Servico, &SV::Valores, &VL::IssRetido>("ISSRetido", "0"),
+    IniDecimal<&N::Servico, &SV::Valores, &VL::valorOutrasRetencoes>("valorOutrasRetencoes"),
+    IniDecimal<&N::Servico, &SV::Valores, &VL::DescontoIncondicionado>("DescontoIncondicionado"),
+    IniDecimal<&N::Servico, &SV::Valores, &VL::BaseCalculo>("BaseCalculo"),
+    IniDecimal<&N::Servico, &SV::Valores, &VL::Aliquota>("Aliquota"),
+    IniDecimal<&N::Servico, &SV::Valores, &VL::ValorIss>("ValorIss"),
+    IniDecimal<&N::Servico, &SV::Valores, &VL::ValorLiquidoNfse>("ValorLiquidoNfse"),
+};
+inline constexpr TCampoIniNFSe<IT> kIniItem[] = {
+    IniTexto<&IT::ItemListaServico>("ItemListaServico"),
+    IniTexto<&IT::CodServico>("CodServico"),
+    IniMarcador<&IT::Descricao>("Descricao"),
+    IniTexto<&IT::CodigoCnae>("CodigoCnae"),
+    IniDecimal<&IT::Quantidade>("Quantidade"),
+    IniDecimal<&IT::ValorUnitario>("ValorUnitario"),
+    IniDecimal<&IT::DescontoIncondicionado>("DescontoIncondicionado"),
+    IniDecimal<&IT::AliqIBS>("AliqIBS"),
+    IniDecimal<&IT::AliqCBS>("AliqCBS"),
+};
+// The percentage in the process's own (pinned) number format, unlike the
+// other numbers of the form.
+inline constexpr TCampoIniNFSe<IT> kIniParceiro[] = {
+    IniTexto<&IT::DadosProfissionalParceiro, &PP::Identificacao, &ID::CNPJCPF>("CpfCnpj"),
+    IniTexto<&IT::DadosProfissionalParceiro, &PP::Identificacao, &ID::InscricaoMunicipal>("InscricaoMunicipal"),
+    IniTexto<&IT::DadosProfissionalParceiro, &PP::RazaoSocial>("RazaoSocial"),
+    IniDecimalRegional<&IT::DadosProfissionalParceiro, &PP::PercentualProfissionalParceiro>(
+        "PercentualProfissionalParceiro"),
+};
+
+// A section of the form, read only when it exists.
+template <typename G>
+bool LerSecao(const vero::rtl::TCustomIniFile& ini, std::string_view secao, G& grupo, IVozuNFSeXProvider& provedor,
+              std::type_identity_t<TTabelaIniNFSe<G>> campos) {
+  if (!ini.SectionExists(secao)) return false;
+  TContextoIni contexto;
+  contexto.Provedor = &provedor;
+  LerCamposIniNFSe(ini, secao, grupo, contexto, campos);
+  return true;
+}
 
 }  // namespace vero::documents::nfse::agili

@@ -1,5 +1,7 @@
 #include "documents/nfse/layouts/Agili/AgiliReader.h"
 
+#include "documents/nfse/layouts/Agili/AgiliCampos.h"
+
 #include "documents/core/xml/VozuXmlReader.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/SysUtils.h"
@@ -25,10 +27,6 @@ std::string Documento(const TVozuXmlNode* grupo, bool cnpjPrimeiro) {
   const TVozuXmlNode* cc = FilhoLocal(grupo, "CpfCnpj");
   const std::string a = LerTextoFilho(cc, cnpjPrimeiro ? "Cnpj" : "Cpf");
   return a.empty() ? LerTextoFilho(cc, cnpjPrimeiro ? "Cpf" : "Cnpj") : a;
-}
-
-double Numero(const TCustomIniFile& ini, std::string_view secao, std::string_view chave) {
-  return fnd::TextoParaFloatDef(ini.ReadString(secao, chave, ""), 0);
 }
 
 }  // namespace
@@ -215,18 +213,18 @@ void TNFSeR_Agili::LerListaServico(const TVozuXmlNode* ANode) {
 // ======== INI ========
 
 void TNFSeR_Agili::LerIniNfse(const TCustomIniFile& AIni) {
-  LerIniIdentificacao(AIni, true);
-  if (AIni.SectionExists("OrgaoGerador")) {
-    NFSe->OrgaoGerador.CodigoMunicipio = AIni.ReadString("OrgaoGerador", "CodigoMunicipio", "");
-    NFSe->OrgaoGerador.UF = AIni.ReadString("OrgaoGerador", "UF", "");
-  }
-  LerIniDadosPrestador(AIni);
-  LerIniPrestador(AIni);
-  LerIniRpsSecao(AIni);
-  LerIniTomador(AIni);
+  using namespace agili;  // NOLINT: the layout's tables
+  if (LerSecao(AIni, "IdentificacaoNFSe", *NFSe, Provider, kIniIdentificacao))
+    LerSecao(AIni, "IdentificacaoNFSe", *NFSe, Provider, kIniIdentificacaoNFSe);
+  LerSecao(AIni, "OrgaoGerador", *NFSe, Provider, kIniOrgaoGerador);
+  LerSecao(AIni, "DadosPrestador", *NFSe, Provider, kIniDadosPrestador);
+  LerSecao(AIni, "Prestador", *NFSe, Provider, kIniPrestador);
+  LerSecao(AIni, "IdentificacaoRps", *NFSe, Provider, kIniIdentificacaoRps);
+  LerSecao(AIni, "Tomador", *NFSe, Provider, kIniTomador);
   LerIniItens(AIni);
-  LerIniServico(AIni, true);
-  LerIniValores(AIni);
+  if (LerSecao(AIni, "Servico", *NFSe, Provider, kIniServico))
+    LerSecao(AIni, "Servico", *NFSe, Provider, kIniServicoNFSe);
+  LerSecao(AIni, "Valores", *NFSe, Provider, kIniValores);
   TValores& v = NFSe->Servico.Valores;
   v.RetencoesFederais = v.ValorPis + v.ValorCofins + v.ValorInss + v.ValorIr + v.ValorCsll;
   if (v.IssRetido == TnfseIssRetido::stRetencao)
@@ -237,176 +235,30 @@ void TNFSeR_Agili::LerIniNfse(const TCustomIniFile& AIni) {
 }
 
 void TNFSeR_Agili::LerIniRps(const TCustomIniFile& AIni) {
-  LerIniIdentificacao(AIni, false);
-  LerIniPrestador(AIni);
-  LerIniRpsSecao(AIni);
-  LerIniTomador(AIni);
-  LerIniIntermediario(AIni);
-  LerIniConstrucaoCivil(AIni);
-  LerIniServico(AIni, false);
-  LerIniValores(AIni);
+  using namespace agili;  // NOLINT: the layout's tables
+  LerSecao(AIni, "IdentificacaoNFSe", *NFSe, Provider, kIniIdentificacao);
+  LerSecao(AIni, "Prestador", *NFSe, Provider, kIniPrestador);
+  LerSecao(AIni, "IdentificacaoRps", *NFSe, Provider, kIniIdentificacaoRps);
+  LerSecao(AIni, "Tomador", *NFSe, Provider, kIniTomador);
+  LerSecao(AIni, "Intermediario", *NFSe, Provider, kIniIntermediario);
+  LerSecao(AIni, "ConstrucaoCivil", *NFSe, Provider, kIniConstrucaoCivil);
+  LerSecao(AIni, "Servico", *NFSe, Provider, kIniServico);
+  LerSecao(AIni, "Valores", *NFSe, Provider, kIniValores);
   LerIniItens(AIni);
 }
 
-void TNFSeR_Agili::LerIniIdentificacao(const TCustomIniFile& AIni, bool ANfse) {
-  constexpr std::string_view s = "IdentificacaoNFSe";
-  if (!AIni.SectionExists(s)) return;
-  NFSe->NfseSubstituida = AIni.ReadString(s, "NfseSubstituida", "");
-  if (!ANfse) return;
-  bool ok = false;
-  NFSe->Numero = AIni.ReadString(s, "Numero", "");
-  NFSe->CodigoVerificacao = AIni.ReadString(s, "CodigoVerificacao", "");
-  NFSe->SituacaoNfse = VozuNFSeXConversao::StrToStatusNFSe(ok, AIni.ReadString(s, "StatusNFSe", ""));
-  NFSe->MotivoCancelamento = AIni.ReadString(s, "MotivoCancelamento", "");
-}
-
-void TNFSeR_Agili::LerIniDadosPrestador(const TCustomIniFile& AIni) {
-  constexpr std::string_view s = "DadosPrestador";
-  if (!AIni.SectionExists(s)) return;
-  TDadosPrestador& p = NFSe->Prestador;
-  p.RazaoSocial = AIni.ReadString(s, "RazaoSocial", "");
-  p.NomeFantasia = AIni.ReadString(s, "NomeFantasia", "");
-  p.Endereco.TipoLogradouro = AIni.ReadString(s, "TipoLogradouro", "");
-  p.Endereco.Endereco = AIni.ReadString(s, "Logradouro", "");
-  p.Endereco.Numero = AIni.ReadString(s, "Numero", "");
-  p.Endereco.Complemento = AIni.ReadString(s, "Complemento", "");
-  p.Endereco.Bairro = AIni.ReadString(s, "Bairro", "");
-  p.Endereco.CodigoMunicipio = AIni.ReadString(s, "CodigoMunicipio", "");
-  p.Endereco.xMunicipio = AIni.ReadString(s, "xMunicipio", "");
-  p.Endereco.UF = AIni.ReadString(s, "UF", "");
-  p.Endereco.CodigoPais = AIni.ReadInteger(s, "CodigoPais", 0);
-  p.Endereco.xPais = AIni.ReadString(s, "xPais", "");
-  p.Endereco.CEP = AIni.ReadString(s, "CEP", "");
-  p.Contato.Telefone = AIni.ReadString(s, "Telefone", "");
-  p.Contato.Email = AIni.ReadString(s, "Email", "");
-}
-
-void TNFSeR_Agili::LerIniPrestador(const TCustomIniFile& AIni) {
-  constexpr std::string_view s = "Prestador";
-  if (!AIni.SectionExists(s)) return;
-  bool ok = false;
-  NFSe->RegimeEspecialTributacao = Provider.StrToRegimeEspecialTributacao(ok, AIni.ReadString(s, "Regime", "0"));
-  NFSe->OptanteSimplesNacional = Provider.StrToSimNao(ok, AIni.ReadString(s, "OptanteSN", "1"));
-  NFSe->OptanteMEISimei = Provider.StrToSimNao(ok, AIni.ReadString(s, "OptanteMEISimei", ""));
-  NFSe->Prestador.IdentificacaoPrestador.CNPJCPF = AIni.ReadString(s, "CNPJ", "");
-  NFSe->Prestador.IdentificacaoPrestador.InscricaoMunicipal = AIni.ReadString(s, "InscricaoMunicipal", "");
-}
-
-void TNFSeR_Agili::LerIniRpsSecao(const TCustomIniFile& AIni) {
-  constexpr std::string_view s = "IdentificacaoRps";
-  if (!AIni.SectionExists(s)) return;
-  bool ok = false;
-  NFSe->OutrasInformacoes = ComQuebrasRestauradas(AIni.ReadString(s, "OutrasInformacoes", ""));
-  NFSe->IdentificacaoRps.Numero = AIni.ReadString(s, "Numero", "0");
-  NFSe->IdentificacaoRps.Serie = AIni.ReadString(s, "Serie", "0");
-  NFSe->IdentificacaoRps.Tipo = Provider.StrToTipoRPS(ok, AIni.ReadString(s, "Tipo", "1"));
-  const std::string data = AIni.ReadString(s, "DataEmissao", "");
-  if (!data.empty()) NFSe->DataEmissao = fnd::TextoParaDataHora(data);
-}
-
-void TNFSeR_Agili::LerIniTomador(const TCustomIniFile& AIni) {
-  constexpr std::string_view s = "Tomador";
-  if (!AIni.SectionExists(s)) return;
-  TDadosTomador& t = NFSe->Tomador;
-  t.IdentificacaoTomador.CNPJCPF = AIni.ReadString(s, "CNPJCPF", "");
-  t.IdentificacaoTomador.InscricaoMunicipal = AIni.ReadString(s, "InscricaoMunicipal", "");
-  t.IdentificacaoTomador.InscricaoEstadual = AIni.ReadString(s, "InscricaoEstadual", "");
-  t.RazaoSocial = AIni.ReadString(s, "RazaoSocial", "");
-  t.Endereco.TipoLogradouro = AIni.ReadString(s, "TipoLogradouro", "");
-  t.Endereco.Endereco = AIni.ReadString(s, "Logradouro", "");
-  t.Endereco.Numero = AIni.ReadString(s, "Numero", "");
-  t.Endereco.Complemento = AIni.ReadString(s, "Complemento", "");
-  t.Endereco.Bairro = AIni.ReadString(s, "Bairro", "");
-  t.Endereco.CodigoMunicipio = AIni.ReadString(s, "CodigoMunicipio", "");
-  t.Endereco.xMunicipio = AIni.ReadString(s, "xMunicipio", "");
-  t.Endereco.UF = AIni.ReadString(s, "UF", "");
-  t.Endereco.CodigoPais = AIni.ReadInteger(s, "CodigoPais", 0);
-  t.Endereco.CEP = AIni.ReadString(s, "CEP", "");
-  t.Endereco.xPais = AIni.ReadString(s, "xPais", "");
-  t.Contato.Telefone = AIni.ReadString(s, "Telefone", "");
-  t.Contato.Email = AIni.ReadString(s, "Email", "");
-}
-
-void TNFSeR_Agili::LerIniIntermediario(const TCustomIniFile& AIni) {
-  constexpr std::string_view s = "Intermediario";
-  if (!AIni.SectionExists(s)) return;
-  NFSe->Intermediario.IdentificacaoIntermediario.CNPJCPF = AIni.ReadString(s, "CNPJCPF", "");
-  NFSe->Intermediario.IdentificacaoIntermediario.InscricaoMunicipal = AIni.ReadString(s, "InscricaoMunicipal", "");
-  NFSe->Intermediario.RazaoSocial = AIni.ReadString(s, "RazaoSocial", "");
-}
-
-void TNFSeR_Agili::LerIniConstrucaoCivil(const TCustomIniFile& AIni) {
-  constexpr std::string_view s = "ConstrucaoCivil";
-  if (!AIni.SectionExists(s)) return;
-  NFSe->ConstrucaoCivil.CodigoObra = AIni.ReadString(s, "CodigoObra", "");
-  NFSe->ConstrucaoCivil.Art = AIni.ReadString(s, "Art", "");
-}
-
-void TNFSeR_Agili::LerIniServico(const TCustomIniFile& AIni, bool ANfse) {
-  constexpr std::string_view s = "Servico";
-  if (!AIni.SectionExists(s)) return;
-  bool ok = false;
-  TDadosServico& sv = NFSe->Servico;
-  sv.ItemListaServico = AIni.ReadString(s, "ItemListaServico", "");
-  sv.CodigoCnae = AIni.ReadString(s, "CodigoCnae", "");
-  sv.CodigoTributacaoMunicipio = AIni.ReadString(s, "CodigoTributacaoMunicipio", "");
-  sv.ExigibilidadeISS = Provider.StrToExigibilidadeISS(ok, AIni.ReadString(s, "ExigibilidadeISS", "1"));
-  sv.MunicipioIncidencia = AIni.ReadInteger(s, "MunicipioIncidencia", 0);
-  sv.NumeroProcesso = AIni.ReadString(s, "NumeroProcesso", "");
-  sv.ResponsavelRetencao = Provider.StrToResponsavelRetencao(ok, AIni.ReadString(s, "ResponsavelRetencao", ""));
-  sv.CodigoNBS = AIni.ReadString(s, "CodigoNBS", "");
-  if (!ANfse) return;
-  sv.CodigoMunicipio = AIni.ReadString(s, "CodigoMunicipio", "");
-  sv.CodigoPais = AIni.ReadInteger(s, "CodigoPais", 0);
-}
-
-void TNFSeR_Agili::LerIniValores(const TCustomIniFile& AIni) {
-  constexpr std::string_view s = "Valores";
-  if (!AIni.SectionExists(s)) return;
-  bool ok = false;
-  TValores& v = NFSe->Servico.Valores;
-  v.ValorServicos = Numero(AIni, s, "ValorServicos");
-  v.ValorPis = Numero(AIni, s, "ValorPis");
-  v.ValorCofins = Numero(AIni, s, "ValorCofins");
-  v.ValorInss = Numero(AIni, s, "ValorInss");
-  v.ValorIr = Numero(AIni, s, "ValorIr");
-  v.ValorCsll = Numero(AIni, s, "ValorCsll");
-  v.IssRetido = Provider.StrToIssRetido(ok, AIni.ReadString(s, "ISSRetido", "0"));
-  v.valorOutrasRetencoes = Numero(AIni, s, "valorOutrasRetencoes");
-  v.DescontoIncondicionado = Numero(AIni, s, "DescontoIncondicionado");
-  v.BaseCalculo = Numero(AIni, s, "BaseCalculo");
-  v.Aliquota = Numero(AIni, s, "Aliquota");
-  v.ValorIss = Numero(AIni, s, "ValorIss");
-  v.ValorLiquidoNfse = Numero(AIni, s, "ValorLiquidoNfse");
-}
-
+// Itens001, Itens002, ... up to the first without a "Descricao" or with
+// "FIM"; each with its partner section of the same number.
 void TNFSeR_Agili::LerIniItens(const TCustomIniFile& AIni) {
-  static const vero::rtl::TFormatSettings kBr = vero::rtl::TFormatSettings::BrazilianPortuguese();
+  using namespace agili;  // NOLINT: the layout's tables
   for (int i = 1;; ++i) {
     const std::string n = fnd::IntToStrZero(i, 3);
-    const std::string s = "Itens" + n;
+    const std::string secao = "Itens" + n;
     std::string descricao;
-    if (!AIni.TryReadString(s, "Descricao", descricao) || descricao == "FIM") break;
+    if (!AIni.TryReadString(secao, "Descricao", descricao) || descricao == "FIM") break;
     TItemServicoCollectionItem& it = *NFSe->Servico.ItemServico.New();
-    it.ItemListaServico = AIni.ReadString(s, "ItemListaServico", "");
-    it.CodServico = AIni.ReadString(s, "CodServico", "");
-    it.Descricao = ComQuebrasRestauradas(descricao);
-    it.CodigoCnae = AIni.ReadString(s, "CodigoCnae", "");
-    it.Quantidade = Numero(AIni, s, "Quantidade");
-    it.ValorUnitario = Numero(AIni, s, "ValorUnitario");
-    it.DescontoIncondicionado = Numero(AIni, s, "DescontoIncondicionado");
-    it.AliqIBS = Numero(AIni, s, "AliqIBS");
-    it.AliqCBS = Numero(AIni, s, "AliqCBS");
-    const std::string p = "DadosProssionalParceiro" + n;
-    if (AIni.SectionExists(p)) {
-      TDadosProfissionalParceiro& pp = it.DadosProfissionalParceiro;
-      pp.Identificacao.CNPJCPF = AIni.ReadString(p, "CpfCnpj", "");
-      pp.Identificacao.InscricaoMunicipal = AIni.ReadString(p, "InscricaoMunicipal", "");
-      pp.RazaoSocial = AIni.ReadString(p, "RazaoSocial", "");
-      // The process's own number format, pinned: a comma decimal.
-      pp.PercentualProfissionalParceiro =
-          vero::rtl::StrToFloatDef(vero::rtl::Trim(AIni.ReadString(p, "PercentualProfissionalParceiro", "")), 0, kBr);
-    }
+    LerSecao(AIni, secao, it, Provider, kIniItem);
+    LerSecao(AIni, "DadosProssionalParceiro" + n, it, Provider, kIniParceiro);
   }
 }
 

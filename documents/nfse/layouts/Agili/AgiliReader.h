@@ -33,15 +33,6 @@ class TNFSeR_Agili : public TNFSeRProprio {
   void LerListaServico(const TVozuXmlNode* ANode);
   void LerEndereco(const TVozuXmlNode* ANode, TEndereco& AEndereco, bool APais);
 
-  void LerIniIdentificacao(const vero::rtl::TCustomIniFile& AIni, bool ANfse);
-  void LerIniPrestador(const vero::rtl::TCustomIniFile& AIni);
-  void LerIniDadosPrestador(const vero::rtl::TCustomIniFile& AIni);
-  void LerIniRpsSecao(const vero::rtl::TCustomIniFile& AIni);
-  void LerIniTomador(const vero::rtl::TCustomIniFile& AIni);
-  void LerIniIntermediario(const vero::rtl::TCustomIniFile& AIni);
-  void LerIniConstrucaoCivil(const vero::rtl::TCustomIniFile& AIni);
-  void LerIniServico(const vero::rtl::TCustomIniFile& AIni, bool ANfse);
-  void LerIniValores(const vero::rtl::TCustomIniFile& AIni);
   void LerIniItens(const vero::rtl::TCustomIniFile& AIni);
 };
 
