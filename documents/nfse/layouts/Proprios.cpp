@@ -7,6 +7,12 @@
 #include "documents/nfse/layouts/Conam/ConamReader.h"
 #include "documents/nfse/layouts/Conam/ConamWriter.h"
 #include "documents/nfse/layouts/DBSeller/DBSellerWriter.h"
+#include "documents/nfse/layouts/Agili/AgiliReader.h"
+#include "documents/nfse/layouts/Agili/AgiliWriter.h"
+#include "documents/nfse/layouts/IPM/IPMReader.h"
+#include "documents/nfse/layouts/IPM/IPMWriter.h"
+#include "documents/nfse/layouts/SmarAPD/SmarAPDReader.h"
+#include "documents/nfse/layouts/SmarAPD/SmarAPDWriter.h"
 #include "documents/nfse/layouts/Aspec/AspecReader.h"
 #include "documents/nfse/layouts/Aspec/AspecWriter.h"
 #include "documents/nfse/layouts/Bauhaus/BauhausReader.h"
@@ -83,6 +89,11 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_CTAConsult>("TNFSeW_CTAConsult"),
     Fabrica<TNFSeWClass, TNFSeW_eGoverneISS>("TNFSeW_eGoverneISS"),
     Fabrica<TNFSeWClass, TNFSeW_Equiplano>("TNFSeW_Equiplano"),
+    // IPM, SmarAPD and Agili.
+    Fabrica<TNFSeWClass, TNFSeW_Agili>("TNFSeW_Agili"),
+    Fabrica<TNFSeWClass, TNFSeW_IPM>("TNFSeW_IPM"),
+    Fabrica<TNFSeWClass, TNFSeW_IPM101>("TNFSeW_IPM101"),
+    Fabrica<TNFSeWClass, TNFSeW_SmarAPD>("TNFSeW_SmarAPD"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -114,6 +125,11 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_CTAConsult>("TNFSeR_CTAConsult"),
     Fabrica<TNFSeRClass, TNFSeR_eGoverneISS>("TNFSeR_eGoverneISS"),
     Fabrica<TNFSeRClass, TNFSeR_Equiplano>("TNFSeR_Equiplano"),
+    // IPM, SmarAPD and Agili.
+    Fabrica<TNFSeRClass, TNFSeR_Agili>("TNFSeR_Agili"),
+    Fabrica<TNFSeRClass, TNFSeR_IPM>("TNFSeR_IPM"),
+    Fabrica<TNFSeRClass, TNFSeR_IPM101>("TNFSeR_IPM101"),
+    Fabrica<TNFSeRClass, TNFSeR_SmarAPD>("TNFSeR_SmarAPD"),
 };
 
 }  // namespace

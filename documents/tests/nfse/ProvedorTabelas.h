@@ -1,21 +1,31 @@
 #pragma once
-// A provider of the layout tests that answers its code texts from a
-// provider's own tables (the constant tables of providers/<Name>/), and
-// from the base provider's tables for the conversions they leave out.
+// For the own-layout tests: a provider answering its code texts from the
+// provider's own constant tables where it has one, from the base tables
+// otherwise, as the providers do; and an outline of a document read by
+// Python's parser (one "path=text" line per element, in document order).
+
+#include <gtest/gtest.h>
 
 #include <span>
+#include <sstream>
 #include <string>
+#include <vector>
 
-#include "documents/nfse/VozuNFSeXConversao.h"
-#include "documents/nfse/providers/VozuNFSeXProvider.h"
-#include "documents/tests/nfse/ProvedorV2.h"
+#include "documents/tests/nfse/ProvedorABRASF.h"
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::nfse::testes {
 
-class TProvedorTabelas : public TProvedorV2 {
+class TProvedorTabelas : public TProvedorABRASF {
  public:
-  explicit TProvedorTabelas(std::span<const TTabelaDaConversao> Tabelas, const std::string& NameSpace = kNameSpaceV2)
-      : TProvedorV2(NameSpace), tabelas_(Tabelas) {}
+  explicit TProvedorTabelas(std::span<const TTabelaDaConversao> tabelas, const std::string& NameSpace = "")
+      : TProvedorABRASF(NameSpace), tabelas_(tabelas) {}
+
+  const TTabelaCodigos& Tabela(TConversaoNFSe c) const {
+    for (const TTabelaDaConversao& t : tabelas_)
+      if (t.Conversao == c) return t.Tabela;
+    return TabelaCodigosPadrao(c);
+  }
 
 #define VERO_PAR_NFSE(Nome, Tipo)                                                                    \
   std::string Nome##ToStr(Tipo t) override {                                                         \
@@ -30,13 +40,34 @@ class TProvedorTabelas : public TProvedorV2 {
 #undef VERO_PAR_NFSE
 
  private:
-  const TTabelaCodigos& Tabela(TConversaoNFSe c) const {
-    for (const TTabelaDaConversao& t : tabelas_)
-      if (t.Conversao == c) return t.Tabela;
-    return TabelaCodigosPadrao(c);
-  }
-
   std::span<const TTabelaDaConversao> tabelas_;
 };
+
+// Every element as "a/b/c=text" (text trimmed; the root's name first, no
+// namespace), by Python's own XML parser.
+inline std::vector<std::string> Contorno(const std::string& xml) {
+  vero::testsupport::TToolSandbox dir("nfse-contorno");
+  dir.Write("doc.xml", xml);
+  const auto r = dir.Run(
+      "python3 -c \"import sys,xml.etree.ElementTree as E\n"
+      "def w(e,p):\n"
+      "  n=p+('/' if p else '')+e.tag.split('}')[-1]\n"
+      "  print(n+'='+(e.text or '').strip())\n"
+      "  [w(c,n) for c in e]\n"
+      "w(E.parse('doc.xml').getroot(),'')\" 2>&1");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  std::vector<std::string> linhas;
+  std::istringstream in(r.output);
+  for (std::string l; std::getline(in, l);) linhas.push_back(l);
+  return linhas;
+}
+
+// The lines of the outline under one path prefix ("nfse/tomador/").
+inline std::vector<std::string> ContornoDe(const std::vector<std::string>& contorno, const std::string& prefixo) {
+  std::vector<std::string> r;
+  for (const std::string& l : contorno)
+    if (l.rfind(prefixo, 0) == 0) r.push_back(l.substr(prefixo.size()));
+  return r;
+}
 
 }  // namespace vero::documents::nfse::testes

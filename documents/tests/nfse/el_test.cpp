@@ -16,6 +16,7 @@
 #include "documents/tests/nfse/LeiautesPorNome.h"
 #include "documents/tests/nfse/LeiautesV2Teste.h"
 #include "documents/tests/nfse/ProvedorTabelas.h"
+#include "documents/tests/nfse/ProvedorV2.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::documents::nfse::testes {
@@ -28,7 +29,7 @@ const std::string kNameSpaceEL = "http://www.el.com.br/nfse/xsd/el-nfse.xsd";
 
 class TProvedorEL : public TProvedorTabelas {
  public:
-  TProvedorEL() : TProvedorTabelas(el::kTabelas) {}
+  TProvedorEL() : TProvedorTabelas(el::kTabelas, kNameSpaceV2) { Geral.NomeAtributoId = "Id"; }
 };
 
 void PreencherEL(TNFSe& n) {

@@ -16,6 +16,7 @@
 #include "documents/tests/nfse/LeiautesPorNome.h"
 #include "documents/tests/nfse/LeiautesV2Teste.h"
 #include "documents/tests/nfse/ProvedorTabelas.h"
+#include "documents/tests/nfse/ProvedorV2.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::documents::nfse::testes {
@@ -29,7 +30,8 @@ const std::string kAmostraDPS = kDados + "/dfe-samples/akretion+nfelib/nfelib/nf
 
 class TProvedorInfisc : public TProvedorTabelas {
  public:
-  explicit TProvedorInfisc(bool v101 = false) : TProvedorTabelas(infisc::kTabelas) {
+  explicit TProvedorInfisc(bool v101 = false) : TProvedorTabelas(infisc::kTabelas, kNameSpaceV2) {
+    Geral.NomeAtributoId = "Id";
     WebServices.VersaoDados = std::string(v101 ? infisc::kVersaoDados101 : infisc::kVersaoDados100);
   }
 };

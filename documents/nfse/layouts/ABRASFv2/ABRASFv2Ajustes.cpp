@@ -542,6 +542,27 @@ constexpr auto kWebISS202 =
               Ajuste<W, &TNFSeWClass::OcorrenciascCredPres>("OcorrenciascCredPres", -1), kDescricaoSegundoLugar,
               kSemSubgruposIBSCBS);
 
+constexpr auto kIPM204 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+              Ajuste<W, &TAjustesABRASFv2::OcorrInformacoesComplementares>("OcorrInformacoesComplementares", 0),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
+              Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"),
+              Ajuste<W, &TNFSeWClass::OcorrenciasindDest>("OcorrenciasindDest", -1),
+              Ajuste<W, &TNFSeWClass::GerarDest>("GerarDest", 0),
+              Ajuste<W, &TNFSeWClass::GerarReeRepRes>("GerarReeRepRes", 0));
+constexpr auto kSmarAPD203 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+              Ajuste<W, &TAjustesABRASFv2::OcorrValTotTributos>("OcorrValTotTributos", 0),
+              Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", -1));
+constexpr auto kSmarAPD204 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+              Ajuste<W, &TAjustesABRASFv2::OcorrInformacoesComplementares>("OcorrInformacoesComplementares", 0),
+              Ajuste<W, &TAjustesABRASFv2::OcorrValTotTributos>("OcorrValTotTributos", 0),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
+              Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"));
+
 constexpr TLinhaAjustes<W> kTabela[] = {
     {"TNFSeW_Abaco204", "", kAbaco204},
     {"TNFSeW_ABase201", "", kABase201},
@@ -582,6 +603,7 @@ constexpr TLinhaAjustes<W> kTabela[] = {
     {"TNFSeW_Infisc201", "", kInfisc201},
     {"TNFSeW_Infisc203", "", kInfisc203},
     {"TNFSeW_Isaneto203", "", {}},
+    {"TNFSeW_IPM204", "", kIPM204},
     {"TNFSeW_ISSCamacari201", "", kISSCamacari201},
     {"TNFSeW_ISSDigital200", "", kISSDigital200},
     {"TNFSeW_ISSe201", "", kISSe201},
@@ -618,6 +640,8 @@ constexpr TLinhaAjustes<W> kTabela[] = {
     {"TNFSeW_Sintese204", "", kSintese204},
     {"TNFSeW_SisPMJP202", "", kSisPMJP202},
     {"TNFSeW_Sistemas4R200", "", kSistemas4R200},
+    {"TNFSeW_SmarAPD203", "", kSmarAPD203},
+    {"TNFSeW_SmarAPD204", "", kSmarAPD204},
     {"TNFSeW_SSInformatica203", "", kSSInformatica203},
     {"TNFSeW_Sudoeste202", "", kSudoeste202},
     {"TNFSeW_SysISS202", "", kSysISS202},

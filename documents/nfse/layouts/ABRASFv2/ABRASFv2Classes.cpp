@@ -45,6 +45,8 @@
 #include "documents/nfse/layouts/Tinus/TinusWriter.h"
 #include "documents/nfse/layouts/fintelISS/fintelISSReader.h"
 #include "documents/nfse/layouts/fintelISS/fintelISSWriter.h"
+#include "documents/nfse/layouts/IPM/IPMReader.h"
+#include "documents/nfse/layouts/IPM/IPMWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -92,6 +94,8 @@ constexpr TFabricaLeiaute<W> kEscritores[] = {
     Fabrica<W, TNFSeW_Giss204>("TNFSeW_Giss204"),
     Fabrica<W, TNFSeW_Tinus203>("TNFSeW_Tinus203"),
     Fabrica<W, TNFSeW_Infisc201>("TNFSeW_Infisc201"),
+    // IPM and SmarAPD.
+    Fabrica<W, TNFSeW_IPM204>("TNFSeW_IPM204"),
 };
 
 constexpr TFabricaLeiaute<R> kLeitores[] = {
@@ -125,6 +129,10 @@ constexpr TFabricaLeiaute<R> kLeitores[] = {
     Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_EL204"),
     Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_Infisc201"),
     Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_Infisc203"),
+    // IPM and SmarAPD.
+    Fabrica<R, TNFSeR_IPM204>("TNFSeR_IPM204"),
+    Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_SmarAPD203"),
+    Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_SmarAPD204"),
 };
 
 }  // namespace
