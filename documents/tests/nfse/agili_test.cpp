@@ -210,7 +210,9 @@ TEST_F(Agili, WithheldRegimeAndIncidence) {
     const std::string xml = Escrever(n);
     EXPECT_EQ(Texto(xml, std::string(kDec) + "ISSQNRetido"), c.texto);
     EXPECT_EQ(Quantos(xml, "ResponsavelISSQN"), c.responsavel ? 1 : 0);
-    if (c.responsavel) EXPECT_EQ(Texto(xml, std::string(kDec) + "ResponsavelISSQN/Codigo"), "-3");
+    if (c.responsavel) {
+      EXPECT_EQ(Texto(xml, std::string(kDec) + "ResponsavelISSQN/Codigo"), "-3");
+    }
   }
   using R = TnfseRegimeEspecialTributacao;
   struct TRegime {
@@ -225,7 +227,9 @@ TEST_F(Agili, WithheldRegimeAndIncidence) {
     n.RegimeEspecialTributacao = c.regime;
     const std::string xml = Escrever(n);
     EXPECT_EQ(Quantos(xml, "RegimeEspecialTributacao"), *c.codigo ? 1 : 0) << c.codigo;
-    if (*c.codigo) EXPECT_EQ(Texto(xml, std::string(kDec) + "RegimeEspecialTributacao/Codigo"), c.codigo);
+    if (*c.codigo) {
+      EXPECT_EQ(Texto(xml, std::string(kDec) + "RegimeEspecialTributacao/Codigo"), c.codigo);
+    }
   }
   // The municipality of incidence only outside MEI and exemption.
   TNFSe n;

@@ -185,9 +185,13 @@ TEST_F(IPM, HeaderFollowsVersionEnvironmentAndParameter) {
       if (c.homologacao) w.Ambiente = VozuDFeConversao::TVozuTipoAmbiente::taHomologacao;
     });
     EXPECT_EQ(Quantos(xml, "identificador"), *c.identificador ? 1 : 0);
-    if (*c.identificador) EXPECT_EQ(Texto(xml, "nfse/identificador"), c.identificador);
+    if (*c.identificador) {
+      EXPECT_EQ(Texto(xml, "nfse/identificador"), c.identificador);
+    }
     EXPECT_EQ(Quantos(xml, "nfse_teste"), c.teste ? 1 : 0);
-    if (c.teste) EXPECT_EQ(Texto(xml, "nfse/nfse_teste"), "1");
+    if (c.teste) {
+      EXPECT_EQ(Texto(xml, "nfse/nfse_teste"), "1");
+    }
     EXPECT_EQ(Quantos(xml, "rps"), c.rps ? 1 : 0);
     EXPECT_EQ(XPath(xml, "count(/*/@Id)"), c.id ? "1" : "0");
   }
@@ -244,7 +248,9 @@ TEST_F(IPM, ItemRatesWithheldIssAndActivityCode) {
     const std::string xml = Escrever("TNFSeW_IPM", n, TVersaoNFSe::ve100);
     EXPECT_EQ(Texto(xml, "nfse/itens/lista/aliquota_item_lista_servico"), c.aliquota);
     EXPECT_EQ(Quantos(xml, "valor_issrf"), *c.issrf ? 1 : 0);
-    if (*c.issrf) EXPECT_EQ(Texto(xml, "nfse/itens/lista/valor_issrf"), c.issrf);
+    if (*c.issrf) {
+      EXPECT_EQ(Texto(xml, "nfse/itens/lista/valor_issrf"), c.issrf);
+    }
     EXPECT_EQ(Quantos(xml, "codigo_atividade"), 0);
   }
   // The 1.01 class writes the activity when the city asks for it.

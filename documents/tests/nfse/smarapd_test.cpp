@@ -213,7 +213,9 @@ TEST_F(SmarAPD, AbrasfRowsPassTheProvidersSchemas) {
     EXPECT_EQ(XPath(rps, "count(//*[local-name()='Servico']/*[local-name()='CodigoPais'])"), "0");
     EXPECT_EQ(Quantos(rps, "TomadorServico"), v204 ? 1 : 0);
     EXPECT_EQ(Quantos(rps, "Tomador"), v204 ? 0 : 1);
-    if (v204) EXPECT_EQ(XPath(rps, "count(//*[local-name()='TomadorServico']//*[local-name()='CodigoPais'])"), "0");
+    if (v204) {
+      EXPECT_EQ(XPath(rps, "count(//*[local-name()='TomadorServico']//*[local-name()='CodigoPais'])"), "0");
+    }
   }
 }
 
@@ -357,7 +359,9 @@ TEST(LeitoresIPMSmarAPD, BadInputGetsTheErrorsNeverACrash) {
         LerPorNome(p, l.familia, l.classe, c.texto, n);
         ADD_FAILURE() << "lido sem erro";
       } catch (const std::exception& e) {
-        if (c.mensagem != nullptr) EXPECT_STREQ(e.what(), c.mensagem);
+        if (c.mensagem != nullptr) {
+          EXPECT_STREQ(e.what(), c.mensagem);
+        }
       }
     }
   }
