@@ -25,6 +25,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "bench/monitor/ProgramaMonitor.h"
@@ -334,6 +335,113 @@ void BM_MemoriaOciosaContraEco(benchmark::State& state) {
   }
 }
 
+// One command of every family, each answered without the network (local
+// answers or a parameter refused before any look-up): what using a family
+// adds to the idle program.
+constexpr std::pair<const char*, const char*> kUmComandoPorFamilia[] = {
+    {"VOZU", "VOZU.Versao"},
+    {"NFE", "NFE.Versao"},
+    {"CTE", "CTE.Versao"},
+    {"MDFE", "MDFE.Versao"},
+    {"BOLETO", "BOLETO.ListaBancos"},
+    {"ESOCIAL", "ESOCIAL.LimparESocial"},
+    {"REINF", "REINF.LimparReinf"},
+    {"BAL", "BAL.Ativo"},
+    {"EMAIL", "EMAIL.Novo"},
+    {"CEP", "CEP.BuscarPorCEP(\"\")"},
+    {"CHQ", "CHQ.Ativo"},
+    {"GAV", "GAV.Ativo"},
+    {"IBGE", "IBGE.BuscarPorCodigo(\"\")"},
+    {"NCM", "NCM.Validar(\"\")"},
+    {"LCB", "LCB.Ativo"},
+    {"DIS", "DIS.Ativo"},
+    {"SEDEX", "SEDEX.Rastrear(\"\")"},
+    {"ETQ", "ETQ.Ativo"},
+    {"CNPJ", "CNPJ.Consultar(\"\")"},
+    {"CPF", "CPF.Consultar(\"\")"},
+    {"GNRE", "GNRE.SetFormaEmissao(1)"},
+    {"ESCPOS", "ESCPOS.Ativo"},
+    {"SAT", "SAT.ConsultarModeloSAT"},
+    {"ECF", "ECF.Ativo"},
+    {"BPE", "BPE.Versao"},
+    {"GTIN", "GTIN.Consultar(\"\")"},
+    {"NFSE", "NFSE.SetAmbiente(2)"},
+    {"EXTRATOAPI", "EXTRATOAPI.ListaBancos"},
+};
+
+// RSS and USS idle after the start and again idle after one command of
+// each family, one family after another on one connection; the echo
+// program idle beside them. The counters per family are what its command
+// added to the USS.
+void BM_MemoriaPorFamiliaContraEco(benchmark::State& state) {
+  vero::testsupport::TToolSandbox pasta{"vero-bench-familias"};
+  const std::filesystem::path& home = pasta.Dir();
+  constexpr size_t kFamilias = std::size(kUmComandoPorFamilia);
+  std::vector<double> rssPartida, ussPartida, rssFamilias, ussFamilias, eRss, eUss;
+  std::vector<std::vector<double>> acrescimo(kFamilias);
+  for (auto _ : state) {
+    pid_t pid = -1;
+    int porta = -1;
+    const double ms = MsAteSaudacao(
+        [&](int p) {
+          porta = p;
+          std::ofstream(home / "VeroRevaruz.ini", std::ios::binary | std::ios::trunc)
+              << "[VeroRevaruz]\r\nModo_TCP=1\r\nGravar_Log=0\r\nTCP_Porta=" << p << "\r\n";
+          return IniciarPrograma(VERO_MONITOR_EXE, {}, {{"VERO_HOME", home.string()}});
+        },
+        pid);
+    const int fd = ms >= 0 ? Conectar(porta) : -1;
+    std::string resposta;
+    if (fd < 0 || !LerResposta(fd, resposta)) {
+      if (fd >= 0) ::close(fd);
+      EncerrarPrograma(pid);
+      state.SkipWithError("o programa não respondeu");
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const TMemoria partida = MemoriaDe(pid);
+    TMemoria antes = partida;
+    bool ok = true;
+    for (size_t i = 0; i < kFamilias && ok; ++i) {
+      const std::string pedido = std::string(kUmComandoPorFamilia[i].second) + "\r\n.\r\n";
+      ok = ::send(fd, pedido.data(), pedido.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(pedido.size()) &&
+           LerResposta(fd, resposta) && (resposta.rfind("OK:", 0) == 0 || resposta.rfind("ERRO:", 0) == 0);
+      const TMemoria depois = MemoriaDe(pid);
+      acrescimo[i].push_back(depois.uss - antes.uss);
+      antes = depois;
+    }
+    ::close(fd);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const TMemoria familias = MemoriaDe(pid);
+    EncerrarPrograma(pid);
+    if (!ok) {
+      state.SkipWithError("resposta inesperada");
+      break;
+    }
+    pid_t eco = -1;
+    TMemoria e;
+    if (MsAteSaudacao([](int p) { return IniciarPrograma(VERO_ECO_EXE, {std::to_string(p)}); }, eco) >= 0) {
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      e = MemoriaDe(eco);
+    }
+    EncerrarPrograma(eco);
+    rssPartida.push_back(partida.rss);
+    ussPartida.push_back(partida.uss);
+    rssFamilias.push_back(familias.rss);
+    ussFamilias.push_back(familias.uss);
+    eRss.push_back(e.rss);
+    eUss.push_back(e.uss);
+  }
+  state.counters["partida_rss_kB"] = Mediana(rssPartida);
+  state.counters["partida_uss_kB"] = Mediana(ussPartida);
+  state.counters["familias_rss_kB"] = Mediana(rssFamilias);
+  state.counters["familias_uss_kB"] = Mediana(ussFamilias);
+  state.counters["eco_rss_kB"] = Mediana(eRss);
+  state.counters["eco_uss_kB"] = Mediana(eUss);
+  for (size_t i = 0; i < kFamilias; ++i)
+    state.counters[std::string("uss_mais_") + kUmComandoPorFamilia[i].first + "_kB"] = Mediana(acrescimo[i]);
+}
+
 // Started before any round, so no round pays for a start.
 void Preparar(const benchmark::State&) {
   MonitorComLog();
@@ -351,5 +459,6 @@ BENCHMARK(BM_AtivoComLogContraEco)->Setup(Preparar)->Arg(1)->Arg(50)->Iterations
 BENCHMARK(BM_AtivoSemLogContraEco)->Setup(PrepararSemLog)->Arg(1)->Arg(50)->Iterations(9)->UseManualTime();
 BENCHMARK(BM_PartidaAteSaudacaoContraEco)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoriaOciosaContraEco)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoriaPorFamiliaContraEco)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

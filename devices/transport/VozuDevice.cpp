@@ -1,6 +1,7 @@
 #include "devices/transport/VozuDevice.h"
 
 #include <cctype>
+#include <optional>
 #include <typeinfo>
 
 #include "devices/transport/VozuDeviceLPT.h"
@@ -88,6 +89,22 @@ void TVozuDevice::SetArqLOG(const std::string& AValue) {
 // ---- port and type ----
 
 TVozuDeviceType TVozuDevice::DeduzirTipoPorta(const std::string& APorta) {
+  const std::optional<TVozuDeviceType> pelaForma = TipoSemSpooler(APorta);
+  TVozuDeviceType t;
+  if (pelaForma)
+    t = *pelaForma;
+  else if (ImpressoraDoSpooler(APorta))
+    t = TVozuDeviceType::dtRawPrinter;
+  else
+    t = TipoSeNaoForImpressora(APorta);
+  GravaLog("DeduzirTipoPorta(" + APorta + ")");
+  GravaLog(std::string("  ") + DeviceTypeName(t));
+  return t;
+}
+
+// The port grammar up to the spooler; nothing for a name only the spooler
+// can place.
+std::optional<TVozuDeviceType> TVozuDevice::TipoSemSpooler(const std::string& APorta) {
   const std::string u = UpperCase(APorta);
   TVozuDeviceType t;
   if (APorta == "*")
@@ -123,15 +140,18 @@ TVozuDeviceType TVozuDevice::DeduzirTipoPorta(const std::string& APorta) {
     t = TVozuDeviceType::dtSerial;
   else if (StartsWith(APorta, "/dev/lp") || StartsWith(APorta, "/dev/usb/lp"))
     t = TVozuDeviceType::dtParallel;
-  else if (fDeviceRaw->IndiceImpressora(APorta) >= 0)
-    t = TVozuDeviceType::dtRawPrinter;
-  else if (APorta.find('\\') != std::string::npos || StartsWith(APorta, "/"))
-    t = TVozuDeviceType::dtFile;
   else
-    t = TVozuDeviceType::dtNenhum;
-  GravaLog("DeduzirTipoPorta(" + APorta + ")");
-  GravaLog(std::string("  ") + DeviceTypeName(t));
+    return std::nullopt;
   return t;
+}
+
+bool TVozuDevice::ImpressoraDoSpooler(const std::string& APorta) const {
+  return fDeviceRaw->IndiceImpressora(APorta) >= 0;
+}
+
+TVozuDeviceType TVozuDevice::TipoSeNaoForImpressora(const std::string& APorta) {
+  if (APorta.find('\\') != std::string::npos || StartsWith(APorta, "/")) return TVozuDeviceType::dtFile;
+  return TVozuDeviceType::dtNenhum;
 }
 
 void TVozuDevice::SetPorta(const std::string& AValue) {
@@ -142,10 +162,33 @@ void TVozuDevice::SetPorta(const std::string& AValue) {
   std::string u = UpperCase(p);
   if (StartsWith(u, "LPT") || StartsWith(u, "COM")) p = u;
   fPorta = p;
+  fTipoPendente = false;
+  // Asking the spooler loads the print stack and reaches its server: a
+  // name that is no printer unless the spooler says so ("Procurar", "Sem
+  // Leitor") waits until the device is used. With the trace on, its lines
+  // are written now, as always.
+  if (!LogLigado() && !TipoSemSpooler(fPorta) && TipoSeNaoForImpressora(fPorta) == TVozuDeviceType::dtNenhum) {
+    fTipoPendente = true;
+    fDeviceType = TVozuDeviceType::dtNenhum;
+    fDeviceAtual = fDeviceNenhum.get();
+    return;
+  }
   SetDeviceType(DeduzirTipoPorta(fPorta));
 }
 
+void TVozuDevice::ResolverTipo() const {
+  if (!fTipoPendente) return;
+  fTipoPendente = false;
+  // The trace was off when the port was set, so the deduction writes no
+  // lines, as it would not have then; the transports left to choose from
+  // (raw and none) keep no time-out or bandwidth of their own.
+  if (!ImpressoraDoSpooler(fPorta)) return;
+  fDeviceType = TVozuDeviceType::dtRawPrinter;
+  fDeviceAtual = fDeviceRaw.get();
+}
+
 void TVozuDevice::SetDeviceType(TVozuDeviceType AValue) {
+  ResolverTipo();
   if (AValue == fDeviceType) return;
   GravaLog(std::string("SetDeviceType(") + DeviceTypeName(AValue) + ")");
   TVozuDeviceType d = DeduzirTipoPorta(fPorta);
@@ -185,6 +228,7 @@ void TVozuDevice::SetDeviceAtual(TVozuDeviceType AValue) {
 
 void TVozuDevice::Ativar() {
   if (fAtivo) return;
+  ResolverTipo();
   GravaLog(std::string("Ativar - Porta ") + (DeviceTypeName(fDeviceType) + 2) + ": " + fPorta);
   if (fPorta.empty() || (fDeviceType == TVozuDeviceType::dtNenhum && !StartsWith(UpperCase(fPorta), "NULL")))
     fDeviceNenhum->DoException(Exception("Porta não definida"));
@@ -233,13 +277,13 @@ void TVozuDevice::SetTimeOutMilissegundos(int32_t AValue) {
 
 void TVozuDevice::EnviaString(const std::string& AString) {
   if (LogLigado()) GravaLog("EnviaString" + AString + ")", true);
-  fDeviceAtual->EnviaString(AString);
+  Atual().EnviaString(AString);
 }
 
 std::string TVozuDevice::LeString(int32_t ATimeOut, int32_t NumBytes, const std::string& Terminador) {
   int32_t t = ATimeOut < 1 ? fTimeOut : ATimeOut;
   GravaLog("LeString(" + std::to_string(t) + ", " + std::to_string(NumBytes) + ", " + Terminador + ")", true);
-  std::string r = fDeviceAtual->LeString(t, NumBytes, Terminador);
+  std::string r = Atual().LeString(t, NumBytes, Terminador);
   GravaLog("  " + r, true);
   return r;
 }
@@ -247,23 +291,23 @@ std::string TVozuDevice::LeString(int32_t ATimeOut, int32_t NumBytes, const std:
 uint8_t TVozuDevice::LeByte(int32_t ATimeOut) {
   int32_t t = ATimeOut < 1 ? fTimeOut : ATimeOut;
   GravaLog("LeByte(" + std::to_string(t) + ")");
-  uint8_t b = fDeviceAtual->LeByte(t);
+  uint8_t b = Atual().LeByte(t);
   GravaLog("  " + std::to_string(b));
   return b;
 }
 
 void TVozuDevice::Limpar() {
   GravaLog("Limpar");
-  fDeviceAtual->Limpar();
+  Atual().Limpar();
 }
 
 void TVozuDevice::LimparEntrada() {
   GravaLog("LimparEntrada");
-  fDeviceAtual->LimparEntrada();
+  Atual().LimparEntrada();
 }
 
 int32_t TVozuDevice::BytesParaLer() {
-  int32_t n = fDeviceAtual->BytesParaLer();
+  int32_t n = Atual().BytesParaLer();
   GravaLog("BytesParaLer: " + std::to_string(n));
   return n;
 }
@@ -304,7 +348,7 @@ void TVozuDevice::AvancarPagina() {
 
 bool TVozuDevice::EmLinha(int32_t ATimeOut) {
   GravaLog("EmLinha(" + std::to_string(ATimeOut) + ")");
-  bool r = fDeviceAtual->EmLinha((ATimeOut < 1 ? 1 : ATimeOut) * 1000);
+  bool r = Atual().EmLinha((ATimeOut < 1 ? 1 : ATimeOut) * 1000);
   GravaLog(std::string("  ") + (r ? "True" : "False"));
   return r;
 }

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -86,7 +87,10 @@ class TVozuDevice : public vero::rtl::TComponent {
 
   const std::string& Porta() const { return fPorta; }
   void SetPorta(const std::string& AValue);
-  TVozuDeviceType DeviceType() const { return fDeviceType; }
+  TVozuDeviceType DeviceType() const {
+    ResolverTipo();
+    return fDeviceType;
+  }
   void SetDeviceType(TVozuDeviceType AValue);
   TVozuDeviceType DeduzirTipoPorta(const std::string& APorta);
 
@@ -115,10 +119,10 @@ class TVozuDevice : public vero::rtl::TComponent {
   // when no device matches.
   void IdentificarDispositivoUSB(uint8_t& ATipo, int32_t& AProtocolo);
 
-  bool EhPortaSerial() const { return fDeviceType == TVozuDeviceType::dtSerial; }
-  bool EhPortaTCP() const { return fDeviceType == TVozuDeviceType::dtTCP; }
-  bool EhArquivo() const { return fDeviceType == TVozuDeviceType::dtFile; }
-  bool EhPortaHook() const { return fDeviceType == TVozuDeviceType::dtHook; }
+  bool EhPortaSerial() const { return DeviceType() == TVozuDeviceType::dtSerial; }
+  bool EhPortaTCP() const { return DeviceType() == TVozuDeviceType::dtTCP; }
+  bool EhArquivo() const { return DeviceType() == TVozuDeviceType::dtFile; }
+  bool EhPortaHook() const { return DeviceType() == TVozuDeviceType::dtHook; }
 
   // Seconds (at least 1) and milliseconds.
   int32_t TimeOut() const;
@@ -169,7 +173,7 @@ class TVozuDevice : public vero::rtl::TComponent {
   // ---- public objects ----
   TSerialPort& Serial();
   TVozuUSBWinDeviceAPI& DeviceWinUSB();
-  TVozuDeviceClass& DeviceAtual() const { return *fDeviceAtual; }
+  TVozuDeviceClass& DeviceAtual() const { return Atual(); }
   TVozuDeviceSerial& DeviceSerial() const { return *fDeviceSerial; }
   TVozuDeviceLPT& DeviceLPT() const { return *fDeviceLPT; }
   TVozuDeviceRaw& DeviceRaw() const { return *fDeviceRaw; }
@@ -193,8 +197,17 @@ class TVozuDevice : public vero::rtl::TComponent {
  private:
   std::string MontarParamsString(bool OnlyException);
   void SetDeviceAtual(TVozuDeviceType AValue);
+  static std::optional<TVozuDeviceType> TipoSemSpooler(const std::string& APorta);
+  static TVozuDeviceType TipoSeNaoForImpressora(const std::string& APorta);
+  bool ImpressoraDoSpooler(const std::string& APorta) const;
+  // Settles a type SetPorta left to the spooler.
+  void ResolverTipo() const;
+  TVozuDeviceClass& Atual() const {
+    ResolverTipo();
+    return *fDeviceAtual;
+  }
 
-  TVozuDeviceClass* fDeviceAtual = nullptr;
+  mutable TVozuDeviceClass* fDeviceAtual = nullptr;
   std::unique_ptr<TVozuDeviceClass> fDeviceNenhum;
   std::unique_ptr<TVozuDeviceSerial> fDeviceSerial;
   std::unique_ptr<TVozuDeviceTCP> fDeviceTCP;
@@ -204,7 +217,9 @@ class TVozuDevice : public vero::rtl::TComponent {
   std::unique_ptr<TVozuDeviceWinUSB> fDeviceWinUSB;
   std::string fPorta;
   std::string fNomeDocumento;
-  TVozuDeviceType fDeviceType = TVozuDeviceType::dtNenhum;
+  mutable TVozuDeviceType fDeviceType = TVozuDeviceType::dtNenhum;
+  // The port may name a spooler printer, not asked yet.
+  mutable bool fTipoPendente = false;
   int32_t fTimeOut = 3000;
   bool fAtivo = false;
   std::string fArqLOG;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "devices/transport/Spooler.h"
 #include "devices/transport/VozuDeviceRaw.h"
@@ -252,6 +255,142 @@ TEST_F(DeviceTest, TraceLinesNameControlBytesAndCarryTheErrors) {
   EXPECT_TRUE(tem("EnviaString[ESC]@oi[LF])"));
   EXPECT_TRUE(tem("Desativar"));
   EXPECT_TRUE(tem("Exception: Porta não definida"));
+}
+
+// Counts the questions, to show when the device asks the spooler.
+class TSpoolerContado : public TSpoolerUmaImpressora {
+ public:
+  int perguntas = 0;
+  std::vector<std::string> jobs;
+  bool Disponivel() override {
+    ++perguntas;
+    return true;
+  }
+  std::vector<std::string> Impressoras() override {
+    ++perguntas;
+    return TSpoolerUmaImpressora::Impressoras();
+  }
+  size_t ImprimirRaw(const std::string& i, const std::string&, const std::string& d) override {
+    jobs.push_back(i + ":" + d);
+    return d.size();
+  }
+};
+
+// Asking the spooler loads the print stack: a name only the spooler can
+// place is asked about when the device is first used, by any of the ways
+// a component uses it, and the answer is the one the grammar gives.
+TEST(DevicePortaPendente, APrinterNameIsAskedOfTheSpoolerAtFirstUse) {
+  struct TUso {
+    const char* nome;
+    std::function<void(TVozuDevice&)> usar;
+  };
+  const TUso usos[] = {
+      {"DeviceType", [](TVozuDevice& d) { (void)d.DeviceType(); }},
+      {"EhPortaSerial", [](TVozuDevice& d) { (void)d.EhPortaSerial(); }},
+      {"EhArquivo", [](TVozuDevice& d) { (void)d.EhArquivo(); }},
+      {"DeviceAtual", [](TVozuDevice& d) { (void)d.DeviceAtual().ClassName(); }},
+      {"SetDeviceType", [](TVozuDevice& d) { EXPECT_ANY_THROW(d.SetDeviceType(TVozuDeviceType::dtSerial)); }},
+      {"Ativar", [](TVozuDevice& d) { d.Ativar(); }},
+      {"EnviaString", [](TVozuDevice& d) { d.EnviaString("x"); }},
+      {"EmLinha", [](TVozuDevice& d) { (void)d.EmLinha(1); }},
+      {"BytesParaLer", [](TVozuDevice& d) { (void)d.BytesParaLer(); }},
+  };
+  const TCasoPorta portas[] = {
+      {"Procurar", TVozuDeviceType::dtNenhum},
+      {"Sem Leitor", TVozuDeviceType::dtNenhum},
+      {"Balcao", TVozuDeviceType::dtRawPrinter},
+  };
+  for (const TCasoPorta& p : portas) {
+    for (const TUso& u : usos) {
+      SCOPED_TRACE(std::string(p.porta) + " / " + u.nome);
+      auto spooler = std::make_shared<TSpoolerContado>();
+      TVozuDevice dev;
+      dev.DeviceRaw().SetSpooler(spooler);
+      dev.SetPorta(p.porta);
+      dev.SetTimeOut(5);
+      dev.SetMaxBandwidth(100);
+      EXPECT_EQ(spooler->perguntas, 0);
+      // Refusals (no port, a raw device not yet open) are the grammar's.
+      try {
+        u.usar(dev);
+      } catch (const vero::rtl::Exception&) {
+      }
+      EXPECT_GT(spooler->perguntas, 0);
+      EXPECT_EQ(dev.DeviceType(), p.tipo);
+      EXPECT_EQ(dev.DeviceType(), dev.DeduzirTipoPorta(p.porta));
+      EXPECT_EQ(dev.MaxBandwidth(), 0);
+    }
+  }
+  // Used, the printer's device prints; the other refuses as always.
+  auto spooler = std::make_shared<TSpoolerContado>();
+  TVozuDevice dev;
+  dev.DeviceRaw().SetSpooler(spooler);
+  dev.SetPorta("Balcao");
+  dev.Ativar();
+  dev.EnviaString("cupom");
+  EXPECT_EQ(spooler->jobs, std::vector<std::string>{"Balcao:cupom"});
+  dev.Desativar();
+  dev.SetPorta("Procurar");
+  try {
+    dev.Ativar();
+    FAIL() << "ativou sem porta";
+  } catch (const vero::rtl::Exception& e) {
+    EXPECT_EQ(e.Message(), "Porta não definida");
+  }
+  // Ports the grammar places never reach the spooler.
+  for (const char* porta : {"/dev/ttyS0", "TCP:127.0.0.1:9100", "NULL", "COM2", "saida.txt"}) {
+    auto outro = std::make_shared<TSpoolerContado>();
+    TVozuDevice d;
+    d.DeviceRaw().SetSpooler(outro);
+    d.SetPorta(porta);
+    (void)d.DeviceType();
+    EXPECT_EQ(outro->perguntas, 0) << porta;
+  }
+}
+
+// The trace reads as it always did: with it on, the deduction is written
+// when the port is set; set while it was off, none is written later.
+TEST(DevicePortaPendente, TraceLinesOfTheDeductionAreWrittenWhenThePortIsSet) {
+  TToolSandbox box("vero-device-pendente");
+  auto linhas = [&](const std::string& arquivo) {
+    std::vector<std::string> v;
+    std::regex prefixo(R"(^-- \d\d/\d\d \d\d:\d\d:\d\d:\d\d\d (.*)\r?$)");
+    const std::string log = box.Read(arquivo);
+    size_t ini = 0;
+    while (ini < log.size()) {
+      size_t fim = log.find('\n', ini);
+      std::string l = log.substr(ini, fim - ini);
+      std::smatch m;
+      if (std::regex_match(l, m, prefixo)) v.push_back(m[1]);
+      ini = fim == std::string::npos ? log.size() : fim + 1;
+    }
+    return v;
+  };
+  {
+    auto spooler = std::make_shared<TSpoolerContado>();
+    TVozuDevice dev;
+    dev.DeviceRaw().SetSpooler(spooler);
+    dev.SetArqLOG(box.Path("ligado.log"));
+    dev.SetPorta("Balcao");
+    EXPECT_GT(spooler->perguntas, 0);
+    dev.SetArqLOG("");
+    const std::vector<std::string> esperado = {"SetPorta(Balcao)", "DeduzirTipoPorta(Balcao)", "  dtRawPrinter",
+                                               "SetDeviceType(dtRawPrinter)", "DeduzirTipoPorta(Balcao)",
+                                               "  dtRawPrinter"};
+    EXPECT_EQ(linhas("ligado.log"), esperado);
+  }
+  {
+    auto spooler = std::make_shared<TSpoolerContado>();
+    TVozuDevice dev;
+    dev.DeviceRaw().SetSpooler(spooler);
+    dev.SetPorta("Balcao");
+    dev.SetArqLOG(box.Path("depois.log"));
+    dev.Ativar();
+    dev.SetArqLOG("");
+    const std::vector<std::string> esperado = {"Ativar - Porta RawPrinter: Balcao", "   TVozuDeviceRaw.Conectar(Balcao, 3000)",
+                                               "GetPrinterIndex", "  0"};
+    EXPECT_EQ(linhas("depois.log"), esperado);
+  }
 }
 
 }  // namespace
