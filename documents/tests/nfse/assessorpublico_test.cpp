@@ -361,18 +361,8 @@ TEST(AssessorPublico, IniFixtureKeysReadAsTheNpmParserReadsThem) {
   ConfereComNpm(ini);
   TNFSe n;
   ASSERT_TRUE(Ler(ini, n, true));
-  const TLidos npm = LidosPeloNpm(ini);
-  auto valor = [&](const std::string& s, const std::string& k) {
-    for (const auto& [secao, chave, v] : npm)
-      if (secao == s && chave == k) return v;
-    return std::string("(ausente)");
-  };
   const TValores& v = n.Servico.Valores;
-  const struct {
-    const char* secao;
-    const char* chave;
-    std::string lido;
-  } textos[] = {
+  const TChaveNpm textos[] = {
       {"IdentificacaoNFSe", "NumeroLote", n.NumeroLote},
       {"IdentificacaoRps", "Numero", n.IdentificacaoRps.Numero},
       {"Servico", "CodigoMunicipio", n.Servico.CodigoMunicipio},
@@ -392,12 +382,7 @@ TEST(AssessorPublico, IniFixtureKeysReadAsTheNpmParserReadsThem) {
       {"Tomador", "Email", n.Tomador.Contato.Email},
       {"Itens002", "Descricao", n.Servico.ItemServico.Items(1)->Descricao},
   };
-  for (const auto& t : textos) EXPECT_EQ(t.lido, valor(t.secao, t.chave)) << t.secao << "/" << t.chave;
-  const struct {
-    const char* secao;
-    const char* chave;
-    double lido;
-  } numeros[] = {
+  const TNumeroNpm numeros[] = {
       {"Valores", "Aliquota", v.Aliquota},           {"Valores", "ValorDeducoes", v.ValorDeducoes},
       {"Valores", "valorOutrasRetencoes", v.valorOutrasRetencoes}, {"Valores", "ValorIssRetido", v.ValorIssRetido},
       {"Valores", "ValorPis", v.ValorPis},           {"Valores", "ValorCofins", v.ValorCofins},
@@ -408,12 +393,7 @@ TEST(AssessorPublico, IniFixtureKeysReadAsTheNpmParserReadsThem) {
       {"Itens002", "Quantidade", n.Servico.ItemServico.Items(1)->Quantidade},
       {"Itens002", "DescontoIncondicionado", n.Servico.ItemServico.Items(1)->DescontoIncondicionado},
   };
-  for (const auto& t : numeros) {
-    std::string texto = valor(t.secao, t.chave);
-    for (char& c : texto)
-      if (c == ',') c = '.';
-    EXPECT_DOUBLE_EQ(t.lido, std::stod(texto)) << t.secao << "/" << t.chave;
-  }
+  ConfereChavesComNpm(ini, textos, numeros);
   // The first item's description holds no marker; the service's does.
   EXPECT_EQ(n.Servico.Discriminacao, "Desenvolvimento\r\nSuporte mensal");
   EXPECT_EQ(n.Servico.LocalPrestacao, TLocalPrestacao::lpForaMunicipio);

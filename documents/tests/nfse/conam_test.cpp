@@ -628,17 +628,7 @@ TEST(Conam, IniFixtureKeysReadAsTheNpmParserReadsThem) {
   ConfereFixtureComNpm(ini);
   TNFSe n;
   ASSERT_TRUE(Ler(ini, n, true));
-  const TLidos npm = LidosPeloNpm(ini);
-  auto valor = [&](const std::string& s, const std::string& k) {
-    for (const auto& [secao, chave, v] : npm)
-      if (secao == s && chave == k) return v;
-    return std::string("(ausente)");
-  };
-  const struct {
-    const char* secao;
-    const char* chave;
-    std::string lido;
-  } textos[] = {
+  const TChaveNpm textos[] = {
       {"IdentificacaoRps", "Numero", n.IdentificacaoRps.Numero},
       {"IdentificacaoRps", "Serie", n.IdentificacaoRps.Serie},
       {"Servico", "ItemListaServico", n.Servico.ItemListaServico},
@@ -666,13 +656,8 @@ TEST(Conam, IniFixtureKeysReadAsTheNpmParserReadsThem) {
       {"Email1", "emailCC", n.email().Items(0)->emailCC},
       {"Email2", "emailCC", n.email().Items(1)->emailCC},
   };
-  for (const auto& t : textos) EXPECT_EQ(t.lido, valor(t.secao, t.chave)) << t.secao << "/" << t.chave;
   const TValores& v = n.Servico.Valores;
-  const struct {
-    const char* secao;
-    const char* chave;
-    double lido;
-  } numeros[] = {
+  const TNumeroNpm numeros[] = {
       {"Valores", "ValorServicos", v.ValorServicos}, {"Valores", "BaseCalculo", v.BaseCalculo},
       {"Valores", "Aliquota", v.Aliquota},           {"Valores", "ValorIss", v.ValorIss},
       {"Valores", "ValorPis", v.ValorPis},           {"Valores", "AliquotaPis", v.AliquotaPis},
@@ -680,12 +665,7 @@ TEST(Conam, IniFixtureKeysReadAsTheNpmParserReadsThem) {
       {"Valores", "DescontoIncondicionado", v.DescontoIncondicionado},
       {"tribFederal", "vBCPisCofins", v.tribFed.vBCPisCofins},
   };
-  for (const auto& t : numeros) {
-    std::string texto = valor(t.secao, t.chave);
-    for (char& c : texto)
-      if (c == ',') c = '.';
-    EXPECT_DOUBLE_EQ(t.lido, std::stod(texto)) << t.secao << "/" << t.chave;
-  }
+  ConfereChavesComNpm(ini, textos, numeros);
   EXPECT_EQ(n.LogradouLocalPrestacaoServico, TLogradouroLocalPrestacaoServico::llpPrestador);
   EXPECT_EQ(n.Servico.Discriminacao, "Desenvolvimento\r\nSuporte");
   EXPECT_DOUBLE_EQ(n.DataEmissaoRps, EncodeDateTime(2024, 5, 6, 10, 20, 30, 0));
