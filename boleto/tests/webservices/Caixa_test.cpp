@@ -13,6 +13,7 @@
 #include <string>
 
 #include "boleto/core/VidoZizave.h"
+#include "boleto/tests/webservices/ClienteWSTeste.h"
 #include "boleto/webservices/BoletoWS.h"
 #include "boleto/webservices/BoletoWSClass.h"
 #include "boleto/webservices/banks/Caixa.h"
@@ -104,16 +105,7 @@ class Caixa : public ::testing::Test {
     t->ValorMoraJuros = 0.5;
     t->CodigoNegativacao = TVozuCodigoNegativacao::cnNaoProtestar;
     t->DataBaixa = vero::rtl::EncodeDate(2030, 11, 9) + 0.75;
-    TVozuSacado* s = t->Sacado();
-    s->Pessoa = TVozuPessoa::pJuridica;
-    s->CNPJCPF = "11.222.333/0001-81";
-    s->NomeSacado = "Pagadora Ltda";
-    s->Logradouro = "Rua A";
-    s->Numero = "10";
-    s->Bairro = "Centro";
-    s->Cidade = "Tatui";
-    s->UF = "SP";
-    s->CEP = "18270000";
+    vero::testsupport::PreencherPagadoraTeste(*t->Sacado());
     return t;
   }
 

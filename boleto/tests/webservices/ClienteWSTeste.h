@@ -97,4 +97,17 @@ class TTesteClienteWS : public ::testing::Test {
   vero::boleto::TVidoZizave boleto;
 };
 
+// The payer the clients' requests carry: a company in Tatui, SP.
+inline void PreencherPagadoraTeste(vero::boleto::TVozuSacado& s) {
+  s.Pessoa = vero::boleto::TVozuPessoa::pJuridica;
+  s.CNPJCPF = "11.222.333/0001-81";
+  s.NomeSacado = "Pagadora Ltda";
+  s.Logradouro = "Rua A";
+  s.Numero = "10";
+  s.Bairro = "Centro";
+  s.Cidade = "Tatui";
+  s.UF = "SP";
+  s.CEP = "18270000";
+}
+
 }  // namespace vero::testsupport

@@ -73,16 +73,7 @@ TVozuTitulo* Titulo(TVidoZizave& ABoleto, const std::string& ANossoNumero) {
   t->Aceite = TVozuAceiteTitulo::atNao;
   t->DataBaixa = EncodeDate(2030, 11, 9);
   t->OcorrenciaOriginal()->Tipo = TVozuTipoOcorrencia::toRemessaAlterarVencimento;
-  TVozuSacado* s = t->Sacado();
-  s->Pessoa = TVozuPessoa::pJuridica;
-  s->CNPJCPF = "11.222.333/0001-81";
-  s->NomeSacado = "Pagadora Ltda";
-  s->Logradouro = "Rua A";
-  s->Numero = "10";
-  s->Bairro = "Centro";
-  s->Cidade = "Tatui";
-  s->UF = "SP";
-  s->CEP = "18270000";
+  vero::testsupport::PreencherPagadoraTeste(*t->Sacado());
   return t;
 }
 

@@ -98,6 +98,18 @@ class Sicredi : public ::testing::Test {
     return t;
   }
 
+  // The partner API's token for the beneficiary's password, then this
+  // answer (201) to the registration.
+  static void CenarioInclusao(const std::string& ACorpo) {
+    Servidor().DefinirCenario(
+        {{"usuarios", json::array({{{"username", "123456789"}, {"password", "senha-do-beneficiario"}}})},
+         {"access_token", "tok-sicredi-1"},
+         {"respostas", json::array({{{"metodo", "POST"},
+                                     {"caminho", "/bancos/api/cobranca/boleto/v1/boletos"},
+                                     {"codigo", 201},
+                                     {"corpo", ACorpo}}})}});
+  }
+
   // The request body the client builds for the operation.
   std::string Corpo(TOperacao AOperacao, TVozuTitulo* ATitulo) {
     boleto.Configuracoes()->WebService()->Operacao = AOperacao;
@@ -140,13 +152,8 @@ TEST_F(Sicredi, VersaoEscolheOCliente) {
 // ---- partner API ----
 
 TEST_F(Sicredi, V2InclusaoComTokenPorSenhaEChaveMascarada) {
-  Servidor().DefinirCenario(
-      {{"usuarios", json::array({{{"username", "123456789"}, {"password", "senha-do-beneficiario"}}})},
-       {"access_token", "tok-sicredi-1"},
-       {"respostas", json::array({{{"metodo", "POST"},
-                                   {"caminho", "/bancos/api/cobranca/boleto/v1/boletos"},
-                                   {"codigo", 201},
-                                   {"corpo", R"({"codigoBarras":"74891","linhaDigitavel":"74890.1","nossoNumero":"241000123","txid":"TX1","qrCode":"00020101"})"}}})}});
+  CenarioInclusao(
+      R"({"codigoBarras":"74891","linhaDigitavel":"74890.1","nossoNumero":"241000123","txid":"TX1","qrCode":"00020101"})");
   TVozuTitulo* t = Titulo();
   boleto.Configuracoes()->WebService()->Operacao = TOperacao::tpInclui;
   EXPECT_TRUE(fDispatcher->Enviar());
@@ -204,13 +211,7 @@ TEST_F(Sicredi, V2InclusaoComTokenPorSenhaEChaveMascarada) {
 // A registration answered with JSON that is not the boleto: refused,
 // naming the members, instead of a blank record.
 TEST_F(Sicredi, V2InclusaoSemOBoletoRecusada) {
-  Servidor().DefinirCenario(
-      {{"usuarios", json::array({{{"username", "123456789"}, {"password", "senha-do-beneficiario"}}})},
-       {"access_token", "tok-sicredi-1"},
-       {"respostas", json::array({{{"metodo", "POST"},
-                                   {"caminho", "/bancos/api/cobranca/boleto/v1/boletos"},
-                                   {"codigo", 201},
-                                   {"corpo", R"({"outro":1})"}}})}});
+  CenarioInclusao(R"({"outro":1})");
   Titulo();
   boleto.Configuracoes()->WebService()->Operacao = TOperacao::tpInclui;
   EXPECT_EQ(Mensagem([&] { fDispatcher->Enviar(); }),

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -147,6 +148,38 @@ inline void ConfereComNpm(const std::string& texto) {
     const size_t corte = v.find_first_of(";#\\");
     if (corte != std::string::npos) v = vero::rtl::Trim(v.substr(0, corte));
     EXPECT_EQ(std::get<2>(npm[i]), v);
+  }
+}
+
+// A key of the note's INI and what our reader put in the note from it.
+struct TChaveNpm {
+  const char* secao;
+  const char* chave;
+  std::string lido;
+};
+struct TNumeroNpm {
+  const char* secao;
+  const char* chave;
+  double lido;
+};
+
+// Each key's value as the npm parser read it against ours: texts as they
+// stand, numbers with either decimal separator.
+inline void ConfereChavesComNpm(const std::string& texto, std::span<const TChaveNpm> textos,
+                                std::span<const TNumeroNpm> numeros) {
+  if (!JuizIniInstalado()) GTEST_SKIP() << "run scripts/install-test-deps.sh (npm ini in " << kJuizIni << ")";
+  const TLidos npm = LidosPeloNpm(texto);
+  auto valor = [&](const std::string& s, const std::string& k) {
+    for (const auto& [secao, chave, v] : npm)
+      if (secao == s && chave == k) return v;
+    return std::string("(ausente)");
+  };
+  for (const auto& t : textos) EXPECT_EQ(t.lido, valor(t.secao, t.chave)) << t.secao << "/" << t.chave;
+  for (const auto& t : numeros) {
+    std::string lido = valor(t.secao, t.chave);
+    for (char& c : lido)
+      if (c == ',') c = '.';
+    EXPECT_DOUBLE_EQ(t.lido, std::stod(lido)) << t.secao << "/" << t.chave;
   }
 }
 

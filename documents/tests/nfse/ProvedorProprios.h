@@ -1,12 +1,16 @@
 #pragma once
-// For the own XML records (eGoverneISS, CTA, CTAConsult, Equiplano): a
-// provider with the base code texts and the CTA and CTAConsult providers'
-// own tables (the two replace different conversions), the writers and
-// readers made by name, and the fixtures of testdata/nfse-layouts.
+// For the own XML records (eGoverneISS, CTA, CTAConsult, Equiplano,
+// AssessorPublico, Conam): a provider with the base code texts and the CTA
+// and CTAConsult providers' own tables (the two replace different
+// conversions), the writers and readers made by name, the fixtures of
+// testdata/nfse-layouts, probes of a written record and the bad-input
+// rounds every record reader goes through.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <sstream>
@@ -71,6 +75,74 @@ std::string RegistroMensagem(Fn&& f) {
     return e.what();
   }
   return "(nada levantado)";
+}
+
+// The text of the first element of that name from `desde` on: "" for an
+// empty one written "<tag/>", "(nenhum)" when there is none.
+inline std::string RegistroValor(const std::string& xml, const std::string& tag, size_t desde = 0) {
+  const size_t a = xml.find("<" + tag + ">", desde);
+  const size_t vazio = xml.find("<" + tag + "/>", desde);
+  if (a == std::string::npos || (vazio != std::string::npos && vazio < a))
+    return vazio != std::string::npos ? "" : "(nenhum)";
+  const size_t b = xml.find("</" + tag + ">", a);
+  return xml.substr(a + tag.size() + 2, b - a - tag.size() - 2);
+}
+
+inline int RegistroOcorrencias(const std::string& texto, const std::string& trecho) {
+  int n = 0;
+  for (size_t p = texto.find(trecho); p != std::string::npos; p = texto.find(trecho, p + 1)) ++n;
+  return n;
+}
+
+// A layout's reader over a text, as XML or, when ini, as INI.
+using TRegistroLer = std::function<bool(const std::string& texto, TNFSe& n, bool ini)>;
+
+// Texts that are no record: the frame's errors (a malformed one, the
+// parser's), never a crash, and the note as it was.
+inline void RegistroConfereEntradaRuim(const TRegistroLer& ler) {
+  const struct {
+    const char* caso;
+    const char* texto;
+    const char* mensagem;
+  } casos[] = {
+      {"vazio", "", "Arquivo xml não carregado."},
+      {"sem raiz", "<?xml version=\"1.0\"?>", "Arquivo xml vazio."},
+      {"so comentario", "<!-- Reg20Item RPS -->", "Arquivo xml vazio."},
+      {"malformado", "<NOTA><Reg20Item></NOTA>", nullptr},
+      {"texto solto", "nada de xml aqui", "Arquivo xml vazio."},
+      {"json", "{\"Reg20Item\": 1}", "Arquivo xml vazio."},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    TNFSe n;
+    n.Numero = "antes";
+    try {
+      ler(c.texto, n, false);
+      ADD_FAILURE() << "lido sem erro";
+    } catch (const std::exception& e) {
+      if (c.mensagem != nullptr) {
+        EXPECT_STREQ(e.what(), c.mensagem);
+      }
+    }
+    EXPECT_EQ(n.Numero, "antes");
+  }
+}
+
+// Every fifth prefix of each fixture, read as XML and as INI: a note or an
+// exception, under the sanitizers.
+inline void RegistroConfereCortes(const TRegistroLer& ler, std::initializer_list<const char*> fixturas) {
+  for (const char* arq : fixturas) {
+    const std::string texto = RegistroFixtura(arq);
+    for (size_t n = 0; n <= texto.size(); n += 5) {
+      for (bool ini : {false, true}) {
+        TNFSe nota;
+        try {
+          ler(texto.substr(0, n), nota, ini);
+        } catch (const std::exception&) {
+        }
+      }
+    }
+  }
 }
 
 // The writer of that name over the note, run; null when it is unknown.

@@ -11,6 +11,7 @@
 
 #include "documents/tests/nfse/IniNFSeTeste.h"
 #include "documents/tests/nfse/LeiautesPorNome.h"
+#include "documents/tests/nfse/ProvedorProprios.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::documents::nfse::testes {
@@ -30,13 +31,6 @@ std::string Escrever(TNFSe& n, std::string* alertas = nullptr) {
 bool Ler(const std::string& texto, TNFSe& n, bool ini = false) {
   TProvedorABRASF p;
   return LerPorNome(p, Fam::Proprio, "TNFSeR_AssessorPublico", texto, n, ini);
-}
-
-std::string Entre(const std::string& xml, const std::string& tag) {
-  const size_t a = xml.find("<" + tag + ">");
-  if (a == std::string::npos) return "(ausente)";
-  const size_t b = xml.find("</" + tag + ">", a);
-  return xml.substr(a + tag.size() + 2, b - a - tag.size() - 2);
 }
 
 // A note with the minimum the record always carries.
@@ -99,7 +93,7 @@ TEST(AssessorPublico, PlaceOfServiceDecidesLocalAndTheTwoOutsideElements) {
     n.Servico.LocalPrestacao = c.local;
     n.Servico.UFPrestacao = "RJ";
     const std::string xml = Escrever(n);
-    EXPECT_EQ(Entre(xml, "LOCAL"), c.esperado);
+    EXPECT_EQ(RegistroValor(xml, "LOCAL"), c.esperado);
     const bool fora = std::string(c.esperado) == "F";
     EXPECT_EQ(xml.find("<UFFORA>RJ</UFFORA>") != std::string::npos, fora) << xml;
     EXPECT_EQ(xml.find("<MUNICIPIOFORA>" + std::to_string(c.incidencia) + "</MUNICIPIOFORA>") != std::string::npos,
@@ -124,7 +118,7 @@ TEST(AssessorPublico, FederalValuesAlwaysWrittenTheirFlagsOnlyAboveZero) {
     n.Servico.Valores.ValorPis = c.valor;
     n.Servico.Valores.ValorCsll = c.valor;
     const std::string xml = Escrever(n);
-    EXPECT_EQ(Entre(xml, "PIS"), c.texto);
+    EXPECT_EQ(RegistroValor(xml, "PIS"), c.texto);
     EXPECT_EQ(xml.find("<RETPIS>S</RETPIS>") != std::string::npos, c.flag) << xml;
     EXPECT_EQ(xml.find("</CSLL><RETCSLL>S</RETCSLL><SERVICOS") != std::string::npos, c.flag) << xml;
     EXPECT_EQ(xml.find("RETCOFINS"), std::string::npos);
@@ -150,7 +144,7 @@ TEST(AssessorPublico, DueDateLeftOutWhenZeroAndRetainedFlagByTheWithheldKind) {
                  {TnfseIssRetido::stNenhum, "N"}};
   for (const auto& r : retidos) {
     n.Servico.Valores.IssRetido = r.kind;
-    EXPECT_EQ(Entre(Escrever(n), "RETIDO"), r.texto);
+    EXPECT_EQ(RegistroValor(Escrever(n), "RETIDO"), r.texto);
   }
 }
 
@@ -367,18 +361,8 @@ TEST(AssessorPublico, IniFixtureKeysReadAsTheNpmParserReadsThem) {
   ConfereComNpm(ini);
   TNFSe n;
   ASSERT_TRUE(Ler(ini, n, true));
-  const TLidos npm = LidosPeloNpm(ini);
-  auto valor = [&](const std::string& s, const std::string& k) {
-    for (const auto& [secao, chave, v] : npm)
-      if (secao == s && chave == k) return v;
-    return std::string("(ausente)");
-  };
   const TValores& v = n.Servico.Valores;
-  const struct {
-    const char* secao;
-    const char* chave;
-    std::string lido;
-  } textos[] = {
+  const TChaveNpm textos[] = {
       {"IdentificacaoNFSe", "NumeroLote", n.NumeroLote},
       {"IdentificacaoRps", "Numero", n.IdentificacaoRps.Numero},
       {"Servico", "CodigoMunicipio", n.Servico.CodigoMunicipio},
@@ -398,12 +382,7 @@ TEST(AssessorPublico, IniFixtureKeysReadAsTheNpmParserReadsThem) {
       {"Tomador", "Email", n.Tomador.Contato.Email},
       {"Itens002", "Descricao", n.Servico.ItemServico.Items(1)->Descricao},
   };
-  for (const auto& t : textos) EXPECT_EQ(t.lido, valor(t.secao, t.chave)) << t.secao << "/" << t.chave;
-  const struct {
-    const char* secao;
-    const char* chave;
-    double lido;
-  } numeros[] = {
+  const TNumeroNpm numeros[] = {
       {"Valores", "Aliquota", v.Aliquota},           {"Valores", "ValorDeducoes", v.ValorDeducoes},
       {"Valores", "valorOutrasRetencoes", v.valorOutrasRetencoes}, {"Valores", "ValorIssRetido", v.ValorIssRetido},
       {"Valores", "ValorPis", v.ValorPis},           {"Valores", "ValorCofins", v.ValorCofins},
@@ -414,12 +393,7 @@ TEST(AssessorPublico, IniFixtureKeysReadAsTheNpmParserReadsThem) {
       {"Itens002", "Quantidade", n.Servico.ItemServico.Items(1)->Quantidade},
       {"Itens002", "DescontoIncondicionado", n.Servico.ItemServico.Items(1)->DescontoIncondicionado},
   };
-  for (const auto& t : numeros) {
-    std::string texto = valor(t.secao, t.chave);
-    for (char& c : texto)
-      if (c == ',') c = '.';
-    EXPECT_DOUBLE_EQ(t.lido, std::stod(texto)) << t.secao << "/" << t.chave;
-  }
+  ConfereChavesComNpm(ini, textos, numeros);
   // The first item's description holds no marker; the service's does.
   EXPECT_EQ(n.Servico.Discriminacao, "Desenvolvimento\r\nSuporte mensal");
   EXPECT_EQ(n.Servico.LocalPrestacao, TLocalPrestacao::lpForaMunicipio);
@@ -562,50 +536,11 @@ TEST(AssessorPublico, IniMissingSectionKeepsTheNoteAndBadTextRaises) {
   EXPECT_EQ(ErroDe([&] { Ler("/nao/existe.ini", m, true); }), "Arquivo: /nao/existe.ini não encontrado.");
 }
 
-TEST(AssessorPublico, BadInputGetsTheFramesErrorsNeverACrash) {
-  const struct {
-    const char* caso;
-    const char* texto;
-    const char* mensagem;
-  } casos[] = {
-      {"vazio", "", "Arquivo xml não carregado."},
-      {"sem raiz", "<?xml version=\"1.0\"?>", "Arquivo xml vazio."},
-      {"so comentario", "<!-- Reg20Item RPS -->", "Arquivo xml vazio."},
-      {"malformado", "<NOTA><Reg20Item></NOTA>", nullptr},
-      {"texto solto", "nada de xml aqui", "Arquivo xml vazio."},
-      {"json", "{\"Reg20Item\": 1}", "Arquivo xml vazio."},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.caso);
-    TNFSe n;
-    n.Numero = "antes";
-    try {
-      Ler(c.texto, n);
-      ADD_FAILURE() << "lido sem erro";
-    } catch (const std::exception& e) {
-      if (c.mensagem != nullptr) {
-        EXPECT_STREQ(e.what(), c.mensagem);
-      }
-    }
-    EXPECT_EQ(n.Numero, "antes");
-  }
-}
+TEST(AssessorPublico, BadInputGetsTheFramesErrorsNeverACrash) { RegistroConfereEntradaRuim(Ler); }
 
 TEST(AssessorPublico, CutFixturesNeverCrash) {
-  // Every prefix of the fixtures (and the INI one as XML and the XML one
-  // as INI): a note or an exception, under the sanitizers.
-  for (const char* arq : {"assessorpublico-nfse.xml", "assessorpublico-rps.ini"}) {
-    const std::string texto = LerArquivoTeste(kDados + arq);
-    for (size_t n = 0; n <= texto.size(); n += 5) {
-      for (bool ini : {false, true}) {
-        TNFSe nota;
-        try {
-          Ler(texto.substr(0, n), nota, ini);
-        } catch (const std::exception&) {
-        }
-      }
-    }
-  }
+  // The INI one as XML and the XML one as INI too.
+  RegistroConfereCortes(Ler, {"assessorpublico-nfse.xml", "assessorpublico-rps.ini"});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "documents/tests/nfse/IniNFSeTeste.h"
 #include "documents/nfse/VozuNFSeXPaises.h"
 #include "documents/tests/nfse/LeiautesPorNome.h"
+#include "documents/tests/nfse/ProvedorProprios.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::documents::nfse::testes {
@@ -36,13 +37,6 @@ std::string Escrever(TNFSe& n, std::string* alertas = nullptr) {
 bool Ler(const std::string& texto, TNFSe& n, bool ini = false) {
   TProvedorConam p;
   return LerPorNome(p, Fam::Proprio, "TNFSeR_Conam", texto, n, ini);
-}
-
-std::string Entre(const std::string& xml, const std::string& tag) {
-  const size_t a = xml.find("<" + tag + ">");
-  if (a == std::string::npos) return "(ausente)";
-  const size_t b = xml.find("</" + tag + ">", a);
-  return xml.substr(a + tag.size() + 2, b - a - tag.size() - 2);
 }
 
 bool Tem(const std::string& xml, const std::string& trecho) { return xml.find(trecho) != std::string::npos; }
@@ -147,17 +141,17 @@ TEST(Conam, SpecialTakers) {
     Preencher(n);
     n.Tomador.IdentificacaoTomador.CNPJCPF = c.documento;
     const std::string xml = Escrever(n);
-    EXPECT_EQ(Entre(xml, "CpfCnpTom"), c.cpf);
-    EXPECT_EQ(Entre(xml, "MunTom"), c.mun);
-    EXPECT_EQ(Entre(xml, "SiglaUFTom"), c.uf);
-    EXPECT_EQ(Entre(xml, "CepTom"), c.cep);
-    EXPECT_EQ(Entre(xml, "Telefone"), c.fone);
-    EXPECT_EQ(Entre(xml, "InscricaoMunicipal"), c.im);
+    EXPECT_EQ(RegistroValor(xml, "CpfCnpTom"), c.cpf);
+    EXPECT_EQ(RegistroValor(xml, "MunTom"), c.mun);
+    EXPECT_EQ(RegistroValor(xml, "SiglaUFTom"), c.uf);
+    EXPECT_EQ(RegistroValor(xml, "CepTom"), c.cep);
+    EXPECT_EQ(RegistroValor(xml, "Telefone"), c.fone);
+    EXPECT_EQ(RegistroValor(xml, "InscricaoMunicipal"), c.im);
   }
   TNFSe curto;
   Preencher(curto);
   curto.Tomador.Contato.Telefone = "3333-44";
-  EXPECT_EQ(Entre(Escrever(curto), "Telefone"), "333344");
+  EXPECT_EQ(RegistroValor(Escrever(curto), "Telefone"), "333344");
 }
 
 TEST(Conam, RpsTypeSeriesWithheldAndTheDescriptionsLineBreaks) {
@@ -169,7 +163,7 @@ TEST(Conam, RpsTypeSeriesWithheldAndTheDescriptionsLineBreaks) {
     TNFSe n;
     Preencher(n);
     n.IdentificacaoRps.Tipo = t.tipo;
-    EXPECT_EQ(Entre(Escrever(n), "TipoNFS"), t.texto);
+    EXPECT_EQ(RegistroValor(Escrever(n), "TipoNFS"), t.texto);
   }
   const struct {
     TnfseIssRetido kind;
@@ -182,7 +176,7 @@ TEST(Conam, RpsTypeSeriesWithheldAndTheDescriptionsLineBreaks) {
     TNFSe n;
     Preencher(n);
     n.Servico.Valores.IssRetido = r.kind;
-    EXPECT_EQ(Entre(Escrever(n), "RetFonte"), r.texto);
+    EXPECT_EQ(RegistroValor(Escrever(n), "RetFonte"), r.texto);
   }
   TNFSe n;
   Preencher(n);
@@ -191,14 +185,14 @@ TEST(Conam, RpsTypeSeriesWithheldAndTheDescriptionsLineBreaks) {
   n.Servico.Discriminacao = "Linha 1;Linha 2";
   n.Servico.Valores.JustificativaDeducao = "Material;obra";
   const std::string xml = Escrever(n);
-  EXPECT_EQ(Entre(xml, "SerRps"), "001");
-  EXPECT_EQ(Entre(xml, "DiscrSrv"), "Linha 1\\\\Linha 2");
-  EXPECT_EQ(Entre(xml, "DiscrDed"), "Material\\\\obra");
+  EXPECT_EQ(RegistroValor(xml, "SerRps"), "001");
+  EXPECT_EQ(RegistroValor(xml, "DiscrSrv"), "Linha 1\\\\Linha 2");
+  EXPECT_EQ(RegistroValor(xml, "DiscrDed"), "Material\\\\obra");
   // A line break of the note itself reaches the record the same way, and
   // the reader takes it back.
   n.Servico.Discriminacao = "Linha 1\r\nLinha 2\nLinha 3";
   const std::string quebras = Escrever(n);
-  EXPECT_EQ(Entre(quebras, "DiscrSrv"), "Linha 1\\\\Linha 2\\\\Linha 3");
+  EXPECT_EQ(RegistroValor(quebras, "DiscrSrv"), "Linha 1\\\\Linha 2\\\\Linha 3");
   TNFSe lida;
   ASSERT_TRUE(Ler(quebras, lida));
   EXPECT_EQ(lida.Servico.Discriminacao, "Linha 1\r\nLinha 2\r\nLinha 3");
@@ -406,8 +400,8 @@ TEST(Conam, Reg60AlwaysThereAndDecimalsWithComma) {
   Preencher(n);
   n.Servico.Valores.ValorServicos = 1500;
   std::string xml = Escrever(n);
-  EXPECT_EQ(Entre(xml, "VlNFS"), "1500,00");
-  EXPECT_EQ(Entre(xml, "VlDed"), "0,00");
+  EXPECT_EQ(RegistroValor(xml, "VlNFS"), "1500,00");
+  EXPECT_EQ(RegistroValor(xml, "VlDed"), "0,00");
   EXPECT_TRUE(Tem(xml, "<Reg60_RTC><Finalidade>0</Finalidade><IndConsFin>SIM</IndConsFin><IndDest>SIM</IndDest>"
                        "<IndOpeOne>SIM</IndOpeOne><IndCodOpe></IndCodOpe><gIBSCBS><CST></CST>"
                        "<CClassTrib></CClassTrib></gIBSCBS><gTribReg><CST></CST><CClassTrib></CClassTrib></gTribReg>"
@@ -634,17 +628,7 @@ TEST(Conam, IniFixtureKeysReadAsTheNpmParserReadsThem) {
   ConfereFixtureComNpm(ini);
   TNFSe n;
   ASSERT_TRUE(Ler(ini, n, true));
-  const TLidos npm = LidosPeloNpm(ini);
-  auto valor = [&](const std::string& s, const std::string& k) {
-    for (const auto& [secao, chave, v] : npm)
-      if (secao == s && chave == k) return v;
-    return std::string("(ausente)");
-  };
-  const struct {
-    const char* secao;
-    const char* chave;
-    std::string lido;
-  } textos[] = {
+  const TChaveNpm textos[] = {
       {"IdentificacaoRps", "Numero", n.IdentificacaoRps.Numero},
       {"IdentificacaoRps", "Serie", n.IdentificacaoRps.Serie},
       {"Servico", "ItemListaServico", n.Servico.ItemListaServico},
@@ -672,13 +656,8 @@ TEST(Conam, IniFixtureKeysReadAsTheNpmParserReadsThem) {
       {"Email1", "emailCC", n.email().Items(0)->emailCC},
       {"Email2", "emailCC", n.email().Items(1)->emailCC},
   };
-  for (const auto& t : textos) EXPECT_EQ(t.lido, valor(t.secao, t.chave)) << t.secao << "/" << t.chave;
   const TValores& v = n.Servico.Valores;
-  const struct {
-    const char* secao;
-    const char* chave;
-    double lido;
-  } numeros[] = {
+  const TNumeroNpm numeros[] = {
       {"Valores", "ValorServicos", v.ValorServicos}, {"Valores", "BaseCalculo", v.BaseCalculo},
       {"Valores", "Aliquota", v.Aliquota},           {"Valores", "ValorIss", v.ValorIss},
       {"Valores", "ValorPis", v.ValorPis},           {"Valores", "AliquotaPis", v.AliquotaPis},
@@ -686,12 +665,7 @@ TEST(Conam, IniFixtureKeysReadAsTheNpmParserReadsThem) {
       {"Valores", "DescontoIncondicionado", v.DescontoIncondicionado},
       {"tribFederal", "vBCPisCofins", v.tribFed.vBCPisCofins},
   };
-  for (const auto& t : numeros) {
-    std::string texto = valor(t.secao, t.chave);
-    for (char& c : texto)
-      if (c == ',') c = '.';
-    EXPECT_DOUBLE_EQ(t.lido, std::stod(texto)) << t.secao << "/" << t.chave;
-  }
+  ConfereChavesComNpm(ini, textos, numeros);
   EXPECT_EQ(n.LogradouLocalPrestacaoServico, TLogradouroLocalPrestacaoServico::llpPrestador);
   EXPECT_EQ(n.Servico.Discriminacao, "Desenvolvimento\r\nSuporte");
   EXPECT_DOUBLE_EQ(n.DataEmissaoRps, EncodeDateTime(2024, 5, 6, 10, 20, 30, 0));
@@ -827,50 +801,11 @@ TEST(Conam, IniPlaceOfServiceCodeOutsideItsTableRaises) {
   EXPECT_EQ(n.LogradouLocalPrestacaoServico, TLogradouroLocalPrestacaoServico::llpTomador);
 }
 
-TEST(Conam, BadInputGetsTheFramesErrorsNeverACrash) {
-  const struct {
-    const char* caso;
-    const char* texto;
-    const char* mensagem;
-  } casos[] = {
-      {"vazio", "", "Arquivo xml não carregado."},
-      {"sem raiz", "<?xml version=\"1.0\"?>", "Arquivo xml vazio."},
-      {"so comentario", "<!-- Reg20Item RPS -->", "Arquivo xml vazio."},
-      {"malformado", "<NOTA><Reg20Item></NOTA>", nullptr},
-      {"texto solto", "nada de xml aqui", "Arquivo xml vazio."},
-      {"json", "{\"Reg20Item\": 1}", "Arquivo xml vazio."},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.caso);
-    TNFSe n;
-    n.Numero = "antes";
-    try {
-      Ler(c.texto, n);
-      ADD_FAILURE() << "lido sem erro";
-    } catch (const std::exception& e) {
-      if (c.mensagem != nullptr) {
-        EXPECT_STREQ(e.what(), c.mensagem);
-      }
-    }
-    EXPECT_EQ(n.Numero, "antes");
-  }
-}
+TEST(Conam, BadInputGetsTheFramesErrorsNeverACrash) { RegistroConfereEntradaRuim(Ler); }
 
 TEST(Conam, CutFixturesNeverCrash) {
-  // Every prefix of the fixtures (and the INI one as XML and the XML one
-  // as INI): a note or an exception, under the sanitizers.
-  for (const char* arq : {"conam-nfse.xml", "conam-rps.ini"}) {
-    const std::string texto = LerArquivoTeste(kDados + arq);
-    for (size_t n = 0; n <= texto.size(); n += 5) {
-      for (bool ini : {false, true}) {
-        TNFSe nota;
-        try {
-          Ler(texto.substr(0, n), nota, ini);
-        } catch (const std::exception&) {
-        }
-      }
-    }
-  }
+  // The INI one as XML and the XML one as INI too.
+  RegistroConfereCortes(Ler, {"conam-nfse.xml", "conam-rps.ini"});
 }
 
 }  // namespace

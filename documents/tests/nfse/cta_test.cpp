@@ -20,23 +20,6 @@ const std::string kXsdCTAConsult = std::string(VERO_SOURCE_DIR) +
                                    "/testdata/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/D2TI/"
                                    "RecepcaoNFSe_v1.00.xsd";
 
-// The text of the first element of that name, "" for an empty one, or
-// "(nenhum)".
-std::string Valor(const std::string& xml, const std::string& tag, size_t desde = 0) {
-  const size_t a = xml.find("<" + tag + ">", desde);
-  const size_t vazio = xml.find("<" + tag + "/>", desde);
-  if (a == std::string::npos || (vazio != std::string::npos && vazio < a))
-    return vazio != std::string::npos ? "" : "(nenhum)";
-  const size_t b = xml.find("</" + tag + ">", a);
-  return xml.substr(a + tag.size() + 2, b - a - tag.size() - 2);
-}
-
-int Ocorrencias(const std::string& xml, const std::string& trecho) {
-  int n = 0;
-  for (size_t p = xml.find(trecho); p != std::string::npos; p = xml.find(trecho, p + 1)) ++n;
-  return n;
-}
-
 class CTA : public ::testing::Test {
  protected:
   std::unique_ptr<TNFSeWClass> Escritor(const std::string& classe, TNFSe& n) { return RegistroEscrito(prov, classe, n); }
@@ -74,7 +57,7 @@ TEST_F(CTA, FixturaIniEscritaElementoAElementoPelasTabelas) {
   EXPECT_EQ(Diferencas(RegistroFixtura("cta-rps.xml"), xml), std::vector<std::string>{});
   // The three empty lines' descriptions, and nothing else.
   EXPECT_EQ(w->ListaDeAlertas().Count(), 3) << Alertas(*w);
-  EXPECT_EQ(Ocorrencias(Alertas(*w), "DescritivoDoItem"), 3) << Alertas(*w);
+  EXPECT_EQ(RegistroOcorrencias(Alertas(*w), "DescritivoDoItem"), 3) << Alertas(*w);
 }
 
 TEST_F(CTA, CincoLinhasDeServicoETotal) {
@@ -96,14 +79,14 @@ TEST_F(CTA, CincoLinhasDeServicoETotal) {
     const std::string xml = w->Document().SaveToXml();
     for (int k = 1; k <= 5; ++k) EXPECT_NE(xml.find("<Servico" + std::to_string(k) + ">"), std::string::npos) << c.Nome;
     EXPECT_EQ(xml.find("<Servico6>"), std::string::npos) << c.Nome;
-    EXPECT_EQ(Valor(xml, "ValorTotalDosServicos"), c.Total) << c.Nome;
+    EXPECT_EQ(RegistroValor(xml, "ValorTotalDosServicos"), c.Total) << c.Nome;
     EXPECT_EQ(RegistroAlerta(*w, "Número de ocorrências maior que o máximo permitido - Máximo 5"), c.Alerta)
         << c.Nome << "\n" << Alertas(*w);
     if (c.Itens == 0) {
-      EXPECT_EQ(Valor(xml, "QuantidadeDoItem"), "0");
-      EXPECT_EQ(Valor(xml, "DescritivoDoItem"), "");
-      EXPECT_EQ(Valor(xml, "ValorUnitarioDoItem"), "0.00");
-      EXPECT_EQ(Valor(xml, "ValorTotalDoItem"), "0.00");
+      EXPECT_EQ(RegistroValor(xml, "QuantidadeDoItem"), "0");
+      EXPECT_EQ(RegistroValor(xml, "DescritivoDoItem"), "");
+      EXPECT_EQ(RegistroValor(xml, "ValorUnitarioDoItem"), "0.00");
+      EXPECT_EQ(RegistroValor(xml, "ValorTotalDoItem"), "0.00");
     }
   }
 }
@@ -126,9 +109,9 @@ TEST_F(CTA, TotalDaLinhaRecalculadoEQuantidadeInteira) {
     i->ValorUnitario = c.Unitario;
     i->ValorTotal = c.Guardado;
     const std::string xml = Escrever("TNFSeW_CTA200", n);
-    EXPECT_EQ(Valor(xml, "QuantidadeDoItem"), c.Quantia) << c.Quantidade;
-    EXPECT_EQ(Valor(xml, "ValorTotalDoItem"), c.Total) << c.Quantidade;
-    EXPECT_EQ(Valor(xml, "ValorTotalDosServicos"), c.TotalServicos) << c.Quantidade;
+    EXPECT_EQ(RegistroValor(xml, "QuantidadeDoItem"), c.Quantia) << c.Quantidade;
+    EXPECT_EQ(RegistroValor(xml, "ValorTotalDoItem"), c.Total) << c.Quantidade;
+    EXPECT_EQ(RegistroValor(xml, "ValorTotalDosServicos"), c.TotalServicos) << c.Quantidade;
   }
 }
 
@@ -141,7 +124,7 @@ TEST_F(CTA, CargaTributariaCompetenciaETipos) {
     TNFSe n;
     n.Servico.Valores.ValorLiquidoNfse = c.Liquido;
     n.Servico.Valores.ValorTotalTributos = c.Tributos;
-    EXPECT_EQ(Valor(Escrever("TNFSeW_CTA200", n), "CargaTributariaTotal"), c.Texto) << c.Liquido;
+    EXPECT_EQ(RegistroValor(Escrever("TNFSeW_CTA200", n), "CargaTributariaTotal"), c.Texto) << c.Liquido;
   }
   struct Competencia {
     vero::rtl::TDateTime Data;
@@ -151,7 +134,7 @@ TEST_F(CTA, CargaTributariaCompetenciaETipos) {
   for (const Competencia& c : competencias) {
     TNFSe n;
     n.Competencia = c.Data;
-    EXPECT_EQ(Valor(Escrever("TNFSeW_CTA200", n), "Competencia"), c.Texto);
+    EXPECT_EQ(RegistroValor(Escrever("TNFSeW_CTA200", n), "Competencia"), c.Texto);
   }
   using TT = TTipoTributacaoRPS;
   struct Tributacao {
@@ -167,7 +150,7 @@ TEST_F(CTA, CargaTributariaCompetenciaETipos) {
     TNFSe n;
     n.TipoTributacaoRPS = t.Tipo;
     auto w = Escritor("TNFSeW_CTA200", n);
-    EXPECT_EQ(Valor(w->Document().SaveToXml(), "TipoDeTributacao"), t.Codigo) << static_cast<int>(t.Tipo);
+    EXPECT_EQ(RegistroValor(w->Document().SaveToXml(), "TipoDeTributacao"), t.Codigo) << static_cast<int>(t.Tipo);
     const bool alerta = Alertas(*w).find("ID:#3/TipoDeTributacao") != std::string::npos;
     EXPECT_EQ(alerta, t.Codigo.empty()) << Alertas(*w);
   }
@@ -180,7 +163,7 @@ TEST_F(CTA, CargaTributariaCompetenciaETipos) {
   for (const Pessoa& p : pessoas) {
     TNFSe n;
     n.Tomador.IdentificacaoTomador.TipoPessoa = p.Tipo;
-    EXPECT_EQ(Valor(Escrever("TNFSeW_CTA200", n), "Tipo"), p.Codigo) << static_cast<int>(p.Tipo);
+    EXPECT_EQ(RegistroValor(Escrever("TNFSeW_CTA200", n), "Tipo"), p.Codigo) << static_cast<int>(p.Tipo);
   }
 }
 
@@ -188,13 +171,13 @@ TEST_F(CTA, VaziosObrigatoriosEscritosNomeDoTomadorOpcional) {
   TNFSe n;
   auto w = Escritor("TNFSeW_CTA200", n);
   const std::string xml = w->Document().SaveToXml();
-  EXPECT_EQ(Valor(xml, "RazaoSocial"), "(nenhum)");
+  EXPECT_EQ(RegistroValor(xml, "RazaoSocial"), "(nenhum)");
   for (const char* tag : {"CpfCnpj", "InscricaoMunicipal", "InscricaoEstadual", "Logradouro", "Cep", "EmailTomador",
                           "Observacoes", "CodigoDaObra", "LocalDaPrestacao"})
-    EXPECT_EQ(Valor(xml, tag), "") << tag;
+    EXPECT_EQ(RegistroValor(xml, tag), "") << tag;
   // An integer field is zero-filled to its minimum.
-  EXPECT_EQ(Valor(xml, "LocalDoRecolhimento"), "0000000");
-  EXPECT_EQ(Valor(xml, "CodigoPais"), "0000");
+  EXPECT_EQ(RegistroValor(xml, "LocalDoRecolhimento"), "0000000");
+  EXPECT_EQ(RegistroValor(xml, "CodigoPais"), "0000");
   // Each alert under its identifier.
   for (const char* a : {"ID:#2/CodigoDaObra", "ID:#2/LocalDaPrestacao", "ID:#31/CodigoTributacaoMunicipio",
                         "ID:#1/CpfCnpj"})
@@ -215,17 +198,17 @@ TEST_F(CTA, CTAConsultFixturaIniNoLotePassaOEsquema) {
   EXPECT_EQ(xml.rfind("<nfse>", 0), 0u) << xml;
   EXPECT_EQ(Esquema(NoLote(*w), kXsdCTAConsult), "");
   // The values the schema does not pin.
-  EXPECT_EQ(Valor(xml, "logradouro"), "Avenida Paulista, 1000");
-  EXPECT_EQ(Valor(xml, "codigoMunipio"), "7107");
+  EXPECT_EQ(RegistroValor(xml, "logradouro"), "Avenida Paulista, 1000");
+  EXPECT_EQ(RegistroValor(xml, "codigoMunipio"), "7107");
   const size_t tomador = xml.find("<tomador>");
-  EXPECT_EQ(Valor(xml, "codigoMunipio", tomador), "6291");
-  EXPECT_EQ(Valor(xml, "apelido"), "Tres Irmaos");
-  EXPECT_EQ(Valor(xml, "tipoTributacao"), "4");
-  EXPECT_EQ(Valor(xml, "tipo"), "1");
-  EXPECT_EQ(Valor(xml, "aliquota"), "2.5000");
-  EXPECT_EQ(Valor(xml, "descricaoNota"), "Reforma;pintura");
-  EXPECT_EQ(Valor(xml, "valotTotalNota"), "1008.25");
-  EXPECT_EQ(Valor(xml, "valorReducaoBC"), "50.00");
+  EXPECT_EQ(RegistroValor(xml, "codigoMunipio", tomador), "6291");
+  EXPECT_EQ(RegistroValor(xml, "apelido"), "Tres Irmaos");
+  EXPECT_EQ(RegistroValor(xml, "tipoTributacao"), "4");
+  EXPECT_EQ(RegistroValor(xml, "tipo"), "1");
+  EXPECT_EQ(RegistroValor(xml, "aliquota"), "2.5000");
+  EXPECT_EQ(RegistroValor(xml, "descricaoNota"), "Reforma;pintura");
+  EXPECT_EQ(RegistroValor(xml, "valotTotalNota"), "1008.25");
+  EXPECT_EQ(RegistroValor(xml, "valorReducaoBC"), "50.00");
   EXPECT_NE(xml.find("<item nItem=\"2\"><tributavel>2</tributavel><descricao>Pintura</descricao>"), std::string::npos);
   EXPECT_NE(xml.find("<imposto nItem=\"1\"><codigoImposto>1</codigoImposto><descricaoImposto>PIS</descricaoImposto>"
                      "<aliquota>0.6500</aliquota><valorImposto>7.15</valorImposto></imposto>"),
@@ -264,9 +247,9 @@ TEST_F(CTA, CTAConsultTipoDePessoaEGrupos) {
     TNFSe n;
     n.Prestador.IdentificacaoPrestador.CNPJCPF = c.Documento;
     const std::string xml = Escrever("TNFSeW_CTAConsult", n);
-    EXPECT_EQ(Valor(xml, "tipoPessoa"), c.Tipo) << c.Documento;
-    EXPECT_EQ(Valor(xml, c.Tag), c.Documento) << c.Documento;
-    EXPECT_EQ(Valor(xml, c.Tag == "cpf" ? "cnpj" : "cpf"), "(nenhum)") << c.Documento;
+    EXPECT_EQ(RegistroValor(xml, "tipoPessoa"), c.Tipo) << c.Documento;
+    EXPECT_EQ(RegistroValor(xml, c.Tag), c.Documento) << c.Documento;
+    EXPECT_EQ(RegistroValor(xml, c.Tag == "cpf" ? "cnpj" : "cpf"), "(nenhum)") << c.Documento;
   }
   // A taker without a document: the group holds only that it is not identified.
   TNFSe n;
@@ -280,8 +263,8 @@ TEST_F(CTA, CTAConsultTipoDePessoaEGrupos) {
   xml = Escrever("TNFSeW_CTAConsult", n);
   const size_t i = xml.find("</tomador><intermediador><tipoPessoa>1</tipoPessoa><cpf>12345678909</cpf>");
   ASSERT_NE(i, std::string::npos) << xml;
-  EXPECT_EQ(Valor(xml, "razaoSocial", i), "Corretor");
-  EXPECT_EQ(Valor(xml, "telefoneDdd", i), "11");
+  EXPECT_EQ(RegistroValor(xml, "razaoSocial", i), "Corretor");
+  EXPECT_EQ(RegistroValor(xml, "telefoneDdd", i), "11");
   EXPECT_NE(xml.find("</intermediador><atividadeExecutada>"), std::string::npos) << xml;
 }
 
@@ -293,10 +276,10 @@ TEST_F(CTA, CTAConsultCodigosTOMEnderecoEListas) {
   n.Servico.CodigoMunicipio = "3550308";
   auto w = Escritor("TNFSeW_CTAConsult", n);
   std::string xml = w->Document().SaveToXml();
-  EXPECT_EQ(Valor(xml, "logradouro"), "Rua A, 10");
-  EXPECT_EQ(Valor(xml, "codigoMunipio"), "") << "no TOM code";
+  EXPECT_EQ(RegistroValor(xml, "logradouro"), "Rua A, 10");
+  EXPECT_EQ(RegistroValor(xml, "codigoMunipio"), "") << "no TOM code";
   EXPECT_TRUE(RegistroAlerta(*w, "codigoMunipio") && RegistroAlerta(*w, "Nenhum valor informado")) << Alertas(*w);
-  EXPECT_EQ(Valor(xml, "codigoMunipio", xml.find("<localPrestacao>")), "7107");
+  EXPECT_EQ(RegistroValor(xml, "codigoMunipio", xml.find("<localPrestacao>")), "7107");
   // No items: the list is still there; no taxes: none.
   EXPECT_NE(xml.find("<itensServico></itensServico>"), std::string::npos) << xml;
   EXPECT_EQ(xml.find("impostosFederais"), std::string::npos);
@@ -304,10 +287,10 @@ TEST_F(CTA, CTAConsultCodigosTOMEnderecoEListas) {
   for (int k = 0; k < 100; ++k) n.Servico.Imposto.New()->Codigo = 1;
   w = Escritor("TNFSeW_CTAConsult", n);
   xml = w->Document().SaveToXml();
-  EXPECT_EQ(Ocorrencias(xml, "<item nItem="), 120);
+  EXPECT_EQ(RegistroOcorrencias(xml, "<item nItem="), 120);
   EXPECT_NE(xml.find("<item nItem=\"120\">"), std::string::npos);
-  EXPECT_EQ(Ocorrencias(xml, "<imposto nItem="), 100);
-  EXPECT_EQ(Ocorrencias(Alertas(*w), "Máximo 99"), 2) << Alertas(*w);
+  EXPECT_EQ(RegistroOcorrencias(xml, "<imposto nItem="), 100);
+  EXPECT_EQ(RegistroOcorrencias(Alertas(*w), "Máximo 99"), 2) << Alertas(*w);
   EXPECT_TRUE(RegistroAlerta(*w, "ID:#/item") && RegistroAlerta(*w, "ID:#/imposto")) << Alertas(*w);
 }
 
@@ -322,7 +305,7 @@ TEST_F(CTA, CTAConsultTributacaoQuantidadeEQuebras) {
   for (const Caso& c : casos) {
     TNFSe n;
     n.Servico.Tributacao = c.Tributacao;
-    EXPECT_EQ(Valor(Escrever("TNFSeW_CTAConsult", n), "tipoTributacao"), c.Codigo);
+    EXPECT_EQ(RegistroValor(Escrever("TNFSeW_CTAConsult", n), "tipoTributacao"), c.Codigo);
   }
   TNFSe n;
   auto* i = n.Servico.ItemServico.New();
@@ -333,11 +316,11 @@ TEST_F(CTA, CTAConsultTributacaoQuantidadeEQuebras) {
   prov.Geral.QuebradeLinha = "|";
   const std::string xml = Escrever("TNFSeW_CTAConsult", n);
   prov.Geral.QuebradeLinha = ";";
-  EXPECT_EQ(Valor(xml, "quantidade"), "2");
-  EXPECT_EQ(Valor(xml, "valorTotal"), "16.00") << "as stored";
+  EXPECT_EQ(RegistroValor(xml, "quantidade"), "2");
+  EXPECT_EQ(RegistroValor(xml, "valorTotal"), "16.00") << "as stored";
   // The writer's marker becomes the provider's; a line break the writer's marker.
-  EXPECT_EQ(Valor(xml, "descricaoNota"), "linha 1;linha 2|fim");
-  EXPECT_EQ(Valor(xml, "descricaoServico"), "linha 1;linha 2|fim");
+  EXPECT_EQ(RegistroValor(xml, "descricaoNota"), "linha 1;linha 2|fim");
+  EXPECT_EQ(RegistroValor(xml, "descricaoServico"), "linha 1;linha 2|fim");
 }
 
 // Every field empty: each writer still makes its record, the required

@@ -21,19 +21,6 @@ namespace {
 const char* const kClasseW = "TNFSeW_Equiplano";
 const char* const kClasseR = "TNFSeR_Equiplano";
 
-std::string Valor(const std::string& xml, const std::string& tag, size_t desde = 0) {
-  const size_t a = xml.find("<" + tag + ">", desde);
-  if (a == std::string::npos) return "(nenhum)";
-  const size_t b = xml.find("</" + tag + ">", a);
-  return xml.substr(a + tag.size() + 2, b - a - tag.size() - 2);
-}
-
-int Ocorrencias(const std::string& xml, const std::string& trecho) {
-  int n = 0;
-  for (size_t p = xml.find(trecho); p != std::string::npos; p = xml.find(trecho, p + 1)) ++n;
-  return n;
-}
-
 class Equiplano : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -87,13 +74,13 @@ TEST_F(Equiplano, LinhasDeServicoDaNotaOuDosItens) {
     Nota(n);
     Itens(n, itens);
     const std::string xml = Escrever(n);
-    EXPECT_EQ(Ocorrencias(xml, "<servico>"), 1) << itens;
-    EXPECT_EQ(Valor(xml, "nrServicoItem"), "14");
-    EXPECT_EQ(Valor(xml, "nrServicoSubItem"), "1");
-    EXPECT_EQ(Valor(xml, "vlServico"), "200.00");
-    EXPECT_EQ(Valor(xml, "vlAliquota"), "3.00");
-    EXPECT_EQ(Valor(xml, "vlIssServico"), "6.00");
-    EXPECT_EQ(Valor(xml, "dsDiscriminacaoServico"), "Servico da nota");
+    EXPECT_EQ(RegistroOcorrencias(xml, "<servico>"), 1) << itens;
+    EXPECT_EQ(RegistroValor(xml, "nrServicoItem"), "14");
+    EXPECT_EQ(RegistroValor(xml, "nrServicoSubItem"), "1");
+    EXPECT_EQ(RegistroValor(xml, "vlServico"), "200.00");
+    EXPECT_EQ(RegistroValor(xml, "vlAliquota"), "3.00");
+    EXPECT_EQ(RegistroValor(xml, "vlIssServico"), "6.00");
+    EXPECT_EQ(RegistroValor(xml, "dsDiscriminacaoServico"), "Servico da nota");
   }
   // Three items: one line each, the item's own values; no code of its
   // own takes the note's.
@@ -101,7 +88,7 @@ TEST_F(Equiplano, LinhasDeServicoDaNotaOuDosItens) {
   Nota(n);
   Itens(n, 3);
   const std::string xml = Escrever(n);
-  EXPECT_EQ(Ocorrencias(xml, "<servico>"), 3);
+  EXPECT_EQ(RegistroOcorrencias(xml, "<servico>"), 3);
   struct Linha {
     std::string Item, SubItem, Valor, Aliquota, Base, Iss, Descricao;
   } linhas[] = {{"1", "1", "10.00", "1.00", "10.00", "0.10", "Item 1"},
@@ -110,13 +97,13 @@ TEST_F(Equiplano, LinhasDeServicoDaNotaOuDosItens) {
   size_t p = 0;
   for (const Linha& l : linhas) {
     p = xml.find("<servico>", p + 1);
-    EXPECT_EQ(Valor(xml, "nrServicoItem", p), l.Item) << l.Descricao;
-    EXPECT_EQ(Valor(xml, "nrServicoSubItem", p), l.SubItem) << l.Descricao;
-    EXPECT_EQ(Valor(xml, "vlServico", p), l.Valor) << l.Descricao;
-    EXPECT_EQ(Valor(xml, "vlAliquota", p), l.Aliquota) << l.Descricao;
-    EXPECT_EQ(Valor(xml, "vlBaseCalculo", p), l.Base) << l.Descricao;
-    EXPECT_EQ(Valor(xml, "vlIssServico", p), l.Iss) << l.Descricao;
-    EXPECT_EQ(Valor(xml, "dsDiscriminacaoServico", p), l.Descricao);
+    EXPECT_EQ(RegistroValor(xml, "nrServicoItem", p), l.Item) << l.Descricao;
+    EXPECT_EQ(RegistroValor(xml, "nrServicoSubItem", p), l.SubItem) << l.Descricao;
+    EXPECT_EQ(RegistroValor(xml, "vlServico", p), l.Valor) << l.Descricao;
+    EXPECT_EQ(RegistroValor(xml, "vlAliquota", p), l.Aliquota) << l.Descricao;
+    EXPECT_EQ(RegistroValor(xml, "vlBaseCalculo", p), l.Base) << l.Descricao;
+    EXPECT_EQ(RegistroValor(xml, "vlIssServico", p), l.Iss) << l.Descricao;
+    EXPECT_EQ(RegistroValor(xml, "dsDiscriminacaoServico", p), l.Descricao);
   }
 }
 
@@ -145,8 +132,8 @@ TEST_F(Equiplano, DivisaoDoCodigoDeServico) {
     if (c.Mensagem.empty()) {
       EXPECT_EQ(m, "(nada levantado)") << c.Codigo;
       const std::string xml = w->Document().SaveToXml();
-      EXPECT_EQ(Valor(xml, "nrServicoItem"), c.Item) << c.Codigo;
-      EXPECT_EQ(Valor(xml, "nrServicoSubItem"), c.SubItem) << c.Codigo;
+      EXPECT_EQ(RegistroValor(xml, "nrServicoItem"), c.Item) << c.Codigo;
+      EXPECT_EQ(RegistroValor(xml, "nrServicoSubItem"), c.SubItem) << c.Codigo;
     } else {
       EXPECT_EQ(m, c.Mensagem) << c.Codigo;
       EXPECT_EQ(w->Document().Root(), nullptr) << "no half document: " << c.Codigo;
@@ -159,10 +146,10 @@ TEST_F(Equiplano, DivisaoDoCodigoDeServico) {
   n.Servico.CodigoServicoNacional = "070201";
   n.Servico.CodigoNBS = "115021000";
   const std::string xml = Escrever(n);
-  EXPECT_EQ(Valor(xml, "nrServico"), "070201");
-  EXPECT_EQ(Valor(xml, "cdNbs"), "115021000");
-  EXPECT_EQ(Valor(xml, "nrServicoItem"), "(nenhum)");
-  EXPECT_EQ(Valor(xml, "nrServicoSubItem"), "(nenhum)");
+  EXPECT_EQ(RegistroValor(xml, "nrServico"), "070201");
+  EXPECT_EQ(RegistroValor(xml, "cdNbs"), "115021000");
+  EXPECT_EQ(RegistroValor(xml, "nrServicoItem"), "(nenhum)");
+  EXPECT_EQ(RegistroValor(xml, "nrServicoSubItem"), "(nenhum)");
 }
 
 TEST_F(Equiplano, DeducaoTomadorEGruposOpcionais) {
@@ -175,7 +162,7 @@ TEST_F(Equiplano, DeducaoTomadorEGruposOpcionais) {
     n.Servico.Valores.JustificativaDeducao = "Materiais";
     const std::string xml = Escrever(n);
     // The note's deduction in every line.
-    EXPECT_EQ(Ocorrencias(xml, "<deducao><vlDeducao>50.00</vlDeducao><dsJustificativaDeducao>Materiais"
+    EXPECT_EQ(RegistroOcorrencias(xml, "<deducao><vlDeducao>50.00</vlDeducao><dsJustificativaDeducao>Materiais"
                                "</dsJustificativaDeducao></deducao>"),
               2)
         << xml;
@@ -198,10 +185,10 @@ TEST_F(Equiplano, DeducaoTomadorEGruposOpcionais) {
     n.Tomador.IdentificacaoTomador.DocEstrangeiro = t.Estrangeiro;
     n.Tomador.RazaoSocial = t.Razao;
     const std::string xml = Escrever(n);
-    EXPECT_EQ(Valor(xml, "tpDocumento"), t.Tipo) << t.Nome;
+    EXPECT_EQ(RegistroValor(xml, "tpDocumento"), t.Tipo) << t.Nome;
     EXPECT_EQ(xml.find("<tomador>") != std::string::npos, t.Tipo != "(nenhum)") << t.Nome;
     if (t.Tipo != "(nenhum)") {
-      EXPECT_EQ(Valor(xml, "nrDocumento"), vero::foundation::OnlyNumber(t.Documento));
+      EXPECT_EQ(RegistroValor(xml, "nrDocumento"), vero::foundation::OnlyNumber(t.Documento));
     }
   }
   TNFSe n;
@@ -223,7 +210,7 @@ TEST_F(Equiplano, DeducaoTomadorEGruposOpcionais) {
   EXPECT_NE(Escrever(n).find("<indFinal>1</indFinal><tpOper>1</tpOper><indDest>"), std::string::npos);
   w = RegistroEscrito(prov, kClasseW, n);
   xml = w->Document().SaveToXml();
-  EXPECT_EQ(Valor(xml, "vlDesconto"), "0.01");
+  EXPECT_EQ(RegistroValor(xml, "vlDesconto"), "0.01");
   EXPECT_TRUE(RegistroAlerta(*w, "indOp")) << Alertas(*w);
   // The rates: two decimals, up to five digits.
   n.Servico.Valores.AliquotaPis = 999.994;
@@ -231,7 +218,7 @@ TEST_F(Equiplano, DeducaoTomadorEGruposOpcionais) {
   EXPECT_FALSE(RegistroAlerta(*w, "vlAliquotaPis")) << Alertas(*w);
   n.Servico.Valores.AliquotaPis = 1234.567;
   w = RegistroEscrito(prov, kClasseW, n);
-  EXPECT_EQ(Valor(w->Document().SaveToXml(), "vlAliquotaPis"), "1234.57");
+  EXPECT_EQ(RegistroValor(w->Document().SaveToXml(), "vlAliquotaPis"), "1234.57");
   EXPECT_TRUE(RegistroAlerta(*w, "vlAliquotaPis") && RegistroAlerta(*w, "Tamanho maior que o máximo permitido")) << Alertas(*w);
 }
 

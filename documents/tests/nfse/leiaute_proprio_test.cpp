@@ -15,6 +15,7 @@
 #include "documents/nfse/layouts/Proprio/ProprioWriter.h"
 #include "documents/nfse/providers/VozuNFSeXProvider.h"
 #include "documents/tests/nfse/ProvedorABRASF.h"
+#include "documents/tests/nfse/ProvedorProprios.h"
 #include "foundation/json/VozuJSON.h"
 #include "foundation/runtime/SysUtils.h"
 #include "testsupport/ToolSandbox.h"
@@ -24,16 +25,6 @@ namespace {
 
 using vero::foundation::TVozuJSONObject;
 using F = TFormatoCampo;
-
-template <typename Fn>
-std::string Mensagem(Fn&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "(nada levantado)";
-}
 
 class TEscritorNota : public TNFSeWProprio {
  public:
@@ -165,7 +156,7 @@ TEST_F(LeiauteProprio, TextoSemElementoLevantaVazioDepoisDoTesteDeTipo) {
     nota.Clear();
     nota.Numero = "77";
     auto r = Leitor(c.Forma, c.Texto);
-    EXPECT_EQ(Mensagem([&] { r->LerXml(); }), c.Mensagem) << c.Texto;
+    EXPECT_EQ(RegistroMensagem([&] { r->LerXml(); }), c.Mensagem) << c.Texto;
     EXPECT_EQ(r->TestesDeTipo, 1) << c.Texto;
     EXPECT_EQ(nota.Numero, "77") << c.Texto;
     EXPECT_EQ(r->Document().Root(), nullptr) << c.Texto;
@@ -175,7 +166,7 @@ TEST_F(LeiauteProprio, TextoSemElementoLevantaVazioDepoisDoTesteDeTipo) {
 TEST_F(LeiauteProprio, XmlMalFormadoDaOErroDoAnalisadorENaoOVazio) {
   for (const char* texto : {"<nota><numero>1</nota>", "<nfse>", "<nota a=1/>"}) {
     auto r = Leitor(TFormaLeitorProprio::flXml, texto);
-    const std::string m = Mensagem([&] { r->LerXml(); });
+    const std::string m = RegistroMensagem([&] { r->LerXml(); });
     EXPECT_NE(m, "(nada levantado)") << texto;
     EXPECT_NE(m, "Arquivo xml vazio.") << texto;
     EXPECT_EQ(r->Document().Root(), nullptr) << texto;
@@ -270,7 +261,7 @@ TEST_F(LeiauteProprio, JsonRuimLevantaOErroDoAnalisadorEObjetoAusenteDaFalso) {
     nota.Clear();
     nota.Numero = "77";
     auto r = Leitor(TFormaLeitorProprio::flJson, texto);
-    EXPECT_EQ(Mensagem([&] { r->LerXml(); }), "Invalid type cast: JSON text is not an object") << texto;
+    EXPECT_EQ(RegistroMensagem([&] { r->LerXml(); }), "Invalid type cast: JSON text is not an object") << texto;
     EXPECT_EQ(nota.Numero, "77") << texto;
   }
   struct Caso {
@@ -343,7 +334,7 @@ TEST_F(LeiauteProprio, IniProprioSegueTipoXMLExatoEOsOutrosUsamOLeitorDaBase) {
   EXPECT_EQ(nota.Numero, "52");
   auto ruim = Leitor(TFormaLeitorProprio::flXml, pasta.Path("falta.ini"));
   ruim->IniTeste = true;
-  EXPECT_EQ(Mensagem([&] { ruim->LerIni(); }), "Arquivo: " + pasta.Path("falta.ini") + " não encontrado.");
+  EXPECT_EQ(RegistroMensagem([&] { ruim->LerIni(); }), "Arquivo: " + pasta.Path("falta.ini") + " não encontrado.");
 
   // Without sections of its own the base's INI reading applies.
   nota.Clear();
@@ -385,7 +376,7 @@ TEST_F(LeiauteProprio, EscritorDeTextoPoeODocumentoNaListaComCRLFENadaQuandoLeva
   // A number that does not convert raises out of the writer and leaves no
   // text of the run before.
   nota.IdentificacaoRps.Numero = "15A";
-  EXPECT_EQ(Mensagem([&] { w->GerarXml(); }), "\"15A\" is an invalid integer");
+  EXPECT_EQ(RegistroMensagem([&] { w->GerarXml(); }), "\"15A\" is an invalid integer");
   EXPECT_EQ(w->ConteudoTexto.Count(), 0);
 }
 

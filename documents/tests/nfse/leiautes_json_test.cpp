@@ -18,6 +18,7 @@
 #include "documents/nfse/layouts/Proprios.h"
 #include "documents/tests/nfse/IniNFSeTeste.h"
 #include "documents/tests/nfse/ProvedorABRASF.h"
+#include "documents/tests/nfse/ProvedorProprios.h"
 #include "foundation/json/VozuJSON.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/IniFile.h"
@@ -33,16 +34,6 @@ std::string LerArquivo(const std::string& nome) {
   std::stringstream s;
   s << f.rdbuf();
   return s.str();
-}
-
-template <typename Fn>
-std::string Mensagem(Fn&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "(nada levantado)";
 }
 
 // One value as JSON.parse gives it: its path ("$", "$.a", "$.a[0]"), its
@@ -269,7 +260,7 @@ TEST_F(LeiautesJson, AspecNumeroOuMunicipioQueNaoSaoInteirosLevantamSemDeixarTex
     auto w = CriarEscritorProprio(prov, "TNFSeW_Aspec");
     w->NFSe = &n;
     w->ConteudoTexto.Add("restos de antes");
-    EXPECT_EQ(Mensagem([&] { w->GerarXml(); }), c.Mensagem);
+    EXPECT_EQ(RegistroMensagem([&] { w->GerarXml(); }), c.Mensagem);
     EXPECT_EQ(w->ConteudoTexto.Count(), 0) << c.Mensagem;
   }
 }
@@ -727,7 +718,7 @@ TEST_F(LeiautesJson, NaturezaDoRpsDesconhecidaLevanta) {
   for (const char* json : {"{\"DadosNota\":{\"NaturezaOperacao\":\"16\",\"Observacoes\":\"x\"}}",
                            "{\"DadosNota\":{\"NaturezaOperacao\":1.5,\"Observacoes\":\"x\"}}"}) {
     TNFSe n;
-    const std::string m = Mensagem([&] { Leitor("TNFSeR_Aspec", n, json)->LerXml(); });
+    const std::string m = RegistroMensagem([&] { Leitor("TNFSeR_Aspec", n, json)->LerXml(); });
     EXPECT_EQ(m.rfind("Valor string inválido para TnfseNaturezaOperacao: ", 0), 0u) << json << ": " << m;
     EXPECT_EQ(n.OutrasInformacoes, "") << json;
   }
@@ -798,7 +789,7 @@ TEST_F(LeiautesJson, EntradaRuimDaOErroDoQuadroOuDoAnalisador) {
   for (const char* classe : {"TNFSeR_Aspec", "TNFSeR_Bauhaus", "TNFSeR_eISS"}) {
     for (const Caso& c : casos) {
       TNFSe n;
-      const std::string m = Mensagem([&] { Leitor(classe, n, c.Texto)->LerXml(); });
+      const std::string m = RegistroMensagem([&] { Leitor(classe, n, c.Texto)->LerXml(); });
       EXPECT_NE(m, "(nada levantado)") << classe << " " << c.Texto;
       if (c.Mensagem != nullptr) {
         EXPECT_EQ(m, c.Mensagem) << classe;
@@ -927,7 +918,7 @@ TEST_F(LeiautesJson, IniDoAspecTipoXMLExatoSecaoAusenteETotais) {
   }
   {
     TNFSe n;
-    EXPECT_EQ(Mensagem([&] {
+    EXPECT_EQ(RegistroMensagem([&] {
                 Leitor("TNFSeR_Aspec", n, "[IdentificacaoNFSe]\nTipoXML=NFSE\n[IdentificacaoRps]\nNaturezaOperacao=16\n")
                     ->LerIni();
               }),

@@ -19,6 +19,7 @@
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalWebservice.h"
+#include "documents/tests/nfse/ComponenteNFSeTeste.h"
 #include "foundation/json/VozuJSON.h"
 #include "foundation/runtime/DateTime.h"
 #include "testsupport/ServidorSefaz.h"
@@ -67,31 +68,12 @@ std::string Erros(TNFSeWebserviceResponse& r) {
 }
 
 void Preencher(TNFSe& n, const std::string& numero) {
-  n.cLocEmi = "3550308";
-  n.IdentificacaoRps.Serie = "1";
-  n.IdentificacaoRps.Numero = numero;
-  n.DataEmissao = vero::rtl::EncodeDateTime(2025, 3, 4, 10, 20, 30, 0);
-  n.Competencia = vero::rtl::EncodeDate(2025, 3, 4);
-  n.verAplic = "Vero 1.0";
-  n.tpEmit = TtpEmit::tePrestador;
-  n.Prestador.IdentificacaoPrestador.CNPJCPF = ts::cCNPJClienteSefaz;
+  PreencherDpsComponente(n, numero);
   n.Prestador.Contato.Email = "prestadora@example.com";
-  n.OptanteSN = TOptanteSN::osnNaoOptante;
-  n.RegimeEspecialTributacao = TnfseRegimeEspecialTributacao::retNenhum;
-  n.Tomador.IdentificacaoTomador.CNPJCPF = "11222333000181";
   n.Tomador.RazaoSocial = "Tomadora & Filhos";
-  TDadosServico& s = n.Servico;
-  s.CodigoMunicipio = "3550308";
-  s.ItemListaServico = "01.01.01";
-  s.CodigoNBS = "123456789";
   // Markup typed by the user: escaped in the DPS, bracketed in the model
   // read back from the returned NFS-e.
-  s.Discriminacao = "Desenvolvimento <b>urgente</b>";
-  s.Valores.ValorServicos = 1000;
-  s.Valores.tribMun.tribISSQN = TtribISSQN::tiOperacaoTributavel;
-  s.Valores.tribMun.tpRetISSQN = TtpRetISSQN::trNaoRetido;
-  s.Valores.tribMun.pAliq = 2;
-  s.Valores.totTrib.indTotTrib = TindTotTrib::indNao;
+  n.Servico.Discriminacao = "Desenvolvimento <b>urgente</b>";
 }
 
 class ProvedorNacional : public ::testing::Test {

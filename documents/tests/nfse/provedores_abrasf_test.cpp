@@ -44,42 +44,6 @@ std::string Xmllint(const std::string& xml, const std::string& xsd) {
   return r.exitCode == 0 ? std::string() : r.output + "\n" + xml;
 }
 
-void PreencherNota(TNFSe& n, const std::string& rps) {
-  n.IdentificacaoRps.Numero = rps;
-  n.IdentificacaoRps.Serie = "A1";
-  n.IdentificacaoRps.Tipo = TTipoRPS::trRPS;
-  n.DataEmissao = vero::rtl::EncodeDate(2026, 12, 1) + vero::rtl::EncodeTime(10, 20, 30, 0);
-  n.Competencia = vero::rtl::EncodeDate(2026, 12, 1);
-  n.NaturezaOperacao = TnfseNaturezaOperacao::no1;
-  n.OptanteSimplesNacional = TnfseSimNao::snNao;
-  n.IncentivadorCultural = TnfseSimNao::snNao;
-  TDadosServico& s = n.Servico;
-  s.ItemListaServico = "1.07";
-  s.CodigoTributacaoMunicipio = "0107";
-  s.Discriminacao = "Suporte tecnico";
-  s.CodigoMunicipio = "3000001";
-  s.MunicipioIncidencia = 3000001;
-  s.ExigibilidadeISS = TnfseExigibilidadeISS::exiExigivel;
-  s.Valores.ValorServicos = 1000;
-  s.Valores.IssRetido = TnfseIssRetido::stNormal;
-  s.Valores.ValorIss = 50;
-  s.Valores.BaseCalculo = 1000;
-  s.Valores.Aliquota = 5;
-  s.Valores.ValorLiquidoNfse = 1000;
-  n.Prestador.IdentificacaoPrestador.CNPJCPF = kCNPJ;
-  n.Prestador.IdentificacaoPrestador.InscricaoMunicipal = "12345";
-  TDadosTomador& t = n.Tomador;
-  t.IdentificacaoTomador.CNPJCPF = "44555666000199";
-  t.RazaoSocial = "Cliente Exemplo Ltda";
-  t.Endereco.Endereco = "Rua das Flores";
-  t.Endereco.Numero = "10";
-  t.Endereco.Bairro = "Centro";
-  t.Endereco.CodigoMunicipio = "3000001";
-  t.Endereco.UF = "PR";
-  t.Endereco.CEP = "80000000";
-  t.Endereco.CodigoPais = 1058;
-}
-
 // The stand-in route's log of requests, one JSON object per line.
 std::vector<nlohmann::json> Registro(const std::string& arquivo) {
   std::vector<nlohmann::json> r;
@@ -87,12 +51,6 @@ std::vector<nlohmann::json> Registro(const std::string& arquivo) {
   for (std::string linha; std::getline(f, linha);)
     if (!linha.empty()) r.push_back(nlohmann::json::parse(linha));
   return r;
-}
-
-std::string Erros(TNFSeWebserviceResponse& r) {
-  std::string s;
-  for (int i = 0; i < r.Erros().Count(); ++i) s += r.Erros()[i]->Codigo + " " + r.Erros()[i]->Descricao + "\n";
-  return s;
 }
 
 template <typename F>
@@ -154,7 +112,7 @@ class ProvedoresABRASF : public ::testing::Test {
   }
   void Notas(std::initializer_list<const char*> rps) {
     nfse.NotasFiscais().Clear();
-    for (const char* n : rps) PreencherNota(nfse.NotasFiscais().New().NFSe(), n);
+    for (const char* n : rps) PreencherRpsComponente(nfse.NotasFiscais().New().NFSe(), n);
   }
   std::vector<nlohmann::json> Pedidos(const char* rota) const {
     return Registro(pastaServidor + "/nfse_" + std::string(rota) + ".jsonl");
@@ -179,19 +137,19 @@ TEST_F(ProvedoresABRASF, GinfesEmiteConsultaECancelaUmLoteJulgadoPelosEsquemasEA
   TWebServices& ws = nfse.WebService();
   ws.Emite.Lote = "77";
   provedor->Emite();
-  ASSERT_TRUE(ws.Emite.Sucesso) << Erros(ws.Emite);
+  ASSERT_TRUE(ws.Emite.Sucesso) << ErrosDaRespostaNFSe(ws.Emite);
   EXPECT_EQ(ws.Emite.ModoEnvio, TmodoEnvio::meLoteAssincrono);
   EXPECT_FALSE(ws.Emite.Protocolo.empty());
   EXPECT_EQ(vero::rtl::FormatDateTime("yyyy-mm-dd hh:nn", ws.Emite.Data), "2026-12-29 09:30");
 
   ws.ConsultaSituacao.Protocolo = ws.Emite.Protocolo;
   provedor->ConsultaSituacao();
-  ASSERT_TRUE(ws.ConsultaSituacao.Sucesso) << Erros(ws.ConsultaSituacao);
+  ASSERT_TRUE(ws.ConsultaSituacao.Sucesso) << ErrosDaRespostaNFSe(ws.ConsultaSituacao);
   EXPECT_EQ(ws.ConsultaSituacao.Situacao, "4");
 
   ws.ConsultaLoteRps.Protocolo = ws.Emite.Protocolo;
   provedor->ConsultaLoteRps();
-  ASSERT_TRUE(ws.ConsultaLoteRps.Sucesso) << Erros(ws.ConsultaLoteRps);
+  ASSERT_TRUE(ws.ConsultaLoteRps.Sucesso) << ErrosDaRespostaNFSe(ws.ConsultaLoteRps);
   ASSERT_EQ(ws.ConsultaLoteRps.Resumos().Count(), 2);
   EXPECT_EQ(ws.ConsultaLoteRps.Resumos()[1]->NumeroRps, "102");
   // Each returned NFS-e lands in the note of its RPS.
@@ -206,14 +164,14 @@ TEST_F(ProvedoresABRASF, GinfesEmiteConsultaECancelaUmLoteJulgadoPelosEsquemasEA
   ws.ConsultaNFSeporRps.NumRPS = "101";
   ws.ConsultaNFSeporRps.Serie = "A1";
   provedor->ConsultaNFSeporRps();
-  ASSERT_TRUE(ws.ConsultaNFSeporRps.Sucesso) << Erros(ws.ConsultaNFSeporRps);
+  ASSERT_TRUE(ws.ConsultaNFSeporRps.Sucesso) << ErrosDaRespostaNFSe(ws.ConsultaNFSeporRps);
   EXPECT_EQ(ws.ConsultaNFSeporRps.NumeroRps, "101");
 
   const std::string numero = ws.ConsultaLoteRps.Resumos()[0]->NumeroNota;
   ws.CancelaNFSe.InfCancelamento().NumeroNFSe = numero;
   ws.CancelaNFSe.InfCancelamento().CodCancelamento = "2";
   provedor->CancelaNFSe();
-  ASSERT_TRUE(ws.CancelaNFSe.Sucesso) << Erros(ws.CancelaNFSe);
+  ASSERT_TRUE(ws.CancelaNFSe.Sucesso) << ErrosDaRespostaNFSe(ws.CancelaNFSe);
   EXPECT_TRUE(ws.CancelaNFSe.SucessoCanc);
   EXPECT_EQ(ws.CancelaNFSe.DescSituacao, "Nota Cancelada");
 
@@ -248,7 +206,7 @@ TEST_F(ProvedoresABRASF, RpsAssinadoSozinhoVerificaDentroDoLote) {
   TWebServices& ws = nfse.WebService();
   ws.Emite.Lote = "77";
   provedor->Emite();
-  ASSERT_TRUE(ws.Emite.Sucesso) << Erros(ws.Emite);
+  ASSERT_TRUE(ws.Emite.Sucesso) << ErrosDaRespostaNFSe(ws.Emite);
   const std::string lote = ws.Emite.XmlEnvio();
   ASSERT_EQ(lote.rfind("<ns3:EnviarLoteRpsEnvio xmlns:ns3=", 0), 0u) << lote;
   pasta.Write("lote.xml", lote);
@@ -345,7 +303,7 @@ TEST_F(ProvedoresABRASF, GinfesCancelamentoCodigoDeQuatroDigitosSemPrefixosESemI
   r.Clear();
   r.InfCancelamento().CodCancelamento = "1";
   provedor->CancelaNFSe();
-  EXPECT_EQ(Erros(r), "X108 Número da NFSe não informado.\n");
+  EXPECT_EQ(ErrosDaRespostaNFSe(r), "X108 Número da NFSe não informado.\n");
   EXPECT_EQ(provedor->GetConfigMsgDados().Prefixo, "ns3");
 }
 
@@ -384,19 +342,19 @@ TEST_F(ProvedoresABRASF, GinfesSimNaoELimitesDoLote) {
   for (const auto& l : lotes) {
     SCOPED_TRACE(l.lote);
     nfse.NotasFiscais().Clear();
-    for (int i = 0; i < l.notas; ++i) PreencherNota(nfse.NotasFiscais().New().NFSe(), "5");
+    for (int i = 0; i < l.notas; ++i) PreencherRpsComponente(nfse.NotasFiscais().New().NFSe(), "5");
     e.ModoEnvio = l.modo;
     e.Lote = l.lote;
     provedor->Emite();
-    EXPECT_EQ(Erros(e), l.erros);
+    EXPECT_EQ(ErrosDaRespostaNFSe(e), l.erros);
     EXPECT_FALSE(e.Sucesso);
   }
   nfse.NotasFiscais().Clear();
-  for (int i = 0; i < 51; ++i) PreencherNota(nfse.NotasFiscais().New().NFSe(), std::to_string(i + 1).c_str());
+  for (int i = 0; i < 51; ++i) PreencherRpsComponente(nfse.NotasFiscais().New().NFSe(), std::to_string(i + 1).c_str());
   e.ModoEnvio = TmodoEnvio::meAutomatico;
   e.Lote = "8";
   provedor->Emite();
-  EXPECT_EQ(Erros(e), "X003 Conjunto de RPS transmitidos (máximo de 50 RPS) excedido. Quantidade atual: 51\n");
+  EXPECT_EQ(ErrosDaRespostaNFSe(e), "X003 Conjunto de RPS transmitidos (máximo de 50 RPS) excedido. Quantidade atual: 51\n");
   EXPECT_TRUE(Pedidos("ginfes").empty());
 }
 
@@ -425,12 +383,12 @@ TEST_F(ProvedoresABRASF, ISSFortalezaCancelaSoComONumeroELeOProprioRetorno) {
   TWebServices& ws = nfse.WebService();
   ws.Emite.Lote = "5";
   provedor->Emite();
-  ASSERT_TRUE(ws.Emite.Sucesso) << Erros(ws.Emite);
+  ASSERT_TRUE(ws.Emite.Sucesso) << ErrosDaRespostaNFSe(ws.Emite);
 
   TNFSeCancelaNFSeResponse& c = ws.CancelaNFSe;
   c.InfCancelamento().NumeroNFSe = "1";
   provedor->CancelaNFSe();
-  ASSERT_TRUE(c.Sucesso) << Erros(c);
+  ASSERT_TRUE(c.Sucesso) << ErrosDaRespostaNFSe(c);
   // Signed after it was built: the signature closes the message.
   EXPECT_EQ(c.XmlEnvio().rfind(
                 "<ns3:CancelarNfseEnvio xmlns:ns3=\"http://www.ginfes.com.br/servico_cancelar_nfse_envio\""
@@ -457,7 +415,7 @@ TEST_F(ProvedoresABRASF, ISSFortalezaCancelaSoComONumeroELeOProprioRetorno) {
 
   c.Clear();
   provedor->CancelaNFSe();
-  EXPECT_EQ(Erros(c), "X108 Número da NFSe não informado.\n");
+  EXPECT_EQ(ErrosDaRespostaNFSe(c), "X108 Número da NFSe não informado.\n");
 }
 
 TEST_F(ProvedoresABRASF, ISSFortalezaUsaOMesmoNameSpaceEmHomologacao) {
@@ -558,12 +516,12 @@ TEST_F(ProvedoresABRASF, GestaoISSEmitePorModoComOCabecalho202EAsMensagensValida
   for (const auto& c : casos) {
     SCOPED_TRACE(c.operacao);
     nfse.NotasFiscais().Clear();
-    PreencherNota(nfse.NotasFiscais().New().NFSe(), std::to_string(++rps));
-    if (c.modo != TmodoEnvio::meUnitario) PreencherNota(nfse.NotasFiscais().New().NFSe(), std::to_string(++rps));
+    PreencherRpsComponente(nfse.NotasFiscais().New().NFSe(), std::to_string(++rps));
+    if (c.modo != TmodoEnvio::meUnitario) PreencherRpsComponente(nfse.NotasFiscais().New().NFSe(), std::to_string(++rps));
     e.ModoEnvio = c.modo;
     e.Lote = "12";
     provedor->Emite();
-    ASSERT_TRUE(e.Sucesso) << Erros(e);
+    ASSERT_TRUE(e.Sucesso) << ErrosDaRespostaNFSe(e);
     EXPECT_EQ(e.Resumos().Count(), c.notas);
     const auto p = Pedidos("abrasf2").back();
     EXPECT_EQ(p["operacao"], c.operacao);
@@ -592,7 +550,7 @@ TEST_F(ProvedoresABRASF, GestaoISSConsultasCancelamentoSubstituicaoEAlertas) {
   ws.Emite.Lote = "3";
   Falhar("abrasf2", "RecepcionarLoteRpsSincrono", "alerta");
   provedor->Emite();
-  ASSERT_TRUE(ws.Emite.Sucesso) << Erros(ws.Emite);
+  ASSERT_TRUE(ws.Emite.Sucesso) << ErrosDaRespostaNFSe(ws.Emite);
   ASSERT_EQ(ws.Emite.Alertas().Count(), 1);
   EXPECT_EQ(ws.Emite.Alertas()[0]->Codigo, "L000");
   const std::string numero = ws.Emite.NumeroNota;
@@ -616,7 +574,7 @@ TEST_F(ProvedoresABRASF, GestaoISSConsultasCancelamentoSubstituicaoEAlertas) {
     q.InfConsultaNFSe().DataInicial = vero::rtl::EncodeDate(2026, 12, 1);
     q.InfConsultaNFSe().DataFinal = vero::rtl::EncodeDate(2026, 12, 31);
     provedor->ConsultaNFSe();
-    EXPECT_TRUE(q.Sucesso) << Erros(q);
+    EXPECT_TRUE(q.Sucesso) << ErrosDaRespostaNFSe(q);
     EXPECT_EQ(q.Metodo, c.metodo);
     const auto p = Pedidos("abrasf2").back();
     EXPECT_EQ(p["operacao"], c.operacao);
@@ -625,12 +583,12 @@ TEST_F(ProvedoresABRASF, GestaoISSConsultasCancelamentoSubstituicaoEAlertas) {
   q.Clear();
   q.InfConsultaNFSe().tpConsulta = TtpConsulta::tcPorChave;
   provedor->ConsultaNFSe();
-  EXPECT_EQ(Erros(q), "X001 Serviço não implementado pelo Provedor.\n");
+  EXPECT_EQ(ErrosDaRespostaNFSe(q), "X001 Serviço não implementado pelo Provedor.\n");
 
   ws.ConsultaNFSeporRps.NumRPS = "501";
   ws.ConsultaNFSeporRps.Serie = "A1";
   provedor->ConsultaNFSeporRps();
-  EXPECT_TRUE(ws.ConsultaNFSeporRps.Sucesso) << Erros(ws.ConsultaNFSeporRps);
+  EXPECT_TRUE(ws.ConsultaNFSeporRps.Sucesso) << ErrosDaRespostaNFSe(ws.ConsultaNFSeporRps);
   EXPECT_EQ(ws.ConsultaNFSeporRps.NumeroNota, numero);
 
   // The substitution cancels the note and issues the new RPS; both
@@ -640,7 +598,7 @@ TEST_F(ProvedoresABRASF, GestaoISSConsultasCancelamentoSubstituicaoEAlertas) {
   s.InfCancelamento().NumeroNFSe = numero;
   s.InfCancelamento().CodCancelamento = "1";
   provedor->SubstituiNFSe();
-  ASSERT_TRUE(s.Sucesso) << Erros(s);
+  ASSERT_TRUE(s.Sucesso) << ErrosDaRespostaNFSe(s);
   EXPECT_EQ(s.NumNotaSubstituida, numero);
   EXPECT_FALSE(s.NumNotaSubstituidora.empty());
   EXPECT_NE(s.PedCanc.find("InfPedidoCancelamento"), std::string::npos);
@@ -652,7 +610,7 @@ TEST_F(ProvedoresABRASF, GestaoISSConsultasCancelamentoSubstituicaoEAlertas) {
   // The substituted note now answers with its substitution.
   ws.ConsultaNFSeporRps.NumRPS = "501";
   provedor->ConsultaNFSeporRps();
-  ASSERT_TRUE(ws.ConsultaNFSeporRps.Sucesso) << Erros(ws.ConsultaNFSeporRps);
+  ASSERT_TRUE(ws.ConsultaNFSeporRps.Sucesso) << ErrosDaRespostaNFSe(ws.ConsultaNFSeporRps);
   EXPECT_EQ(ws.ConsultaNFSeporRps.DescSituacao, "Nota Substituida");
   EXPECT_EQ(ws.ConsultaNFSeporRps.NumNotaSubstituidora, s.NumNotaSubstituidora);
   EXPECT_TRUE(ws.ConsultaNFSeporRps.SucessoCanc);
@@ -661,7 +619,7 @@ TEST_F(ProvedoresABRASF, GestaoISSConsultasCancelamentoSubstituicaoEAlertas) {
   c.InfCancelamento().NumeroNFSe = s.NumNotaSubstituidora;
   c.InfCancelamento().CodCancelamento = "1";
   provedor->CancelaNFSe();
-  ASSERT_TRUE(c.Sucesso) << Erros(c);
+  ASSERT_TRUE(c.Sucesso) << ErrosDaRespostaNFSe(c);
   EXPECT_TRUE(c.SucessoCanc);
   EXPECT_EQ(c.DescSituacao, "Nota Cancelada");
   p = Pedidos("abrasf2").back();
@@ -728,7 +686,7 @@ TEST_P(ValoresDoChamador, ChegamComoTextoNaMensagem) {
       const std::size_t antes = Pedidos(pv.rota).size();
       TNFSeWebserviceResponse& r = op.chamar();
       const std::string enviado = r.XmlEnvio();
-      ASSERT_FALSE(enviado.empty()) << Erros(r);
+      ASSERT_FALSE(enviado.empty()) << ErrosDaRespostaNFSe(r);
       for (const auto& v : op.valores) EXPECT_EQ(TextoLido(enviado, v.elemento), v.valor) << v.elemento;
       if (pv.qual == TQual::GestaoISS) {
         // Its schema check reads the message first and refuses a value of
@@ -737,12 +695,12 @@ TEST_P(ValoresDoChamador, ChegamComoTextoNaMensagem) {
         ASSERT_EQ(r.Erros().Count(), 1);
         EXPECT_EQ(r.Erros()[0]->Codigo, "X800");
         EXPECT_NE(r.Erros()[0]->Descricao.find("Element '{http://www.abrasf.org.br/nfse.xsd}"), std::string::npos)
-            << Erros(r);
+            << ErrosDaRespostaNFSe(r);
         EXPECT_EQ(Pedidos(pv.rota).size(), antes);
         continue;
       }
       const auto pedidos = Pedidos(pv.rota);
-      ASSERT_EQ(pedidos.size(), antes + 1) << Erros(r);
+      ASSERT_EQ(pedidos.size(), antes + 1) << ErrosDaRespostaNFSe(r);
       const std::string recebido = pedidos.back()["mensagem"].get<std::string>();
       for (const auto& v : op.valores) EXPECT_EQ(TextoLido(recebido, v.elemento), v.valor) << v.elemento;
     }
@@ -848,14 +806,14 @@ TEST_F(ProvedoresABRASF, GinfesConsultaNFSePorNumeroEPeriodoEMostraOCancelamento
   TWebServices& ws = nfse.WebService();
   ws.Emite.Lote = "9";
   provedor->Emite();
-  ASSERT_TRUE(ws.Emite.Sucesso) << Erros(ws.Emite);
+  ASSERT_TRUE(ws.Emite.Sucesso) << ErrosDaRespostaNFSe(ws.Emite);
   ws.ConsultaLoteRps.Protocolo = ws.Emite.Protocolo;
   provedor->ConsultaLoteRps();
   const std::string numero = ws.ConsultaLoteRps.NumeroNota;
   ws.CancelaNFSe.InfCancelamento().NumeroNFSe = numero;
   ws.CancelaNFSe.InfCancelamento().CodCancelamento = "1";
   provedor->CancelaNFSe();
-  ASSERT_TRUE(ws.CancelaNFSe.Sucesso) << Erros(ws.CancelaNFSe);
+  ASSERT_TRUE(ws.CancelaNFSe.Sucesso) << ErrosDaRespostaNFSe(ws.CancelaNFSe);
 
   TNFSeConsultaNFSeResponse& q = ws.ConsultaNFSe;
   struct {
@@ -871,7 +829,7 @@ TEST_F(ProvedoresABRASF, GinfesConsultaNFSePorNumeroEPeriodoEMostraOCancelamento
     q.InfConsultaNFSe().DataFinal = vero::rtl::EncodeDate(2026, 12, 31);
     q.InfConsultaNFSe().CNPJTomador = "44555666000199";
     provedor->ConsultaNFSe();
-    ASSERT_TRUE(q.Sucesso) << Erros(q);
+    ASSERT_TRUE(q.Sucesso) << ErrosDaRespostaNFSe(q);
     EXPECT_EQ(q.Metodo, TMetodo::tmConsultarNFSe);
     EXPECT_EQ(q.DescSituacao, "Nota Cancelada");
     EXPECT_TRUE(q.SucessoCanc);
@@ -888,7 +846,7 @@ TEST_F(ProvedoresABRASF, GinfesConsultaNFSePorNumeroEPeriodoEMostraOCancelamento
     q.Clear();
     q.InfConsultaNFSe().tpConsulta = t;
     provedor->ConsultaNFSe();
-    EXPECT_EQ(Erros(q), "X001 Serviço não implementado pelo Provedor.\n");
+    EXPECT_EQ(ErrosDaRespostaNFSe(q), "X001 Serviço não implementado pelo Provedor.\n");
   }
   EXPECT_EQ(Pedidos("ginfes").size(), antes);
 }
@@ -927,7 +885,7 @@ TEST(ProvedoresABRASFv1, MensagensDeErroPelosNomesDaFamilia) {
     TVozuXmlDocument doc;
     doc.LoadFromXml(k.resposta);
     p->ProcessarMensagemErros(doc.Root(), r);
-    EXPECT_EQ(Erros(r), k.erros);
+    EXPECT_EQ(ErrosDaRespostaNFSe(r), k.erros);
   }
 }
 
@@ -988,14 +946,14 @@ TEST(ProvedoresProprio, LoteDeRpsSemDeclaracaoNemQuebrasEConsultaDivididaPorTipo
   TVozuNFSeX c;
   auto p = TVozuNFSeXProvider::Criar<TProprioTeste>(&c);
   EXPECT_EQ(p->GetConfigGeral().Layout, TLayout::loProprio);
-  for (const char* n : {"1", "2"}) PreencherNota(c.NotasFiscais().New().NFSe(), n);
+  for (const char* n : {"1", "2"}) PreencherRpsComponente(c.NotasFiscais().New().NFSe(), n);
   TNFSeEmiteResponse e;
   e.ModoEnvio = TmodoEnvio::meLoteAssincrono;
   e.MaxRps = 50;
   e.MinRps = 1;
   e.Lote = "4";
   p->PrepararEmitir(e);
-  EXPECT_EQ(Erros(e), "");
+  EXPECT_EQ(ErrosDaRespostaNFSe(e), "");
   EXPECT_EQ(e.XmlEnvio(), "<EnviarLoteRpsEnvio Id=\"Lote_4\"><Rps>ab</Rps><Rps>ab</Rps></EnviarLoteRpsEnvio>");
   // Each note keeps its RPS as written and takes the batch number.
   EXPECT_EQ(c.NotasFiscais().Items(1).XmlRps,
@@ -1021,7 +979,7 @@ TEST(ProvedoresProprio, LoteDeRpsSemDeclaracaoNemQuebrasEConsultaDivididaPorTipo
   TNFSeConsultaNFSeResponse q;
   q.InfConsultaNFSe().tpConsulta = TtpConsulta::tcPorCodigoVerificacao;
   p->PrepararConsultaNFSe(q);
-  EXPECT_EQ(Erros(q), "X001 Serviço não implementado pelo Provedor.\n");
+  EXPECT_EQ(ErrosDaRespostaNFSe(q), "X001 Serviço não implementado pelo Provedor.\n");
   // A kind the class does not write raises with the step's name.
   q.Clear();
   q.InfConsultaNFSe().tpConsulta = TtpConsulta::tcPorChave;
@@ -1120,7 +1078,7 @@ TEST(ProvedoresABRASFv2, CancelamentoComSerieMotivoECodigoDeVerificacao) {
     r.InfCancelamento().MotCancelamento = "erro";
     r.InfCancelamento().CodVerificacao = "AB12";
     p->PrepararCancelaNFSe(r);
-    EXPECT_EQ(Erros(r), k.erros);
+    EXPECT_EQ(ErrosDaRespostaNFSe(r), k.erros);
     size_t pos = 0;
     for (const char* parte : k.partes) {
       const size_t achado = r.XmlEnvio().find(parte, pos);
@@ -1154,7 +1112,7 @@ TEST(ProvedoresABRASFv2, CancelamentoComSerieMotivoECodigoDeVerificacao) {
     i.CodVerificacao = "AB12";
     f.limpar(i);
     p->PrepararCancelaNFSe(r);
-    EXPECT_EQ(Erros(r), f.erro);
+    EXPECT_EQ(ErrosDaRespostaNFSe(r), f.erro);
     EXPECT_EQ(r.XmlEnvio(), "");
   }
 }
@@ -1182,7 +1140,7 @@ TEST(ProvedoresABRASFv2, FaixaEscreveONumeroFinalSoQuandoDifereOuEPedido) {
   TNFSeConsultaNFSeResponse q;
   q.InfConsultaNFSe().tpConsulta = TtpConsulta::tcPorFaixa;
   p->PrepararConsultaNFSe(q);
-  EXPECT_EQ(Erros(q), "X105 Número Inicial da NFSe não informado.\n");
+  EXPECT_EQ(ErrosDaRespostaNFSe(q), "X105 Número Inicial da NFSe não informado.\n");
 }
 
 // A unit that changes its versions by rows and does not build the header
@@ -1257,7 +1215,7 @@ TEST_F(ProvedoresABRASF, AsLinhasDoClienteValemSobreOutroTransporte) {
   TNFSeConsultaLoteRpsResponse& r = nfse.WebService().ConsultaLoteRps;
   r.Protocolo = "55";
   provedor->ConsultaLoteRps();
-  EXPECT_EQ(Erros(r), "E10 Lote inexistente\n");
+  EXPECT_EQ(ErrosDaRespostaNFSe(r), "E10 Lote inexistente\n");
   const auto pedidos = servidor.Pedidos();
   ASSERT_FALSE(pedidos.empty());
   const auto& p = pedidos.back();

@@ -11,6 +11,7 @@
 
 #include "documents/nfse/providers/SpeedGov/SpeedGovCodigos.h"
 #include "documents/tests/nfse/LeiautesNFSe.h"
+#include "documents/tests/nfse/ProvedorTabelas.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/runtime/DateTime.h"
 #include "testsupport/ToolSandbox.h"
@@ -229,17 +230,9 @@ TEST(Publica, IniInstalmentsStopAtTheFirstMissingSection) {
 // ---- SpeedGov ----
 
 // SpeedGov's regime codes, from its code table.
-class TProvedorSpeedGov : public TProvedorABRASF {
+class TProvedorSpeedGov : public TProvedorTabelas {
  public:
-  std::string RegimeEspecialTributacaoToStr(TnfseRegimeEspecialTributacao t) override {
-    const TTabelaCodigos& tb = speedgov::kTabelas[0].Tabela;
-    return VozuNFSeXConversao::EnumeradoToStrNFSe(static_cast<int>(t), tb.Codigos, tb.Valores);
-  }
-  TnfseRegimeEspecialTributacao StrToRegimeEspecialTributacao(bool& Ok, const std::string& s) override {
-    const TTabelaCodigos& tb = speedgov::kTabelas[0].Tabela;
-    return static_cast<TnfseRegimeEspecialTributacao>(
-        VozuNFSeXConversao::StrToEnumeradoNFSe(Ok, s, tb.Codigos, tb.Valores));
-  }
+  TProvedorSpeedGov() : TProvedorTabelas(speedgov::kTabelas) {}
 };
 
 void Reforma(TNFSe& n) {

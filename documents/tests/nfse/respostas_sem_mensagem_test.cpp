@@ -48,73 +48,6 @@ std::string NomeSistema(TSistema s) {
   return {};
 }
 
-void PreencherRps(TNFSe& n, const std::string& rps) {
-  n.IdentificacaoRps.Numero = rps;
-  n.IdentificacaoRps.Serie = "A1";
-  n.IdentificacaoRps.Tipo = TTipoRPS::trRPS;
-  n.DataEmissao = vero::rtl::EncodeDate(2026, 12, 1) + vero::rtl::EncodeTime(10, 20, 30, 0);
-  n.Competencia = vero::rtl::EncodeDate(2026, 12, 1);
-  n.NaturezaOperacao = TnfseNaturezaOperacao::no1;
-  n.OptanteSimplesNacional = TnfseSimNao::snNao;
-  n.IncentivadorCultural = TnfseSimNao::snNao;
-  TDadosServico& s = n.Servico;
-  s.ItemListaServico = "1.07";
-  s.CodigoTributacaoMunicipio = "0107";
-  s.Discriminacao = "Suporte tecnico";
-  s.CodigoMunicipio = "3000001";
-  s.MunicipioIncidencia = 3000001;
-  s.ExigibilidadeISS = TnfseExigibilidadeISS::exiExigivel;
-  s.Valores.ValorServicos = 1000;
-  s.Valores.IssRetido = TnfseIssRetido::stNormal;
-  s.Valores.ValorIss = 50;
-  s.Valores.BaseCalculo = 1000;
-  s.Valores.Aliquota = 5;
-  s.Valores.ValorLiquidoNfse = 1000;
-  n.Prestador.IdentificacaoPrestador.CNPJCPF = "11222333000181";
-  n.Prestador.IdentificacaoPrestador.InscricaoMunicipal = "12345";
-  TDadosTomador& t = n.Tomador;
-  t.IdentificacaoTomador.CNPJCPF = "44555666000199";
-  t.RazaoSocial = "Cliente Exemplo Ltda";
-  t.Endereco.Endereco = "Rua das Flores";
-  t.Endereco.Numero = "10";
-  t.Endereco.Bairro = "Centro";
-  t.Endereco.CodigoMunicipio = "3000001";
-  t.Endereco.UF = "PR";
-  t.Endereco.CEP = "80000000";
-  t.Endereco.CodigoPais = 1058;
-}
-
-void PreencherDps(TNFSe& n, const std::string& numero) {
-  n.cLocEmi = "3550308";
-  n.IdentificacaoRps.Serie = "1";
-  n.IdentificacaoRps.Numero = numero;
-  n.DataEmissao = vero::rtl::EncodeDateTime(2025, 3, 4, 10, 20, 30, 0);
-  n.Competencia = vero::rtl::EncodeDate(2025, 3, 4);
-  n.verAplic = "Vero 1.0";
-  n.tpEmit = TtpEmit::tePrestador;
-  n.Prestador.IdentificacaoPrestador.CNPJCPF = ts::cCNPJClienteSefaz;
-  n.OptanteSN = TOptanteSN::osnNaoOptante;
-  n.RegimeEspecialTributacao = TnfseRegimeEspecialTributacao::retNenhum;
-  n.Tomador.IdentificacaoTomador.CNPJCPF = "11222333000181";
-  n.Tomador.RazaoSocial = "Tomadora Ltda";
-  TDadosServico& s = n.Servico;
-  s.CodigoMunicipio = "3550308";
-  s.ItemListaServico = "01.01.01";
-  s.CodigoNBS = "123456789";
-  s.Discriminacao = "Desenvolvimento";
-  s.Valores.ValorServicos = 1000;
-  s.Valores.tribMun.tribISSQN = TtribISSQN::tiOperacaoTributavel;
-  s.Valores.tribMun.tpRetISSQN = TtpRetISSQN::trNaoRetido;
-  s.Valores.tribMun.pAliq = 2;
-  s.Valores.totTrib.indTotTrib = TindTotTrib::indNao;
-}
-
-std::string Erros(TNFSeWebserviceResponse& r) {
-  std::string t;
-  for (int i = 0; i < r.Erros().Count(); ++i) t += r.Erros()[i]->Codigo + " " + r.Erros()[i]->Descricao + "\n";
-  return t;
-}
-
 // One service run: fills the request and runs it; gives its response.
 struct TServico {
   std::string nome;
@@ -224,9 +157,9 @@ class RespostasSemMensagem : public ::testing::Test {
       n.NotasFiscais().Clear();
       static int numero = 600;
       if (dps)
-        PreencherDps(n.NotasFiscais().New().NFSe(), std::to_string(++numero));
+        PreencherDpsComponente(n.NotasFiscais().New().NFSe(), std::to_string(++numero));
       else
-        PreencherRps(n.NotasFiscais().New().NFSe(), std::to_string(++numero));
+        PreencherRpsComponente(n.NotasFiscais().New().NFSe(), std::to_string(++numero));
     };
     auto emitir = [notas](TmodoEnvio modo, bool dps) {
       return [notas, modo, dps](TVozuNFSeX& n, TVozuNFSeXProvider& p) -> R {
@@ -353,7 +286,7 @@ class RespostasSemMensagem : public ::testing::Test {
         servidor.Reiniciar();
         servidor.DefinirFalhas({{"nfse", {{"modo", t.modo}}}});
         TNFSeWebserviceResponse& r = s.executar(nfse, *provedor);
-        const std::string erros = Erros(r);
+        const std::string erros = ErrosDaRespostaNFSe(r);
         EXPECT_EQ(PedidosNFSe(), 1) << "the run did not reach the stand-in: " << erros;
         EXPECT_FALSE(r.Sucesso) << erros;
         EXPECT_GE(r.Erros().Count(), 1);

@@ -35,40 +35,6 @@ const std::string kXsdABRASF202 = std::string(VERO_TESTDATA_DIR) +
 const std::string kAcao = "http://nfse.abrasf.org.br/RecepcionarLoteRps";
 const std::string kProtocoloFixo = "202612290001";  // testdata/nfse-wsdl/abrasf202/RecepcionarLoteRps.xml
 
-void PreencherNota(TNFSe& n, const std::string& rps) {
-  n.IdentificacaoRps.Numero = rps;
-  n.IdentificacaoRps.Serie = "A1";
-  n.IdentificacaoRps.Tipo = TTipoRPS::trRPS;
-  n.DataEmissao = vero::rtl::EncodeDate(2026, 12, 1) + vero::rtl::EncodeTime(10, 20, 30, 0);
-  n.Competencia = vero::rtl::EncodeDate(2026, 12, 1);
-  n.OptanteSimplesNacional = TnfseSimNao::snNao;
-  n.IncentivadorCultural = TnfseSimNao::snNao;
-  TDadosServico& s = n.Servico;
-  s.ItemListaServico = "1.07";
-  s.CodigoTributacaoMunicipio = "0107";
-  s.Discriminacao = "Suporte tecnico";
-  s.CodigoMunicipio = "3000001";
-  s.MunicipioIncidencia = 3000001;
-  s.ExigibilidadeISS = TnfseExigibilidadeISS::exiExigivel;
-  s.Valores.ValorServicos = 1000;
-  s.Valores.IssRetido = TnfseIssRetido::stNormal;
-  s.Valores.ValorIss = 50;
-  s.Valores.BaseCalculo = 1000;
-  s.Valores.Aliquota = 5;
-  s.Valores.ValorLiquidoNfse = 1000;
-  n.Prestador.IdentificacaoPrestador.CNPJCPF = "11222333000181";
-  n.Prestador.IdentificacaoPrestador.InscricaoMunicipal = "12345";
-  n.Tomador.IdentificacaoTomador.CNPJCPF = "44555666000199";
-  n.Tomador.RazaoSocial = "Cliente Exemplo Ltda";
-  n.Tomador.Endereco.Endereco = "Rua das Flores";
-  n.Tomador.Endereco.Numero = "10";
-  n.Tomador.Endereco.Bairro = "Centro";
-  n.Tomador.Endereco.CodigoMunicipio = "3000001";
-  n.Tomador.Endereco.UF = "PR";
-  n.Tomador.Endereco.CEP = "80000000";
-  n.Tomador.Endereco.CodigoPais = 1058;
-}
-
 std::string Erros(TNFSeWebserviceResponse& r) {
   std::string s;
   for (int i = 0; i < r.Erros().Count(); ++i) s += r.Erros()[i]->Codigo + " " + r.Erros()[i]->Descricao + "\n";
@@ -112,8 +78,8 @@ class RotaWSDL : public ::testing::Test {
   // A batch of two RPS, sent asynchronously.
   void EmitirLote() {
     nfse.NotasFiscais().Clear();
-    PreencherNota(nfse.NotasFiscais().New().NFSe(), "701");
-    PreencherNota(nfse.NotasFiscais().New().NFSe(), "702");
+    PreencherRpsComponente(nfse.NotasFiscais().New().NFSe(), "701");
+    PreencherRpsComponente(nfse.NotasFiscais().New().NFSe(), "702");
     TNFSeEmiteResponse& e = nfse.WebService().Emite;
     e.ModoEnvio = TmodoEnvio::meLoteAssincrono;
     e.Lote = "12";

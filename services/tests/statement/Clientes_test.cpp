@@ -85,6 +85,39 @@ class ClientesExtrato : public ::testing::Test {
     return b;
   }
 
+  // Where each bank's client asks for its token and its statement, and the
+  // member its page keeps the entries in.
+  struct TRotaExtrato {
+    TVozuExtratoAPIBancoConsulta Consulta;
+    const char* Token;
+    const char* Extrato;
+    const char* Membro;
+  };
+  static constexpr TRotaExtrato kRotasExtrato[] = {
+      {TVozuExtratoAPIBancoConsulta::bccBancoDoBrasil, "/bancos/token/bbh/oauth/token",
+       "/bancos/api/bbh/extratos/v1/conta-corrente/agencia/1234/conta/56789", "listaLancamento"},
+      {TVozuExtratoAPIBancoConsulta::bccInter, "/bancos/livre/interh/oauth/v2/token",
+       "/bancos/livre/interh/banking/v2/extrato/completo", "transacoes"},
+      {TVozuExtratoAPIBancoConsulta::bccSicoob, "/bancos/token/sca/auth/realms/cooperado/protocol/openid-connect/token",
+       "/bancos/api/sch/sicoob/sandbox/conta-corrente/v4/extrato/3/2024", "resultado"},
+  };
+
+  // The bank's client, made afresh so that every case starts with a token
+  // request, before a stand-in that grants the token and answers the
+  // statement request by the rule.
+  TVozuExtratoAPIBancoClass& ComRespostaDoExtrato(const TRotaExtrato& r, json extrato) {
+    extrato["metodo"] = "GET";
+    extrato["caminho"] = r.Extrato;
+    Servidor().Reiniciar();
+    Servidor().DefinirCenario(
+        {{"tokens_aceitos", {"tok-ruim"}},
+         {"respostas",
+          {{{"metodo", "POST"}, {"caminho", r.Token}, {"corpo", R"({"access_token":"tok-ruim","expires_in":600})"}},
+           extrato}}});
+    api.SetBancoConsulta(TVozuExtratoAPIBancoConsulta::bccNenhum);
+    return Banco(r.Consulta, "id-ruim", "segredo-ruim");
+  }
+
   std::string Log() const { return Ler(home.Path("extrato.log")); }
 
   vero::testsupport::TToolSandbox home{"vero-extrato"};
@@ -298,19 +331,6 @@ TEST_F(ClientesExtrato, SicoobMesDoPeriodoEErros) {
 // and an error answer with another success code raise the JSON reader's
 // error, an error status the HTTP client's; the answer stays on the client.
 TEST_F(ClientesExtrato, LeitoresRecusamHTMLEJSONCortado) {
-  struct Rota {
-    TVozuExtratoAPIBancoConsulta Consulta;
-    const char* Token;
-    const char* Extrato;
-  };
-  const Rota bancos[] = {
-      {TVozuExtratoAPIBancoConsulta::bccBancoDoBrasil, "/bancos/token/bbh/oauth/token",
-       "/bancos/api/bbh/extratos/v1/conta-corrente/agencia/1234/conta/56789"},
-      {TVozuExtratoAPIBancoConsulta::bccInter, "/bancos/livre/interh/oauth/v2/token",
-       "/bancos/livre/interh/banking/v2/extrato/completo"},
-      {TVozuExtratoAPIBancoConsulta::bccSicoob, "/bancos/token/sca/auth/realms/cooperado/protocol/openid-connect/token",
-       "/bancos/api/sch/sicoob/sandbox/conta-corrente/v4/extrato/3/2024"},
-  };
   enum class Falha { Json, Http };
   struct Corpo {
     const char* Nome;
@@ -328,21 +348,10 @@ TEST_F(ClientesExtrato, LeitoresRecusamHTMLEJSONCortado) {
       {"JSON 400", {{"codigo", 400}, {"corpo", R"({"erros":[{"codigo":"1"}]})"}}, Falha::Http, R"({"erros")"},
   };
   api.Ambiente = TVozuExtratoAPIAmbiente::eamHomologacao;
-  for (const Rota& b : bancos) {
+  for (const TRotaExtrato& b : kRotasExtrato) {
     for (const Corpo& c : corpos) {
       SCOPED_TRACE(std::string(b.Extrato) + " / " + c.Nome);
-      json extrato = c.Regra;
-      extrato["metodo"] = "GET";
-      extrato["caminho"] = b.Extrato;
-      Servidor().Reiniciar();
-      Servidor().DefinirCenario(
-          {{"tokens_aceitos", {"tok-ruim"}},
-           {"respostas",
-            {{{"metodo", "POST"}, {"caminho", b.Token}, {"corpo", R"({"access_token":"tok-ruim","expires_in":600})"}},
-             extrato}}});
-      // A fresh client each time, so every case starts with a token request.
-      api.SetBancoConsulta(TVozuExtratoAPIBancoConsulta::bccNenhum);
-      TVozuExtratoAPIBancoClass& banco = Banco(b.Consulta, "id-ruim", "segredo-ruim");
+      TVozuExtratoAPIBancoClass& banco = ComRespostaDoExtrato(b, c.Regra);
       bool leitor = false, http = false;
       try {
         banco.ConsultarExtrato("1234", "56789", EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 1, 50);
@@ -400,20 +409,6 @@ TEST_F(ClientesExtrato, RastroDeUmaRespostaGrandeGuardaSoUmTrechoMascarado) {
 // stays the HTTP client's error, and a redirect to a local file reads
 // nothing of the file.
 TEST_F(ClientesExtrato, RespostasQueNaoSaoPaginaDoExtrato) {
-  struct Rota {
-    TVozuExtratoAPIBancoConsulta Consulta;
-    const char* Token;
-    const char* Extrato;
-    const char* Membro;
-  };
-  const Rota bancos[] = {
-      {TVozuExtratoAPIBancoConsulta::bccBancoDoBrasil, "/bancos/token/bbh/oauth/token",
-       "/bancos/api/bbh/extratos/v1/conta-corrente/agencia/1234/conta/56789", "listaLancamento"},
-      {TVozuExtratoAPIBancoConsulta::bccInter, "/bancos/livre/interh/oauth/v2/token",
-       "/bancos/livre/interh/banking/v2/extrato/completo", "transacoes"},
-      {TVozuExtratoAPIBancoConsulta::bccSicoob, "/bancos/token/sca/auth/realms/cooperado/protocol/openid-connect/token",
-       "/bancos/api/sch/sicoob/sandbox/conta-corrente/v4/extrato/3/2024", "resultado"},
-  };
   enum class Falha { Leitor, Pagina, Http };
   struct Tipo {
     const char* Nome;
@@ -443,21 +438,12 @@ TEST_F(ClientesExtrato, RespostasQueNaoSaoPaginaDoExtrato) {
     return texto;
   };
   api.Ambiente = TVozuExtratoAPIAmbiente::eamHomologacao;
-  for (const Rota& b : bancos) {
+  for (const TRotaExtrato& b : kRotasExtrato) {
     for (const Tipo& t : tipos) {
       SCOPED_TRACE(std::string(b.Extrato) + " / " + t.Nome);
       json extrato = t.Regra;
       if (extrato.contains("corpo")) extrato["corpo"] = trocar(extrato["corpo"].get<std::string>(), b.Membro);
-      extrato["metodo"] = "GET";
-      extrato["caminho"] = b.Extrato;
-      Servidor().Reiniciar();
-      Servidor().DefinirCenario(
-          {{"tokens_aceitos", {"tok-ruim"}},
-           {"respostas",
-            {{{"metodo", "POST"}, {"caminho", b.Token}, {"corpo", R"({"access_token":"tok-ruim","expires_in":600})"}},
-             extrato}}});
-      api.SetBancoConsulta(TVozuExtratoAPIBancoConsulta::bccNenhum);
-      TVozuExtratoAPIBancoClass& banco = Banco(b.Consulta, "id-ruim", "segredo-ruim");
+      TVozuExtratoAPIBancoClass& banco = ComRespostaDoExtrato(b, extrato);
       Falha falha = Falha::Pagina;
       std::string texto = "(nenhum)";
       try {

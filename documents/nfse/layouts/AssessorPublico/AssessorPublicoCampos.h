@@ -10,21 +10,13 @@
 #include "documents/core/xml/DescricaoCampo.h"
 #include "documents/nfse/VozuNFSeXClass.h"
 #include "documents/nfse/VozuNFSeXIni.h"
+#include "documents/nfse/layouts/Comum/CamposLeiaute.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfse::assessorpublico {
 
 using F = TFormatoCampo;
-
-// A member reached through a path of members from the note.
-template <auto... Ms>
-constexpr TMembroCampo<ini::RaizDe<Ms...>> Em() {
-  using C = ini::TCaminho<Ms...>;
-  using G = ini::RaizDe<Ms...>;
-  return {[](const G& g) { return Membro<C::Campo>().Valor(C::Dono(g)); },
-          [](G& g, const TVariant& v) { Membro<C::Campo>().Atribuir(C::Dono(g), v); }};
-}
 
 using N = TNFSe;
 using S = TDadosServico;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "documents/nfse/VozuNFSeXIni.h"
+#include "documents/nfse/layouts/Comum/IniLeiaute.h"
 #include "documents/nfse/layouts/AssessorPublico/AssessorPublicoCampos.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/DateTime.h"
@@ -183,20 +184,6 @@ namespace {
 
 using P = IVozuNFSeXProvider;
 namespace cv = VozuNFSeXConversao;
-using VN = TGrupoIni<TNFSe>;
-using TabelaIni = TTabelaIniNFSe<TNFSe>;
-
-// TextoParaDataHoraDef with 0, and only when the key holds a text.
-template <auto... Ms>
-constexpr TCampoIniNFSe<TNFSe> IniDataHoraDef(std::string_view chave) {
-  using C = ini::TCaminho<Ms...>;
-  return CampoIni<VN>(chave, TTipoIni::Texto,
-                      TMembroCampo<VN>{nullptr,
-                                       [](VN& g, const TVariant& x) {
-                                         C::Dono(*g.Grupo).*(C::Campo) = fnd::TextoParaDataHoraDef(x.AsString(), 0);
-                                       }},
-                      {}, miLerSoNaoVazio);
-}
 
 using N = TNFSe;
 using R = TIdentificacaoRps;
@@ -319,14 +306,7 @@ constexpr TCampoIniNFSe<It> kIniItemNota[] = {
 
 void TNFSeR_AssessorPublico::LerIniSecoes(const vero::rtl::TCustomIniFile& AIni, bool ANFSe) {
   TNFSe& n = *NFSe;
-  TContextoIni contexto;
-  contexto.Provedor = &Provider;
-  auto secao = [&](std::string_view nome, TabelaIni ambos, TabelaIni nota) {
-    if (!AIni.SectionExists(nome)) return false;
-    LerCamposIniNFSe(AIni, nome, n, contexto, ambos);
-    if (ANFSe) LerCamposIniNFSe(AIni, nome, n, contexto, nota);
-    return true;
-  };
+  const TSecoesIniNota secao(AIni, n, Provider, ANFSe);
   TValores& v = n.Servico.Valores;
   if (ANFSe && secao("NFSeCancelamento", kIniCancelamento, {})) {
     n.NfseCancelamento.Sucesso = n.NfseCancelamento.DataHora > 0 ||
@@ -353,9 +333,9 @@ void TNFSeR_AssessorPublico::LerIniSecoes(const vero::rtl::TCustomIniFile& AIni,
     const std::string nome = "Itens" + fnd::IntToStrZero(i, 3);
     if (AIni.ReadString(nome, "Descricao", "FIM") == "FIM") break;
     TItemServicoCollectionItem& item = *n.Servico.ItemServico.New();
-    LerCamposIniNFSe(AIni, nome, item, contexto, TTabelaIniNFSe<It>(kIniItem));
+    LerCamposIniNFSe(AIni, nome, item, secao.Contexto(), TTabelaIniNFSe<It>(kIniItem));
     if (ANFSe) {
-      LerCamposIniNFSe(AIni, nome, item, contexto, TTabelaIniNFSe<It>(kIniItemNota));
+      LerCamposIniNFSe(AIni, nome, item, secao.Contexto(), TTabelaIniNFSe<It>(kIniItemNota));
       item.ValorTotal = item.Quantidade * item.ValorUnitario;
       item.Tributavel = TnfseSimNao::snSim;
     }
@@ -367,9 +347,5 @@ void TNFSeR_AssessorPublico::LerIniSecoes(const vero::rtl::TCustomIniFile& AIni,
   v.ValorLiquidoNfse =
       v.ValorServicos - (v.ValorDeducoes + v.DescontoCondicionado + v.DescontoIncondicionado + v.ValorIssRetido);
 }
-
-void TNFSeR_AssessorPublico::LerIniNfse(const vero::rtl::TCustomIniFile& AIni) { LerIniSecoes(AIni, true); }
-
-void TNFSeR_AssessorPublico::LerIniRps(const vero::rtl::TCustomIniFile& AIni) { LerIniSecoes(AIni, false); }
 
 }  // namespace vero::documents::nfse

@@ -7,18 +7,12 @@
 
 #include "documents/core/xml/DescricaoCampo.h"
 #include "documents/nfse/VozuNFSeXClass.h"
+#include "documents/nfse/layouts/Comum/CamposLeiaute.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfse::cta {
 
 using F = TFormatoCampo;
-
-template <typename G>
-constexpr TMembroCampo<G> Escrito(TVariant (*f)(const G&)) {
-  return {f, nullptr};
-}
-
-inline std::string Digitos(const std::string& s) { return vero::foundation::OnlyNumber(s); }
 
 using V = TValores;
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/SysUtils.h"
 
 #include "documents/nfse/VozuNFSeXIni.h"
@@ -37,6 +38,33 @@ bool LerIniComLeiaute(TNFSeRClass& leitor, const std::function<void(const vero::
 // says which) left out of the common reading; Ler gets the whole INI.
 bool LerIniComSecoesProprias(TNFSeRClass& leitor, const std::function<bool(std::string_view)>& Propria,
                              const std::function<void(const vero::rtl::TCustomIniFile&)>& Ler);
+// The sections of a layout's own INI form read into the note: each
+// through the rows the note and the RPS share and, reading a note, the
+// note's own rows.
+class TSecoesIniNota {
+ public:
+  TSecoesIniNota(const vero::rtl::TCustomIniFile& ini, TNFSe& nota, IVozuNFSeXProvider& provedor, bool nfse)
+      : ini_(ini), nota_(nota), nfse_(nfse) {
+    contexto_.Provedor = &provedor;
+  }
+
+  // False, reading nothing, when the INI has no such section.
+  bool operator()(std::string_view nome, TTabelaIniNFSe<TNFSe> ambos, TTabelaIniNFSe<TNFSe> daNota) const {
+    if (!ini_.SectionExists(nome)) return false;
+    LerCamposIniNFSe(ini_, nome, nota_, contexto_, ambos);
+    if (nfse_) LerCamposIniNFSe(ini_, nome, nota_, contexto_, daNota);
+    return true;
+  }
+
+  const TContextoIni& Contexto() const { return contexto_; }
+
+ private:
+  const vero::rtl::TCustomIniFile& ini_;
+  TNFSe& nota_;
+  bool nfse_;
+  TContextoIni contexto_;
+};
+
 // Whether the section is base followed by a counter of at least `digitos`
 // digits ("Parcelas01", "Parcelas100").
 bool SecaoNumeradaDe(std::string_view secao, std::string_view base, int digitos);
@@ -69,6 +97,16 @@ constexpr TMembroCampo<TGrupoDe<Ms...>> AcessoDataOuAgora() {
           [](V& v, const TVariant& x) { C::Dono(*v.Grupo).*(C::Campo) = DataRegional(x.AsString(), Agora(v)); }};
 }
 
+// Read only: TextoParaDataHoraDef with 0.
+template <auto... Ms>
+constexpr TMembroCampo<TGrupoDe<Ms...>> AcessoDataHoraDef() {
+  using C = TCaminho<Ms...>;
+  using V = TGrupoDe<Ms...>;
+  return {nullptr, [](V& v, const TVariant& x) {
+            C::Dono(*v.Grupo).*(C::Campo) = vero::foundation::TextoParaDataHoraDef(x.AsString(), 0);
+          }};
+}
+
 }  // namespace ini
 
 template <auto... Ms>
@@ -79,6 +117,12 @@ constexpr TCampoIniNFSe<ini::RaizDe<Ms...>> IniNumeroOuZero(std::string_view cha
 template <auto... Ms>
 constexpr TCampoIniNFSe<ini::RaizDe<Ms...>> IniDataOuAgora(std::string_view chave) {
   return CampoIni<ini::TGrupoDe<Ms...>>(chave, TTipoIni::Texto, ini::AcessoDataOuAgora<Ms...>());
+}
+
+// A date and time only read, and only when the key holds a text.
+template <auto... Ms>
+constexpr TCampoIniNFSe<ini::RaizDe<Ms...>> IniDataHoraDef(std::string_view chave) {
+  return CampoIni<ini::TGrupoDe<Ms...>>(chave, TTipoIni::Texto, ini::AcessoDataHoraDef<Ms...>(), {}, miLerSoNaoVazio);
 }
 
 }  // namespace vero::documents::nfse

@@ -14,6 +14,7 @@
 #include "documents/nfse/VozuNFSeXClass.h"
 #include "documents/nfse/VozuNFSeXIni.h"
 #include "documents/nfse/VozuNFSeXPaises.h"
+#include "documents/nfse/layouts/Comum/CamposLeiaute.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FormatSettings.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -21,15 +22,6 @@
 namespace vero::documents::nfse::conam {
 
 using F = TFormatoCampo;
-
-// A member reached through a path of members from the note.
-template <auto... Ms>
-constexpr TMembroCampo<ini::RaizDe<Ms...>> Em() {
-  using C = ini::TCaminho<Ms...>;
-  using G = ini::RaizDe<Ms...>;
-  return {[](const G& g) { return Membro<C::Campo>().Valor(C::Dono(g)); },
-          [](G& g, const TVariant& v) { Membro<C::Campo>().Atribuir(C::Dono(g), v); }};
-}
 
 // Written from one path, read into another.
 constexpr TMembroCampo<TNFSe> Cruzado(TMembroCampo<TNFSe> escrita, TMembroCampo<TNFSe> leitura) {

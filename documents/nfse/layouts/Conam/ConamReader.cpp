@@ -2,6 +2,7 @@
 
 #include "documents/nfse/VozuNFSeXIni.h"
 #include "documents/nfse/VozuNFSeXIniReader.h"
+#include "documents/nfse/layouts/Comum/IniLeiaute.h"
 #include "documents/nfse/layouts/Conam/ConamCampos.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/SysUtils.h"
@@ -160,19 +161,6 @@ namespace {
 using P = IVozuNFSeXProvider;
 namespace cv = VozuNFSeXConversao;
 using VN = TGrupoIni<TNFSe>;
-using TabelaIni = TTabelaIniNFSe<TNFSe>;
-
-// TextoParaDataHoraDef with 0, only when the key holds a text.
-template <auto... Ms>
-constexpr TCampoIniNFSe<TNFSe> IniDataHoraDef(std::string_view chave) {
-  using C = ini::TCaminho<Ms...>;
-  return CampoIni<VN>(chave, TTipoIni::Texto,
-                      TMembroCampo<VN>{nullptr,
-                                       [](VN& g, const TVariant& x) {
-                                         C::Dono(*g.Grupo).*(C::Campo) = fnd::TextoParaDataHoraDef(x.AsString(), 0);
-                                       }},
-                      {}, miLerSoNaoVazio);
-}
 
 // The run time's conversion with the fixed decimal comma; 0 otherwise.
 template <auto... Ms>
@@ -335,14 +323,7 @@ constexpr TCampoIniNFSe<N> kIniTribFederal[] = {
 
 void TNFSeR_Conam::LerIniSecoes(const vero::rtl::TCustomIniFile& AIni, bool ANFSe) {
   TNFSe& n = *NFSe;
-  TContextoIni contexto;
-  contexto.Provedor = &Provider;
-  auto secao = [&](std::string_view nome, TabelaIni ambos, TabelaIni nota) {
-    if (!AIni.SectionExists(nome)) return false;
-    LerCamposIniNFSe(AIni, nome, n, contexto, ambos);
-    if (ANFSe) LerCamposIniNFSe(AIni, nome, n, contexto, nota);
-    return true;
-  };
+  const TSecoesIniNota secao(AIni, n, Provider, ANFSe);
   TValores& v = n.Servico.Valores;
   secao("IdentificacaoNFSe", kIniIdentificacaoNFSe, kIniIdentificacaoNFSeNota);
   if (secao("IdentificacaoRps", kIniIdentificacaoRps, {})) {
@@ -388,9 +369,5 @@ void TNFSeR_Conam::LerIniSecoes(const vero::rtl::TCustomIniFile& AIni, bool ANFS
   if (v.IssRetido == TnfseIssRetido::stNormal) v.ValorIssRetido = 0;
   v.ValorTotalNotaFiscal = v.ValorServicos - v.DescontoCondicionado - v.DescontoIncondicionado;
 }
-
-void TNFSeR_Conam::LerIniNfse(const vero::rtl::TCustomIniFile& AIni) { LerIniSecoes(AIni, true); }
-
-void TNFSeR_Conam::LerIniRps(const vero::rtl::TCustomIniFile& AIni) { LerIniSecoes(AIni, false); }
 
 }  // namespace vero::documents::nfse

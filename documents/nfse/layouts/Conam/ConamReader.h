@@ -10,9 +10,9 @@
 
 namespace vero::documents::nfse {
 
-class TNFSeR_Conam : public TNFSeRProprio {
+class TNFSeR_Conam : public TNFSeRProprioIni {
  public:
-  using TNFSeRProprio::TNFSeRProprio;
+  using TNFSeRProprioIni::TNFSeRProprioIni;
 
   std::string_view ClassName() const override { return "TNFSeR_Conam"; }
 
@@ -20,14 +20,10 @@ class TNFSeR_Conam : public TNFSeRProprio {
   bool EhNFSe(const std::string& Texto) override;
   bool LerXmlNfse(const TVozuXmlNode& ARaiz) override;
   bool LerXmlRps(const TVozuXmlNode& ARaiz) override;
-
-  bool IniProprio() const override { return true; }
-  void LerIniNfse(const vero::rtl::TCustomIniFile& AIni) override;
-  void LerIniRps(const vero::rtl::TCustomIniFile& AIni) override;
+  void LerIniSecoes(const vero::rtl::TCustomIniFile& AIni, bool ANFSe) override;
 
  private:
   void LerTributos(const TVozuXmlNode* ARegistro);
-  void LerIniSecoes(const vero::rtl::TCustomIniFile& AIni, bool ANFSe);
 };
 
 }  // namespace vero::documents::nfse

@@ -8,6 +8,7 @@
 #include "documents/core/xml/DescricaoCampo.h"
 #include "documents/nfse/VozuNFSeXClass.h"
 #include "documents/nfse/VozuNFSeXWriter.h"
+#include "documents/nfse/layouts/Comum/CamposLeiaute.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -15,14 +16,6 @@ namespace vero::documents::nfse::el {
 
 using F = TFormatoCampo;
 namespace fnd = vero::foundation;
-
-template <typename G>
-using TValorDe = TVariant (*)(const G&);
-
-template <typename G>
-constexpr TMembroCampo<G> Escrito(TValorDe<G> valor) {
-  return {valor, nullptr};
-}
 
 // The note and the writer (its provider's code texts).
 struct TNotaEL {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "documents/core/xml/VozuXmlReader.h"
@@ -47,6 +48,17 @@ void LerContato(const TVozuXmlNode* no, TContato& c) {
   if (no == nullptr) return;
   c.Telefone = LerTextoFilho(no, "Telefone");
   c.Email = LerTextoFilho(no, "Email");
+}
+
+// What the provider's and the taker's groups share, their identification
+// under its own name.
+template <typename P>
+void LerPessoa(const TVozuXmlNode* no, std::string_view identificacao, P& pessoa, TIdentificacao& id) {
+  pessoa.RazaoSocial = LerTextoFilho(no, "RazaoSocial");
+  pessoa.NomeFantasia = LerTextoFilho(no, "NomeFantasia");
+  LerIdentificacao(FilhoLocal(no, identificacao), id);
+  LerEndereco(FilhoLocal(no, "Endereco"), pessoa.Endereco);
+  LerContato(FilhoLocal(no, "Contato"), pessoa.Contato);
 }
 
 // To the hundredth, an exact half to the even one.
@@ -135,22 +147,14 @@ void TNFSeR_EL::LerDadosPrestador(const TVozuXmlNode* ANode) {
   NFSe->OptanteSimplesNacional = Provider.StrToSimNao(ok, LerTextoFilho(no, "OptanteSimplesNacional"));
   NFSe->IncentivadorCultural = Provider.StrToSimNao(ok, LerTextoFilho(no, "IncentivadorCultural"));
   TDadosPrestador& p = NFSe->Prestador;
-  p.RazaoSocial = LerTextoFilho(no, "RazaoSocial");
-  p.NomeFantasia = LerTextoFilho(no, "NomeFantasia");
-  LerIdentificacao(FilhoLocal(no, "IdentificacaoPrestador"), p.IdentificacaoPrestador);
-  LerEndereco(FilhoLocal(no, "Endereco"), p.Endereco);
-  LerContato(FilhoLocal(no, "Contato"), p.Contato);
+  LerPessoa(no, "IdentificacaoPrestador", p, p.IdentificacaoPrestador);
 }
 
 void TNFSeR_EL::LerDadosTomador(const TVozuXmlNode* ANode) {
   const TVozuXmlNode* no = FilhoLocal(ANode, "DadosTomador");
   if (no == nullptr) return;
   TDadosTomador& t = NFSe->Tomador;
-  t.RazaoSocial = LerTextoFilho(no, "RazaoSocial");
-  t.NomeFantasia = LerTextoFilho(no, "NomeFantasia");
-  LerIdentificacao(FilhoLocal(no, "IdentificacaoTomador"), t.IdentificacaoTomador);
-  LerEndereco(FilhoLocal(no, "Endereco"), t.Endereco);
-  LerContato(FilhoLocal(no, "Contato"), t.Contato);
+  LerPessoa(no, "IdentificacaoTomador", t, t.IdentificacaoTomador);
 }
 
 void TNFSeR_EL::LerObservacao(const TVozuXmlNode* ANode) {

@@ -10,6 +10,7 @@
 #include "documents/core/xml/DescricaoCampo.h"
 #include "documents/nfse/VozuNFSeXClass.h"
 #include "documents/nfse/VozuNFSeXConversao.h"
+#include "documents/nfse/layouts/Comum/CamposLeiaute.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfse::equiplano {
@@ -18,17 +19,11 @@ using F = TFormatoCampo;
 namespace conv = VozuNFSeXConversao;
 namespace dfe = VozuDFeConversao;
 
-template <typename G>
-constexpr TMembroCampo<G> Escrito(TVariant (*f)(const G&)) {
-  return {f, nullptr};
-}
-
 // A text written through a filter and read back as it stands.
 template <auto M, auto Filtro>
 constexpr TMembroCampo<descricao::GrupoDe<M>> Filtrado() {
   return Ajustado<M, Filtro>();
 }
-inline std::string Digitos(const std::string& s) { return vero::foundation::OnlyNumber(s); }
 
 // The rates' sizes, which the layout leaves open: up to five digits.
 inline constexpr int16_t kMinTaxa = 1;

@@ -8,6 +8,7 @@
 #include "documents/core/xml/DescricaoCampo.h"
 #include "documents/nfse/VozuNFSeXClass.h"
 #include "documents/nfse/VozuNFSeXWriter.h"
+#include "documents/nfse/layouts/Comum/CamposLeiaute.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -16,14 +17,6 @@ namespace vero::documents::nfse::infisc {
 
 using F = TFormatoCampo;
 namespace fnd = vero::foundation;
-
-template <typename G>
-using TValorDe = TVariant (*)(const G&);
-
-template <typename G>
-constexpr TMembroCampo<G> Escrito(TValorDe<G> valor) {
-  return {valor, nullptr};
-}
 
 struct TNotaInfisc {
   const TNFSe& Nota;

@@ -64,4 +64,17 @@ class TNFSeRProprio : public TNFSeRClass {
   bool LerDocumentoJson();
 };
 
+// A layout whose own INI sections are read by one routine for a note and
+// an RPS alike, told which.
+class TNFSeRProprioIni : public TNFSeRProprio {
+ public:
+  using TNFSeRProprio::TNFSeRProprio;
+
+ protected:
+  bool IniProprio() const override { return true; }
+  void LerIniNfse(const vero::rtl::TCustomIniFile& AIni) override { LerIniSecoes(AIni, true); }
+  void LerIniRps(const vero::rtl::TCustomIniFile& AIni) override { LerIniSecoes(AIni, false); }
+  virtual void LerIniSecoes(const vero::rtl::TCustomIniFile& AIni, bool ANFSe) = 0;
+};
+
 }  // namespace vero::documents::nfse

@@ -4,20 +4,13 @@
 
 #include "documents/core/xml/DescricaoCampo.h"
 #include "documents/nfse/VozuNFSeXClass.h"
+#include "documents/nfse/layouts/Comum/CamposLeiaute.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfse::rlz {
 
 using F = TFormatoCampo;
 namespace fnd = vero::foundation;
-
-template <typename G>
-using TValorDe = TVariant (*)(const G&);
-
-template <typename G>
-constexpr TMembroCampo<G> Escrito(TValorDe<G> valor) {
-  return {valor, nullptr};
-}
 
 // The note's root children before "servicos" (the access key comes from
 // the writer, not the note: its row has no member and is written apart).

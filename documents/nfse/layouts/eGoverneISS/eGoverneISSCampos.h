@@ -11,6 +11,7 @@
 #include "documents/core/xml/DescricaoCampo.h"
 #include "documents/nfse/VozuNFSeXClass.h"
 #include "documents/nfse/VozuNFSeXConversao.h"
+#include "documents/nfse/layouts/Comum/CamposLeiaute.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
@@ -33,11 +34,6 @@ inline bool Estrangeiro(const std::string& xPais) {
   return !vero::rtl::Trim(xPais).empty() && xPais != "BRASIL";
 }
 inline const char* SimNao(bool v) { return v ? "true" : "false"; }
-
-template <typename G>
-constexpr TMembroCampo<G> Escrito(TVariant (*f)(const G&)) {
-  return {f, nullptr};
-}
 
 using E = TFonte;
 
