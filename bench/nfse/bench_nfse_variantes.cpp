@@ -1,9 +1,10 @@
 // The provider layouts, on the ABRASF writers and readers and the own ones:
 // 1,000 RPS of a day's varied notes written (GerarXml) and read back
-// (LerXml) through each layout, beside the npm xmlbuilder2 building the same documents (same
-// elements, same values: ours, written once, are the script's model) and
-// fast-xml-parser parsing them. The npm case also times ours and prints the
-// ratio, so both stand side by side in one run.
+// (LerXml) through each layout, beside the npm xmlbuilder2 building the
+// same documents (same elements, same values: ours, written once, are the
+// script's model) and fast-xml-parser parsing them. The npm case also times
+// ours and prints the ratio, so both stand side by side in one run. The
+// JSON layouts follow at the end.
 
 #include <benchmark/benchmark.h>
 
