@@ -1,9 +1,10 @@
-// The provider layouts on the ABRASF writers and readers: 1,000 RPS of a
-// day's varied notes written (GerarXml) and read back (LerXml) through each
-// layout, beside the npm xmlbuilder2 building the same documents (same
-// elements, same values: ours, written once, are the script's model) and
-// fast-xml-parser parsing them. The npm case also times ours and prints the
-// ratio, so both stand side by side in one run.
+// The provider layouts, on the ABRASF writers and readers and the own ones:
+// 1,000 RPS of a day's varied notes written (GerarXml) and read back
+// (LerXml) through each layout, beside the npm xmlbuilder2 building the
+// same documents (same elements, same values: ours, written once, are the
+// script's model) and fast-xml-parser parsing them. The npm case also times
+// ours and prints the ratio, so both stand side by side in one run. The
+// JSON layouts follow at the end.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,11 +25,17 @@
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Writer.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Reader.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Writer.h"
+#include "documents/nfse/layouts/Proprios.h"
+#include "documents/nfse/providers/Agili/AgiliCodigos.h"
 #include "documents/nfse/providers/Betha/BethaCodigos.h"
+#include "documents/nfse/providers/EL/ELCodigos.h"
+#include "documents/nfse/providers/IPM/IPMCodigos.h"
+#include "documents/nfse/providers/Infisc/InfiscCodigos.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovCodigos.h"
 #include "documents/nfse/VozuNFSeXConversao.h"
 #include "documents/tests/nfse/ProvedorV2.h"
 #include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/IniFile.h"
 
 namespace {
 
@@ -82,13 +90,94 @@ class TProvedorEloTech : public TProvedorV2 {
   }
 };
 
+// The own layouts' providers: their constant code tables where they have
+// one, the base tables otherwise.
+class TProvedorTabelas : public TProvedorABRASF {
+ public:
+  TProvedorTabelas(std::span<const TTabelaDaConversao> tabelas, const std::string& NameSpace)
+      : TProvedorABRASF(NameSpace), tabelas_(tabelas) {
+    Geral.NomeAtributoId = "Id";
+  }
+
+  const TTabelaCodigos& Tabela(TConversaoNFSe c) const {
+    for (const TTabelaDaConversao& t : tabelas_)
+      if (t.Conversao == c) return t.Tabela;
+    return TabelaCodigosPadrao(c);
+  }
+
+#define VERO_PAR_NFSE(Nome, Tipo)                                                                    \
+  std::string Nome##ToStr(Tipo t) override {                                                         \
+    const TTabelaCodigos& tb = Tabela(TConversaoNFSe::Nome);                                         \
+    return VozuNFSeXConversao::EnumeradoToStrNFSe(static_cast<int>(t), tb.Codigos, tb.Valores);      \
+  }                                                                                                  \
+  Tipo StrTo##Nome(bool& Ok, const std::string& s) override {                                        \
+    const TTabelaCodigos& tb = Tabela(TConversaoNFSe::Nome);                                         \
+    return static_cast<Tipo>(VozuNFSeXConversao::StrToEnumeradoNFSe(Ok, s, tb.Codigos, tb.Valores)); \
+  }
+#include "documents/nfse/VozuNFSeXParesCodigo.def"
+#undef VERO_PAR_NFSE
+
+ private:
+  std::span<const TTabelaDaConversao> tabelas_;
+};
+
+class TProvedorEL : public TProvedorTabelas {
+ public:
+  TProvedorEL() : TProvedorTabelas(el::kTabelas, testes::kNameSpaceV2) {}
+};
+
+class TProvedorInfisc101 : public TProvedorTabelas {
+ public:
+  TProvedorInfisc101() : TProvedorTabelas(infisc::kTabelas, testes::kNameSpaceV2) {
+    WebServices.VersaoDados = std::string(infisc::kVersaoDados101);
+  }
+};
+
+class TProvedorIPM : public TProvedorTabelas {
+ public:
+  TProvedorIPM() : TProvedorTabelas(ipm::kTabelas, "") {}
+};
+
+// Reading the exigibility knows only the first seven codes.
+class TProvedorAgili : public TProvedorTabelas {
+ public:
+  TProvedorAgili() : TProvedorTabelas(agili::kTabelas, "http://www.agili.com.br/nfse_v_1.00.xsd") {}
+  TnfseExigibilidadeISS StrToExigibilidadeISS(bool& Ok, const std::string& s) override {
+    return static_cast<TnfseExigibilidadeISS>(VozuNFSeXConversao::StrToEnumeradoNFSe(
+        Ok, s, agili::kCodigosExigibilidadeLidos, agili::kValoresExigibilidadeLidos));
+  }
+};
+
+class TProvedorSmarAPD : public TProvedorABRASF {
+ public:
+  TProvedorSmarAPD() : TProvedorABRASF("") {}
+};
+
+// The line-break text is two backslashes.
+class TProvedorConam : public TProvedorABRASF {
+ public:
+  TProvedorConam() { Geral.QuebradeLinha = "\\\\"; }
+};
+
+class TProvedorEquiplano : public TProvedorABRASF {
+ public:
+  TProvedorEquiplano() : TProvedorABRASF("http://www.equiplano.com.br/esnfs") {}
+};
+
+enum class TFamilia { ABRASFv1, ABRASFv2, Proprio };
+
 struct TVariante {
   const char* Nome;
-  bool V1;  // ABRASF 1.00 family, else 2.0x
+  TFamilia Familia;
   const char* Escritor;
   const char* Leitor;
   TVersaoNFSe Versao;
   std::unique_ptr<TProvedorABRASF> (*Provedor)();
+  // What a layout needs beyond the day's notes.
+  void (*Completar)(TNFSe&, int) = nullptr;
+  // Whether the reading gives back the note's total (some layouts read it
+  // from elsewhere, or not at all).
+  bool ValorLido = true;
 };
 
 template <typename P>
@@ -97,16 +186,43 @@ std::unique_ptr<TProvedorABRASF> Novo() {
 }
 
 const TVariante kVariantes[] = {
-    {"Tecnos", false, "TNFSeW_Tecnos201", "TNFSeR_Tecnos201", TVersaoNFSe::ve201, Novo<TProvedorABRASF>},
-    {"DBSeller204", false, "TNFSeW_DBSeller204", "TNFSeR_ABRASFv2", TVersaoNFSe::ve204, Novo<TProvedorV2>},
-    {"Publica", true, "TNFSeW_Publica", "TNFSeR_Publica", TVersaoNFSe::ve100, Novo<TProvedorABRASF>},
-    {"SpeedGov", true, "TNFSeW_SpeedGov", "TNFSeR_SpeedGov", TVersaoNFSe::ve100, Novo<TProvedorSpeedGov>},
-    {"Giss", false, "TNFSeW_Giss204", "TNFSeR_Giss204", TVersaoNFSe::ve204, Novo<TProvedorV2>},
-    {"EloTech", false, "TNFSeW_Elotech203", "TNFSeR_EloTech203", TVersaoNFSe::ve203, Novo<TProvedorEloTech>},
-    {"Betha", true, "TNFSeW_Betha", "TNFSeR_Betha", TVersaoNFSe::ve100, Novo<TProvedorBetha>},
-    {"SigCorp204", false, "TNFSeW_SigCorp204", "TNFSeR_SigCorp204", TVersaoNFSe::ve204, Novo<TProvedorV2>},
-    {"iiBrasil", false, "TNFSeW_iiBrasil204", "TNFSeR_iiBrasil204", TVersaoNFSe::ve204, Novo<TProvedorV2>},
+    {"Tecnos", TFamilia::ABRASFv2, "TNFSeW_Tecnos201", "TNFSeR_Tecnos201", TVersaoNFSe::ve201, Novo<TProvedorABRASF>},
+    {"DBSeller204", TFamilia::ABRASFv2, "TNFSeW_DBSeller204", "TNFSeR_ABRASFv2", TVersaoNFSe::ve204, Novo<TProvedorV2>},
+    {"Publica", TFamilia::ABRASFv1, "TNFSeW_Publica", "TNFSeR_Publica", TVersaoNFSe::ve100, Novo<TProvedorABRASF>},
+    {"SpeedGov", TFamilia::ABRASFv1, "TNFSeW_SpeedGov", "TNFSeR_SpeedGov", TVersaoNFSe::ve100, Novo<TProvedorSpeedGov>},
+    {"Giss", TFamilia::ABRASFv2, "TNFSeW_Giss204", "TNFSeR_Giss204", TVersaoNFSe::ve204, Novo<TProvedorV2>},
+    {"EloTech", TFamilia::ABRASFv2, "TNFSeW_Elotech203", "TNFSeR_EloTech203", TVersaoNFSe::ve203, Novo<TProvedorEloTech>},
+    {"Betha", TFamilia::ABRASFv1, "TNFSeW_Betha", "TNFSeR_Betha", TVersaoNFSe::ve100, Novo<TProvedorBetha>},
+    {"SigCorp204", TFamilia::ABRASFv2, "TNFSeW_SigCorp204", "TNFSeR_SigCorp204", TVersaoNFSe::ve204, Novo<TProvedorV2>},
+    {"iiBrasil", TFamilia::ABRASFv2, "TNFSeW_iiBrasil204", "TNFSeR_iiBrasil204", TVersaoNFSe::ve204, Novo<TProvedorV2>},
 };
+
+// The own layouts date the RPS by its own field.
+void DataDoRps(TNFSe& n, int) { n.DataEmissaoRps = n.DataEmissao; }
+
+// Infisc writes an issued note: its number, code, model and series.
+void NotaInfisc(TNFSe& n, int i) {
+  DataDoRps(n, i);
+  n.Numero = std::to_string(1 + i);
+  n.cNFSe = 1 + i;
+  n.ModeloNFSe = "55";
+  n.SeriePrestacao = "1";
+}
+
+// The own layouts, each with the settings its tests give its provider.
+const TVariante kProprios[] = {
+    {"EL", TFamilia::Proprio, "TNFSeW_EL", "TNFSeR_EL", TVersaoNFSe::ve100, Novo<TProvedorEL>, DataDoRps},
+    {"Infisc101", TFamilia::Proprio, "TNFSeW_Infisc101", "TNFSeR_Infisc", TVersaoNFSe::ve100, Novo<TProvedorInfisc101>, NotaInfisc},
+    {"IPM101", TFamilia::Proprio, "TNFSeW_IPM101", "TNFSeR_IPM101", TVersaoNFSe::ve101, Novo<TProvedorIPM>, DataDoRps},
+    {"SmarAPD", TFamilia::Proprio, "TNFSeW_SmarAPD", "TNFSeR_SmarAPD", TVersaoNFSe::ve100, Novo<TProvedorSmarAPD>, DataDoRps, false},
+    {"Agili", TFamilia::Proprio, "TNFSeW_Agili", "TNFSeR_Agili", TVersaoNFSe::ve100, Novo<TProvedorAgili>, DataDoRps},
+    {"Conam", TFamilia::Proprio, "TNFSeW_Conam", "TNFSeR_Conam", TVersaoNFSe::ve100, Novo<TProvedorConam>, DataDoRps},
+    {"Equiplano", TFamilia::Proprio, "TNFSeW_Equiplano", "TNFSeR_Equiplano", TVersaoNFSe::ve100, Novo<TProvedorEquiplano>, DataDoRps, false},
+};
+
+const TVariante& Variante(size_t indice) {
+  return indice < std::size(kVariantes) ? kVariantes[indice] : kProprios[indice - std::size(kVariantes)];
+}
 
 // ---- a day's notes: the fixtures of the layouts' tests, varied with i ----
 
@@ -115,12 +231,13 @@ struct TCidade {
   const char* UF;
   const char* Cep;
   const char* Bairro;
+  const char* Nome;
 };
-constexpr TCidade kCidades[] = {{"3550308", "SP", "01001000", "Sé"},
-                                {"4106902", "PR", "80010000", "Centro Cívico"},
-                                {"4205407", "SC", "88010400", "Centro"},
-                                {"5208707", "GO", "74000000", "Setor Sul"},
-                                {"3304557", "RJ", "20040002", "Centro"}};
+constexpr TCidade kCidades[] = {{"3550308", "SP", "01001000", "Sé", "São Paulo"},
+                                {"4106902", "PR", "80010000", "Centro Cívico", "Curitiba"},
+                                {"4205407", "SC", "88010400", "Centro", "Florianópolis"},
+                                {"5208707", "GO", "74000000", "Setor Sul", "Goiânia"},
+                                {"3304557", "RJ", "20040002", "Centro", "Rio de Janeiro"}};
 
 struct TCliente {
   const char* Documento;
@@ -330,19 +447,33 @@ struct TLote {
   std::vector<std::string> Textos;  // written once: the npm script's model
   std::string Erro;
 
+  // The own layouts look up city names and take the access key.
+  vero::rtl::TMemIniFile Municipios;
+  bool Proprio() const { return Variante.Familia == TFamilia::Proprio; }
+
   std::unique_ptr<TNFSeWClass> Escritor() {
-    if (Variante.V1) return CriarEscritorABRASFv1(*Provedor, Variante.Escritor);
-    return CriarEscritorABRASFv2(*Provedor, Variante.Escritor);
+    switch (Variante.Familia) {
+      case TFamilia::ABRASFv1: return CriarEscritorABRASFv1(*Provedor, Variante.Escritor);
+      case TFamilia::ABRASFv2: return CriarEscritorABRASFv2(*Provedor, Variante.Escritor);
+      default: return CriarEscritorProprio(*Provedor, Variante.Escritor);
+    }
   }
   std::unique_ptr<TNFSeRClass> Leitor() {
-    if (Variante.V1) return CriarLeitorABRASFv1(*Provedor, Variante.Leitor);
-    return CriarLeitorABRASFv2(*Provedor, Variante.Leitor);
+    switch (Variante.Familia) {
+      case TFamilia::ABRASFv1: return CriarLeitorABRASFv1(*Provedor, Variante.Leitor);
+      case TFamilia::ABRASFv2: return CriarLeitorABRASFv2(*Provedor, Variante.Leitor);
+      default: return CriarLeitorProprio(*Provedor, Variante.Leitor);
+    }
   }
 
   std::string Escrever(TNFSe& n) {
     auto w = Escritor();
     w->NFSe = &n;
     w->VersaoNFSe = Variante.Versao;
+    if (Proprio()) {
+      w->IniParams = &Municipios;
+      w->WSChaveAcesso = "0123456789abcdef0123456789ABCDEF";
+    }
     if (!w->GerarXml()) return {};
     return w->Document().SaveToXml();
   }
@@ -350,11 +481,16 @@ struct TLote {
   bool Ler(const std::string& xml, TNFSe& lida) {
     auto r = Leitor();
     r->NFSe = &lida;
+    if (Proprio()) r->IniParams = &Municipios;
     r->SetArquivo(xml);
     return r->LerXml();
   }
 
   explicit TLote(const TVariante& v) : Variante(v), Provedor(v.Provedor()) {
+    for (const TCidade& c : kCidades) {
+      Municipios.WriteString(c.Codigo, "Nome", c.Nome);
+      Municipios.WriteString(c.Codigo, "UF", c.UF);
+    }
     try {
       if (!Escritor() || !Leitor()) {
         Erro = "no writer or reader of that name";
@@ -362,6 +498,7 @@ struct TLote {
       }
       for (int i = 0; i < kNotas; ++i) {
         Notas.push_back(Nota(i));
+        if (Variante.Completar != nullptr) Variante.Completar(*Notas.back(), i);
         Textos.push_back(Escrever(*Notas.back()));
         TNFSe lida;
         if (Textos.back().empty() || !Ler(Textos.back(), lida)) {
@@ -369,10 +506,14 @@ struct TLote {
           return;
         }
         // The reading must reach the note, or the case measures nothing.
-        if (lida.IdentificacaoRps.Numero != Notas.back()->IdentificacaoRps.Numero ||
-            lida.Tomador.IdentificacaoTomador.CNPJCPF != Notas.back()->Tomador.IdentificacaoTomador.CNPJCPF ||
-            lida.Servico.Valores.ValorServicos != Notas.back()->Servico.Valores.ValorServicos) {
-          Erro = "note " + std::to_string(i) + " read back otherwise: " + Textos.back();
+        const TNFSe& escrita = *Notas.back();
+        const bool numero = escrita.Numero.empty() ? lida.IdentificacaoRps.Numero == escrita.IdentificacaoRps.Numero
+                                                   : lida.Numero == escrita.Numero;
+        if (!numero || lida.Tomador.IdentificacaoTomador.CNPJCPF != escrita.Tomador.IdentificacaoTomador.CNPJCPF ||
+            (Variante.ValorLido && lida.Servico.Valores.ValorServicos != escrita.Servico.Valores.ValorServicos)) {
+          Erro = "note " + std::to_string(i) + " read back otherwise (" + lida.IdentificacaoRps.Numero + " " +
+                 lida.Tomador.IdentificacaoTomador.CNPJCPF + " " + std::to_string(lida.Servico.Valores.ValorServicos) +
+                 ", written " + std::to_string(Notas.back()->Servico.Valores.ValorServicos) + "): " + Textos.back();
           return;
         }
       }
@@ -383,8 +524,8 @@ struct TLote {
 };
 
 TLote& Lote(size_t indice) {
-  static std::vector<std::unique_ptr<TLote>> lotes(std::size(kVariantes));
-  if (!lotes[indice]) lotes[indice] = std::make_unique<TLote>(kVariantes[indice]);
+  static std::vector<std::unique_ptr<TLote>> lotes(std::size(kVariantes) + std::size(kProprios));
+  if (!lotes[indice]) lotes[indice] = std::make_unique<TLote>(Variante(indice));
   return *lotes[indice];
 }
 
@@ -481,6 +622,187 @@ VERO_VARIANTE(EloTech, 5);
 VERO_VARIANTE(Betha, 6);
 VERO_VARIANTE(SigCorp204, 7);
 VERO_VARIANTE(iiBrasil, 8);
+VERO_VARIANTE(EL, 9);
+VERO_VARIANTE(Infisc101, 10);
+VERO_VARIANTE(IPM101, 11);
+VERO_VARIANTE(SmarAPD, 12);
+VERO_VARIANTE(Agili, 13);
+VERO_VARIANTE(Conam, 14);
+VERO_VARIANTE(Equiplano, 15);
 #undef VERO_VARIANTE
+
+// ---- the JSON layouts: 10,000 notes written and read ----
+//
+// Each writer's document beside fast-json-stringify serialising the same
+// members from a schema; reading beside JSON.parse. The readers take the
+// note form ("DadosNota", the one Bauhaus writes), not the Aspec list or
+// the eISS "NotaFiscal": so each reader reads that form of the same note,
+// and the script parses those same texts.
+
+constexpr int kNotasJson = 10000;
+
+struct TLayoutJson {
+  const char* Nome;
+  const char* Escritor;
+  const char* Leitor;
+};
+const TLayoutJson kLayoutsJson[] = {
+    {"Aspec", "TNFSeW_Aspec", "TNFSeR_Aspec"},
+    {"Bauhaus", "TNFSeW_Bauhaus", "TNFSeR_Bauhaus"},
+    {"eISS", "TNFSeW_eISS", "TNFSeR_eISS"},
+};
+
+struct TLoteJson {
+  const TLayoutJson& Layout;
+  TProvedorABRASF Provedor;
+  vero::rtl::TMemIniFile Municipios;
+  std::vector<std::unique_ptr<TNFSe>> Notas;
+  std::vector<std::string> Escritos;  // the writer's documents
+  std::vector<std::string> Lidos;     // the note form the reader takes
+  std::string Erro;
+
+  std::string Escrever(const char* classe, TNFSe& n) {
+    auto w = CriarEscritorProprio(Provedor, classe);
+    w->NFSe = &n;
+    w->IniParams = &Municipios;
+    w->WSChaveAcesso = "tok-123";
+    if (!w->GerarXml()) return {};
+    return w->ConteudoTexto.Text();
+  }
+
+  bool Ler(const std::string& texto, TNFSe& lida) {
+    auto r = CriarLeitorProprio(Provedor, Layout.Leitor);
+    lida.Prestador.Endereco.CodigoMunicipio = "3550308";
+    r->NFSe = &lida;
+    r->IniParams = &Municipios;
+    r->SetArquivo(texto);
+    return r->LerXml();
+  }
+
+  explicit TLoteJson(const TLayoutJson& l) : Layout(l) {
+    for (const TCidade& c : kCidades) {
+      Municipios.WriteString(c.Codigo, "Nome", c.Nome);
+      Municipios.WriteString(c.Codigo, "UF", c.UF);
+    }
+    try {
+      if (!CriarEscritorProprio(Provedor, l.Escritor) || !CriarLeitorProprio(Provedor, l.Leitor)) {
+        Erro = "no writer or reader of that name";
+        return;
+      }
+      for (int i = 0; i < kNotasJson; ++i) {
+        Notas.push_back(Nota(i));
+        Escritos.push_back(Escrever(l.Escritor, *Notas.back()));
+        Lidos.push_back(Escrever("TNFSeW_Bauhaus", *Notas.back()));
+        TNFSe lida;
+        if (Escritos.back().empty() || Lidos.back().empty() || !Ler(Lidos.back(), lida)) {
+          Erro = "note " + std::to_string(i) + " not written or not read";
+          return;
+        }
+        if (lida.IdentificacaoRps.Numero != Notas.back()->IdentificacaoRps.Numero ||
+            lida.Servico.Valores.ValorServicos != Notas.back()->Servico.Valores.ValorServicos) {
+          Erro = "note " + std::to_string(i) + " read back otherwise: " + Lidos.back();
+          return;
+        }
+      }
+    } catch (const std::exception& e) {
+      Erro = std::string("setup raised: ") + e.what();
+    }
+  }
+};
+
+TLoteJson& LoteJson(size_t indice) {
+  static std::vector<std::unique_ptr<TLoteJson>> lotes(std::size(kLayoutsJson));
+  if (!lotes[indice]) lotes[indice] = std::make_unique<TLoteJson>(kLayoutsJson[indice]);
+  return *lotes[indice];
+}
+
+bool EscreverELerJson(TLoteJson& lote, size_t& bytes) {
+  bytes = 0;
+  bool iguais = true;
+  for (size_t i = 0; i < lote.Notas.size(); ++i) {
+    const std::string json = lote.Escrever(lote.Layout.Escritor, *lote.Notas[i]);
+    TNFSe lida;
+    lote.Ler(lote.Lidos[i], lida);
+    iguais = iguais && json == lote.Escritos[i];
+    bytes += json.size();
+  }
+  return iguais;
+}
+
+void BM_NFSe_Json(benchmark::State& state, size_t indice) {
+  TLoteJson& lote = LoteJson(indice);
+  if (!lote.Erro.empty()) {
+    state.SkipWithError(lote.Erro.c_str());
+    return;
+  }
+  size_t bytes = 0;
+  for (auto _ : state) {
+    if (!EscreverELerJson(lote, bytes)) {
+      state.SkipWithError("a second writing differs from the first");
+      break;
+    }
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.SetItemsProcessed(state.iterations() * kNotasJson);
+}
+
+void BM_NFSe_JsonNpm(benchmark::State& state, size_t indice) {
+  if (std::string(VERO_NODE).empty() || !fs::exists(kDirNpm + "/node_modules/fast-json-stringify")) {
+    state.SkipWithError("fast-json-stringify not installed: run npm ci in bench/nfse");
+    return;
+  }
+  TLoteJson& lote = LoteJson(indice);
+  if (!lote.Erro.empty()) {
+    state.SkipWithError(lote.Erro.c_str());
+    return;
+  }
+  const std::string base = (fs::temp_directory_path() / ("vero-bench-nfse-json-" + std::to_string(::getpid()) + "-" +
+                                                         lote.Layout.Nome))
+                               .string();
+  for (const auto& [sufixo, textos] : {std::pair{".escritos", &lote.Escritos}, std::pair{".lidos", &lote.Lidos}}) {
+    std::ofstream f(base + sufixo, std::ios::binary);
+    for (size_t i = 0; i < textos->size(); ++i) f << (i ? "\n\f\n" : "") << (*textos)[i];
+  }
+  const int vezes = 5;
+  const std::string cmd = std::string(VERO_NODE) + " '" + kDirNpm + "/bench_nfse_json.js' '" + base + ".escritos' '" +
+                          base + ".lidos' " + std::to_string(vezes);
+  for (auto _ : state) {
+    FILE* saida = ::popen(cmd.c_str(), "r");
+    double segundos = 0, bytes = 0;
+    char conferido[16] = {};
+    const int lidos = saida != nullptr ? std::fscanf(saida, "%lf %lf %15s", &segundos, &bytes, conferido) : 0;
+    if (saida == nullptr || ::pclose(saida) != 0 || lidos != 3) {
+      state.SkipWithError("the npm pass failed (or built other documents)");
+      break;
+    }
+    state.SetIterationTime(segundos);
+    state.counters["bytes"] = bytes;
+    // 1 when the script's texts are ours byte for byte, 0 when only the
+    // objects they parse to are equal.
+    state.counters["mesmos_bytes"] = std::string_view(conferido) == "bytes" ? 1 : 0;
+    double nosso = 1e9;
+    for (int r = 0; r < 3; ++r) {
+      size_t b = 0;
+      const auto t0 = std::chrono::steady_clock::now();
+      EscreverELerJson(lote, b);
+      nosso = std::min(nosso, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+      benchmark::DoNotOptimize(b);
+    }
+    state.counters["vero_ms"] = nosso * 1e3;
+    state.counters["vero_sobre_npm"] = nosso / segundos;
+  }
+  std::error_code erro;
+  fs::remove(base + ".escritos", erro);
+  fs::remove(base + ".lidos", erro);
+}
+
+#define VERO_JSON(Nome, Indice)                                                                         \
+  BENCHMARK_CAPTURE(BM_NFSe_Json, Nome, Indice)->Unit(benchmark::kMillisecond);                        \
+  BENCHMARK_CAPTURE(BM_NFSe_JsonNpm, Nome, Indice)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)
+VERO_JSON(Aspec, 0);
+VERO_JSON(Bauhaus, 1);
+VERO_JSON(eISS, 2);
+#undef VERO_JSON
 
 }  // namespace

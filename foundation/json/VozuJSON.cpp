@@ -14,6 +14,32 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
+// Built once: the settings carry some forty strings, and every float
+// written or read as text would otherwise build them again.
+const TFormatSettings& Invariante() {
+  static const TFormatSettings fs = TFormatSettings::Invariant();
+  return fs;
+}
+
+// A string quoted as the library's serialiser quotes it; plain printable
+// ASCII needs no escape, anything else goes through the serialiser.
+void WriteString(std::string_view s, std::string& out) {
+  for (const unsigned char c : s) {
+    if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
+      out += json(std::string(s)).dump(-1, ' ', false, json::error_handler_t::replace);
+      return;
+    }
+  }
+  out += '"';
+  out += s;
+  out += '"';
+}
+
+void WriteFloat(double d, std::string& out) {
+  if (std::isfinite(d)) out += FloatToStr(d, Invariante());
+  else out += "null";  // JSON has no spelling for NaN or infinity
+}
+
 // Writes a value compactly; floats in the run time's general form with '.'.
 void Write(const json& v, std::string& out) {
   switch (v.type()) {
@@ -23,7 +49,7 @@ void Write(const json& v, std::string& out) {
       for (const auto& [k, item] : v.items()) {
         if (!first) out += ',';
         first = false;
-        out += json(k).dump(-1, ' ', false, json::error_handler_t::replace);
+        WriteString(k, out);
         out += ':';
         Write(item, out);
       }
@@ -41,12 +67,8 @@ void Write(const json& v, std::string& out) {
       out += ']';
       break;
     }
-    case json::value_t::number_float: {
-      double d = v.get<double>();
-      if (std::isfinite(d)) out += FloatToStr(d, TFormatSettings::Invariant());
-      else out += "null";  // JSON has no spelling for NaN or infinity
-      break;
-    }
+    case json::value_t::number_float: WriteFloat(v.get<double>(), out); break;
+    case json::value_t::string: WriteString(v.get_ref<const std::string&>(), out); break;
     default: out += v.dump(-1, ' ', false, json::error_handler_t::replace);
   }
 }
@@ -88,7 +110,7 @@ struct TVozuJSONValueAs {
     switch (v->type()) {
       case json::value_t::string: return v->get<std::string>();
       case json::value_t::boolean: return BoolToStr(v->get<bool>(), true);
-      case json::value_t::number_float: return FloatToStr(v->get<double>(), TFormatSettings::Invariant());
+      case json::value_t::number_float: return FloatToStr(v->get<double>(), Invariante());
       case json::value_t::number_integer: return IntToStr(v->get<int64_t>());
       case json::value_t::number_unsigned: return std::to_string(v->get<uint64_t>());
       default: return Dump(*v);
@@ -101,7 +123,7 @@ struct TVozuJSONValueAs {
     if (v->is_string()) {
       const auto& s = v->get_ref<const std::string&>();
       double d;
-      if (TryStrToFloat(s, d, TFormatSettings::Invariant())) return d;
+      if (TryStrToFloat(s, d, Invariante())) return d;
       return StrToFloat(s);
     }
     throw EConvertError("Invalid type cast: JSON value is not a number");
@@ -206,6 +228,9 @@ json& WrapperNode<Self, Kind>::Node() const {
   return *it;
 }
 
+void EscreverTextoJSON(std::string& out, std::string_view AValue) { WriteString(AValue, out); }
+void EscreverNumeroJSON(std::string& out, double AValue) { WriteFloat(AValue, out); }
+
 // ---- TVozuJSONObject ----
 
 TVozuJSONObject::TVozuJSONObject() : impl_(Impl::Owning(json::object())) {}
@@ -222,7 +247,7 @@ std::string TVozuJSONObject::ToJSON() const {
   for (const auto& [k, v] : impl_->Node().items()) {
     if (!first) out += ',';
     first = false;
-    out += json(k).dump(-1, ' ', false, json::error_handler_t::replace);
+    WriteString(k, out);
     out += ':';
     Write(v, out);
   }

@@ -25,6 +25,12 @@ class EJSONException : public vero::rtl::Exception {
   using vero::rtl::Exception::Exception;
 };
 
+// One value as ToJSON writes it, for writers that build the text directly:
+// a string quoted and escaped, a float in its short form ("null" when not
+// finite).
+void EscreverTextoJSON(std::string& out, std::string_view AValue);
+void EscreverNumeroJSON(std::string& out, double AValue);
+
 class TVozuJSON {
  public:
   virtual ~TVozuJSON() = default;

@@ -9,13 +9,18 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "documents/nfse/VozuNFSeXIniReader.h"
+#include "documents/nfse/layouts/Aspec/AspecCampos.h"
+#include "documents/nfse/layouts/Bauhaus/BauhausCampos.h"
 #include "documents/nfse/layouts/Proprios.h"
+#include "documents/nfse/layouts/eISS/eISSCampos.h"
 #include "documents/tests/nfse/IniNFSeTeste.h"
 #include "documents/tests/nfse/ProvedorABRASF.h"
 #include "documents/tests/nfse/ProvedorProprios.h"
@@ -1030,6 +1035,101 @@ TEST_F(LeiautesJson, FixturesIniComoONpmAsLe) {
     SCOPED_TRACE(nome);
     ConfereComNpm(LerArquivo(nome));
   }
+}
+
+// The writers build their text straight from the member tables; the tree
+// the tables also fill must give the same text, whatever the values hold.
+TEST_F(LeiautesJson, TextoDiretoIgualAoDaArvore) {
+  using aspec::TFonteNota;
+  const struct {
+    const char* Nome;
+    std::span<const json::TMembroGravado<TFonteNota>> Tabela;
+  } tabelas[] = {{"Aspec", aspec::kRps}, {"Bauhaus", bauhaus::kRaiz}, {"eISS", eiss::kRaiz}};
+  const struct {
+    const char* Caso;
+    void (*Mudar)(TNFSe&);
+  } notas[] = {
+      {"fixture", [](TNFSe&) {}},
+      {"aspas, barra, controle, tab e bytes soltos",
+       [](TNFSe& n) {
+         n.OutrasInformacoes = "a \"b\" c\\d\x01e\tf\ng/h \xff\xfe fim";
+         n.Tomador.RazaoSocial = "Café \"Aurora\"";
+         n.Servico.ItemServico.Items(0)->Descricao = "\x1f\r\n";
+       }},
+      {"numeros extremos",
+       [](TNFSe& n) {
+         n.Servico.Valores.ValorServicos = std::numeric_limits<double>::quiet_NaN();
+         n.Servico.Valores.ValorIss = 1e20;
+         n.Servico.Valores.Aliquota = 1e-7;
+         n.Servico.Valores.ValorPis = -0.0;
+         n.Servico.Valores.ValorCofins = 0.1 + 0.2;
+         n.Servico.Valores.ValorIr = -12345.678;
+         n.Servico.ItemServico.Items(0)->ValorUnitario = std::numeric_limits<double>::infinity();
+         n.IdentificacaoRps.Numero = "-42";
+       }},
+      {"sem datas nem itens",
+       [](TNFSe& n) {
+         n.DataEmissao = 0;
+         n.DataEmissaoRps = 0;
+         n.Competencia = 0;
+         n.Servico.ItemServico.Clear();
+       }},
+  };
+  for (const auto& t : tabelas) {
+    for (const auto& c : notas) {
+      SCOPED_TRACE(std::string(t.Nome) + ": " + c.Caso);
+      TNFSe n;
+      LerFixtureIni(n);
+      c.Mudar(n);
+      auto w = CriarEscritorProprio(prov, std::string("TNFSeW_") + t.Nome);
+      ASSERT_NE(w, nullptr);
+      w->NFSe = &n;
+      w->GerarXml();
+      const TFonteNota fonte{n, *w};
+      std::string direto;
+      ASSERT_TRUE(json::GravarMembrosTexto<TFonteNota>(direto, fonte, t.Tabela));
+      vero::foundation::TVozuJSONObject arvore;
+      json::GravarMembros<TFonteNota>(arvore, fonte, t.Tabela);
+      EXPECT_EQ(direto, arvore.ToJSON());
+    }
+  }
+}
+
+// A name that repeats at one level: the tree keeps its first place with the
+// last value, which the direct text cannot, so it gives up.
+TEST(MembrosJson, NomeRepetidoDeixaOTextoDireto) {
+  struct G {
+    std::string a, b;
+  };
+  static constexpr json::TMembroGravado<G> kDentro[] = {
+      json::GravaTexto<G>("x", [](const G& g) { return g.a; }),
+      json::GravaTexto<G>("x", [](const G& g) { return g.b; }),
+  };
+  static constexpr json::TMembroGravado<G> kRepetido[] = {
+      json::GravaTexto<G>("a", [](const G& g) { return g.a; }),
+      json::GravaTexto<G>("b", [](const G& g) { return g.b; }),
+      json::GravaTexto<G>("a", [](const G& g) { return g.b; }),
+  };
+  static constexpr json::TMembroGravado<G> kObjetoRepetido[] = {
+      json::GravaObjeto<G>("o", kDentro),
+  };
+  static constexpr json::TMembroGravado<G> kSemRepetir[] = {
+      json::GravaTexto<G>("a", [](const G& g) { return g.a; }),
+      json::GravaObjeto<G>("o", std::span<const json::TMembroGravado<G>>(kDentro).first(1)),
+      json::GravaTexto<G>("x", [](const G& g) { return g.b; }),
+  };
+  const G g{"um", "dois"};
+  std::string texto;
+  EXPECT_FALSE(json::GravarMembrosTexto<G>(texto, g, kRepetido));
+  texto.clear();
+  EXPECT_FALSE(json::GravarMembrosTexto<G>(texto, g, kObjetoRepetido));
+  vero::foundation::TVozuJSONObject arvore;
+  json::GravarMembros<G>(arvore, g, kRepetido);
+  EXPECT_EQ(arvore.ToJSON(), R"({"a":"dois","b":"dois"})");
+  // The same name at two levels is no repetition.
+  texto.clear();
+  EXPECT_TRUE(json::GravarMembrosTexto<G>(texto, g, kSemRepetir));
+  EXPECT_EQ(texto, R"({"a":"um","o":{"x":"um"},"x":"dois"})");
 }
 
 }  // namespace

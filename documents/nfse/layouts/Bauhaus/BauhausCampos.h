@@ -97,7 +97,9 @@ inline constexpr TMembroGravado<FN> kDadosNota[] = {
     GravaObjeto<FN>("Prestador", kPrestador),
     GravaObjeto<FN>("Tomador", kTomador),
     GravaObjeto<FN>("Rps", kRps),
-    GravaLista<FN>("Servicos", [](const FN& f, TVozuJSONArray& l) { GravarItens<I>(l, f.Nota.Servico.ItemServico, kItem); }),
+    GravaLista<FN>(
+        "Servicos", [](const FN& f, TVozuJSONArray& l) { GravarItens<I>(l, f.Nota.Servico.ItemServico, kItem); },
+        [](const FN& f, std::string& out) { return GravarItensTexto<I>(out, f.Nota.Servico.ItemServico, kItem); }),
     GravaObjeto<FN>("Valores", kValores),
 };
 

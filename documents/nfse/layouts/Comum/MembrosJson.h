@@ -45,6 +45,8 @@ struct TMembroGravado {
   void (*Lista)(const G&, TVozuJSONArray&) = nullptr;
   // A name that depends on the value (the row's Nome unused).
   std::string_view (*NomeDe)(const G&) = nullptr;
+  // The same list written straight as text ("[...]"), when the row has it.
+  bool (*ListaTexto)(const G&, std::string&) = nullptr;
 };
 
 template <typename G>
@@ -76,8 +78,9 @@ constexpr TMembroGravado<G> GravaObjeto(std::string_view nome, std::span<const T
   return {.Nome = nome, .Tipo = TTipoMembro::Objeto, .Membros = membros};
 }
 template <typename G>
-constexpr TMembroGravado<G> GravaLista(std::string_view nome, void (*f)(const G&, TVozuJSONArray&)) {
-  return {.Nome = nome, .Tipo = TTipoMembro::Lista, .Lista = f};
+constexpr TMembroGravado<G> GravaLista(std::string_view nome, void (*f)(const G&, TVozuJSONArray&),
+                                       bool (*texto)(const G&, std::string&) = nullptr) {
+  return {.Nome = nome, .Tipo = TTipoMembro::Lista, .Lista = f, .ListaTexto = texto};
 }
 
 // Every member of the table, in order, also when empty or zero.
@@ -125,6 +128,72 @@ void GravarItens(TVozuJSONArray& lista, const L& itens, std::span<const TMembroG
     GravarMembros(*obj, *itens.Items(i), tabela);
     lista.AddItemJSONObject(std::move(obj));
   }
+}
+
+// The same members written straight as the text GravarMembros and ToJSON
+// give ("{...}"), without the document tree. False, with the text
+// incomplete, when a name repeats at one level: there the tree keeps the
+// first place and the last value, so the caller takes GravarMembros.
+template <typename G>
+bool GravarMembrosTexto(std::string& out, const G& g, std::span<const TMembroGravado<G>> tabela) {
+  std::string_view nomes[64];
+  size_t quantos = 0;
+  out += '{';
+  for (const TMembroGravado<G>& m : tabela) {
+    const std::string_view nome = m.NomeDe != nullptr ? m.NomeDe(g) : m.Nome;
+    for (size_t i = 0; i < quantos; ++i)
+      if (nomes[i] == nome) return false;
+    if (quantos == std::size(nomes)) return false;
+    nomes[quantos++] = nome;
+    if (quantos > 1) out += ',';
+    vero::foundation::EscreverTextoJSON(out, nome);
+    out += ':';
+    switch (m.Tipo) {
+      case TTipoMembro::Texto:
+        vero::foundation::EscreverTextoJSON(out, m.Texto(g));
+        break;
+      case TTipoMembro::Numero:
+        vero::foundation::EscreverNumeroJSON(out, m.Numero(g));
+        break;
+      case TTipoMembro::Inteiro:
+        out += std::to_string(m.Inteiro(g));
+        break;
+      case TTipoMembro::Booleano:
+        out += m.Booleano(g) ? "true" : "false";
+        break;
+      case TTipoMembro::DataISO: {
+        const vero::rtl::TDateTime d = m.Data(g);
+        vero::foundation::EscreverTextoJSON(out, d > 0 ? vero::rtl::FormatDateTime("yyyy-MM-dd", d) : std::string());
+        break;
+      }
+      case TTipoMembro::Objeto:
+        if (!GravarMembrosTexto(out, g, m.Membros)) return false;
+        break;
+      case TTipoMembro::Lista:
+        if (m.ListaTexto != nullptr) {
+          if (!m.ListaTexto(g, out)) return false;
+        } else {
+          TVozuJSONArray lista;
+          m.Lista(g, lista);
+          out += lista.ToJSON();
+        }
+        break;
+    }
+  }
+  out += '}';
+  return true;
+}
+
+// The items as GravarItens then ToJSON write them ("[...]").
+template <typename I, typename L>
+bool GravarItensTexto(std::string& out, const L& itens, std::span<const TMembroGravado<I>> tabela) {
+  out += '[';
+  for (int i = 0; i < itens.Count(); ++i) {
+    if (i > 0) out += ',';
+    if (!GravarMembrosTexto(out, *itens.Items(i), tabela)) return false;
+  }
+  out += ']';
+  return true;
 }
 
 // "integer of" a text: 0 for anything that is not a whole number.

@@ -80,7 +80,9 @@ inline constexpr TMembroGravado<FN> kNotaFiscal[] = {
     GravaTexto<FN>("Correlacao", [](const FN& f) { return f.Nota.IdentificacaoRps.Numero; }),
     GravaObjeto<FN>("Tomador", kTomador),
     GravaTexto<FN>("TomadorPais", [](const FN& f) { return f.Nota.Tomador.Endereco.xPais; }),
-    GravaLista<FN>("Itens", [](const FN& f, TVozuJSONArray& l) { GravarItens<I>(l, f.Nota.Servico.ItemServico, kItem); }),
+    GravaLista<FN>(
+        "Itens", [](const FN& f, TVozuJSONArray& l) { GravarItens<I>(l, f.Nota.Servico.ItemServico, kItem); },
+        [](const FN& f, std::string& out) { return GravarItensTexto<I>(out, f.Nota.Servico.ItemServico, kItem); }),
 };
 
 inline constexpr TMembroGravado<FN> kRaiz[] = {
