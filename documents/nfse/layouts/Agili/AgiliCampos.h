@@ -6,6 +6,7 @@
 #include <string>
 
 #include "documents/core/xml/DescricaoCampo.h"
+#include "documents/nfse/layouts/Comum/CamposLeiaute.h"
 #include "documents/nfse/VozuNFSeXClass.h"
 #include "documents/nfse/VozuNFSeXIni.h"
 #include "foundation/runtime/SysUtils.h"
@@ -15,14 +16,6 @@ namespace vero::documents::nfse::agili {
 
 using F = TFormatoCampo;
 namespace fnd = vero::foundation;
-
-template <typename G>
-using TValorDe = TVariant (*)(const G&);
-
-template <typename G>
-constexpr TMembroCampo<G> Escrito(TValorDe<G> valor) {
-  return {valor, nullptr};
-}
 
 // Seven digits as 99.9.9-9.99; any other count stays digits.
 inline std::string MascaraCnae(const std::string& cnae) {
@@ -113,7 +106,6 @@ inline constexpr TDescricaoCampo<V> kValores[] = {
     {"Observacao", "#1", F::fcTexto, 1, 4000, 0, {}, Escrito<V>([](const V& v) { return TVariant(v.Nota->OutrasInformacoes); }),
      ""},
 };
-
 
 // ---- the INI form, section by section ----
 

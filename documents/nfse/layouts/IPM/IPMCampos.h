@@ -6,6 +6,7 @@
 #include <string>
 
 #include "documents/core/xml/DescricaoCampo.h"
+#include "documents/nfse/layouts/Comum/CamposLeiaute.h"
 #include "documents/nfse/VozuNFSeXClass.h"
 #include "documents/nfse/VozuNFSeXConversao.h"
 #include "foundation/runtime/DateTime.h"
@@ -16,14 +17,6 @@ namespace vero::documents::nfse::ipm {
 
 using F = TFormatoCampo;
 namespace fnd = vero::foundation;
-
-template <typename G>
-using TValorDe = TVariant (*)(const G&);
-
-template <typename G>
-constexpr TMembroCampo<G> Escrito(TValorDe<G> valor) {
-  return {valor, nullptr};
-}
 
 inline constexpr int16_t kOcorrTomador = 2;
 

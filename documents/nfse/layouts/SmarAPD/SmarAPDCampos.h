@@ -7,6 +7,7 @@
 #include <string>
 
 #include "documents/core/xml/DescricaoCampo.h"
+#include "documents/nfse/layouts/Comum/CamposLeiaute.h"
 #include "documents/nfse/VozuNFSeXClass.h"
 #include "documents/nfse/VozuNFSeXConversao.h"
 #include "foundation/runtime/DateTime.h"
@@ -17,14 +18,6 @@ namespace vero::documents::nfse::smarapd {
 
 using F = TFormatoCampo;
 namespace fnd = vero::foundation;
-
-template <typename G>
-using TValorDe = TVariant (*)(const G&);
-
-template <typename G>
-constexpr TMembroCampo<G> Escrito(TValorDe<G> valor) {
-  return {valor, nullptr};
-}
 
 inline bool TemNumero(const TNFSe& n) {
   int64_t v = 0;
