@@ -13,6 +13,8 @@
 #include "documents/nfse/layouts/IPM/IPMWriter.h"
 #include "documents/nfse/layouts/SmarAPD/SmarAPDReader.h"
 #include "documents/nfse/layouts/SmarAPD/SmarAPDWriter.h"
+#include "documents/nfse/layouts/SigISSWeb/SigISSWebReader.h"
+#include "documents/nfse/layouts/SigISSWeb/SigISSWebWriter.h"
 #include "documents/nfse/layouts/Aspec/AspecReader.h"
 #include "documents/nfse/layouts/Aspec/AspecWriter.h"
 #include "documents/nfse/layouts/Bauhaus/BauhausReader.h"
@@ -94,6 +96,8 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_IPM>("TNFSeW_IPM"),
     Fabrica<TNFSeWClass, TNFSeW_IPM101>("TNFSeW_IPM101"),
     Fabrica<TNFSeWClass, TNFSeW_SmarAPD>("TNFSeW_SmarAPD"),
+    // SigISSWeb, Simple, Smart4 and SoftPlan.
+    Fabrica<TNFSeWClass, TNFSeW_SigISSWeb>("TNFSeW_SigISSWeb"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -130,6 +134,8 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_IPM>("TNFSeR_IPM"),
     Fabrica<TNFSeRClass, TNFSeR_IPM101>("TNFSeR_IPM101"),
     Fabrica<TNFSeRClass, TNFSeR_SmarAPD>("TNFSeR_SmarAPD"),
+    // SigISSWeb, Simple, Smart4 and SoftPlan.
+    Fabrica<TNFSeRClass, TNFSeR_SigISSWeb>("TNFSeR_SigISSWeb"),
 };
 
 }  // namespace
