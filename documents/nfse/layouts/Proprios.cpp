@@ -15,6 +15,8 @@
 #include "documents/nfse/layouts/SmarAPD/SmarAPDWriter.h"
 #include "documents/nfse/layouts/SigISSWeb/SigISSWebReader.h"
 #include "documents/nfse/layouts/SigISSWeb/SigISSWebWriter.h"
+#include "documents/nfse/layouts/Simple/SimpleReader.h"
+#include "documents/nfse/layouts/Simple/SimpleWriter.h"
 #include "documents/nfse/layouts/Aspec/AspecReader.h"
 #include "documents/nfse/layouts/Aspec/AspecWriter.h"
 #include "documents/nfse/layouts/Bauhaus/BauhausReader.h"
@@ -98,6 +100,7 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_SmarAPD>("TNFSeW_SmarAPD"),
     // SigISSWeb, Simple, Smart4 and SoftPlan.
     Fabrica<TNFSeWClass, TNFSeW_SigISSWeb>("TNFSeW_SigISSWeb"),
+    Fabrica<TNFSeWClass, TNFSeW_Simple>("TNFSeW_Simple"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -136,6 +139,7 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_SmarAPD>("TNFSeR_SmarAPD"),
     // SigISSWeb, Simple, Smart4 and SoftPlan.
     Fabrica<TNFSeRClass, TNFSeR_SigISSWeb>("TNFSeR_SigISSWeb"),
+    Fabrica<TNFSeRClass, TNFSeR_Simple>("TNFSeR_Simple"),
 };
 
 }  // namespace
