@@ -17,6 +17,8 @@
 #include "documents/nfse/layouts/SigISSWeb/SigISSWebWriter.h"
 #include "documents/nfse/layouts/Simple/SimpleReader.h"
 #include "documents/nfse/layouts/Simple/SimpleWriter.h"
+#include "documents/nfse/layouts/Smart4/Smart4Reader.h"
+#include "documents/nfse/layouts/Smart4/Smart4Writer.h"
 #include "documents/nfse/layouts/Aspec/AspecReader.h"
 #include "documents/nfse/layouts/Aspec/AspecWriter.h"
 #include "documents/nfse/layouts/Bauhaus/BauhausReader.h"
@@ -101,6 +103,7 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     // SigISSWeb, Simple, Smart4 and SoftPlan.
     Fabrica<TNFSeWClass, TNFSeW_SigISSWeb>("TNFSeW_SigISSWeb"),
     Fabrica<TNFSeWClass, TNFSeW_Simple>("TNFSeW_Simple"),
+    Fabrica<TNFSeWClass, TNFSeW_Smart4>("TNFSeW_Smart4"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -140,6 +143,7 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     // SigISSWeb, Simple, Smart4 and SoftPlan.
     Fabrica<TNFSeRClass, TNFSeR_SigISSWeb>("TNFSeR_SigISSWeb"),
     Fabrica<TNFSeRClass, TNFSeR_Simple>("TNFSeR_Simple"),
+    Fabrica<TNFSeRClass, TNFSeR_Smart4>("TNFSeR_Smart4"),
 };
 
 }  // namespace
