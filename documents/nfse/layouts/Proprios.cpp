@@ -19,6 +19,8 @@
 #include "documents/nfse/layouts/Simple/SimpleWriter.h"
 #include "documents/nfse/layouts/Smart4/Smart4Reader.h"
 #include "documents/nfse/layouts/Smart4/Smart4Writer.h"
+#include "documents/nfse/layouts/SoftPlan/SoftPlanReader.h"
+#include "documents/nfse/layouts/SoftPlan/SoftPlanWriter.h"
 #include "documents/nfse/layouts/Aspec/AspecReader.h"
 #include "documents/nfse/layouts/Aspec/AspecWriter.h"
 #include "documents/nfse/layouts/Bauhaus/BauhausReader.h"
@@ -104,6 +106,7 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_SigISSWeb>("TNFSeW_SigISSWeb"),
     Fabrica<TNFSeWClass, TNFSeW_Simple>("TNFSeW_Simple"),
     Fabrica<TNFSeWClass, TNFSeW_Smart4>("TNFSeW_Smart4"),
+    Fabrica<TNFSeWClass, TNFSeW_SoftPlan>("TNFSeW_SoftPlan"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -144,6 +147,7 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_SigISSWeb>("TNFSeR_SigISSWeb"),
     Fabrica<TNFSeRClass, TNFSeR_Simple>("TNFSeR_Simple"),
     Fabrica<TNFSeRClass, TNFSeR_Smart4>("TNFSeR_Smart4"),
+    Fabrica<TNFSeRClass, TNFSeR_SoftPlan>("TNFSeR_SoftPlan"),
 };
 
 }  // namespace
