@@ -134,6 +134,21 @@ TEST_F(Simple, TakerStatusAndEmptyLists) {
   EXPECT_EQ(std::stoi(XPath(xml, "count(/Nota/tTomador/*)")), 5);
 }
 
+// A number without digits once made the writer raise.
+TEST_F(Simple, RpsNumberIsWrittenByItsDigits) {
+  for (const auto& [numero, escrito] : {std::pair{"17", "17"}, std::pair{"A-17", "17"}, std::pair{"", "0"},
+                                        std::pair{"abc", "0"}, std::pair{"0017", "17"}}) {
+    SCOPED_TRACE(numero);
+    TNFSe n;
+    Nota(n);
+    n.IdentificacaoRps.Numero = numero;
+    std::string alertas;
+    const std::string xml = Escrever(n, &alertas);
+    EXPECT_EQ(Texto(xml, "Nota/iRecibo"), escrito);
+    EXPECT_EQ(Quantos(xml, "iRecibo"), 1);
+  }
+}
+
 TEST_F(Simple, ObservationsAreCutIntoPiecesOfAHundred) {
   struct TCaso {
     std::string texto;

@@ -281,3 +281,35 @@ TEST(LeitorSoftPlan, BadInputGetsTheErrorsNeverACrash) {
 
 }  // namespace
 }  // namespace vero::documents::nfse::testes
+
+namespace vero::documents::nfse::testes {
+namespace {
+
+// An empty note and one with texts where numbers go: every writer of
+// these layouts writes, with alerts, and raises nothing.
+TEST(EscritoresProprios3, OddNotesAreWrittenWithoutRaising) {
+  for (const char* classe : {"TNFSeW_SigISSWeb", "TNFSeW_Simple", "TNFSeW_Smart4", "TNFSeW_SoftPlan"}) {
+    for (bool estranha : {false, true}) {
+      SCOPED_TRACE(std::string(classe) + (estranha ? " estranha" : " vazia"));
+      TProvedorABRASF p;
+      TNFSe n;
+      if (estranha) {
+        n.IdentificacaoRps.Numero = "RPS-sem";
+        n.NfseSubstituida = "x";
+        n.Servico.CodigoMunicipio = "abc";
+        n.Servico.ItemServico.New();
+        n.IBSCBS.dest.RazaoSocial = "Destino";
+        n.ConstrucaoCivil.Endereco.Endereco = "Obra";
+        n.Intermediario.IdentificacaoIntermediario.CNPJCPF = "1";
+      }
+      std::string alertas;
+      std::string xml;
+      EXPECT_NO_THROW(xml = EscreverPorNome(p, TFamiliaLeiaute::Proprio, classe, n, &alertas));
+      EXPECT_FALSE(xml.empty());
+      EXPECT_NE(alertas.find("Nenhum valor informado"), std::string::npos) << alertas;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vero::documents::nfse::testes

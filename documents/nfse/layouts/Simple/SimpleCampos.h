@@ -8,6 +8,7 @@
 #include "documents/core/xml/DescricaoCampo.h"
 #include "documents/nfse/layouts/Comum/CamposLeiaute.h"
 #include "documents/nfse/VozuNFSeXClass.h"
+#include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfse::simple {
@@ -33,7 +34,9 @@ using S = TNotaSimple;
 inline constexpr TDescricaoCampo<S> kCabecalho[] = {
     VERO_SIMPLE_CAMPO("sRetorno", "#1", fcTexto, 1, 2000, 1, std::string()),
     VERO_SIMPLE_CAMPO("sContribuinte", "#1", fcTexto, 1, 14, 1, fnd::OnlyNumber(n.Prestador.IdentificacaoPrestador.CNPJCPF)),
-    VERO_SIMPLE_CAMPO("iRecibo", "#1", fcInteiro, 1, 8, 1, fnd::OnlyNumber(n.IdentificacaoRps.Numero)),
+    // A number without digits is 0: the integer field takes no text.
+    VERO_SIMPLE_CAMPO("iRecibo", "#1", fcInteiro, 1, 8, 1,
+                      vero::rtl::StrToInt64Def(fnd::OnlyNumber(n.IdentificacaoRps.Numero), 0)),
     {"dDataRecibo", "#1", F::fcData, 1, 10, 1, {}, Escrito<S>([](const S& s) { return TVariant::DataHora(s.N.DataEmissao); }), ""},
     VERO_SIMPLE_CAMPO("iNota", "#1", fcInteiro, 1, 8, 1, 0),
     VERO_SIMPLE_CAMPO("sSerie", "#1", fcTexto, 1, 2, 1, n.IdentificacaoRps.Serie),
