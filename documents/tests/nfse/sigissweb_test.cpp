@@ -358,7 +358,9 @@ TEST(LeitorSigISSWeb, BadInputGetsTheErrorsNeverACrash) {
       LerPorNome(p, Fam::Proprio, "TNFSeR_SigISSWeb", c.texto, n);
       ADD_FAILURE() << "lido sem erro";
     } catch (const std::exception& e) {
-      if (c.mensagem != nullptr) EXPECT_STREQ(e.what(), c.mensagem);
+      if (c.mensagem != nullptr) {
+        EXPECT_STREQ(e.what(), c.mensagem);
+      }
     }
   }
 }

@@ -284,7 +284,9 @@ TEST(LeitorSimple, BadInputGetsTheErrorsNeverACrash) {
       LerPorNome(p, Fam::Proprio, "TNFSeR_Simple", c.texto, n);
       ADD_FAILURE() << "lido sem erro";
     } catch (const std::exception& e) {
-      if (c.mensagem != nullptr) EXPECT_STREQ(e.what(), c.mensagem);
+      if (c.mensagem != nullptr) {
+        EXPECT_STREQ(e.what(), c.mensagem);
+      }
     }
   }
 }

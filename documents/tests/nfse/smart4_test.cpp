@@ -148,9 +148,10 @@ TEST_F(Smart4, PlaceOfServiceOutsideTheCity) {
       EXPECT_EQ(l[6], "NOTA/UFFORA=PR");
       EXPECT_EQ(l[7], "NOTA/MUNICIPIOFORA=" + std::to_string(c.incidencia));
       EXPECT_NE(alertas.find("#1/UFFORA() - Tamanho maior que o máximo permitido"), std::string::npos) << alertas;
-      if (c.incidencia != 0)
+      if (c.incidencia != 0) {
         EXPECT_NE(alertas.find("#1/MUNICIPIOFORA() - Tamanho maior que o máximo permitido"), std::string::npos)
             << alertas;
+      }
     }
   }
 }
@@ -334,7 +335,9 @@ TEST(LeitorSmart4, BadInputGetsTheErrorsNeverACrash) {
       LerPorNome(p, Fam::Proprio, "TNFSeR_Smart4", c.texto, n);
       ADD_FAILURE() << "lido sem erro";
     } catch (const std::exception& e) {
-      if (c.mensagem != nullptr) EXPECT_STREQ(e.what(), c.mensagem);
+      if (c.mensagem != nullptr) {
+        EXPECT_STREQ(e.what(), c.mensagem);
+      }
     }
   }
 }

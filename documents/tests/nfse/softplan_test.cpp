@@ -274,7 +274,9 @@ TEST(LeitorSoftPlan, BadInputGetsTheErrorsNeverACrash) {
       LerPorNome(p, Fam::Proprio, "TNFSeR_SoftPlan", c.texto, n);
       ADD_FAILURE() << "lido sem erro";
     } catch (const std::exception& e) {
-      if (c.mensagem != nullptr) EXPECT_STREQ(e.what(), c.mensagem);
+      if (c.mensagem != nullptr) {
+        EXPECT_STREQ(e.what(), c.mensagem);
+      }
     }
   }
 }
