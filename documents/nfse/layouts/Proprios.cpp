@@ -50,6 +50,8 @@
 #include "documents/nfse/layouts/eGoverneISS/eGoverneISSWriter.h"
 #include "documents/nfse/layouts/RLZ/RLZWriter.h"
 #include "documents/nfse/layouts/Tinus/TinusReader.h"
+#include "documents/nfse/layouts/WebFisco/WebFiscoReader.h"
+#include "documents/nfse/layouts/WebFisco/WebFiscoWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -94,6 +96,9 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_IPM>("TNFSeW_IPM"),
     Fabrica<TNFSeWClass, TNFSeW_IPM101>("TNFSeW_IPM101"),
     Fabrica<TNFSeWClass, TNFSeW_SmarAPD>("TNFSeW_SmarAPD"),
+    // WebFisco, both forms of its request.
+    Fabrica<TNFSeWClass, TNFSeW_WebFisco>("TNFSeW_WebFisco"),
+    Fabrica<TNFSeWClass, TNFSeW_WebFisco101>("TNFSeW_WebFisco101"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -130,6 +135,9 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_IPM>("TNFSeR_IPM"),
     Fabrica<TNFSeRClass, TNFSeR_IPM101>("TNFSeR_IPM101"),
     Fabrica<TNFSeRClass, TNFSeR_SmarAPD>("TNFSeR_SmarAPD"),
+    // WebFisco: one reader for both forms.
+    Fabrica<TNFSeRClass, TNFSeR_WebFisco>("TNFSeR_WebFisco"),
+    Fabrica<TNFSeRClass, TNFSeR_WebFisco>("TNFSeR_WebFisco101"),
 };
 
 }  // namespace
