@@ -52,6 +52,8 @@
 #include "documents/nfse/layouts/Tinus/TinusReader.h"
 #include "documents/nfse/layouts/GeisWeb/GeisWebReader.h"
 #include "documents/nfse/layouts/GeisWeb/GeisWebWriter.h"
+#include "documents/nfse/layouts/Governa/GovernaReader.h"
+#include "documents/nfse/layouts/Governa/GovernaWriter.h"
 #include "documents/nfse/layouts/WebFisco/WebFiscoReader.h"
 #include "documents/nfse/layouts/WebFisco/WebFiscoWriter.h"
 
@@ -98,8 +100,9 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_IPM>("TNFSeW_IPM"),
     Fabrica<TNFSeWClass, TNFSeW_IPM101>("TNFSeW_IPM101"),
     Fabrica<TNFSeWClass, TNFSeW_SmarAPD>("TNFSeW_SmarAPD"),
-    // GeisWeb, and WebFisco with both forms of its request.
+    // GeisWeb, Governa, and WebFisco with both forms of its request.
     Fabrica<TNFSeWClass, TNFSeW_GeisWeb>("TNFSeW_GeisWeb"),
+    Fabrica<TNFSeWClass, TNFSeW_Governa>("TNFSeW_Governa"),
     Fabrica<TNFSeWClass, TNFSeW_WebFisco>("TNFSeW_WebFisco"),
     Fabrica<TNFSeWClass, TNFSeW_WebFisco101>("TNFSeW_WebFisco101"),
 };
@@ -138,8 +141,9 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_IPM>("TNFSeR_IPM"),
     Fabrica<TNFSeRClass, TNFSeR_IPM101>("TNFSeR_IPM101"),
     Fabrica<TNFSeRClass, TNFSeR_SmarAPD>("TNFSeR_SmarAPD"),
-    // GeisWeb, and WebFisco with one reader for both forms.
+    // GeisWeb, Governa, and WebFisco with one reader for both forms.
     Fabrica<TNFSeRClass, TNFSeR_GeisWeb>("TNFSeR_GeisWeb"),
+    Fabrica<TNFSeRClass, TNFSeR_Governa>("TNFSeR_Governa"),
     Fabrica<TNFSeRClass, TNFSeR_WebFisco>("TNFSeR_WebFisco"),
     Fabrica<TNFSeRClass, TNFSeR_WebFisco>("TNFSeR_WebFisco101"),
 };
