@@ -231,6 +231,48 @@ TEST_F(Governa, LeNotaDevolvida) {
   EXPECT_EQ(n.Numero, "antes");
 }
 
+// The note in the common INI form, read back by the reader's INI form and
+// written again: the collection regime and form come back; lost on the way
+// are the service-level values the common form keeps only per item when
+// the note has items (code, rate, transfer, other withholdings, state).
+TEST_F(Governa, FormaIniIdaEVolta) {
+  TNFSe n;
+  Nota(n);
+  n.RegRec = TRegRec::regSocLiberal;
+  n.FrmRec = TFrmRec::frmDevidoOutroMunicipio;
+  n.Servico.UFPrestacao = "SP";
+  n.Servico.Valores.ValorRepasse = 3.25;
+  n.Servico.Valores.valorOutrasRetencoes = 1.5;
+  n.Servico.Valores.DescricaoOutrasRetencoes = "Taxa";
+  n.OutrasInformacoes = "Obs";
+  n.Servico.ItemServico.New()->ValorUnitario = 7;
+  const std::string xml = Escrever(n, TVersaoNFSe::ve101);
+  auto w = CriarEscritorProprio(prov, "TNFSeW_Governa");
+  w->NFSe = &n;
+  const std::string ini = w->GerarIni();
+  auto r = CriarLeitorProprio(prov, "TNFSeR_Governa");
+  TNFSe lida;
+  r->NFSe = &lida;
+  r->SetArquivo(ini);
+  ASSERT_TRUE(r->LerIni());
+  EXPECT_EQ(lida.RegRec, n.RegRec);
+  EXPECT_EQ(lida.FrmRec, n.FrmRec);
+  const std::string outra = Escrever(lida, TVersaoNFSe::ve101);
+  const std::regex re(R"(<(ts[A-Za-z]+)>([^<]*)</\1>)");
+  std::vector<std::string> a, b, perdidos;
+  for (auto it = std::sregex_iterator(xml.begin(), xml.end(), re); it != std::sregex_iterator(); ++it)
+    a.push_back((*it)[0]);
+  for (auto it = std::sregex_iterator(outra.begin(), outra.end(), re); it != std::sregex_iterator(); ++it)
+    b.push_back((*it)[0]);
+  ASSERT_EQ(a.size(), b.size()) << outra;
+  for (size_t k = 0; k < a.size(); ++k)
+    if (a[k] != b[k]) perdidos.push_back(a[k]);
+  EXPECT_EQ(perdidos, (std::vector<std::string>{"<tsCodAti>0107</tsCodAti>", "<tsPerAlq>5,00</tsPerAlq>",
+                                                "<tsVlrRep>3,25</tsVlrRep>", "<tsVlrOtrRtn>1,50</tsVlrOtrRtn>",
+                                                "<tsEstServ>SP</tsEstServ>", "<tsDesOtrRtn>Taxa</tsDesOtrRtn>"}))
+      << ini;
+}
+
 TEST_F(Governa, EntradaRuim) {
   TRegistroLer ler = [this](const std::string& texto, TNFSe& n, bool ini) {
     auto r = CriarLeitorProprio(prov, "TNFSeR_Governa");
