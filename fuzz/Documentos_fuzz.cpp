@@ -45,6 +45,7 @@ constexpr TLeitorNFSe kLeitoresNFSe[] = {
     {3, "TNFSeR_CTA200"},       {3, "TNFSeR_CTAConsult"},  {3, "TNFSeR_eGoverneISS"},  {3, "TNFSeR_Equiplano"},
     {3, "TNFSeR_IPM"},          {2, "TNFSeR_IPM204"},      {3, "TNFSeR_SmarAPD"},      {3, "TNFSeR_Agili"},
     {3, "TNFSeR_SigISSWeb"},    {3, "TNFSeR_Simple"},     {3, "TNFSeR_Smart4"},     {3, "TNFSeR_SoftPlan"},
+    {3, "TNFSeR_WebFisco"},     {3, "TNFSeR_GeisWeb"},      {3, "TNFSeR_Governa"},
 };
 
 void LerNFSe(const std::string& entrada, bool ini) {

@@ -58,6 +58,12 @@
 #include "documents/nfse/layouts/eGoverneISS/eGoverneISSWriter.h"
 #include "documents/nfse/layouts/RLZ/RLZWriter.h"
 #include "documents/nfse/layouts/Tinus/TinusReader.h"
+#include "documents/nfse/layouts/GeisWeb/GeisWebReader.h"
+#include "documents/nfse/layouts/GeisWeb/GeisWebWriter.h"
+#include "documents/nfse/layouts/Governa/GovernaReader.h"
+#include "documents/nfse/layouts/Governa/GovernaWriter.h"
+#include "documents/nfse/layouts/WebFisco/WebFiscoReader.h"
+#include "documents/nfse/layouts/WebFisco/WebFiscoWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -107,6 +113,11 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_Simple>("TNFSeW_Simple"),
     Fabrica<TNFSeWClass, TNFSeW_Smart4>("TNFSeW_Smart4"),
     Fabrica<TNFSeWClass, TNFSeW_SoftPlan>("TNFSeW_SoftPlan"),
+    // GeisWeb, Governa, and WebFisco with both forms of its request.
+    Fabrica<TNFSeWClass, TNFSeW_GeisWeb>("TNFSeW_GeisWeb"),
+    Fabrica<TNFSeWClass, TNFSeW_Governa>("TNFSeW_Governa"),
+    Fabrica<TNFSeWClass, TNFSeW_WebFisco>("TNFSeW_WebFisco"),
+    Fabrica<TNFSeWClass, TNFSeW_WebFisco101>("TNFSeW_WebFisco101"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -148,6 +159,11 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_Simple>("TNFSeR_Simple"),
     Fabrica<TNFSeRClass, TNFSeR_Smart4>("TNFSeR_Smart4"),
     Fabrica<TNFSeRClass, TNFSeR_SoftPlan>("TNFSeR_SoftPlan"),
+    // GeisWeb, Governa, and WebFisco with one reader for both forms.
+    Fabrica<TNFSeRClass, TNFSeR_GeisWeb>("TNFSeR_GeisWeb"),
+    Fabrica<TNFSeRClass, TNFSeR_Governa>("TNFSeR_Governa"),
+    Fabrica<TNFSeRClass, TNFSeR_WebFisco>("TNFSeR_WebFisco"),
+    Fabrica<TNFSeRClass, TNFSeR_WebFisco>("TNFSeR_WebFisco101"),
 };
 
 }  // namespace
