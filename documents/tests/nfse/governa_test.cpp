@@ -219,7 +219,9 @@ TEST_F(Governa, LeNotaDevolvida) {
     EXPECT_DOUBLE_EQ(n.Servico.Valores.RetencoesFederais, 3);
     EXPECT_DOUBLE_EQ(n.Servico.Valores.ValorLiquidoNfse, comItens ? 25 : 0);
     EXPECT_EQ(n.Servico.ItemServico.Count(), comItens ? 2 : 0);
-    if (comItens) EXPECT_EQ(n.Servico.ItemServico.Items(0)->Descricao, "A\r\nB");
+    if (comItens) {
+      EXPECT_EQ(n.Servico.ItemServico.Items(0)->Descricao, "A\r\nB");
+    }
   }
   // No "Nfse" and no "tcInfRps": nothing read, still a success.
   TNFSe n;
