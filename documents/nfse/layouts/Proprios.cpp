@@ -50,6 +50,8 @@
 #include "documents/nfse/layouts/eGoverneISS/eGoverneISSWriter.h"
 #include "documents/nfse/layouts/RLZ/RLZWriter.h"
 #include "documents/nfse/layouts/Tinus/TinusReader.h"
+#include "documents/nfse/layouts/ISSBarueri/ISSBarueriReader.h"
+#include "documents/nfse/layouts/ISSBarueri/ISSBarueriWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -94,6 +96,8 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_IPM>("TNFSeW_IPM"),
     Fabrica<TNFSeWClass, TNFSeW_IPM101>("TNFSeW_IPM101"),
     Fabrica<TNFSeWClass, TNFSeW_SmarAPD>("TNFSeW_SmarAPD"),
+    // ISSBarueri, ISSCambe and ISSLencois.
+    Fabrica<TNFSeWClass, TNFSeW_ISSBarueri>("TNFSeW_ISSBarueri"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -130,6 +134,8 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_IPM>("TNFSeR_IPM"),
     Fabrica<TNFSeRClass, TNFSeR_IPM101>("TNFSeR_IPM101"),
     Fabrica<TNFSeRClass, TNFSeR_SmarAPD>("TNFSeR_SmarAPD"),
+    // ISSBarueri, ISSCambe and ISSLencois.
+    Fabrica<TNFSeRClass, TNFSeR_ISSBarueri>("TNFSeR_ISSBarueri"),
 };
 
 }  // namespace
