@@ -52,6 +52,8 @@
 #include "documents/nfse/layouts/Tinus/TinusReader.h"
 #include "documents/nfse/layouts/ISSBarueri/ISSBarueriReader.h"
 #include "documents/nfse/layouts/ISSBarueri/ISSBarueriWriter.h"
+#include "documents/nfse/layouts/ISSCambe/ISSCambeReader.h"
+#include "documents/nfse/layouts/ISSCambe/ISSCambeWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -98,6 +100,7 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_SmarAPD>("TNFSeW_SmarAPD"),
     // ISSBarueri, ISSCambe and ISSLencois.
     Fabrica<TNFSeWClass, TNFSeW_ISSBarueri>("TNFSeW_ISSBarueri"),
+    Fabrica<TNFSeWClass, TNFSeW_ISSCambe>("TNFSeW_ISSCambe"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -136,6 +139,7 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_SmarAPD>("TNFSeR_SmarAPD"),
     // ISSBarueri, ISSCambe and ISSLencois.
     Fabrica<TNFSeRClass, TNFSeR_ISSBarueri>("TNFSeR_ISSBarueri"),
+    Fabrica<TNFSeRClass, TNFSeR_ISSCambe>("TNFSeR_ISSCambe"),
 };
 
 }  // namespace
