@@ -44,7 +44,7 @@ constexpr TLeitorNFSe kLeitoresNFSe[] = {
     {3, "TNFSeR_AssessorPublico"}, {3, "TNFSeR_Conam"},
     {3, "TNFSeR_CTA200"},       {3, "TNFSeR_CTAConsult"},  {3, "TNFSeR_eGoverneISS"},  {3, "TNFSeR_Equiplano"},
     {3, "TNFSeR_IPM"},          {2, "TNFSeR_IPM204"},      {3, "TNFSeR_SmarAPD"},      {3, "TNFSeR_Agili"},
-    {3, "TNFSeR_ISSBarueri"},   {3, "TNFSeR_ISSCambe"},
+    {3, "TNFSeR_ISSBarueri"},   {3, "TNFSeR_ISSCambe"},    {3, "TNFSeR_ISSLencois"},
 };
 
 void LerNFSe(const std::string& entrada, bool ini) {

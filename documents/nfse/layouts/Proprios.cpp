@@ -54,6 +54,8 @@
 #include "documents/nfse/layouts/ISSBarueri/ISSBarueriWriter.h"
 #include "documents/nfse/layouts/ISSCambe/ISSCambeReader.h"
 #include "documents/nfse/layouts/ISSCambe/ISSCambeWriter.h"
+#include "documents/nfse/layouts/ISSLencois/ISSLencoisReader.h"
+#include "documents/nfse/layouts/ISSLencois/ISSLencoisWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -101,6 +103,7 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     // ISSBarueri, ISSCambe and ISSLencois.
     Fabrica<TNFSeWClass, TNFSeW_ISSBarueri>("TNFSeW_ISSBarueri"),
     Fabrica<TNFSeWClass, TNFSeW_ISSCambe>("TNFSeW_ISSCambe"),
+    Fabrica<TNFSeWClass, TNFSeW_ISSLencois>("TNFSeW_ISSLencois"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -140,6 +143,7 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     // ISSBarueri, ISSCambe and ISSLencois.
     Fabrica<TNFSeRClass, TNFSeR_ISSBarueri>("TNFSeR_ISSBarueri"),
     Fabrica<TNFSeRClass, TNFSeR_ISSCambe>("TNFSeR_ISSCambe"),
+    Fabrica<TNFSeRClass, TNFSeR_ISSLencois>("TNFSeR_ISSLencois"),
 };
 
 }  // namespace
