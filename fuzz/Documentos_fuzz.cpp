@@ -46,6 +46,7 @@ constexpr TLeitorNFSe kLeitoresNFSe[] = {
     {3, "TNFSeR_IPM"},          {2, "TNFSeR_IPM204"},      {3, "TNFSeR_SmarAPD"},      {3, "TNFSeR_Agili"},
     {3, "TNFSeR_SigISSWeb"},    {3, "TNFSeR_Simple"},     {3, "TNFSeR_Smart4"},     {3, "TNFSeR_SoftPlan"},
     {3, "TNFSeR_WebFisco"},     {3, "TNFSeR_GeisWeb"},      {3, "TNFSeR_Governa"},
+    {3, "TNFSeR_ISSBarueri"},   {3, "TNFSeR_ISSCambe"},    {3, "TNFSeR_ISSLencois"},
 };
 
 void LerNFSe(const std::string& entrada, bool ini) {

@@ -385,6 +385,8 @@ class TValores {
   std::string DescricaoOutrasRetencoes;
   double ValorRepasse = 0;
   double vtDespesas = 0;
+  // Expenses passed on to the taker, outside the service's amount.
+  double ValorDespesas = 0;
   double ValorTotalRecebido = 0;
   double ValorTotalTributos = 0;
   double IrrfIndenizacao = 0;

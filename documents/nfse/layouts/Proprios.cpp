@@ -64,6 +64,12 @@
 #include "documents/nfse/layouts/Governa/GovernaWriter.h"
 #include "documents/nfse/layouts/WebFisco/WebFiscoReader.h"
 #include "documents/nfse/layouts/WebFisco/WebFiscoWriter.h"
+#include "documents/nfse/layouts/ISSBarueri/ISSBarueriReader.h"
+#include "documents/nfse/layouts/ISSBarueri/ISSBarueriWriter.h"
+#include "documents/nfse/layouts/ISSCambe/ISSCambeReader.h"
+#include "documents/nfse/layouts/ISSCambe/ISSCambeWriter.h"
+#include "documents/nfse/layouts/ISSLencois/ISSLencoisReader.h"
+#include "documents/nfse/layouts/ISSLencois/ISSLencoisWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -118,6 +124,10 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_Governa>("TNFSeW_Governa"),
     Fabrica<TNFSeWClass, TNFSeW_WebFisco>("TNFSeW_WebFisco"),
     Fabrica<TNFSeWClass, TNFSeW_WebFisco101>("TNFSeW_WebFisco101"),
+    // ISSBarueri, ISSCambe and ISSLencois.
+    Fabrica<TNFSeWClass, TNFSeW_ISSBarueri>("TNFSeW_ISSBarueri"),
+    Fabrica<TNFSeWClass, TNFSeW_ISSCambe>("TNFSeW_ISSCambe"),
+    Fabrica<TNFSeWClass, TNFSeW_ISSLencois>("TNFSeW_ISSLencois"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -164,6 +174,10 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_Governa>("TNFSeR_Governa"),
     Fabrica<TNFSeRClass, TNFSeR_WebFisco>("TNFSeR_WebFisco"),
     Fabrica<TNFSeRClass, TNFSeR_WebFisco>("TNFSeR_WebFisco101"),
+    // ISSBarueri, ISSCambe and ISSLencois.
+    Fabrica<TNFSeRClass, TNFSeR_ISSBarueri>("TNFSeR_ISSBarueri"),
+    Fabrica<TNFSeRClass, TNFSeR_ISSCambe>("TNFSeR_ISSCambe"),
+    Fabrica<TNFSeRClass, TNFSeR_ISSLencois>("TNFSeR_ISSLencois"),
 };
 
 }  // namespace
