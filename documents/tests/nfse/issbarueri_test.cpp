@@ -532,7 +532,9 @@ TEST(ISSBarueriLeitor, EntradaRuim) {
       Ler(prov, n, c.texto);
       ADD_FAILURE() << "lido sem erro";
     } catch (const std::exception& e) {
-      if (c.mensagem != nullptr) EXPECT_STREQ(e.what(), c.mensagem);
+      if (c.mensagem != nullptr) {
+        EXPECT_STREQ(e.what(), c.mensagem);
+      }
     }
   }
   // Lines of other kinds, short lines and every prefix of the fixtures:
