@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -73,6 +74,30 @@ inline bool LerPorNome(IVozuNFSeXProvider& p, TFamiliaLeiaute f, std::string_vie
   r->NFSe = &n;
   r->SetArquivo(texto);
   return ini ? r->LerIni() : r->LerXml();
+}
+
+// A text a reader must refuse, and the message it must give (null: any).
+struct TEntradaRuim {
+  const char* Texto;
+  const char* Mensagem;
+};
+
+// Each text through the own-layout reader of that class: refused, with its
+// message where one is given, never read as a note nor a crash.
+inline void ConfereEntradasRuins(std::string_view classe, std::initializer_list<TEntradaRuim> casos) {
+  for (const TEntradaRuim& c : casos) {
+    SCOPED_TRACE(c.Texto);
+    TProvedorABRASF p;
+    TNFSe n;
+    try {
+      LerPorNome(p, TFamiliaLeiaute::Proprio, classe, c.Texto, n);
+      ADD_FAILURE() << "lido sem erro";
+    } catch (const std::exception& e) {
+      if (c.Mensagem != nullptr) {
+        EXPECT_STREQ(e.what(), c.Mensagem);
+      }
+    }
+  }
 }
 
 // A signature block the xmldsig schema takes (not a valid signature).

@@ -341,28 +341,12 @@ TEST_F(SigISSWeb, OwnRpsWrittenReadAndWrittenAgain) {
 }
 
 TEST(LeitorSigISSWeb, BadInputGetsTheErrorsNeverACrash) {
-  const struct {
-    const char* texto;
-    const char* mensagem;
-  } casos[] = {
-      {"", "Arquivo xml não carregado."},
-      {"<?xml version=\"1.0\"?>", "Arquivo xml vazio."},
-      {"<notafiscal><numero_nf>1</notafiscal>", nullptr},
-      {"<numero_nf> sem elemento", nullptr},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.texto);
-    TProvedorABRASF p;
-    TNFSe n;
-    try {
-      LerPorNome(p, Fam::Proprio, "TNFSeR_SigISSWeb", c.texto, n);
-      ADD_FAILURE() << "lido sem erro";
-    } catch (const std::exception& e) {
-      if (c.mensagem != nullptr) {
-        EXPECT_STREQ(e.what(), c.mensagem);
-      }
-    }
-  }
+  ConfereEntradasRuins("TNFSeR_SigISSWeb", {
+                                               {"", "Arquivo xml não carregado."},
+                                               {"<?xml version=\"1.0\"?>", "Arquivo xml vazio."},
+                                               {"<notafiscal><numero_nf>1</notafiscal>", nullptr},
+                                               {"<numero_nf> sem elemento", nullptr},
+                                           });
 }
 
 }  // namespace

@@ -267,28 +267,12 @@ TEST_F(Simple, OwnRpsReadsAsANoteAndAnRpsIsNotRead) {
 }
 
 TEST(LeitorSimple, BadInputGetsTheErrorsNeverACrash) {
-  const struct {
-    const char* texto;
-    const char* mensagem;
-  } casos[] = {
-      {"", "Arquivo xml não carregado."},
-      {"<?xml version=\"1.0\"?>", "Arquivo xml vazio."},
-      {"<Nota><tItens><Itens></Nota>", nullptr},
-      {"Nota sem elemento", nullptr},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.texto);
-    TProvedorABRASF p;
-    TNFSe n;
-    try {
-      LerPorNome(p, Fam::Proprio, "TNFSeR_Simple", c.texto, n);
-      ADD_FAILURE() << "lido sem erro";
-    } catch (const std::exception& e) {
-      if (c.mensagem != nullptr) {
-        EXPECT_STREQ(e.what(), c.mensagem);
-      }
-    }
-  }
+  ConfereEntradasRuins("TNFSeR_Simple", {
+                                            {"", "Arquivo xml não carregado."},
+                                            {"<?xml version=\"1.0\"?>", "Arquivo xml vazio."},
+                                            {"<Nota><tItens><Itens></Nota>", nullptr},
+                                            {"Nota sem elemento", nullptr},
+                                        });
 }
 
 }  // namespace

@@ -316,30 +316,14 @@ TEST_F(Smart4, OwnRpsReadsAsANote) {
 }
 
 TEST(LeitorSmart4, BadInputGetsTheErrorsNeverACrash) {
-  const struct {
-    const char* texto;
-    const char* mensagem;
-  } casos[] = {
-      {"", "Arquivo xml não carregado."},
-      {"<?xml version=\"1.0\"?>", "Arquivo xml vazio."},
-      {"<NOTA><SERVICOS><SERVICO></NOTA>", nullptr},
-      // Digits that are no date: the date conversion's error.
-      {"<NOTA><DATA>ab/cd/2024</DATA><HORA>10:00:00</HORA></NOTA>", nullptr},
-      {"NOTA sem elemento", nullptr},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.texto);
-    TProvedorABRASF p;
-    TNFSe n;
-    try {
-      LerPorNome(p, Fam::Proprio, "TNFSeR_Smart4", c.texto, n);
-      ADD_FAILURE() << "lido sem erro";
-    } catch (const std::exception& e) {
-      if (c.mensagem != nullptr) {
-        EXPECT_STREQ(e.what(), c.mensagem);
-      }
-    }
-  }
+  ConfereEntradasRuins("TNFSeR_Smart4", {
+                                            {"", "Arquivo xml não carregado."},
+                                            {"<?xml version=\"1.0\"?>", "Arquivo xml vazio."},
+                                            {"<NOTA><SERVICOS><SERVICO></NOTA>", nullptr},
+                                            // Digits that are no date: the date conversion's error.
+                                            {"<NOTA><DATA>ab/cd/2024</DATA><HORA>10:00:00</HORA></NOTA>", nullptr},
+                                            {"NOTA sem elemento", nullptr},
+                                        });
 }
 
 }  // namespace

@@ -257,28 +257,12 @@ TEST_F(SoftPlan, OwnRpsWrittenReadAndWrittenAgain) {
 }
 
 TEST(LeitorSoftPlan, BadInputGetsTheErrorsNeverACrash) {
-  const struct {
-    const char* texto;
-    const char* mensagem;
-  } casos[] = {
-      {"", "Arquivo xml não carregado."},
-      {"<?xml version=\"1.0\"?>", "Arquivo xml vazio."},
-      {"<xmlNfpse><itensServico><itemServico></xmlNfpse>", nullptr},
-      {"xmlNfpse sem elemento", nullptr},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.texto);
-    TProvedorABRASF p;
-    TNFSe n;
-    try {
-      LerPorNome(p, Fam::Proprio, "TNFSeR_SoftPlan", c.texto, n);
-      ADD_FAILURE() << "lido sem erro";
-    } catch (const std::exception& e) {
-      if (c.mensagem != nullptr) {
-        EXPECT_STREQ(e.what(), c.mensagem);
-      }
-    }
-  }
+  ConfereEntradasRuins("TNFSeR_SoftPlan", {
+                                              {"", "Arquivo xml não carregado."},
+                                              {"<?xml version=\"1.0\"?>", "Arquivo xml vazio."},
+                                              {"<xmlNfpse><itensServico><itemServico></xmlNfpse>", nullptr},
+                                              {"xmlNfpse sem elemento", nullptr},
+                                          });
 }
 
 }  // namespace
