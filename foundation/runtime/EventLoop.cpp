@@ -109,7 +109,7 @@ void EventLoop::Synchronize(Call call) {
   SyncCall sync;
   std::unique_lock lock(mutex_);
   if (closed_) throw Exception(kClosedMessage);
-  queue_.push_back(Item{std::move(call), &sync});
+  queue_.push_back(Item{std::move(call), &sync, std::this_thread::get_id()});
   WakeLocked();
   sync.cv.wait(lock, [&] { return sync.done; });
   lock.unlock();
@@ -134,10 +134,18 @@ void EventLoop::Report(std::exception_ptr error) {
   }
 }
 
+void EventLoop::Guarded(const Call& call, std::thread::id waiting) {
+  if (guard_) {
+    guard_(call, waiting);
+  } else {
+    call();
+  }
+}
+
 void EventLoop::RunItem(Item& item) {
   if (!item.sync) {
     try {
-      item.call();
+      Guarded(item.call, {});
     } catch (...) {
       Report(std::current_exception());
     }
@@ -145,7 +153,7 @@ void EventLoop::RunItem(Item& item) {
   }
   std::exception_ptr error;
   try {
-    item.call();
+    Guarded(item.call, item.caller);
   } catch (...) {
     error = std::current_exception();
   }
@@ -208,7 +216,7 @@ bool EventLoop::RunDueTimers() {
       handler = timer->onTimer_;
     }
     try {
-      handler(timer);
+      Guarded([&] { handler(timer); }, {});
     } catch (...) {
       Report(std::current_exception());
     }

@@ -1,7 +1,8 @@
-// The TCP command channel: the command server's three events. The server
-// hands them to the main thread one at a time, each to its end before the
-// next; an answer is sent on the socket of the block that produced it (at
-// once, or at the end of the server's run of events, see TSaidaAdiada).
+// The TCP command channel: the command server's three events. Each runs
+// to its end under the command lock, on its connection's thread (or, with
+// a window, on the main thread the server hands it to); an answer is sent
+// on the socket of the block that produced it (at once, or at the end of
+// the server's run of events, see TSaidaAdiada).
 
 #include <algorithm>
 #include <climits>
@@ -52,6 +53,8 @@ void TFrmVeroRevaruz::TcpServerSaudacao(vero::foundation::TTCPBlockSocket* socke
 }
 
 void TFrmVeroRevaruz::TcpServerConecta(vero::foundation::TTCPBlockSocket* socket, std::string&) {
+  TComTranca tranca(fTranca, [this] { return ServidorParando(); });
+  if (!tranca) return;
   FConexaoTCP = socket;
   mCmd.Clear();
   FFilaComandos.Clear();
@@ -71,6 +74,9 @@ void TFrmVeroRevaruz::TcpServerConecta(vero::foundation::TTCPBlockSocket* socket
 
 void TFrmVeroRevaruz::TcpServerRecebeDados(vero::foundation::TTCPBlockSocket* socket, const std::string& recebido,
                                            std::string&) {
+  // The whole command under the lock: another connection's command waits.
+  TComTranca tranca(fTranca, [this] { return ServidorParando(); });
+  if (!tranca) return;
   FConexaoTCP = socket;
   AplicarOpcoesSaudacao();
   FFilaComandos.Add(chbTCPANSI.Checked() ? vero::foundation::ZaruDaziReVUV8(recebido) : recebido);
@@ -79,6 +85,9 @@ void TFrmVeroRevaruz::TcpServerRecebeDados(vero::foundation::TTCPBlockSocket* so
 
 void TFrmVeroRevaruz::TcpServerDesConecta(vero::foundation::TTCPBlockSocket* socket, int erro, std::string) {
   if (socket == nullptr) return;
+  // Switched off meanwhile, its end was told by the switching off.
+  TComTranca tranca(fTranca, [this] { return ServidorParando(); });
+  if (!tranca) return;
   if (erro == kComandoGrandeDemais) {
     // Told why before the connection closes; this event holds every other
     // connection back, so the answer cannot go astray.

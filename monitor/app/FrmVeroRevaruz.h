@@ -39,6 +39,7 @@
 #include "monitor/app/ObjetosComando.h"
 #include "monitor/app/SaidaAdiada.h"
 #include "monitor/app/TabelaControles.h"
+#include "monitor/app/TrancaComandos.h"
 #include "monitor/app/UiHost.h"
 #include "monitor/app/VeroRevaruzMenu.h"
 #include "monitor/command/VozuCmd.h"
@@ -664,6 +665,12 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
 
   // ---- window layer ----
 
+  // The lock the commands, the log and the main loop's work run under.
+  TTrancaComandos& Tranca() { return fTranca; }
+  // Whether the servers' events run on their connection threads (no
+  // window to keep in step) or on the main thread.
+  bool EventosNasConexoes() const { return fEventosNasConexoes; }
+
   // ---- what the window holds ----
   TControles& Controles() { return fControles; }
   const TControles& Controles() const { return fControles; }
@@ -726,6 +733,13 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void ResponderErro(std::exception_ptr erro, bool respondido);
 
   TUiHost& fHost;
+  // Before everything the servers' threads reach.
+  TTrancaComandos fTranca;
+  bool fEventosNasConexoes = false;
+  // The command server's handlers' wait for the lock gives up once the
+  // server is being switched off: whoever switches it off waits for them.
+  bool ServidorParando() const;
+  bool ServidorTCParando() const;
   TControles fControles;
 
   // Controls the window's own code reads and writes.
@@ -803,6 +817,8 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   bool AdiarSaida() const;
   void DescarregarSaida();
   bool fDescarregando = false;
+  // The next log line held for the one after it (a command's, for its answer's).
+  bool fLinhaAdiada = false;
   // The answer options as the connection threads may read them, taken on
   // the main thread (AplicarOpcoesSaudacao).
   std::atomic<bool> fSaudacaoSemAcentos{false};

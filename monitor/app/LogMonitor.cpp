@@ -75,6 +75,8 @@ void AdicionarLinhas(TMemo& memo, const std::string& texto) {
 }  // namespace
 
 void TFrmVeroRevaruz::GravarLog(const std::string& original) {
+  // In the order the commands run, and the memo is theirs too.
+  TComTranca tranca(fTranca);
   if (original.empty() || !cbLog.Checked()) return;
   const std::string texto = TextoVisivel(original);
 
@@ -92,7 +94,7 @@ void TFrmVeroRevaruz::GravarLog(const std::string& original) {
   // answers (fSaida).
   if (!FArqLog.empty()) {
     const std::string linha = LinhaAgora(texto);
-    if (AdiarSaida()) {
+    if (AdiarSaida() || fLinhaAdiada) {
       fSaida.AdiarLinha(FArqLog, linha);
     } else {
       fSaida.AnexarLinha(FArqLog, linha);
