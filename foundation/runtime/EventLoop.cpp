@@ -144,8 +144,17 @@ void EventLoop::Guarded(const Call& call, std::thread::id waiting) {
 
 void EventLoop::RunItem(Item& item) {
   if (!item.sync) {
+    // Reported under the guard too: the handler is the owner's.
     try {
-      Guarded(item.call, {});
+      Guarded(
+          [&] {
+            try {
+              item.call();
+            } catch (...) {
+              Report(std::current_exception());
+            }
+          },
+          {});
     } catch (...) {
       Report(std::current_exception());
     }
@@ -216,7 +225,15 @@ bool EventLoop::RunDueTimers() {
       handler = timer->onTimer_;
     }
     try {
-      Guarded([&] { handler(timer); }, {});
+      Guarded(
+          [&] {
+            try {
+              handler(timer);
+            } catch (...) {
+              Report(std::current_exception());
+            }
+          },
+          {});
     } catch (...) {
       Report(std::current_exception());
     }

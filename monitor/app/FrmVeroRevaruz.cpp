@@ -381,6 +381,7 @@ void TFrmVeroRevaruz::CarregaComboNivelLog() {
 }
 
 void TFrmVeroRevaruz::ApplicationProperties1Exception(std::exception_ptr erro) {
+  TComTranca tranca(fTranca);
   // The application's own handler first: the SAT log hears of it too.
   TrataExcecaoAplicacao(erro);
   std::string mensagem;
