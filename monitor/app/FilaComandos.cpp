@@ -211,7 +211,7 @@ void TFrmVeroRevaruz::EnviarResposta(std::string resposta) {
       } catch (...) {
         erroLog = std::current_exception();
       }
-      fTcpServer->Responder(FConexaoTCP, std::move(texto));
+      if (!TEnviosDaConexao::Guardar(FConexaoTCP, texto)) fTcpServer->Responder(FConexaoTCP, std::move(texto));
       fRespostaEntregue = true;
       pTopRespostas.SetText(legenda);
       if (erroLog) std::rethrow_exception(erroLog);

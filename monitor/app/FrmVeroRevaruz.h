@@ -736,6 +736,24 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // Before everything the servers' threads reach.
   TTrancaComandos fTranca;
   bool fEventosNasConexoes = false;
+  // A connection thread's answers to its own client, sent once the event
+  // has let the command lock go: on loopback the send carries the client's
+  // side of the work too, which the next command need not wait for. Their
+  // log lines are written before, under the lock.
+  class TEnviosDaConexao {
+   public:
+    explicit TEnviosDaConexao(TFrmVeroRevaruz& janela);
+    ~TEnviosDaConexao();
+    TEnviosDaConexao(const TEnviosDaConexao&) = delete;
+    TEnviosDaConexao& operator=(const TEnviosDaConexao&) = delete;
+    // Taken when the calling thread's event collects its answers.
+    static bool Guardar(vero::foundation::TTCPBlockSocket* socket, std::string& texto);
+
+   private:
+    TFrmVeroRevaruz& fJanela;
+    bool fAtivo;
+    std::vector<std::pair<vero::foundation::TTCPBlockSocket*, std::string>> fItens;
+  };
   // The command server's handlers' wait for the lock gives up once the
   // server is being switched off: whoever switches it off waits for them.
   bool ServidorParando() const;

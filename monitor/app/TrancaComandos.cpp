@@ -11,14 +11,26 @@ namespace {
 // How often a waiter off the main thread asks whether to give up: the
 // release itself wakes it at once.
 constexpr std::chrono::milliseconds kOlharDesistencia{20};
+// How long a waiter looks at the lock before it sleeps: longer than most
+// commands take.
+constexpr std::chrono::microseconds kOlhar{200};
 
 }  // namespace
 
 bool TTrancaComandos::Tomar(std::thread::id eu) {
   if (dono_ != std::thread::id{}) return false;
   dono_ = eu;
+  livre_.store(false, std::memory_order_relaxed);
   profundidade_ = 1;
+  AcordarProximo();
   return true;
+}
+
+void TTrancaComandos::AcordarProximo() {
+  if (olhando_ == 0 && esperando_ > 0) {
+    ++senha_;
+    cv_.notify_one();
+  }
 }
 
 bool TTrancaComandos::Entrar(const std::function<bool()>& desistir) {
@@ -42,27 +54,43 @@ bool TTrancaComandos::Entrar(const std::function<bool()>& desistir) {
     --loopEsperando_;
     return true;
   }
-  ++esperando_;
-  bool tomou = false;
   for (;;) {
+    // A moment looking, then asleep until let go or woken to stand by.
+    ++olhando_;
+    lock.unlock();
+    const auto ate = std::chrono::steady_clock::now() + kOlhar;
+    bool tomou = false;
+    while (!tomou && std::chrono::steady_clock::now() < ate) {
+      if (livre_.load(std::memory_order_relaxed)) {
+        lock.lock();
+        --olhando_;
+        tomou = Tomar(eu);
+        ++olhando_;
+        lock.unlock();
+      } else {
+        std::this_thread::yield();
+      }
+    }
+    lock.lock();
+    --olhando_;
+    if (tomou) return true;
+    if (Tomar(eu)) return true;
+    ++esperando_;
+    const unsigned long long senha = senha_;
     if (desistir) {
-      cv_.wait_for(lock, kOlharDesistencia, [&] { return dono_ == std::thread::id{}; });
+      cv_.wait_for(lock, kOlharDesistencia, [&] { return senha_ != senha; });
     } else {
-      cv_.wait(lock, [&] { return dono_ == std::thread::id{}; });
+      cv_.wait(lock, [&] { return senha_ != senha; });
     }
-    if (Tomar(eu)) {
-      tomou = true;
-      break;
-    }
+    --esperando_;
+    if (Tomar(eu)) return true;
     if (desistir) {
       lock.unlock();
       const bool parar = desistir();
       lock.lock();
-      if (parar) break;
+      if (parar) return false;
     }
   }
-  --esperando_;
-  return tomou;
 }
 
 void TTrancaComandos::Sair() {
@@ -71,7 +99,8 @@ void TTrancaComandos::Sair() {
     std::lock_guard lock(m_);
     if (--profundidade_ > 0) return;
     dono_ = {};
-    if (esperando_ > 0) cv_.notify_one();
+    livre_.store(true, std::memory_order_relaxed);
+    AcordarProximo();
     acordarLoop = loopEsperando_ > 0;
   }
   if (acordarLoop) vero::rtl::EventLoop::Main().WakeUp();

@@ -9,6 +9,7 @@
 // to the main thread and waits for (Synchronize) runs there in the holder's
 // name: neither can wait for the other.
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -28,14 +29,25 @@ class TTrancaComandos {
   void EmNomeDe(std::thread::id dono, const std::function<void()>& f);
 
  private:
+
+  // With m_ held: the lock taken, and the next waiter woken to stand by.
   bool Tomar(std::thread::id eu);
+  void AcordarProximo();
 
   mutable std::mutex m_;
   std::condition_variable cv_;
   std::thread::id dono_{};
+  // dono_ unset, for those who look without m_.
+  std::atomic<bool> livre_{true};
   int profundidade_ = 0;
-  int esperando_ = 0;      // off the main thread
-  int loopEsperando_ = 0;  // the main thread, nested waits counted
+  // Off the main thread: those asleep, and those looking at the lock a
+  // moment before they sleep. A command is short; a waiter woken only once
+  // the lock is let go would leave it idle for as long as its wake-up takes,
+  // so one stands by while the lock is held.
+  int esperando_ = 0;
+  int olhando_ = 0;
+  unsigned long long senha_ = 0;  // changes to wake the sleepers
+  int loopEsperando_ = 0;         // the main thread, nested waits counted
 };
 
 // Held for its scope; a wait given up leaves it not held (false).
