@@ -240,6 +240,8 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void TCPServerTCRecebeDados(vero::foundation::TTCPBlockSocket* socket, const std::string& recebido,
                               std::string& enviar);
   void TCPServerTCDesConecta(vero::foundation::TTCPBlockSocket* socket, int erro, std::string erroDesc);
+  // A request's answer ("#" and its text), empty for none; under the lock.
+  std::string RespostaTC(vero::foundation::TTCPBlockSocket* socket, const std::string& recebido);
   // Reloads a changed price file and polls every terminal.
   void TimerTCTimer();
   void bTCAtivarClick();

@@ -11,6 +11,7 @@
 
 #include "foundation/runtime/Aparado.h"
 #include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/EventLoop.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
@@ -126,9 +127,16 @@ void TFrmVeroRevaruz::TCPServerTCConecta(vero::foundation::TTCPBlockSocket* sock
 
 void TFrmVeroRevaruz::TCPServerTCRecebeDados(vero::foundation::TTCPBlockSocket* socket, const std::string& recebido,
                                              std::string&) {
+  std::string resposta = RespostaTC(socket, recebido);
+  // Sent once the lock is let go: on loopback the send carries the
+  // terminal's side of the work too.
+  if (!resposta.empty()) fTCPServerTC->Responder(socket, std::move(resposta));
+}
+
+std::string TFrmVeroRevaruz::RespostaTC(vero::foundation::TTCPBlockSocket* socket, const std::string& recebido) {
   // The price list and the poll counters are the timer's too.
   TComTranca tranca(fTranca, [this] { return ServidorTCParando(); });
-  if (!tranca) return;
+  if (!tranca) return {};
   // Read in place; a copy only for a packet with NUL bytes or a poll reply.
   std::string_view texto = vero::rtl::Aparado(recebido);
   std::string limpo;
@@ -142,12 +150,20 @@ void TFrmVeroRevaruz::TCPServerTCRecebeDados(vero::foundation::TTCPBlockSocket* 
     texto = limpo;
     socket->Tag = 0;
   }
-  if (texto.empty()) return;
+  if (texto.empty()) return {};
 
   // The lines are built only when the log is on: a request holds the
   // command lock, which every terminal takes in turn.
   const bool comLog = cbLog.Checked();
-  if (comLog) GravarLog("TC: [" + socket->GetRemoteSinIP() + "] RX: <- [" + std::string(texto) + "]");
+  if (comLog) {
+    // Off the main thread held for the answer's line: both in one write.
+    struct Adiada {
+      bool& b;
+      ~Adiada() { b = false; }
+    } adiada{fLinhaAdiada};
+    fLinhaAdiada = !vero::rtl::EventLoop::Main().InLoopThread();
+    GravarLog("TC: [" + socket->GetRemoteSinIP() + "] RX: <- [" + std::string(texto) + "]");
+  }
   std::string resposta;
   resposta.reserve(kTamanhoResposta);
   resposta += '#';
@@ -163,9 +179,7 @@ void TFrmVeroRevaruz::TCPServerTCRecebeDados(vero::foundation::TTCPBlockSocket* 
   if (resposta.size() > kTamanhoResposta) resposta.resize(kTamanhoResposta);
   socket->Tag = 0;
   if (comLog) GravarLog("     TX: -> [" + resposta + "]");
-  // Handed to the server: on the main thread, with other terminals
-  // waiting, the connection's own thread sends it.
-  fTCPServerTC->Responder(socket, std::move(resposta));
+  return resposta;
 }
 
 void TFrmVeroRevaruz::TCPServerTCDesConecta(vero::foundation::TTCPBlockSocket* socket, int, std::string) {
