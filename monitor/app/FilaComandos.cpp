@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <new>
 
-#include "foundation/runtime/EventLoop.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
@@ -149,16 +148,7 @@ void TFrmVeroRevaruz::ProcessarFilaComandos() {
         if (comando.find('.') == std::string::npos) comando = "VOZU." + comando;
         FCmd->SetComando(comando);
         AvisarConfiguracao(*FCmd);
-        // Off the main thread the command's line waits for its answer's,
-        // both in one write (or for the log's watch, when it runs long).
-        {
-          struct Adiada {
-            bool& b;
-            ~Adiada() { b = false; }
-          } adiada{fLinhaAdiada};
-          fLinhaAdiada = !vero::rtl::EventLoop::Main().InLoopThread();
-          GravarLog(TextoComandoLog(comando, *FCmd));
-        }
+        GravarLog(TextoComandoLog(comando, *FCmd));
         if (TVozuObjeto* objeto = ObjetoComando(FCmd->Objeto())) objeto->Executar(*FCmd);
         MostrarFila(mCmd, FFilaComandos, fFilaTomadas);
         respondendo = true;

@@ -837,8 +837,6 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   bool AdiarSaida() const;
   void DescarregarSaida();
   bool fDescarregando = false;
-  // The next log line held for the one after it (a command's, for its answer's).
-  bool fLinhaAdiada = false;
   // The answer options as the connection threads may read them, taken on
   // the main thread (AplicarOpcoesSaudacao).
   std::atomic<bool> fSaudacaoSemAcentos{false};

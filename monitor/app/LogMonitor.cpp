@@ -94,7 +94,7 @@ void TFrmVeroRevaruz::GravarLog(const std::string& original) {
   // answers (fSaida).
   if (!FArqLog.empty()) {
     const std::string linha = LinhaAgora(texto);
-    if (AdiarSaida() || fLinhaAdiada) {
+    if (AdiarSaida()) {
       fSaida.AdiarLinha(FArqLog, linha);
     } else {
       fSaida.AnexarLinha(FArqLog, linha);

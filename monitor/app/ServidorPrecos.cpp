@@ -11,7 +11,6 @@
 
 #include "foundation/runtime/Aparado.h"
 #include "foundation/runtime/DateTime.h"
-#include "foundation/runtime/EventLoop.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
@@ -155,15 +154,7 @@ std::string TFrmVeroRevaruz::RespostaTC(vero::foundation::TTCPBlockSocket* socke
   // The lines are built only when the log is on: a request holds the
   // command lock, which every terminal takes in turn.
   const bool comLog = cbLog.Checked();
-  if (comLog) {
-    // Off the main thread held for the answer's line: both in one write.
-    struct Adiada {
-      bool& b;
-      ~Adiada() { b = false; }
-    } adiada{fLinhaAdiada};
-    fLinhaAdiada = !vero::rtl::EventLoop::Main().InLoopThread();
-    GravarLog("TC: [" + socket->GetRemoteSinIP() + "] RX: <- [" + std::string(texto) + "]");
-  }
+  if (comLog) GravarLog("TC: [" + socket->GetRemoteSinIP() + "] RX: <- [" + std::string(texto) + "]");
   std::string resposta;
   resposta.reserve(kTamanhoResposta);
   resposta += '#';
