@@ -109,7 +109,7 @@ void EventLoop::Synchronize(Call call) {
   SyncCall sync;
   std::unique_lock lock(mutex_);
   if (closed_) throw Exception(kClosedMessage);
-  queue_.push_back(Item{std::move(call), &sync, std::this_thread::get_id()});
+  queue_.push_back(Item{std::move(call), &sync});
   WakeLocked();
   sync.cv.wait(lock, [&] { return sync.done; });
   lock.unlock();
@@ -134,27 +134,10 @@ void EventLoop::Report(std::exception_ptr error) {
   }
 }
 
-void EventLoop::Guarded(const Call& call, std::thread::id waiting) {
-  if (guard_) {
-    guard_(call, waiting);
-  } else {
-    call();
-  }
-}
-
 void EventLoop::RunItem(Item& item) {
   if (!item.sync) {
-    // Reported under the guard too: the handler is the owner's.
     try {
-      Guarded(
-          [&] {
-            try {
-              item.call();
-            } catch (...) {
-              Report(std::current_exception());
-            }
-          },
-          {});
+      item.call();
     } catch (...) {
       Report(std::current_exception());
     }
@@ -162,7 +145,7 @@ void EventLoop::RunItem(Item& item) {
   }
   std::exception_ptr error;
   try {
-    Guarded(item.call, item.caller);
+    item.call();
   } catch (...) {
     error = std::current_exception();
   }
@@ -225,15 +208,7 @@ bool EventLoop::RunDueTimers() {
       handler = timer->onTimer_;
     }
     try {
-      Guarded(
-          [&] {
-            try {
-              handler(timer);
-            } catch (...) {
-              Report(std::current_exception());
-            }
-          },
-          {});
+      handler(timer);
     } catch (...) {
       Report(std::current_exception());
     }
