@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/runtime/SysUtils.h"
@@ -31,8 +33,14 @@ class EnviaTeclasX11 : public ::testing::Test {
   }
   void SetUp() override {
     if (x == nullptr) GTEST_SKIP() << "Xvfb is not installed";
-    teclas = CriarEnviaTeclasX11([this](const std::string& texto) { avisos.push_back(texto); }, {},
-                                 x->Display.c_str());
+    // A busy server may refuse a connection for a moment after the last
+    // test's went away: try again until a deadline.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do {
+      teclas = CriarEnviaTeclasX11([this](const std::string& texto) { avisos.push_back(texto); }, {},
+                                   x->Display.c_str());
+      if (teclas == nullptr) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } while (teclas == nullptr && std::chrono::steady_clock::now() < limite);
     ASSERT_NE(teclas, nullptr);
   }
 
