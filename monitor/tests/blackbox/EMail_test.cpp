@@ -149,7 +149,7 @@ TEST_F(EMail, SecretsOfCommandsStayOutOfTheLog) {
   Programa().Iniciar();
   auto c = Programa().Conectar(porta);
   ASSERT_TRUE(c && c->Resposta());
-  c->Comando("EMAIL.Novo(\"[EMAIL]\r\nEmail=127.0.0.1\r\nSenha=SenhaDoCliente\r\n01/01/2027 10:00:00 - forjada\")");
+  c->Comando("EMAIL.Novo(\"[EMAIL]\r\nEmail=127.0.0.1\r\nSenha=SenhaDoCliente\r\n31/12/1999 10:00:00 - forjada\")");
   EXPECT_EQ(c->Resposta(), "OK: Novo E-mail iniciado!\x03");
   c->Comando("NFE.SetCSC(CSCSECRETO,000001)");
   ASSERT_TRUE(c->Resposta());
@@ -159,12 +159,12 @@ TEST_F(EMail, SecretsOfCommandsStayOutOfTheLog) {
   const std::string log = Programa().Log();
   for (const char* segredo : {"SenhaDoCliente", "CSCSECRETO", "CSRTSECRETO"})
     EXPECT_EQ(log.find(segredo), std::string::npos) << segredo << "\n" << log;
-  EXPECT_NE(log.find(" - EMAIL.Novo([EMAIL]\\r\\nEmail=127.0.0.1\\r\\nSenha=********\\r\\n01/01/2027 10:00:00 - forjada)\r\n"),
+  EXPECT_NE(log.find(" - EMAIL.Novo([EMAIL]\\r\\nEmail=127.0.0.1\\r\\nSenha=********\\r\\n31/12/1999 10:00:00 - forjada)\r\n"),
             std::string::npos)
       << log;
   std::istringstream linhas(log);
   for (std::string linha; std::getline(linhas, linha);) {
-    EXPECT_FALSE(linha.starts_with("01/01/2027")) << linha;
+    EXPECT_FALSE(linha.starts_with("31/12/1999")) << linha;
     EXPECT_FALSE(linha.starts_with("Email=")) << linha;
   }
 }
