@@ -263,7 +263,7 @@ TEST(NFSeBrasil, CompetenceAndNetValueEdgeCases) {
     EXPECT_DOUBLE_EQ(n.Competencia, 0);
   }
   EXPECT_EQ(ErroAoLer(1, "TNFSeR_NFSeBrasil", p, trocar("202403", "202413")),
-            "2024-13-1 is not a valid date specification");
+            "2024-13-1 is not a valid date");
   // A net value that rounds to nothing in four places reads as nothing.
   TNFSe n;
   Ler(1, "TNFSeR_NFSeBrasil", p, trocar("9.854,25", "0,00004"), n);

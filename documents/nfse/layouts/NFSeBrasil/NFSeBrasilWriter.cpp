@@ -38,7 +38,7 @@ TDateTime Competencia(const std::string& texto) {
   if (!vero::rtl::TryEncodeDate(ano, mes, 1, d))
     // The date-building error's own text, as callers of the layout meet it.
     throw vero::rtl::Exception(std::to_string(ano) + "-" + std::to_string(mes) +
-                               "-1 is not a valid date specification");
+                               "-1 is not a valid date");
   return d;
 }
 
