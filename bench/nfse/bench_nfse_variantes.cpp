@@ -4,7 +4,9 @@
 // same documents (same elements, same values: ours, written once, are the
 // script's model) and fast-xml-parser parsing them. The npm case also times
 // ours and prints the ratio, so both stand side by side in one run. The
-// JSON layouts follow at the end.
+// own layouts of the other cities stand beside fast-xml-parser building
+// and parsing (its builder from the same model). The JSON layouts follow
+// at the end.
 
 #include <benchmark/benchmark.h>
 
@@ -29,10 +31,13 @@
 #include "documents/nfse/providers/Agili/AgiliCodigos.h"
 #include "documents/nfse/providers/Betha/BethaCodigos.h"
 #include "documents/nfse/providers/EL/ELCodigos.h"
+#include "documents/nfse/providers/GeisWeb/GeisWebCodigos.h"
 #include "documents/nfse/providers/IPM/IPMCodigos.h"
+#include "documents/nfse/providers/ISSCambe/ISSCambeCodigos.h"
 #include "documents/nfse/providers/Infisc/InfiscCodigos.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovCodigos.h"
 #include "documents/nfse/VozuNFSeXConversao.h"
+#include "documents/tests/nfse/ProvedorCodigos.h"
 #include "documents/tests/nfse/ProvedorV2.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/IniFile.h"
@@ -91,34 +96,13 @@ class TProvedorEloTech : public TProvedorV2 {
 };
 
 // The own layouts' providers: their constant code tables where they have
-// one, the base tables otherwise.
-class TProvedorTabelas : public TProvedorABRASF {
+// one, the base tables otherwise; "Id" as their tests name it.
+class TProvedorTabelas : public vero::documents::nfse::testes::TProvedorTabelas {
  public:
   TProvedorTabelas(std::span<const TTabelaDaConversao> tabelas, const std::string& NameSpace)
-      : TProvedorABRASF(NameSpace), tabelas_(tabelas) {
+      : vero::documents::nfse::testes::TProvedorTabelas(tabelas, NameSpace) {
     Geral.NomeAtributoId = "Id";
   }
-
-  const TTabelaCodigos& Tabela(TConversaoNFSe c) const {
-    for (const TTabelaDaConversao& t : tabelas_)
-      if (t.Conversao == c) return t.Tabela;
-    return TabelaCodigosPadrao(c);
-  }
-
-#define VERO_PAR_NFSE(Nome, Tipo)                                                                    \
-  std::string Nome##ToStr(Tipo t) override {                                                         \
-    const TTabelaCodigos& tb = Tabela(TConversaoNFSe::Nome);                                         \
-    return VozuNFSeXConversao::EnumeradoToStrNFSe(static_cast<int>(t), tb.Codigos, tb.Valores);      \
-  }                                                                                                  \
-  Tipo StrTo##Nome(bool& Ok, const std::string& s) override {                                        \
-    const TTabelaCodigos& tb = Tabela(TConversaoNFSe::Nome);                                         \
-    return static_cast<Tipo>(VozuNFSeXConversao::StrToEnumeradoNFSe(Ok, s, tb.Codigos, tb.Valores)); \
-  }
-#include "documents/nfse/VozuNFSeXParesCodigo.def"
-#undef VERO_PAR_NFSE
-
- private:
-  std::span<const TTabelaDaConversao> tabelas_;
 };
 
 class TProvedorEL : public TProvedorTabelas {
@@ -164,6 +148,18 @@ class TProvedorEquiplano : public TProvedorABRASF {
   TProvedorEquiplano() : TProvedorABRASF("http://www.equiplano.com.br/esnfs") {}
 };
 
+template <const std::span<const TTabelaDaConversao>* Tabelas, const char* NameSpace>
+class TProvedorDe : public TProvedorTabelas {
+ public:
+  TProvedorDe() : TProvedorTabelas(*Tabelas, NameSpace) {}
+};
+constexpr std::span<const TTabelaDaConversao> kSemTabelas{};
+constexpr std::span<const TTabelaDaConversao> kTabelasGeisWeb{geisweb::kTabelas};
+constexpr std::span<const TTabelaDaConversao> kTabelasCambe{isscambe::kTabelas};
+constexpr char kNsGeisWeb[] = "http://www.geisweb.com.br/xsd/envio_lote_rps.xsd";
+constexpr char kNsExemplo[] = "http://www.exemplo.gov.br/nfse";
+constexpr char kNsNenhum[] = "";
+
 enum class TFamilia { ABRASFv1, ABRASFv2, Proprio };
 
 struct TVariante {
@@ -178,6 +174,14 @@ struct TVariante {
   // Whether the reading gives back the note's total (some layouts read it
   // from elsewhere, or not at all).
   bool ValorLido = true;
+  // Who builds the npm side's documents: "xmlbuilder2", or "fxp" for
+  // fast-xml-parser's own builder.
+  const char* Construtor = "xmlbuilder2";
+  // Whether the RPS number and the recipient's document come back: a
+  // reader made for the city's notes reads little or nothing of an RPS
+  // (then only the parsing of the same text is measured on both sides).
+  bool NumeroLido = true;
+  bool DocumentoLido = true;
 };
 
 template <typename P>
@@ -191,7 +195,8 @@ const TVariante kVariantes[] = {
     {"Publica", TFamilia::ABRASFv1, "TNFSeW_Publica", "TNFSeR_Publica", TVersaoNFSe::ve100, Novo<TProvedorABRASF>},
     {"SpeedGov", TFamilia::ABRASFv1, "TNFSeW_SpeedGov", "TNFSeR_SpeedGov", TVersaoNFSe::ve100, Novo<TProvedorSpeedGov>},
     {"Giss", TFamilia::ABRASFv2, "TNFSeW_Giss204", "TNFSeR_Giss204", TVersaoNFSe::ve204, Novo<TProvedorV2>},
-    {"EloTech", TFamilia::ABRASFv2, "TNFSeW_Elotech203", "TNFSeR_EloTech203", TVersaoNFSe::ve203, Novo<TProvedorEloTech>},
+    {"EloTech", TFamilia::ABRASFv2, "TNFSeW_Elotech203", "TNFSeR_EloTech203", TVersaoNFSe::ve203,
+     Novo<TProvedorEloTech>},
     {"Betha", TFamilia::ABRASFv1, "TNFSeW_Betha", "TNFSeR_Betha", TVersaoNFSe::ve100, Novo<TProvedorBetha>},
     {"SigCorp204", TFamilia::ABRASFv2, "TNFSeW_SigCorp204", "TNFSeR_SigCorp204", TVersaoNFSe::ve204, Novo<TProvedorV2>},
     {"iiBrasil", TFamilia::ABRASFv2, "TNFSeW_iiBrasil204", "TNFSeR_iiBrasil204", TVersaoNFSe::ve204, Novo<TProvedorV2>},
@@ -212,16 +217,44 @@ void NotaInfisc(TNFSe& n, int i) {
 // The own layouts, each with the settings its tests give its provider.
 const TVariante kProprios[] = {
     {"EL", TFamilia::Proprio, "TNFSeW_EL", "TNFSeR_EL", TVersaoNFSe::ve100, Novo<TProvedorEL>, DataDoRps},
-    {"Infisc101", TFamilia::Proprio, "TNFSeW_Infisc101", "TNFSeR_Infisc", TVersaoNFSe::ve100, Novo<TProvedorInfisc101>, NotaInfisc},
+    {"Infisc101", TFamilia::Proprio, "TNFSeW_Infisc101", "TNFSeR_Infisc", TVersaoNFSe::ve100, Novo<TProvedorInfisc101>,
+     NotaInfisc},
     {"IPM101", TFamilia::Proprio, "TNFSeW_IPM101", "TNFSeR_IPM101", TVersaoNFSe::ve101, Novo<TProvedorIPM>, DataDoRps},
-    {"SmarAPD", TFamilia::Proprio, "TNFSeW_SmarAPD", "TNFSeR_SmarAPD", TVersaoNFSe::ve100, Novo<TProvedorSmarAPD>, DataDoRps, false},
+    {"SmarAPD", TFamilia::Proprio, "TNFSeW_SmarAPD", "TNFSeR_SmarAPD", TVersaoNFSe::ve100, Novo<TProvedorSmarAPD>,
+     DataDoRps, false},
     {"Agili", TFamilia::Proprio, "TNFSeW_Agili", "TNFSeR_Agili", TVersaoNFSe::ve100, Novo<TProvedorAgili>, DataDoRps},
     {"Conam", TFamilia::Proprio, "TNFSeW_Conam", "TNFSeR_Conam", TVersaoNFSe::ve100, Novo<TProvedorConam>, DataDoRps},
-    {"Equiplano", TFamilia::Proprio, "TNFSeW_Equiplano", "TNFSeR_Equiplano", TVersaoNFSe::ve100, Novo<TProvedorEquiplano>, DataDoRps, false},
+    {"Equiplano", TFamilia::Proprio, "TNFSeW_Equiplano", "TNFSeR_Equiplano", TVersaoNFSe::ve100,
+     Novo<TProvedorEquiplano>, DataDoRps, false},
+};
+
+// The own layouts of the other cities, beside fast-xml-parser building
+// and parsing.
+const TVariante kProprios2[] = {
+    {"WebFisco", TFamilia::Proprio, "TNFSeW_WebFisco", "TNFSeR_WebFisco", TVersaoNFSe::ve100,
+     Novo<TProvedorDe<&kSemTabelas, kNsNenhum>>, DataDoRps, true, "fxp", true, false},
+    {"GeisWeb", TFamilia::Proprio, "TNFSeW_GeisWeb", "TNFSeR_GeisWeb", TVersaoNFSe::ve100,
+     Novo<TProvedorDe<&kTabelasGeisWeb, kNsGeisWeb>>, DataDoRps, true, "fxp"},
+    {"Governa", TFamilia::Proprio, "TNFSeW_Governa", "TNFSeR_Governa", TVersaoNFSe::ve101,
+     Novo<TProvedorDe<&kSemTabelas, kNsExemplo>>, DataDoRps, false, "fxp"},
+    {"ISSCambe", TFamilia::Proprio, "TNFSeW_ISSCambe", "TNFSeR_ISSCambe", TVersaoNFSe::ve100,
+     Novo<TProvedorDe<&kTabelasCambe, kNsNenhum>>, DataDoRps, false, "fxp", false, false},
+    {"ISSLencois", TFamilia::Proprio, "TNFSeW_ISSLencois", "TNFSeR_ISSLencois", TVersaoNFSe::ve100,
+     Novo<TProvedorDe<&kSemTabelas, kNsExemplo>>, DataDoRps, true, "fxp", false},
+    {"SigISSWeb", TFamilia::Proprio, "TNFSeW_SigISSWeb", "TNFSeR_SigISSWeb", TVersaoNFSe::ve100,
+     Novo<TProvedorDe<&kSemTabelas, kNsNenhum>>, DataDoRps, true, "fxp"},
+    {"Simple", TFamilia::Proprio, "TNFSeW_Simple", "TNFSeR_Simple", TVersaoNFSe::ve100,
+     Novo<TProvedorDe<&kSemTabelas, kNsNenhum>>, DataDoRps, true, "fxp"},
+    {"Smart4", TFamilia::Proprio, "TNFSeW_Smart4", "TNFSeR_Smart4", TVersaoNFSe::ve100,
+     Novo<TProvedorDe<&kSemTabelas, kNsNenhum>>, DataDoRps, false, "fxp", false, false},
+    {"SoftPlan", TFamilia::Proprio, "TNFSeW_SoftPlan", "TNFSeR_SoftPlan", TVersaoNFSe::ve100,
+     Novo<TProvedorDe<&kSemTabelas, kNsNenhum>>, DataDoRps, true, "fxp"},
 };
 
 const TVariante& Variante(size_t indice) {
-  return indice < std::size(kVariantes) ? kVariantes[indice] : kProprios[indice - std::size(kVariantes)];
+  if (indice < std::size(kVariantes)) return kVariantes[indice];
+  indice -= std::size(kVariantes);
+  return indice < std::size(kProprios) ? kProprios[indice] : kProprios2[indice - std::size(kProprios)];
 }
 
 // ---- a day's notes: the fixtures of the layouts' tests, varied with i ----
@@ -390,8 +423,9 @@ std::unique_ptr<TNFSe> Nota(int i) {
     d->vDedutivelRedutivel = d->vDeducaoReducao = Centavos(total / 5);
   }
   v.DescontoIncondicionado = i % 8 == 0 ? 10 : 0;
-  v.ValorLiquidoNfse = Centavos(v.ValorServicos - v.ValorPis - v.ValorCofins - v.ValorIr - v.ValorCsll -
-                                v.DescontoIncondicionado - (v.IssRetido == TnfseIssRetido::stRetencao ? v.ValorIss : 0));
+  v.ValorLiquidoNfse =
+      Centavos(v.ValorServicos - v.ValorPis - v.ValorCofins - v.ValorIr - v.ValorCsll - v.DescontoIncondicionado -
+               (v.IssRetido == TnfseIssRetido::stRetencao ? v.ValorIss : 0));
 
   // Payment in instalments every other note.
   TCondicaoPagamento& cp = n->CondicaoPagamento;
@@ -453,16 +487,22 @@ struct TLote {
 
   std::unique_ptr<TNFSeWClass> Escritor() {
     switch (Variante.Familia) {
-      case TFamilia::ABRASFv1: return CriarEscritorABRASFv1(*Provedor, Variante.Escritor);
-      case TFamilia::ABRASFv2: return CriarEscritorABRASFv2(*Provedor, Variante.Escritor);
-      default: return CriarEscritorProprio(*Provedor, Variante.Escritor);
+      case TFamilia::ABRASFv1:
+        return CriarEscritorABRASFv1(*Provedor, Variante.Escritor);
+      case TFamilia::ABRASFv2:
+        return CriarEscritorABRASFv2(*Provedor, Variante.Escritor);
+      default:
+        return CriarEscritorProprio(*Provedor, Variante.Escritor);
     }
   }
   std::unique_ptr<TNFSeRClass> Leitor() {
     switch (Variante.Familia) {
-      case TFamilia::ABRASFv1: return CriarLeitorABRASFv1(*Provedor, Variante.Leitor);
-      case TFamilia::ABRASFv2: return CriarLeitorABRASFv2(*Provedor, Variante.Leitor);
-      default: return CriarLeitorProprio(*Provedor, Variante.Leitor);
+      case TFamilia::ABRASFv1:
+        return CriarLeitorABRASFv1(*Provedor, Variante.Leitor);
+      case TFamilia::ABRASFv2:
+        return CriarLeitorABRASFv2(*Provedor, Variante.Leitor);
+      default:
+        return CriarLeitorProprio(*Provedor, Variante.Leitor);
     }
   }
 
@@ -509,7 +549,9 @@ struct TLote {
         const TNFSe& escrita = *Notas.back();
         const bool numero = escrita.Numero.empty() ? lida.IdentificacaoRps.Numero == escrita.IdentificacaoRps.Numero
                                                    : lida.Numero == escrita.Numero;
-        if (!numero || lida.Tomador.IdentificacaoTomador.CNPJCPF != escrita.Tomador.IdentificacaoTomador.CNPJCPF ||
+        if ((Variante.NumeroLido && !numero) ||
+            (Variante.DocumentoLido &&
+             lida.Tomador.IdentificacaoTomador.CNPJCPF != escrita.Tomador.IdentificacaoTomador.CNPJCPF) ||
             (Variante.ValorLido && lida.Servico.Valores.ValorServicos != escrita.Servico.Valores.ValorServicos)) {
           Erro = "note " + std::to_string(i) + " read back otherwise (" + lida.IdentificacaoRps.Numero + " " +
                  lida.Tomador.IdentificacaoTomador.CNPJCPF + " " + std::to_string(lida.Servico.Valores.ValorServicos) +
@@ -524,7 +566,8 @@ struct TLote {
 };
 
 TLote& Lote(size_t indice) {
-  static std::vector<std::unique_ptr<TLote>> lotes(std::size(kVariantes) + std::size(kProprios));
+  static std::vector<std::unique_ptr<TLote>> lotes(std::size(kVariantes) + std::size(kProprios) +
+                                                   std::size(kProprios2));
   if (!lotes[indice]) lotes[indice] = std::make_unique<TLote>(Variante(indice));
   return *lotes[indice];
 }
@@ -567,7 +610,9 @@ const std::string kDirNpm = VERO_BENCH_SOURCE_DIR;
 void BM_NFSe_VarianteNpm(benchmark::State& state, size_t indice) {
   if (std::string(VERO_NODE).empty() || !fs::exists(kDirNpm + "/node_modules/xmlbuilder2") ||
       !fs::exists(kDirNpm + "/node_modules/fast-xml-parser")) {
-    state.SkipWithError("xmlbuilder2 or fast-xml-parser not installed: run npm ci in bench/nfse");
+    state.SkipWithError(
+        "xmlbuilder2 or fast-xml-parser not installed: run npm "
+        "ci in bench/nfse");
     return;
   }
   TLote& lote = Lote(indice);
@@ -583,7 +628,7 @@ void BM_NFSe_VarianteNpm(benchmark::State& state, size_t indice) {
   }
   const int vezes = 5;
   const std::string cmd = std::string(VERO_NODE) + " '" + kDirNpm + "/bench_nfse_variantes.js' '" + arquivo.string() +
-                          "' " + std::to_string(vezes);
+                          "' " + std::to_string(vezes) + " " + lote.Variante.Construtor;
   for (auto _ : state) {
     FILE* saida = ::popen(cmd.c_str(), "r");
     double segundos = 0, bytes = 0;
@@ -610,8 +655,8 @@ void BM_NFSe_VarianteNpm(benchmark::State& state, size_t indice) {
   fs::remove(arquivo, erro);
 }
 
-#define VERO_VARIANTE(Nome, Indice)                                                                          \
-  BENCHMARK_CAPTURE(BM_NFSe_Variante, Nome, Indice)->Unit(benchmark::kMillisecond);                         \
+#define VERO_VARIANTE(Nome, Indice)                                                 \
+  BENCHMARK_CAPTURE(BM_NFSe_Variante, Nome, Indice)->Unit(benchmark::kMillisecond); \
   BENCHMARK_CAPTURE(BM_NFSe_VarianteNpm, Nome, Indice)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)
 VERO_VARIANTE(Tecnos, 0);
 VERO_VARIANTE(DBSeller204, 1);
@@ -629,6 +674,21 @@ VERO_VARIANTE(SmarAPD, 12);
 VERO_VARIANTE(Agili, 13);
 VERO_VARIANTE(Conam, 14);
 VERO_VARIANTE(Equiplano, 15);
+#undef VERO_VARIANTE
+
+void BM_NFSe_VarianteFxp(benchmark::State& state, size_t indice) { BM_NFSe_VarianteNpm(state, indice); }
+#define VERO_VARIANTE(Nome, Indice)                                                 \
+  BENCHMARK_CAPTURE(BM_NFSe_Variante, Nome, Indice)->Unit(benchmark::kMillisecond); \
+  BENCHMARK_CAPTURE(BM_NFSe_VarianteFxp, Nome, Indice)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)
+VERO_VARIANTE(WebFisco, 16);
+VERO_VARIANTE(GeisWeb, 17);
+VERO_VARIANTE(Governa, 18);
+VERO_VARIANTE(ISSCambe, 19);
+VERO_VARIANTE(ISSLencois, 20);
+VERO_VARIANTE(SigISSWeb, 21);
+VERO_VARIANTE(Simple, 22);
+VERO_VARIANTE(Smart4, 23);
+VERO_VARIANTE(SoftPlan, 24);
 #undef VERO_VARIANTE
 
 // ---- the JSON layouts: 10,000 notes written and read ----
@@ -757,9 +817,9 @@ void BM_NFSe_JsonNpm(benchmark::State& state, size_t indice) {
     state.SkipWithError(lote.Erro.c_str());
     return;
   }
-  const std::string base = (fs::temp_directory_path() / ("vero-bench-nfse-json-" + std::to_string(::getpid()) + "-" +
-                                                         lote.Layout.Nome))
-                               .string();
+  const std::string base =
+      (fs::temp_directory_path() / ("vero-bench-nfse-json-" + std::to_string(::getpid()) + "-" + lote.Layout.Nome))
+          .string();
   for (const auto& [sufixo, textos] : {std::pair{".escritos", &lote.Escritos}, std::pair{".lidos", &lote.Lidos}}) {
     std::ofstream f(base + sufixo, std::ios::binary);
     for (size_t i = 0; i < textos->size(); ++i) f << (i ? "\n\f\n" : "") << (*textos)[i];
@@ -797,8 +857,8 @@ void BM_NFSe_JsonNpm(benchmark::State& state, size_t indice) {
   fs::remove(base + ".lidos", erro);
 }
 
-#define VERO_JSON(Nome, Indice)                                                                         \
-  BENCHMARK_CAPTURE(BM_NFSe_Json, Nome, Indice)->Unit(benchmark::kMillisecond);                        \
+#define VERO_JSON(Nome, Indice)                                                 \
+  BENCHMARK_CAPTURE(BM_NFSe_Json, Nome, Indice)->Unit(benchmark::kMillisecond); \
   BENCHMARK_CAPTURE(BM_NFSe_JsonNpm, Nome, Indice)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)
 VERO_JSON(Aspec, 0);
 VERO_JSON(Bauhaus, 1);

@@ -1,4 +1,5 @@
-// The RPS documents of bench_nfse's layout cases built with xmlbuilder2 and
+// The RPS documents of bench_nfse's layout cases built with xmlbuilder2
+// (or, when the third argument is "fxp", fast-xml-parser's own builder) and
 // parsed back with fast-xml-parser. The file named first holds our
 // documents, separated by a line holding only "\f": they are the model
 // (elements, attributes and values, taken apart before the clock starts).
@@ -9,9 +10,9 @@
 'use strict';
 const fs = require('fs');
 const { create } = require('xmlbuilder2');
-const { XMLParser } = require('fast-xml-parser');
+const { XMLParser, XMLBuilder } = require('fast-xml-parser');
 
-const [arquivo, vezes] = process.argv.slice(2);
+const [arquivo, vezes, construtor = 'xmlbuilder2'] = process.argv.slice(2);
 // libxml2 ends a saved document with a line break; the builder does not.
 const textos = fs.readFileSync(arquivo, 'utf8').split('\n\f\n').map((t) => t.replace(/\n$/, ''));
 
@@ -50,7 +51,39 @@ function construir(pai, no) {
   else for (const f of no.filhos) construir(e, f);
 }
 
-function documento(m) {
+// fast-xml-parser's builder takes a tree of ordered objects; it escapes
+// what libxml2 escapes in text, no more.
+// It writes every empty element one way: "<a/>" or "<a></a>", chosen per
+// document as ours wrote it (a document holding both is refused).
+const opcoesFxp = {
+  preserveOrder: true,
+  ignoreAttributes: false,
+  attributeNamePrefix: '',
+  entities: [
+    { regex: /&/g, val: '&amp;' },
+    { regex: />/g, val: '&gt;' },
+    { regex: /</g, val: '&lt;' },
+    { regex: /\r/g, val: '&#13;' },
+  ],
+};
+const construtoresFxp = [false, true].map((curto) => new XMLBuilder({ ...opcoesFxp, suppressEmptyNode: curto }));
+const vazioCurto = textos.map((t) => {
+  const curto = /\/>/.test(t);
+  if (curto && /<([^\s>/]+)[^>]*><\/\1>/.test(t)) {
+    process.stderr.write('a document holds both forms of an empty element\n');
+    process.exit(1);
+  }
+  return curto;
+});
+
+function ordenado(no) {
+  const item = { [no.nome]: no.texto !== undefined ? [{ '#text': no.texto }] : no.filhos.map(ordenado) };
+  if (Object.keys(no.atributos).length) item[':@'] = { ...no.atributos };
+  return item;
+}
+
+function documento(m, i) {
+  if (construtor === 'fxp') return construtoresFxp[Number(vazioCurto[i])].build([ordenado(m)]);
   const doc = create();
   construir(doc, m);
   return doc.end({ headless: true, allowEmptyTags: true });
@@ -59,7 +92,7 @@ function documento(m) {
 function passada(conferir) {
   let bytes = 0;
   for (let i = 0; i < modelos.length; i++) {
-    const xml = documento(modelos[i]);
+    const xml = documento(modelos[i], i);
     if (conferir && xml !== textos[i]) {
       let p = 0;
       while (xml[p] === textos[i][p]) p++;

@@ -1,8 +1,6 @@
 #pragma once
-// For the own-layout tests: a provider answering its code texts from the
-// provider's own constant tables where it has one, from the base tables
-// otherwise, as the providers do; and an outline of a document read by
-// Python's parser (one "path=text" line per element, in document order).
+// For the own-layout tests: the provider of code tables and an outline
+// of a document read by Python's parser (one "path=text" line per element, in document order).
 
 #include <gtest/gtest.h>
 
@@ -12,36 +10,10 @@
 #include <vector>
 
 #include "documents/tests/nfse/ProvedorABRASF.h"
+#include "documents/tests/nfse/ProvedorCodigos.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::nfse::testes {
-
-class TProvedorTabelas : public TProvedorABRASF {
- public:
-  explicit TProvedorTabelas(std::span<const TTabelaDaConversao> tabelas, const std::string& NameSpace = "")
-      : TProvedorABRASF(NameSpace), tabelas_(tabelas) {}
-
-  const TTabelaCodigos& Tabela(TConversaoNFSe c) const {
-    for (const TTabelaDaConversao& t : tabelas_)
-      if (t.Conversao == c) return t.Tabela;
-    return TabelaCodigosPadrao(c);
-  }
-
-#define VERO_PAR_NFSE(Nome, Tipo)                                                                    \
-  std::string Nome##ToStr(Tipo t) override {                                                         \
-    const TTabelaCodigos& tb = Tabela(TConversaoNFSe::Nome);                                         \
-    return VozuNFSeXConversao::EnumeradoToStrNFSe(static_cast<int>(t), tb.Codigos, tb.Valores);      \
-  }                                                                                                  \
-  Tipo StrTo##Nome(bool& Ok, const std::string& s) override {                                        \
-    const TTabelaCodigos& tb = Tabela(TConversaoNFSe::Nome);                                         \
-    return static_cast<Tipo>(VozuNFSeXConversao::StrToEnumeradoNFSe(Ok, s, tb.Codigos, tb.Valores)); \
-  }
-#include "documents/nfse/VozuNFSeXParesCodigo.def"
-#undef VERO_PAR_NFSE
-
- private:
-  std::span<const TTabelaDaConversao> tabelas_;
-};
 
 // Every element as "a/b/c=text" (text trimmed; the root's name first, no
 // namespace), by Python's own XML parser.
