@@ -386,22 +386,15 @@ TEST(GiapLeitor, EscritoLidoEEscritoDeNovo) {
 }
 
 TEST(GiapLeitor, EntradaRuim) {
-  RegistroConfereEntradaRuim([](const std::string& texto, TNFSe& n, bool ini) {
+  const TRegistroLer ler = [](const std::string& texto, TNFSe& n, bool ini) {
     TProvedorGiap prov;
     auto r = CriarLeitorProprio(prov, "TNFSeR_Giap");
     r->NFSe = &n;
     r->SetArquivo(texto);
     return ini ? r->LerIni() : r->LerXml();
-  });
-  RegistroConfereCortes(
-      [](const std::string& texto, TNFSe& n, bool ini) {
-        TProvedorGiap prov;
-        auto r = CriarLeitorProprio(prov, "TNFSeR_Giap");
-        r->NFSe = &n;
-        r->SetArquivo(texto);
-        return ini ? r->LerIni() : r->LerXml();
-      },
-      {"giap-nfse.xml", "giap-siappa-rps.ini"});
+  };
+  RegistroConfereEntradaRuim(ler);
+  RegistroConfereCortes(ler, {"giap-nfse.xml", "giap-siappa-rps.ini"});
 }
 
 // The note's INI form through the reader base, then the writer: each
