@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "documents/nfse/layouts/ABRASFv1/ABRASFv1Reader.h"
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Writer.h"
 #include "documents/nfse/layouts/Proprios.h"
 #include "documents/nfse/providers/Giap/GiapCodigos.h"
@@ -39,8 +40,8 @@ struct TEscrito {
   std::string Alertas;
 };
 
-TEscrito Escrever(TProvedorGiap& prov, TNFSe& n) {
-  auto w = CriarEscritorProprio(prov, "TNFSeW_Giap");
+TEscrito Escrever(TProvedorGiap& prov, TNFSe& n, const char* classe = "TNFSeW_Giap") {
+  auto w = CriarEscritorProprio(prov, classe);
   EXPECT_NE(w, nullptr);
   if (w == nullptr) return {};
   w->NFSe = &n;
@@ -119,6 +120,8 @@ TEST(GiapEscritor, DocumentoElementoAElemento) {
   EXPECT_NE(e.Alertas.find("ID:#1/email"), std::string::npos) << e.Alertas;
   EXPECT_NE(e.Alertas.find("Tamanho maior que o máximo permitido"), std::string::npos) << e.Alertas;
   EXPECT_EQ(RegistroOcorrencias(e.Alertas, "\n"), 1) << e.Alertas;
+  // Intertec writes Giap's document.
+  EXPECT_EQ(Escrever(prov, n, "TNFSeW_Intertec").Xml, e.Xml);
 }
 
 TEST(GiapEscritor, CamposInteirosETipoDoTomador) {
@@ -677,6 +680,47 @@ TEST(Giap101Escritor, NotaLidaVaiComoCompNfse) {
   r->NFSe = &n;
   ASSERT_TRUE(r->GerarXml());
   EXPECT_EQ(SemDeclaracao(r->Document().SaveToXml()).rfind("<ns4:Rps ", 0), 0u);
+}
+
+// The NFS-e document read back by the ABRASF 1.00 reader (Giap 1.01's)
+// and written again: the same document, the net value the reader works
+// out added.
+TEST(Giap101Escritor, CompNfseLidaEEscritaDeNovo) {
+  TProvedorGiap prov;
+  TNFSe n;
+  Nota101(n);
+  n.tpXML = TtpXML::txmlNFSe;
+  n.ConstrucaoCivil.CodigoObra = "OB-77";
+  n.ConstrucaoCivil.Art = "ART-1";
+  n.Tomador.IdentificacaoTomador.CNPJCPF = "44555666000199";
+  n.Tomador.RazaoSocial = "Cliente Ltda";
+  n.Tomador.Endereco.Endereco = "Rua B";
+  n.Tomador.Endereco.CodigoMunicipio = "3550308";
+  n.Tomador.Endereco.UF = "SP";
+  n.Tomador.Contato.Email = "c@cliente.com.br";
+  auto w = Escritor101(prov);
+  w->NFSe = &n;
+  ASSERT_TRUE(w->GerarXml());
+  const std::string primeiro = w->Document().SaveToXml();
+  auto r = CriarLeitorABRASFv1(prov, "TNFSeR_Giap101");
+  ASSERT_NE(r, nullptr);
+  TNFSe lida;
+  r->NFSe = &lida;
+  r->SetArquivo(primeiro);
+  ASSERT_TRUE(r->LerXml());
+  EXPECT_EQ(lida.tpXML, TtpXML::txmlNFSe);
+  auto w2 = Escritor101(prov);
+  w2->NFSe = &lida;
+  ASSERT_TRUE(w2->GerarXml());
+  const std::string segundo = w2->Document().SaveToXml();
+  std::vector<std::string> a = Contorno(primeiro), b = Contorno(segundo), perdidos, novos;
+  for (const std::string& l : a)
+    if (std::find(b.begin(), b.end(), l) == b.end()) perdidos.push_back(l);
+  for (const std::string& l : b)
+    if (std::find(a.begin(), a.end(), l) == a.end()) novos.push_back(l);
+  EXPECT_EQ(perdidos, std::vector<std::string>{}) << segundo;
+  EXPECT_EQ(novos, std::vector<std::string>{"CompNfse/Nfse/InfNfse/Servico/Valores/ValorLiquidoNfse=1000.00"})
+      << segundo;
 }
 
 TEST(Giap101Escritor, AlertasDaCompNfse) {
