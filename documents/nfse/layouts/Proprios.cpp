@@ -70,6 +70,10 @@
 #include "documents/nfse/layouts/ISSCambe/ISSCambeWriter.h"
 #include "documents/nfse/layouts/ISSLencois/ISSLencoisReader.h"
 #include "documents/nfse/layouts/ISSLencois/ISSLencoisWriter.h"
+#include "documents/nfse/layouts/Giap/GiapReader.h"
+#include "documents/nfse/layouts/Giap/GiapWriter.h"
+#include "documents/nfse/layouts/Siappa/SiappaReader.h"
+#include "documents/nfse/layouts/Siappa/SiappaWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -128,6 +132,10 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_ISSBarueri>("TNFSeW_ISSBarueri"),
     Fabrica<TNFSeWClass, TNFSeW_ISSCambe>("TNFSeW_ISSCambe"),
     Fabrica<TNFSeWClass, TNFSeW_ISSLencois>("TNFSeW_ISSLencois"),
+    // Giap, Intertec on Giap's layout, and Siappa.
+    Fabrica<TNFSeWClass, TNFSeW_Giap>("TNFSeW_Giap"),
+    Fabrica<TNFSeWClass, TNFSeW_Giap>("TNFSeW_Intertec"),
+    Fabrica<TNFSeWClass, TNFSeW_Siappa>("TNFSeW_Siappa"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -178,6 +186,10 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_ISSBarueri>("TNFSeR_ISSBarueri"),
     Fabrica<TNFSeRClass, TNFSeR_ISSCambe>("TNFSeR_ISSCambe"),
     Fabrica<TNFSeRClass, TNFSeR_ISSLencois>("TNFSeR_ISSLencois"),
+    // Giap, Intertec on Giap's layout, and Siappa.
+    Fabrica<TNFSeRClass, TNFSeR_Giap>("TNFSeR_Giap"),
+    Fabrica<TNFSeRClass, TNFSeR_Giap>("TNFSeR_Intertec"),
+    Fabrica<TNFSeRClass, TNFSeR_Siappa>("TNFSeR_Siappa"),
 };
 
 }  // namespace

@@ -256,6 +256,8 @@ constexpr TAjustesClasse<W> kClasses[] = {
     {"TNFSeW_DBSeller", kDBSeller},
     {"TNFSeW_DSF", kDSF},
     {"TNFSeW_FISSLex", kFISSLex},
+    // Giap 1.01 switches what Ginfes switches.
+    {"TNFSeW_Giap101", kGinfes},
     {"TNFSeW_Ginfes", kGinfes},
     {"TNFSeW_GovBr", kGovBr},
     {"TNFSeW_ISSCuritiba", kISSCuritiba},

@@ -11,6 +11,7 @@
 #include "documents/nfse/layouts/Betha/BethaReader.h"
 #include "documents/nfse/layouts/Betha/BethaWriter.h"
 #include "documents/nfse/layouts/FabricaLeiaute.h"
+#include "documents/nfse/layouts/Giap/GiapWriter.h"
 #include "documents/nfse/layouts/Ginfes/GinfesReader.h"
 #include "documents/nfse/layouts/Ginfes/GinfesWriter.h"
 #include "documents/nfse/layouts/ISSFortaleza/ISSFortalezaReader.h"
@@ -40,6 +41,7 @@ using R = TNFSeR_ABRASFv1;
 
 constexpr TFabricaLeiaute<W> kEscritores[] = {
     Fabrica<W, TNFSeW_ABRASFv1>("TNFSeW_ABRASFv1"),
+    Fabrica<W, TNFSeW_Giap101>("TNFSeW_Giap101"),
     Fabrica<W, TNFSeW_Ginfes>("TNFSeW_Ginfes"),
     Fabrica<W, TNFSeW_ISSFortaleza>("TNFSeW_ISSFortaleza"),
     Fabrica<W, TNFSeW_ISSIntel>("TNFSeW_ISSIntel"),
