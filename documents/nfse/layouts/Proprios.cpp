@@ -72,6 +72,8 @@
 #include "documents/nfse/layouts/ISSLencois/ISSLencoisWriter.h"
 #include "documents/nfse/layouts/ISSMap/ISSMapReader.h"
 #include "documents/nfse/layouts/ISSMap/ISSMapWriter.h"
+#include "documents/nfse/layouts/Prescon/PresconReader.h"
+#include "documents/nfse/layouts/Prescon/PresconWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -130,8 +132,9 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_ISSBarueri>("TNFSeW_ISSBarueri"),
     Fabrica<TNFSeWClass, TNFSeW_ISSCambe>("TNFSeW_ISSCambe"),
     Fabrica<TNFSeWClass, TNFSeW_ISSLencois>("TNFSeW_ISSLencois"),
-    // ISSMap, its values enciphered.
+    // ISSMap, its values enciphered, and Prescon (JSON).
     Fabrica<TNFSeWClass, TNFSeW_ISSMap>("TNFSeW_ISSMap"),
+    Fabrica<TNFSeWClass, TNFSeW_Prescon>("TNFSeW_Prescon"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -182,8 +185,9 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_ISSBarueri>("TNFSeR_ISSBarueri"),
     Fabrica<TNFSeRClass, TNFSeR_ISSCambe>("TNFSeR_ISSCambe"),
     Fabrica<TNFSeRClass, TNFSeR_ISSLencois>("TNFSeR_ISSLencois"),
-    // ISSMap.
+    // ISSMap, and Prescon (which reads XML).
     Fabrica<TNFSeRClass, TNFSeR_ISSMap>("TNFSeR_ISSMap"),
+    Fabrica<TNFSeRClass, TNFSeR_Prescon>("TNFSeR_Prescon"),
 };
 
 }  // namespace
