@@ -74,6 +74,10 @@
 #include "documents/nfse/layouts/Giap/GiapWriter.h"
 #include "documents/nfse/layouts/Siappa/SiappaReader.h"
 #include "documents/nfse/layouts/Siappa/SiappaWriter.h"
+#include "documents/nfse/layouts/ISSMap/ISSMapReader.h"
+#include "documents/nfse/layouts/ISSMap/ISSMapWriter.h"
+#include "documents/nfse/layouts/Prescon/PresconReader.h"
+#include "documents/nfse/layouts/Prescon/PresconWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -136,6 +140,9 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_Giap>("TNFSeW_Giap"),
     Fabrica<TNFSeWClass, TNFSeW_Giap>("TNFSeW_Intertec"),
     Fabrica<TNFSeWClass, TNFSeW_Siappa>("TNFSeW_Siappa"),
+    // ISSMap, its values enciphered, and Prescon (JSON).
+    Fabrica<TNFSeWClass, TNFSeW_ISSMap>("TNFSeW_ISSMap"),
+    Fabrica<TNFSeWClass, TNFSeW_Prescon>("TNFSeW_Prescon"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -190,6 +197,9 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_Giap>("TNFSeR_Giap"),
     Fabrica<TNFSeRClass, TNFSeR_Giap>("TNFSeR_Intertec"),
     Fabrica<TNFSeRClass, TNFSeR_Siappa>("TNFSeR_Siappa"),
+    // ISSMap, and Prescon (which reads XML).
+    Fabrica<TNFSeRClass, TNFSeR_ISSMap>("TNFSeR_ISSMap"),
+    Fabrica<TNFSeRClass, TNFSeR_Prescon>("TNFSeR_Prescon"),
 };
 
 }  // namespace

@@ -8,12 +8,7 @@ void TNFSeW_Aspec::AjustarOpcoes() { Opcoes().QuebraLinha = Provider.GetConfigGe
 
 std::string TNFSeW_Aspec::GerarTexto() {
   const aspec::TFonteNota fonte{*NFSe, *this};
-  // Straight to text; the tree only where a name repeats.
-  std::string texto = "[";
-  if (json::GravarMembrosTexto<aspec::TFonteNota>(texto, fonte, aspec::kRps)) return texto + "]";
-  json::TVozuJSONObject rps;
-  json::GravarMembros<aspec::TFonteNota>(rps, fonte, aspec::kRps);
-  return "[" + rps.ToJSON() + "]";
+  return json::GravarListaDeUm<aspec::TFonteNota>(fonte, aspec::kRps);
 }
 
 }  // namespace vero::documents::nfse

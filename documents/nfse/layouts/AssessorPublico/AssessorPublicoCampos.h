@@ -49,9 +49,12 @@ inline constexpr TDescricaoCampo<N> kSituacao[] = {
     {"SITUACAO", "#1", F::fcInteiro, 1, 4, 1, {}, Membro<&N::Situacao>()},
 };
 
+inline constexpr TDescricaoCampo<N> kAtividade[] = {
+    {"ATIVIDADE", "#1", F::fcTexto, 1, 10, 1, {}, Em<&N::Servico, &S::CodigoCnae>()},
+};
+
 // OBSERVACAO is read by hand: the provider's line breaks come back.
 inline constexpr TDescricaoCampo<N> kServico[] = {
-    {"ATIVIDADE", "#1", F::fcTexto, 1, 10, 1, {}, Em<&N::Servico, &S::CodigoCnae>()},
     {"ALIQUOTAAPLICADA", "#1", F::fcDecimal2, 1, 5, 1, {}, Em<&N::Servico, &S::Valores, &V::Aliquota>()},
     {"DEDUCAO", "#1", F::fcDecimal2, 1, 15, 1, {}, Em<&N::Servico, &S::Valores, &V::ValorDeducoes>()},
     {"IMPOSTO", "#1", F::fcDecimal2, 1, 15, 1, {}, Em<&N::Servico, &S::Valores, &V::valorOutrasRetencoes>()},

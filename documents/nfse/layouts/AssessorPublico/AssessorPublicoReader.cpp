@@ -35,6 +35,11 @@ constexpr std::string_view kFormatoDataHora = "DD/MM/YYYY hh:nn:ss";
 
 }  // namespace
 
+const TNFSeR_AssessorPublico::TVarianteRegistro& TNFSeR_AssessorPublico::Variante() const {
+  static constexpr TVarianteRegistro kPropria{};
+  return kPropria;
+}
+
 bool TNFSeR_AssessorPublico::EhNFSe(const std::string& Texto) {
   return Contem(Texto, "RPS") || Contem(Texto, "PRESTCPFCNPJ");
 }
@@ -43,8 +48,10 @@ void TNFSeR_AssessorPublico::LerCancelamento(const TVozuXmlNode* no) {
   TNFSe& n = *NFSe;
   std::string data = Texto(no, "DATACANCEL");
   const std::string hora = Texto(no, "HORACANCEL");
-  if (TemDigito(data) && TemDigito(hora)) data += " " + hora;
-  if (TemDigito(data)) n.NfseCancelamento.DataHora = fnd::TextoParaDataHora(data, kFormatoDataHora);
+  const bool comHora = TemDigito(data) && TemDigito(hora);
+  if (comHora) data += " " + hora;
+  if (comHora || (TemDigito(data) && !Variante().CancelamentoSoComHora))
+    n.NfseCancelamento.DataHora = fnd::TextoParaDataHora(data, kFormatoDataHora);
   n.MotivoCancelamento = Texto(no, "MOTIVOCANCEL");
   n.JustificativaCancelamento = Texto(no, "JUSTCANCEL");
   n.NfseCancelamento.Sucesso = n.NfseCancelamento.DataHora > 0 || !vero::rtl::Trim(n.MotivoCancelamento).empty() ||
@@ -72,8 +79,13 @@ bool TNFSeR_AssessorPublico::LerXmlNfse(const TVozuXmlNode& ARaiz) {
     n.Competencia = fnd::TextoParaDataFormato(std::to_string(ano) + "/" + fnd::Poem_Zeros(mes, 2), "YYYY/MM/DD");
   std::string data = Texto(no, "DATA");
   const std::string hora = Texto(no, "HORA");
-  if (TemDigito(hora)) data += " " + hora;
-  if (TemDigito(data)) n.DataEmissao = fnd::TextoParaDataHora(data, kFormatoDataHora);
+  if (Variante().EmissaoSempreComHora) {
+    data += " " + hora;
+    if (!vero::rtl::Trim(data).empty()) n.DataEmissao = fnd::TextoParaDataHora(data, kFormatoDataHora);
+  } else {
+    if (TemDigito(hora)) data += " " + hora;
+    if (TemDigito(data)) n.DataEmissao = fnd::TextoParaDataHora(data, kFormatoDataHora);
+  }
   n.OptanteSimplesNacional = Texto(no, "PRESTSUPERSIMP") == "S" ? TnfseSimNao::snSim : TnfseSimNao::snNao;
   n.OutrasInformacoes = ComQuebrasRestauradas(Texto(no, "OBSSERVICO"));
   s.ItemListaServico = Texto(no, "ATIVCOD");
@@ -103,7 +115,7 @@ bool TNFSeR_AssessorPublico::LerXmlNfse(const TVozuXmlNode& ARaiz) {
   p.RazaoSocial = Texto(no, "PRESTNOMERAZAO");
   p.NomeFantasia = p.RazaoSocial;
   p.IdentificacaoPrestador.CNPJCPF = Texto(no, "PRESTCPFCNPJ");
-  p.IdentificacaoPrestador.InscricaoMunicipal = Texto(no, "PRESTINSCRICAOMUN");
+  p.IdentificacaoPrestador.InscricaoMunicipal = Texto(no, Variante().InscricaoPrestador);
   // Prefix and street joined as they stand: no prefix leaves the blank.
   p.Endereco.Endereco = Texto(no, "PRESTPREFIXODESC") + " " + Texto(no, "PRESTLOGDESC");
   p.Endereco.Numero = Texto(no, "PRESTNUMERO");
@@ -145,8 +157,9 @@ bool TNFSeR_AssessorPublico::LerXmlNfse(const TVozuXmlNode& ARaiz) {
 }
 
 bool TNFSeR_AssessorPublico::LerXmlRps(const TVozuXmlNode& ARaiz) {
+  const bool naRaiz = Variante().RpsNaRaiz;
   const TVozuXmlNode* no = &ARaiz;
-  if (const TVozuXmlNode* notas = FilhoLocal(&ARaiz, "NOTAS"))
+  if (const TVozuXmlNode* notas = naRaiz ? nullptr : FilhoLocal(&ARaiz, "NOTAS"))
     if (const TVozuXmlNode* nota = FilhoLocal(notas, "NOTA")) no = nota;
   TNFSe& n = *NFSe;
   TDadosServico& s = n.Servico;
@@ -157,9 +170,15 @@ bool TNFSeR_AssessorPublico::LerXmlRps(const TVozuXmlNode& ARaiz) {
                                    vero::rtl::TFormatSettings::BrazilianPortuguese()))
     emissao = 0;
   n.DataEmissao = emissao;
-  s.LocalPrestacao = Texto(no, "LOCAL") == "D" ? TLocalPrestacao::lpMunicipio : TLocalPrestacao::lpForaMunicipio;
-  Ler(n, no, kFora);
+  if (!naRaiz) {
+    s.LocalPrestacao = Texto(no, "LOCAL") == "D" ? TLocalPrestacao::lpMunicipio : TLocalPrestacao::lpForaMunicipio;
+    Ler(n, no, kFora);
+  }
   Ler(n, no, kSituacao);
+  if (naRaiz)
+    s.ItemListaServico = Texto(no, "ATIVIDADE");
+  else
+    Ler(n, no, kAtividade);
   Ler(n, no, kServico);
   s.Discriminacao = ComQuebrasRestauradas(Texto(no, "OBSERVACAO"));
   s.Valores.IssRetido = Texto(no, "RETIDO") == "S" ? TnfseIssRetido::stRetencao : TnfseIssRetido::stNormal;

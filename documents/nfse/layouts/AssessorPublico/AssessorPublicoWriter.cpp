@@ -28,6 +28,7 @@ void TNFSeW_AssessorPublico::GerarFilhos(TVozuXmlNode& ARaiz) {
   GerarCampos(*this, ARaiz, n, kSituacao);
   ARaiz.AppendChild(AddCampo(F::fcTexto, "#1", "RETIDO", 1, 1, 1,
                              s.Valores.IssRetido == TnfseIssRetido::stRetencao ? "S" : "N"));
+  GerarCampos(*this, ARaiz, n, kAtividade);
   GerarCampos(*this, ARaiz, n, kServico);
   GerarCampos(*this, ARaiz, n, kTomador);
   ARaiz.AppendChild(AddCampo(F::fcTexto, "#1", "DENTROPAIS", 1, 1, 1, "S"));

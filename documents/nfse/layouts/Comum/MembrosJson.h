@@ -196,6 +196,17 @@ bool GravarItensTexto(std::string& out, const L& itens, std::span<const TMembroG
   return true;
 }
 
+// An array holding the one object of the table ("[{...}]"), straight as
+// text; through the tree where a name repeats.
+template <typename G>
+std::string GravarListaDeUm(const G& g, std::span<const TMembroGravado<G>> tabela) {
+  std::string texto = "[";
+  if (GravarMembrosTexto(texto, g, tabela)) return texto + "]";
+  TVozuJSONObject obj;
+  GravarMembros(obj, g, tabela);
+  return "[" + obj.ToJSON() + "]";
+}
+
 // "integer of" a text: 0 for anything that is not a whole number.
 inline int64_t InteiroDe(std::string_view texto) { return vero::rtl::StrToInt64Def(texto, 0); }
 
