@@ -343,6 +343,13 @@ TEST(EscritorBaseNFSe, TabelaDeServicosDoArquivoDoRecursoOuVazia) {
   vero::testsupport::TToolSandbox dir("nfse-tab");
   TProvedorFalso p;
   p.Geral.IniTabServicos = " " + dir.Path("Tab.ini") + " ";
+  // The table registered here stands for the built-in one: the tests that
+  // run after this one find what was there before.
+  struct TRestaurar {
+    bool havia = RecursoExiste("TabServicos");
+    std::string texto = havia ? LerRecurso("TabServicos") : std::string();
+    ~TRestaurar() { RegistrarRecurso("TabServicos", texto); }
+  } restaurar;
   {
     // Neither file nor resource: empty texts.
     if (!RecursoExiste("TabServicos")) {
