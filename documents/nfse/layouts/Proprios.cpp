@@ -74,6 +74,9 @@
 #include "documents/nfse/layouts/Giap/GiapWriter.h"
 #include "documents/nfse/layouts/Siappa/SiappaReader.h"
 #include "documents/nfse/layouts/Siappa/SiappaWriter.h"
+#include "documents/nfse/layouts/ISSCampinas/ISSCampinasWriter.h"
+#include "documents/nfse/layouts/ISSDSF/ISSDSFReader.h"
+#include "documents/nfse/layouts/ISSDSF/ISSDSFWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -136,6 +139,11 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_Giap>("TNFSeW_Giap"),
     Fabrica<TNFSeWClass, TNFSeW_Giap>("TNFSeW_Intertec"),
     Fabrica<TNFSeWClass, TNFSeW_Siappa>("TNFSeW_Siappa"),
+    // ISSDSF and ISSCampinas, one layout with the deduction kinds apart;
+    // Siat writes it unchanged.
+    Fabrica<TNFSeWClass, TNFSeW_ISSCampinas>("TNFSeW_ISSCampinas"),
+    Fabrica<TNFSeWClass, TNFSeW_ISSDSF>("TNFSeW_ISSDSF"),
+    Fabrica<TNFSeWClass, TNFSeW_ISSDSF>("TNFSeW_Siat"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -190,6 +198,10 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_Giap>("TNFSeR_Giap"),
     Fabrica<TNFSeRClass, TNFSeR_Giap>("TNFSeR_Intertec"),
     Fabrica<TNFSeRClass, TNFSeR_Siappa>("TNFSeR_Siappa"),
+    // ISSDSF, read unchanged by ISSCampinas and Siat.
+    Fabrica<TNFSeRClass, TNFSeR_ISSDSF>("TNFSeR_ISSCampinas"),
+    Fabrica<TNFSeRClass, TNFSeR_ISSDSF>("TNFSeR_ISSDSF"),
+    Fabrica<TNFSeRClass, TNFSeR_ISSDSF>("TNFSeR_Siat"),
 };
 
 }  // namespace
