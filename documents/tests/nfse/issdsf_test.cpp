@@ -184,6 +184,34 @@ TEST(ISSDSFEscritor, RpsElementoAElemento) {
   }
 }
 
+// Where the layout and the published schema part: each of these RPS is
+// refused at the element named, the rest of the note passing.
+TEST(ISSDSFEscritor, DiferencasDoEsquemaPublicado) {
+  const struct {
+    const char* caso;
+    void (*ajuste)(TNFSe&);
+    TVersaoNFSe versao;
+    const char* elemento;
+  } casos[] = {
+      // The schema puts the replaced RPS's number before the note's.
+      {"substituicao", [](TNFSe& n) { n.RpsSubstituido.Numero = "9"; }, TVersaoNFSe::ve100, "NumeroRPSSubstituido"},
+      // The works elements and the 1.01 service code are not in it.
+      {"obra", [](TNFSe& n) { n.ConstrucaoCivil.CodigoObra = "12"; }, TVersaoNFSe::ve100, "ServicoObra"},
+      {"codigo de servico", [](TNFSe& n) { n.Servico.ItemListaServico = "0107"; }, TVersaoNFSe::ve101,
+       "CodigoServico"},
+      // It knows the series "NF" alone.
+      {"serie", [](TNFSe& n) { n.IdentificacaoRps.Serie = "A"; }, TVersaoNFSe::ve100, "SerieRPS"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    TNFSe n;
+    Nota(n);
+    c.ajuste(n);
+    const std::string veredito = EsquemaLote(Escrever(kDSF, n, nullptr, c.versao));
+    EXPECT_NE(veredito.find(std::string("Element '") + c.elemento + "'"), std::string::npos) << veredito;
+  }
+}
+
 // Each change to the note changes its piece of the text; the element is
 // openssl's SHA-1 of that text, for both classes.
 TEST(ISSDSFEscritor, AssinaturaEhOSha1DoTextoDeLarguraFixa) {
