@@ -342,6 +342,18 @@ TEST(ISSDSFEscritor, ParticularidadesDoRps) {
   }
 }
 
+// A provider without an Id attribute name: the element without one, never
+// a failed generation.
+TEST(ISSDSFEscritor, SemNomeDeAtributoSemId) {
+  TProvedorDSF p;
+  p.Geral.NomeAtributoId.clear();
+  TNFSe n;
+  Nota(n);
+  const std::string rps = EscreverPorNome(p, Fam::Proprio, kDSF, n);
+  EXPECT_EQ(rps.rfind("<RPS><Assinatura>", 0), 0u) << rps;
+  EXPECT_EQ(n.InfID.ID, "Rps_15");
+}
+
 // Eleven entries: all written, one alert per list.
 TEST(ISSDSFEscritor, OnzeItensEDeducoesComUmAlerta) {
   TNFSe n;

@@ -30,7 +30,9 @@ void TNFSeW_ISSDSF::AjustarOpcoes() {
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_ISSDSF::CriarRaiz() {
   auto raiz = TNFSeWProprio::CriarRaiz();
-  raiz->SetAttribute(Provider.GetConfigGeral().NomeAtributoId, NFSe->InfID.ID);
+  // No name, no attribute: a nameless one would spoil the document.
+  const std::string& atributo = Provider.GetConfigGeral().NomeAtributoId;
+  if (!atributo.empty()) raiz->SetAttribute(atributo, NFSe->InfID.ID);
   return raiz;
 }
 
