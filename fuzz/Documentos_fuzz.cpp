@@ -49,6 +49,7 @@ constexpr TLeitorNFSe kLeitoresNFSe[] = {
     {3, "TNFSeR_ISSBarueri"},   {3, "TNFSeR_ISSCambe"},    {3, "TNFSeR_ISSLencois"},
     {3, "TNFSeR_Giap"},        {3, "TNFSeR_Siappa"},
     {3, "TNFSeR_ISSMap"},       {3, "TNFSeR_Prescon"},
+    {3, "TNFSeR_ISSDSF"},
 };
 
 void LerNFSe(const std::string& entrada, bool ini) {

@@ -78,6 +78,9 @@
 #include "documents/nfse/layouts/ISSMap/ISSMapWriter.h"
 #include "documents/nfse/layouts/Prescon/PresconReader.h"
 #include "documents/nfse/layouts/Prescon/PresconWriter.h"
+#include "documents/nfse/layouts/ISSCampinas/ISSCampinasWriter.h"
+#include "documents/nfse/layouts/ISSDSF/ISSDSFReader.h"
+#include "documents/nfse/layouts/ISSDSF/ISSDSFWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -143,6 +146,11 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     // ISSMap, its values enciphered, and Prescon (JSON).
     Fabrica<TNFSeWClass, TNFSeW_ISSMap>("TNFSeW_ISSMap"),
     Fabrica<TNFSeWClass, TNFSeW_Prescon>("TNFSeW_Prescon"),
+    // ISSDSF and ISSCampinas, one layout with the deduction kinds apart;
+    // Siat writes it unchanged.
+    Fabrica<TNFSeWClass, TNFSeW_ISSCampinas>("TNFSeW_ISSCampinas"),
+    Fabrica<TNFSeWClass, TNFSeW_ISSDSF>("TNFSeW_ISSDSF"),
+    Fabrica<TNFSeWClass, TNFSeW_ISSDSF>("TNFSeW_Siat"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -200,6 +208,10 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     // ISSMap, and Prescon (which reads XML).
     Fabrica<TNFSeRClass, TNFSeR_ISSMap>("TNFSeR_ISSMap"),
     Fabrica<TNFSeRClass, TNFSeR_Prescon>("TNFSeR_Prescon"),
+    // ISSDSF, read unchanged by ISSCampinas and Siat.
+    Fabrica<TNFSeRClass, TNFSeR_ISSDSF>("TNFSeR_ISSCampinas"),
+    Fabrica<TNFSeRClass, TNFSeR_ISSDSF>("TNFSeR_ISSDSF"),
+    Fabrica<TNFSeRClass, TNFSeR_ISSDSF>("TNFSeR_Siat"),
 };
 
 }  // namespace

@@ -563,6 +563,12 @@ constexpr auto kSmarAPD204 =
               Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
               Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"));
 
+// ISSDSF 2.03: the description after CodigoNbs, no namespace on "Rps";
+// ISSCampinas 2.03 the same with its rates always in two decimals.
+constexpr auto kISSDSF203 = Juntar<W>(kDescricaoSegundoLugar, Ajuste<W, &TNFSeWClass::GerarNSRps>("GerarNSRps", 0));
+constexpr auto kISSCampinas203 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)));
+
 constexpr TLinhaAjustes<W> kTabela[] = {
     {"TNFSeW_Abaco204", "", kAbaco204},
     {"TNFSeW_ABase201", "", kABase201},
@@ -605,7 +611,9 @@ constexpr TLinhaAjustes<W> kTabela[] = {
     {"TNFSeW_Isaneto203", "", {}},
     {"TNFSeW_IPM204", "", kIPM204},
     {"TNFSeW_ISSCamacari201", "", kISSCamacari201},
+    {"TNFSeW_ISSCampinas203", "TNFSeW_ISSDSF203", kISSCampinas203},
     {"TNFSeW_ISSDigital200", "", kISSDigital200},
+    {"TNFSeW_ISSDSF203", "", kISSDSF203},
     {"TNFSeW_ISSe201", "", kISSe201},
     {"TNFSeW_ISSGoiania200", "", kISSGoiania200},
     {"TNFSeW_ISSJoinville204", "", kISSJoinville204},

@@ -117,6 +117,9 @@ constexpr TFabricaLeiaute<R> kLeitores[] = {
     Fabrica<R, TNFSeR_SimplISS203>("TNFSeR_SimplISS203"),
     Fabrica<R, TNFSeR_WebISS202>("TNFSeR_WebISS202"),
     Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_Tiplan203"),
+    // ISSDSF and ISSCampinas 2.03 read the shared layout.
+    Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_ISSCampinas203"),
+    Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_ISSDSF203"),
     Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_Abaco204"),
     Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_Pronim202"),
     Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_SilTecnologia203"),
