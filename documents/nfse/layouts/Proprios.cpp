@@ -70,6 +70,8 @@
 #include "documents/nfse/layouts/ISSCambe/ISSCambeWriter.h"
 #include "documents/nfse/layouts/ISSLencois/ISSLencoisReader.h"
 #include "documents/nfse/layouts/ISSLencois/ISSLencoisWriter.h"
+#include "documents/nfse/layouts/XTRTecnologia/XTRTecnologiaReader.h"
+#include "documents/nfse/layouts/XTRTecnologia/XTRTecnologiaWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -128,6 +130,8 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_ISSBarueri>("TNFSeW_ISSBarueri"),
     Fabrica<TNFSeWClass, TNFSeW_ISSCambe>("TNFSeW_ISSCambe"),
     Fabrica<TNFSeWClass, TNFSeW_ISSLencois>("TNFSeW_ISSLencois"),
+    // XTRTecnologia (JSON).
+    Fabrica<TNFSeWClass, TNFSeW_XTRTecnologia>("TNFSeW_XTRTecnologia"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -178,6 +182,8 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_ISSBarueri>("TNFSeR_ISSBarueri"),
     Fabrica<TNFSeRClass, TNFSeR_ISSCambe>("TNFSeR_ISSCambe"),
     Fabrica<TNFSeRClass, TNFSeR_ISSLencois>("TNFSeR_ISSLencois"),
+    // XTRTecnologia (JSON).
+    Fabrica<TNFSeRClass, TNFSeR_XTRTecnologia>("TNFSeR_XTRTecnologia"),
 };
 
 }  // namespace
