@@ -2,7 +2,8 @@
 // node's JSON.parse reads it, member by member with its JSON type, against
 // the members the systems expect; the shared note reader over fixtures of
 // both kinds with each reader's differences; the Aspec and Bauhaus INI
-// forms; round trips and bad input.
+// forms; round trips and bad input (through the XTRTecnologia reader too,
+// which reads the same note layout).
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "documents/nfse/layouts/Aspec/AspecCampos.h"
 #include "documents/nfse/layouts/Bauhaus/BauhausCampos.h"
 #include "documents/nfse/layouts/Proprios.h"
+#include "documents/nfse/layouts/XTRTecnologia/XTRTecnologiaCampos.h"
 #include "documents/nfse/layouts/eISS/eISSCampos.h"
 #include "documents/tests/nfse/IniNFSeTeste.h"
 #include "documents/tests/nfse/JsonPeloNode.h"
@@ -429,13 +431,20 @@ TEST_F(LeiautesJson, EissDataMunicipioDocumentoECep) {
 struct TLeitura {
   const char* Classe;
   vero::rtl::TDateTime DataEmissao;
+  // The items' unit values as each reader takes them.
+  double Unitario0 = 10.1235;
+  double Unitario1 = 200;
 };
 
 TEST_F(LeiautesJson, NfseLidaPorCadaLeitorComSuasDiferencas) {
   const vero::rtl::TDateTime kDaNota = vero::rtl::EncodeDateTime(2024, 3, 5, 9, 15, 30, 0);
   const vero::rtl::TDateTime kDoRps = vero::rtl::EncodeDate(2024, 3, 4);
   // Bauhaus takes the RPS date as the issue date.
-  const TLeitura leituras[] = {{"TNFSeR_Aspec", kDaNota}, {"TNFSeR_Bauhaus", kDoRps}, {"TNFSeR_eISS", kDaNota}};
+  // XTRTecnologia takes unit values as whole ten-thousandths.
+  const TLeitura leituras[] = {{"TNFSeR_Aspec", kDaNota},
+                               {"TNFSeR_Bauhaus", kDoRps},
+                               {"TNFSeR_eISS", kDaNota},
+                               {"TNFSeR_XTRTecnologia", kDaNota, 0.001, 0.02}};
   for (const TLeitura& l : leituras) {
     SCOPED_TRACE(l.Classe);
     TNFSe n;
@@ -490,9 +499,9 @@ TEST_F(LeiautesJson, NfseLidaPorCadaLeitorComSuasDiferencas) {
     const TItemServicoCollectionItem& i0 = *n.Servico.ItemServico.Items(0);
     EXPECT_EQ(i0.Unidade, "UN");
     EXPECT_EQ(i0.Descricao, "Projeto\r\nfase 1");
-    EXPECT_DOUBLE_EQ(i0.ValorUnitario, 10.1235);
-    EXPECT_DOUBLE_EQ(i0.ValorTotal, 10.1235 * 2);
-    EXPECT_DOUBLE_EQ(n.Servico.ItemServico.Items(1)->ValorTotal, 300);
+    EXPECT_DOUBLE_EQ(i0.ValorUnitario, l.Unitario0);
+    EXPECT_DOUBLE_EQ(i0.ValorTotal, l.Unitario0 * 2);
+    EXPECT_DOUBLE_EQ(n.Servico.ItemServico.Items(1)->ValorTotal, l.Unitario1 * 1.5);
   }
 }
 
@@ -722,7 +731,7 @@ TEST_F(LeiautesJson, EntradaRuimDaOErroDoQuadroOuDoAnalisador) {
       {"[{\"DadosNfse\":{}}]", "Invalid type cast: JSON text is not an object"},
       {"{\"DadosNota\":{\"NaturezaOperacao\":\"1\",\"Servicos\":[1]}}", nullptr},
   };
-  for (const char* classe : {"TNFSeR_Aspec", "TNFSeR_Bauhaus", "TNFSeR_eISS"}) {
+  for (const char* classe : {"TNFSeR_Aspec", "TNFSeR_Bauhaus", "TNFSeR_eISS", "TNFSeR_XTRTecnologia"}) {
     for (const Caso& c : casos) {
       TNFSe n;
       const std::string m = RegistroMensagem([&] { Leitor(classe, n, c.Texto)->LerXml(); });
@@ -733,7 +742,7 @@ TEST_F(LeiautesJson, EntradaRuimDaOErroDoQuadroOuDoAnalisador) {
     }
   }
   // A valid object without either note reads nothing and says so.
-  for (const char* classe : {"TNFSeR_Aspec", "TNFSeR_Bauhaus", "TNFSeR_eISS"}) {
+  for (const char* classe : {"TNFSeR_Aspec", "TNFSeR_Bauhaus", "TNFSeR_eISS", "TNFSeR_XTRTecnologia"}) {
     TNFSe n;
     EXPECT_FALSE(Leitor(classe, n, "{\"Outra\":{\"NumeroNfse\":\"1\"}}")->LerXml()) << classe;
     EXPECT_EQ(n.Numero, "");
@@ -743,12 +752,13 @@ TEST_F(LeiautesJson, EntradaRuimDaOErroDoQuadroOuDoAnalisador) {
 // Every fixture whole and cut short, through every JSON reader as JSON and
 // as INI: an error is an answer, a crash is not.
 TEST_F(LeiautesJson, FixturesCortadasNuncaDerrubamOsLeitores) {
-  for (const char* nome : {"nfse.json", "rps.json", "aspec-nfse.ini", "bauhaus-rps.ini"}) {
+  for (const char* nome :
+       {"nfse.json", "rps.json", "aspec-nfse.ini", "bauhaus-rps.ini", "xtr-nfse.json", "xtr-rps.json"}) {
     const std::string inteiro = LerArquivo(nome);
     ASSERT_FALSE(inteiro.empty()) << nome;
     for (size_t corte : {inteiro.size(), inteiro.size() / 2, inteiro.size() / 3, size_t{40}, size_t{1}}) {
       const std::string texto = inteiro.substr(0, corte);
-      for (const char* classe : {"TNFSeR_Aspec", "TNFSeR_Bauhaus", "TNFSeR_eISS"}) {
+      for (const char* classe : {"TNFSeR_Aspec", "TNFSeR_Bauhaus", "TNFSeR_eISS", "TNFSeR_XTRTecnologia"}) {
         TNFSe n;
         try {
           Leitor(classe, n, texto)->LerXml();
@@ -975,7 +985,10 @@ TEST_F(LeiautesJson, TextoDiretoIgualAoDaArvore) {
   const struct {
     const char* Nome;
     std::span<const json::TMembroGravado<TFonteNota>> Tabela;
-  } tabelas[] = {{"Aspec", aspec::kRps}, {"Bauhaus", bauhaus::kRaiz}, {"eISS", eiss::kRaiz}};
+  } tabelas[] = {{"Aspec", aspec::kRps},
+                 {"Bauhaus", bauhaus::kRaiz},
+                 {"eISS", eiss::kRaiz},
+                 {"XTRTecnologia", xtr::kRps}};
   const struct {
     const char* Caso;
     void (*Mudar)(TNFSe&);

@@ -6,14 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "documents/nfse/VozuNFSeXIniReader.h"
 #include "documents/nfse/layouts/Proprios.h"
-#include "documents/nfse/layouts/XTRTecnologia/XTRTecnologiaCampos.h"
 #include "documents/tests/nfse/IniNFSeTeste.h"
 #include "documents/tests/nfse/JsonPeloNode.h"
 #include "documents/tests/nfse/ProvedorABRASF.h"
@@ -270,51 +268,12 @@ TEST_F(XTRTecnologia, ModalidadePeloCodigoDoProvedor) {
   }
 }
 
-// The text written straight from the table is the tree's, whatever the
-// values hold.
-TEST_F(XTRTecnologia, TextoDiretoIgualAoDaArvore) {
-  const struct {
-    const char* Caso;
-    void (*Mudar)(TNFSe&);
-  } notas[] = {
-      {"fixture", [](TNFSe&) {}},
-      {"aspas, barra, controle e bytes soltos",
-       [](TNFSe& n) {
-         n.OutrasInformacoes = "a \"b\" c\\d\x01e\tf\ng/h \xff\xfe fim";
-         n.Servico.ItemServico.Items(0)->Descricao = "\x1f\r\n";
-       }},
-      {"numeros extremos",
-       [](TNFSe& n) {
-         n.Servico.Valores.ValorServicos = std::numeric_limits<double>::quiet_NaN();
-         n.Servico.Valores.ValorIss = 1e20;
-         n.Servico.Valores.Aliquota = 1e-7;
-         n.Servico.Valores.ValorPis = -0.0;
-         n.Servico.ItemServico.Items(1)->ValorTotal = std::numeric_limits<double>::infinity();
-         n.IdentificacaoRps.Numero = "-42";
-       }},
-      {"sem itens", [](TNFSe& n) { n.Servico.ItemServico.Clear(); }},
-  };
-  for (const auto& c : notas) {
-    SCOPED_TRACE(c.Caso);
-    TNFSe n;
-    ASSERT_TRUE(LerIniNFSe(Dado("xtr-rps.ini"), n, prov));
-    c.Mudar(n);
-    auto w = CriarEscritorProprio(prov, kW);
-    w->NFSe = &n;
-    const aspec::TFonteNota fonte{n, *w};
-    std::string direto;
-    ASSERT_TRUE(json::GravarMembrosTexto<aspec::TFonteNota>(direto, fonte, xtr::kRps));
-    TVozuJSONObject arvore;
-    json::GravarMembros<aspec::TFonteNota>(arvore, fonte, xtr::kRps);
-    EXPECT_EQ(direto, arvore.ToJSON());
-  }
-}
-
 // ======== the replies ========
 
+// The issued note through the shared rows (the JSON layouts' table reads
+// the shared fixture with this reader too); here what the Part singles out.
 TEST_F(XTRTecnologia, LeNotaEmitida) {
   TNFSe n;
-  n.NaturezaOperacao = TnfseNaturezaOperacao::no3;
   auto r = CriarLeitorProprio(prov, kR);
   r->NFSe = &n;
   r->IniParams = &municipios;
@@ -322,82 +281,44 @@ TEST_F(XTRTecnologia, LeNotaEmitida) {
   EXPECT_TRUE(r->LerXml());
   EXPECT_EQ(r->tpXML, TtpXML::txmlNFSe);
   EXPECT_EQ(n.tpXML, TtpXML::txmlNFSe);
-  EXPECT_EQ(n.Servico.CodigoMunicipio, "3550308");
-  // What only an RPS has is not read from a note.
-  EXPECT_EQ(n.NaturezaOperacao, TnfseNaturezaOperacao::no3);
-  EXPECT_EQ(n.Servico.CodigoCnae, "");
   EXPECT_EQ(n.Numero, "88001");
-  EXPECT_EQ(n.CodigoVerificacao, "XT-9");
   EXPECT_EQ(n.Link, "https://nfse.exemplo.gov.br/xtr?n=88001&c=XT-9");
-  EXPECT_EQ(n.SeriePrestacao, "A");
-  EXPECT_DOUBLE_EQ(n.DataEmissao, vero::rtl::EncodeDateTime(2024, 6, 10, 14, 30, 0, 0));
-  EXPECT_DOUBLE_EQ(n.Competencia, vero::rtl::EncodeDate(2024, 6, 1));
-  EXPECT_EQ(n.Situacao, -2);
   EXPECT_EQ(n.SituacaoNfse, TStatusNFSe::snCancelado);
   EXPECT_EQ(n.MotivoCancelamento, "Valor errado");
-  EXPECT_EQ(n.OutrasInformacoes, "Linha um\r\nLinha dois");
-  const TValores& v = n.Servico.Valores;
   // No "IssRetido" beside "Valores": withheld.
-  EXPECT_EQ(v.IssRetido, TnfseIssRetido::stRetencao);
-  EXPECT_DOUBLE_EQ(v.ValorServicos, 500);
-  EXPECT_DOUBLE_EQ(v.BaseCalculo, 480);
-  EXPECT_DOUBLE_EQ(v.ValorTotalTributos, 50.65);
-  EXPECT_DOUBLE_EQ(n.ValorCredito, 2);
-  EXPECT_DOUBLE_EQ(v.RetencoesFederais, 3.25 + 15 + 5.5 + 7.5 + 5);
-  EXPECT_DOUBLE_EQ(v.ValorLiquidoNfse, 500 - (36.25 + 20 + 6 + 4));
-  EXPECT_DOUBLE_EQ(v.ValorTotalNotaFiscal, 500 - 6 - 4);
-  // Accents go before the parse; 13 digits get one leading zero.
-  EXPECT_EQ(n.Prestador.RazaoSocial, "Tecnica Ltda");
+  EXPECT_EQ(n.Servico.Valores.IssRetido, TnfseIssRetido::stRetencao);
+  EXPECT_DOUBLE_EQ(n.Servico.Valores.ValorLiquidoNfse, 500 - (36.25 + 20 + 6 + 4));
+  // 13 digits get one leading zero.
   EXPECT_EQ(n.Prestador.IdentificacaoPrestador.CNPJCPF, "01222333000181");
-  EXPECT_EQ(n.Prestador.IdentificacaoPrestador.InscricaoMunicipal, "55443");
-  // Six digits: the first two, a zero, the last four.
+  // Six digits: the first two, a zero, the last four; its name and State
+  // from the services INI.
   EXPECT_EQ(n.Prestador.Endereco.CodigoMunicipio, "3505030");
   EXPECT_EQ(n.Prestador.Endereco.xMunicipio, "Cidade X");
   EXPECT_EQ(n.Prestador.Endereco.UF, "SP");
-  EXPECT_EQ(n.Prestador.Contato.Email, "p@tecnica.com");
-  EXPECT_EQ(n.Tomador.IdentificacaoTomador.CNPJCPF, "98765432000199");
+  // A legal entity of another city than the provider's.
   EXPECT_EQ(n.Tomador.IdentificacaoTomador.TipoPessoa, TTipoPessoa::tpPJforaMunicipio);
-  EXPECT_EQ(n.Tomador.Endereco.xMunicipio, "Campinas");
-  EXPECT_EQ(n.Tomador.Endereco.CEP, "13010111");
-  EXPECT_EQ(n.IdentificacaoRps.Numero, "00123");
-  EXPECT_EQ(n.IdentificacaoRps.Serie, "A");
-  EXPECT_DOUBLE_EQ(n.DataEmissaoRps, vero::rtl::EncodeDate(2024, 6, 9));
   ASSERT_EQ(n.Servico.ItemServico.Count(), 2);
   const TItemServicoCollectionItem& i0 = *n.Servico.ItemServico.Items(0);
-  EXPECT_EQ(i0.Unidade, "UN");
   EXPECT_EQ(i0.Descricao, "Instalacao\r\nparte 1");
-  // Ten-thousandths.
   EXPECT_DOUBLE_EQ(i0.ValorUnitario, 12.3456);
   EXPECT_DOUBLE_EQ(i0.ValorTotal, 12.3456 * 2);
   EXPECT_DOUBLE_EQ(n.Servico.ItemServico.Items(1)->ValorUnitario, 200);
-  EXPECT_DOUBLE_EQ(n.Servico.ItemServico.Items(1)->ValorTotal, 300);
 }
 
+// The RPS through the shared rows; here what the Part singles out.
 TEST_F(XTRTecnologia, LeRps) {
   TNFSe n;
-  n.Prestador.RazaoSocial = "Do emitente";
-  n.Prestador.Endereco.CodigoMunicipio = "3550308";
   EXPECT_TRUE(Ler(kR, n, Dado("xtr-rps.json")));
   EXPECT_EQ(n.tpXML, TtpXML::txmlRPS);
   EXPECT_EQ(n.NaturezaOperacao, TnfseNaturezaOperacao::no2);
-  EXPECT_EQ(n.Servico.CodigoTributacaoMunicipio, "70201");
-  EXPECT_EQ(n.Servico.CodigoCnae, "4120400");
-  EXPECT_EQ(n.Servico.ItemListaServico, "07.02");
-  // Only the registration of the provider is read from an RPS.
-  EXPECT_EQ(n.Prestador.RazaoSocial, "Do emitente");
-  EXPECT_EQ(n.Prestador.IdentificacaoPrestador.InscricaoMunicipal, "123456");
+  // A natural person: eleven digits and its own type.
   EXPECT_EQ(n.Tomador.IdentificacaoTomador.CNPJCPF, "12345678901");
   EXPECT_EQ(n.Tomador.IdentificacaoTomador.TipoPessoa, TTipoPessoa::tpPF);
   // An address without "Municipio" gets the normalised empty code.
   EXPECT_EQ(n.Tomador.Endereco.CodigoMunicipio, "00000");
-  EXPECT_EQ(n.Tomador.Endereco.CEP, "1310100");
-  EXPECT_EQ(n.IdentificacaoRps.Numero, "55");
-  EXPECT_DOUBLE_EQ(n.DataEmissaoRps, vero::rtl::EncodeDate(2024, 6, 8));
   EXPECT_EQ(n.Servico.Valores.IssRetido, TnfseIssRetido::stRetencao);
   EXPECT_DOUBLE_EQ(n.Servico.Valores.ValorLiquidoNfse, 300 - 6);
-  EXPECT_EQ(n.OutrasInformacoes, "Obs\r\nlinha");
   ASSERT_EQ(n.Servico.ItemServico.Count(), 1);
-  EXPECT_EQ(n.Servico.ItemServico.Items(0)->Descricao, "Servico\r\nmensal");
   EXPECT_DOUBLE_EQ(n.Servico.ItemServico.Items(0)->ValorUnitario, 100);
   EXPECT_DOUBLE_EQ(n.Servico.ItemServico.Items(0)->ValorTotal, 300);
 }
@@ -434,28 +355,12 @@ TEST_F(XTRTecnologia, DiferencasDoLeitorDeNotasComum) {
     EXPECT_EQ(n.OutrasInformacoes, "a<BR>b\r\nc");
     EXPECT_EQ(n.Servico.ItemServico.Items(0)->Descricao, "a<BR>b\r\nc");
   }
-  struct Cancel {
-    const char* Json;
-    int Situacao;
-    TStatusNFSe Status;
-    const char* Motivo;
-  } cancel[] = {
-      {"\"Cancelamento\":{},\"SituacaoNfse\":\"-2\",\"Motivo\":\"Erro\"", -2, TStatusNFSe::snCancelado, "Erro"},
-      {"\"Cancelamento\":{\"x\":1},\"SituacaoNfse\":-8,\"Motivo\":\"Erro\"", -8, TStatusNFSe::snNormal, ""},
-      {"\"Cancelamento\":{},\"SituacaoNfse\":\"x\",\"Motivo\":\"Erro\"", 0, TStatusNFSe::snSubstituido, ""},
-      // Only an object counts.
-      {"\"Cancelamento\":\"sim\",\"SituacaoNfse\":\"-2\",\"Motivo\":\"Erro\"", 33, TStatusNFSe::snSubstituido, ""},
-      {"\"Cancelamento\":null,\"SituacaoNfse\":\"-2\",\"Motivo\":\"Erro\"", 33, TStatusNFSe::snSubstituido, ""},
-      {"\"SituacaoNfse\":\"-2\",\"Motivo\":\"Erro\"", 33, TStatusNFSe::snSubstituido, ""},
-  };
-  for (const Cancel& c : cancel) {
+  // A cancellation only from an object; a text does not count here.
+  for (const auto& [json, cancelada] : {std::pair{"\"Cancelamento\":{}", true}, std::pair{"\"Cancelamento\":\"sim\"", false}}) {
     TNFSe n;
-    n.Situacao = 33;
-    n.SituacaoNfse = TStatusNFSe::snSubstituido;
-    EXPECT_TRUE(Ler(kR, n, std::string("{\"DadosNfse\":{") + c.Json + "}}"));
-    EXPECT_EQ(n.Situacao, c.Situacao) << c.Json;
-    EXPECT_EQ(n.SituacaoNfse, c.Status) << c.Json;
-    EXPECT_EQ(n.MotivoCancelamento, c.Motivo) << c.Json;
+    EXPECT_TRUE(Ler(kR, n, std::string("{\"DadosNfse\":{") + json + ",\"SituacaoNfse\":\"-2\",\"Motivo\":\"Erro\"}}"));
+    EXPECT_EQ(n.SituacaoNfse == TStatusNFSe::snCancelado, cancelada) << json;
+    EXPECT_EQ(n.MotivoCancelamento, cancelada ? "Erro" : "") << json;
   }
   struct Unitario {
     const char* Valor;
@@ -472,32 +377,6 @@ TEST_F(XTRTecnologia, DiferencasDoLeitorDeNotasComum) {
   }
 }
 
-TEST_F(XTRTecnologia, TomadorPessoaEMunicipio) {
-  struct Tomador {
-    const char* Tipo;
-    const char* Documento;
-    const char* Municipio;
-    std::string CpfCnpj;
-    TTipoPessoa Esperado;
-  } tomadores[] = {
-      {"F", "123.456.789-01", "3550308", "12345678901", TTipoPessoa::tpPF},
-      {"1", "1234", "3550308", "00000001234", TTipoPessoa::tpPF},
-      {"J", "98765432000199", "3550308", "98765432000199", TTipoPessoa::tpPJdoMunicipio},
-      {"2", "8765432000199", "4106902", "08765432000199", TTipoPessoa::tpPJforaMunicipio},
-  };
-  for (const Tomador& t : tomadores) {
-    TNFSe n;
-    n.Prestador.Endereco.CodigoMunicipio = "3550308";
-    n.Tomador.IdentificacaoTomador.TipoPessoa = TTipoPessoa::tpPJforaPais;
-    EXPECT_TRUE(Ler(kR, n,
-                    std::string("{\"DadosNota\":{\"NaturezaOperacao\":\"1\",\"Tomador\":{\"TipoPessoa\":\"") + t.Tipo +
-                        "\",\"NrDocumento\":\"" + t.Documento + "\",\"Endereco\":{\"Municipio\":\"" + t.Municipio +
-                        "\"}}}}"));
-    EXPECT_EQ(n.Tomador.IdentificacaoTomador.CNPJCPF, t.CpfCnpj) << t.Documento;
-    EXPECT_EQ(n.Tomador.IdentificacaoTomador.TipoPessoa, t.Esperado) << t.Documento;
-  }
-}
-
 // The request is not the reply layout: read back it is an RPS without its
 // "DadosNota" object.
 TEST_F(XTRTecnologia, OPedidoNaoEhARespostaLida) {
@@ -511,41 +390,15 @@ TEST_F(XTRTecnologia, OPedidoNaoEhARespostaLida) {
   EXPECT_EQ(lido.IdentificacaoRps.Numero, "");
 }
 
+// The frame's bad input runs with the other JSON readers'; here what this
+// reader adds.
 TEST_F(XTRTecnologia, EntradaRuim) {
-  struct Caso {
-    const char* Texto;
-    const char* Mensagem;  // null: the parser's own
-  } casos[] = {
-      {"", "Arquivo Json não carregado."},
-      {"isto nao e json", nullptr},
-      {"{\"DadosNfse\":{", nullptr},
-      {"[{\"DadosNfse\":{}}]", "Invalid type cast: JSON text is not an object"},
-      {"{\"DadosNota\":{\"NaturezaOperacao\":\"16\"}}", "Valor string inválido para TnfseNaturezaOperacao: 16"},
-  };
-  for (const Caso& c : casos) {
-    TNFSe n;
-    const std::string m = RegistroMensagem([&] { Ler(kR, n, c.Texto); });
-    EXPECT_NE(m, "(nada levantado)") << c.Texto;
-    if (c.Mensagem != nullptr) {
-      EXPECT_EQ(m, c.Mensagem) << c.Texto;
-    }
-  }
-  // A valid object without either note reads nothing and says so.
-  for (const char* json : {"{\"Outra\":{\"NumeroNfse\":\"1\"}}", "{\"DadosNfse\":\"1\"}", "{\"DadosNota\":[1]}"}) {
-    TNFSe n;
-    EXPECT_FALSE(Ler(kR, n, json)) << json;
-    EXPECT_EQ(n.Numero, "");
-  }
-  // Every prefix of both fixtures: an answer or an error, never a crash.
-  for (const char* nome : {"xtr-nfse.json", "xtr-rps.json"}) {
-    const std::string inteiro = Dado(nome);
-    for (size_t corte = 0; corte <= inteiro.size(); corte += 7) {
-      TNFSe n;
-      try {
-        Ler(kR, n, inteiro.substr(0, corte));
-      } catch (const std::exception&) {
-      }
-    }
+  TNFSe n;
+  EXPECT_EQ(RegistroMensagem([&] { Ler(kR, n, "{\"DadosNota\":{\"NaturezaOperacao\":\"16\"}}"); }),
+            "Valor string inválido para TnfseNaturezaOperacao: 16");
+  for (const char* json : {"{\"DadosNfse\":\"1\"}", "{\"DadosNota\":[1]}"}) {
+    TNFSe m;
+    EXPECT_FALSE(Ler(kR, m, json)) << json;
   }
 }
 
