@@ -972,7 +972,7 @@ TEST_F(LeiautesJson, IniDoAspecIdaEVolta) {
 
 // The INI fixtures are INI as the npm parser reads it, key by key.
 TEST_F(LeiautesJson, FixturesIniComoONpmAsLe) {
-  for (const char* nome : {"aspec-nfse.ini", "aspec-rps.ini", "bauhaus-rps.ini", "rps.ini"}) {
+  for (const char* nome : {"aspec-nfse.ini", "aspec-rps.ini", "bauhaus-rps.ini", "rps.ini", "xtr-rps.ini"}) {
     SCOPED_TRACE(nome);
     ConfereComNpm(LerArquivo(nome));
   }
