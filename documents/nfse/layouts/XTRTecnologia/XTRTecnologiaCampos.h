@@ -4,6 +4,7 @@
 // tables read.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -44,7 +45,7 @@ inline constexpr TMembroGravado<IN> kItem[] = {
                    [](const IN& i) { return std::string(i.Item.Tributavel == TnfseSimNao::snSim ? "S" : "N"); }),
 };
 
-inline void GravarItens(const FN& f, TVozuJSONArray& lista) {
+inline void GravarItensNumerados(const FN& f, TVozuJSONArray& lista) {
   const TItemServicoCollection& itens = f.Nota.Servico.ItemServico;
   for (int i = 0; i < itens.Count(); ++i) {
     auto obj = std::make_unique<TVozuJSONObject>();
@@ -53,7 +54,7 @@ inline void GravarItens(const FN& f, TVozuJSONArray& lista) {
   }
 }
 
-inline bool GravarItensTexto(const FN& f, std::string& out) {
+inline bool GravarItensNumeradosTexto(const FN& f, std::string& out) {
   const TItemServicoCollection& itens = f.Nota.Servico.ItemServico;
   out += '[';
   for (int i = 0; i < itens.Count(); ++i) {
@@ -109,7 +110,7 @@ inline constexpr TMembroGravado<FN> kRps[] = {
     GravaTexto<FN>("codigo_obra", [](const FN& f) { return f.Nota.ConstrucaoCivil.CodigoObra; }),
     GravaTexto<FN>("nr_art", [](const FN& f) { return f.Nota.ConstrucaoCivil.Art; }),
     GravaTexto<FN>("motivo_canc", [](const FN&) { return std::string(); }),
-    GravaLista<FN>("itens", GravarItens, GravarItensTexto),
+    GravaLista<FN>("itens", GravarItensNumerados, GravarItensNumeradosTexto),
 };
 
 }  // namespace vero::documents::nfse::xtr
