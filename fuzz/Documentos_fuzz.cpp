@@ -50,6 +50,7 @@ constexpr TLeitorNFSe kLeitoresNFSe[] = {
     {3, "TNFSeR_Giap"},        {3, "TNFSeR_Siappa"},
     {3, "TNFSeR_ISSMap"},       {3, "TNFSeR_Prescon"},
     {3, "TNFSeR_ISSDSF"},
+    {3, "TNFSeR_XTRTecnologia"},
 };
 
 void LerNFSe(const std::string& entrada, bool ini) {

@@ -81,6 +81,8 @@
 #include "documents/nfse/layouts/ISSCampinas/ISSCampinasWriter.h"
 #include "documents/nfse/layouts/ISSDSF/ISSDSFReader.h"
 #include "documents/nfse/layouts/ISSDSF/ISSDSFWriter.h"
+#include "documents/nfse/layouts/XTRTecnologia/XTRTecnologiaReader.h"
+#include "documents/nfse/layouts/XTRTecnologia/XTRTecnologiaWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -151,6 +153,8 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_ISSCampinas>("TNFSeW_ISSCampinas"),
     Fabrica<TNFSeWClass, TNFSeW_ISSDSF>("TNFSeW_ISSDSF"),
     Fabrica<TNFSeWClass, TNFSeW_ISSDSF>("TNFSeW_Siat"),
+    // XTRTecnologia (JSON).
+    Fabrica<TNFSeWClass, TNFSeW_XTRTecnologia>("TNFSeW_XTRTecnologia"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -212,6 +216,8 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_ISSDSF>("TNFSeR_ISSCampinas"),
     Fabrica<TNFSeRClass, TNFSeR_ISSDSF>("TNFSeR_ISSDSF"),
     Fabrica<TNFSeRClass, TNFSeR_ISSDSF>("TNFSeR_Siat"),
+    // XTRTecnologia (JSON).
+    Fabrica<TNFSeRClass, TNFSeR_XTRTecnologia>("TNFSeR_XTRTecnologia"),
 };
 
 }  // namespace

@@ -132,6 +132,9 @@ struct TAlvoNota {
   bool NFSe = false;
   bool QuebraIgnoraCaixa = false;  // Aspec matches the marker ignoring case
   bool DataDoRps = false;          // Bauhaus: the RPS date is the issue date too
+  bool DescricaoDoItem = true;     // the service item's description looked up
+  bool UnitarioEmDezMilesimos = false;  // XTRTecnologia: whole ten-thousandths
+  bool CancelamentoSoObjeto = false;    // XTRTecnologia: a text is no cancellation
   TEndereco* Endereco = nullptr;
   TContato* Contato = nullptr;
   bool TomadorPJ = false;
@@ -168,7 +171,7 @@ inline constexpr TMembroLido<AN> kAtividade[] = {
     Le<AN>("CodigoLc116", TTipoLido::Texto,
            [](AN& a, const V& v) {
              a.Nota.Servico.ItemListaServico = v.Texto;
-             a.Nota.Servico.xItemListaServico = a.Leitor.ObterDescricaoServico(v.Texto);
+             if (a.DescricaoDoItem) a.Nota.Servico.xItemListaServico = a.Leitor.ObterDescricaoServico(v.Texto);
            }),
 };
 
@@ -209,7 +212,7 @@ inline void DepoisDosValores(AN& a, TVozuJSONObject& nota) {
 // Only the presence of "Cancelamento" counts; its two members are the
 // note object's own.
 inline void LerCancelamento(AN& a, TVozuJSONObject& nota) {
-  if (nota.IsNull("Cancelamento")) return;
+  if (a.CancelamentoSoObjeto ? nota.GetAsJSONObject("Cancelamento") == nullptr : nota.IsNull("Cancelamento")) return;
   a.Nota.Situacao = vero::rtl::StrToIntDef(nota.GetAsString("SituacaoNfse"), 0);
   if (a.Nota.Situacao == -8) {
     a.Nota.SituacaoNfse = TStatusNFSe::snNormal;
@@ -299,11 +302,11 @@ inline constexpr TMembroLido<AI> kItem[] = {
     Le<AI>("Unidade", TTipoLido::Texto, [](AI& a, const V& v) { a.Item.Unidade = v.Texto; }),
     Le<AI>("Descricao", TTipoLido::Texto, [](AI& a, const V& v) { a.Item.Descricao = Restaurada(a.Nota, v.Texto); }),
     Le<AI>("Quantidade", TTipoLido::Numero, [](AI& a, const V& v) { a.Item.Quantidade = v.Numero; }),
-    Le<AI>("ValorUnitario", TTipoLido::Moeda4,
-           [](AI& a, const V& v) {
-             a.Item.ValorUnitario = v.Numero;
-             a.Item.ValorTotal = a.Item.ValorUnitario * a.Item.Quantidade;
-           }),
+    LeGancho<AI>([](AI& a, TVozuJSONObject& item) {
+      a.Item.ValorUnitario = a.Nota.UnitarioEmDezMilesimos ? static_cast<double>(item.GetAsInt64("ValorUnitario")) / 10000
+                                                           : item.GetAsCurrency("ValorUnitario").ToDouble();
+      a.Item.ValorTotal = a.Item.ValorUnitario * a.Item.Quantidade;
+    }),
 };
 
 inline void LerItens(AN& a, TVozuJSONArray& lista) {
