@@ -70,6 +70,8 @@
 #include "documents/nfse/layouts/ISSCambe/ISSCambeWriter.h"
 #include "documents/nfse/layouts/ISSLencois/ISSLencoisReader.h"
 #include "documents/nfse/layouts/ISSLencois/ISSLencoisWriter.h"
+#include "documents/nfse/layouts/ISSSaoPaulo/ISSSaoPauloReader.h"
+#include "documents/nfse/layouts/ISSSaoPaulo/ISSSaoPauloWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -128,6 +130,8 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_ISSBarueri>("TNFSeW_ISSBarueri"),
     Fabrica<TNFSeWClass, TNFSeW_ISSCambe>("TNFSeW_ISSCambe"),
     Fabrica<TNFSeWClass, TNFSeW_ISSLencois>("TNFSeW_ISSLencois"),
+    // ISSSaoPaulo.
+    Fabrica<TNFSeWClass, TNFSeW_ISSSaoPaulo>("TNFSeW_ISSSaoPaulo"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -178,6 +182,8 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_ISSBarueri>("TNFSeR_ISSBarueri"),
     Fabrica<TNFSeRClass, TNFSeR_ISSCambe>("TNFSeR_ISSCambe"),
     Fabrica<TNFSeRClass, TNFSeR_ISSLencois>("TNFSeR_ISSLencois"),
+    // ISSSaoPaulo.
+    Fabrica<TNFSeRClass, TNFSeR_ISSSaoPaulo>("TNFSeR_ISSSaoPaulo"),
 };
 
 }  // namespace
