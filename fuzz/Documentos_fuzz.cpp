@@ -47,7 +47,7 @@ constexpr TLeitorNFSe kLeitoresNFSe[] = {
     {3, "TNFSeR_SigISSWeb"},    {3, "TNFSeR_Simple"},     {3, "TNFSeR_Smart4"},     {3, "TNFSeR_SoftPlan"},
     {3, "TNFSeR_WebFisco"},     {3, "TNFSeR_GeisWeb"},      {3, "TNFSeR_Governa"},
     {3, "TNFSeR_ISSBarueri"},   {3, "TNFSeR_ISSCambe"},    {3, "TNFSeR_ISSLencois"},
-    {3, "TNFSeR_ISSSaoPaulo"},
+    {3, "TNFSeR_ISSSaoPaulo"},  {3, "TNFSeR_SigISS"},
 };
 
 void LerNFSe(const std::string& entrada, bool ini) {

@@ -72,6 +72,8 @@
 #include "documents/nfse/layouts/ISSLencois/ISSLencoisWriter.h"
 #include "documents/nfse/layouts/ISSSaoPaulo/ISSSaoPauloReader.h"
 #include "documents/nfse/layouts/ISSSaoPaulo/ISSSaoPauloWriter.h"
+#include "documents/nfse/layouts/SigISS/SigISSReader.h"
+#include "documents/nfse/layouts/SigISS/SigISSWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -130,8 +132,11 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_ISSBarueri>("TNFSeW_ISSBarueri"),
     Fabrica<TNFSeWClass, TNFSeW_ISSCambe>("TNFSeW_ISSCambe"),
     Fabrica<TNFSeWClass, TNFSeW_ISSLencois>("TNFSeW_ISSLencois"),
-    // ISSSaoPaulo.
+    // ISSSaoPaulo, and SigISS (1.01 writes what the first writes).
     Fabrica<TNFSeWClass, TNFSeW_ISSSaoPaulo>("TNFSeW_ISSSaoPaulo"),
+    Fabrica<TNFSeWClass, TNFSeW_SigISS>("TNFSeW_SigISS"),
+    Fabrica<TNFSeWClass, TNFSeW_SigISS>("TNFSeW_SigISS101"),
+    Fabrica<TNFSeWClass, TNFSeW_SigISS103>("TNFSeW_SigISS103"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -182,8 +187,11 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_ISSBarueri>("TNFSeR_ISSBarueri"),
     Fabrica<TNFSeRClass, TNFSeR_ISSCambe>("TNFSeR_ISSCambe"),
     Fabrica<TNFSeRClass, TNFSeR_ISSLencois>("TNFSeR_ISSLencois"),
-    // ISSSaoPaulo.
+    // ISSSaoPaulo, and SigISS with one reader for its three versions.
     Fabrica<TNFSeRClass, TNFSeR_ISSSaoPaulo>("TNFSeR_ISSSaoPaulo"),
+    Fabrica<TNFSeRClass, TNFSeR_SigISS>("TNFSeR_SigISS"),
+    Fabrica<TNFSeRClass, TNFSeR_SigISS>("TNFSeR_SigISS101"),
+    Fabrica<TNFSeRClass, TNFSeR_SigISS>("TNFSeR_SigISS103"),
 };
 
 }  // namespace

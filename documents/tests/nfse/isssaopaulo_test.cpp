@@ -44,6 +44,17 @@ std::string Sem(std::string xml, const std::string& tag) {
   return xml.erase(a, b + tag.size() + 3 - a);
 }
 
+// The optional elements the fixture leaves empty.
+void Completar(TNFSe& n) {
+  n.Servico.ValorCargaTributaria = 300.4;
+  n.Servico.PercentualCargaTributaria = 20.03;
+  n.Servico.FonteCargaTributaria = "IBPT";
+  n.ConstrucaoCivil.nCei = "123456789012";
+  n.ConstrucaoCivil.nMatri = "55";
+  n.ConstrucaoCivil.nNumeroEncapsulamento = "77";
+  n.Servico.ValorTotalRecebido = 1200;
+}
+
 class ISSSaoPaulo : public ::testing::Test {
  protected:
   void Nota(TNFSe& n) { ASSERT_TRUE(LerIniNFSe(RegistroFixtura("isssaopaulo-rps.ini"), n, prov)); }
@@ -89,13 +100,7 @@ TEST_F(ISSSaoPaulo, RpsDaFixturaElementoAElemento) {
 TEST_F(ISSSaoPaulo, Versao100PassaNoEsquemaDoPedido) {
   TNFSe n;
   Nota(n);
-  n.Servico.ValorCargaTributaria = 300.4;
-  n.Servico.PercentualCargaTributaria = 20.03;
-  n.Servico.FonteCargaTributaria = "IBPT";
-  n.ConstrucaoCivil.nCei = "123456789012";
-  n.ConstrucaoCivil.nMatri = "55";
-  n.ConstrucaoCivil.nNumeroEncapsulamento = "77";
-  n.Servico.ValorTotalRecebido = 1200;
+  Completar(n);
   const std::string rps = Escrever(n);
   EXPECT_EQ(Esquema(Pedido(Sem(rps, "RetencaoPisCofins")), kEsquemas + "PedidoEnvioRPS_v01.xsd"), "");
   EXPECT_NE(Esquema(Pedido(rps), kEsquemas + "PedidoEnvioRPS_v01.xsd"), "");
@@ -190,9 +195,7 @@ TEST_F(ISSSaoPaulo, EscolhasDoEscritor) {
     TNFSe n;
     Nota(n);
     c.ajuste(n);
-    const std::string xml = Escrever(n, c.versao);
-    EXPECT_NE(xml.find(c.presente), std::string::npos) << xml;
-    EXPECT_EQ(xml.find(c.ausente), std::string::npos) << xml;
+    RegistroConfereTrecho(Escrever(n, c.versao), c.presente, c.ausente);
   }
 }
 
@@ -389,13 +392,7 @@ TEST_F(ISSSaoPaulo, NotaElementosAusentesETrocados) {
 TEST_F(ISSSaoPaulo, RpsEscritoLidoEscrito) {
   TNFSe n;
   Nota(n);
-  n.Servico.ValorCargaTributaria = 300.4;
-  n.Servico.PercentualCargaTributaria = 20.03;
-  n.Servico.FonteCargaTributaria = "IBPT";
-  n.ConstrucaoCivil.nCei = "123456789012";
-  n.ConstrucaoCivil.nMatri = "55";
-  n.ConstrucaoCivil.nNumeroEncapsulamento = "77";
-  n.Servico.ValorTotalRecebido = 1200;
+  Completar(n);
   n.Servico.Valores.ValorIr = 15;
   n.Intermediario.IssRetido = TnfseIssRetido::stRetencao;
   const std::string xml = Escrever(n);
@@ -452,17 +449,11 @@ TEST_F(ISSSaoPaulo, RpsAusentesETipoPorTexto) {
 }
 
 TEST_F(ISSSaoPaulo, EntradaRuim) {
-  RegistroConfereEntradaRuim([this](const std::string& texto, TNFSe& n, bool) { return Ler(n, texto); });
-  for (const char* arq : {"isssaopaulo-nfse.xml"}) {
-    const std::string texto = RegistroFixtura(arq);
-    for (size_t k = 0; k <= texto.size(); k += 7) {
-      TNFSe n;
-      try {
-        Ler(n, texto.substr(0, k));
-      } catch (const std::exception&) {
-      }
-    }
-  }
+  const TRegistroLer ler = [this](const std::string& texto, TNFSe& n, bool ini) {
+    return LerPorNome(prov, Fam::Proprio, "TNFSeR_ISSSaoPaulo", texto, n, ini);
+  };
+  RegistroConfereEntradaRuim(ler);
+  RegistroConfereCortes(ler, {"isssaopaulo-nfse.xml"});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "documents/nfse/VozuNFSeXIBSCBSCampos.h"
 #include "documents/nfse/layouts/ISSSaoPaulo/ISSSaoPauloCampos.h"
+#include "documents/nfse/layouts/Comum/Totais.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -23,13 +24,6 @@ rtl::TDateTime Data(const TVozuXmlNode* pai, std::string_view nome, F formato = 
 std::string CnpjCpf(const TVozuXmlNode* grupo) {
   std::string r = LerTextoFilho(grupo, "CNPJ");
   return r.empty() ? LerTextoFilho(grupo, "CPF") : r;
-}
-
-void Totais(TValores& v) {
-  v.RetencoesFederais = v.ValorPis + v.ValorCofins + v.ValorInss + v.ValorIr + v.ValorCsll;
-  v.ValorLiquidoNfse = v.ValorServicos - (v.RetencoesFederais + v.ValorDeducoes + v.ValorIssRetido +
-                                          v.DescontoCondicionado + v.DescontoIncondicionado);
-  v.ValorTotalNotaFiscal = v.ValorServicos - v.DescontoCondicionado - v.DescontoIncondicionado;
 }
 
 }  // namespace
@@ -109,7 +103,7 @@ bool TNFSeR_ISSSaoPaulo::LerXmlNfse(const TVozuXmlNode& ARaiz) {
   v.ValorIr = Valor(r, "ValorIR");
   v.ValorCsll = Valor(r, "ValorCSLL");
   v.IssRetido = retido == "false" ? TnfseIssRetido::stNormal : TnfseIssRetido::stRetencao;
-  Totais(v);
+  TotalizarValores(v);
   n.ValoresNfse.ValorLiquidoNfse = v.ValorLiquidoNfse;
   n.ValoresNfse.BaseCalculo = v.ValorServicos - v.ValorDeducoes - v.DescontoIncondicionado;
   v.BaseCalculo = n.ValoresNfse.BaseCalculo;
@@ -202,7 +196,7 @@ bool TNFSeR_ISSSaoPaulo::LerXmlRps(const TVozuXmlNode& ARaiz) {
   n.ConstrucaoCivil.nMatri = LerTextoFilho(r, "MatriculaObra");
   n.ConstrucaoCivil.nNumeroEncapsulamento = LerTextoFilho(r, "NumeroEncapsulamento");
   LerXMLIBSCBS(FilhoLocal(r, "IBSCBS"), n.IBSCBS);
-  Totais(v);
+  TotalizarValores(v);
   return true;
 }
 
