@@ -290,7 +290,8 @@ TEST_F(ISSSaoPaulo, NotaDaFixtura) {
   EXPECT_EQ(n.DataEmissaoRps, EncodeDate(2026, 1, 20));
   EXPECT_EQ(n.TipoTributacaoRPS, TTipoTributacaoRPS::ttTribnoMunIsento);
   EXPECT_EQ(n.OptanteSimplesNacional, TnfseSimNao::snNao);
-  EXPECT_EQ(n.Servico.ItemListaServico.substr(0, 1), "0");
+  // "0" before the normalised code, as the layout keeps its items.
+  EXPECT_EQ(n.Servico.ItemListaServico, "029.19");
   EXPECT_EQ(n.Servico.Discriminacao, "Desenvolvimento\r\nSuporte");
   const TValores& v = n.Servico.Valores;
   EXPECT_EQ(v.IssRetido, TnfseIssRetido::stNormal);

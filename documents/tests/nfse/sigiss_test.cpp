@@ -429,6 +429,15 @@ TEST_F(SigISS, RpsDataECodigos) {
     EXPECT_EQ(n.DataEmissaoRps, c.data);
     EXPECT_EQ(n.Servico.ItemListaServico, c.servico);
   }
+  // Codes the tables do not know give their first values; a legacy id
+  // that is no whole number, 0.
+  TNFSe c;
+  c.id_sis_legado = 5;
+  ASSERT_TRUE(Ler(c, "<GerarNota><DescricaoRps><situacao>xx</situacao><tomador_tipo>9</tomador_tipo>"
+                     "<id_sis_legado>A-77</id_sis_legado></DescricaoRps></GerarNota>"));
+  EXPECT_EQ(c.SituacaoTrib, TSituacaoTrib::tsTributadaNoPrestador);
+  EXPECT_EQ(c.Tomador.IdentificacaoTomador.TipoPessoa, TTipoPessoa::tpPFNaoIdentificada);
+  EXPECT_EQ(c.id_sis_legado, 0);
   // The provider's group alone, without the record.
   TNFSe n;
   ASSERT_TRUE(Ler(n, "<GerarNota><DadosPrestador><crc>9</crc><aliquota_simples>2,5</aliquota_simples>"

@@ -71,7 +71,8 @@ bool TNFSeR_SigISS::LerXmlRps(const TVozuXmlNode& ARaiz) {
   if (r == nullptr) return true;
   prestador(r);
   p.IdentificacaoPrestador.InscricaoMunicipal = LerTextoFilho(r, "ccm");
-  n.id_sis_legado = Inteiro(r, "id_sis_legado");
+  // Our own request holds a whole number; the issued note keeps its digits.
+  n.id_sis_legado = rtl::StrToIntDef(LerTextoFilho(r, "id_sis_legado"), 0);
   bool ok = false;
   n.SituacaoTrib = Provider.StrToSituacaoTrib(ok, LerTextoFilho(r, "situacao"));
   s.Discriminacao = Texto(r, "descricaoNF");
