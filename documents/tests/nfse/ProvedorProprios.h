@@ -88,6 +88,12 @@ inline std::string RegistroValor(const std::string& xml, const std::string& tag,
   return xml.substr(a + tag.size() + 2, b - a - tag.size() - 2);
 }
 
+// A written document holds `presente` and not `ausente`.
+inline void RegistroConfereTrecho(const std::string& xml, const char* presente, const char* ausente) {
+  EXPECT_NE(xml.find(presente), std::string::npos) << xml;
+  EXPECT_EQ(xml.find(ausente), std::string::npos) << xml;
+}
+
 inline int RegistroOcorrencias(const std::string& texto, const std::string& trecho) {
   int n = 0;
   for (size_t p = texto.find(trecho); p != std::string::npos; p = texto.find(trecho, p + 1)) ++n;

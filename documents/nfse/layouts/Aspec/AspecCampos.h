@@ -10,6 +10,7 @@
 #include "documents/nfse/VozuNFSeXReader.h"
 #include "documents/nfse/VozuNFSeXWriter.h"
 #include "documents/nfse/layouts/Comum/MembrosJson.h"
+#include "documents/nfse/layouts/Comum/Totais.h"
 #include "foundation/runtime/FormatSettings.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -155,15 +156,6 @@ inline std::string Restaurada(const AN& a, std::string_view texto) {
   return RestaurarQuebras(texto, a.Leitor.QuebradeLinha, a.QuebraIgnoraCaixa);
 }
 
-// RetencoesFederais, ValorLiquidoNfse and ValorTotalNotaFiscal from the
-// values read (ValorIssRetido as the note held it).
-inline void Totalizar(TValores& v) {
-  v.RetencoesFederais = v.ValorPis + v.ValorCofins + v.ValorInss + v.ValorIr + v.ValorCsll;
-  v.ValorLiquidoNfse = v.ValorServicos - (v.RetencoesFederais + v.ValorDeducoes + v.DescontoCondicionado +
-                                          v.DescontoIncondicionado + v.ValorIssRetido);
-  v.ValorTotalNotaFiscal = v.ValorServicos - v.DescontoCondicionado - v.DescontoIncondicionado;
-}
-
 inline constexpr TMembroLido<AN> kAtividade[] = {
     Le<AN>("Codigo", TTipoLido::Texto,
            [](AN& a, const V& v) { a.Nota.Servico.CodigoTributacaoMunicipio = v.Texto; }),
@@ -206,7 +198,7 @@ inline constexpr TMembroLido<AN> kValores[] = {
 inline void DepoisDosValores(AN& a, TVozuJSONObject& nota) {
   a.Nota.Servico.Valores.IssRetido =
       nota.GetAsString("IssRetido") == "N" ? TnfseIssRetido::stNormal : TnfseIssRetido::stRetencao;
-  Totalizar(a.Nota.Servico.Valores);
+  TotalizarValores(a.Nota.Servico.Valores);
 }
 
 // Only the presence of "Cancelamento" counts; its two members are the
