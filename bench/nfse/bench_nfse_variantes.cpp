@@ -165,6 +165,7 @@ constexpr char kNsABRASF[] = "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd"
 constexpr char kNsGeisWeb[] = "http://www.geisweb.com.br/xsd/envio_lote_rps.xsd";
 constexpr char kNsExemplo[] = "http://www.exemplo.gov.br/nfse";
 constexpr char kNsNenhum[] = "";
+constexpr char kNsSigISS[] = "http://www.sigiss.example/ws";
 
 enum class TFamilia { ABRASFv1, ABRASFv2, Proprio };
 
@@ -265,6 +266,12 @@ const TVariante kProprios2[] = {
      Novo<TProvedorDe<&kSemTabelas, kNsNenhum>>, DataDoRps, true, "fxp"},
     {"ISSMap", TFamilia::Proprio, "TNFSeW_ISSMap", "TNFSeR_ISSMap", TVersaoNFSe::ve100,
      Novo<TProvedorDe<&kSemTabelas, kNsNenhum>>, DataDoRps, false, "fxp", false, false},
+    {"ISSSaoPaulo", TFamilia::Proprio, "TNFSeW_ISSSaoPaulo", "TNFSeR_ISSSaoPaulo", TVersaoNFSe::ve100,
+     Novo<TProvedorDe<&kSemTabelas, kNsNenhum>>, DataDoRps, true, "fxp"},
+    {"SigISS", TFamilia::Proprio, "TNFSeW_SigISS", "TNFSeR_SigISS", TVersaoNFSe::ve100,
+     Novo<TProvedorDe<&kSemTabelas, kNsSigISS>>, DataDoRps, true, "fxp"},
+    {"SigISS103", TFamilia::Proprio, "TNFSeW_SigISS103", "TNFSeR_SigISS", TVersaoNFSe::ve103,
+     Novo<TProvedorDe<&kSemTabelas, kNsSigISS>>, DataDoRps, true, "fxp"},
 };
 
 const TVariante& Variante(size_t indice) {
@@ -713,6 +720,9 @@ VERO_VARIANTE(Siappa, 26);
 VERO_VARIANTE(ISSDSF, 27);
 VERO_VARIANTE(ISSCampinas, 28);
 VERO_VARIANTE(ISSMap, 29);
+VERO_VARIANTE(ISSSaoPaulo, 30);
+VERO_VARIANTE(SigISS, 31);
+VERO_VARIANTE(SigISS103, 32);
 #undef VERO_VARIANTE
 
 // ---- the JSON layouts: 10,000 notes written and read ----
