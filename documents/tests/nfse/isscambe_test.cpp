@@ -4,15 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "documents/nfse/VozuNFSeXConversao.h"
 #include "documents/nfse/layouts/Proprios.h"
 #include "documents/nfse/providers/ISSCambe/ISSCambeCodigos.h"
+#include "documents/tests/nfse/LeiautesPorNome.h"
 #include "documents/tests/nfse/ProvedorABRASF.h"
 #include "documents/tests/nfse/ProvedorProprios.h"
-#include "documents/tests/nfse/SemDeclaracao.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::documents::nfse::testes {
@@ -43,12 +42,7 @@ class TProvedorCambe : public TProvedorABRASF {
 };
 
 std::string Escrever(TProvedorCambe& prov, TNFSe& n) {
-  auto w = CriarEscritorProprio(prov, "TNFSeW_ISSCambe");
-  EXPECT_NE(w, nullptr);
-  if (w == nullptr) return {};
-  w->NFSe = &n;
-  EXPECT_TRUE(w->GerarXml());
-  return SemDeclaracao(w->Document().SaveToXml());
+  return EscreverPorNome(prov, TFamiliaLeiaute::Proprio, "TNFSeW_ISSCambe", n);
 }
 
 void Nota(TNFSe& n) {

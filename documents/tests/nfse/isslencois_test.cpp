@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "documents/nfse/layouts/Proprios.h"
+#include "documents/tests/nfse/LeiautesPorNome.h"
 #include "documents/tests/nfse/ProvedorABRASF.h"
 #include "documents/tests/nfse/ProvedorProprios.h"
-#include "documents/tests/nfse/SemDeclaracao.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::documents::nfse::testes {
@@ -20,12 +19,7 @@ const char* const kNameSpace = "http://www.exemplo.gov.br/nfse";
 
 std::string Escrever(TNFSe& n) {
   TProvedorABRASF prov(kNameSpace);
-  auto w = CriarEscritorProprio(prov, "TNFSeW_ISSLencois");
-  EXPECT_NE(w, nullptr);
-  if (w == nullptr) return {};
-  w->NFSe = &n;
-  EXPECT_TRUE(w->GerarXml());
-  return SemDeclaracao(w->Document().SaveToXml());
+  return EscreverPorNome(prov, TFamiliaLeiaute::Proprio, "TNFSeW_ISSLencois", n);
 }
 
 void Nota(TNFSe& n) {

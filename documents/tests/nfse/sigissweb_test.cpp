@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "documents/nfse/VozuNFSeXIniReader.h"
+#include "documents/tests/nfse/LeiauteProprioTeste.h"
 #include "documents/tests/nfse/LeiautesPorNome.h"
 #include "documents/tests/nfse/LeiautesV2Teste.h"
 #include "documents/tests/nfse/ProvedorTabelas.h"
@@ -23,22 +22,12 @@ using vero::rtl::EncodeDate;
 using Fam = TFamiliaLeiaute;
 using Linhas = std::vector<std::string>;
 
-const std::string kDados = std::string(VERO_TESTDATA_DIR) + "/nfse-layouts-proprios3/";
+const TFixturasPasta Arquivo{"nfse-layouts-proprios3"};
 
-std::string Arquivo(const std::string& nome) {
-  std::ifstream f(kDados + nome, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-std::string Trocar(std::string xml, const std::string& de, const std::string& para) {
-  for (size_t p = xml.find(de); p != std::string::npos; p = xml.find(de, p + para.size())) xml.replace(p, de.size(), para);
-  return xml;
-}
-
-class SigISSWeb : public ::testing::Test {
+class SigISSWeb : public TLeiauteProprioTeste<TProvedorABRASF> {
  protected:
+  SigISSWeb() : TLeiauteProprioTeste("SigISSWeb", "") {}
+
   void Nota(TNFSe& n) {
     ASSERT_TRUE(LerIniNFSe(Arquivo("rps.ini"), n, prov));
     n.Tomador.IdentificacaoTomador.TipoPessoa = TTipoPessoa::tpPF;
@@ -55,12 +44,6 @@ class SigISSWeb : public ::testing::Test {
     n.Servico.Valores.ValorDeducoes = 10;
     n.verAplic = "Gerador 1.0";
   }
-  std::string Escrever(TNFSe& n, std::string* alertas = nullptr) {
-    return EscreverPorNome(prov, Fam::Proprio, "TNFSeW_SigISSWeb", n, alertas);
-  }
-  bool Ler(const std::string& texto, TNFSe& n) { return LerPorNome(prov, Fam::Proprio, "TNFSeR_SigISSWeb", texto, n); }
-
-  TProvedorABRASF prov{""};
 };
 
 TEST_F(SigISSWeb, FixtureWritesTheFlatDocumentInItsOrder) {

@@ -6,12 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "documents/nfse/VozuNFSeXIniReader.h"
+#include "documents/tests/nfse/LeiauteProprioTeste.h"
 #include "documents/tests/nfse/LeiautesPorNome.h"
 #include "documents/tests/nfse/LeiautesV2Teste.h"
 #include "documents/tests/nfse/ProvedorTabelas.h"
@@ -24,35 +23,19 @@ using vero::rtl::EncodeDate;
 using Fam = TFamiliaLeiaute;
 using Linhas = std::vector<std::string>;
 
-const std::string kDados = std::string(VERO_TESTDATA_DIR) + "/nfse-ipm-smarapd-agili/";
+const TFixturasPasta Arquivo{"nfse-ipm-smarapd-agili"};
 
-std::string Arquivo(const std::string& nome) {
-  std::ifstream f(kDados + nome, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-// The element (first one) taken out, or text put after the first end tag
-// of an element.
-std::string Sem(std::string xml, const std::string& tag) {
-  const size_t a = xml.find("<" + tag + ">");
-  const size_t b = xml.find("</" + tag + ">", a);
-  if (a != std::string::npos && b != std::string::npos) xml.erase(a, b + tag.size() + 3 - a);
-  return xml;
-}
+// Text put after the first end tag of an element.
 std::string Apos(std::string xml, const std::string& tag, const std::string& texto) {
   const size_t b = xml.find("</" + tag + ">");
   if (b != std::string::npos) xml.insert(b + tag.size() + 3, texto);
   return xml;
 }
-std::string Trocar(std::string xml, const std::string& de, const std::string& para) {
-  for (size_t p = xml.find(de); p != std::string::npos; p = xml.find(de, p + para.size())) xml.replace(p, de.size(), para);
-  return xml;
-}
 
-class SmarAPD : public ::testing::Test {
+class SmarAPD : public TLeiauteProprioTeste<TProvedorABRASF> {
  protected:
+  SmarAPD() : TLeiauteProprioTeste("SmarAPD", "") {}
+
   void Nota(TNFSe& n) {
     ASSERT_TRUE(LerIniNFSe(Arquivo("rps.ini"), n, prov));
     n.Transportadora.xNomeTrans = "Transportes Ltda";
@@ -62,12 +45,6 @@ class SmarAPD : public ::testing::Test {
     n.Servico.Valores.JustificativaDeducao = "Material";
     n.Tomador.IdentificacaoTomador.InscricaoMunicipal = "7788";
   }
-  std::string Escrever(TNFSe& n, std::string* alertas = nullptr) {
-    return EscreverPorNome(prov, Fam::Proprio, "TNFSeW_SmarAPD", n, alertas);
-  }
-  bool Ler(const std::string& texto, TNFSe& n) { return LerPorNome(prov, Fam::Proprio, "TNFSeR_SmarAPD", texto, n); }
-
-  TProvedorABRASF prov{""};
 };
 
 TEST_F(SmarAPD, NfdPassesTheProvidersSchemaWithTheListedDifferences) {
