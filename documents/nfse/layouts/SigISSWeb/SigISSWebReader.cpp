@@ -1,6 +1,7 @@
 #include "documents/nfse/layouts/SigISSWeb/SigISSWebReader.h"
 
 #include "documents/core/xml/VozuXmlReader.h"
+#include "documents/nfse/layouts/Comum/LeituraXml.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/text/VozuUtilBase.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -9,12 +10,9 @@ namespace vero::documents::nfse {
 
 namespace {
 
-using F = TFormatoCampo;
 namespace fnd = vero::foundation;
 
-double Decimal(const TVozuXmlNode* pai, std::string_view nome) {
-  return LerConteudoTag(FilhoLocal(pai, nome), F::fcDecimal10).AsDouble();
-}
+constexpr auto& Decimal = LerDecimal10Filho;
 
 // "1.234,56" and "123456" alike: the digits with two implied decimals.
 double Centavos(const TVozuXmlNode* pai, std::string_view nome) {

@@ -1,6 +1,7 @@
 #include "documents/nfse/layouts/Smart4/Smart4Reader.h"
 
 #include "documents/core/xml/VozuXmlReader.h"
+#include "documents/nfse/layouts/Comum/LeituraXml.h"
 #include "documents/nfse/layouts/Comum/NotaEmitida.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/DateTime.h"
@@ -15,9 +16,7 @@ namespace {
 using F = TFormatoCampo;
 namespace fnd = vero::foundation;
 
-double Decimal(const TVozuXmlNode* pai, std::string_view nome) {
-  return LerConteudoTag(FilhoLocal(pai, nome), F::fcDecimal10).AsDouble();
-}
+constexpr auto& Decimal = LerDecimal10Filho;
 
 double Decimal4(const TVozuXmlNode* pai, std::string_view nome) {
   return LerConteudoTag(FilhoLocal(pai, nome), F::fcDecimal4).AsDouble();
