@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "documents/nfse/layouts/Proprios.h"
 #include "documents/tests/nfse/LeiautesPorNome.h"
@@ -235,6 +236,23 @@ TEST(ISSLencoisLeitor, RpsEscritoELido) {
   lida.Servico.Discriminacao = lida.Servico.Descricao;
   lida.Servico.MunicipioIncidencia = n.Servico.MunicipioIncidencia;
   EXPECT_EQ(Escrever(lida), xml);
+}
+
+// The RPS form too: the withheld PIS and COFINS, written after the plain
+// ones, are the values read.
+TEST(ISSLencoisLeitor, RpsRetencaoVenceOValorSimples) {
+  TNFSe n;
+  Nota(n);
+  std::string xml = Escrever(n);
+  for (const auto& [de, para] : {std::pair<std::string, std::string>{"<RetencaoPIS>0.65<", "<RetencaoPIS>0.30<"},
+                                 {"<RetencaoCOFINS>3.00<", "<RetencaoCOFINS>1.25<"}}) {
+    ASSERT_NE(xml.find(de), std::string::npos) << xml;
+    xml.replace(xml.find(de), de.size(), para);
+  }
+  TNFSe lida;
+  ASSERT_TRUE(Ler(lida, xml));
+  EXPECT_DOUBLE_EQ(lida.Servico.Valores.ValorPis, 0.30);
+  EXPECT_DOUBLE_EQ(lida.Servico.Valores.ValorCofins, 1.25);
 }
 
 TEST(ISSLencoisLeitor, EntradaRuim) {
