@@ -292,10 +292,7 @@ TEST_F(GeisWeb, NossoRpsLidoDeVolta) {
 
 TEST_F(GeisWeb, EntradaRuim) {
   TRegistroLer ler = [this](const std::string& texto, TNFSe& n, bool ini) {
-    auto r = CriarLeitorProprio(prov, "TNFSeR_GeisWeb");
-    r->NFSe = &n;
-    r->SetArquivo(texto);
-    return ini ? r->LerIni() : r->LerXml();
+    return LerPorNome(prov, TFamiliaLeiaute::Proprio, "TNFSeR_GeisWeb", texto, n, ini);
   };
   RegistroConfereEntradaRuim(ler);
 }

@@ -271,10 +271,7 @@ TEST_F(Governa, FormaIniIdaEVolta) {
 
 TEST_F(Governa, EntradaRuim) {
   TRegistroLer ler = [this](const std::string& texto, TNFSe& n, bool ini) {
-    auto r = CriarLeitorProprio(prov, "TNFSeR_Governa");
-    r->NFSe = &n;
-    r->SetArquivo(texto);
-    return ini ? r->LerIni() : r->LerXml();
+    return LerPorNome(prov, TFamiliaLeiaute::Proprio, "TNFSeR_Governa", texto, n, ini);
   };
   RegistroConfereEntradaRuim(ler);
 }

@@ -140,12 +140,7 @@ TEST(ISSCambeCodigos, TabelasNosDoisSentidos) {
 }
 
 bool Ler(TProvedorCambe& prov, TNFSe& n, const std::string& texto) {
-  auto r = CriarLeitorProprio(prov, "TNFSeR_ISSCambe");
-  EXPECT_NE(r, nullptr);
-  if (r == nullptr) return false;
-  r->NFSe = &n;
-  r->SetArquivo(texto);
-  return r->LerXml();
+  return LerPorNome(prov, TFamiliaLeiaute::Proprio, "TNFSeR_ISSCambe", texto, n);
 }
 
 TEST(ISSCambeLeitor, NotaDaFixtura) {
@@ -220,19 +215,12 @@ TEST(ISSCambeLeitor, RpsEGruposAusentesNaoMudamANota) {
 }
 
 TEST(ISSCambeLeitor, EntradaRuim) {
-  RegistroConfereEntradaRuim([](const std::string& texto, TNFSe& n, bool) {
+  const TRegistroLer ler = [](const std::string& texto, TNFSe& n, bool) {
     TProvedorCambe prov;
     return Ler(prov, n, texto);
-  });
-  const std::string texto = RegistroFixtura("isscambe-nfse.xml");
-  for (size_t k = 0; k <= texto.size(); k += 9) {
-    TProvedorCambe prov;
-    TNFSe n;
-    try {
-      Ler(prov, n, texto.substr(0, k));
-    } catch (const std::exception&) {
-    }
-  }
+  };
+  RegistroConfereEntradaRuim(ler);
+  RegistroConfereCortes(ler, {"isscambe-nfse.xml"}, 9, true);
 }
 
 }  // namespace

@@ -116,12 +116,7 @@ TEST(ISSLencoisEscritor, TomadorEFora) {
 
 bool Ler(TNFSe& n, const std::string& texto) {
   TProvedorABRASF prov(kNameSpace);
-  auto r = CriarLeitorProprio(prov, "TNFSeR_ISSLencois");
-  EXPECT_NE(r, nullptr);
-  if (r == nullptr) return false;
-  r->NFSe = &n;
-  r->SetArquivo(texto);
-  return r->LerXml();
+  return LerPorNome(prov, TFamiliaLeiaute::Proprio, "TNFSeR_ISSLencois", texto, n);
 }
 
 TEST(ISSLencoisLeitor, NotaDaFixtura) {
@@ -256,15 +251,9 @@ TEST(ISSLencoisLeitor, RpsRetencaoVenceOValorSimples) {
 }
 
 TEST(ISSLencoisLeitor, EntradaRuim) {
-  RegistroConfereEntradaRuim([](const std::string& texto, TNFSe& n, bool) { return Ler(n, texto); });
-  const std::string texto = RegistroFixtura("isslencois-nfse.xml");
-  for (size_t k = 0; k <= texto.size(); k += 9) {
-    TNFSe n;
-    try {
-      Ler(n, texto.substr(0, k));
-    } catch (const std::exception&) {
-    }
-  }
+  const TRegistroLer ler = [](const std::string& texto, TNFSe& n, bool) { return Ler(n, texto); };
+  RegistroConfereEntradaRuim(ler);
+  RegistroConfereCortes(ler, {"isslencois-nfse.xml"}, 9, true);
 }
 
 }  // namespace

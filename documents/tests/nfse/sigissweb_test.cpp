@@ -19,7 +19,6 @@ namespace vero::documents::nfse::testes {
 namespace {
 
 using vero::rtl::EncodeDate;
-using Fam = TFamiliaLeiaute;
 using Linhas = std::vector<std::string>;
 
 const TFixturasPasta Arquivo{"nfse-layouts-proprios3"};

@@ -20,7 +20,6 @@ namespace {
 
 using vero::rtl::EncodeDate;
 using vero::rtl::EncodeDateTime;
-using Fam = TFamiliaLeiaute;
 using Linhas = std::vector<std::string>;
 
 const TFixturasPasta Arquivo{"nfse-layouts-proprios3"};
