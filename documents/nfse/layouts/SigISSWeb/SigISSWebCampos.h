@@ -30,10 +30,9 @@ inline const char* DentroDoPais(int32_t pais) { return pais == 1058 ? "0" : "1";
 inline const char* PessoaPorTamanho(const std::string& doc) { return doc.size() == 14 ? "J" : "F"; }
 
 using S = TNotaSigISSWeb;
-#define VERO_SIGISSWEB_TXT(tag, min, max, oc, expr) \
-  {tag, "#1", F::fcTexto, min, max, oc, {}, Escrito<S>([](const S& s) { const TNFSe& n = s.N; (void)n; return TVariant(expr); }), ""}
+#define VERO_SIGISSWEB_TXT(tag, min, max, oc, expr) VERO_CAMPO_DA_NOTA(S, tag, "#1", fcTexto, min, max, oc, expr)
 #define VERO_SIGISSWEB_DEC(tag, expr) \
-  {tag, "#1", F::fcDecimal2, 1, 15, 1, {}, Escrito<S>([](const S& s) { const TNFSe& n = s.N; (void)n; return TVariant(static_cast<double>(expr)); }), ""}
+  VERO_CAMPO_DA_NOTA(S, tag, "#1", fcDecimal2, 1, 15, 1, static_cast<double>(expr))
 // A federal tax's base (only with a value), rate and value.
 #define VERO_SIGISSWEB_TRIBUTO(sufixo, aliquota, valor)                       \
   VERO_SIGISSWEB_DEC("bc_" sufixo, BaseQuando(n, n.Servico.Valores.valor)), \
