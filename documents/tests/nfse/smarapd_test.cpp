@@ -307,7 +307,6 @@ TEST_F(SmarAPD, RpsWithheldOnlyForCapitalTrue) {
   }
 }
 
-
 // Every reader of these layouts on bad input: the frame's or the parser's
 // error, never a crash.
 TEST(LeitoresIPMSmarAPD, BadInputGetsTheErrorsNeverACrash) {
@@ -317,30 +316,17 @@ TEST(LeitoresIPMSmarAPD, BadInputGetsTheErrorsNeverACrash) {
   } leitores[] = {{Fam::Proprio, "TNFSeR_SmarAPD"}, {Fam::ABRASFv2, "TNFSeR_SmarAPD203"},
                   {Fam::ABRASFv2, "TNFSeR_SmarAPD204"}, {Fam::Proprio, "TNFSeR_IPM"},
                   {Fam::Proprio, "TNFSeR_IPM101"}, {Fam::ABRASFv2, "TNFSeR_IPM204"}, {Fam::Proprio, "TNFSeR_Agili"}};
-  const struct {
-    const char* texto;
-    const char* mensagem;
-  } casos[] = {
-      {"", "Arquivo xml não carregado."},
-      {"<?xml version=\"1.0\"?>", nullptr},
-      {"<nfd><tbservico><servico></nfd>", nullptr},
-      {"nfdok nfse Nfse sem elemento", nullptr},
-      {"<codigo_html>", nullptr},
-  };
   for (const auto& l : leitores) {
-    for (const auto& c : casos) {
-      SCOPED_TRACE(std::string(l.classe) + " [" + c.texto + "]");
-      TProvedorABRASF p;
-      TNFSe n;
-      try {
-        LerPorNome(p, l.familia, l.classe, c.texto, n);
-        ADD_FAILURE() << "lido sem erro";
-      } catch (const std::exception& e) {
-        if (c.mensagem != nullptr) {
-          EXPECT_STREQ(e.what(), c.mensagem);
-        }
-      }
-    }
+    SCOPED_TRACE(l.classe);
+    ConfereEntradasRuins(l.classe,
+                         {
+                             {"", "Arquivo xml não carregado."},
+                             {"<?xml version=\"1.0\"?>", nullptr},
+                             {"<nfd><tbservico><servico></nfd>", nullptr},
+                             {"nfdok nfse Nfse sem elemento", nullptr},
+                             {"<codigo_html>", nullptr},
+                         },
+                         l.familia);
   }
 }
 
