@@ -9,6 +9,7 @@
 #include "documents/nfse/VozuNFSeXIni.h"
 #include "documents/nfse/VozuNFSeXReader.h"
 #include "documents/nfse/VozuNFSeXWriter.h"
+#include "documents/nfse/layouts/Comum/IniLeiaute.h"
 #include "documents/nfse/layouts/Comum/MembrosJson.h"
 #include "documents/nfse/layouts/Comum/Totais.h"
 #include "foundation/runtime/FormatSettings.h"
@@ -455,15 +456,5 @@ inline constexpr TCampoIniNFSe<N> kIniValoresNFSe[] = {
     IniDecimal<&N::Servico, &SV::Valores, &VL::ValorIss>("ValorIss"),
     IniDecimal<&N::Servico, &SV::Valores, &VL::ValorTotalTributos>("ValorTotalTributos"),
 };
-
-// A section of the form, read only when it exists.
-inline bool LerSecao(const vero::rtl::TCustomIniFile& ini, std::string_view secao, TNFSe& nota,
-                     IVozuNFSeXProvider& provedor, TTabelaIniNFSe<TNFSe> campos) {
-  if (!ini.SectionExists(secao)) return false;
-  TContextoIni contexto;
-  contexto.Provedor = &provedor;
-  LerCamposIniNFSe(ini, secao, nota, contexto, campos);
-  return true;
-}
 
 }  // namespace vero::documents::nfse::aspec
