@@ -1,5 +1,6 @@
 #include "foundation/json/LeitorJSON.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <clocale>
@@ -215,7 +216,36 @@ bool TDocumentoJSON::LerNumero(size_t& p, TNo& no) {
   return true;
 }
 
+namespace {
+
+// The buffers of the last document freed on this thread, for the next one
+// read: a large block taken and given back for every text would make the
+// allocator sort its small free blocks each time.
+struct TSobras {
+  std::string texto, extra;
+  std::vector<TDocumentoJSON::TNo> nos;
+  bool cheias = false;
+};
+thread_local TSobras tSobras;
+constexpr size_t kMaiorSobra = 1 << 20;
+
+}  // namespace
+
+TDocumentoJSON::~TDocumentoJSON() {
+  if (tSobras.cheias || texto_.capacity() > kMaiorSobra || nos_.capacity() * sizeof(TNo) > kMaiorSobra) return;
+  tSobras.texto.swap(texto_);
+  tSobras.extra.swap(extra_);
+  tSobras.nos.swap(nos_);
+  tSobras.cheias = true;
+}
+
 bool TDocumentoJSON::Ler(std::string_view texto) {
+  if (tSobras.cheias && nos_.capacity() == 0) {
+    texto_.swap(tSobras.texto);
+    extra_.swap(tSobras.extra);
+    nos_.swap(tSobras.nos);
+    tSobras.cheias = false;
+  }
   texto_.clear();
   extra_.clear();
   nos_.clear();
@@ -332,17 +362,65 @@ bool TDocumentoJSON::Ler(std::string_view texto) {
   }
 }
 
-const TDocumentoJSON::TNo* TDocumentoJSON::Membro(const TNo& objeto, std::string_view nome) const {
-  if (objeto.Tipo != TTipo::Objeto) return nullptr;
-  const TNo* achado = nullptr;
-  uint32_t i = Indice(objeto) + 1;
-  for (uint32_t k = 0; k < objeto.Quantos; ++k) {
-    const TNo& n = nos_[i];
-    const TNo& v = nos_[n.Fim];
-    if (n.Tamanho == nome.size() && Texto(n) == nome) achado = &v;
+bool TDocumentoJSON::NomesRepetidos(const TNo& objeto) const {
+  if (objeto.Repetidos == 0) {
+    // By a hash of each name: two equal hashes count as a repeat, which
+    // only costs the full walk.
+    uint64_t pilha[64];
+    std::vector<uint64_t> muitos;
+    uint64_t* h = pilha;
+    if (objeto.Quantos > std::size(pilha)) {
+      muitos.resize(objeto.Quantos);
+      h = muitos.data();
+    }
+    uint32_t i = Indice(objeto) + 1;
+    for (uint32_t k = 0; k < objeto.Quantos; ++k) {
+      uint64_t v = 1469598103934665603ull;
+      for (const char c : Texto(nos_[i])) v = (v ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+      h[k] = v;
+      i = nos_[nos_[i].Fim].Fim;
+    }
+    std::sort(h, h + objeto.Quantos);
+    objeto.Repetidos = std::adjacent_find(h, h + objeto.Quantos) != h + objeto.Quantos ? 2 : 1;
+  }
+  return objeto.Repetidos == 2;
+}
+
+const TDocumentoJSON::TNo* TDocumentoJSON::Membro(const TNo& objeto, std::string_view nome, uint32_t* dica) const {
+  if (objeto.Tipo != TTipo::Objeto || objeto.Quantos == 0) return nullptr;
+  const uint32_t primeiro = Indice(objeto) + 1;
+  auto igual = [&](const TNo& n) { return n.Tamanho == nome.size() && Texto(n) == nome; };
+  // A short object is walked whole: cheaper than knowing its names differ.
+  if (dica == nullptr || objeto.Quantos <= 12 || NomesRepetidos(objeto)) {
+    const TNo* achado = nullptr;
+    uint32_t i = primeiro;
+    for (uint32_t k = 0; k < objeto.Quantos; ++k) {
+      const TNo& v = nos_[nos_[i].Fim];
+      if (igual(nos_[i])) achado = &v;
+      i = v.Fim;
+    }
+    return achado;
+  }
+  // Names all differ: the first match is the one. From the hint to the
+  // end, then from the start to the hint.
+  const uint32_t inicio = *dica > primeiro && *dica < objeto.Fim ? *dica : primeiro;
+  for (uint32_t i = inicio; i < objeto.Fim;) {
+    const TNo& v = nos_[nos_[i].Fim];
+    if (igual(nos_[i])) {
+      *dica = v.Fim;
+      return &v;
+    }
     i = v.Fim;
   }
-  return achado;
+  for (uint32_t i = primeiro; i < inicio;) {
+    const TNo& v = nos_[nos_[i].Fim];
+    if (igual(nos_[i])) {
+      *dica = v.Fim;
+      return &v;
+    }
+    i = v.Fim;
+  }
+  return nullptr;
 }
 
 }  // namespace vero::foundation

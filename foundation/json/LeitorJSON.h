@@ -28,6 +28,8 @@ class TDocumentoJSON {
   struct TNo {
     TTipo Tipo = TTipo::Nulo;
     bool Escapado = false;  // Texto: held in the side buffer
+    // Objeto: whether a name may repeat (0 not yet looked at, 1 no, 2 maybe).
+    mutable uint8_t Repetidos = 0;
     uint32_t Fim = 0;       // the index after this value and all it holds
     uint32_t Quantos = 0;   // Objeto: members; Lista: items
     // Texto: its bytes (in the text or the side buffer); Objeto, Lista: the
@@ -40,6 +42,12 @@ class TDocumentoJSON {
       double Real = 0;
     };
   };
+
+  TDocumentoJSON() = default;
+  TDocumentoJSON(const TDocumentoJSON&) = delete;
+  TDocumentoJSON& operator=(const TDocumentoJSON&) = delete;
+  // Hands its buffers to the next document read on this thread.
+  ~TDocumentoJSON();
 
   // False, the document left empty, when the text is not JSON (or is too
   // large to be indexed by 32 bits).
@@ -57,14 +65,17 @@ class TDocumentoJSON {
   std::string_view Fonte(const TNo& no) const { return std::string_view(texto_).substr(no.Inicio, no.Tamanho); }
 
   // The value of the last member of that name (where a name repeats, the
-  // last value is the one that holds); null when none.
-  const TNo* Membro(const TNo& objeto, std::string_view nome) const;
+  // last value is the one that holds); null when none. With a hint (0 at
+  // first, then kept by the caller for that object) the walk starts after
+  // the member found last: readers mostly take members in their order.
+  const TNo* Membro(const TNo& objeto, std::string_view nome, uint32_t* dica = nullptr) const;
   // Members: the name node; its value is the node after it.
   const TNo* PrimeiroFilho(const TNo& c) const { return c.Quantos ? &nos_[Indice(c) + 1] : nullptr; }
   const TNo& Seguinte(const TNo& no) const { return nos_[no.Fim]; }
 
  private:
   bool LerTexto(size_t& p, TNo& no);
+  bool NomesRepetidos(const TNo& objeto) const;
   bool LerNumero(size_t& p, TNo& no);
 
   std::string texto_;

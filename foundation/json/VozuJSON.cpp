@@ -330,6 +330,16 @@ struct TVozuJSONValueAs {
     return s.empty() ? 0 : TextoISOParaDataHora(s);
   }
   static TDateTime AsISODate(const TValor& v) {
+    // A well-formed day needs none of the general date reader's steps.
+    if (v.Tipo() == K::Texto) {
+      const std::string_view t = v.Texto();
+      auto d = [&](size_t i) { return t[i] >= '0' && t[i] <= '9' ? t[i] - '0' : -100000; };
+      TDateTime r;
+      if (t.size() == 10 && t[4] == '-' && t[7] == '-') {
+        const int ano = d(0) * 1000 + d(1) * 100 + d(2) * 10 + d(3), mes = d(5) * 10 + d(6), dia = d(8) * 10 + d(9);
+        if (ano > 0 && mes > 0 && dia > 0 && TryEncodeDate(ano, mes, dia, r)) return r;
+      }
+    }
     std::string s = AsString(v);
     return s.empty() ? 0 : TextoParaDataFormato(s, "yyyy-MM-dd");
   }
@@ -409,13 +419,17 @@ struct WrapperNode {
 };
 
 struct TVozuJSONObject::Impl : WrapperNode<TVozuJSONObject::Impl, json::value_t::object> {
+  // Where the next member is looked for first, when read in place.
+  mutable uint32_t dica = 0;
+
+  const TNo* MembroLido(const TNo& l, std::string_view name) const { return Doc().Membro(l, name, &dica); }
   json* Find(std::string_view name) const {
     json& n = Node();
     auto it = n.find(name);
     return it == n.end() ? nullptr : &*it;
   }
   TValor Valor(std::string_view name) const {
-    if (const TNo* l = Lido()) return TValor(Doc(), Doc().Membro(*l, name));
+    if (const TNo* l = Lido()) return TValor(Doc(), MembroLido(*l, name));
     return TValor(Find(name));
   }
   void Set(std::string_view name, json value) { Node()[std::string(name)] = std::move(value); }
@@ -614,7 +628,7 @@ TVozuJSONObject& TVozuJSONObject::ReadValue(std::string_view AName, std::string&
 TVozuJSONArray* TVozuJSONObject::GetAsJSONArray(std::string_view AName) {
   std::unique_ptr<TVozuJSONArray> wrapper;
   if (const TNo* l = impl_->Lido()) {
-    const TNo* m = impl_->Doc().Membro(*l, AName);
+    const TNo* m = impl_->MembroLido(*l, AName);
     if (m != nullptr && m->Tipo == TTipo::Lista) {
       auto impl = TVozuJSONArray::Impl::Member(impl_.get(), AName);
       impl->lida = impl_->lida;
@@ -635,8 +649,9 @@ TVozuJSONArray* TVozuJSONObject::GetAsJSONArray(std::string_view AName) {
 TVozuJSONObject* TVozuJSONObject::GetAsJSONObject(std::string_view AName) {
   auto impl = Impl::Member(impl_.get(), AName);
   if (const TNo* l = impl_->Lido()) {
-    const TNo* m = impl_->Doc().Membro(*l, AName);
+    const TNo* m = impl_->MembroLido(*l, AName);
     if (m == nullptr || m->Tipo != TTipo::Objeto) return nullptr;
+    if (impl_->children.capacity() == 0) impl_->children.reserve(8);
     impl->lida = impl_->lida;
     impl->no = impl_->Doc().Indice(*m);
   } else {
@@ -737,6 +752,7 @@ TVozuJSONObject* TVozuJSONArray::ItemAsJSONObjectRef(int AIndex) {
   if (const TNo* l = impl_->Lido()) {
     const TNo& item = impl_->ItemLido(*l, static_cast<size_t>(AIndex));
     if (item.Tipo != TTipo::Objeto) return ItemAsJSONObject(AIndex);
+    if (impl_->children.empty()) impl_->children.reserve(l->Quantos);
     impl->lida = impl_->lida;
     impl->no = impl_->Doc().Indice(item);
   } else if (!impl_->Node()[static_cast<size_t>(AIndex)].is_object()) {

@@ -438,14 +438,28 @@ int32_t ProximoUtf8(std::string_view s, size_t& i) {
   return cp;
 }
 
+// How many bytes from p the table keeps as they are (printable ASCII, BS,
+// LF, CR), eight at a time while no byte of the eight is below 0x20 or
+// from 0x7F up.
+size_t Mantidos(const char* p, size_t n) {
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    constexpr uint64_t kAltos = 0x8080808080808080ull;
+    const uint64_t abaixo = (w - 0x2020202020202020ull) & ~w & kAltos;  // a byte under 0x20
+    const uint64_t del = ((w ^ 0x7F7F7F7F7F7F7F7Full) - 0x0101010101010101ull) & ~(w ^ 0x7F7F7F7F7F7F7F7Full) & kAltos;
+    if ((w & kAltos) != 0 || abaixo != 0 || del != 0) break;
+  }
+  while (i < n && static_cast<unsigned char>(p[i]) < 0x80 && kAccentMap[static_cast<unsigned char>(p[i])] == p[i]) ++i;
+  return i;
+}
+
 }  // namespace
 
 std::string TiraAcentos(std::string_view AString) {
   // ASCII the table keeps needs no trip through the ANSI encoding.
-  size_t i = 0;
-  while (i < AString.size() && static_cast<unsigned char>(AString[i]) < 0x80 &&
-         kAccentMap[static_cast<unsigned char>(AString[i])] == AString[i])
-    ++i;
+  size_t i = Mantidos(AString.data(), AString.size());
   if (i == AString.size()) return std::string(AString);
   const TAnsiPropria ansi = AnsiPropria();
   if (ansi == TAnsiPropria::Nenhuma) return TiraAcentosPelaAnsi(AString);
@@ -460,6 +474,13 @@ std::string TiraAcentos(std::string_view AString) {
   while (i < AString.size()) {
     const auto b = static_cast<unsigned char>(AString[i]);
     if (b < 0x80) {
+      const size_t n = Mantidos(AString.data() + i, AString.size() - i);
+      if (n > 0) {
+        std::memcpy(o, AString.data() + i, n);
+        o += n;
+        i += n;
+        continue;
+      }
       *o++ = kAccentMap[b];
       ++i;
       continue;

@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/json/VozuJSON.h"
+#include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FormatSettings.h"
 #include "foundation/runtime/SysUtils.h"
 
@@ -396,6 +398,32 @@ TEST(VozuJSONParseLeitor, ChangesThroughAnyWrapperReachTheRoot) {
   c2->AddMember("k", 9);
   EXPECT_EQ(outra->ToJSON(), "[{\"k\":1}]");
   EXPECT_EQ(c2->GetAsInteger("k"), 9);
+}
+
+// A day read straight from "yyyy-MM-dd" is the day the date reader gives;
+// anything else still goes to it.
+TEST(VozuJSONParseLeitor, IsoDatesAsTheDateReaderReadsThem) {
+  std::vector<std::string> textos = {"2024-02-29", "2023-02-29", "2024-13-01", "2024-00-10", "2024-01-00", "0000-01-01",
+                                     "0001-01-01", "9999-12-31", "2024-1-01",  "2024/01/01", " 2024-01-01", "2024-01-01T10:00",
+                                     "20240101",   "2024-01",    "abcd-ef-gh", "2024-02-30", "1899-12-30", "2024-01-0x"};
+  for (int ano : {1900, 1999, 2000, 2024, 2100})
+    for (int dia = 0; dia < 366; ++dia) {
+      const vero::rtl::TDateTime d = vero::rtl::EncodeDate(ano, 1, 1) + dia;
+      textos.push_back(vero::rtl::FormatDateTime("yyyy-mm-dd", d));
+    }
+  auto ou = [](auto f) -> std::string {
+    try {
+      return std::to_string(f());
+    } catch (const std::exception& e) {
+      return std::string("raised: ") + e.what();
+    }
+  };
+  for (const std::string& t : textos) {
+    auto o = TVozuJSONObject::Parse("{\"d\":\"" + t + "\"}");
+    EXPECT_EQ(ou([&] { return o->GetAsISODate("d"); }),
+              ou([&] { return vero::foundation::TextoParaDataFormato(t, "yyyy-MM-dd"); }))
+        << t;
+  }
 }
 
 // ---- the writers' fast paths, held to the long ones ----

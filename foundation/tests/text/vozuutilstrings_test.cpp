@@ -185,6 +185,17 @@ TEST(VozuUtilStrings, TiraAcentosDirectAsThroughTheCodePage) {
           static_cast<char>(0x80 + g() % 0x40)};
     textos.push_back(t);
   }
+  // Long plain runs (read eight bytes at a time) broken by controls, DEL,
+  // tabs, line ends and accented or broken sequences at every offset.
+  const char* quebras[] = {"\t", "\x7f", "\x01", "\b", "\n", "\r", "\x1f", "\xC3\xA7", "\xC3", "\x80", "\xE2\x82\xAC"};
+  for (int i = 0; i < 20000; ++i) {
+    std::string t;
+    for (int k = static_cast<int>(g() % 6); k >= 0; --k) {
+      for (int n = static_cast<int>(g() % 20); n > 0; --n) t += static_cast<char>(0x20 + g() % 0x5F);
+      t += quebras[g() % std::size(quebras)];
+    }
+    textos.push_back(t);
+  }
   for (const std::string& t : textos) ASSERT_EQ(TiraAcentos(t), TiraAcentosPelaAnsi(t)) << t;
 }
 
