@@ -220,31 +220,48 @@ namespace {
 
 // The buffers of the last document freed on this thread, for the next one
 // read: a large block taken and given back for every text would make the
-// allocator sort its small free blocks each time.
+// allocator sort its small free blocks each time. Held through plain
+// thread-local pointers, which a document freed while the thread's own
+// objects are going away (a static one, at exit) still reads safely.
 struct TSobras {
   std::string texto, extra;
   std::vector<TDocumentoJSON::TNo> nos;
   bool cheias = false;
 };
-thread_local TSobras tSobras;
+thread_local TSobras* tSobras = nullptr;
+thread_local bool tSobrasEncerradas = false;
+struct TGuardaSobras {
+  bool ativa = false;
+  ~TGuardaSobras() {
+    delete tSobras;
+    tSobras = nullptr;
+    tSobrasEncerradas = true;
+  }
+};
+thread_local TGuardaSobras tGuardaSobras;
 constexpr size_t kMaiorSobra = 1 << 20;
 
 }  // namespace
 
 TDocumentoJSON::~TDocumentoJSON() {
-  if (tSobras.cheias || texto_.capacity() > kMaiorSobra || nos_.capacity() * sizeof(TNo) > kMaiorSobra) return;
-  tSobras.texto.swap(texto_);
-  tSobras.extra.swap(extra_);
-  tSobras.nos.swap(nos_);
-  tSobras.cheias = true;
+  if (tSobrasEncerradas || texto_.capacity() > kMaiorSobra || nos_.capacity() * sizeof(TNo) > kMaiorSobra) return;
+  if (tSobras == nullptr) {
+    tGuardaSobras.ativa = true;  // its end, at the thread's, frees the buffers kept
+    tSobras = new TSobras;
+  }
+  if (tSobras->cheias) return;
+  tSobras->texto.swap(texto_);
+  tSobras->extra.swap(extra_);
+  tSobras->nos.swap(nos_);
+  tSobras->cheias = true;
 }
 
 bool TDocumentoJSON::Ler(std::string_view texto) {
-  if (tSobras.cheias && nos_.capacity() == 0) {
-    texto_.swap(tSobras.texto);
-    extra_.swap(tSobras.extra);
-    nos_.swap(tSobras.nos);
-    tSobras.cheias = false;
+  if (tSobras != nullptr && tSobras->cheias && nos_.capacity() == 0) {
+    texto_.swap(tSobras->texto);
+    extra_.swap(tSobras->extra);
+    nos_.swap(tSobras->nos);
+    tSobras->cheias = false;
   }
   texto_.clear();
   extra_.clear();
