@@ -408,7 +408,7 @@ const TDocumentoJSON::TNo* TDocumentoJSON::Membro(const TNo& objeto, std::string
   const uint32_t primeiro = Indice(objeto) + 1;
   auto igual = [&](const TNo& n) { return n.Tamanho == nome.size() && Texto(n) == nome; };
   // A short object is walked whole: cheaper than knowing its names differ.
-  if (dica == nullptr || objeto.Quantos <= 12 || NomesRepetidos(objeto)) {
+  if (dica == nullptr || objeto.Quantos <= 6 || NomesRepetidos(objeto)) {
     const TNo* achado = nullptr;
     uint32_t i = primeiro;
     for (uint32_t k = 0; k < objeto.Quantos; ++k) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -28,11 +29,26 @@ const TFormatSettings& Invariante() {
 // and the controls escaped, \u00xx in lower case, UTF-8 as it stands).
 // Text that is not well-formed UTF-8 goes through the serialiser, which
 // puts its replacement character where a sequence breaks.
+// Whether none of eight bytes needs a look: no control, quote, backslash
+// or byte from 0x80 up.
+inline bool OitoSimples(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  constexpr uint64_t kUns = 0x0101010101010101ull, kAltos = 0x8080808080808080ull;
+  auto temZero = [&](uint64_t x) { return ((x - kUns) & ~x & kAltos) != 0; };
+  return (w & kAltos) == 0 && ((w - 0x20 * kUns) & ~w & kAltos) == 0 && !temZero(w ^ ('"' * kUns)) &&
+         !temZero(w ^ ('\\' * kUns));
+}
+
 void WriteString(std::string_view s, std::string& out) {
   const size_t antes = out.size();
   out += '"';
   size_t corrido = 0;
   for (size_t i = 0; i < s.size();) {
+    if (i + 8 <= s.size() && OitoSimples(s.data() + i)) {
+      i += 8;
+      continue;
+    }
     const auto c = static_cast<unsigned char>(s[i]);
     if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
       ++i;
@@ -100,25 +116,28 @@ void WriteFloatText(double d, std::string& out) {
     while (n > 1 && dig[n - 1] == '0') --n;
   }
   const int e = exp + 1;  // digits before the point
-  if (std::signbit(d)) out += '-';
+  char texto[48];
+  char* o = texto;
+  if (std::signbit(d)) *o++ = '-';
   if (e > 15 || e < -4) {
-    out += dig[0];
+    *o++ = dig[0];
     if (n > 1) {
-      out += '.';
-      out.append(dig + 1, static_cast<size_t>(n - 1));
+      *o++ = '.';
+      for (int i = 1; i < n; ++i) *o++ = dig[i];
     }
-    out += 'E';
-    if (exp < 0) out += '-';
-    out += std::to_string(std::abs(exp));
-    return;
+    *o++ = 'E';
+    if (exp < 0) *o++ = '-';
+    o = std::to_chars(o, texto + sizeof texto, std::abs(exp)).ptr;
+  } else {
+    auto digito = [&](int pos) { return pos >= 0 && pos < n ? dig[pos] : '0'; };
+    if (e <= 0) *o++ = '0';
+    for (int i = 0; i < e; ++i) *o++ = digito(i);
+    if (n > e) {
+      *o++ = '.';
+      for (int i = e; i < n; ++i) *o++ = digito(i);
+    }
   }
-  auto digito = [&](int pos) { return pos >= 0 && pos < n ? dig[pos] : '0'; };
-  if (e <= 0) out += '0';
-  for (int i = 0; i < e; ++i) out += digito(i);
-  if (n > e) {
-    out += '.';
-    for (int i = e; i < n; ++i) out += digito(i);
-  }
+  out.append(texto, static_cast<size_t>(o - texto));
 }
 
 void WriteFloat(double d, std::string& out) {
@@ -381,9 +400,11 @@ struct WrapperNode {
   // Or an item of the array its parent wrapper stands on, by position.
   TVozuJSONArray::Impl* parentArray = nullptr;
   size_t index = 0;
-  // Or, until its tree is converted, a value our reader read.
+  // Or, until its tree is converted, a value our reader read; a member's
+  // name is then the document's own text.
   std::shared_ptr<TArvoreLida> lida;
   uint32_t no = 0;
+  std::string_view chaveLida;
   std::vector<std::unique_ptr<TVozuJSON>> children;
 
   json& Node() const;
@@ -404,6 +425,16 @@ struct WrapperNode {
     impl->lida->raizNo = no;
     impl->lida->raiz = &impl->owned;
     impl->no = no;
+    return impl;
+  }
+  // A member value of an object read in place: the node after its name.
+  static std::unique_ptr<Self> MemberLido(TVozuJSONObject::Impl* parentNode, const std::shared_ptr<TArvoreLida>& arvore,
+                                          const TNo& valor) {
+    auto impl = std::make_unique<Self>();
+    impl->parent = parentNode;
+    impl->lida = arvore;
+    impl->no = arvore->doc->Indice(valor);
+    impl->chaveLida = arvore->doc->Texto(arvore->doc->No(impl->no - 1));
     return impl;
   }
   static std::unique_ptr<Self> Member(TVozuJSONObject::Impl* parentNode, std::string_view name) {
@@ -466,9 +497,10 @@ json& WrapperNode<Self, Kind>::Node() const {
     return a[index];
   }
   json& p = parent->Node();
-  auto it = p.find(key);
+  const std::string_view k = lida ? chaveLida : std::string_view(key);
+  auto it = p.find(k);
   if (it == p.end() || it->type() != Kind)
-    throw EJSONException("JSON member \"" + key + "\" is no longer " +
+    throw EJSONException("JSON member \"" + std::string(k) + "\" is no longer " +
                          (Kind == json::value_t::object ? "an object" : "an array"));
   return *it;
 }
@@ -630,9 +662,7 @@ TVozuJSONArray* TVozuJSONObject::GetAsJSONArray(std::string_view AName) {
   if (const TNo* l = impl_->Lido()) {
     const TNo* m = impl_->MembroLido(*l, AName);
     if (m != nullptr && m->Tipo == TTipo::Lista) {
-      auto impl = TVozuJSONArray::Impl::Member(impl_.get(), AName);
-      impl->lida = impl_->lida;
-      impl->no = impl_->Doc().Indice(*m);
+      auto impl = TVozuJSONArray::Impl::MemberLido(impl_.get(), impl_->lida, *m);
       wrapper.reset(new TVozuJSONArray(std::move(impl)));
     } else {
       wrapper = std::make_unique<TVozuJSONArray>();
@@ -647,16 +677,16 @@ TVozuJSONArray* TVozuJSONObject::GetAsJSONArray(std::string_view AName) {
 }
 
 TVozuJSONObject* TVozuJSONObject::GetAsJSONObject(std::string_view AName) {
-  auto impl = Impl::Member(impl_.get(), AName);
+  std::unique_ptr<Impl> impl;
   if (const TNo* l = impl_->Lido()) {
     const TNo* m = impl_->MembroLido(*l, AName);
     if (m == nullptr || m->Tipo != TTipo::Objeto) return nullptr;
     if (impl_->children.capacity() == 0) impl_->children.reserve(8);
-    impl->lida = impl_->lida;
-    impl->no = impl_->Doc().Indice(*m);
+    impl = Impl::MemberLido(impl_.get(), impl_->lida, *m);
   } else {
     json* v = impl_->Find(AName);
     if (!v || !v->is_object()) return nullptr;
+    impl = Impl::Member(impl_.get(), AName);
   }
   std::unique_ptr<TVozuJSONObject> wrapper(new TVozuJSONObject(std::move(impl)));
   TVozuJSONObject* raw = wrapper.get();

@@ -494,7 +494,11 @@ TEST(EscreverTextoJSON, SameBytesAsTheLibrary) {
                            "\xF4\x90\x80\x80", " "};
   for (int i = 0; i < 20000; ++i) {
     std::string t;
-    for (int k = static_cast<int>(g() % 12); k > 0; --k) t += pedacos[g() % std::size(pedacos)];
+    for (int k = static_cast<int>(g() % 12); k > 0; --k) {
+      // Plain runs of any length between them, read eight bytes at a time.
+      for (int n = static_cast<int>(g() % 20); n > 0; --n) t += static_cast<char>(0x20 + g() % 0x5F);
+      t += pedacos[g() % std::size(pedacos)];
+    }
     textos.push_back(t);
   }
   for (const std::string& t : textos) {
