@@ -90,6 +90,7 @@ bool TDocumentoJSON::LerTexto(size_t& p, TNo& no) {
   bool escapado = false;
   size_t corrido = p;  // start of the bytes not yet copied to the side buffer
   while (true) {
+    while (p + 8 <= s.size() && OitoBytesSimples(s.data() + p)) p += 8;
     while (p < s.size() && kSimples.v[static_cast<unsigned char>(s[p])]) ++p;
     if (p >= s.size()) return false;
     const auto c = static_cast<unsigned char>(s[p]);

@@ -10,6 +10,7 @@
 // reader they quote.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,17 @@ namespace vero::foundation {
 // 0x80 or above; 0 when it is not one (stray, overlong, surrogate, past
 // U+10FFFF, cut short).
 size_t SequenciaUtf8(std::string_view s, size_t p);
+
+// Whether none of the eight bytes from p needs a look inside a JSON
+// string: no control, quote, backslash or byte from 0x80 up.
+inline bool OitoBytesSimples(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  constexpr uint64_t kUns = 0x0101010101010101ull, kAltos = 0x8080808080808080ull;
+  auto temZero = [](uint64_t x) { return ((x - kUns) & ~x & kAltos) != 0; };
+  return (w & kAltos) == 0 && ((w - 0x20 * kUns) & ~w & kAltos) == 0 && !temZero(w ^ ('"' * kUns)) &&
+         !temZero(w ^ ('\\' * kUns));
+}
 
 class TDocumentoJSON {
  public:

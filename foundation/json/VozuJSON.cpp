@@ -29,23 +29,12 @@ const TFormatSettings& Invariante() {
 // and the controls escaped, \u00xx in lower case, UTF-8 as it stands).
 // Text that is not well-formed UTF-8 goes through the serialiser, which
 // puts its replacement character where a sequence breaks.
-// Whether none of eight bytes needs a look: no control, quote, backslash
-// or byte from 0x80 up.
-inline bool OitoSimples(const char* p) {
-  uint64_t w;
-  std::memcpy(&w, p, 8);
-  constexpr uint64_t kUns = 0x0101010101010101ull, kAltos = 0x8080808080808080ull;
-  auto temZero = [&](uint64_t x) { return ((x - kUns) & ~x & kAltos) != 0; };
-  return (w & kAltos) == 0 && ((w - 0x20 * kUns) & ~w & kAltos) == 0 && !temZero(w ^ ('"' * kUns)) &&
-         !temZero(w ^ ('\\' * kUns));
-}
-
 void WriteString(std::string_view s, std::string& out) {
   const size_t antes = out.size();
   out += '"';
   size_t corrido = 0;
   for (size_t i = 0; i < s.size();) {
-    if (i + 8 <= s.size() && OitoSimples(s.data() + i)) {
+    if (i + 8 <= s.size() && OitoBytesSimples(s.data() + i)) {
       i += 8;
       continue;
     }

@@ -191,6 +191,18 @@ TEST(LeitorJSON, CasesReadAsTheLibraryReadsThem) {
   }
 }
 
+// Strings are scanned eight bytes at a time: each kind of byte that stops
+// the scan, at every offset of a long string.
+TEST(LeitorJSON, LongStringsStopAtEveryOffset) {
+  const std::string especiais[] = {"\\n", "\\u00e9", "\x01", "\x1f", "\"", "\xC3\xA9", "\xC3", "\x80", "\x7f", "\\"};
+  for (const std::string& e : especiais)
+    for (size_t antes = 0; antes < 20; ++antes)
+      for (size_t depois : {0, 3, 8, 17}) {
+        const std::string texto = "[\"" + std::string(antes, 'a') + e + std::string(depois, 'b') + "\"]";
+        EXPECT_EQ(Nosso(texto), DaBiblioteca(texto)) << texto;
+      }
+}
+
 TEST(LeitorJSON, NumberKindsAndValues) {
   const struct {
     const char* texto;
