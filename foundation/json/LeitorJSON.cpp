@@ -1,6 +1,7 @@
 #include "foundation/json/LeitorJSON.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <clocale>
@@ -380,8 +381,12 @@ bool TDocumentoJSON::Ler(std::string_view texto) {
   }
 }
 
+// The marks and hints below are written by readers that only read: relaxed
+// atomics, so that threads reading one document together stay apart.
 bool TDocumentoJSON::NomesRepetidos(const TNo& objeto) const {
-  if (objeto.Repetidos == 0) {
+  std::atomic_ref<uint8_t> marca(objeto.Repetidos);
+  uint8_t r = marca.load(std::memory_order_relaxed);
+  if (r == 0) {
     // By a hash of each name: two equal hashes count as a repeat, which
     // only costs the full walk.
     uint64_t pilha[64];
@@ -399,9 +404,10 @@ bool TDocumentoJSON::NomesRepetidos(const TNo& objeto) const {
       i = nos_[nos_[i].Fim].Fim;
     }
     std::sort(h, h + objeto.Quantos);
-    objeto.Repetidos = std::adjacent_find(h, h + objeto.Quantos) != h + objeto.Quantos ? 2 : 1;
+    r = std::adjacent_find(h, h + objeto.Quantos) != h + objeto.Quantos ? 2 : 1;
+    marca.store(r, std::memory_order_relaxed);
   }
-  return objeto.Repetidos == 2;
+  return r == 2;
 }
 
 const TDocumentoJSON::TNo* TDocumentoJSON::Membro(const TNo& objeto, std::string_view nome, uint32_t* dica) const {
@@ -421,11 +427,13 @@ const TDocumentoJSON::TNo* TDocumentoJSON::Membro(const TNo& objeto, std::string
   }
   // Names all differ: the first match is the one. From the hint to the
   // end, then from the start to the hint.
-  const uint32_t inicio = *dica > primeiro && *dica < objeto.Fim ? *dica : primeiro;
+  std::atomic_ref<uint32_t> pista(*dica);
+  const uint32_t d = pista.load(std::memory_order_relaxed);
+  const uint32_t inicio = d > primeiro && d < objeto.Fim ? d : primeiro;
   for (uint32_t i = inicio; i < objeto.Fim;) {
     const TNo& v = nos_[nos_[i].Fim];
     if (igual(nos_[i])) {
-      *dica = v.Fim;
+      pista.store(v.Fim, std::memory_order_relaxed);
       return &v;
     }
     i = v.Fim;
@@ -433,7 +441,7 @@ const TDocumentoJSON::TNo* TDocumentoJSON::Membro(const TNo& objeto, std::string
   for (uint32_t i = primeiro; i < inicio;) {
     const TNo& v = nos_[nos_[i].Fim];
     if (igual(nos_[i])) {
-      *dica = v.Fim;
+      pista.store(v.Fim, std::memory_order_relaxed);
       return &v;
     }
     i = v.Fim;

@@ -1,5 +1,6 @@
 #include "foundation/json/VozuJSON.h"
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -440,7 +441,7 @@ struct WrapperNode {
 
 struct TVozuJSONObject::Impl : WrapperNode<TVozuJSONObject::Impl, json::value_t::object> {
   // Where the next member is looked for first, when read in place.
-  mutable uint32_t dica = 0;
+  alignas(std::atomic_ref<uint32_t>::required_alignment) mutable uint32_t dica = 0;
 
   const TNo* MembroLido(const TNo& l, std::string_view name) const { return Doc().Membro(l, name, &dica); }
   json* Find(std::string_view name) const {
@@ -456,21 +457,26 @@ struct TVozuJSONObject::Impl : WrapperNode<TVozuJSONObject::Impl, json::value_t:
 };
 
 struct TVozuJSONArray::Impl : WrapperNode<TVozuJSONArray::Impl, json::value_t::array> {
-  // The last item found, so that a walk in order does not start over.
-  mutable uint32_t ultimoIndice = 0;
-  mutable uint32_t ultimoNo = 0;
+  // The last item found (its position, high half, and node), so that a walk
+  // in order does not start over; one word, as readers on several threads
+  // may share it.
+  alignas(std::atomic_ref<uint64_t>::required_alignment) mutable uint64_t ultimo = 0;
 
   const TNo& ItemLido(const TNo& lista, size_t i) const {
     const TDocumentoJSON& d = Doc();
-    if (ultimoNo == 0 || i < ultimoIndice) {
-      ultimoIndice = 0;
-      ultimoNo = d.Indice(lista) + 1;
+    std::atomic_ref<uint64_t> cache(ultimo);
+    const uint64_t c = cache.load(std::memory_order_relaxed);
+    uint32_t indice = static_cast<uint32_t>(c >> 32), no = static_cast<uint32_t>(c);
+    if (no == 0 || i < indice) {
+      indice = 0;
+      no = d.Indice(lista) + 1;
     }
-    while (ultimoIndice < i) {
-      ultimoNo = d.No(ultimoNo).Fim;
-      ++ultimoIndice;
+    while (indice < i) {
+      no = d.No(no).Fim;
+      ++indice;
     }
-    return d.No(ultimoNo);
+    cache.store(static_cast<uint64_t>(indice) << 32 | no, std::memory_order_relaxed);
+    return d.No(no);
   }
 };
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/dates/VozuUtilDateTime.h"
@@ -410,6 +412,31 @@ TEST(VozuJSONParseLeitor, ChangesThroughAnyWrapperReachTheRoot) {
   c2->AddMember("k", 9);
   EXPECT_EQ(outra->ToJSON(), "[{\"k\":1}]");
   EXPECT_EQ(c2->GetAsInteger("k"), 9);
+}
+
+// Reading only, several threads share one document: the hints the reads
+// keep never hand one thread another's item.
+TEST(VozuJSONParseLeitor, ThreadsReadingTogether) {
+  std::string texto = "{\"itens\":[";
+  for (int i = 0; i < 300; ++i) texto += (i ? ",\"" : "\"") + std::to_string(i) + "\"";
+  texto += "]";
+  for (int i = 0; i < 40; ++i) texto += ",\"m" + std::to_string(i) + "\":" + std::to_string(i);
+  texto += "}";
+  auto o = TVozuJSONObject::Parse(texto);
+  const TVozuJSONArray* itens = o->GetAsJSONArray("itens");
+  std::atomic<int> erros{0};
+  std::vector<std::thread> ts;
+  for (int t = 0; t < 4; ++t)
+    ts.emplace_back([&, t] {
+      std::mt19937 g(static_cast<unsigned>(t));
+      for (int k = 0; k < 3000; ++k) {
+        const int i = static_cast<int>(g() % 300), m = static_cast<int>(g() % 40);
+        if (itens->GetItems(i) != std::to_string(i)) ++erros;
+        if (o->GetAsInteger("m" + std::to_string(m)) != m) ++erros;
+      }
+    });
+  for (auto& t : ts) t.join();
+  EXPECT_EQ(erros.load(), 0);
 }
 
 // A day read straight from "yyyy-MM-dd" is the day the date reader gives;
