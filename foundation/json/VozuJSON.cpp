@@ -267,6 +267,15 @@ class TValor {
 };
 using K = TValor::K;
 
+// A double rounded to a whole number, ties to even. Beyond the range of
+// int64 (or not a number) the value the processor's conversion gives,
+// INT64_MIN, said here rather than left undefined.
+int64_t Arredondado(double d) {
+  const double r = std::nearbyint(d);
+  if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0)) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(r);
+}
+
 // Reading one value; a missing or null value gives the empty one.
 struct TVozuJSONValueAs {
   static std::string AsString(const TValor& v) {
@@ -308,7 +317,7 @@ struct TVozuJSONValueAs {
       case K::Nulo: return 0;
       case K::Inteiro:
       case K::SemSinal: return v.NumeroInteiro();
-      case K::Real: return static_cast<int64_t>(std::nearbyint(v.Real()));  // ties to even
+      case K::Real: return Arredondado(v.Real());
       case K::Booleano: return v.Booleano() ? 1 : 0;
       case K::Texto: return StrToInt64(v.Texto());
       default: throw EConvertError("Invalid type cast: JSON value is not a number");
@@ -332,7 +341,7 @@ struct TVozuJSONValueAs {
   }
   static Currency AsCurrency(const TValor& v) {
     double scaled = AsFloat(v) * 10000.0;
-    return Currency::FromRaw(static_cast<int64_t>(std::nearbyint(scaled)));
+    return Currency::FromRaw(Arredondado(scaled));
   }
   static TDateTime AsISODateTime(const TValor& v) {
     std::string s = AsString(v);

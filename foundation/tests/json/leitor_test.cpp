@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -374,6 +375,13 @@ TEST(VozuJSONParseLeitor, ReadInPlaceGivesWhatTheBuiltTreeGives) {
     EXPECT_EQ(lido->GetAsJSONArray(m)->Count(), convertido->GetAsJSONArray(m)->Count()) << m;
     EXPECT_EQ(lido->GetAsJSONObject(m) == nullptr, convertido->GetAsJSONObject(m) == nullptr) << m;
   }
+  // Past int64 a float gives INT64_MIN, what the processor's conversion
+  // gave before it was said explicitly.
+  auto grande = TVozuJSONObject::Parse("{\"g\":3.5e34,\"h\":-1e19,\"c\":1e300,\"m\":-9.2e18}");
+  EXPECT_EQ(grande->GetAsInt64("g"), std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(grande->GetAsInt64("h"), std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(grande->GetAsCurrency("c").Raw(), std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(grande->GetAsInt64("m"), -9200000000000000000);
   EXPECT_EQ(lido->GetAsString("s"), "São");
   EXPECT_EQ(lido->GetAsString("u"), "18446744073709551615");
   EXPECT_EQ(lido->GetAsString("z"), "0");
