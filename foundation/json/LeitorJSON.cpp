@@ -413,7 +413,12 @@ bool TDocumentoJSON::NomesRepetidos(const TNo& objeto) const {
 const TDocumentoJSON::TNo* TDocumentoJSON::Membro(const TNo& objeto, std::string_view nome, uint32_t* dica) const {
   if (objeto.Tipo != TTipo::Objeto || objeto.Quantos == 0) return nullptr;
   const uint32_t primeiro = Indice(objeto) + 1;
-  auto igual = [&](const TNo& n) { return n.Tamanho == nome.size() && Texto(n) == nome; };
+  auto igual = [&](const TNo& n) {
+    if (n.Tamanho != nome.size()) return false;
+    if (nome.empty()) return true;
+    const char* p = (n.Escapado ? extra_.data() : texto_.data()) + n.Inicio;
+    return p[0] == nome[0] && std::memcmp(p, nome.data(), nome.size()) == 0;
+  };
   // A short object is walked whole: cheaper than knowing its names differ.
   if (dica == nullptr || objeto.Quantos <= 6 || NomesRepetidos(objeto)) {
     const TNo* achado = nullptr;
