@@ -67,6 +67,47 @@ ROTAS = {
         # the made-up city the row test gives them.
         "provedores": {"GestaoISS": "2.02"},
     },
+    # ABRASF 1.00 systems whose message travels in the operation element
+    # (geNFe: its own description, written from its unit; GovBr: a city of
+    # its; ISSCuritiba: Curitiba's, its message in the Curitiba schema's
+    # namespace where the description declares the service's). Their
+    # answers come as XML, not escaped text.
+    "genfe": {
+        "wsdl": os.path.join("nfse-wsdl", "genfe", "genfe.wsdl"),
+        # No schema of its own here: the ABRASF 1.00 one judges what it
+        # can (it has no signature in the queries, and puts the
+        # cancellation's after the request).
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+        "esquemas": {"EnviarLoteRpsEnvio": "nfse.xsd", "ConsultarNfseEnvio": "nfse.xsd"},
+        "assinados": [("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", e, "id") for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "abrasf100"),
+        "resposta_xml": "inteira",
+        "provedores": {"geNFe": "1.00"},
+    },
+    "dueto": {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PNovaSantaRitaRS-Dueto.wsdl"),
+        # Its city's schemas declare a namespace per message; the system
+        # speaks the ABRASF 1.00 one (but for the cancellation's signature).
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+        "esquemas": {e: "nfse.xsd" for e in ("EnviarLoteRpsEnvio", "ConsultarSituacaoLoteRpsEnvio",
+                                            "ConsultarLoteRpsEnvio", "ConsultarNfseRpsEnvio", "ConsultarNfseEnvio")},
+        "assinados": [("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", e, "id") for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "abrasf100"),
+        "resposta_xml": "inteira",
+        "resposta_envoltorio": "outputXML",
+    },
+    "egoverne": {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PCuritibaPR-EGoverne.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "EGOVERNE", "nfse.xsd"),
+        "assinados": [("http://isscuritiba.curitiba.pr.gov.br/iss/nfse.xsd", e, "id") for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "abrasf100"),
+        "resposta_xml": "filhos",
+        "filhos_por_nome": True,
+        "mensagem_direta": True,
+    },
 }
 
 PASTA = ""
@@ -236,10 +277,28 @@ def com_alerta(xml):
     return xml[:fim] + alerta + xml[fim:]
 
 
-def responder(versao, operacao, conteudo):
+def conteudo_xml(conteudo, so_filhos):
+    """The fixture as XML in the reply: whole, or its root's children (a
+    reply element typed as the answer itself)."""
+    conteudo = re.sub(r"^<\?xml[^>]*\?>\s*", "", conteudo)
+    if not so_filhos:
+        return conteudo
+    ini, fim = conteudo.find(">") + 1, conteudo.rfind("</")
+    return conteudo[ini:fim]
+
+
+def responder(versao, operacao, conteudo, linha=None):
+    """The reply element around the fixture, escaped into its first child;
+    a row with "resposta_xml" puts it in as XML ("filhos": the fixture
+    root's children) and, when the WSDL declares no child, inside the row's
+    "resposta_envoltorio"."""
+    linha = linha or {}
     ns, nome = operacao["resposta"]
     filho = operacao["filhos_resposta"][0] if operacao["filhos_resposta"] else None
-    interno = escape(conteudo)
+    forma = linha.get("resposta_xml")
+    interno = conteudo_xml(conteudo, forma == "filhos") if forma else escape(conteudo)
+    if forma and not filho and linha.get("resposta_envoltorio"):
+        filho = ("", linha["resposta_envoltorio"])
     if filho:
         f_ns, f_nome = filho
         abre = f'<{f_nome} xmlns="{f_ns}">' if f_ns and f_ns != ns else f"<{f_nome}>"
@@ -274,6 +333,15 @@ def desembrulhar(filho):
         return "".join(ET.tostring(e, encoding="unicode") for e in filho)
     texto = (filho.text or "").strip()
     return texto if texto.startswith("<") else None
+
+
+def interior_da_operacao(texto):
+    """The text inside the body's operation element, as sent."""
+    fim_body = texto.rfind("</", 0, texto.rfind("Body>") + 1)
+    fecha = texto.rfind("</", 0, fim_body)
+    m = re.search(r"<(?:[\w.-]+:)?Body[\s>]", texto)
+    inicio = texto.index(">", texto.index("<", texto.index(">", m.start()) + 1)) + 1
+    return texto[inicio:fecha].strip()
 
 
 def versao_do(envelope_ns):
@@ -312,17 +380,29 @@ def recusa(tratador, srv, versao, envelope_):
         esperadas = ", ".join(f"{o['nome']} ({o['acoes'][versao]})" for o in candidatas)
         return (f"SOAPAction '{acao}' nao corresponde a operacao {esperadas}", "Client", candidatas[0]), resposta_v
     recebidos = [(namespace(f.tag), local(f.tag)) for f in pedido]
-    if operacao["filhos"] and not filhos_conferem(recebidos, operacao):
+    if operacao["filhos"] and not filhos_conferem(recebidos, operacao, ROTAS[rota_do(tratador)].get("filhos_por_nome")):
         return (f"Elementos {recebidos} em {operacao['nome']}: esperados {operacao['filhos']}", "Client",
                 operacao), resposta_v
     return ("", "", operacao), resposta_v
 
 
-def filhos_conferem(recebidos, operacao):
+def filhos_conferem(recebidos, operacao, por_nome=False):
     """The declared children in their order, each once, none missing but
-    those that may be left out."""
-    esperados = [f for f in operacao["filhos"] if f in recebidos or f not in operacao["opcionais"]]
+    those that may be left out; por_nome: by local name alone (a service
+    whose description declares in its own namespace the message that
+    travels in its schema's)."""
+    if por_nome:
+        recebidos = [("", n) for _, n in recebidos]
+        declarados = [("", n) for _, n in operacao["filhos"]]
+        opcionais = [("", n) for _, n in operacao["opcionais"]]
+    else:
+        declarados, opcionais = operacao["filhos"], operacao["opcionais"]
+    esperados = [f for f in declarados if f in recebidos or f not in opcionais]
     return recebidos == esperados
+
+
+def rota_do(tratador):
+    return tratador.path[len(PREFIXO):].split("/", 1)[0].split("?", 1)[0]
 
 
 def falha_pedida(op):
@@ -355,8 +435,11 @@ def tratar(tratador, metodo, corpo):
         pedido = list(next(e for e in envelope_ if local(e.tag) == "Body"))[0]
         registro["elemento"] = pedido.tag
         filhos = list(pedido) or [pedido]
+        direta = ROTAS[rota].get("mensagem_direta")
         for filho in filhos:
-            xml = desembrulhar(filho)
+            # A message straight in the operation element is that element,
+            # as it was sent (its signatures hold over its own text).
+            xml = interior_da_operacao(texto_corpo) if direta else desembrulhar(filho)
             if xml is None:
                 continue
             parte = {"nome": local(filho.tag), "xml": xml}
@@ -393,4 +476,4 @@ def tratar(tratador, metodo, corpo):
     conteudo = resposta_fixa(rota, operacao["nome"])
     if modo == "alerta":
         conteudo = com_alerta(conteudo)
-    return responder(versao_resposta, operacao, conteudo)
+    return responder(versao_resposta, operacao, conteudo, ROTAS[rota])

@@ -109,6 +109,35 @@ TEST(LinhasCorpo, BlocosFixosEnvolvemOsArgumentosECDATALevaADeclaracao) {
   EXPECT_EQ(CorpoOperacao(soBlocos, "", "", "<ignorada/>"), "<Ping><p/></Ping>");
 }
 
+// The message as elements straight inside an operation element whose
+// default namespace is the service's; a prefixed row keeps its own
+// declaration, and a row without a prefix gets none unless it asks.
+TEST(LinhasCorpo, MensagemDiretaNoElementoComNameSpacePadrao) {
+  struct TCaso {
+    const char* nome;
+    TOperacaoSoap op;
+    const char* esperado;
+  } casos[] = {
+      {"direta com namespace padrao",
+       {.Metodo = TMetodo::tmRecepcionar, .Operacao = "Enviar", .NameSpace = TLocalNameSpace::Padrao,
+        .Forma = TFormaMensagem::Direta},
+       "<Enviar xmlns=\"urn:s/\"><m a=\"&amp;\">x &lt; y</m></Enviar>"},
+      {"direta sem prefixo nem declaracao",
+       {.Metodo = TMetodo::tmRecepcionar, .Operacao = "Enviar", .Forma = TFormaMensagem::Direta},
+       "<Enviar><m a=\"&amp;\">x &lt; y</m></Enviar>"},
+      {"direta com prefixo no elemento",
+       {.Metodo = TMetodo::tmRecepcionar, .Operacao = "Enviar", .Prefixo = "p", .Forma = TFormaMensagem::Direta},
+       "<p:Enviar xmlns:p=\"urn:s/\"><m a=\"&amp;\">x &lt; y</m></p:Enviar>"},
+      // Only a direct message loses its argument element.
+      {"inline continua no argumento",
+       {.Metodo = TMetodo::tmRecepcionar, .Operacao = "Enviar", .NameSpace = TLocalNameSpace::Padrao,
+        .ArgMensagem = "xml", .Forma = TFormaMensagem::Inline},
+       "<Enviar xmlns=\"urn:s/\"><xml><m a=\"&amp;\">x &lt; y</m></xml></Enviar>"},
+  };
+  for (const TCaso& c : casos)
+    EXPECT_EQ(CorpoOperacao(c.op, "urn:s/", "<cab/>", "<m a=\"&amp;\">x &lt; y</m>"), c.esperado) << c.nome;
+}
+
 TEST(LinhasRest, FormasDoCorpo) {
   const std::string msg = "<a x=\"1\">\"\\\n</a>";
   EXPECT_EQ(CorpoRest({.Metodo = TMetodo::tmGerar}, msg), msg);
