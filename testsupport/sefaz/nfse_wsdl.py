@@ -108,7 +108,39 @@ ROTAS = {
         "filhos_por_nome": True,
         "mensagem_direta": True,
     },
+    # ISSNatal: header and message escaped in the standard wrapper; the
+    # city's schema has no header element, so only the messages are judged.
+    "natal": {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PNatalRN.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "NATALENSE"),
+        # (nor the batch: the RPS carries the NBS code the schema predates).
+        "esquemas": {e: "nfse.xsd" for e in ("ConsultarSituacaoLoteRpsEnvio", "ConsultarLoteRpsEnvio",
+                                            "ConsultarNfseRpsEnvio", "ConsultarNfseEnvio", "CancelarNfseEnvio")},
+        "assinados": [("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", e) for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "abrasf100"),
+        # It sends no action.
+        "sem_acao": True,
+        "sem_declaracao": True,
+    },
 }
+
+# ISSSalvador publishes one service description per service; its
+# descriptions import their types, so the answer's element is the row's.
+for _rota, _wsdl, _resultado in (
+        ("salvador_envio", "PSalvadorBAEnvioLoteRPS.wsdl", "EnviarLoteRPSResult"),
+        ("salvador_lote", "PSalvadorBAConsultaLoteRPS.wsdl", "ConsultarLoteRPSResult"),
+        ("salvador_situacao", "PSalvadorBAConsultaSituacaoLoteRPS.wsdl", "ConsultarSituacaoLoteRPSResult"),
+        ("salvador_rps", "PSalvadorBAConsultaNfseRPS.wsdl", "ConsultarNfseRPSResult"),
+        ("salvador_nfse", "PSalvadorBAConsultaNfse.wsdl", "ConsultarNfseResult")):
+    ROTAS[_rota] = {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", _wsdl),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "SALVADOR_BA", "nfse_salvador.xsd"),
+        "assinados": [("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", e, "id") for e in ("InfRps", "LoteRps")],
+        "respostas": os.path.join("nfse-wsdl", "salvador"),
+        "resposta_envoltorio": _resultado,
+        "sem_declaracao": True,
+    }
 
 PASTA = ""
 TRAVA = threading.Lock()
@@ -288,16 +320,18 @@ def conteudo_xml(conteudo, so_filhos):
 
 
 def responder(versao, operacao, conteudo, linha=None):
-    """The reply element around the fixture, escaped into its first child;
-    a row with "resposta_xml" puts it in as XML ("filhos": the fixture
-    root's children) and, when the WSDL declares no child, inside the row's
-    "resposta_envoltorio"."""
+    """The reply element around the fixture, escaped into its first child
+    (when the WSDL declares none, the row's "resposta_envoltorio", if it
+    names one); a row with "resposta_xml" puts it in as XML ("filhos": the
+    fixture root's children); "sem_declaracao" drops its XML declaration."""
     linha = linha or {}
     ns, nome = operacao["resposta"]
     filho = operacao["filhos_resposta"][0] if operacao["filhos_resposta"] else None
     forma = linha.get("resposta_xml")
+    if linha.get("sem_declaracao"):
+        conteudo = re.sub(r"^<\?xml[^>]*\?>\s*", "", conteudo)
     interno = conteudo_xml(conteudo, forma == "filhos") if forma else escape(conteudo)
-    if forma and not filho and linha.get("resposta_envoltorio"):
+    if not filho and linha.get("resposta_envoltorio"):
         filho = ("", linha["resposta_envoltorio"])
     if filho:
         f_ns, f_nome = filho
@@ -376,6 +410,10 @@ def recusa(tratador, srv, versao, envelope_):
         return (f"Elemento {{{chave[0]}}}{chave[1]} nao corresponde a nenhuma operacao", "Client", None), resposta_v
     acao = acao_do_pedido(tratador, versao) or ""
     operacao = next((o for o in candidatas if o["acoes"][versao] == acao), None)
+    # A service that dispatches by the body element alone ("sem_acao"): an
+    # empty action is its element's operation.
+    if operacao is None and not acao and len(candidatas) == 1 and ROTAS[rota_do(tratador)].get("sem_acao"):
+        operacao = candidatas[0]
     if operacao is None:
         esperadas = ", ".join(f"{o['nome']} ({o['acoes'][versao]})" for o in candidatas)
         return (f"SOAPAction '{acao}' nao corresponde a operacao {esperadas}", "Client", candidatas[0]), resposta_v

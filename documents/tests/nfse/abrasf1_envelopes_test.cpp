@@ -3,8 +3,10 @@
 // (which refuses a wrong action, body element or wrapper, judges each
 // message with xmllint against the system's schema and each signature with
 // xmlsec1): geNFe (escaped in "inputXML"), GovBr (escaped in
-// "tem:xmlEnvio", actions by service interface) and ISSCuritiba (SOAP 1.2,
-// the message as XML in the operation element).
+// "tem:xmlEnvio", actions by service interface), ISSCuritiba (SOAP 1.2,
+// the message as XML in the operation element), ISSNatal (header and
+// message escaped, no action) and ISSSalvador (CDATA, one service
+// description per service, no cancellation).
 
 #include <gtest/gtest.h>
 
@@ -47,23 +49,33 @@ struct TSistema {
   // Its messages pass its "nfse.xsd" before they go (not where the
   // schema here is not the system's own).
   bool validarLocal;
+  // The header sent beside each message; nullptr: none.
+  const char* cabecalho;
 };
 
 const TSistema kSistemas[] = {
     {"geNFe", "genfe", "ABRASF", "1.1", "urn:NFSE",
      {"RecepcionarLoteRPSRequest", "ConsultarNfseRpsRequest", "CancelarNfseRequest"},
      {"urn:NFSE#RecepcionarLoteRPS", "urn:NFSE#ConsultarNfseRps", "urn:NFSE#CancelarNfse"},
-     {true, true, true, true, true}, {true, false, false, false, false}, true, false, false},
+     {true, true, true, true, true}, {true, false, false, false, false}, true, false, false, nullptr},
     {"GovBR", "dueto", "ABRASF", "1.1", "http://tempuri.org/",
      {"RecepcionarLoteRps", "ConsultarNfsePorRps", "CancelarNfse"},
      {"http://tempuri.org/INFSEGeracao/RecepcionarLoteRps", "http://tempuri.org/INFSEConsultas/ConsultarNfsePorRps",
       "http://tempuri.org/INFSEGeracao/CancelarNfse"},
-     {true, false, false, false, true}, {true, true, true, true, false}, true, false, false},
+     {true, false, false, false, true}, {true, true, true, true, false}, true, false, false, nullptr},
     {"ISSCuritiba", "egoverne", "EGOVERNE", "1.2", "https://www.e-governeapps2.com.br/",
      {"RecepcionarLoteRps", "ConsultarNfsePorRps", "CancelarNfse"},
      {"https://www.e-governeapps2.com.br/RecepcionarLoteRps", "https://www.e-governeapps2.com.br/ConsultarNfsePorRps",
       "https://www.e-governeapps2.com.br/CancelarNfse"},
-     {true, false, false, false, false}, {true, true, true, true, true}, false, true, true},
+     {true, false, false, false, false}, {true, true, true, true, true}, false, true, true, nullptr},
+    // No SOAP action; versao "1" and data version "2" in the header. Its
+    // RPS carries the NBS code its city's schema predates.
+    {"ISSNatal", "natal", "NATALENSE", "1.1", "https://wsnfsev1.natal.rn.gov.br:8444",
+     {"RecepcionarLoteRpsRequest", "ConsultarNfsePorRpsRequest", "CancelarNfseRequest"},
+     {"", "", ""},
+     {true, false, false, false, true}, {false, true, true, true, true}, true, true, false,
+     "<cabecalho versao=\"1\" xmlns=\"http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd\">"
+     "<versaoDados>2</versaoDados></cabecalho>"},
 };
 
 class Abrasf1Envelopes : public ::testing::TestWithParam<TSistema> {
@@ -172,15 +184,17 @@ TEST_P(Abrasf1Envelopes, EmiteConsultaECancelaComOWSDLOEsquemaEAsAssinaturas) {
     EXPECT_EQ(p["recusa"], "");
     EXPECT_EQ(p["operacao"], operacoes[i]);
     EXPECT_EQ(p["versao"], s.versaoSoap);
-    ASSERT_EQ(p["partes"].size(), 1u) << p.dump();
+    ASSERT_EQ(p["partes"].size(), s.cabecalho ? 2u : 1u) << p.dump();
+    if (s.cabecalho) EXPECT_EQ(p["partes"][0]["xml"], s.cabecalho);
+    const auto& m = p["partes"].back();
     if (s.julgados[i])
-      EXPECT_EQ(p["partes"][0]["valido"], true) << p["partes"][0]["erro_xsd"];
+      EXPECT_EQ(m["valido"], true) << m["erro_xsd"];
     else
-      EXPECT_TRUE(p["partes"][0]["valido"].is_null());
+      EXPECT_TRUE(m["valido"].is_null());
     if (s.assinados[i])
-      EXPECT_EQ(p["partes"][0]["assinado"], true) << p["partes"][0]["erro_assinatura"];
+      EXPECT_EQ(m["assinado"], true) << m["erro_assinatura"];
     else
-      EXPECT_TRUE(p["partes"][0]["assinado"].is_null()) << p["partes"][0]["xml"];
+      EXPECT_TRUE(m["assinado"].is_null()) << m["xml"];
     // The message as escaped text or as elements in the operation element.
     const std::string corpo = p["corpo"];
     EXPECT_EQ(corpo.find("&lt;") != std::string::npos, s.escapada) << corpo;
@@ -191,14 +205,16 @@ TEST_P(Abrasf1Envelopes, EmiteConsultaECancelaComOWSDLOEsquemaEAsAssinaturas) {
     EXPECT_EQ(p["elemento"], "{" + std::string(s.nameSpace) + "}" + s.elementos[k]);
     const std::string acao = s.versaoSoap == std::string("1.2")
                                  ? std::string(p["tipo"]).substr(std::string(p["tipo"]).find("action=\"") + 8)
-                                 : std::string(p["soapaction"]);
+                                 : p["soapaction"].is_null() ? std::string() : std::string(p["soapaction"]);
     EXPECT_EQ(acao.substr(0, acao.find('"')), s.acoes[k]);
   }
-  // GovBr signs each RPS and not the batch; the others sign the batch.
-  const std::string lote = pedidos[0]["partes"][0]["xml"];
+  // GovBr signs each RPS and not the batch; ISSNatal both; the others
+  // the batch.
+  const std::string lote = pedidos[0]["partes"].back()["xml"];
   size_t assinaturas = 0;
   for (size_t k = lote.find("</Signature>"); k != std::string::npos; k = lote.find("</Signature>", k + 1)) ++assinaturas;
-  EXPECT_EQ(assinaturas, s.provedor == std::string("GovBR") ? 2u : 1u) << lote;
+  const std::string nome = s.provedor;
+  EXPECT_EQ(assinaturas, nome == "GovBR" ? 2u : nome == "ISSNatal" ? 3u : 1u) << lote;
 }
 
 // What a caller gives the message arrives as its text, whatever it holds.
@@ -213,9 +229,9 @@ TEST_P(Abrasf1Envelopes, AspasEComercialEMenorQueNoPedidoChegamComoTexto) {
   // read back.
   const auto pedidos = Pedidos();
   ASSERT_EQ(pedidos.size(), 1u);
-  ASSERT_EQ(pedidos[0]["partes"].size(), 1u) << pedidos[0].dump();
+  ASSERT_FALSE(pedidos[0]["partes"].empty()) << pedidos[0].dump();
   TVozuXmlDocument doc;
-  doc.LoadFromXml(pedidos[0]["partes"][0]["xml"].get<std::string>());
+  doc.LoadFromXml(pedidos[0]["partes"].back()["xml"].get<std::string>());
   ASSERT_NE(doc.Root(), nullptr);
   std::string lido;
   std::function<void(TVozuXmlNode*)> achar = [&](TVozuXmlNode* n) {
@@ -284,6 +300,178 @@ TEST_P(Abrasf1Envelopes, CertificadoDoClienteSoNoSistemaQueOUsa) {
 
 INSTANTIATE_TEST_SUITE_P(Sistemas, Abrasf1Envelopes, ::testing::ValuesIn(kSistemas),
                          [](const auto& i) { return std::string(i.param.provedor); });
+
+
+// ======== ISSSalvador ========
+
+// One service description per service; the message in a CDATA section,
+// actions by service interface, no cancellation, the receipt dated day
+// first.
+class ProvedorISSSalvador : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    servidor.Reiniciar();
+    pastaServidor = servidor.Pasta().string();
+    for (const char* arq : {"nfse_wsdl.jsonl", "nfse_wsdl_falhas.json"}) std::filesystem::remove(pastaServidor + "/" + arq);
+    std::ofstream ini(pasta.Path("servicos.ini"));
+    ini << "[ISSSalvador]\nVersao=1.00\n[3000001]\nNome=Cidade Teste\nUF=BA\nProvedor=ISSSalvador\n"
+        << "ProRecepcionar=" << servidor.URLNFSe("wsdl/salvador_envio") << "\n"
+        << "ProConsultarSituacao=" << servidor.URLNFSe("wsdl/salvador_situacao") << "\n"
+        << "ProConsultarLote=" << servidor.URLNFSe("wsdl/salvador_lote") << "\n"
+        << "ProConsultarNFSeRps=" << servidor.URLNFSe("wsdl/salvador_rps") << "\n"
+        << "ProConsultarNFSe=" << servidor.URLNFSe("wsdl/salvador_nfse") << "\n"
+        // Its batch answered by the echo route, whatever the test sets.
+        << "[3000002]\nNome=Outra Cidade\nUF=BA\nProvedor=ISSSalvador\nProRecepcionar=" << servidor.URLNFSe()
+        << "\n";
+    ini.close();
+    PrepararComponenteNFSe(nfse, pasta.Path("servicos.ini"), pasta.Path("notas"), servidor.ArquivoAC(), false);
+    nfse.Configuracoes().Geral().SetCodigoMunicipio(3000001);
+    provedor = nfse.Provider();
+    ASSERT_NE(provedor, nullptr);
+  }
+  void Emitir() {
+    nfse.NotasFiscais().Clear();
+    TNFSe& rps = nfse.NotasFiscais().New().NFSe();
+    PreencherRpsComponente(rps, "10");
+    rps.NaturezaOperacao = TnfseNaturezaOperacao::no1;
+    nfse.WebService().Emite.ModoEnvio = TmodoEnvio::meLoteAssincrono;
+    nfse.WebService().Emite.Lote = "12";
+    provedor->Emite();
+  }
+  std::vector<nlohmann::json> Pedidos() const {
+    std::vector<nlohmann::json> r;
+    std::ifstream f(pastaServidor + "/nfse_wsdl.jsonl");
+    for (std::string linha; std::getline(f, linha);)
+      if (!linha.empty()) r.push_back(nlohmann::json::parse(linha));
+    return r;
+  }
+
+  vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
+  vero::testsupport::TToolSandbox pasta{"vero-nfse-salvador"};
+  std::string pastaServidor;
+  TVozuNFSeX nfse;
+  IVozuNFSeXProvider* provedor = nullptr;
+};
+
+TEST_F(ProvedorISSSalvador, EmiteEConsultaComADataDoRecebimentoDiaPrimeiro) {
+  TWebServices& ws = nfse.WebService();
+  Emitir();
+  ASSERT_TRUE(ws.Emite.Sucesso) << ErrosDaRespostaNFSe(ws.Emite);
+  EXPECT_EQ(ws.Emite.Protocolo, "100202612290001");
+  // Written "29/12/2026 09:30:00".
+  EXPECT_EQ(vero::rtl::FormatDateTime("yyyy-mm-dd", ws.Emite.Data), "2026-12-29");
+
+  ws.ConsultaSituacao.Protocolo = ws.Emite.Protocolo;
+  provedor->ConsultaSituacao();
+  ASSERT_TRUE(ws.ConsultaSituacao.Sucesso) << ErrosDaRespostaNFSe(ws.ConsultaSituacao);
+  EXPECT_EQ(ws.ConsultaSituacao.Situacao, "4");
+  ws.ConsultaLoteRps.Protocolo = ws.Emite.Protocolo;
+  provedor->ConsultaLoteRps();
+  ASSERT_TRUE(ws.ConsultaLoteRps.Sucesso) << ErrosDaRespostaNFSe(ws.ConsultaLoteRps);
+  ws.ConsultaNFSeporRps.NumRPS = "10";
+  ws.ConsultaNFSeporRps.Serie = "A1";
+  provedor->ConsultaNFSeporRps();
+  ASSERT_TRUE(ws.ConsultaNFSeporRps.Sucesso) << ErrosDaRespostaNFSe(ws.ConsultaNFSeporRps);
+  EXPECT_EQ(ws.ConsultaNFSeporRps.NumeroNota, "201");
+
+  const auto pedidos = Pedidos();
+  ASSERT_EQ(pedidos.size(), 4u);
+  const struct {
+    const char* operacao;
+    const char* acao;
+    const char* argumento;
+    bool assinado;
+  } esperados[] = {
+      {"EnviarLoteRPS", "http://tempuri.org/IEnvioLoteRPS/EnviarLoteRPS", "<tem:loteXML><![CDATA[<EnviarLoteRpsEnvio",
+       true},
+      {"ConsultarSituacaoLoteRPS", "http://tempuri.org/IConsultaSituacaoLoteRPS/ConsultarSituacaoLoteRPS",
+       "<tem:loteXML><![CDATA[<ConsultarSituacaoLoteRpsEnvio", false},
+      {"ConsultarLoteRPS", "http://tempuri.org/IConsultaLoteRPS/ConsultarLoteRPS",
+       "<tem:loteXML><![CDATA[<ConsultarLoteRpsEnvio", false},
+      {"ConsultarNfseRPS", "http://tempuri.org/IConsultaNfseRPS/ConsultarNfseRPS",
+       "<tem:consultaxml><![CDATA[<ConsultarNfseRpsEnvio", false},
+  };
+  for (size_t i = 0; i < pedidos.size(); ++i) {
+    SCOPED_TRACE(esperados[i].operacao);
+    const auto& p = pedidos[i];
+    EXPECT_EQ(p["recusa"], "");
+    EXPECT_EQ(p["operacao"], esperados[i].operacao);
+    EXPECT_EQ(p["soapaction"], esperados[i].acao);
+    const std::string corpo = p["corpo"];
+    EXPECT_NE(corpo.find(esperados[i].argumento), std::string::npos) << corpo;
+    // No header travels.
+    EXPECT_EQ(corpo.find("cabecalho"), std::string::npos) << corpo;
+    ASSERT_EQ(p["partes"].size(), 1u);
+    EXPECT_EQ(p["partes"][0]["valido"], true) << p["partes"][0]["erro_xsd"];
+    if (esperados[i].assinado)
+      EXPECT_EQ(p["partes"][0]["assinado"], true) << p["partes"][0]["erro_assinatura"];
+  }
+}
+
+TEST_F(ProvedorISSSalvador, CancelamentoNaoESuportadoENadaVai) {
+  TNFSeCancelaNFSeResponse& r = nfse.WebService().CancelaNFSe;
+  r.InfCancelamento().NumeroNFSe = "201";
+  r.InfCancelamento().CodCancelamento = "1";
+  provedor->CancelaNFSe();
+  EXPECT_FALSE(r.Sucesso);
+  EXPECT_EQ(ErrosDaRespostaNFSe(r), "X001 Serviço não implementado pelo Provedor.\n");
+  EXPECT_TRUE(r.XmlEnvio().empty());
+  EXPECT_TRUE(Pedidos().empty());
+  EXPECT_EQ(nfse.Status(), TStatusNFSeX::stNFSeOcioso);
+}
+
+// The batch answer as the echo route gives it back: Sucesso follows the
+// error list, the date is read day first where it is; an answer with
+// neither a protocol nor a message is no receipt (the family's check).
+TEST_F(ProvedorISSSalvador, RespostaDoLoteLidaPelaListaDeErros) {
+  const std::string ns = "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd";
+  const struct {
+    const char* caso;
+    std::string resposta;  // the batch answer ("" none)
+    bool sucesso;
+    const char* erros;  // the first line of the errors
+    const char* protocolo;
+    const char* data;
+  } casos[] = {
+      {"so o protocolo", "<EnviarLoteRpsResposta xmlns=\"" + ns + "\"><Protocolo>77</Protocolo></EnviarLoteRpsResposta>",
+       true, "", "77", ""},
+      {"sem data nem protocolo", "<EnviarLoteRpsResposta xmlns=\"" + ns + "\"><NumeroLote>12</NumeroLote></EnviarLoteRpsResposta>",
+       false, "X999 Erro de Conexão: A resposta não traz o elemento Protocolo (HTTP 200): ", "", ""},
+      {"dia 05 de marco",
+       "<EnviarLoteRpsResposta xmlns=\"" + ns +
+           "\"><DataRecebimento>05/03/2026 08:00:00</DataRecebimento><Protocolo>78</Protocolo></EnviarLoteRpsResposta>",
+       true, "", "78", "2026-03-05"},
+      {"erro da prefeitura",
+       "<EnviarLoteRpsResposta xmlns=\"" + ns +
+           "\"><ListaMensagemRetorno><MensagemRetorno><Codigo>E10</Codigo><Mensagem>RPS ja informado"
+           "</Mensagem><Correcao>Outro numero</Correcao></MensagemRetorno></ListaMensagemRetorno>"
+           "</EnviarLoteRpsResposta>",
+       false, "E10 RPS ja informado\n", "", ""},
+  };
+  nfse.Configuracoes().Geral().SetCodigoMunicipio(3000002);
+  provedor = nfse.Provider();
+  ASSERT_NE(provedor, nullptr);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    std::string escapada = c.resposta;
+    for (size_t k = 0; (k = escapada.find('<', k)) != std::string::npos;) escapada.replace(k, 1, "&lt;");
+    servidor.DefinirRespostaNFSe(
+        200, "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+             "<EnviarLoteRPSResponse xmlns=\"http://tempuri.org/\"><EnviarLoteRPSResult>" +
+                 escapada + "</EnviarLoteRPSResult></EnviarLoteRPSResponse></soap:Body></soap:Envelope>");
+    TNFSeEmiteResponse& e = nfse.WebService().Emite;
+    e.Clear();
+    Emitir();
+    EXPECT_EQ(e.Sucesso, c.sucesso) << e.XmlRetorno();
+    const std::string erros = ErrosDaRespostaNFSe(e);
+    if (*c.erros)
+      EXPECT_EQ(erros.rfind(c.erros, 0), 0u) << erros;
+    else
+      EXPECT_EQ(erros, "");
+    EXPECT_EQ(e.Protocolo, c.protocolo);
+    EXPECT_EQ(e.Data == 0 ? std::string() : vero::rtl::FormatDateTime("yyyy-mm-dd", e.Data), c.data);
+  }
+}
 
 }  // namespace
 }  // namespace vero::documents::nfse::testes

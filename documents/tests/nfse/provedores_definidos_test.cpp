@@ -68,7 +68,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderGinfes", "TVozuNFSeProviderISSFortaleza",
                                                 // rows only: geNFe, GovBr, ISSCuritiba
                                                 "TVozuNFSeProvidergeNFe", "TVozuNFSeProviderGovBr",
-                                                "TVozuNFSeProviderISSCuritiba"}));
+                                                "TVozuNFSeProviderISSCuritiba",
+                                                // ISSNatal rows only, ISSSalvador with its class
+                                                "TVozuNFSeProviderISSNatal", "TVozuNFSeProviderISSSalvador"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -108,7 +110,7 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     EXPECT_EQ(typeid(*p), *tipos.at(l.Classe));
     ++feitas;
   }
-  EXPECT_EQ(feitas, 7);
+  EXPECT_EQ(feitas, 9);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -152,6 +154,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProvidergeNFe", {"TNFSeW_geNFe", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderGovBr", {"TNFSeW_GovBr", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderISSCuritiba", {"TNFSeW_ISSCuritiba", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderISSNatal", {"TNFSeW_ISSNatal", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderISSSalvador", {"TNFSeW_ISSSalvador", "TNFSeR_ISSSalvador"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

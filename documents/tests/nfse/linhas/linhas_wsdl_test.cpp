@@ -63,6 +63,11 @@ const std::vector<TDiferencaConhecida> kConhecidas = {
     VERO_CURITIBA_FILHOS("RecepcionarLoteRps"), VERO_CURITIBA_FILHOS("ConsultarLoteRps"),
     VERO_CURITIBA_FILHOS("ConsultarSituacaoLoteRps"), VERO_CURITIBA_FILHOS("ConsultarNFSePorRps"),
     VERO_CURITIBA_FILHOS("ConsultarNFSe"), VERO_CURITIBA_FILHOS("CancelarNFSe"),
+#define VERO_NATAL_ACAO(op) {"ISSNatal", op, "acao", "o ISSNatal envia sem SOAPAction; o WSDL declara uma por operacao"}
+    VERO_NATAL_ACAO("RecepcionarLoteRps"), VERO_NATAL_ACAO("ConsultarLoteRps"),
+    VERO_NATAL_ACAO("ConsultarSituacaoLoteRps"), VERO_NATAL_ACAO("ConsultarNFSePorRps"),
+    VERO_NATAL_ACAO("ConsultarNFSe"), VERO_NATAL_ACAO("CancelarNFSe"),
+#undef VERO_NATAL_ACAO
 };
 #undef VERO_CURITIBA_FILHOS
 
