@@ -125,6 +125,15 @@ ROTAS = {
     },
 }
 
+# NFSeBrasil: an RPC-encoded service (its description written from its
+# unit); no schema of its own here.
+ROTAS["nfsebrasil"] = {
+    "wsdl": os.path.join("nfse-wsdl", "nfsebrasil", "nfsebrasil.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "nfsebrasil"),
+    "provedores": {"NFSeBrasil": "1.00"},
+}
+
 # ISSSalvador publishes one service description per service; its
 # descriptions import their types, so the answer's element is the row's.
 for _rota, _wsdl, _resultado in (

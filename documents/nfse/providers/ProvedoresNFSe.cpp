@@ -12,6 +12,7 @@
 #include "documents/nfse/providers/ISSFortaleza/ISSFortalezaProvider.h"
 #include "documents/nfse/providers/ISSNatal/ISSNatalProvider.h"
 #include "documents/nfse/providers/ISSSalvador/ISSSalvadorProvider.h"
+#include "documents/nfse/providers/NFSeBrasil/NFSeBrasilProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "documents/nfse/providers/geNFe/geNFeProvider.h"
 
@@ -255,6 +256,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderISSFortaleza", &Criar<TVozuNFSeProviderISSFortaleza>},
     {"TVozuNFSeProviderISSNatal", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoISSNatal>>},
     {"TVozuNFSeProviderISSSalvador", &Criar<TVozuNFSeProviderISSSalvador>},
+    {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
 };
 
 }  // namespace

@@ -70,7 +70,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProvidergeNFe", "TVozuNFSeProviderGovBr",
                                                 "TVozuNFSeProviderISSCuritiba",
                                                 // ISSNatal rows only, ISSSalvador with its class
-                                                "TVozuNFSeProviderISSNatal", "TVozuNFSeProviderISSSalvador"}));
+                                                "TVozuNFSeProviderISSNatal", "TVozuNFSeProviderISSSalvador",
+                                                "TVozuNFSeProviderNFSeBrasil"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -110,7 +111,7 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     EXPECT_EQ(typeid(*p), *tipos.at(l.Classe));
     ++feitas;
   }
-  EXPECT_EQ(feitas, 9);
+  EXPECT_EQ(feitas, 10);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -156,6 +157,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderISSCuritiba", {"TNFSeW_ISSCuritiba", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderISSNatal", {"TNFSeW_ISSNatal", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderISSSalvador", {"TNFSeW_ISSSalvador", "TNFSeR_ISSSalvador"}},
+      {"TVozuNFSeProviderNFSeBrasil", {"TNFSeW_NFSeBrasil", "TNFSeR_NFSeBrasil"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
