@@ -134,6 +134,18 @@ ROTAS["nfsebrasil"] = {
     "provedores": {"NFSeBrasil": "1.00"},
 }
 
+# Lexsom: the message as XML in "xml"; its answer comes as XML in the
+# method's result.
+ROTAS["lexsom"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PFozDoIguacuLEXSOM.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "LEXSOM", "NFSE.xsd"),
+    "assinados": [("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", e, "id") for e in (
+        "InfRps", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "lexsom"),
+    "resposta_xml": "inteira",
+    "mensagem_xml": True,
+}
+
 # ISSSalvador publishes one service description per service; its
 # descriptions import their types, so the answer's element is the row's.
 for _rota, _wsdl, _resultado in (
@@ -387,6 +399,15 @@ def interior_da_operacao(texto):
     return texto[inicio:fecha].strip()
 
 
+def interior_do_filho(texto, nome):
+    """The text inside the first element of that local name, as sent (a
+    message given as XML keeps the form its signatures were made over)."""
+    m = re.search(r"<(?:([\w.-]+):)?%s(?:\s[^>]*)?>" % re.escape(nome), texto)
+    prefixo = m.group(1) + ":" if m.group(1) else ""
+    fim = texto.rfind("</%s%s>" % (prefixo, nome))
+    return texto[m.end():fim].strip()
+
+
 def versao_do(envelope_ns):
     return next((v for v, (_, ns, _) in VERSOES.items() if ns == envelope_ns), "")
 
@@ -487,6 +508,8 @@ def tratar(tratador, metodo, corpo):
             # A message straight in the operation element is that element,
             # as it was sent (its signatures hold over its own text).
             xml = interior_da_operacao(texto_corpo) if direta else desembrulhar(filho)
+            if xml is not None and len(filho) and ROTAS[rota].get("mensagem_xml"):
+                xml = interior_do_filho(texto_corpo, local(filho.tag))
             if xml is None:
                 continue
             parte = {"nome": local(filho.tag), "xml": xml}

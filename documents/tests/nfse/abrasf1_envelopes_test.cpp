@@ -5,8 +5,9 @@
 // xmlsec1): geNFe (escaped in "inputXML"), GovBr (escaped in
 // "tem:xmlEnvio", actions by service interface), ISSCuritiba (SOAP 1.2,
 // the message as XML in the operation element), ISSNatal (header and
-// message escaped, no action) and ISSSalvador (CDATA, one service
-// description per service, no cancellation).
+// message escaped, no action), Lexsom (the message as XML in "xml") and
+// ISSSalvador (CDATA, one service description per service, no
+// cancellation).
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,11 @@ struct TSistema {
   bool validarLocal;
   // The header sent beside each message; nullptr: none.
   const char* cabecalho;
+  // Its schema file in the folder, and the description's names of the
+  // batch, situation, batch query, RPS query and cancellation (none: the
+  // ABRASF names).
+  const char* xsd = "nfse.xsd";
+  const char* operacoes[5] = {};
 };
 
 const TSistema kSistemas[] = {
@@ -76,6 +82,13 @@ const TSistema kSistemas[] = {
      {true, false, false, false, true}, {false, true, true, true, true}, true, true, false,
      "<cabecalho versao=\"1\" xmlns=\"http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd\">"
      "<versaoDados>2</versaoDados></cabecalho>"},
+    // The message as XML in "xml", the action the namespace and the method.
+    {"Lexsom", "lexsom", "LEXSOM", "1.1", "http://tempuri.org/",
+     {"RecebeLoteRPS", "ConsultarNFSEPorRPS", "CancelamentoNFSE"},
+     {"http://tempuri.org/RecebeLoteRPS", "http://tempuri.org/ConsultarNFSEPorRPS",
+      "http://tempuri.org/CancelamentoNFSE"},
+     {true, false, false, false, true}, {true, true, true, true, true}, false, false, true, nullptr, "NFSE.xsd",
+     {"RecebeLoteRPS", "ConsultarSituacaoLoteRPS", "ConsultarLoteRPS", "ConsultarNFSEPorRPS", "CancelamentoNFSE"}},
 };
 
 class Abrasf1Envelopes : public ::testing::TestWithParam<TSistema> {
@@ -96,8 +109,9 @@ class Abrasf1Envelopes : public ::testing::TestWithParam<TSistema> {
     // The provider's own check before sending: its "nfse.xsd".
     const std::string xsd = pasta.Path(std::string("Schemas/") + s.provedor + "/1.00");
     std::filesystem::create_directories(xsd);
-    for (const char* arq : {"nfse.xsd", "xmldsig-core-schema20020212.xsd"})
-      std::filesystem::copy_file(kEsquemas + s.esquemas + "/" + arq, xsd + "/" + arq);
+    std::filesystem::copy_file(kEsquemas + s.esquemas + "/" + s.xsd, xsd + "/nfse.xsd");
+    std::filesystem::copy_file(kEsquemas + s.esquemas + "/xmldsig-core-schema20020212.xsd",
+                               xsd + "/xmldsig-core-schema20020212.xsd");
     nfse.Configuracoes().Arquivos().SetPathSchemas(pasta.Path("Schemas") + "/");
     nfse.Configuracoes().Geral().SetCodigoMunicipio(3000001);
     provedor = nfse.Provider();
@@ -182,7 +196,7 @@ TEST_P(Abrasf1Envelopes, EmiteConsultaECancelaComOWSDLOEsquemaEAsAssinaturas) {
     SCOPED_TRACE(operacoes[i]);
     const auto& p = pedidos[i];
     EXPECT_EQ(p["recusa"], "");
-    EXPECT_EQ(p["operacao"], operacoes[i]);
+    EXPECT_EQ(p["operacao"], s.operacoes[i] ? s.operacoes[i] : operacoes[i]);
     EXPECT_EQ(p["versao"], s.versaoSoap);
     ASSERT_EQ(p["partes"].size(), s.cabecalho ? 2u : 1u) << p.dump();
     if (s.cabecalho) EXPECT_EQ(p["partes"][0]["xml"], s.cabecalho);
@@ -263,7 +277,7 @@ TEST_P(Abrasf1Envelopes, FalhasDoServicoViramErrosEOAvisoNaoImpede) {
   TNFSeConsultaSituacaoResponse& r = nfse.WebService().ConsultaSituacao;
   for (const TFalha& f : falhas) {
     SCOPED_TRACE(f.modo);
-    Falhar("ConsultarSituacaoLoteRps", f.modo);
+    Falhar(GetParam().operacoes[1] ? GetParam().operacoes[1] : "ConsultarSituacaoLoteRps", f.modo);
     r.Protocolo = "100202612290001";
     provedor->ConsultaSituacao();
     if (!*f.codigo) {

@@ -71,7 +71,7 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderISSCuritiba",
                                                 // ISSNatal rows only, ISSSalvador with its class
                                                 "TVozuNFSeProviderISSNatal", "TVozuNFSeProviderISSSalvador",
-                                                "TVozuNFSeProviderNFSeBrasil"}));
+                                                "TVozuNFSeProviderNFSeBrasil", "TVozuNFSeProviderLexsom"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -111,7 +111,7 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     EXPECT_EQ(typeid(*p), *tipos.at(l.Classe));
     ++feitas;
   }
-  EXPECT_EQ(feitas, 10);
+  EXPECT_EQ(feitas, 11);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -158,6 +158,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderISSNatal", {"TNFSeW_ISSNatal", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderISSSalvador", {"TNFSeW_ISSSalvador", "TNFSeR_ISSSalvador"}},
       {"TVozuNFSeProviderNFSeBrasil", {"TNFSeW_NFSeBrasil", "TNFSeR_NFSeBrasil"}},
+      {"TVozuNFSeProviderLexsom", {"TNFSeW_Lexsom", "TNFSeR_ABRASFv1"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
