@@ -55,7 +55,21 @@ struct TDiferenca {
 struct TDiferencaConhecida {
   std::string_view Provedor, Operacao, Campo, Porque;
 };
-const std::vector<TDiferencaConhecida> kConhecidas = {};
+#define VERO_CURITIBA_FILHOS(op)                                                                     \
+  {"ISSCuritiba", op, "filhos",                                                                    \
+   "a mensagem vai no namespace do esquema da cidade (isscuritiba .../iss/nfse.xsd); o WSDL declara " \
+   "o elemento dela no namespace do servico"}
+const std::vector<TDiferencaConhecida> kConhecidas = {
+    VERO_CURITIBA_FILHOS("RecepcionarLoteRps"), VERO_CURITIBA_FILHOS("ConsultarLoteRps"),
+    VERO_CURITIBA_FILHOS("ConsultarSituacaoLoteRps"), VERO_CURITIBA_FILHOS("ConsultarNFSePorRps"),
+    VERO_CURITIBA_FILHOS("ConsultarNFSe"), VERO_CURITIBA_FILHOS("CancelarNFSe"),
+#define VERO_NATAL_ACAO(op) {"ISSNatal", op, "acao", "o ISSNatal envia sem SOAPAction; o WSDL declara uma por operacao"}
+    VERO_NATAL_ACAO("RecepcionarLoteRps"), VERO_NATAL_ACAO("ConsultarLoteRps"),
+    VERO_NATAL_ACAO("ConsultarSituacaoLoteRps"), VERO_NATAL_ACAO("ConsultarNFSePorRps"),
+    VERO_NATAL_ACAO("ConsultarNFSe"), VERO_NATAL_ACAO("CancelarNFSe"),
+#undef VERO_NATAL_ACAO
+};
+#undef VERO_CURITIBA_FILHOS
 
 using TChamada = std::string (TVozuNFSeXWebservice::*)(const std::string&, const std::string&);
 struct TSlot {
@@ -139,7 +153,10 @@ TPercurso Percorrer(const json& ACaso, const TFabrica& AFabrica = {}) {
   const std::string provedorIni = ACaso["provedor"];
   const std::string ambiente = ACaso["ambiente"];
   const int cidade = ACaso["cidades"][0];
-  const std::string base = servidor.URLNFSe("linhas/");
+  // The listener that takes a client certificate only when offered: some
+  // systems call without one.
+  const std::string base =
+      "https://127.0.0.1:" + std::to_string(servidor.PortaCertificadoOpcional()) + "/nfse/linhas/";
   std::string onde = "cidade " + std::to_string(cidade);
   if (ACaso["cidades"].size() > 1) onde += " (+" + std::to_string(ACaso["cidades"].size() - 1) + ")";
   onde += ", " + ACaso["origem"].get<std::string>() + ", " + ambiente;
