@@ -67,6 +67,15 @@ ROTAS = {
         # the made-up city the row test gives them.
         "provedores": {"GestaoISS": "2.02"},
     },
+    # ---- ABRASF 1.00 systems without a published service description: the
+    # stand-in's own WSDL, written from the operations of each system ----
+    "bhiss": {
+        "wsdl": os.path.join("nfse-wsdl", "bhiss", "servico.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "BHISS", "nfse.xsd"),
+        "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "bhiss"),
+    },
 }
 
 PASTA = ""

@@ -5,6 +5,7 @@
 
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
+#include "documents/nfse/providers/BHISS/BHISSProvider.h"
 #include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 #include "documents/nfse/providers/Ginfes/GinfesProvider.h"
 #include "documents/nfse/providers/ISSFortaleza/ISSFortalezaProvider.h"
@@ -238,6 +239,7 @@ std::unique_ptr<IVozuNFSeXProvider> Criar(TVozuNFSeX& AComponente) {
 // The classes built, in the order of their first row.
 constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderPadraoNacional", &Criar<TVozuNFSeProviderPadraoNacional>},
+    {"TVozuNFSeProviderBHISS", &Criar<TVozuNFSeProviderBHISS>},
     {"TVozuNFSeProviderGestaoISS202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoGestaoISS202>>},
     {"TVozuNFSeProviderGinfes", &Criar<TVozuNFSeProviderGinfes>},
     {"TVozuNFSeProviderISSFortaleza", &Criar<TVozuNFSeProviderISSFortaleza>},

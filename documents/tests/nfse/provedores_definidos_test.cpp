@@ -65,7 +65,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
   for (const auto& l : csv)
     if (!l.Forma.empty()) construidas.insert(l.Classe);
   EXPECT_EQ(construidas, (std::set<std::string>{"TVozuNFSeProviderPadraoNacional", "TVozuNFSeProviderGestaoISS202",
-                                                "TVozuNFSeProviderGinfes", "TVozuNFSeProviderISSFortaleza"}));
+                                                "TVozuNFSeProviderGinfes", "TVozuNFSeProviderISSFortaleza",
+                                                "TVozuNFSeProviderBHISS"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -105,7 +106,7 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     EXPECT_EQ(typeid(*p), *tipos.at(l.Classe));
     ++feitas;
   }
-  EXPECT_EQ(feitas, 4);
+  EXPECT_EQ(feitas, 5);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -119,7 +120,7 @@ TEST(ProvedoresDefinidos, SemLinhaOuSemClasseNenhum) {
   } casos[] = {
       {P::proNenhum, V::ve100, false},   {P::proAbaco, V::ve200, false},
       {P::proFiorilli, V::ve200, true},  {P::proBetha, V::ve203, false},
-      {P::proAdm, V::ve201, false},      {P::proBHISS, V::ve100, false},
+      {P::proAdm, V::ve201, false},      {P::proWebISS, V::ve100, false},
   };
   for (const auto& c : casos)
     EXPECT_EQ(M::GetProvider(nfse, c.Provedor, c.Versao, c.API), nullptr) << static_cast<int>(c.Provedor);
@@ -145,6 +146,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderGinfes", {"TNFSeW_Ginfes", "TNFSeR_Ginfes"}},
       {"TVozuNFSeProviderISSFortaleza", {"TNFSeW_ISSFortaleza", "TNFSeR_ISSFortaleza"}},
       {"TVozuNFSeProviderPadraoNacional", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
+      {"TVozuNFSeProviderBHISS", {"TNFSeW_BHISS", "TNFSeR_BHISS"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
