@@ -74,6 +74,31 @@ std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANa
   return corpo + bloco(AOperacao.Depois) + "</" + elemento + ">";
 }
 
+std::string ListaDeUmaMensagem(const std::string& AMensagem) {
+  return "<a><ListaMensagemRetorno><MensagemRetorno><Codigo></Codigo><Mensagem>" + AMensagem + "</Mensagem>" +
+         "<Correcao>" + "</Correcao>" + "</MensagemRetorno>" + "</ListaMensagemRetorno></a>";
+}
+
+namespace {
+
+// The content of the first element of that local name, "" without one.
+std::string ConteudoDoElemento(const std::string& texto, std::string_view nome) {
+  for (size_t p = texto.find('<'); p != std::string::npos; p = texto.find('<', p + 1)) {
+    const size_t fimNome = texto.find_first_of(" \t\r\n/>", p + 1);
+    if (fimNome == std::string::npos) break;
+    const std::string qualificado = texto.substr(p + 1, fimNome - p - 1);
+    const size_t dois = qualificado.find(':');
+    if ((dois == std::string::npos ? qualificado : qualificado.substr(dois + 1)) != nome) continue;
+    const size_t abre = texto.find('>', fimNome);
+    if (abre == std::string::npos || texto[abre - 1] == '/') return {};
+    const size_t fecha = texto.find("</" + qualificado, abre);
+    return texto.substr(abre + 1, fecha == std::string::npos ? std::string::npos : fecha - abre - 1);
+  }
+  return {};
+}
+
+}  // namespace
+
 std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& ARetorno,
                           const std::function<std::string(const std::string&)>& ABase) {
   namespace f = vero::foundation;
@@ -93,6 +118,15 @@ std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& 
       case TPassoLimpeza::SubstituirSeTiver:
         if (t.find(l.Se) != std::string::npos) t = SubstituirTodos(t, l.De, l.Para);
         break;
+      case TPassoLimpeza::PaginaParaMensagem:
+        if (t.find(l.Se) == std::string::npos) break;
+        // The page's text decoded and cleaned, then escaped again: an "&" or
+        // "<" the page escaped would otherwise break the list.
+        return ListaDeUmaMensagem(vero::foundation::EscaparTextoXml(
+            LimparTextoRetorno(f::ParseText(f::RetornarConteudoEntre(t, l.De, l.Para, false), true, true))));
+      case TPassoLimpeza::PaginaParaMensagemDoElemento:
+        if (t.find(l.Se) == std::string::npos) break;
+        return ListaDeUmaMensagem(ConteudoDoElemento(t, l.De));
     }
   }
   return t;

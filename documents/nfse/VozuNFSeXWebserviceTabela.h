@@ -107,7 +107,14 @@ enum class TPassoLimpeza : uint8_t {
   RemoverPrefixosDesnecessarios,
   RemoverCDATA,
   Substituir,        // every De by Para
-  SubstituirSeTiver  // every De by Para when the text holds Se
+  SubstituirSeTiver, // every De by Para when the text holds Se
+  // A page in place of the reply (the text holds Se) becomes one message
+  // of ListaDeUmaMensagem and ends the chain: the text between the first
+  // De and the next Para, decoded and cleaned ...
+  PaginaParaMensagem,
+  // ... or the content of the first element named De (any prefix), as it
+  // stands.
+  PaginaParaMensagemDoElemento
 };
 struct TLimpeza {
   TPassoLimpeza Passo;
@@ -130,7 +137,14 @@ struct TDefinicaoClienteSoap {
   TAutenticacaoHttp Autenticacao = TAutenticacaoHttp::Padrao;
   std::string_view NomeToken = {};  // the header of TAutenticacaoHttp::Token
   std::span<const TCabecalhoHttp> Cabecalhos = {};
+  // No HTTP status is a failure: the reply is read whatever it came with.
+  bool QualquerCodigoHTTP = false;
 };
+
+// One message with an empty code in the ABRASF list form, under a root
+// "a" that the reply walk returns whole: how a system's error page
+// reaches the reply steps as an error.
+std::string ListaDeUmaMensagem(const std::string& AMensagem);
 
 // How a pattern's values are written where they go.
 enum class TEscapeModelo : uint8_t { TextoXml, URL, CabecalhoHttp, Nenhum };
@@ -228,6 +242,15 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
       case TFonteNameSpace::Constante: break;
     }
     return std::string(AmbienteHomologacao() ? fDef.NameSpaceHomologacao : fDef.NameSpaceProducao);
+  }
+
+  void VerificarResultCode() override {
+    if (!fDef.QualquerCodigoHTTP) TTransporte::VerificarResultCode();
+  }
+  void EnviarDados(const std::string& SoapAction) override {
+    TTransporte::EnviarDados(SoapAction);
+    // Nor is it one for the run's reply check.
+    if (fDef.QualquerCodigoHTTP) this->CodigoHTTP = 0;
   }
 
   void DefinirHeaders(vero::foundation::THttpHeader& AHeaders) override {

@@ -29,7 +29,10 @@ fixture of its operation, escaped into the reply element's first child.
 Faults on request: PASTA/nfse_wsdl_falhas.json maps an operation to
 {"modo": "vazio" | "http500" | "fault" | "alerta" | "html" | "texto"}
 ("alerta" adds an "L000" alert to the fixture's root; "html" is a 503 page
-of a proxy in front of the service; "texto" a 500 plain-text error). Every
+of a proxy in front of the service; "texto" a 500 plain-text error;
+"html_erro" and "html_center" the error pages of the systems whose clients
+turn them into a message: a 500 page with the text in a division of class
+"error", a 500 page with it in a centred "h1"). Every
 request is appended to PASTA/nfse_wsdl.jsonl: path, row, operation, SOAP
 version, action, body element, the unwrapped parts with their schema and
 signature verdicts, and the refusal (empty when none).
@@ -75,6 +78,15 @@ ROTAS = {
         "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
             "InfRps", "LoteRps", "InfPedidoCancelamento")],
         "respostas": os.path.join("nfse-wsdl", "bhiss"),
+    },
+    # CIGA publishes no schema of its own: its messages, ABRASF 1.00 on the
+    # short namespace, are judged by the BHISS one of that namespace.
+    "ciga": {
+        "wsdl": os.path.join("nfse-wsdl", "ciga", "servico.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "BHISS", "nfse.xsd"),
+        "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "ciga"),
     },
 }
 
@@ -230,6 +242,11 @@ PAGINA_HTML = (b"<!DOCTYPE html>\n<html><head><title>503 Service Unavailable</ti
                b"<h1>Service Unavailable</h1><p>The server is temporarily unable to service your request."
                b"</p></body></html>\n")
 TEXTO_ERRO = b"Erro ao processar a requisicao: servico fora do ar"
+PAGINA_ERRO = (b'<!DOCTYPE html>\n<html><head><title>Erro</title></head><body><h2>Falha</h2>'
+               b'<div class="error">Lote recusado: CNPJ &amp; IM &lt;invalidos&gt;</div></body></html>\n')
+PAGINA_CENTRO = (b"<html><head><title>500 Internal Server Error</title></head><body bgcolor=\"white\">"
+                 b"<center><h1>Erro interno &amp; servico parado</h1></center><hr><center>servidor</center>"
+                 b"</body></html>\n")
 
 
 def resposta_fixa(rota, op):
@@ -399,6 +416,10 @@ def tratar(tratador, metodo, corpo):
         return 503, PAGINA_HTML, "text/html; charset=utf-8"
     if modo == "texto":
         return 500, TEXTO_ERRO, "text/plain; charset=utf-8"
+    if modo == "html_erro":
+        return 500, PAGINA_ERRO, "text/html; charset=utf-8"
+    if modo == "html_center":
+        return 500, PAGINA_CENTRO, "text/html; charset=utf-8"
     conteudo = resposta_fixa(rota, operacao["nome"])
     if modo == "alerta":
         conteudo = com_alerta(conteudo)

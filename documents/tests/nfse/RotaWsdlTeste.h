@@ -39,6 +39,7 @@ struct TCidadeRota {
   std::string LinhasProvedor;      // more lines of the provider's section
   std::string LinhasCidade;        // more lines of the city's section
   std::string Esquemas;            // a folder under testdata/ copied as the schemas
+  std::string Endereco;            // another address than the row's (the echo route)
 };
 
 class TRotaWsdlTeste : public ::testing::Test {
@@ -50,7 +51,8 @@ class TRotaWsdlTeste : public ::testing::Test {
     std::ofstream ini(pasta.Path("servicos.ini"));
     ini << "[" << ACidade.Provedor << "]\n"
         << ACidade.LinhasProvedor << "[3000001]\nNome=Cidade Teste\nUF=PR\nProvedor=" << ACidade.Provedor
-        << "\nVersao=" << ACidade.Versao << "\nProRecepcionar=" << servidor.URLNFSe("wsdl/" + ACidade.Rota)
+        << "\nVersao=" << ACidade.Versao << "\nProRecepcionar="
+        << (ACidade.Endereco.empty() ? servidor.URLNFSe("wsdl/" + ACidade.Rota) : ACidade.Endereco)
         << "\nHomRecepcionar=" << servidor.URLNFSe("wsdl/" + ACidade.Rota + "/hom") << "\n"
         << ACidade.LinhasCidade;
     ini.close();
