@@ -26,11 +26,11 @@ def texto(no, nome):
     return ""
 
 
-def conferir_assinaturas(mensagem, pem, id_attrs):
+def conferir_assinaturas(mensagem, pem, id_attrs, atributo="Id"):
     """(True/False/None, text): every Signature of the message checked in
     place against the certificates in pem, one xmlsec1 run each (it checks
-    the node it starts at); id_attrs: (namespace, element) of the Id
-    attributes."""
+    the node it starts at); id_attrs: (namespace, element) of the
+    identifier attributes, named atributo."""
     quantas = len(re.findall(r"<(?:\w+:)?Signature[ >]", mensagem))
     if quantas == 0:
         return None, ""
@@ -43,7 +43,7 @@ def conferir_assinaturas(mensagem, pem, id_attrs):
             argumentos = ["xmlsec1", "--verify", "--trusted-pem", pem,
                           "--node-xpath", "(//*[local-name()='Signature'])[%d]" % k]
             for ns, elemento in id_attrs:
-                argumentos += ["--id-attr:Id", (ns + ":" + elemento) if ns else elemento]
+                argumentos += ["--id-attr:" + atributo, (ns + ":" + elemento) if ns else elemento]
             r = subprocess.run(argumentos + [nome], capture_output=True)
             if r.returncode != 0:
                 erros.append(r.stderr.decode("utf-8", "replace"))

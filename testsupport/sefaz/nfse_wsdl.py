@@ -5,7 +5,10 @@ such as /hom).
 A row of ROTAS names the WSDL (a file of testdata/), the schema that judges
 the messages ("xsd": one file, or a folder with "esquemas" naming the file
 of each message root; a root it does not name passes unjudged),
-the elements whose Id attribute a signature refers to, the folder of
+the elements whose Id attribute a signature refers to ("atributo_id"
+names another attribute), the wrapper children that carry a message
+without its root ("raizes": child -> (namespace, root) it is judged in),
+the folder of
 reply fixtures (testdata/nfse-wsdl/<row>/<Operation>.xml) and the providers
 whose operation rows the row test walks against its WSDL (nfse_linhas.py). From the WSDL
 the route takes, for each operation, the SOAP versions its bindings speak,
@@ -87,6 +90,21 @@ ROTAS = {
         "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
             "InfRps", "LoteRps", "InfPedidoCancelamento")],
         "respostas": os.path.join("nfse-wsdl", "ciga"),
+    },
+    # FISS-LEX: an "Execute" operation per service; the queries travel as
+    # the children of their ABRASF 1.00 message, judged inside its root.
+    "fisslex": {
+        "wsdl": os.path.join("nfse-wsdl", "fisslex", "servico.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "FISSLEX", "nfse.xsd"),
+        "assinados": [("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", e) for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "atributo_id": "id",
+        "raizes": {f: ("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", r) for f, r in (
+            ("Consultarloterpsenvio", "ConsultarLoteRpsEnvio"),
+            ("Consultarsituacaoloterpsenvio", "ConsultarSituacaoLoteRpsEnvio"),
+            ("Consultarnfserpsenvio", "ConsultarNfseRpsEnvio"),
+            ("Consultarnfseenvio", "ConsultarNfseEnvio"))},
+        "respostas": os.path.join("nfse-wsdl", "fisslex"),
     },
 }
 
@@ -385,6 +403,11 @@ def tratar(tratador, metodo, corpo):
             xml = desembrulhar(filho)
             if xml is None:
                 continue
+            # A message sent without its root is judged inside it.
+            raiz_dada = ROTAS[rota].get("raizes", {}).get(local(filho.tag))
+            if raiz_dada:
+                xml = f'<{raiz_dada[1]} xmlns="{raiz_dada[0]}">{xml}</{raiz_dada[1]}>'
+
             parte = {"nome": local(filho.tag), "xml": xml}
             try:
                 raiz = ET.fromstring(xml)
@@ -393,7 +416,8 @@ def tratar(tratador, metodo, corpo):
             else:
                 parte["valido"], parte["erro_xsd"] = validar(rota, xml, raiz)
             parte["assinado"], parte["erro_assinatura"] = comum_dfe.conferir_assinaturas(
-                xml, os.path.join(PASTA, "clientes.pem"), ROTAS[rota]["assinados"])
+                xml, os.path.join(PASTA, "clientes.pem"), ROTAS[rota]["assinados"],
+                ROTAS[rota].get("atributo_id", "Id"))
             registro["partes"].append(parte)
             if parte["valido"] is False and not motivo:
                 motivo, codigo = f"{parte['nome']} fora do esquema: {parte['erro_xsd']}", "Client"

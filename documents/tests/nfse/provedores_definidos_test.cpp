@@ -66,7 +66,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
     if (!l.Forma.empty()) construidas.insert(l.Classe);
   EXPECT_EQ(construidas, (std::set<std::string>{"TVozuNFSeProviderPadraoNacional", "TVozuNFSeProviderGestaoISS202",
                                                 "TVozuNFSeProviderGinfes", "TVozuNFSeProviderISSFortaleza",
-                                                "TVozuNFSeProviderBHISS", "TVozuNFSeProviderCIGA"}));
+                                                "TVozuNFSeProviderBHISS", "TVozuNFSeProviderCIGA",
+                                                "TVozuNFSeProviderFISSLex"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -106,7 +107,7 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     EXPECT_EQ(typeid(*p), *tipos.at(l.Classe));
     ++feitas;
   }
-  EXPECT_EQ(feitas, 6);
+  EXPECT_EQ(feitas, 7);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -149,6 +150,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderBHISS", {"TNFSeW_BHISS", "TNFSeR_BHISS"}},
       // A reader name the layout lacks reads as the family's own.
       {"TVozuNFSeProviderCIGA", {"TNFSeW_CIGA", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderFISSLex", {"TNFSeW_FISSLex", "TNFSeR_ABRASFv1"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
