@@ -58,6 +58,7 @@ std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANa
   std::string abre = "<" + elemento;
   if (AOperacao.NameSpace == TLocalNameSpace::NoElemento && !AOperacao.Prefixo.empty())
     abre += " xmlns:" + std::string(AOperacao.Prefixo) + "=\"" + ANameSpace + "\"";
+  if (AOperacao.NameSpace == TLocalNameSpace::PadraoNoElemento) abre += " xmlns=\"" + ANameSpace + "\"";
   abre += ">";
   std::string corpo = abre + bloco(AOperacao.Antes);
   if (!AOperacao.ArgCabecalho.empty()) {
@@ -98,6 +99,10 @@ std::string ConteudoDoElemento(const std::string& texto, std::string_view nome) 
 }
 
 }  // namespace
+
+std::string TrocarNaMensagem(const TOperacaoSoap& AOperacao, const std::string& AMensagem) {
+  return SubstituirTodos(AMensagem, AOperacao.TrocaDe, AOperacao.TrocaPara);
+}
 
 std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& ARetorno,
                           const std::function<std::string(const std::string&)>& ABase) {

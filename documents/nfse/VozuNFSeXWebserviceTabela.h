@@ -19,8 +19,9 @@
 namespace vero::documents::nfse {
 
 // Where the operation prefix's declaration goes: on the operation element,
-// handed to the envelope, or nowhere.
-enum class TLocalNameSpace : uint8_t { Nenhum, NoElemento, NoEnvelope };
+// handed to the envelope, or nowhere; PadraoNoElemento: the service
+// namespace as the operation element's default namespace.
+enum class TLocalNameSpace : uint8_t { Nenhum, NoElemento, NoEnvelope, PadraoNoElemento };
 // How header and message enter their argument elements; CDATAComDeclaracao
 // puts the UTF-8 XML declaration before the text inside the section.
 enum class TFormaMensagem : uint8_t { Escapada, CDATA, Inline, CDATAComDeclaracao };
@@ -60,6 +61,10 @@ struct TOperacaoSoap {
   // whose values enter as XML text.
   std::string_view Antes = {};
   std::string_view Depois = {};
+  // Every TrocaDe in the message becomes TrocaPara once it is kept as the
+  // message of record (the saved request keeps it as built).
+  std::string_view TrocaDe = {};
+  std::string_view TrocaPara = {};
 };
 
 // How a REST operation's body is made from the message.
@@ -172,6 +177,8 @@ std::string CorpoRest(const TOperacaoRest& AOperacao, const std::string& AMensag
 std::string AcaoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANameSpace, const std::string& ASoapAction,
                          const std::function<std::optional<std::string>(std::string_view)>& AValor);
 
+// The message with the row's TrocaDe replaced by TrocaPara.
+std::string TrocarNaMensagem(const TOperacaoSoap& AOperacao, const std::string& AMensagem);
 // The row of an operation, or nullptr.
 const TOperacaoSoap* OperacaoSoap(const TDefinicaoClienteSoap& ADefinicao, conv::TMetodo AMetodo);
 // The request body of a row around header and message; AValor fills the
@@ -300,8 +307,9 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     std::vector<std::string> resposta;
     if (!op.Resposta1.empty()) resposta.emplace_back(op.Resposta1);
     if (!op.Resposta2.empty()) resposta.emplace_back(op.Resposta2);
-    fCorpo = CorpoOperacao(op, ns, ACabecalho, AMSG, Valores(ns, nomeOp, false));
-    const std::string mascarado = CorpoOperacao(op, ns, ACabecalho, AMSG, Valores(ns, nomeOp, true));
+    const std::string msg = TrocarNaMensagem(op, AMSG);
+    fCorpo = CorpoOperacao(op, ns, ACabecalho, msg, Valores(ns, nomeOp, false));
+    const std::string mascarado = CorpoOperacao(op, ns, ACabecalho, msg, Valores(ns, nomeOp, true));
     fCorpoMascarado = mascarado == fCorpo ? std::string() : mascarado;
     switch (op.SoapHeader) {
       case TCabecalhoSoap::Texto:

@@ -58,6 +58,10 @@ PREFIXO = "/nfse/wsdl/"
 RAIZ = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 MUNICIPAL = os.path.join("xsd-nfse-municipal", "akretion+nfselib")
 
+# The ABRASF 1.00 request roots.
+ABRASF1_RAIZES = ("EnviarLoteRpsEnvio", "ConsultarSituacaoLoteRpsEnvio", "ConsultarLoteRpsEnvio",
+                  "ConsultarNfseRpsEnvio", "ConsultarNfseEnvio", "CancelarNfseEnvio")
+
 # row -> its WSDL, its schema (file or folder + {message root: file}), the
 # signed elements and the reply fixtures. A provider joins with one row.
 ROTAS = {
@@ -105,6 +109,25 @@ ROTAS = {
             ("Consultarnfserpsenvio", "ConsultarNfseRpsEnvio"),
             ("Consultarnfseenvio", "ConsultarNfseEnvio"))},
         "respostas": os.path.join("nfse-wsdl", "fisslex"),
+    },
+    # ---- published service descriptions of ABRASF 1.00 cities ----
+    # Recife (its messages follow the city's own schema, which testdata/
+    # does not hold: they pass unjudged).
+    "recife": {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PRecifePE-ABRASF.wsdl"),
+        "assinados": [("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", e) for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "recife"),
+    },
+    # Rio de Janeiro: the city's ABRASF 1.00 schema and, for its unit
+    # request, its own.
+    "rio": {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PRiodeJaneiro-RJ-CARIOCA.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "CARIOCA"),
+        "esquemas": {**{r: "tipos_nfse_v01.xsd" for r in ABRASF1_RAIZES}, "GerarNfseEnvio": "nfse_pcrj_v01.xsd"},
+        "assinados": [("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", e) for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "rio"),
     },
 }
 

@@ -11,6 +11,8 @@
 #include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 #include "documents/nfse/providers/Ginfes/GinfesProvider.h"
 #include "documents/nfse/providers/ISSFortaleza/ISSFortalezaProvider.h"
+#include "documents/nfse/providers/ISSRecife/ISSRecifeProvider.h"
+#include "documents/nfse/providers/ISSRio/ISSRioProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 
 namespace vero::documents::nfse {
@@ -247,6 +249,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderGestaoISS202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoGestaoISS202>>},
     {"TVozuNFSeProviderGinfes", &Criar<TVozuNFSeProviderGinfes>},
     {"TVozuNFSeProviderISSFortaleza", &Criar<TVozuNFSeProviderISSFortaleza>},
+    {"TVozuNFSeProviderISSRecife", &Criar<TVozuNFSeProviderISSRecife>},
+    {"TVozuNFSeProviderISSRio", &Criar<TVozuNFSeProviderISSRio>},
 };
 
 }  // namespace

@@ -790,6 +790,14 @@ std::string TVozuNFSeProviderABRASFv1::ListaRpsUnitario(TNFSeEmiteResponse& ARes
   return assinar ? lista : vero::foundation::ChangeLineBreak(lista, "");
 }
 
+void TVozuNFSeProviderABRASFv1::PrepararGerarNfseEnvio(TNFSeEmiteResponse& AResposta) {
+  const std::string lista = ListaRpsUnitario(AResposta);
+  if (AResposta.Erros().Count() > 0) return;
+  const std::string& ns = GetConfigMsgDados().GerarNFSe.NameSpace;
+  AResposta.SetXmlEnvio("<GerarNfseEnvio" + (ns.empty() ? std::string() : " xmlns=\"" + ns + "\"") + ">" + lista +
+                        "</GerarNfseEnvio>");
+}
+
 void TVozuNFSeProviderABRASFv1::LerRetornoUnitario(TVozuXmlNode* ARaiz, TNFSeEmiteResponse& AResposta) {
   ProcessarMensagemErros(ARaiz, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
   // The second list only beside the first: alone, the first call's

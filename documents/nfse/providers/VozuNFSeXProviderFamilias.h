@@ -159,6 +159,9 @@ class TVozuNFSeProviderABRASFv1 : public TVozuNFSeProviderFamilia {
   // X002/X003 (no batch number asked for), then each note's RPS, signed
   // when RpsGerarNFSe asks, joined without line breaks; "" after an error.
   std::string ListaRpsUnitario(TNFSeEmiteResponse& AResposta);
+  // "GerarNfseEnvio" (no prefix, the namespace of ConfigMsgDados.GerarNFSe)
+  // around that list alone.
+  void PrepararGerarNfseEnvio(TNFSeEmiteResponse& AResposta);
   // Its answer's messages (both lists), DataRecebimento and Protocolo.
   void LerRetornoUnitario(TVozuXmlNode* ARaiz, TNFSeEmiteResponse& AResposta);
   // One returned "CompNfse": the note of its RPS number

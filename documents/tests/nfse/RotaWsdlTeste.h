@@ -76,6 +76,8 @@ class TRotaWsdlTeste : public ::testing::Test {
     e.WSChaveAutoriz = kChaveAutorizTeste;
     e.WSFraseSecr = kFraseTeste;
     conf.Geral().SetCodigoMunicipio(3000001);
+    // Made again: a test may prepare one city after another.
+    nfse.CriarProvedor();
     provedor = dynamic_cast<TVozuNFSeXProvider*>(nfse.Provider());
     ASSERT_NE(provedor, nullptr);
   }

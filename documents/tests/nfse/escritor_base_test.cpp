@@ -13,7 +13,13 @@
 #include "documents/tests/nfse/BasesNFSeTeste.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
+#include "foundation/text/VozuUtilStrings.h"
 #include "testsupport/ToolSandbox.h"
+
+namespace vero::documents::nfse {
+// The built-in service table's text (made by the build).
+extern const char* const cTextoTabServicos;
+}  // namespace vero::documents::nfse
 
 namespace vero::documents::nfse::testes {
 namespace {
@@ -340,6 +346,12 @@ TEST(EscritorBaseNFSe, NomeDoMunicipioPeloINIDeServicos) {
 }
 
 TEST(EscritorBaseNFSe, TabelaDeServicosDoArquivoDoRecursoOuVazia) {
+  // The built-in table comes back afterwards: the tests after this one
+  // read it, and registering the component's resources keeps a table
+  // already there.
+  struct TRestaurar {
+    ~TRestaurar() { RegistrarRecurso("TabServicos", vero::foundation::VozuStrToAnsi(cTextoTabServicos)); }
+  } restaurar;
   vero::testsupport::TToolSandbox dir("nfse-tab");
   TProvedorFalso p;
   p.Geral.IniTabServicos = " " + dir.Path("Tab.ini") + " ";

@@ -67,7 +67,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
   EXPECT_EQ(construidas, (std::set<std::string>{"TVozuNFSeProviderPadraoNacional", "TVozuNFSeProviderGestaoISS202",
                                                 "TVozuNFSeProviderGinfes", "TVozuNFSeProviderISSFortaleza",
                                                 "TVozuNFSeProviderBHISS", "TVozuNFSeProviderCIGA",
-                                                "TVozuNFSeProviderFISSLex"}));
+                                                "TVozuNFSeProviderFISSLex", "TVozuNFSeProviderISSRecife",
+                                                "TVozuNFSeProviderISSRio"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -107,7 +108,7 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     EXPECT_EQ(typeid(*p), *tipos.at(l.Classe));
     ++feitas;
   }
-  EXPECT_EQ(feitas, 7);
+  EXPECT_EQ(feitas, 9);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -151,6 +152,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // A reader name the layout lacks reads as the family's own.
       {"TVozuNFSeProviderCIGA", {"TNFSeW_CIGA", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderFISSLex", {"TNFSeW_FISSLex", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderISSRecife", {"TNFSeW_ISSRecife", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderISSRio", {"TNFSeW_ISSRio", "TNFSeR_ABRASFv1"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

@@ -1,0 +1,58 @@
+// The row vocabulary's default-namespace operation element and its
+// message exchange, on their own: the request body a row builds around a
+// message, judged by reading it back as XML.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "documents/core/xml/VozuXmlDocument.h"
+#include "documents/nfse/VozuNFSeXWebserviceTabela.h"
+
+namespace vero::documents::nfse::testes {
+namespace {
+
+using conv::TMetodo;
+
+TEST(LinhasElemento, DefaultNamespaceOnTheOperationElementAndTheExchangedMessage) {
+  const struct {
+    const char* caso;
+    TOperacaoSoap op;
+    const char* ns;          // of the body element, read back
+    const char* mensagem;    // the message's root as the wrapper child carries it
+  } casos[] = {
+      {"padrão no elemento",
+       {.Metodo = TMetodo::tmGerar, .Operacao = "GerarNfse", .Sufixo = "Request",
+        .NameSpace = TLocalNameSpace::PadraoNoElemento, .ArgMensagem = "inputXML"},
+       "urn:servico", "<M xmlns=\"urn:a\">"},
+      {"com a troca",
+       {.Metodo = TMetodo::tmGerar, .Operacao = "GerarNfse", .Sufixo = "Request",
+        .NameSpace = TLocalNameSpace::PadraoNoElemento, .ArgMensagem = "inputXML", .TrocaDe = "xmlns=\"urn:a\"",
+        .TrocaPara = "xmlns:a=\"urn:a\" xmlns=\"urn:b\""},
+       "urn:servico", "<M xmlns:a=\"urn:a\" xmlns=\"urn:b\">"},
+      // Without it and without a prefix the element declares nothing.
+      {"sem prefixo nem padrão",
+       {.Metodo = TMetodo::tmGerar, .Operacao = "GerarNfse", .Sufixo = "Request", .ArgMensagem = "inputXML"}, "",
+       "<M xmlns=\"urn:a\">"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const std::string msg = TrocarNaMensagem(c.op, "<M xmlns=\"urn:a\"><x>1 &amp; 2</x></M>");
+    const std::string corpo = CorpoOperacao(c.op, "urn:servico", "", msg);
+    TVozuXmlDocument doc;
+    doc.LoadFromXml(corpo);
+    ASSERT_NE(doc.Root(), nullptr) << corpo;
+    EXPECT_EQ(doc.Root()->Name(), "GerarNfseRequest");
+    EXPECT_EQ(doc.Root()->NamespaceURI(), c.ns) << corpo;
+    const TVozuXmlNode* arg = doc.Root()->ChildNodes().FindLocal("inputXML");
+    ASSERT_NE(arg, nullptr) << corpo;
+    // The wrapper child is in the element's namespace and carries the
+    // message escaped, its own escapes kept.
+    EXPECT_EQ(arg->NamespaceURI(), c.ns);
+    EXPECT_EQ(arg->Content().rfind(c.mensagem, 0), 0u) << arg->Content();
+    EXPECT_NE(arg->Content().find("<x>1 &amp; 2</x>"), std::string::npos) << arg->Content();
+  }
+}
+
+}  // namespace
+}  // namespace vero::documents::nfse::testes
