@@ -33,7 +33,8 @@ std::string Argumento(std::string_view elemento, TFormaMensagem forma, const std
     // own "&amp;" must come out of it as "&amp;", not as a bare "&".
     case TFormaMensagem::Escapada: conteudo = EscaparTags(SubstituirTodos(texto, "&", "&amp;")); break;
     case TFormaMensagem::CDATA: conteudo = IncluirCDATA(texto); break;
-    case TFormaMensagem::Inline: conteudo = texto; break;
+    case TFormaMensagem::Inline:
+    case TFormaMensagem::Direta: conteudo = texto; break;
     case TFormaMensagem::CDATAComDeclaracao:
       conteudo = IncluirCDATA("<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + texto);
       break;
@@ -71,7 +72,10 @@ std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANa
     }
     corpo += Argumento(AOperacao.ArgCabecalho, forma, ACabecalho);
   }
-  if (!AOperacao.ArgMensagem.empty()) corpo += Argumento(AOperacao.ArgMensagem, AOperacao.Forma, AMensagem);
+  if (AOperacao.Forma == TFormaMensagem::Direta)
+    corpo += AMensagem;
+  else if (!AOperacao.ArgMensagem.empty())
+    corpo += Argumento(AOperacao.ArgMensagem, AOperacao.Forma, AMensagem);
   return corpo + bloco(AOperacao.Depois) + "</" + elemento + ">";
 }
 

@@ -23,8 +23,10 @@ namespace vero::documents::nfse {
 // namespace as the operation element's default namespace.
 enum class TLocalNameSpace : uint8_t { Nenhum, NoElemento, NoEnvelope, PadraoNoElemento };
 // How header and message enter their argument elements; CDATAComDeclaracao
-// puts the UTF-8 XML declaration before the text inside the section.
-enum class TFormaMensagem : uint8_t { Escapada, CDATA, Inline, CDATAComDeclaracao };
+// puts the UTF-8 XML declaration before the text inside the section;
+// Direta puts the message itself inside the operation element, with no
+// argument element around it.
+enum class TFormaMensagem : uint8_t { Escapada, CDATA, Inline, CDATAComDeclaracao, Direta };
 // The header's own form when it differs from the message's.
 enum class TFormaCabecalho : uint8_t { ComoMensagem, Escapada, CDATA, Inline };
 // The SOAP action: none, the row's text, the service namespace + "/" or "#"

@@ -6,7 +6,8 @@ A row of ROTAS names the WSDL (a file of testdata/), the schema that judges
 the messages ("xsd": one file, or a folder with "esquemas" naming the file
 of each message root; a root it does not name passes unjudged),
 the elements whose Id attribute a signature refers to ("atributo_id"
-names another attribute), the wrapper children that carry a message
+names another attribute), whether the message is the body element's child
+itself ("direta"), the wrapper children that carry a message
 without its root ("raizes": child -> (namespace, root) it is judged in),
 the folder of
 reply fixtures (testdata/nfse-wsdl/<row>/<Operation>.xml) and the providers
@@ -109,6 +110,16 @@ ROTAS = {
             ("Consultarnfserpsenvio", "ConsultarNfseRpsEnvio"),
             ("Consultarnfseenvio", "ConsultarNfseEnvio"))},
         "respostas": os.path.join("nfse-wsdl", "fisslex"),
+    },
+    # ISSIntel: the message itself in the operation element, in the city's
+    # namespace and action (the test's INI gives these). Its RPS has
+    # elements of its own that no schema of testdata/ declares: unjudged.
+    "issintel": {
+        "wsdl": os.path.join("nfse-wsdl", "issintel", "servico.wsdl"),
+        "direta": True,
+        "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "issintel"),
     },
     # ---- published service descriptions of ABRASF 1.00 cities ----
     # Recife (its messages follow the city's own schema, which testdata/
@@ -343,6 +354,12 @@ def desembrulhar(filho):
     return texto if texto.startswith("<") else None
 
 
+def conteudo_cru(texto, nome):
+    """The text inside the first element of that local name, as sent."""
+    m = re.search(r"<(\w+:)?" + re.escape(nome) + r"(\s[^>]*)?>(.*)</(\w+:)?" + re.escape(nome) + r">", texto, re.S)
+    return m.group(3).strip() if m else None
+
+
 def versao_do(envelope_ns):
     return next((v for v, (_, ns, _) in VERSOES.items() if ns == envelope_ns), "")
 
@@ -423,7 +440,9 @@ def tratar(tratador, metodo, corpo):
         registro["elemento"] = pedido.tag
         filhos = list(pedido) or [pedido]
         for filho in filhos:
-            xml = desembrulhar(filho)
+            # A message sent as the body element's own child is that child,
+            # as it was written (a signature covers its very text).
+            xml = conteudo_cru(texto_corpo, local(pedido.tag)) if ROTAS[rota].get("direta") else desembrulhar(filho)
             if xml is None:
                 continue
             # A message sent without its root is judged inside it.

@@ -11,6 +11,7 @@
 #include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 #include "documents/nfse/providers/Ginfes/GinfesProvider.h"
 #include "documents/nfse/providers/ISSFortaleza/ISSFortalezaProvider.h"
+#include "documents/nfse/providers/ISSIntel/ISSIntelProvider.h"
 #include "documents/nfse/providers/ISSRecife/ISSRecifeProvider.h"
 #include "documents/nfse/providers/ISSRio/ISSRioProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
@@ -249,6 +250,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderGestaoISS202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoGestaoISS202>>},
     {"TVozuNFSeProviderGinfes", &Criar<TVozuNFSeProviderGinfes>},
     {"TVozuNFSeProviderISSFortaleza", &Criar<TVozuNFSeProviderISSFortaleza>},
+    {"TVozuNFSeProviderISSIntel", &Criar<TVozuNFSeProviderISSIntel>},
     {"TVozuNFSeProviderISSRecife", &Criar<TVozuNFSeProviderISSRecife>},
     {"TVozuNFSeProviderISSRio", &Criar<TVozuNFSeProviderISSRio>},
 };

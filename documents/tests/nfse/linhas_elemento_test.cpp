@@ -1,6 +1,7 @@
-// The row vocabulary's default-namespace operation element and its
-// message exchange, on their own: the request body a row builds around a
-// message, judged by reading it back as XML.
+// The row vocabulary's default-namespace operation element, its message
+// exchange and the message set directly in the operation element, on
+// their own: the request body a row builds around a message, judged by
+// reading it back as XML.
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,23 @@ TEST(LinhasElemento, DefaultNamespaceOnTheOperationElementAndTheExchangedMessage
     EXPECT_EQ(arg->Content().rfind(c.mensagem, 0), 0u) << arg->Content();
     EXPECT_NE(arg->Content().find("<x>1 &amp; 2</x>"), std::string::npos) << arg->Content();
   }
+}
+
+TEST(LinhasElemento, MessageItselfInTheOperationElement) {
+  const TOperacaoSoap op{.Metodo = TMetodo::tmRecepcionar, .Operacao = "RecepcionarLoteRps", .Prefixo = "urn",
+                         .NameSpace = TLocalNameSpace::NoElemento, .ArgMensagem = "ignorado",
+                         .Forma = TFormaMensagem::Direta};
+  const std::string corpo = CorpoOperacao(op, "urn:servico", "", "<M xmlns=\"urn:a\"><x>1 &amp; 2</x></M>");
+  TVozuXmlDocument doc;
+  doc.LoadFromXml(corpo);
+  ASSERT_NE(doc.Root(), nullptr) << corpo;
+  EXPECT_EQ(doc.Root()->NamespaceURI(), "urn:servico");
+  // The message's root is the operation element's one child, its text kept.
+  ASSERT_EQ(doc.Root()->ChildNodes().Count(), 1) << corpo;
+  const TVozuXmlNode* m = doc.Root()->ChildNodes().FindLocal("M");
+  ASSERT_NE(m, nullptr) << corpo;
+  EXPECT_EQ(m->NamespaceURI(), "urn:a");
+  EXPECT_EQ(m->ChildNodes().FindLocal("x")->Content(), "1 & 2");
 }
 
 }  // namespace
