@@ -204,6 +204,10 @@ std::optional<std::string> ValorDoComponente(TVozuNFSeX* AComponente, std::strin
     return AComponente->Provider() == nullptr ? std::string() : AComponente->Provider()->GetConfigGeral().CodIBGE;
   if (ANome == "NameSpace") return InfoDoAmbiente(AComponente).NameSpace;
   if (ANome == "SoapAction") return InfoDoAmbiente(AComponente).SoapAction;
+  if (ANome.starts_with("Param."))
+    return AComponente->Provider() == nullptr
+               ? std::string()
+               : AComponente->Provider()->GetConfigGeral().Params.ValorParametro(ANome.substr(6));
   return std::nullopt;
 }
 

@@ -36,8 +36,10 @@ enum class TFormaCabecalho : uint8_t { ComoMensagem, Escapada, CDATA, Inline };
 enum class TFormaAcao : uint8_t { Nenhuma, Texto, NameSpaceOperacao, NameSpaceCardinal, SoapActionOperacao, Modelo };
 // Where the service namespace comes from: the definition's constant of the
 // environment, or the city's services-INI value of the environment
-// ("ProNameSpace"/"HomNameSpace", "ProXMLNameSpace"/"HomXMLNameSpace").
-enum class TFonteNameSpace : uint8_t { Constante, NameSpaceCidade, XMLNameSpaceCidade };
+// ("ProNameSpace"/"HomNameSpace", "ProXMLNameSpace"/"HomXMLNameSpace"), or
+// the constant of the environment as a pattern of ExpandirModelo (values
+// URL-encoded: a city's parameter as a host label).
+enum class TFonteNameSpace : uint8_t { Constante, NameSpaceCidade, XMLNameSpaceCidade, Modelo };
 // What goes into the envelope's Header: nothing, the row's text, or the
 // header message itself.
 enum class TCabecalhoSoap : uint8_t { Nenhum, Texto, DadosCabecalho };
@@ -167,7 +169,9 @@ std::string ExpandirModelo(std::string_view AModelo,
 // The values every pattern of a client may name: the issuer's credentials
 // ({Usuario}, {Senha}, {ChaveAcesso}, {ChaveAutoriz}, {FraseSecreta}), its
 // {CNPJ} (digits) and {InscMun}, the city's {CodIBGE}, the environment's
-// city {NameSpace} and {SoapAction}; with AMascarar the secrets come masked
+// city {NameSpace} and {SoapAction}, a parameter of the city's provider
+// ("Params") as {Param.<name>} (empty when absent); with AMascarar the
+// secrets come masked
 // (what is saved to a file). nullopt for another name.
 std::optional<std::string> ValorDoComponente(TVozuNFSeX* AComponente, std::string_view ANome, bool AMascarar);
 // The REST row of an operation, or nullptr.
@@ -248,6 +252,10 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     switch (fDef.FonteNameSpace) {
       case TFonteNameSpace::NameSpaceCidade: return InfoDoAmbiente(this->Componente).NameSpace;
       case TFonteNameSpace::XMLNameSpaceCidade: return InfoDoAmbiente(this->Componente).XMLNameSpace;
+      case TFonteNameSpace::Modelo:
+        return ExpandirModelo(AmbienteHomologacao() ? fDef.NameSpaceHomologacao : fDef.NameSpaceProducao,
+                              [this](std::string_view nome) { return ValorDoComponente(this->Componente, nome, false); },
+                              TEscapeModelo::URL);
       case TFonteNameSpace::Constante: break;
     }
     return std::string(AmbienteHomologacao() ? fDef.NameSpaceHomologacao : fDef.NameSpaceProducao);

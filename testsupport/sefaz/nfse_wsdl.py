@@ -121,6 +121,15 @@ ROTAS = {
             "InfRps", "LoteRps", "InfPedidoCancelamento")],
         "respostas": os.path.join("nfse-wsdl", "issintel"),
     },
+    # Horus, for a city whose alias is "cidade" (the system's domain after
+    # it is unknown: empty); messages on the short ABRASF namespace, judged
+    # by the BHISS schema of that namespace.
+    "horus": {
+        "wsdl": os.path.join("nfse-wsdl", "horus", "servico.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "BHISS", "nfse.xsd"),
+        "assinados": [],
+        "respostas": os.path.join("nfse-wsdl", "horus"),
+    },
     # ---- published service descriptions of ABRASF 1.00 cities ----
     # Recife (its messages follow the city's own schema, which testdata/
     # does not hold: they pass unjudged).

@@ -10,6 +10,7 @@
 #include "documents/nfse/providers/FISSLex/FISSLexProvider.h"
 #include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 #include "documents/nfse/providers/Ginfes/GinfesProvider.h"
+#include "documents/nfse/providers/Horus/HorusProvider.h"
 #include "documents/nfse/providers/ISSFortaleza/ISSFortalezaProvider.h"
 #include "documents/nfse/providers/ISSIntel/ISSIntelProvider.h"
 #include "documents/nfse/providers/ISSRecife/ISSRecifeProvider.h"
@@ -20,6 +21,7 @@ namespace vero::documents::nfse {
 
 // The definitions of the providers made from their rows alone.
 extern const TDefinicaoProvedor kDefinicaoGestaoISS202;
+extern const TDefinicaoProvedor kDefinicaoHorus;
 
 namespace {
 
@@ -249,6 +251,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderFISSLex", &Criar<TVozuNFSeProviderFISSLex>},
     {"TVozuNFSeProviderGestaoISS202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoGestaoISS202>>},
     {"TVozuNFSeProviderGinfes", &Criar<TVozuNFSeProviderGinfes>},
+    {"TVozuNFSeProviderHorus", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoHorus>>},
     {"TVozuNFSeProviderISSFortaleza", &Criar<TVozuNFSeProviderISSFortaleza>},
     {"TVozuNFSeProviderISSIntel", &Criar<TVozuNFSeProviderISSIntel>},
     {"TVozuNFSeProviderISSRecife", &Criar<TVozuNFSeProviderISSRecife>},

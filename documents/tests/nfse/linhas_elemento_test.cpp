@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "documents/core/xml/VozuXmlDocument.h"
+#include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/VozuNFSeXWebserviceTabela.h"
+#include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
 
 namespace vero::documents::nfse::testes {
 namespace {
@@ -70,6 +75,35 @@ TEST(LinhasElemento, MessageItselfInTheOperationElement) {
   ASSERT_NE(m, nullptr) << corpo;
   EXPECT_EQ(m->NamespaceURI(), "urn:a");
   EXPECT_EQ(m->ChildNodes().FindLocal("x")->Content(), "1 & 2");
+}
+
+// A provider only to hold the city's parameters.
+class TProvedorDeParametros : public TVozuNFSeProviderABRASFv1 {
+ public:
+  using TVozuNFSeProviderABRASFv1::TVozuNFSeProviderABRASFv1;
+};
+
+TEST(LinhasElemento, CityParameterInAPattern) {
+  TVozuNFSeX nfse;
+  nfse.FabricaProvedor = [](TVozuNFSeX& c, TnfseProvedor, TVersaoNFSe, bool) -> std::unique_ptr<IVozuNFSeXProvider> {
+    return TVozuNFSeXProvider::Criar<TProvedorDeParametros>(&c);
+  };
+  nfse.CriarProvedor();
+  ASSERT_NE(nfse.Provider(), nullptr);
+  nfse.Provider()->GetConfigGeral().Params.SetParams("AliasCidade:sao paulo|Outro:x");
+  const auto valor = [&](std::string_view nome) { return ValorDoComponente(&nfse, nome, false); };
+  const struct {
+    const char* modelo;
+    TEscapeModelo escape;
+    const char* esperado;
+  } casos[] = {
+      {"http://{Param.AliasCidade}.exemplo/s", TEscapeModelo::URL, "http://sao%20paulo.exemplo/s"},
+      {"{Param.Outro}-{Param.Ausente}", TEscapeModelo::Nenhum, "x-"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(ExpandirModelo(c.modelo, valor, c.escape), c.esperado) << c.modelo;
+  // Without a provider there is no parameter, and no value at all.
+  TVozuNFSeX sem;
+  EXPECT_EQ(ValorDoComponente(&sem, "Param.AliasCidade", false), std::optional<std::string>(""));
 }
 
 }  // namespace

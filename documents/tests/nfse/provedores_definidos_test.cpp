@@ -68,7 +68,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderGinfes", "TVozuNFSeProviderISSFortaleza",
                                                 "TVozuNFSeProviderBHISS", "TVozuNFSeProviderCIGA",
                                                 "TVozuNFSeProviderFISSLex", "TVozuNFSeProviderISSRecife",
-                                                "TVozuNFSeProviderISSRio", "TVozuNFSeProviderISSIntel"}));
+                                                "TVozuNFSeProviderISSRio", "TVozuNFSeProviderISSIntel",
+                                                "TVozuNFSeProviderHorus"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -108,7 +109,7 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     EXPECT_EQ(typeid(*p), *tipos.at(l.Classe));
     ++feitas;
   }
-  EXPECT_EQ(feitas, 10);
+  EXPECT_EQ(feitas, 11);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -155,6 +156,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderISSRecife", {"TNFSeW_ISSRecife", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderISSRio", {"TNFSeW_ISSRio", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderISSIntel", {"TNFSeW_ISSIntel", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderHorus", {"TNFSeW_Horus", "TNFSeR_ABRASFv1"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
