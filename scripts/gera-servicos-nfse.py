@@ -69,6 +69,11 @@ PROVEDORES = {
     "WEBISS_202": ("WebISS", "2.02"),
 }
 
+# A city whose system is not its family's provider: IBGE code -> provider.
+PROVEDOR_DA_CIDADE = {
+    2611606: "ISSRecife",  # Recife: TIPLAN in the XML, its own ABRASF 1.00 system
+}
+
 # Service element of the XML -> service key after "Pro"/"Hom". The XML's
 # other services (PDF and PNG copies, voiding, CF-e) have no key.
 SERVICOS = {
@@ -240,6 +245,8 @@ def ler_xml():
                  "Pro": enderecos(estado, "LocalProducao", indice),
                  "Hom": enderecos(estado, "LocalHomologacao", indice)}
         if ident.isdigit():
+            if int(ident) in PROVEDOR_DA_CIDADE:
+                dados["Provedor"], dados["Versao"] = PROVEDOR_DA_CIDADE[int(ident)], ""
             # A city named twice keeps its first entry.
             cidades.setdefault(int(ident), dados)
         elif provedor:
@@ -266,7 +273,7 @@ def gerar():
     # fills what a city leaves out from it, and the version is read there
     # first. Its version is the one all its families share, else "1.00".
     versoes = {}
-    for provedor, versao in PROVEDORES.values():
+    for provedor, versao in list(PROVEDORES.values()) + [(p, "") for p in PROVEDOR_DA_CIDADE.values()]:
         if provedor:
             versoes.setdefault(provedor, set()).add(versao)
     for provedor, vs in versoes.items():

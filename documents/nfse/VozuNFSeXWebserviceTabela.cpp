@@ -68,7 +68,7 @@ std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANa
   std::string abre = "<" + elemento + std::string(AOperacao.Atributos);
   if (AOperacao.NameSpace == TLocalNameSpace::NoElemento && !AOperacao.Prefixo.empty())
     abre += " xmlns:" + std::string(AOperacao.Prefixo) + "=\"" + ANameSpace + "\"";
-  else if (AOperacao.NameSpace == TLocalNameSpace::Padrao)
+  else if (AOperacao.NameSpace == TLocalNameSpace::PadraoNoElemento)
     abre += " xmlns=\"" + ANameSpace + "\"";
   abre += ">";
   std::string corpo = abre + bloco(AOperacao.Antes);
@@ -85,6 +85,35 @@ std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANa
   if (!AOperacao.ArgMensagem.empty() || AOperacao.Forma == TFormaMensagem::Direta)
     corpo += Argumento(AOperacao.ArgMensagem, AOperacao.Forma, AMensagem);
   return corpo + bloco(AOperacao.Depois) + "</" + elemento + ">";
+}
+
+std::string ListaDeUmaMensagem(const std::string& AMensagem) {
+  return "<a><ListaMensagemRetorno><MensagemRetorno><Codigo></Codigo><Mensagem>" + AMensagem + "</Mensagem>" +
+         "<Correcao>" + "</Correcao>" + "</MensagemRetorno>" + "</ListaMensagemRetorno></a>";
+}
+
+namespace {
+
+// The content of the first element of that local name, "" without one.
+std::string ConteudoDoElemento(const std::string& texto, std::string_view nome) {
+  for (size_t p = texto.find('<'); p != std::string::npos; p = texto.find('<', p + 1)) {
+    const size_t fimNome = texto.find_first_of(" \t\r\n/>", p + 1);
+    if (fimNome == std::string::npos) break;
+    const std::string qualificado = texto.substr(p + 1, fimNome - p - 1);
+    const size_t dois = qualificado.find(':');
+    if ((dois == std::string::npos ? qualificado : qualificado.substr(dois + 1)) != nome) continue;
+    const size_t abre = texto.find('>', fimNome);
+    if (abre == std::string::npos || texto[abre - 1] == '/') return {};
+    const size_t fecha = texto.find("</" + qualificado, abre);
+    return texto.substr(abre + 1, fecha == std::string::npos ? std::string::npos : fecha - abre - 1);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string TrocarNaMensagem(const TOperacaoSoap& AOperacao, const std::string& AMensagem) {
+  return SubstituirTodos(AMensagem, AOperacao.TrocaDe, AOperacao.TrocaPara);
 }
 
 std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& ARetorno,
@@ -106,6 +135,15 @@ std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& 
       case TPassoLimpeza::SubstituirSeTiver:
         if (t.find(l.Se) != std::string::npos) t = SubstituirTodos(t, l.De, l.Para);
         break;
+      case TPassoLimpeza::PaginaParaMensagem:
+        if (t.find(l.Se) == std::string::npos) break;
+        // The page's text decoded and cleaned, then escaped again: an "&" or
+        // "<" the page escaped would otherwise break the list.
+        return ListaDeUmaMensagem(vero::foundation::EscaparTextoXml(
+            LimparTextoRetorno(f::ParseText(f::RetornarConteudoEntre(t, l.De, l.Para, false), true, true))));
+      case TPassoLimpeza::PaginaParaMensagemDoElemento:
+        if (t.find(l.Se) == std::string::npos) break;
+        return ListaDeUmaMensagem(ConteudoDoElemento(t, l.De));
     }
   }
   return t;
@@ -185,6 +223,10 @@ std::optional<std::string> ValorDoComponente(TVozuNFSeX* AComponente, std::strin
     return AComponente->Provider() == nullptr ? std::string() : AComponente->Provider()->GetConfigGeral().CodIBGE;
   if (ANome == "NameSpace") return InfoDoAmbiente(AComponente).NameSpace;
   if (ANome == "SoapAction") return InfoDoAmbiente(AComponente).SoapAction;
+  if (ANome.starts_with("Param."))
+    return AComponente->Provider() == nullptr
+               ? std::string()
+               : AComponente->Provider()->GetConfigGeral().Params.ValorParametro(ANome.substr(6));
   return std::nullopt;
 }
 

@@ -19,9 +19,10 @@
 namespace vero::documents::nfse {
 
 // Where the operation prefix's declaration goes: on the operation element,
-// handed to the envelope, or nowhere; Padrao declares the service namespace
-// as the default one of the operation element (a row without a prefix).
-enum class TLocalNameSpace : uint8_t { Nenhum, NoElemento, NoEnvelope, Padrao };
+// handed to the envelope, or nowhere; PadraoNoElemento declares the service
+// namespace as the default one of the operation element (a row without a
+// prefix).
+enum class TLocalNameSpace : uint8_t { Nenhum, NoElemento, NoEnvelope, PadraoNoElemento };
 // How header and message enter their argument elements; CDATAComDeclaracao
 // puts the UTF-8 XML declaration before the text inside the section;
 // Direta puts the message as XML straight inside the operation element,
@@ -36,8 +37,10 @@ enum class TFormaCabecalho : uint8_t { ComoMensagem, Escapada, CDATA, Inline };
 enum class TFormaAcao : uint8_t { Nenhuma, Texto, NameSpaceOperacao, NameSpaceCardinal, SoapActionOperacao, Modelo };
 // Where the service namespace comes from: the definition's constant of the
 // environment, or the city's services-INI value of the environment
-// ("ProNameSpace"/"HomNameSpace", "ProXMLNameSpace"/"HomXMLNameSpace").
-enum class TFonteNameSpace : uint8_t { Constante, NameSpaceCidade, XMLNameSpaceCidade };
+// ("ProNameSpace"/"HomNameSpace", "ProXMLNameSpace"/"HomXMLNameSpace"), or
+// the constant of the environment as a pattern of ExpandirModelo (values
+// URL-encoded: a city's parameter as a host label).
+enum class TFonteNameSpace : uint8_t { Constante, NameSpaceCidade, XMLNameSpaceCidade, Modelo };
 // What goes into the envelope's Header: nothing, the row's text, or the
 // header message itself.
 enum class TCabecalhoSoap : uint8_t { Nenhum, Texto, DadosCabecalho };
@@ -67,6 +70,10 @@ struct TOperacaoSoap {
   // an encoding style). An argument element may carry attributes too
   // ("xml xsi:type=\"xsd:string\""); it closes with its name alone.
   std::string_view Atributos = {};
+  // Every TrocaDe in the message becomes TrocaPara once it is kept as the
+  // message of record (the saved request keeps it as built).
+  std::string_view TrocaDe = {};
+  std::string_view TrocaPara = {};
 };
 
 // How a REST operation's body is made from the message.
@@ -114,7 +121,14 @@ enum class TPassoLimpeza : uint8_t {
   RemoverPrefixosDesnecessarios,
   RemoverCDATA,
   Substituir,        // every De by Para
-  SubstituirSeTiver  // every De by Para when the text holds Se
+  SubstituirSeTiver, // every De by Para when the text holds Se
+  // A page in place of the reply (the text holds Se) becomes one message
+  // of ListaDeUmaMensagem and ends the chain: the text between the first
+  // De and the next Para, decoded and cleaned ...
+  PaginaParaMensagem,
+  // ... or the content of the first element named De (any prefix), as it
+  // stands.
+  PaginaParaMensagemDoElemento
 };
 struct TLimpeza {
   TPassoLimpeza Passo;
@@ -140,7 +154,14 @@ struct TDefinicaoClienteSoap {
   // Further namespace declarations every SOAP operation hands the envelope
   // ("xmlns:xsd=\"...\""), after the operation prefix's own.
   std::span<const std::string_view> Declaracoes = {};
+  // No HTTP status is a failure: the reply is read whatever it came with.
+  bool QualquerCodigoHTTP = false;
 };
+
+// One message with an empty code in the ABRASF list form, under a root
+// "a" that the reply walk returns whole: how a system's error page
+// reaches the reply steps as an error.
+std::string ListaDeUmaMensagem(const std::string& AMensagem);
 
 // How a pattern's values are written where they go.
 enum class TEscapeModelo : uint8_t { TextoXml, URL, CabecalhoHttp, Nenhum };
@@ -157,7 +178,9 @@ std::string ExpandirModelo(std::string_view AModelo,
 // The values every pattern of a client may name: the issuer's credentials
 // ({Usuario}, {Senha}, {ChaveAcesso}, {ChaveAutoriz}, {FraseSecreta}), its
 // {CNPJ} (digits) and {InscMun}, the city's {CodIBGE}, the environment's
-// city {NameSpace} and {SoapAction}; with AMascarar the secrets come masked
+// city {NameSpace} and {SoapAction}, a parameter of the city's provider
+// ("Params") as {Param.<name>} (empty when absent); with AMascarar the
+// secrets come masked
 // (what is saved to a file). nullopt for another name.
 std::optional<std::string> ValorDoComponente(TVozuNFSeX* AComponente, std::string_view ANome, bool AMascarar);
 // The REST row of an operation, or nullptr.
@@ -173,6 +196,8 @@ std::string AcaoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANam
 // declared there, then the client's further ones.
 std::vector<std::string> DeclaracoesOperacao(const TDefinicaoClienteSoap& ADefinicao, const TOperacaoSoap& AOperacao,
                                              const std::string& ANameSpace);
+// The message with the row's TrocaDe replaced by TrocaPara.
+std::string TrocarNaMensagem(const TOperacaoSoap& AOperacao, const std::string& AMensagem);
 // The row of an operation, or nullptr.
 const TOperacaoSoap* OperacaoSoap(const TDefinicaoClienteSoap& ADefinicao, conv::TMetodo AMetodo);
 // The request body of a row around header and message; AValor fills the
@@ -240,9 +265,22 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     switch (fDef.FonteNameSpace) {
       case TFonteNameSpace::NameSpaceCidade: return InfoDoAmbiente(this->Componente).NameSpace;
       case TFonteNameSpace::XMLNameSpaceCidade: return InfoDoAmbiente(this->Componente).XMLNameSpace;
+      case TFonteNameSpace::Modelo:
+        return ExpandirModelo(AmbienteHomologacao() ? fDef.NameSpaceHomologacao : fDef.NameSpaceProducao,
+                              [this](std::string_view nome) { return ValorDoComponente(this->Componente, nome, false); },
+                              TEscapeModelo::URL);
       case TFonteNameSpace::Constante: break;
     }
     return std::string(AmbienteHomologacao() ? fDef.NameSpaceHomologacao : fDef.NameSpaceProducao);
+  }
+
+  void VerificarResultCode() override {
+    if (!fDef.QualquerCodigoHTTP) TTransporte::VerificarResultCode();
+  }
+  void EnviarDados(const std::string& SoapAction) override {
+    TTransporte::EnviarDados(SoapAction);
+    // Nor is it one for the run's reply check.
+    if (fDef.QualquerCodigoHTTP) this->CodigoHTTP = 0;
   }
 
   void DefinirHeaders(vero::foundation::THttpHeader& AHeaders) override {
@@ -290,8 +328,9 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     std::vector<std::string> resposta;
     if (!op.Resposta1.empty()) resposta.emplace_back(op.Resposta1);
     if (!op.Resposta2.empty()) resposta.emplace_back(op.Resposta2);
-    fCorpo = CorpoOperacao(op, ns, ACabecalho, AMSG, Valores(ns, nomeOp, false));
-    const std::string mascarado = CorpoOperacao(op, ns, ACabecalho, AMSG, Valores(ns, nomeOp, true));
+    const std::string msg = TrocarNaMensagem(op, AMSG);
+    fCorpo = CorpoOperacao(op, ns, ACabecalho, msg, Valores(ns, nomeOp, false));
+    const std::string mascarado = CorpoOperacao(op, ns, ACabecalho, msg, Valores(ns, nomeOp, true));
     fCorpoMascarado = mascarado == fCorpo ? std::string() : mascarado;
     switch (op.SoapHeader) {
       case TCabecalhoSoap::Texto:

@@ -5,7 +5,11 @@ such as /hom).
 A row of ROTAS names the WSDL (a file of testdata/), the schema that judges
 the messages ("xsd": one file, or a folder with "esquemas" naming the file
 of each message root; a root it does not name passes unjudged),
-the elements whose Id attribute a signature refers to, the folder of
+the elements whose Id attribute a signature refers to ("atributo_id"
+names another attribute), whether the message is the body element's child
+itself ("mensagem_direta"), the wrapper children that carry a message
+without its root ("raizes": child -> (namespace, root) it is judged in),
+the folder of
 reply fixtures (testdata/nfse-wsdl/<row>/<Operation>.xml) and the providers
 whose operation rows the row test walks against its WSDL (nfse_linhas.py). From the WSDL
 the route takes, for each operation, the SOAP versions its bindings speak,
@@ -29,7 +33,10 @@ fixture of its operation, escaped into the reply element's first child.
 Faults on request: PASTA/nfse_wsdl_falhas.json maps an operation to
 {"modo": "vazio" | "http500" | "fault" | "alerta" | "html" | "texto"}
 ("alerta" adds an "L000" alert to the fixture's root; "html" is a 503 page
-of a proxy in front of the service; "texto" a 500 plain-text error). Every
+of a proxy in front of the service; "texto" a 500 plain-text error;
+"html_erro" and "html_center" the error pages of the systems whose clients
+turn them into a message: a 500 page with the text in a division of class
+"error", a 500 page with it in a centred "h1"). Every
 request is appended to PASTA/nfse_wsdl.jsonl: path, row, operation, SOAP
 version, action, body element, the unwrapped parts with their schema and
 signature verdicts, and the refusal (empty when none).
@@ -51,6 +58,10 @@ PREFIXO = "/nfse/wsdl/"
 
 RAIZ = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 MUNICIPAL = os.path.join("xsd-nfse-municipal", "akretion+nfselib")
+
+# The ABRASF 1.00 request roots.
+ABRASF1_RAIZES = ("EnviarLoteRpsEnvio", "ConsultarSituacaoLoteRpsEnvio", "ConsultarLoteRpsEnvio",
+                  "ConsultarNfseRpsEnvio", "ConsultarNfseEnvio", "CancelarNfseEnvio")
 
 # row -> its WSDL, its schema (file or folder + {message root: file}), the
 # signed elements and the reply fixtures. A provider joins with one row.
@@ -122,6 +133,77 @@ ROTAS = {
         # It sends no action.
         "sem_acao": True,
         "sem_declaracao": True,
+    },
+    # ---- ABRASF 1.00 systems without a published service description: the
+    # stand-in's own WSDL, written from the operations of each system ----
+    "bhiss": {
+        "wsdl": os.path.join("nfse-wsdl", "bhiss", "servico.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "BHISS", "nfse.xsd"),
+        "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "bhiss"),
+    },
+    # CIGA publishes no schema of its own: its messages, ABRASF 1.00 on the
+    # short namespace, are judged by the BHISS one of that namespace.
+    "ciga": {
+        "wsdl": os.path.join("nfse-wsdl", "ciga", "servico.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "BHISS", "nfse.xsd"),
+        "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "ciga"),
+    },
+    # FISS-LEX: an "Execute" operation per service; the queries travel as
+    # the children of their ABRASF 1.00 message, judged inside its root.
+    "fisslex": {
+        "wsdl": os.path.join("nfse-wsdl", "fisslex", "servico.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "FISSLEX", "nfse.xsd"),
+        "assinados": [("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", e) for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "atributo_id": "id",
+        "raizes": {f: ("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", r) for f, r in (
+            ("Consultarloterpsenvio", "ConsultarLoteRpsEnvio"),
+            ("Consultarsituacaoloterpsenvio", "ConsultarSituacaoLoteRpsEnvio"),
+            ("Consultarnfserpsenvio", "ConsultarNfseRpsEnvio"),
+            ("Consultarnfseenvio", "ConsultarNfseEnvio"))},
+        "respostas": os.path.join("nfse-wsdl", "fisslex"),
+    },
+    # ISSIntel: the message itself in the operation element, in the city's
+    # namespace and action (the test's INI gives these). Its RPS has
+    # elements of its own that no schema of testdata/ declares: unjudged.
+    "issintel": {
+        "wsdl": os.path.join("nfse-wsdl", "issintel", "servico.wsdl"),
+        "mensagem_direta": True,
+        "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "issintel"),
+    },
+    # Horus, for a city whose alias is "cidade" (the system's domain after
+    # it is unknown: empty); messages on the short ABRASF namespace, judged
+    # by the BHISS schema of that namespace.
+    "horus": {
+        "wsdl": os.path.join("nfse-wsdl", "horus", "servico.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "BHISS", "nfse.xsd"),
+        "assinados": [],
+        "respostas": os.path.join("nfse-wsdl", "horus"),
+    },
+    # ---- published service descriptions of ABRASF 1.00 cities ----
+    # Recife (its messages follow the city's own schema, which testdata/
+    # does not hold: they pass unjudged).
+    "recife": {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PRecifePE-ABRASF.wsdl"),
+        "assinados": [("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", e) for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "recife"),
+    },
+    # Rio de Janeiro: the city's ABRASF 1.00 schema and, for its unit
+    # request, its own.
+    "rio": {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PRiodeJaneiro-RJ-CARIOCA.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "CARIOCA"),
+        "esquemas": {**{r: "tipos_nfse_v01.xsd" for r in ABRASF1_RAIZES}, "GerarNfseEnvio": "nfse_pcrj_v01.xsd"},
+        "assinados": [("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", e) for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "rio"),
     },
 }
 
@@ -315,6 +397,11 @@ PAGINA_HTML = (b"<!DOCTYPE html>\n<html><head><title>503 Service Unavailable</ti
                b"<h1>Service Unavailable</h1><p>The server is temporarily unable to service your request."
                b"</p></body></html>\n")
 TEXTO_ERRO = b"Erro ao processar a requisicao: servico fora do ar"
+PAGINA_ERRO = (b'<!DOCTYPE html>\n<html><head><title>Erro</title></head><body><h2>Falha</h2>'
+               b'<div class="error">Lote recusado: CNPJ &amp; IM &lt;invalidos&gt;</div></body></html>\n')
+PAGINA_CENTRO = (b"<html><head><title>500 Internal Server Error</title></head><body bgcolor=\"white\">"
+                 b"<center><h1>Erro interno &amp; servico parado</h1></center><hr><center>servidor</center>"
+                 b"</body></html>\n")
 
 
 def resposta_fixa(rota, op):
@@ -512,6 +599,11 @@ def tratar(tratador, metodo, corpo):
                 xml = interior_do_filho(texto_corpo, local(filho.tag))
             if xml is None:
                 continue
+            # A message sent without its root is judged inside it.
+            raiz_dada = ROTAS[rota].get("raizes", {}).get(local(filho.tag))
+            if raiz_dada:
+                xml = f'<{raiz_dada[1]} xmlns="{raiz_dada[0]}">{xml}</{raiz_dada[1]}>'
+
             parte = {"nome": local(filho.tag), "xml": xml}
             try:
                 raiz = ET.fromstring(xml)
@@ -520,7 +612,8 @@ def tratar(tratador, metodo, corpo):
             else:
                 parte["valido"], parte["erro_xsd"] = validar(rota, xml, raiz)
             parte["assinado"], parte["erro_assinatura"] = comum_dfe.conferir_assinaturas(
-                xml, os.path.join(PASTA, "clientes.pem"), ROTAS[rota]["assinados"])
+                xml, os.path.join(PASTA, "clientes.pem"), ROTAS[rota]["assinados"],
+                ROTAS[rota].get("atributo_id", "Id"))
             registro["partes"].append(parte)
             if parte["valido"] is False and not motivo:
                 motivo, codigo = f"{parte['nome']} fora do esquema: {parte['erro_xsd']}", "Client"
@@ -543,6 +636,10 @@ def tratar(tratador, metodo, corpo):
         return 503, PAGINA_HTML, "text/html; charset=utf-8"
     if modo == "texto":
         return 500, TEXTO_ERRO, "text/plain; charset=utf-8"
+    if modo == "html_erro":
+        return 500, PAGINA_ERRO, "text/html; charset=utf-8"
+    if modo == "html_center":
+        return 500, PAGINA_CENTRO, "text/html; charset=utf-8"
     conteudo = resposta_fixa(rota, operacao["nome"])
     if modo == "alerta":
         conteudo = com_alerta(conteudo)

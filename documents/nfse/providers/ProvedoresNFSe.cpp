@@ -5,12 +5,19 @@
 
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
+#include "documents/nfse/providers/BHISS/BHISSProvider.h"
+#include "documents/nfse/providers/CIGA/CIGAProvider.h"
+#include "documents/nfse/providers/FISSLex/FISSLexProvider.h"
 #include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 #include "documents/nfse/providers/Ginfes/GinfesProvider.h"
 #include "documents/nfse/providers/GovBr/GovBrProvider.h"
+#include "documents/nfse/providers/Horus/HorusProvider.h"
 #include "documents/nfse/providers/ISSCuritiba/ISSCuritibaProvider.h"
 #include "documents/nfse/providers/ISSFortaleza/ISSFortalezaProvider.h"
+#include "documents/nfse/providers/ISSIntel/ISSIntelProvider.h"
 #include "documents/nfse/providers/ISSNatal/ISSNatalProvider.h"
+#include "documents/nfse/providers/ISSRecife/ISSRecifeProvider.h"
+#include "documents/nfse/providers/ISSRio/ISSRioProvider.h"
 #include "documents/nfse/providers/ISSSalvador/ISSSalvadorProvider.h"
 #include "documents/nfse/providers/Lexsom/LexsomProvider.h"
 #include "documents/nfse/providers/NFSeBrasil/NFSeBrasilProvider.h"
@@ -23,6 +30,7 @@ namespace vero::documents::nfse {
 extern const TDefinicaoProvedor kDefinicaogeNFe;
 extern const TDefinicaoProvedor kDefinicaoGestaoISS202;
 extern const TDefinicaoProvedor kDefinicaoGovBr;
+extern const TDefinicaoProvedor kDefinicaoHorus;
 extern const TDefinicaoProvedor kDefinicaoISSCuritiba;
 extern const TDefinicaoProvedor kDefinicaoISSNatal;
 extern const TDefinicaoProvedor kDefinicaoLexsom;
@@ -250,13 +258,20 @@ std::unique_ptr<IVozuNFSeXProvider> Criar(TVozuNFSeX& AComponente) {
 // The classes built, in the order of their first row.
 constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderPadraoNacional", &Criar<TVozuNFSeProviderPadraoNacional>},
+    {"TVozuNFSeProviderBHISS", &Criar<TVozuNFSeProviderBHISS>},
+    {"TVozuNFSeProviderCIGA", &Criar<TVozuNFSeProviderCIGA>},
+    {"TVozuNFSeProviderFISSLex", &Criar<TVozuNFSeProviderFISSLex>},
     {"TVozuNFSeProvidergeNFe", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaogeNFe>>},
     {"TVozuNFSeProviderGestaoISS202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoGestaoISS202>>},
     {"TVozuNFSeProviderGinfes", &Criar<TVozuNFSeProviderGinfes>},
     {"TVozuNFSeProviderGovBr", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoGovBr>>},
+    {"TVozuNFSeProviderHorus", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoHorus>>},
     {"TVozuNFSeProviderISSCuritiba", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoISSCuritiba>>},
     {"TVozuNFSeProviderISSFortaleza", &Criar<TVozuNFSeProviderISSFortaleza>},
+    {"TVozuNFSeProviderISSIntel", &Criar<TVozuNFSeProviderISSIntel>},
     {"TVozuNFSeProviderISSNatal", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoISSNatal>>},
+    {"TVozuNFSeProviderISSRecife", &Criar<TVozuNFSeProviderISSRecife>},
+    {"TVozuNFSeProviderISSRio", &Criar<TVozuNFSeProviderISSRio>},
     {"TVozuNFSeProviderISSSalvador", &Criar<TVozuNFSeProviderISSSalvador>},
     {"TVozuNFSeProviderLexsom", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoLexsom>>},
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},

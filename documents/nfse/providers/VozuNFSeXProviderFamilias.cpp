@@ -780,6 +780,50 @@ void TVozuNFSeProviderABRASFv1::LerListaNfse(TVozuXmlNode* ARaiz, TNFSeWebservic
   }
 }
 
+std::string TVozuNFSeProviderABRASFv1::ListaRpsUnitario(TNFSeEmiteResponse& AResposta) {
+  if (!VerificarLote(AResposta, false)) return {};
+  const std::string& ns = GetConfigMsgDados().GerarNFSe.NameSpace;
+  const bool assinar = GetConfigAssinar().RpsGerarNFSe;
+  std::string lista = ListaRps(AResposta, assinar, -1, ns.empty() ? std::string() : " xmlns=\"" + ns + "\"");
+  if (AResposta.Erros().Count() > 0) return {};
+  // A signed RPS is left as the signature covers it.
+  return assinar ? lista : vero::foundation::ChangeLineBreak(lista, "");
+}
+
+void TVozuNFSeProviderABRASFv1::PrepararGerarNfseEnvio(TNFSeEmiteResponse& AResposta) {
+  const std::string lista = ListaRpsUnitario(AResposta);
+  if (AResposta.Erros().Count() > 0) return;
+  const std::string& ns = GetConfigMsgDados().GerarNFSe.NameSpace;
+  AResposta.SetXmlEnvio("<GerarNfseEnvio" + (ns.empty() ? std::string() : " xmlns=\"" + ns + "\"") + ">" + lista +
+                        "</GerarNfseEnvio>");
+}
+
+void TVozuNFSeProviderABRASFv1::LerRetornoUnitario(TVozuXmlNode* ARaiz, TNFSeEmiteResponse& AResposta) {
+  ProcessarMensagemErros(ARaiz, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
+  // The second list only beside the first: alone, the first call's
+  // fallback already read it.
+  if (Filho(ARaiz, "ListaMensagemRetorno") != nullptr && Filho(ARaiz, "ListaMensagemRetornoLote") != nullptr)
+    ProcessarMensagemErros(ARaiz, AResposta, "ListaMensagemRetornoLote", "MensagemRetorno");
+  AResposta.Data = Data(ARaiz, "DataRecebimento", FormatoDataRecebimento);
+  AResposta.Protocolo = Texto(ARaiz, "Protocolo");
+}
+
+bool TVozuNFSeProviderABRASFv1::CarregarCompNfse(TVozuXmlNode* AComp, TNFSeWebserviceResponse& AResposta) {
+  TVozuXmlNode* numero = Filho(Filho(Filho(Filho(AComp, "Nfse"), "InfNfse"), "IdentificacaoRps"), "Numero");
+  if (numero == nullptr) return false;
+  TVozuXmlNode* inf = Filho(Filho(AComp, "Nfse"), "InfNfse");
+  TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New();
+  resumo.NumeroRps = vero::rtl::Trim(numero->Content());
+  resumo.NumeroNota = Texto(inf, "Numero");
+  resumo.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
+  AResposta.NumeroNota = resumo.NumeroNota;
+  AResposta.NumeroRps = resumo.NumeroRps;
+  TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(resumo.NumeroRps), AComp->OuterXml());
+  nota.Confirmada = true;
+  resumo.NomeArq = SalvarXmlNfse(nota, resumo.NumeroNota);
+  return true;
+}
+
 // ======== ABRASF 2.0x ========
 
 namespace {

@@ -154,6 +154,20 @@ class TVozuNFSeProviderABRASFv1 : public TVozuNFSeProviderFamilia {
   virtual bool LerNfse(TVozuXmlNode* ANfse, TVozuXmlNode* AGuardar, TNFSeWebserviceResponse& AResposta);
   // Every "CompNfse" of the reply's "ListaNfse" through LerNfse; X202/X203.
   void LerListaNfse(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta);
+
+  // ---- the unit emission ("GerarNfseEnvio") some systems add ----
+  // X002/X003 (no batch number asked for), then each note's RPS, signed
+  // when RpsGerarNFSe asks, joined without line breaks; "" after an error.
+  std::string ListaRpsUnitario(TNFSeEmiteResponse& AResposta);
+  // "GerarNfseEnvio" (no prefix, the namespace of ConfigMsgDados.GerarNFSe)
+  // around that list alone.
+  void PrepararGerarNfseEnvio(TNFSeEmiteResponse& AResposta);
+  // Its answer's messages (both lists), DataRecebimento and Protocolo.
+  void LerRetornoUnitario(TVozuXmlNode* ARaiz, TNFSeEmiteResponse& AResposta);
+  // One returned "CompNfse": the note of its RPS number
+  // (Nfse/InfNfse/IdentificacaoRps/Numero; a new note when none has it)
+  // takes the whole element and is saved; false when that path is broken.
+  bool CarregarCompNfse(TVozuXmlNode* AComp, TNFSeWebserviceResponse& AResposta);
 };
 
 // ======== ABRASF 2.0x ========

@@ -167,7 +167,7 @@ TEST(LinhasCorpo, MensagemDiretaNoElementoComNameSpacePadrao) {
     const char* esperado;
   } casos[] = {
       {"direta com namespace padrao",
-       {.Metodo = TMetodo::tmRecepcionar, .Operacao = "Enviar", .NameSpace = TLocalNameSpace::Padrao,
+       {.Metodo = TMetodo::tmRecepcionar, .Operacao = "Enviar", .NameSpace = TLocalNameSpace::PadraoNoElemento,
         .Forma = TFormaMensagem::Direta},
        "<Enviar xmlns=\"urn:s/\"><m a=\"&amp;\">x &lt; y</m></Enviar>"},
       {"direta sem prefixo nem declaracao",
@@ -178,7 +178,7 @@ TEST(LinhasCorpo, MensagemDiretaNoElementoComNameSpacePadrao) {
        "<p:Enviar xmlns:p=\"urn:s/\"><m a=\"&amp;\">x &lt; y</m></p:Enviar>"},
       // Only a direct message loses its argument element.
       {"inline continua no argumento",
-       {.Metodo = TMetodo::tmRecepcionar, .Operacao = "Enviar", .NameSpace = TLocalNameSpace::Padrao,
+       {.Metodo = TMetodo::tmRecepcionar, .Operacao = "Enviar", .NameSpace = TLocalNameSpace::PadraoNoElemento,
         .ArgMensagem = "xml", .Forma = TFormaMensagem::Inline},
        "<Enviar xmlns=\"urn:s/\"><xml><m a=\"&amp;\">x &lt; y</m></xml></Enviar>"},
   };

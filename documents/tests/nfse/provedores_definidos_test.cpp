@@ -71,7 +71,12 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderISSCuritiba",
                                                 // ISSNatal rows only, ISSSalvador with its class
                                                 "TVozuNFSeProviderISSNatal", "TVozuNFSeProviderISSSalvador",
-                                                "TVozuNFSeProviderNFSeBrasil", "TVozuNFSeProviderLexsom"}));
+                                                "TVozuNFSeProviderNFSeBrasil", "TVozuNFSeProviderLexsom",
+                                                // BHISS, CIGA, FISSLex, ISSRecife, ISSRio, ISSIntel, Horus
+                                                "TVozuNFSeProviderBHISS", "TVozuNFSeProviderCIGA",
+                                                "TVozuNFSeProviderFISSLex", "TVozuNFSeProviderISSRecife",
+                                                "TVozuNFSeProviderISSRio", "TVozuNFSeProviderISSIntel",
+                                                "TVozuNFSeProviderHorus"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -125,7 +130,7 @@ TEST(ProvedoresDefinidos, SemLinhaOuSemClasseNenhum) {
   } casos[] = {
       {P::proNenhum, V::ve100, false},   {P::proAbaco, V::ve200, false},
       {P::proFiorilli, V::ve200, true},  {P::proBetha, V::ve203, false},
-      {P::proAdm, V::ve201, false},      {P::proBHISS, V::ve100, false},
+      {P::proAdm, V::ve201, false},      {P::proWebISS, V::ve100, false},
   };
   for (const auto& c : casos)
     EXPECT_EQ(M::GetProvider(nfse, c.Provedor, c.Versao, c.API), nullptr) << static_cast<int>(c.Provedor);
@@ -159,6 +164,14 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderISSSalvador", {"TNFSeW_ISSSalvador", "TNFSeR_ISSSalvador"}},
       {"TVozuNFSeProviderNFSeBrasil", {"TNFSeW_NFSeBrasil", "TNFSeR_NFSeBrasil"}},
       {"TVozuNFSeProviderLexsom", {"TNFSeW_Lexsom", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderBHISS", {"TNFSeW_BHISS", "TNFSeR_BHISS"}},
+      // A reader name the layout lacks reads as the family's own.
+      {"TVozuNFSeProviderCIGA", {"TNFSeW_CIGA", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderFISSLex", {"TNFSeW_FISSLex", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderISSRecife", {"TNFSeW_ISSRecife", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderISSRio", {"TNFSeW_ISSRio", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderISSIntel", {"TNFSeW_ISSIntel", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderHorus", {"TNFSeW_Horus", "TNFSeR_ABRASFv1"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

@@ -21,7 +21,7 @@ constexpr TDescricaoCampo<AS> kAssinar[] = {
 
 // "<<op> xmlns=S>message</<op>>", action S + the operation.
 constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view resposta) {
-  return {.Metodo = m, .Operacao = operacao, .NameSpace = TLocalNameSpace::Padrao, .Forma = TFormaMensagem::Direta,
+  return {.Metodo = m, .Operacao = operacao, .NameSpace = TLocalNameSpace::PadraoNoElemento, .Forma = TFormaMensagem::Direta,
           .Acao = TFormaAcao::Modelo, .TextoAcao = "{NameSpace}{Operacao}", .Resposta1 = resposta};
 }
 constexpr TOperacaoSoap kOperacoes[] = {

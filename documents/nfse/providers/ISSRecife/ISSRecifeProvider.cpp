@@ -1,0 +1,102 @@
+#include "documents/nfse/providers/ISSRecife/ISSRecifeProvider.h"
+
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/core/xml/VozuXmlDocument.h"
+
+namespace vero::documents::nfse {
+
+namespace {
+
+namespace pv = provedor;
+using TI = TTipoIni;
+using G = TConfigGeral;
+using conv::TMetodo;
+
+#define VERO_NS_RECIFE "http://nfse.recife.pe.gov.br/"
+
+constexpr TDescricaoCampo<G> kGeral[] = {
+    pv::Valor<G>(TI::Texto, Membro<&G::QuebradeLinha>(), "&#xD;&#xA;"),
+};
+
+// The escaped message in "inputXML" of a request element that declares
+// the service namespace as its default.
+constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view resposta,
+                           std::string_view trocaDe = {}, std::string_view trocaPara = {}) {
+  return {.Metodo = m, .Operacao = operacao, .Sufixo = "Request", .NameSpace = TLocalNameSpace::PadraoNoElemento,
+          .ArgMensagem = "inputXML", .Forma = TFormaMensagem::Escapada, .Acao = TFormaAcao::Modelo,
+          .TextoAcao = "{NameSpace}{Operacao}", .Resposta1 = "outputXML", .Resposta2 = resposta, .TrocaDe = trocaDe,
+          .TrocaPara = trocaPara};
+}
+constexpr TOperacaoSoap kOperacoes[] = {
+    Op(TMetodo::tmRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"),
+    // The unit request in the city's schema namespace, the ABRASF one kept
+    // under a prefix.
+    Op(TMetodo::tmGerar, "GerarNfse", "GerarNfseResposta", "xmlns=\"http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd\"",
+       "xmlns:ns2=\"http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd\" "
+       "xmlns=\"" VERO_NS_RECIFE "WSNacional/XSD/1/nfse_recife_v01.xsd\""),
+    Op(TMetodo::tmConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"),
+    Op(TMetodo::tmConsultarSituacao, "ConsultarSituacaoLoteRps", "ConsultarSituacaoLoteRpsResposta"),
+    Op(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"),
+    Op(TMetodo::tmConsultarNFSe, "ConsultarNfse", "ConsultarNfseResposta"),
+    Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
+};
+constexpr TLimpeza kLimpeza[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::ParseText},
+};
+// The service namespace of the city's published service description.
+constexpr TDefinicaoClienteSoap kCliente{
+    .NameSpaceProducao = VERO_NS_RECIFE,
+    .NameSpaceHomologacao = VERO_NS_RECIFE,
+    .Operacoes = kOperacoes,
+    .Limpeza = kLimpeza,
+};
+
+constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
+
+constexpr TRetornoEsperado kRetornos[] = {{TServicoNFSe::Emitir, "Protocolo|CompNfse"}};
+
+}  // namespace
+
+extern const TDefinicaoProvedor kDefinicaoISSRecife{
+    .Geral = kGeral,
+    .Versoes = kVersoes,
+    .Cliente = TTipoClienteNFSe::Soap11,
+    .MetodoHTTP = "POST",
+    .MimeType = "text/xml",
+    .Operacoes = &kCliente,
+    .Escritor = "TNFSeW_ISSRecife",
+    .Leitor = "TNFSeR_ISSRecife",
+    .Retornos = kRetornos,
+};
+
+void TVozuNFSeProviderISSRecife::PrepararEmitir(TNFSeEmiteResponse& AResposta) {
+  if (AResposta.ModoEnvio != TmodoEnvio::meUnitario) return TVozuNFSeProviderISSRecifeBase::PrepararEmitir(AResposta);
+  PrepararGerarNfseEnvio(AResposta);
+}
+
+void TVozuNFSeProviderISSRecife::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
+  if (AResposta.ModoEnvio != TmodoEnvio::meUnitario)
+    return TVozuNFSeProviderISSRecifeBase::TratarRetornoEmitir(AResposta);
+  TVozuXmlDocument doc;
+  doc.LoadFromXml(AResposta.XmlRetorno());
+  TVozuXmlNode* raiz = doc.Root();
+  if (raiz == nullptr) return;
+  LerRetornoUnitario(raiz, AResposta);
+  TVozuXmlNode* lista = raiz->ChildNodes().FindLocal("ListaNfse");
+  if (lista == nullptr) {
+    AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+    return;
+  }
+  const std::vector<TVozuXmlNode*> comps = lista->ChildNodes().FindAllLocal("CompNfse");
+  if (comps.empty()) {
+    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+    return;
+  }
+  // An entry without its RPS number ends the reading there.
+  for (TVozuXmlNode* comp : comps)
+    if (!CarregarCompNfse(comp, AResposta)) break;
+  AResposta.Sucesso = AResposta.Erros().Count() == 0;
+}
+
+}  // namespace vero::documents::nfse

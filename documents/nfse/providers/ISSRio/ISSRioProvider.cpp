@@ -1,0 +1,105 @@
+#include "documents/nfse/providers/ISSRio/ISSRioProvider.h"
+
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/core/xml/VozuXmlDocument.h"
+
+namespace vero::documents::nfse {
+
+namespace {
+
+namespace pv = provedor;
+using TI = TTipoIni;
+using G = TConfigGeral;
+using AS = TConfigAssinar;
+using S = TVozuNFSeXServicosDispobilizados;
+using conv::TMetodo;
+
+#define VERO_NS_RIO "http://notacarioca.rio.gov.br/"
+#define VERO_NS_ABRASF1 "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd"
+
+constexpr TDescricaoCampo<G> kGeral[] = {
+    pv::Valor<G>(TI::Texto, Membro<&G::QuebradeLinha>(), "\r\n"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarUnitario>(), "1"),
+};
+constexpr TDescricaoCampo<AS> kAssinar[] = {
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
+};
+
+// The escaped message in "inputXML" of a request element that declares
+// the service namespace as its default.
+constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view resposta) {
+  return {.Metodo = m, .Operacao = operacao, .Sufixo = "Request", .NameSpace = TLocalNameSpace::PadraoNoElemento,
+          .ArgMensagem = "inputXML", .Forma = TFormaMensagem::Escapada, .Acao = TFormaAcao::Modelo,
+          .TextoAcao = "{NameSpace}{Operacao}", .Resposta1 = "outputXML", .Resposta2 = resposta};
+}
+constexpr TOperacaoSoap kOperacoes[] = {
+    Op(TMetodo::tmRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"),
+    Op(TMetodo::tmGerar, "GerarNfse", "GerarNfseResposta"),
+    Op(TMetodo::tmConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"),
+    Op(TMetodo::tmConsultarSituacao, "ConsultarSituacaoLoteRps", "ConsultarSituacaoLoteRpsResposta"),
+    Op(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"),
+    Op(TMetodo::tmConsultarNFSe, "ConsultarNfse", "ConsultarNfseResposta"),
+    Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
+};
+constexpr TLimpeza kLimpeza[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::ParseText},
+};
+// The service namespace of the city's published service descriptions.
+constexpr TDefinicaoClienteSoap kCliente{
+    .NameSpaceProducao = VERO_NS_RIO,
+    .NameSpaceHomologacao = VERO_NS_RIO,
+    .Operacoes = kOperacoes,
+    .Limpeza = kLimpeza,
+};
+
+// The unit request, validated in the ABRASF form, goes out in the city's
+// schema namespace with the RPS content kept in the ABRASF one.
+constexpr TAjusteMensagem kAjustes[] = {
+    {TMetodo::tmGerar, TPassoAjuste::Substituir, "xmlns=\"" VERO_NS_ABRASF1 "\"",
+     "xmlns=\"" VERO_NS_RIO "WSNacional/XSD/1/nfse_pcrj_v01.xsd\""},
+    {TMetodo::tmGerar, TPassoAjuste::Substituir, "<InfRps Id=", "<InfRps xmlns=\"" VERO_NS_ABRASF1 "\" Id="},
+};
+
+constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
+
+constexpr TRetornoEsperado kRetornos[] = {{TServicoNFSe::Emitir, "Protocolo|CompNfse"}};
+
+}  // namespace
+
+extern const TDefinicaoProvedor kDefinicaoISSRio{
+    .Geral = kGeral,
+    .Assinar = kAssinar,
+    .Versoes = kVersoes,
+    .Cliente = TTipoClienteNFSe::Soap11,
+    .MetodoHTTP = "POST",
+    .MimeType = "text/xml",
+    .Operacoes = &kCliente,
+    .Escritor = "TNFSeW_ISSRio",
+    .Leitor = "TNFSeR_ISSRio",
+    .Ajustes = kAjustes,
+    .Retornos = kRetornos,
+};
+
+void TVozuNFSeProviderISSRio::PrepararEmitir(TNFSeEmiteResponse& AResposta) {
+  if (AResposta.ModoEnvio != TmodoEnvio::meUnitario) return TVozuNFSeProviderISSRioBase::PrepararEmitir(AResposta);
+  PrepararGerarNfseEnvio(AResposta);
+}
+
+void TVozuNFSeProviderISSRio::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
+  if (AResposta.ModoEnvio != TmodoEnvio::meUnitario) return TVozuNFSeProviderISSRioBase::TratarRetornoEmitir(AResposta);
+  TVozuXmlDocument doc;
+  doc.LoadFromXml(AResposta.XmlRetorno());
+  TVozuXmlNode* raiz = doc.Root();
+  if (raiz == nullptr) return;
+  LerRetornoUnitario(raiz, AResposta);
+  TVozuXmlNode* comp = raiz->ChildNodes().FindLocal("CompNfse");
+  if (comp == nullptr) {
+    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+    return;
+  }
+  CarregarCompNfse(comp, AResposta);
+  AResposta.Sucesso = AResposta.Erros().Count() == 0;
+}
+
+}  // namespace vero::documents::nfse

@@ -1,0 +1,138 @@
+#pragma once
+// A provider made by the component's factory for a made-up city whose
+// services point at a row of the stand-in's WSDL-driven route (which
+// refuses a wrong action, body element or wrapper, judges every message
+// with xmllint and its signatures with xmlsec1): the services INI, the
+// provider's schemas copied where the provider reads them, saving on with
+// the four secrets set, the route's log and faults.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/VozuNFSeXProvider.h"
+#include "documents/tests/nfse/ComponenteNFSeTeste.h"
+#include "testsupport/PedidosGravados.h"
+#include "testsupport/ServidorSefaz.h"
+#include "testsupport/ToolSandbox.h"
+
+namespace vero::documents::nfse::testes {
+
+// The secrets set on the issuer: a stem no message holds otherwise, then a
+// quote, "&" and "<".
+inline constexpr const char* kSenhaTeste = "SenhaQ9\"&<";
+inline constexpr const char* kChaveAcessoTeste = "AcessoQ8\"&<";
+inline constexpr const char* kChaveAutorizTeste = "AutorizQ7\"&<";
+inline constexpr const char* kFraseTeste = "FraseQ6\"&<";
+
+struct TCidadeRota {
+  std::string Provedor;            // its name in the services INI
+  std::string Versao = "1.00";
+  std::string Rota;                // the ROTAS row
+  std::string LinhasProvedor;      // more lines of the provider's section
+  std::string LinhasCidade;        // more lines of the city's section
+  std::string Esquemas;            // a folder under testdata/ copied as the schemas
+  std::string Endereco;            // another address than the row's (the echo route)
+};
+
+class TRotaWsdlTeste : public ::testing::Test {
+ protected:
+  void Preparar(const TCidadeRota& ACidade, bool AHomologacao = false) {
+    servidor.Reiniciar();
+    std::filesystem::remove(servidor.Pasta() / "nfse_wsdl.jsonl");
+    std::filesystem::remove(servidor.Pasta() / "nfse_wsdl_falhas.json");
+    std::ofstream ini(pasta.Path("servicos.ini"));
+    ini << "[" << ACidade.Provedor << "]\n"
+        << ACidade.LinhasProvedor << "[3000001]\nNome=Cidade Teste\nUF=PR\nProvedor=" << ACidade.Provedor
+        << "\nVersao=" << ACidade.Versao << "\nProRecepcionar="
+        << (ACidade.Endereco.empty() ? servidor.URLNFSe("wsdl/" + ACidade.Rota) : ACidade.Endereco)
+        << "\nHomRecepcionar=" << servidor.URLNFSe("wsdl/" + ACidade.Rota + "/hom") << "\n"
+        << ACidade.LinhasCidade;
+    ini.close();
+    auto& conf = nfse.Configuracoes();
+    PrepararComponenteNFSe(nfse, pasta.Path("servicos.ini"), pasta.Path("notas"), servidor.ArquivoAC(), AHomologacao);
+    if (!ACidade.Esquemas.empty()) {
+      const std::string destino = pasta.Path("Schemas/" + ACidade.Provedor + "/" + ACidade.Versao);
+      std::filesystem::create_directories(destino);
+      for (const auto& e : std::filesystem::directory_iterator(std::string(VERO_TESTDATA_DIR) + "/" + ACidade.Esquemas))
+        std::filesystem::copy_file(e.path(), destino + "/" + e.path().filename().string(),
+                                   std::filesystem::copy_options::overwrite_existing);
+      conf.Arquivos().SetPathSchemas(pasta.Path("Schemas") + "/");
+    }
+    conf.WebServices().SetSalvar(true);
+    conf.Arquivos().SetSalvar(true);
+    conf.Arquivos().SetPathSalvar(pasta.Path("salvos"));
+    auto& e = conf.Geral().Emitente();
+    e.WSUser = "usuario";
+    e.WSSenha = kSenhaTeste;
+    e.WSChaveAcesso = kChaveAcessoTeste;
+    e.WSChaveAutoriz = kChaveAutorizTeste;
+    e.WSFraseSecr = kFraseTeste;
+    conf.Geral().SetCodigoMunicipio(3000001);
+    // Made again: a test may prepare one city after another.
+    nfse.CriarProvedor();
+    provedor = dynamic_cast<TVozuNFSeXProvider*>(nfse.Provider());
+    ASSERT_NE(provedor, nullptr);
+  }
+  void Notas(std::initializer_list<const char*> rps) {
+    nfse.NotasFiscais().Clear();
+    for (const char* n : rps) PreencherRpsComponente(nfse.NotasFiscais().New().NFSe(), n);
+  }
+  std::vector<nlohmann::json> Pedidos() const {
+    return vero::testsupport::LerPedidosGravados(servidor.Pasta() / "nfse_wsdl.jsonl");
+  }
+  void Falhar(const std::string& AOperacao, const std::string& AModo) {
+    std::ofstream(servidor.Pasta() / "nfse_wsdl_falhas.json")
+        << nlohmann::json{{AOperacao, {{"modo", AModo}}}}.dump();
+  }
+  // Every file saved, concatenated.
+  std::string Salvos() const {
+    std::string tudo;
+    if (!std::filesystem::exists(pasta.Path("salvos"))) return tudo;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(pasta.Path("salvos")))
+      if (e.is_regular_file()) {
+        std::ifstream f(e.path(), std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        tudo += e.path().filename().string() + ":\n" + s.str() + "\n";
+      }
+    return tudo;
+  }
+  // No secret in any saved file, raw or escaped (its stem is enough).
+  void ConferirSegredosMascarados() const {
+    const std::string salvos = Salvos();
+    EXPECT_FALSE(salvos.empty());
+    for (const char* s : {"SenhaQ9", "AcessoQ8", "AutorizQ7", "FraseQ6"})
+      EXPECT_EQ(salvos.find(s), std::string::npos) << s << "\n" << salvos.substr(0, 4000);
+  }
+
+  vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
+  vero::testsupport::TToolSandbox pasta{"vero-nfse-rota"};
+  TVozuNFSeX nfse;
+  TVozuNFSeXProvider* provedor = nullptr;
+};
+
+// A request of the route's log: the operation it was taken for, served
+// (no refusal), every unwrapped part valid by its schema.
+inline void ConferirPedido(const nlohmann::json& p, const std::string& AOperacao, bool AAssinado) {
+  SCOPED_TRACE(AOperacao);
+  EXPECT_EQ(p.value("operacao", ""), AOperacao);
+  EXPECT_EQ(p.value("recusa", "?"), "") << p.dump();
+  ASSERT_TRUE(p.contains("partes"));
+  bool algumAssinado = false;
+  for (const auto& parte : p["partes"]) {
+    EXPECT_NE(parte["valido"], false) << parte.value("nome", "") << ": " << parte["erro_xsd"] << "\n" << parte["xml"];
+    EXPECT_NE(parte["assinado"], false) << parte["erro_assinatura"];
+    if (parte["assinado"] == true) algumAssinado = true;
+  }
+  EXPECT_EQ(algumAssinado, AAssinado) << p.dump();
+}
+
+}  // namespace vero::documents::nfse::testes
