@@ -67,6 +67,18 @@ ROTAS = {
         # the made-up city the row test gives them.
         "provedores": {"GestaoISS": "2.02"},
     },
+    # SpeedGov (ABRASF 1.00, header and message as CDATA): Sobral's
+    # description with the types it imports from the live service inline.
+    # The published schemas qualify every child of the messages, which
+    # SpeedGov sends with xmlns="": only the header is judged here.
+    "speedgov": {
+        "wsdl": os.path.join("nfse-wsdl", "speedgov", "speedgov.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "INTERSOL"),
+        "esquemas": {"cabecalho": "cabecalho_v1.xsd"},
+        "assinados": [("", "LoteRps"), ("", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "speedgov"),
+        "provedores": {"SpeedGov": "1.00"},
+    },
 }
 
 PASTA = ""

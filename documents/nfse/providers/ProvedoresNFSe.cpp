@@ -9,6 +9,7 @@
 #include "documents/nfse/providers/Ginfes/GinfesProvider.h"
 #include "documents/nfse/providers/ISSFortaleza/ISSFortalezaProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
+#include "documents/nfse/providers/SpeedGov/SpeedGovProvider.h"
 
 namespace vero::documents::nfse {
 
@@ -241,6 +242,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderGestaoISS202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoGestaoISS202>>},
     {"TVozuNFSeProviderGinfes", &Criar<TVozuNFSeProviderGinfes>},
     {"TVozuNFSeProviderISSFortaleza", &Criar<TVozuNFSeProviderISSFortaleza>},
+    {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},
 };
 
 }  // namespace

@@ -65,7 +65,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
   for (const auto& l : csv)
     if (!l.Forma.empty()) construidas.insert(l.Classe);
   EXPECT_EQ(construidas, (std::set<std::string>{"TVozuNFSeProviderPadraoNacional", "TVozuNFSeProviderGestaoISS202",
-                                                "TVozuNFSeProviderGinfes", "TVozuNFSeProviderISSFortaleza"}));
+                                                "TVozuNFSeProviderGinfes", "TVozuNFSeProviderISSFortaleza",
+                                                "TVozuNFSeProviderSpeedGov"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -105,7 +106,7 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     EXPECT_EQ(typeid(*p), *tipos.at(l.Classe));
     ++feitas;
   }
-  EXPECT_EQ(feitas, 4);
+  EXPECT_EQ(feitas, 5);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -145,6 +146,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderGinfes", {"TNFSeW_Ginfes", "TNFSeR_Ginfes"}},
       {"TVozuNFSeProviderISSFortaleza", {"TNFSeW_ISSFortaleza", "TNFSeR_ISSFortaleza"}},
       {"TVozuNFSeProviderPadraoNacional", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
+      {"TVozuNFSeProviderSpeedGov", {"TNFSeW_SpeedGov", "TNFSeR_SpeedGov"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

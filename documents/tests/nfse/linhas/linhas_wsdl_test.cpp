@@ -55,7 +55,13 @@ struct TDiferenca {
 struct TDiferencaConhecida {
   std::string_view Provedor, Operacao, Campo, Porque;
 };
-const std::vector<TDiferencaConhecida> kConhecidas = {};
+const std::vector<TDiferencaConhecida> kConhecidas = {
+    // SpeedGov: the shared description of its homologation and of Eusebio
+    // (HIntersol.wsdl, PIntersol.wsdl) has no cancellation; the cities'
+    // own (Sobral, Maracanau in production) have it, as the client sends it.
+    {"SpeedGov", "CancelarNFSe", "operacao",
+     "Intersol.wsdl sem CancelarNfse; o de Sobral e o de Maracanau a declaram como enviada"},
+};
 
 using TChamada = std::string (TVozuNFSeXWebservice::*)(const std::string&, const std::string&);
 struct TSlot {
@@ -139,7 +145,10 @@ TPercurso Percorrer(const json& ACaso, const TFabrica& AFabrica = {}) {
   const std::string provedorIni = ACaso["provedor"];
   const std::string ambiente = ACaso["ambiente"];
   const int cidade = ACaso["cidades"][0];
-  const std::string base = servidor.URLNFSe("linhas/");
+  // The port that takes a client certificate only when offered: systems
+  // that send none are walked too.
+  const std::string base =
+      "https://127.0.0.1:" + std::to_string(servidor.PortaCertificadoOpcional()) + "/nfse/linhas/";
   std::string onde = "cidade " + std::to_string(cidade);
   if (ACaso["cidades"].size() > 1) onde += " (+" + std::to_string(ACaso["cidades"].size() - 1) + ")";
   onde += ", " + ACaso["origem"].get<std::string>() + ", " + ambiente;
