@@ -34,6 +34,7 @@ std::string Argumento(std::string_view elemento, TFormaMensagem forma, const std
     case TFormaMensagem::Escapada: conteudo = EscaparTags(SubstituirTodos(texto, "&", "&amp;")); break;
     case TFormaMensagem::CDATA: conteudo = IncluirCDATA(texto); break;
     case TFormaMensagem::Inline: conteudo = texto; break;
+    case TFormaMensagem::Direta: return texto;
     case TFormaMensagem::CDATAComDeclaracao:
       conteudo = IncluirCDATA("<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + texto);
       break;
@@ -58,6 +59,8 @@ std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANa
   std::string abre = "<" + elemento;
   if (AOperacao.NameSpace == TLocalNameSpace::NoElemento && !AOperacao.Prefixo.empty())
     abre += " xmlns:" + std::string(AOperacao.Prefixo) + "=\"" + ANameSpace + "\"";
+  else if (AOperacao.NameSpace == TLocalNameSpace::Padrao)
+    abre += " xmlns=\"" + ANameSpace + "\"";
   abre += ">";
   std::string corpo = abre + bloco(AOperacao.Antes);
   if (!AOperacao.ArgCabecalho.empty()) {
@@ -70,7 +73,8 @@ std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANa
     }
     corpo += Argumento(AOperacao.ArgCabecalho, forma, ACabecalho);
   }
-  if (!AOperacao.ArgMensagem.empty()) corpo += Argumento(AOperacao.ArgMensagem, AOperacao.Forma, AMensagem);
+  if (!AOperacao.ArgMensagem.empty() || AOperacao.Forma == TFormaMensagem::Direta)
+    corpo += Argumento(AOperacao.ArgMensagem, AOperacao.Forma, AMensagem);
   return corpo + bloco(AOperacao.Depois) + "</" + elemento + ">";
 }
 

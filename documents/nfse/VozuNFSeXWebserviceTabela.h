@@ -19,11 +19,14 @@
 namespace vero::documents::nfse {
 
 // Where the operation prefix's declaration goes: on the operation element,
-// handed to the envelope, or nowhere.
-enum class TLocalNameSpace : uint8_t { Nenhum, NoElemento, NoEnvelope };
+// handed to the envelope, or nowhere; Padrao declares the service namespace
+// as the default one of the operation element (a row without a prefix).
+enum class TLocalNameSpace : uint8_t { Nenhum, NoElemento, NoEnvelope, Padrao };
 // How header and message enter their argument elements; CDATAComDeclaracao
-// puts the UTF-8 XML declaration before the text inside the section.
-enum class TFormaMensagem : uint8_t { Escapada, CDATA, Inline, CDATAComDeclaracao };
+// puts the UTF-8 XML declaration before the text inside the section;
+// Direta puts the message as XML straight inside the operation element,
+// with no argument element around it.
+enum class TFormaMensagem : uint8_t { Escapada, CDATA, Inline, CDATAComDeclaracao, Direta };
 // The header's own form when it differs from the message's.
 enum class TFormaCabecalho : uint8_t { ComoMensagem, Escapada, CDATA, Inline };
 // The SOAP action: none, the row's text, the service namespace + "/" or "#"

@@ -30,7 +30,7 @@ def conferir_assinaturas(mensagem, pem, id_attrs):
     """(True/False/None, text): every Signature of the message checked in
     place against the certificates in pem, one xmlsec1 run each (it checks
     the node it starts at); id_attrs: (namespace, element) of the Id
-    attributes."""
+    attributes, or (namespace, element, attribute) where it is not "Id"."""
     quantas = len(re.findall(r"<(?:\w+:)?Signature[ >]", mensagem))
     if quantas == 0:
         return None, ""
@@ -42,8 +42,8 @@ def conferir_assinaturas(mensagem, pem, id_attrs):
         for k in range(1, quantas + 1):
             argumentos = ["xmlsec1", "--verify", "--trusted-pem", pem,
                           "--node-xpath", "(//*[local-name()='Signature'])[%d]" % k]
-            for ns, elemento in id_attrs:
-                argumentos += ["--id-attr:Id", (ns + ":" + elemento) if ns else elemento]
+            for ns, elemento, *atributo in id_attrs:
+                argumentos += ["--id-attr:" + (atributo[0] if atributo else "Id"), (ns + ":" + elemento) if ns else elemento]
             r = subprocess.run(argumentos + [nome], capture_output=True)
             if r.returncode != 0:
                 erros.append(r.stderr.decode("utf-8", "replace"))

@@ -79,6 +79,29 @@ ROTAS = {
         "respostas": os.path.join("nfse-wsdl", "speedgov"),
         "provedores": {"SpeedGov": "1.00"},
     },
+    # Thema (ABRASF 1.00, escaped in "xml"): one description per service,
+    # São Leopoldo's; the "id" attribute signed.
+    "thema_remessa": {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PThemaRemessa.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse.xsd"),
+        "assinados": [("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", e, "id") for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "thema"),
+    },
+    "thema_consulta": {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PThemaConsulta.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse.xsd"),
+        "assinados": [("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", e, "id") for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "thema"),
+    },
+    "thema_cancelamento": {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PThemaCancelamento.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse.xsd"),
+        "assinados": [("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", e, "id") for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "thema"),
+    },
 }
 
 PASTA = ""

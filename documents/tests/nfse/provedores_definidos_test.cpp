@@ -66,7 +66,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
     if (!l.Forma.empty()) construidas.insert(l.Classe);
   EXPECT_EQ(construidas, (std::set<std::string>{"TVozuNFSeProviderPadraoNacional", "TVozuNFSeProviderGestaoISS202",
                                                 "TVozuNFSeProviderGinfes", "TVozuNFSeProviderISSFortaleza",
-                                                "TVozuNFSeProviderSpeedGov", "TVozuNFSeProviderSpeedGovAPIPropria"}));
+                                                "TVozuNFSeProviderSpeedGov", "TVozuNFSeProviderSpeedGovAPIPropria",
+                                                "TVozuNFSeProviderThema"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -106,7 +107,7 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     EXPECT_EQ(typeid(*p), *tipos.at(l.Classe));
     ++feitas;
   }
-  EXPECT_EQ(feitas, 6);
+  EXPECT_EQ(feitas, 7);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -148,6 +149,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderPadraoNacional", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
       {"TVozuNFSeProviderSpeedGov", {"TNFSeW_SpeedGov", "TNFSeR_SpeedGov"}},
       {"TVozuNFSeProviderSpeedGovAPIPropria", {"TNFSeW_SpeedGovAPIPropria", "TNFSeR_SpeedGovAPIPropria"}},
+      {"TVozuNFSeProviderThema", {"TNFSeW_Thema", "TNFSeR_Thema"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

@@ -145,8 +145,8 @@ TPercurso Percorrer(const json& ACaso, const TFabrica& AFabrica = {}) {
   const std::string provedorIni = ACaso["provedor"];
   const std::string ambiente = ACaso["ambiente"];
   const int cidade = ACaso["cidades"][0];
-  // The port that takes a client certificate only when offered: systems
-  // that send none are walked too.
+  // The listener that takes a client certificate only when offered: some
+  // systems call without one.
   const std::string base =
       "https://127.0.0.1:" + std::to_string(servidor.PortaCertificadoOpcional()) + "/nfse/linhas/";
   std::string onde = "cidade " + std::to_string(cidade);
