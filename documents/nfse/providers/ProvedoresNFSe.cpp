@@ -12,11 +12,13 @@
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovProvider.h"
 #include "documents/nfse/providers/Thema/ThemaProvider.h"
+#include "documents/nfse/providers/Tinus/TinusProvider.h"
 
 namespace vero::documents::nfse {
 
 // The definitions of the providers made from their rows alone.
 extern const TDefinicaoProvedor kDefinicaoGestaoISS202;
+extern const TDefinicaoProvedor kDefinicaoTinus102;
 
 namespace {
 
@@ -247,6 +249,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
     {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},
     {"TVozuNFSeProviderSpeedGovAPIPropria", &Criar<TVozuNFSeProviderSpeedGovAPIPropria>},
+    {"TVozuNFSeProviderTinus", &Criar<TVozuNFSeProviderTinus>},
+    {"TVozuNFSeProviderTinus102", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderTinus, kDefinicaoTinus102>>},
 };
 
 }  // namespace

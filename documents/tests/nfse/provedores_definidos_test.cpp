@@ -67,7 +67,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
   EXPECT_EQ(construidas, (std::set<std::string>{"TVozuNFSeProviderPadraoNacional", "TVozuNFSeProviderGestaoISS202",
                                                 "TVozuNFSeProviderGinfes", "TVozuNFSeProviderISSFortaleza",
                                                 "TVozuNFSeProviderSpeedGov", "TVozuNFSeProviderSpeedGovAPIPropria",
-                                                "TVozuNFSeProviderThema"}));
+                                                "TVozuNFSeProviderThema", "TVozuNFSeProviderTinus",
+                                                "TVozuNFSeProviderTinus102"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -107,7 +108,7 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     EXPECT_EQ(typeid(*p), *tipos.at(l.Classe));
     ++feitas;
   }
-  EXPECT_EQ(feitas, 7);
+  EXPECT_EQ(feitas, 10);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -150,6 +151,9 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderSpeedGov", {"TNFSeW_SpeedGov", "TNFSeR_SpeedGov"}},
       {"TVozuNFSeProviderSpeedGovAPIPropria", {"TNFSeW_SpeedGovAPIPropria", "TNFSeR_SpeedGovAPIPropria"}},
       {"TVozuNFSeProviderThema", {"TNFSeW_Thema", "TNFSeR_Thema"}},
+      // Tinus's reader has no code of its own: the family's.
+      {"TVozuNFSeProviderTinus", {"TNFSeW_Tinus", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderTinus102", {"TNFSeW_Tinus", "TNFSeR_ABRASFv1"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
