@@ -54,6 +54,8 @@ std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANa
     if (!AValor) return ExpandirModelo(modelo, [](std::string_view) { return std::nullopt; }, TEscapeModelo::TextoXml);
     return ExpandirModelo(modelo, AValor, TEscapeModelo::TextoXml);
   };
+  // A row without an operation element sends the message as the body.
+  if (AOperacao.Operacao.empty() && AOperacao.Forma == TFormaMensagem::Direta) return AMensagem;
   std::string elemento = std::string(AOperacao.Operacao) + std::string(AOperacao.Sufixo);
   if (!AOperacao.Prefixo.empty()) elemento = std::string(AOperacao.Prefixo) + ":" + elemento;
   std::string abre = "<" + elemento;

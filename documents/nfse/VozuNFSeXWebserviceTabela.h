@@ -25,7 +25,8 @@ enum class TLocalNameSpace : uint8_t { Nenhum, NoElemento, NoEnvelope, Padrao };
 // How header and message enter their argument elements; CDATAComDeclaracao
 // puts the UTF-8 XML declaration before the text inside the section;
 // Direta puts the message as XML straight inside the operation element,
-// with no argument element around it.
+// with no argument element around it (in a row without an operation
+// element, the message is the body).
 enum class TFormaMensagem : uint8_t { Escapada, CDATA, Inline, CDATAComDeclaracao, Direta };
 // The header's own form when it differs from the message's.
 enum class TFormaCabecalho : uint8_t { ComoMensagem, Escapada, CDATA, Inline };
@@ -272,7 +273,8 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     this->MensagemEnvio = AMSG;
     const std::string ns = NameSpaceServico();
     std::vector<std::string> declaracoes;
-    if (op.NameSpace == TLocalNameSpace::NoEnvelope)
+    // A prefix cannot be bound to no namespace: without one, nothing is declared.
+    if (op.NameSpace == TLocalNameSpace::NoEnvelope && !ns.empty())
       declaracoes.push_back("xmlns:" + std::string(op.Prefixo) + "=\"" + ns + "\"");
     const std::string nomeOp(op.Operacao);
     const std::string acao =

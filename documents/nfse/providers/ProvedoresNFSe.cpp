@@ -12,6 +12,7 @@
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovProvider.h"
 #include "documents/nfse/providers/Thema/ThemaProvider.h"
+#include "documents/nfse/providers/Tinus/Tinus203Provider.h"
 #include "documents/nfse/providers/Tinus/TinusProvider.h"
 
 namespace vero::documents::nfse {
@@ -251,6 +252,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderSpeedGovAPIPropria", &Criar<TVozuNFSeProviderSpeedGovAPIPropria>},
     {"TVozuNFSeProviderTinus", &Criar<TVozuNFSeProviderTinus>},
     {"TVozuNFSeProviderTinus102", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderTinus, kDefinicaoTinus102>>},
+    {"TVozuNFSeProviderTinus203", &Criar<TVozuNFSeProviderTinus203>},
 };
 
 }  // namespace

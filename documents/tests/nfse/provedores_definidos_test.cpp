@@ -68,7 +68,7 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderGinfes", "TVozuNFSeProviderISSFortaleza",
                                                 "TVozuNFSeProviderSpeedGov", "TVozuNFSeProviderSpeedGovAPIPropria",
                                                 "TVozuNFSeProviderThema", "TVozuNFSeProviderTinus",
-                                                "TVozuNFSeProviderTinus102"}));
+                                                "TVozuNFSeProviderTinus102", "TVozuNFSeProviderTinus203"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -108,7 +108,7 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     EXPECT_EQ(typeid(*p), *tipos.at(l.Classe));
     ++feitas;
   }
-  EXPECT_EQ(feitas, 10);
+  EXPECT_EQ(feitas, 11);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -154,6 +154,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // Tinus's reader has no code of its own: the family's.
       {"TVozuNFSeProviderTinus", {"TNFSeW_Tinus", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderTinus102", {"TNFSeW_Tinus", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderTinus203", {"TNFSeW_Tinus203", "TNFSeR_Tinus203"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

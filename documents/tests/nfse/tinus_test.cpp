@@ -3,7 +3,8 @@
 // action by version and environment, the message straight in the
 // operation element (1.00 renamed "Arg" after signing, homologation's host
 // in its namespaces), judged by the Tinus schema (xmllint) and xmlsec1 as
-// sent; the 1.02 operations beside Ipojuca's published descriptions.
+// sent; the 1.02 operations beside Ipojuca's published descriptions; the
+// 2.03 provider's message, cancellation and national notes.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/Tinus/Tinus203Provider.h"
 #include "documents/nfse/providers/Tinus/TinusProvider.h"
 #include "documents/tests/nfse/ComponenteNFSeTeste.h"
 #include "foundation/runtime/DateTime.h"
@@ -267,6 +269,199 @@ TEST_F(ProvedorTinus, Versao102ConfereComAsDescricoesDeIpojuca) {
     EXPECT_EQ(p["elemento"], p["elemento_esperado"]);
     EXPECT_TRUE(p["filhos_conferem"].get<bool>()) << p["filhos"] << " / " << p["filhos_esperados"];
   }
+}
+
+}  // namespace
+}  // namespace vero::documents::nfse::testes
+
+namespace vero::documents::nfse::testes {
+namespace {
+
+// Tinus 2.03 through the factory, at the stand-in's echo route: the
+// message as the body itself under its 2.03 action, the national
+// cancellation elements, and the national notes read from the ABRASF
+// replies.
+class ProvedorTinus203 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    servidor.Reiniciar();
+    std::ofstream ini(pasta.Path("servicos.ini"));
+    ini << "[Tinus]\nVersao=1.00\n\n[3000001]\nNome=Cidade Teste\nUF=PE\nProvedor=Tinus\nVersao=2.03\n"
+        << "ProRecepcionar=" << servidor.URLNFSe("servico") << "\n";
+    ini.close();
+    PrepararComponenteNFSe(nfse, pasta.Path("servicos.ini"), pasta.Path("notas"), servidor.ArquivoAC(), false);
+    nfse.Configuracoes().Geral().SetCodigoMunicipio(3000001);
+    provedor = dynamic_cast<TVozuNFSeProviderTinus203*>(nfse.Provider());
+    ASSERT_NE(provedor, nullptr);
+    // No 2.03 schema among the test data.
+    provedor->GetConfigSchemas().Validar = false;
+  }
+  void Responder(const std::string& operacao, const std::string& resposta) {
+    std::string escapada = resposta;
+    for (size_t k = escapada.find('<'); k != std::string::npos; k = escapada.find('<', k)) escapada.replace(k, 1, "&lt;");
+    servidor.DefinirRespostaNFSe(200, "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                                      "<soap:Body><" + operacao + "Response><outputXML>" + escapada +
+                                          "</outputXML></" + operacao + "Response></soap:Body></soap:Envelope>");
+  }
+  void Notas(std::initializer_list<const char*> rps) {
+    nfse.NotasFiscais().Clear();
+    for (const char* n : rps) PreencherRpsComponente(nfse.NotasFiscais().New().NFSe(), n);
+  }
+
+  ts::TServidorSefaz& servidor = ts::TServidorSefaz::Instancia();
+  ts::TToolSandbox pasta{"vero-nfse-tinus203"};
+  TVozuNFSeX nfse;
+  TVozuNFSeProviderTinus203* provedor = nullptr;
+};
+
+const std::string kChave = "26072082211222333000181000000000007712260000000000";
+
+std::string CompNfse(const std::string& numero, const std::string& dps) {
+  return "<CompNfse><Nfse><infNFSe Id=\"NFS" + kChave + "\"><nNFSe>" + numero +
+         "</nNFSe><dhProc>2026-12-29T10:00:00</dhProc><cStat>100</cStat>" + dps + "</infNFSe></Nfse></CompNfse>";
+}
+
+TEST_F(ProvedorTinus203, CancelamentoLevaOsElementosNacionaisEOCorpoEAMensagem) {
+  struct TCaso {
+    const char* nome;
+    std::string chave, motivo, trecho;
+  };
+  const TCaso casos[] = {
+      {"with key and reason", kChave, "Erro & <valor>",
+       "<CodigoCancelamento>1</CodigoCancelamento><ADNChave>" + kChave +
+           "</ADNChave><ADNCodMotivo>1</ADNCodMotivo><ADNMotivo>Erro &amp; &lt;valor&gt;</ADNMotivo>"
+           "</InfPedidoCancelamento>"},
+      {"empty", "", "",
+       "<CodigoCancelamento>1</CodigoCancelamento><ADNChave></ADNChave><ADNCodMotivo>1</ADNCodMotivo>"
+       "<ADNMotivo></ADNMotivo></InfPedidoCancelamento>"},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Responder("CancelarNfseEnvio", "<CancelarNfseResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><RetCancelamento>"
+                                   "<NfseCancelamento><Confirmacao><Pedido/><DataHora>2026-12-29T11:00:00</DataHora>"
+                                   "</Confirmacao></NfseCancelamento></RetCancelamento></CancelarNfseResposta>");
+    TInfCancelamento& inf = nfse.WebService().CancelaNFSe.InfCancelamento();
+    inf.NumeroNFSe = "77";
+    inf.CodCancelamento = "1";
+    inf.ChaveNFSe = c.chave;
+    inf.MotCancelamento = c.motivo;
+    inf.CodMunicipio = 3000001;
+    provedor->CancelaNFSe();
+    const auto pedidos = servidor.Pedidos();
+    ASSERT_FALSE(pedidos.empty()) << ErrosDaRespostaNFSe(nfse.WebService().CancelaNFSe);
+    const auto& p = pedidos.back();
+    const std::string corpo = Corpo(p["corpo"]);
+    EXPECT_EQ(corpo.rfind("<CancelarNfseEnvio xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><Pedido>"
+                          "<InfPedidoCancelamento Id=\"",
+                          0),
+              0u)
+        << corpo;
+    EXPECT_NE(corpo.find("<CodigoMunicipio>3000001</CodigoMunicipio></IdentificacaoNfse>" + c.trecho),
+              std::string::npos)
+        << corpo;
+    EXPECT_EQ(Assinaturas(corpo, "http://www.abrasf.org.br/nfse.xsd", servidor.ArquivoClientes()), "");
+    EXPECT_EQ(Cabecalho(p, "SOAPAction"), "/WSNFSE203.Service2.nfseSOAP.CancelarNfseEnvio");
+    // No service namespace to declare: none is bound to the prefix.
+    EXPECT_EQ(p["corpo"].get<std::string>().find("xmlns:nfse"), std::string::npos) << p["corpo"];
+  }
+}
+
+TEST_F(ProvedorTinus203, EmissaoSincronaLeAsNotasNacionais) {
+  Notas({"101"});
+  Responder("EnviarLoteRpsSincronoEnvio",
+            "<EnviarLoteRpsSincronoResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><NumeroLote>9</NumeroLote>"
+            "<DataRecebimento>2026-12-29T09:30:00</DataRecebimento><Protocolo>T203</Protocolo><ListaNfse>" +
+                CompNfse("77", "<DPS><infDPS Id=\"DPS1\"><serie>A1</serie><nDPS>101</nDPS></infDPS></DPS>") +
+                "</ListaNfse></EnviarLoteRpsSincronoResposta>");
+  TNFSeEmiteResponse& e = nfse.WebService().Emite;
+  e.ModoEnvio = TmodoEnvio::meLoteSincrono;
+  e.Lote = "9";
+  provedor->Emite();
+  ASSERT_TRUE(e.Sucesso) << ErrosDaRespostaNFSe(e);
+  const auto p = servidor.Pedidos().back();
+  EXPECT_EQ(Cabecalho(p, "SOAPAction"), "/WSNFSE203.Service2.nfseSOAP.EnviarLoteRpsSincronoEnvio");
+  EXPECT_EQ(Corpo(p["corpo"]).rfind("<EnviarLoteRpsSincronoEnvio xmlns=\"http://www.abrasf.org.br/nfse.xsd\">", 0), 0u)
+      << p["corpo"];
+  EXPECT_EQ(e.Protocolo, "T203");
+  EXPECT_EQ(e.NumeroNota, "77");
+  // The key's digits alone, without its letter prefix.
+  EXPECT_EQ(e.CodigoVerificacao, kChave);
+  EXPECT_EQ(e.cStat, 100);
+  ASSERT_EQ(e.Resumos().Count(), 1);
+  EXPECT_EQ(e.Resumos()[0]->ChaveAcesso, kChave);
+  EXPECT_EQ(e.Resumos()[0]->NumeroRps, "101");
+  EXPECT_EQ(e.Resumos()[0]->SerieRps, "A1");
+  EXPECT_EQ(e.Resumos()[0]->ArquivoXml.rfind("<Nfse><infNFSe", 0), 0u) << e.Resumos()[0]->ArquivoXml;
+  TNotaFiscal& n = nfse.NotasFiscais().Items(0);
+  EXPECT_TRUE(n.Confirmada);
+  EXPECT_NE(n.XmlNfse.find("<nNFSe>77</nNFSe>"), std::string::npos) << n.XmlNfse;
+}
+
+TEST_F(ProvedorTinus203, RespostasLidasOuRecusadas) {
+  struct TCaso {
+    const char* nome;
+    TmodoEnvio modo;
+    std::string lista;  // what follows Protocolo
+    std::string erros;
+    int resumos;
+  };
+  const TCaso casos[] = {
+      // The asynchronous batch reads only messages, date and protocol.
+      {"asynchronous", TmodoEnvio::meLoteAssincrono, "", "", 0},
+      {"no list", TmodoEnvio::meLoteSincrono, "", "X202 Lista de NFSe não encontrada! (ListaNfse)\n", 0},
+      {"empty list", TmodoEnvio::meLoteSincrono, "<ListaNfse/>", "X203 Não foi retornado nenhuma NFSe.\n", 0},
+      // A DPS without its infDPS ends the reading, without a crash.
+      {"DPS without infDPS", TmodoEnvio::meLoteSincrono,
+       "<ListaNfse>" + CompNfse("77", "<DPS/>") + CompNfse("78", "") + "</ListaNfse>", "", 0},
+      {"a note without Nfse ends the reading", TmodoEnvio::meLoteSincrono,
+       "<ListaNfse><CompNfse/>" + CompNfse("78", "") + "</ListaNfse>", "", 0},
+      {"two notes", TmodoEnvio::meLoteSincrono, "<ListaNfse>" + CompNfse("77", "") + CompNfse("78", "") + "</ListaNfse>",
+       "", 2},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const char* operacao =
+        c.modo == TmodoEnvio::meLoteAssincrono ? "EnviarLoteRpsEnvio" : "EnviarLoteRpsSincronoEnvio";
+    const std::string raiz =
+        c.modo == TmodoEnvio::meLoteAssincrono ? "EnviarLoteRpsResposta" : "EnviarLoteRpsSincronoResposta";
+    Responder(operacao, "<" + raiz + "><Protocolo>P1</Protocolo>" + c.lista + "</" + raiz + ">");
+    Notas({"101"});
+    TNFSeEmiteResponse& e = nfse.WebService().Emite;
+    e.ModoEnvio = c.modo;
+    e.Lote = "9";
+    provedor->Emite();
+    EXPECT_EQ(ErrosDaRespostaNFSe(e), c.erros);
+    EXPECT_EQ(e.Protocolo, "P1");
+    EXPECT_EQ(e.Resumos().Count(), c.resumos);
+  }
+}
+
+TEST_F(ProvedorTinus203, ConsultaPorRpsLeANotaDaRaizOuAPrimeiraDaLista) {
+  const struct {
+    const char* nome;
+    std::string corpo;
+  } casos[] = {
+      {"under the root", CompNfse("77", "")},
+      {"in a list", "<ListaNfse>" + CompNfse("77", "") + CompNfse("78", "") + "</ListaNfse>"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Responder("ConsultarNfseRpsEnvio", "<ConsultarNfseRpsResposta>" + c.corpo + "</ConsultarNfseRpsResposta>");
+    Notas({"101"});
+    TNFSeConsultaNFSeporRpsResponse& r = nfse.WebService().ConsultaNFSeporRps;
+    r.NumRPS = "101";
+    r.Serie = "A1";
+    r.Tipo = "1";
+    provedor->ConsultaNFSeporRps();
+    ASSERT_TRUE(r.Sucesso) << ErrosDaRespostaNFSe(r);
+    EXPECT_EQ(r.NumeroNota, "77");
+    EXPECT_EQ(r.CodigoVerificacao, kChave);
+    EXPECT_EQ(r.cStat, 100);
+    EXPECT_EQ(Cabecalho(servidor.Pedidos().back(), "SOAPAction"), "/WSNFSE203.Service2.nfseSOAP.ConsultarNfseRpsEnvio");
+  }
+  Responder("ConsultarNfseRpsEnvio", "<ConsultarNfseRpsResposta><Outra/></ConsultarNfseRpsResposta>");
+  provedor->ConsultaNFSeporRps();
+  EXPECT_EQ(ErrosDaRespostaNFSe(nfse.WebService().ConsultaNFSeporRps), "X203 Não foi retornado nenhuma NFSe.\n");
 }
 
 }  // namespace
