@@ -49,13 +49,13 @@ std::string Argumento(std::string_view elemento, TFormaMensagem forma, const std
 std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANameSpace, const std::string& ACabecalho,
                           const std::string& AMensagem,
                           const std::function<std::optional<std::string>(std::string_view)>& AValor) {
+  // A row without an operation element sends the message as the body.
+  if (AOperacao.Operacao.empty() && AOperacao.Forma == TFormaMensagem::Direta) return AMensagem;
   const auto bloco = [&](std::string_view modelo) {
     if (modelo.empty()) return std::string();
     if (!AValor) return ExpandirModelo(modelo, [](std::string_view) { return std::nullopt; }, TEscapeModelo::TextoXml);
     return ExpandirModelo(modelo, AValor, TEscapeModelo::TextoXml);
   };
-  // A row without an operation element sends the message as the body.
-  if (AOperacao.Operacao.empty() && AOperacao.Forma == TFormaMensagem::Direta) return AMensagem;
   std::string elemento = std::string(AOperacao.Operacao) + std::string(AOperacao.Sufixo);
   if (!AOperacao.Prefixo.empty()) elemento = std::string(AOperacao.Prefixo) + ":" + elemento;
   std::string abre = "<" + elemento;

@@ -25,8 +25,7 @@ enum class TLocalNameSpace : uint8_t { Nenhum, NoElemento, NoEnvelope, Padrao };
 // How header and message enter their argument elements; CDATAComDeclaracao
 // puts the UTF-8 XML declaration before the text inside the section;
 // Direta puts the message as XML straight inside the operation element,
-// with no argument element around it (in a row without an operation
-// element, the message is the body).
+// with no argument element around it.
 enum class TFormaMensagem : uint8_t { Escapada, CDATA, Inline, CDATAComDeclaracao, Direta };
 // The header's own form when it differs from the message's.
 enum class TFormaCabecalho : uint8_t { ComoMensagem, Escapada, CDATA, Inline };
@@ -165,7 +164,8 @@ std::string AcaoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANam
 // The row of an operation, or nullptr.
 const TOperacaoSoap* OperacaoSoap(const TDefinicaoClienteSoap& ADefinicao, conv::TMetodo AMetodo);
 // The request body of a row around header and message; AValor fills the
-// row's fixed blocks (none: blocks without placeholders).
+// row's fixed blocks (none: blocks without placeholders). A Direta row
+// without an operation element is the message alone.
 std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANameSpace, const std::string& ACabecalho,
                           const std::string& AMensagem,
                           const std::function<std::optional<std::string>(std::string_view)>& AValor = {});
