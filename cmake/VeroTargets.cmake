@@ -112,20 +112,26 @@ endfunction()
 # this many, one process per shard (cmake/VeroTestShards.cmake says why).
 set(VERO_TEST_BATCH 20 CACHE STRING "Most test cases run by one test process")
 
-# vero_add_test(<target> LIBS <targets...> [TIMEOUT <seconds>] [BATCH <cases>] [OWN_OPTIONS]
-#               [ALONE <files...>])
+# vero_add_test(<target> LIBS <targets...> [TIMEOUT <seconds>] [BATCH <cases>] [SLOTS <n>]
+#               [OWN_OPTIONS] [ALONE <files...>])
 # One GoogleTest program made of every .cpp in the calling folder; its cases
 # become CTest tests named <target>/<i>of<n>, each a shard of at most BATCH
 # cases (VERO_TEST_BATCH unless given: a program of long cases takes fewer,
 # so that its shards spread over the cores), stopped after TIMEOUT seconds
 # (300 unless given: the bound of one slow case), twice that for a shard of
-# several. OWN_OPTIONS: its libraries bring compile options of their own
+# several. SLOTS: how many of the test run's jobs one shard takes (CTest's
+# PROCESSORS, 1 unless given): the run counts a job as about a gigabyte of
+# memory, and a shard that holds more must leave room for it. OWN_OPTIONS:
+# its libraries bring compile options of their own
 # (Qt's -fPIC), so it cannot reuse the shared precompiled header. ALONE:
 # test files compiled one by one, not joined (vero_join_test_files).
 function(vero_add_test target)
-  cmake_parse_arguments(ARG "OWN_OPTIONS" "TIMEOUT;BATCH" "LIBS;ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_OPTIONS" "TIMEOUT;BATCH;SLOTS" "LIBS;ALONE" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
+  endif()
+  if(NOT ARG_SLOTS)
+    set(ARG_SLOTS 1)
   endif()
   if(NOT ARG_BATCH)
     set(ARG_BATCH ${VERO_TEST_BATCH})
@@ -172,6 +178,7 @@ function(vero_add_test target)
             -D "WORKDIR=${CMAKE_CURRENT_BINARY_DIR}"
             -D "BATCH=${ARG_BATCH}"
             -D "TIMEOUT=${_timeout}"
+            -D "SLOTS=${ARG_SLOTS}"
             -P "${PROJECT_SOURCE_DIR}/cmake/VeroTestShards.cmake"
     VERBATIM)
   file(WRITE "${_base}_include.cmake"

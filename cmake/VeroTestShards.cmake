@@ -9,6 +9,7 @@
 #
 # -D TARGET=<name> -D EXE=<program> -D OUT=<ctest file> -D WORKDIR=<folder>
 # -D BATCH=<cases per shard> -D TIMEOUT=<seconds per shard>
+# -D SLOTS=<jobs of the test run one shard takes>
 
 execute_process(
   COMMAND "${EXE}" --gtest_list_tests
@@ -48,6 +49,10 @@ else()
   math(EXPR shards "(${casos} + ${BATCH} - 1) / ${BATCH}")
 endif()
 
+if(NOT SLOTS)
+  set(SLOTS 1)
+endif()
+
 set(texto "# ${TARGET}: ${casos} cases in ${shards} shards of at most ${BATCH}\n")
 math(EXPR ultimo "${shards} - 1")
 foreach(i RANGE ${ultimo})
@@ -58,6 +63,7 @@ foreach(i RANGE ${ultimo})
     "set_tests_properties([==[${nome}]==] PROPERTIES"
     " WORKING_DIRECTORY [==[${WORKDIR}]==]"
     " TIMEOUT ${TIMEOUT}"
+    " PROCESSORS ${SLOTS}"
     " ENVIRONMENT [==[GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}]==])\n")
 endforeach()
 file(WRITE "${OUT}" "${texto}")

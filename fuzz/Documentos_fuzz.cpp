@@ -50,6 +50,8 @@ constexpr TLeitorNFSe kLeitoresNFSe[] = {
     {3, "TNFSeR_Giap"},        {3, "TNFSeR_Siappa"},
     {3, "TNFSeR_ISSMap"},       {3, "TNFSeR_Prescon"},
     {3, "TNFSeR_ISSDSF"},
+    {3, "TNFSeR_XTRTecnologia"},
+    {3, "TNFSeR_ISSSaoPaulo"},  {3, "TNFSeR_SigISS"},
 };
 
 void LerNFSe(const std::string& entrada, bool ini) {

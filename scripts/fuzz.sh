@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
 SECONDS_EACH=${FUZZ_SECONDS:-60}
 JOBS=${JOBS:-$(nproc)}
-TARGETS=(fuzz_vozucmd fuzz_inifile fuzz_resposta fuzz_documentos)
+TARGETS=(fuzz_vozucmd fuzz_inifile fuzz_resposta fuzz_documentos fuzz_json)
 
 cmake -S . -B "$BUILD_DIR" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug \

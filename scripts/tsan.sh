@@ -14,7 +14,7 @@ JOBS=${JOBS:-$(nproc)}
 # Twice as many tests as cores, as test.sh runs them (they mostly wait).
 TEST_JOBS=${TEST_JOBS:-$((JOBS * 2))}
 TARGETS=(test_net test_runtime test_monitor_answer test_monitor_command test_monitor_config test_monitor_vozu
-         test_monitor_escpos)
+         test_monitor_escpos test_json)
 if [ "${VERO_TSAN_ALL:-0}" = 1 ]; then
   TARGETS+=(test_monitor_app test_monitor_blackbox)
 fi

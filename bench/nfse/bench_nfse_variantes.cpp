@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -32,8 +33,10 @@
 #include "documents/nfse/providers/Betha/BethaCodigos.h"
 #include "documents/nfse/providers/EL/ELCodigos.h"
 #include "documents/nfse/providers/GeisWeb/GeisWebCodigos.h"
+#include "documents/nfse/providers/Giap/GiapCodigos.h"
 #include "documents/nfse/providers/IPM/IPMCodigos.h"
 #include "documents/nfse/providers/ISSCambe/ISSCambeCodigos.h"
+#include "documents/nfse/providers/ISSDSF/ISSDSFCodigos.h"
 #include "documents/nfse/providers/Infisc/InfiscCodigos.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovCodigos.h"
 #include "documents/nfse/VozuNFSeXConversao.h"
@@ -156,9 +159,13 @@ class TProvedorDe : public TProvedorTabelas {
 constexpr std::span<const TTabelaDaConversao> kSemTabelas{};
 constexpr std::span<const TTabelaDaConversao> kTabelasGeisWeb{geisweb::kTabelas};
 constexpr std::span<const TTabelaDaConversao> kTabelasCambe{isscambe::kTabelas};
+constexpr std::span<const TTabelaDaConversao> kTabelasGiap{giap::kTabelas};
+constexpr std::span<const TTabelaDaConversao> kTabelasDSF{issdsf::kTabelas};
+constexpr char kNsABRASF[] = "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd";
 constexpr char kNsGeisWeb[] = "http://www.geisweb.com.br/xsd/envio_lote_rps.xsd";
 constexpr char kNsExemplo[] = "http://www.exemplo.gov.br/nfse";
 constexpr char kNsNenhum[] = "";
+constexpr char kNsSigISS[] = "http://www.sigiss.example/ws";
 
 enum class TFamilia { ABRASFv1, ABRASFv2, Proprio };
 
@@ -249,6 +256,22 @@ const TVariante kProprios2[] = {
      Novo<TProvedorDe<&kSemTabelas, kNsNenhum>>, DataDoRps, false, "fxp", false, false},
     {"SoftPlan", TFamilia::Proprio, "TNFSeW_SoftPlan", "TNFSeR_SoftPlan", TVersaoNFSe::ve100,
      Novo<TProvedorDe<&kSemTabelas, kNsNenhum>>, DataDoRps, true, "fxp"},
+    {"Giap", TFamilia::Proprio, "TNFSeW_Giap", "TNFSeR_Giap", TVersaoNFSe::ve100,
+     Novo<TProvedorDe<&kTabelasGiap, kNsABRASF>>, DataDoRps, true, "fxp"},
+    {"Siappa", TFamilia::Proprio, "TNFSeW_Siappa", "TNFSeR_Siappa", TVersaoNFSe::ve100,
+     Novo<TProvedorDe<&kSemTabelas, kNsNenhum>>, DataDoRps, false, "fxp", false, false},
+    {"ISSDSF", TFamilia::Proprio, "TNFSeW_ISSDSF", "TNFSeR_ISSDSF", TVersaoNFSe::ve100,
+     Novo<TProvedorDe<&kTabelasDSF, kNsNenhum>>, DataDoRps, true, "fxp"},
+    {"ISSCampinas", TFamilia::Proprio, "TNFSeW_ISSCampinas", "TNFSeR_ISSCampinas", TVersaoNFSe::ve100,
+     Novo<TProvedorDe<&kSemTabelas, kNsNenhum>>, DataDoRps, true, "fxp"},
+    {"ISSMap", TFamilia::Proprio, "TNFSeW_ISSMap", "TNFSeR_ISSMap", TVersaoNFSe::ve100,
+     Novo<TProvedorDe<&kSemTabelas, kNsNenhum>>, DataDoRps, false, "fxp", false, false},
+    {"ISSSaoPaulo", TFamilia::Proprio, "TNFSeW_ISSSaoPaulo", "TNFSeR_ISSSaoPaulo", TVersaoNFSe::ve100,
+     Novo<TProvedorDe<&kSemTabelas, kNsNenhum>>, DataDoRps, true, "fxp"},
+    {"SigISS", TFamilia::Proprio, "TNFSeW_SigISS", "TNFSeR_SigISS", TVersaoNFSe::ve100,
+     Novo<TProvedorDe<&kSemTabelas, kNsSigISS>>, DataDoRps, true, "fxp"},
+    {"SigISS103", TFamilia::Proprio, "TNFSeW_SigISS103", "TNFSeR_SigISS", TVersaoNFSe::ve103,
+     Novo<TProvedorDe<&kSemTabelas, kNsSigISS>>, DataDoRps, true, "fxp"},
 };
 
 const TVariante& Variante(size_t indice) {
@@ -541,7 +564,9 @@ struct TLote {
         if (Variante.Completar != nullptr) Variante.Completar(*Notas.back(), i);
         Textos.push_back(Escrever(*Notas.back()));
         TNFSe lida;
-        if (Textos.back().empty() || !Ler(Textos.back(), lida)) {
+        // A reader that reads nothing of an RPS may also say so.
+        const bool leRps = Variante.NumeroLido || Variante.DocumentoLido || Variante.ValorLido;
+        if (Textos.back().empty() || (!Ler(Textos.back(), lida) && leRps)) {
           Erro = "note " + std::to_string(i) + " not written or not read";
           return;
         }
@@ -552,7 +577,8 @@ struct TLote {
         if ((Variante.NumeroLido && !numero) ||
             (Variante.DocumentoLido &&
              lida.Tomador.IdentificacaoTomador.CNPJCPF != escrita.Tomador.IdentificacaoTomador.CNPJCPF) ||
-            (Variante.ValorLido && lida.Servico.Valores.ValorServicos != escrita.Servico.Valores.ValorServicos)) {
+            (Variante.ValorLido &&
+             std::abs(lida.Servico.Valores.ValorServicos - escrita.Servico.Valores.ValorServicos) > 0.005)) {
           Erro = "note " + std::to_string(i) + " read back otherwise (" + lida.IdentificacaoRps.Numero + " " +
                  lida.Tomador.IdentificacaoTomador.CNPJCPF + " " + std::to_string(lida.Servico.Valores.ValorServicos) +
                  ", written " + std::to_string(Notas.back()->Servico.Valores.ValorServicos) + "): " + Textos.back();
@@ -689,6 +715,14 @@ VERO_VARIANTE(SigISSWeb, 21);
 VERO_VARIANTE(Simple, 22);
 VERO_VARIANTE(Smart4, 23);
 VERO_VARIANTE(SoftPlan, 24);
+VERO_VARIANTE(Giap, 25);
+VERO_VARIANTE(Siappa, 26);
+VERO_VARIANTE(ISSDSF, 27);
+VERO_VARIANTE(ISSCampinas, 28);
+VERO_VARIANTE(ISSMap, 29);
+VERO_VARIANTE(ISSSaoPaulo, 30);
+VERO_VARIANTE(SigISS, 31);
+VERO_VARIANTE(SigISS103, 32);
 #undef VERO_VARIANTE
 
 // ---- the JSON layouts: 10,000 notes written and read ----

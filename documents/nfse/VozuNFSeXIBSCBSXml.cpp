@@ -183,10 +183,14 @@ void TNFSeWClass::GerarXMLDocumentos(std::vector<std::unique_ptr<TVozuXmlNode>>&
     else if (!d.docOutro.nDoc.empty())
       no->AppendChild(GerarXMLdocOutro(d.docOutro));
     if (!d.fornec.xNome.empty()) no->AppendChild(GerarXMLfornec(d.fornec));
-    GerarCampos(*this, *no, d, kDocumento);
+    GerarXMLCamposDocumento(*no, d);
     nodes.push_back(std::move(no));
   }
   AlertarOcorrencias("#1", "documentos", "", documentos.Count(), 1000);
+}
+
+void TNFSeWClass::GerarXMLCamposDocumento(TVozuXmlNode& no, const TdocumentosCollectionItem& d) {
+  GerarCampos(*this, no, d, kDocumento);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFSeWClass::GerarXMLdFeNacional(const TdFeNacional& dFeNacional) {

@@ -11,6 +11,16 @@
 
 namespace vero::documents::nfse {
 
+std::vector<std::string> DeclaracoesOperacao(const TDefinicaoClienteSoap& ADefinicao, const TOperacaoSoap& AOperacao,
+                                             const std::string& ANameSpace) {
+  std::vector<std::string> r;
+  // A prefix cannot be bound to no namespace: without one, nothing is declared.
+  if (AOperacao.NameSpace == TLocalNameSpace::NoEnvelope && !ANameSpace.empty())
+    r.push_back("xmlns:" + std::string(AOperacao.Prefixo) + "=\"" + ANameSpace + "\"");
+  for (std::string_view d : ADefinicao.Declaracoes) r.emplace_back(d);
+  return r;
+}
+
 const TOperacaoSoap* OperacaoSoap(const TDefinicaoClienteSoap& ADefinicao, conv::TMetodo AMetodo) {
   for (const TOperacaoSoap& op : ADefinicao.Operacoes)
     if (op.Metodo == AMetodo) return &op;
@@ -40,7 +50,7 @@ std::string Argumento(std::string_view elemento, TFormaMensagem forma, const std
       break;
   }
   const std::string nome(elemento);
-  return "<" + nome + ">" + conteudo + "</" + nome + ">";
+  return "<" + nome + ">" + conteudo + "</" + nome.substr(0, nome.find(' ')) + ">";
 }
 
 
@@ -58,7 +68,7 @@ std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANa
   };
   std::string elemento = std::string(AOperacao.Operacao) + std::string(AOperacao.Sufixo);
   if (!AOperacao.Prefixo.empty()) elemento = std::string(AOperacao.Prefixo) + ":" + elemento;
-  std::string abre = "<" + elemento;
+  std::string abre = "<" + elemento + std::string(AOperacao.Atributos);
   if (AOperacao.NameSpace == TLocalNameSpace::NoElemento && !AOperacao.Prefixo.empty())
     abre += " xmlns:" + std::string(AOperacao.Prefixo) + "=\"" + ANameSpace + "\"";
   else if (AOperacao.NameSpace == TLocalNameSpace::Padrao)
@@ -126,9 +136,20 @@ std::string ExpandirModelo(std::string_view AModelo,
     const size_t fim = AModelo.find('}', i);
     if (fim == std::string_view::npos)
       throw EVozuDFeException("Modelo sem fechamento de campo: " + std::string(AModelo));
-    const std::string_view nome = AModelo.substr(i + 1, fim - i - 1);
-    const std::optional<std::string> valor = AValor(nome);
+    std::string_view nome = AModelo.substr(i + 1, fim - i - 1);
+    std::string_view filtro;
+    if (const size_t barra = nome.find('|'); barra != std::string_view::npos) {
+      filtro = nome.substr(barra + 1);
+      nome = nome.substr(0, barra);
+      if (filtro != "minusculas")
+        throw EVozuDFeException("Filtro de campo de modelo desconhecido: {" + std::string(AModelo.substr(i + 1, fim - i - 1)) +
+                                "}");
+    }
+    std::optional<std::string> valor = AValor(nome);
     if (!valor) throw EVozuDFeException("Campo de modelo desconhecido: {" + std::string(nome) + "}");
+    if (!filtro.empty())
+      for (char& v : *valor)
+        if (v >= 'A' && v <= 'Z') v = static_cast<char>(v - 'A' + 'a');
     switch (AEscape) {
       case TEscapeModelo::TextoXml: r += vero::foundation::EscaparTextoXml(*valor); break;
       case TEscapeModelo::URL: r += nome == "Path" ? *valor : vero::foundation::EncodeURLElement(*valor); break;

@@ -63,6 +63,10 @@ struct TOperacaoSoap {
   // whose values enter as XML text.
   std::string_view Antes = {};
   std::string_view Depois = {};
+  // Written in the operation element's start tag after its name (" a=\"v\"":
+  // an encoding style). An argument element may carry attributes too
+  // ("xml xsi:type=\"xsd:string\""); it closes with its name alone.
+  std::string_view Atributos = {};
 };
 
 // How a REST operation's body is made from the message.
@@ -133,13 +137,17 @@ struct TDefinicaoClienteSoap {
   TAutenticacaoHttp Autenticacao = TAutenticacaoHttp::Padrao;
   std::string_view NomeToken = {};  // the header of TAutenticacaoHttp::Token
   std::span<const TCabecalhoHttp> Cabecalhos = {};
+  // Further namespace declarations every SOAP operation hands the envelope
+  // ("xmlns:xsd=\"...\""), after the operation prefix's own.
+  std::span<const std::string_view> Declaracoes = {};
 };
 
 // How a pattern's values are written where they go.
 enum class TEscapeModelo : uint8_t { TextoXml, URL, CabecalhoHttp, Nenhum };
 
 // A pattern with "{Name}" placeholders filled by AValor (nullopt: a name it
-// does not know, raised with the name: a row's fault). Each value is
+// does not know, raised with the name: a row's fault); "{Name|minusculas}"
+// takes the value with its ASCII letters in lower case. Each value is
 // escaped for where it goes; "{{" is a literal "{". A header value loses
 // CR and LF, so a caller's value cannot start a header of its own.
 std::string ExpandirModelo(std::string_view AModelo,
@@ -161,6 +169,10 @@ std::string CorpoRest(const TOperacaoRest& AOperacao, const std::string& AMensag
 std::string AcaoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANameSpace, const std::string& ASoapAction,
                          const std::function<std::optional<std::string>(std::string_view)>& AValor);
 
+// The namespace declarations a row hands the envelope: its prefix's when
+// declared there, then the client's further ones.
+std::vector<std::string> DeclaracoesOperacao(const TDefinicaoClienteSoap& ADefinicao, const TOperacaoSoap& AOperacao,
+                                             const std::string& ANameSpace);
 // The row of an operation, or nullptr.
 const TOperacaoSoap* OperacaoSoap(const TDefinicaoClienteSoap& ADefinicao, conv::TMetodo AMetodo);
 // The request body of a row around header and message; AValor fills the
@@ -272,10 +284,7 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
   std::string Chamar(const TOperacaoSoap& op, const std::string& ACabecalho, const std::string& AMSG) {
     this->MensagemEnvio = AMSG;
     const std::string ns = NameSpaceServico();
-    std::vector<std::string> declaracoes;
-    // A prefix cannot be bound to no namespace: without one, nothing is declared.
-    if (op.NameSpace == TLocalNameSpace::NoEnvelope && !ns.empty())
-      declaracoes.push_back("xmlns:" + std::string(op.Prefixo) + "=\"" + ns + "\"");
+    const std::vector<std::string> declaracoes = DeclaracoesOperacao(fDef, op, ns);
     const std::string nomeOp(op.Operacao);
     const std::string acao =
         AcaoOperacao(op, ns, InfoDoAmbiente(this->Componente).SoapAction, Valores(ns, nomeOp, false));

@@ -104,6 +104,8 @@ class TNFSeWClass : public TVozuXmlWriter {
   virtual std::unique_ptr<TVozuXmlNode> GerarXMLDestinatario(const TDadosdaPessoa& dest);
   virtual std::unique_ptr<TVozuXmlNode> GerarXMLValores(const Tvalorestrib& valores);
   virtual void GerarXMLDocumentos(std::vector<std::unique_ptr<TVozuXmlNode>>& nodes);
+  // A document's own fields after its groups (a layout may write one of them otherwise).
+  virtual void GerarXMLCamposDocumento(TVozuXmlNode& no, const TdocumentosCollectionItem& d);
   virtual std::unique_ptr<TVozuXmlNode> GerarXMLgIBSCBS(const TgIBSCBS& gIBSCBS);
   // The plain IBS/CBS sections; a layout that writes INI sections of its own may use or replace them.
   virtual void GerarINIIBSCBS(vero::rtl::TCustomIniFile& AINIRec, const TIBSCBSDPS& IBSCBS);

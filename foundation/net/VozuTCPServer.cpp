@@ -240,6 +240,11 @@ void TVozuTCPServerThread::Execute() {
         }
         if (evento.erroEnvio != 0) fErro = evento.erroEnvio;
         fUltimoEnvio = std::chrono::steady_clock::now();
+        if (evento.recebido.size() >= kBlocoGrande) {
+          std::string().swap(evento.recebido);
+          fSock->ReleaseBuffer();
+          DevolverMemoriaLivre();
+        }
         continue;
       }
       // Handed to the main thread, which answers the client itself. This

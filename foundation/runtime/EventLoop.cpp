@@ -109,7 +109,7 @@ void EventLoop::Synchronize(Call call) {
   SyncCall sync;
   std::unique_lock lock(mutex_);
   if (closed_) throw Exception(kClosedMessage);
-  queue_.push_back(Item{std::move(call), &sync});
+  queue_.push_back(Item{std::move(call), &sync, std::this_thread::get_id()});
   WakeLocked();
   sync.cv.wait(lock, [&] { return sync.done; });
   lock.unlock();
@@ -134,10 +134,27 @@ void EventLoop::Report(std::exception_ptr error) {
   }
 }
 
+void EventLoop::Guarded(const Call& call, std::thread::id waiting) {
+  if (guard_) {
+    guard_(call, waiting);
+  } else {
+    call();
+  }
+}
+
 void EventLoop::RunItem(Item& item) {
   if (!item.sync) {
+    // Reported under the guard too: the handler is the owner's.
     try {
-      item.call();
+      Guarded(
+          [&] {
+            try {
+              item.call();
+            } catch (...) {
+              Report(std::current_exception());
+            }
+          },
+          {});
     } catch (...) {
       Report(std::current_exception());
     }
@@ -145,7 +162,7 @@ void EventLoop::RunItem(Item& item) {
   }
   std::exception_ptr error;
   try {
-    item.call();
+    Guarded(item.call, item.caller);
   } catch (...) {
     error = std::current_exception();
   }
@@ -208,7 +225,15 @@ bool EventLoop::RunDueTimers() {
       handler = timer->onTimer_;
     }
     try {
-      handler(timer);
+      Guarded(
+          [&] {
+            try {
+              handler(timer);
+            } catch (...) {
+              Report(std::current_exception());
+            }
+          },
+          {});
     } catch (...) {
       Report(std::current_exception());
     }

@@ -95,13 +95,22 @@ class EventLoop {
   // stderr. Set it before the loop runs.
   std::function<void(std::exception_ptr)> OnException;
 
+  // Runs every posted call and timer handler, and every Synchronize call
+  // (told by the thread that waits for it), so that an owner can keep them
+  // apart from work it runs on other threads. Empty: they run as they are.
+  // Set and cleared on the loop thread, outside the loop's calls.
+  using Guard = std::function<void(const Call& run, std::thread::id waiting)>;
+  void SetGuard(Guard guard) { guard_ = std::move(guard); }
+
  private:
   friend class TTimer;
   struct SyncCall;
   struct Item {
     Call call;
     SyncCall* sync = nullptr;  // set for Synchronize: the waiting caller
+    std::thread::id caller{};  // and its thread
   };
+  void Guarded(const Call& call, std::thread::id waiting);
 
   explicit EventLoop(std::thread::id thread);
   // Runs the items queued when it starts (one at a time, so a nested pump
@@ -135,6 +144,7 @@ class EventLoop {
   std::function<void()> onWork_;
   bool terminated_ = false;
   bool closed_ = false;
+  Guard guard_;
 };
 
 // A timer of the loop: while Enabled, with an Interval above 0 and an

@@ -231,31 +231,43 @@ bool EndsStr(std::string_view suffix, std::string_view s) {
 }
 bool ContainsText(std::string_view s, std::string_view sub) { return Pos(UpperCase(sub), UpperCase(s)) > 0 || sub.empty(); }
 
+namespace {
+
+// Replaces in `s` what is found of `needle` in `hay`, a text of the same
+// length as `s` (itself, or its folded copy).
+std::string Substituir(std::string_view s, std::string_view hay, std::string_view needle, std::string_view novo,
+                       bool all) {
+  std::string result;
+  size_t from = 0;
+  while (true) {
+    const size_t p = hay.find(needle, from);
+    if (p == std::string_view::npos) break;
+    result.append(s.substr(from, p - from));
+    result.append(novo);
+    from = p + needle.size();
+    if (!all) break;
+  }
+  result.append(s.substr(from));
+  return result;
+}
+
+}  // namespace
+
 std::string StringReplace(std::string_view s, std::string_view oldPattern, std::string_view newPattern,
                           ReplaceFlag flags) {
   if (oldPattern.empty()) return std::string(s);
   const bool all = HasFlag(flags, ReplaceFlag::ReplaceAll);
-  const bool ignoreCase = HasFlag(flags, ReplaceFlag::IgnoreCase);
-  std::string hay = ignoreCase ? AnsiUpperCase(s) : std::string(s);
-  std::string needle = ignoreCase ? AnsiUpperCase(oldPattern) : std::string(oldPattern);
+  // The usual case searches the text itself: no folded copies to make.
+  if (!HasFlag(flags, ReplaceFlag::IgnoreCase)) return Substituir(s, s, oldPattern, newPattern, all);
+  std::string hay = AnsiUpperCase(s);
+  std::string needle = AnsiUpperCase(oldPattern);
   // Case folding of the Latin letters keeps byte lengths, except ÿ/Ÿ; fall
   // back to ASCII folding when lengths differ so positions stay aligned.
   if (hay.size() != s.size() || needle.size() != oldPattern.size()) {
     hay = UpperCase(s);
     needle = UpperCase(oldPattern);
   }
-  std::string result;
-  size_t from = 0;
-  while (true) {
-    size_t p = hay.find(needle, from);
-    if (p == std::string::npos) break;
-    result.append(s.substr(from, p - from));
-    result.append(newPattern);
-    from = p + needle.size();
-    if (!all) break;
-  }
-  result.append(s.substr(from));
-  return result;
+  return Substituir(s, hay, needle, newPattern, all);
 }
 
 std::string AnsiQuotedStr(std::string_view s, char quote) {

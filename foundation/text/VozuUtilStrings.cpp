@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/text/AcentosPelaAnsi.h"
 #include "foundation/text/CodePage.h"
 
 namespace vero::foundation {
@@ -387,20 +389,121 @@ std::string OnlyCharsInSet(std::string_view AValue, const TSetOfChars& SetOfChar
   return r;
 }
 
-std::string TiraAcentos(std::string_view AString) {
-  // ASCII the table keeps needs no trip through the ANSI encoding.
-  bool ascii = true;
-  for (const char c : AString) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b >= 0x80 || kAccentMap[b] != c) {
-      ascii = false;
-      break;
-    }
-  }
-  if (ascii) return std::string(AString);
+std::string TiraAcentosPelaAnsi(std::string_view AString) {
   std::string s = NativeStringToAnsi(AString);
   for (char& c : s) c = kAccentMap[static_cast<unsigned char>(c)];
   return VozuStr(s);
+}
+
+namespace {
+
+// Which of our own code pages the ANSI encoding is, if one.
+enum class TAnsiPropria { Nenhuma, Cp1252, Latin1 };
+
+TAnsiPropria AnsiPropria() {
+  static const TAnsiPropria a = [] {
+    const std::string n = NormalizeEncodingName(SysAnsiEncoding());
+    if (n == "cp1252" || n == "windows1252" || n == "win1252") return TAnsiPropria::Cp1252;
+    if (n == "iso88591" || n == "latin1") return TAnsiPropria::Latin1;
+    return TAnsiPropria::Nenhuma;
+  }();
+  return a;
+}
+
+// Windows-1252 80..9F, the code points the code page puts there.
+constexpr char32_t kCp1252Alto[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// One UTF-8 character at i, as the code-page conversion reads it: a
+// malformed byte is passed over alone. -1 for that byte.
+int32_t ProximoUtf8(std::string_view s, size_t& i) {
+  const auto b0 = static_cast<unsigned char>(s[i]);
+  size_t len;
+  int32_t cp, min;
+  if (b0 >= 0xC2 && b0 <= 0xDF) len = 2, cp = b0 & 0x1F, min = 0x80;
+  else if (b0 >= 0xE0 && b0 <= 0xEF) len = 3, cp = b0 & 0x0F, min = 0x800;
+  else if (b0 >= 0xF0 && b0 <= 0xF4) len = 4, cp = b0 & 0x07, min = 0x10000;
+  else return ++i, -1;
+  if (i + len > s.size()) return ++i, -1;
+  for (size_t k = 1; k < len; ++k) {
+    const auto b = static_cast<unsigned char>(s[i + k]);
+    if ((b & 0xC0) != 0x80) return ++i, -1;
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return ++i, -1;
+  i += len;
+  return cp;
+}
+
+// How many bytes from p the table keeps as they are (printable ASCII, BS,
+// LF, CR), eight at a time while no byte of the eight is below 0x20 or
+// from 0x7F up.
+size_t Mantidos(const char* p, size_t n) {
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    constexpr uint64_t kAltos = 0x8080808080808080ull;
+    const uint64_t abaixo = (w - 0x2020202020202020ull) & ~w & kAltos;  // a byte under 0x20
+    const uint64_t del = ((w ^ 0x7F7F7F7F7F7F7F7Full) - 0x0101010101010101ull) & ~(w ^ 0x7F7F7F7F7F7F7F7Full) & kAltos;
+    if ((w & kAltos) != 0 || abaixo != 0 || del != 0) break;
+  }
+  while (i < n && static_cast<unsigned char>(p[i]) < 0x80 && kAccentMap[static_cast<unsigned char>(p[i])] == p[i]) ++i;
+  return i;
+}
+
+}  // namespace
+
+std::string TiraAcentos(std::string_view AString) {
+  // ASCII the table keeps needs no trip through the ANSI encoding.
+  size_t i = Mantidos(AString.data(), AString.size());
+  if (i == AString.size()) return std::string(AString);
+  const TAnsiPropria ansi = AnsiPropria();
+  if (ansi == TAnsiPropria::Nenhuma) return TiraAcentosPelaAnsi(AString);
+  // Our own code page: each character straight to the table's byte (ASCII
+  // all of them, so the trip back to UTF-8 changes nothing); what the code
+  // page lacks is dropped, as the conversion drops it.
+  // No character gives more than one byte.
+  std::string r(AString.size(), '\0');
+  char* o = r.data();
+  std::memcpy(o, AString.data(), i);
+  o += i;
+  while (i < AString.size()) {
+    const auto b = static_cast<unsigned char>(AString[i]);
+    if (b < 0x80) {
+      const size_t n = Mantidos(AString.data() + i, AString.size() - i);
+      if (n > 0) {
+        std::memcpy(o, AString.data() + i, n);
+        o += n;
+        i += n;
+        continue;
+      }
+      *o++ = kAccentMap[b];
+      ++i;
+      continue;
+    }
+    const int32_t cp = ProximoUtf8(AString, i);
+    if (cp < 0) continue;
+    if (cp >= 0xA0 && cp <= 0xFF) {
+      *o++ = kAccentMap[static_cast<unsigned char>(cp)];
+    } else if (cp < 0xA0) {
+      // 80..9F: Latin-1 keeps them; Windows-1252 only where it leaves the
+      // position undefined.
+      if (ansi == TAnsiPropria::Latin1 || kCp1252Alto[cp - 0x80] == static_cast<char32_t>(cp))
+        *o++ = kAccentMap[static_cast<unsigned char>(cp)];
+    } else if (ansi == TAnsiPropria::Cp1252) {
+      for (size_t k = 0; k < std::size(kCp1252Alto); ++k)
+        if (kCp1252Alto[k] == static_cast<char32_t>(cp)) {
+          *o++ = kAccentMap[0x80 + k];
+          break;
+        }
+    }
+  }
+  r.resize(static_cast<size_t>(o - r.data()));
+  return r;
 }
 
 std::string IfEmptyThen(std::string_view AValue, std::string_view DefaultValue, bool DoTrim) {

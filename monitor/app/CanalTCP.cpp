@@ -1,7 +1,8 @@
-// The TCP command channel: the command server's three events. The server
-// hands them to the main thread one at a time, each to its end before the
-// next; an answer is sent on the socket of the block that produced it (at
-// once, or at the end of the server's run of events, see TSaidaAdiada).
+// The TCP command channel: the command server's three events. Each runs
+// to its end under the command lock, on its connection's thread (or, with
+// a window, on the main thread the server hands it to); an answer is sent
+// on the socket of the block that produced it (at once, or at the end of
+// the server's run of events, see TSaidaAdiada).
 
 #include <algorithm>
 #include <climits>
@@ -20,7 +21,32 @@ std::string Agora() { return vero::rtl::FormatDateTime("dd/mm/yy hh:nn:ss", vero
 // The server's end code for a block over the size limit.
 constexpr int kComandoGrandeDemais = 10040;
 
+thread_local std::vector<std::pair<vero::foundation::TTCPBlockSocket*, std::string>>* tEnvios = nullptr;
+
 }  // namespace
+
+TFrmVeroRevaruz::TEnviosDaConexao::TEnviosDaConexao(TFrmVeroRevaruz& janela)
+    : fJanela(janela), fAtivo(janela.fEventosNasConexoes && tEnvios == nullptr) {
+  if (fAtivo) tEnvios = &fItens;
+}
+
+TFrmVeroRevaruz::TEnviosDaConexao::~TEnviosDaConexao() {
+  if (!fAtivo) return;
+  tEnvios = nullptr;
+  for (auto& [socket, texto] : fItens) {
+    try {
+      fJanela.fTcpServer->Responder(socket, std::move(texto));
+    } catch (...) {
+      // The connection ends by its own read; nobody else to tell.
+    }
+  }
+}
+
+bool TFrmVeroRevaruz::TEnviosDaConexao::Guardar(vero::foundation::TTCPBlockSocket* socket, std::string& texto) {
+  if (tEnvios == nullptr) return false;
+  tEnvios->emplace_back(socket, std::move(texto));
+  return true;
+}
 
 std::string TextoParaTCP(std::string resposta, bool semAcentos, bool ansi) {
   if (semAcentos) resposta = vero::foundation::TiraAcentos(resposta);
@@ -52,6 +78,9 @@ void TFrmVeroRevaruz::TcpServerSaudacao(vero::foundation::TTCPBlockSocket* socke
 }
 
 void TFrmVeroRevaruz::TcpServerConecta(vero::foundation::TTCPBlockSocket* socket, std::string&) {
+  TEnviosDaConexao envios(*this);
+  TComTranca tranca(fTranca, [this] { return ServidorParando(); });
+  if (!tranca) return;
   FConexaoTCP = socket;
   mCmd.Clear();
   FFilaComandos.Clear();
@@ -71,6 +100,10 @@ void TFrmVeroRevaruz::TcpServerConecta(vero::foundation::TTCPBlockSocket* socket
 
 void TFrmVeroRevaruz::TcpServerRecebeDados(vero::foundation::TTCPBlockSocket* socket, const std::string& recebido,
                                            std::string&) {
+  // The whole command under the lock: another connection's command waits.
+  TEnviosDaConexao envios(*this);
+  TComTranca tranca(fTranca, [this] { return ServidorParando(); });
+  if (!tranca) return;
   FConexaoTCP = socket;
   AplicarOpcoesSaudacao();
   FFilaComandos.Add(chbTCPANSI.Checked() ? vero::foundation::ZaruDaziReVUV8(recebido) : recebido);
@@ -79,6 +112,10 @@ void TFrmVeroRevaruz::TcpServerRecebeDados(vero::foundation::TTCPBlockSocket* so
 
 void TFrmVeroRevaruz::TcpServerDesConecta(vero::foundation::TTCPBlockSocket* socket, int erro, std::string) {
   if (socket == nullptr) return;
+  // Switched off meanwhile, its end was told by the switching off.
+  TEnviosDaConexao envios(*this);
+  TComTranca tranca(fTranca, [this] { return ServidorParando(); });
+  if (!tranca) return;
   if (erro == kComandoGrandeDemais) {
     // Told why before the connection closes; this event holds every other
     // connection back, so the answer cannot go astray.

@@ -70,6 +70,8 @@ std::string ArquivoRespostaTXT(std::string_view encontrado, std::string_view arq
 }
 
 void TFrmVeroRevaruz::DoVozuTimer() {
+  // A file's commands never run inside a TCP command, nor one inside them.
+  TComTranca tranca(fTranca);
   // A tick served while a command runs (one that waits serving messages)
   // leaves the running input alone: taking the next file now would change
   // the answer file under it. The timer stays as it is; a later tick takes it.

@@ -100,6 +100,7 @@ void TFrmVeroRevaruz::ProcessarFilaComandos() {
   // Run here, a second command would overwrite the first one's parsed
   // command and answer.
   if (fFilaEmCurso > 0) return;
+  TComTranca tranca(fTranca);
   // A stop asked meanwhile waits for the running command's answer.
   struct EmCurso {
     TFrmVeroRevaruz& janela;
@@ -179,15 +180,31 @@ void TFrmVeroRevaruz::ResponderErro(std::exception_ptr erro, bool respondido) {
 }
 
 void TFrmVeroRevaruz::EnviarResposta(std::string resposta) {
+  TComTranca tranca(fTranca);
   fRespostaEntregue = false;
   if (cbRetirarAcentosNaResposta.Checked()) resposta = vero::foundation::TiraAcentos(resposta);
 
+  // An answer sent at once is in the log before it leaves; held, the
+  // batch's end writes the lines first. A log that fails does not keep
+  // the answer from its client: the failure is raised once it went.
+  std::exception_ptr erroLog;
+  bool registrada = false;
   if (rbTCP.Checked() && FConexaoTCP != nullptr) {
     std::string texto = TextoParaTCP(resposta, false, chbTCPANSI.Checked());
     if (AdiarSaida()) {
       fSaida.AdiarResposta(FConexaoTCP, std::move(texto));
     } else {
-      fTcpServer->Responder(FConexaoTCP, std::move(texto));
+      const std::string legenda = "Respostas Enviadas (" + std::to_string(mResp.Lines().Count()) + " linhas)";
+      registrada = true;
+      try {
+        GravarLog(TextoRespostaLog(resposta, FCmd.get()));
+      } catch (...) {
+        erroLog = std::current_exception();
+      }
+      if (!TEnviosDaConexao::Guardar(FConexaoTCP, texto)) fTcpServer->Responder(FConexaoTCP, std::move(texto));
+      fRespostaEntregue = true;
+      pTopRespostas.SetText(legenda);
+      if (erroLog) std::rethrow_exception(erroLog);
     }
   }
 
@@ -232,6 +249,7 @@ void TFrmVeroRevaruz::EnviarResposta(std::string resposta) {
     }
   }
 
+  if (registrada) return;
   fRespostaEntregue = true;
   pTopRespostas.SetText("Respostas Enviadas (" + std::to_string(mResp.Lines().Count()) + " linhas)");
   GravarLog(TextoRespostaLog(resposta, FCmd.get()));

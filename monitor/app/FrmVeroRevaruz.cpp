@@ -71,8 +71,18 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
       cbxEmissaoPathNFe(fControles.Obter<TCheckBox>("cbxEmissaoPathNFe")),
       chkExibeRazaoSocial(fControles.Obter<TCheckBox>("chkExibeRazaoSocial")),
       imgErrComunicacao(fControles.Obter<TImage>("imgErrComunicacao")) {
-  // The window's components, as the form defines them.
+  // What the main loop runs waits for the running command, and what a
+  // command hands to the main thread runs there in its name.
+  vero::rtl::EventLoop::Main().SetGuard(
+      [this](const vero::rtl::EventLoop::Call& chamada, std::thread::id esperando) {
+        fTranca.EmNomeDe(esperando, chamada);
+      });
+  // The window's components, as the form defines them. Without a window
+  // the servers' events run where they are read, under the command lock:
+  // the main thread has nothing to keep in step with them.
+  fEventosNasConexoes = !fHost.ComTela();
   fTcpServer = std::make_unique<vero::foundation::TVozuTCPServer>();
+  fTcpServer->SetUsaSynchronize(!fEventosNasConexoes);
   fTcpServer->SetIP("0.0.0.0");
   fTcpServer->SetTimeOut(10000);
   fTcpServer->OnConecta = [this](vero::foundation::TTCPBlockSocket* s, std::string& enviar) {
@@ -191,6 +201,8 @@ TFrmVeroRevaruz::~TFrmVeroRevaruz() {
   fSaida.SetEnviar(nullptr);
   fTcpServer.reset();
   fTCPServerTC.reset();
+  // No thread but the main one runs commands any more.
+  vero::rtl::EventLoop::Main().SetGuard(nullptr);
 
   FCodigosCidades.Clear();
   FCmd.reset();
@@ -207,6 +219,10 @@ TFrmVeroRevaruz::~TFrmVeroRevaruz() {
   fFamilias.clear();
   FConfig.reset();
 }
+
+bool TFrmVeroRevaruz::ServidorParando() const { return !fTcpServer || !fTcpServer->Ativo(); }
+
+bool TFrmVeroRevaruz::ServidorTCParando() const { return !fTCPServerTC || !fTCPServerTC->Ativo(); }
 
 void TFrmVeroRevaruz::CriarObjetosComando() {
   for (TFamiliaJanela& f : fFamilias) f.Objeto = f.Familia->CriarObjeto(FConfig.get(), f.Componente.get());
@@ -365,6 +381,7 @@ void TFrmVeroRevaruz::CarregaComboNivelLog() {
 }
 
 void TFrmVeroRevaruz::ApplicationProperties1Exception(std::exception_ptr erro) {
+  TComTranca tranca(fTranca);
   // The application's own handler first: the SAT log hears of it too.
   TrataExcecaoAplicacao(erro);
   std::string mensagem;

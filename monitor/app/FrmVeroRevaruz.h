@@ -39,6 +39,7 @@
 #include "monitor/app/ObjetosComando.h"
 #include "monitor/app/SaidaAdiada.h"
 #include "monitor/app/TabelaControles.h"
+#include "monitor/app/TrancaComandos.h"
 #include "monitor/app/UiHost.h"
 #include "monitor/app/VeroRevaruzMenu.h"
 #include "monitor/command/VozuCmd.h"
@@ -239,6 +240,8 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void TCPServerTCRecebeDados(vero::foundation::TTCPBlockSocket* socket, const std::string& recebido,
                               std::string& enviar);
   void TCPServerTCDesConecta(vero::foundation::TTCPBlockSocket* socket, int erro, std::string erroDesc);
+  // A request's answer ("#" and its text), empty for none; under the lock.
+  std::string RespostaTC(vero::foundation::TTCPBlockSocket* socket, const std::string& recebido);
   // Reloads a changed price file and polls every terminal.
   void TimerTCTimer();
   void bTCAtivarClick();
@@ -664,6 +667,12 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
 
   // ---- window layer ----
 
+  // The lock the commands, the log and the main loop's work run under.
+  TTrancaComandos& Tranca() { return fTranca; }
+  // Whether the servers' events run on their connection threads (no
+  // window to keep in step) or on the main thread.
+  bool EventosNasConexoes() const { return fEventosNasConexoes; }
+
   // ---- what the window holds ----
   TControles& Controles() { return fControles; }
   const TControles& Controles() const { return fControles; }
@@ -726,6 +735,31 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void ResponderErro(std::exception_ptr erro, bool respondido);
 
   TUiHost& fHost;
+  // Before everything the servers' threads reach.
+  TTrancaComandos fTranca;
+  bool fEventosNasConexoes = false;
+  // A connection thread's answers to its own client, sent once the event
+  // has let the command lock go: on loopback the send carries the client's
+  // side of the work too, which the next command need not wait for. Their
+  // log lines are written before, under the lock.
+  class TEnviosDaConexao {
+   public:
+    explicit TEnviosDaConexao(TFrmVeroRevaruz& janela);
+    ~TEnviosDaConexao();
+    TEnviosDaConexao(const TEnviosDaConexao&) = delete;
+    TEnviosDaConexao& operator=(const TEnviosDaConexao&) = delete;
+    // Taken when the calling thread's event collects its answers.
+    static bool Guardar(vero::foundation::TTCPBlockSocket* socket, std::string& texto);
+
+   private:
+    TFrmVeroRevaruz& fJanela;
+    bool fAtivo;
+    std::vector<std::pair<vero::foundation::TTCPBlockSocket*, std::string>> fItens;
+  };
+  // The command server's handlers' wait for the lock gives up once the
+  // server is being switched off: whoever switches it off waits for them.
+  bool ServidorParando() const;
+  bool ServidorTCParando() const;
   TControles fControles;
 
   // Controls the window's own code reads and writes.

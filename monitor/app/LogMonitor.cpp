@@ -75,6 +75,8 @@ void AdicionarLinhas(TMemo& memo, const std::string& texto) {
 }  // namespace
 
 void TFrmVeroRevaruz::GravarLog(const std::string& original) {
+  // In the order the commands run, and the memo is theirs too.
+  TComTranca tranca(fTranca);
   if (original.empty() || !cbLog.Checked()) return;
   const std::string texto = TextoVisivel(original);
 

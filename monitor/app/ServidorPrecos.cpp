@@ -64,6 +64,7 @@ void TFrmVeroRevaruz::CriarServidorTC() {
   mTCConexoes = &c.Obter<TMemo>("mTCConexoes");
   shpTC = &c.Obter<TStatusLight>("shpTC");
 
+  fTCPServerTC->SetUsaSynchronize(!fEventosNasConexoes);
   fTCPServerTC->SetIP("0.0.0.0");
   fTCPServerTC->SetTimeOut(500);
   // No terminator: every packet is one request.
@@ -105,6 +106,8 @@ void TFrmVeroRevaruz::TCPServerTCSaudacao(vero::foundation::TTCPBlockSocket* soc
 }
 
 void TFrmVeroRevaruz::TCPServerTCConecta(vero::foundation::TTCPBlockSocket* socket, std::string&) {
+  TComTranca tranca(fTranca, [this] { return ServidorTCParando(); });
+  if (!tranca) return;
   std::string identificacao;
   {
     std::lock_guard lock(fIdentificacoesTCMutex);
@@ -123,6 +126,16 @@ void TFrmVeroRevaruz::TCPServerTCConecta(vero::foundation::TTCPBlockSocket* sock
 
 void TFrmVeroRevaruz::TCPServerTCRecebeDados(vero::foundation::TTCPBlockSocket* socket, const std::string& recebido,
                                              std::string&) {
+  std::string resposta = RespostaTC(socket, recebido);
+  // Sent once the lock is let go: on loopback the send carries the
+  // terminal's side of the work too.
+  if (!resposta.empty()) fTCPServerTC->Responder(socket, std::move(resposta));
+}
+
+std::string TFrmVeroRevaruz::RespostaTC(vero::foundation::TTCPBlockSocket* socket, const std::string& recebido) {
+  // The price list and the poll counters are the timer's too.
+  TComTranca tranca(fTranca, [this] { return ServidorTCParando(); });
+  if (!tranca) return {};
   // Read in place; a copy only for a packet with NUL bytes or a poll reply.
   std::string_view texto = vero::rtl::Aparado(recebido);
   std::string limpo;
@@ -136,10 +149,10 @@ void TFrmVeroRevaruz::TCPServerTCRecebeDados(vero::foundation::TTCPBlockSocket* 
     texto = limpo;
     socket->Tag = 0;
   }
-  if (texto.empty()) return;
+  if (texto.empty()) return {};
 
-  // The lines are built only when the log is on: a request costs the
-  // main thread, which serves every terminal in turn.
+  // The lines are built only when the log is on: a request holds the
+  // command lock, which every terminal takes in turn.
   const bool comLog = cbLog.Checked();
   if (comLog) GravarLog("TC: [" + socket->GetRemoteSinIP() + "] RX: <- [" + std::string(texto) + "]");
   std::string resposta;
@@ -157,9 +170,7 @@ void TFrmVeroRevaruz::TCPServerTCRecebeDados(vero::foundation::TTCPBlockSocket* 
   if (resposta.size() > kTamanhoResposta) resposta.resize(kTamanhoResposta);
   socket->Tag = 0;
   if (comLog) GravarLog("     TX: -> [" + resposta + "]");
-  // While other terminals wait for the main thread, the connection's own
-  // thread sends it and the main thread goes on with them.
-  fTCPServerTC->Responder(socket, std::move(resposta));
+  return resposta;
 }
 
 void TFrmVeroRevaruz::TCPServerTCDesConecta(vero::foundation::TTCPBlockSocket* socket, int, std::string) {
@@ -168,6 +179,8 @@ void TFrmVeroRevaruz::TCPServerTCDesConecta(vero::foundation::TTCPBlockSocket* s
     fIdentificacoesTC.erase(socket);
   }
   if (socket == nullptr) return;
+  TComTranca tranca(fTranca, [this] { return ServidorTCParando(); });
+  if (!tranca) return;
   const std::string ip = socket->GetRemoteSinIP();
   GravarLog("T.C. Fim Conexão IP: [" + ip + "] em: " + Agora());
   const int linha = mTCConexoes->Lines().IndexOf(ip);
@@ -175,6 +188,7 @@ void TFrmVeroRevaruz::TCPServerTCDesConecta(vero::foundation::TTCPBlockSocket* s
 }
 
 void TFrmVeroRevaruz::TimerTCTimer() {
+  TComTranca tranca(fTranca);
   const std::string arquivo = edTCArqPrecos->Text();
   const int idade = IdadeArquivo(arquivo);
   if (idade > FDataListaPrecos) {

@@ -67,6 +67,62 @@ ROTAS = {
         # the made-up city the row test gives them.
         "provedores": {"GestaoISS": "2.02"},
     },
+    # ABRASF 1.00 systems whose message travels in the operation element
+    # (geNFe: its own description, written from its unit; GovBr: a city of
+    # its; ISSCuritiba: Curitiba's, its message in the Curitiba schema's
+    # namespace where the description declares the service's). Their
+    # answers come as XML, not escaped text.
+    "genfe": {
+        "wsdl": os.path.join("nfse-wsdl", "genfe", "genfe.wsdl"),
+        # No schema of its own here: the ABRASF 1.00 one judges what it
+        # can (it has no signature in the queries, and puts the
+        # cancellation's after the request).
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+        "esquemas": {"EnviarLoteRpsEnvio": "nfse.xsd", "ConsultarNfseEnvio": "nfse.xsd"},
+        "assinados": [("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", e, "id") for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "abrasf100"),
+        "resposta_xml": "inteira",
+        "provedores": {"geNFe": "1.00"},
+    },
+    "dueto": {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PNovaSantaRitaRS-Dueto.wsdl"),
+        # Its city's schemas declare a namespace per message; the system
+        # speaks the ABRASF 1.00 one (but for the cancellation's signature).
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+        "esquemas": {e: "nfse.xsd" for e in ("EnviarLoteRpsEnvio", "ConsultarSituacaoLoteRpsEnvio",
+                                            "ConsultarLoteRpsEnvio", "ConsultarNfseRpsEnvio", "ConsultarNfseEnvio")},
+        "assinados": [("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", e, "id") for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "abrasf100"),
+        "resposta_xml": "inteira",
+        "resposta_envoltorio": "outputXML",
+    },
+    "egoverne": {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PCuritibaPR-EGoverne.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "EGOVERNE", "nfse.xsd"),
+        "assinados": [("http://isscuritiba.curitiba.pr.gov.br/iss/nfse.xsd", e, "id") for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "abrasf100"),
+        "resposta_xml": "filhos",
+        "filhos_por_nome": True,
+        "mensagem_direta": True,
+    },
+    # ISSNatal: header and message escaped in the standard wrapper; the
+    # city's schema has no header element, so only the messages are judged.
+    "natal": {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PNatalRN.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "NATALENSE"),
+        # (nor the batch: the RPS carries the NBS code the schema predates).
+        "esquemas": {e: "nfse.xsd" for e in ("ConsultarSituacaoLoteRpsEnvio", "ConsultarLoteRpsEnvio",
+                                            "ConsultarNfseRpsEnvio", "ConsultarNfseEnvio", "CancelarNfseEnvio")},
+        "assinados": [("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", e) for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "abrasf100"),
+        # It sends no action.
+        "sem_acao": True,
+        "sem_declaracao": True,
+    },
     # SpeedGov (ABRASF 1.00, header and message as CDATA): Sobral's
     # description with the types it imports from the live service inline.
     # The published schemas qualify every child of the messages, which
@@ -103,6 +159,44 @@ ROTAS = {
         "respostas": os.path.join("nfse-wsdl", "thema"),
     },
 }
+
+# NFSeBrasil: an RPC-encoded service (its description written from its
+# unit); no schema of its own here.
+ROTAS["nfsebrasil"] = {
+    "wsdl": os.path.join("nfse-wsdl", "nfsebrasil", "nfsebrasil.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "nfsebrasil"),
+    "provedores": {"NFSeBrasil": "1.00"},
+}
+
+# Lexsom: the message as XML in "xml"; its answer comes as XML in the
+# method's result.
+ROTAS["lexsom"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PFozDoIguacuLEXSOM.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "LEXSOM", "NFSE.xsd"),
+    "assinados": [("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", e, "id") for e in (
+        "InfRps", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "lexsom"),
+    "resposta_xml": "inteira",
+    "mensagem_xml": True,
+}
+
+# ISSSalvador publishes one service description per service; its
+# descriptions import their types, so the answer's element is the row's.
+for _rota, _wsdl, _resultado in (
+        ("salvador_envio", "PSalvadorBAEnvioLoteRPS.wsdl", "EnviarLoteRPSResult"),
+        ("salvador_lote", "PSalvadorBAConsultaLoteRPS.wsdl", "ConsultarLoteRPSResult"),
+        ("salvador_situacao", "PSalvadorBAConsultaSituacaoLoteRPS.wsdl", "ConsultarSituacaoLoteRPSResult"),
+        ("salvador_rps", "PSalvadorBAConsultaNfseRPS.wsdl", "ConsultarNfseRPSResult"),
+        ("salvador_nfse", "PSalvadorBAConsultaNfse.wsdl", "ConsultarNfseResult")):
+    ROTAS[_rota] = {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", _wsdl),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "SALVADOR_BA", "nfse_salvador.xsd"),
+        "assinados": [("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", e, "id") for e in ("InfRps", "LoteRps")],
+        "respostas": os.path.join("nfse-wsdl", "salvador"),
+        "resposta_envoltorio": _resultado,
+        "sem_declaracao": True,
+    }
 
 PASTA = ""
 TRAVA = threading.Lock()
@@ -271,10 +365,30 @@ def com_alerta(xml):
     return xml[:fim] + alerta + xml[fim:]
 
 
-def responder(versao, operacao, conteudo):
+def conteudo_xml(conteudo, so_filhos):
+    """The fixture as XML in the reply: whole, or its root's children (a
+    reply element typed as the answer itself)."""
+    conteudo = re.sub(r"^<\?xml[^>]*\?>\s*", "", conteudo)
+    if not so_filhos:
+        return conteudo
+    ini, fim = conteudo.find(">") + 1, conteudo.rfind("</")
+    return conteudo[ini:fim]
+
+
+def responder(versao, operacao, conteudo, linha=None):
+    """The reply element around the fixture, escaped into its first child
+    (when the WSDL declares none, the row's "resposta_envoltorio", if it
+    names one); a row with "resposta_xml" puts it in as XML ("filhos": the
+    fixture root's children); "sem_declaracao" drops its XML declaration."""
+    linha = linha or {}
     ns, nome = operacao["resposta"]
     filho = operacao["filhos_resposta"][0] if operacao["filhos_resposta"] else None
-    interno = escape(conteudo)
+    forma = linha.get("resposta_xml")
+    if linha.get("sem_declaracao"):
+        conteudo = re.sub(r"^<\?xml[^>]*\?>\s*", "", conteudo)
+    interno = conteudo_xml(conteudo, forma == "filhos") if forma else escape(conteudo)
+    if not filho and linha.get("resposta_envoltorio"):
+        filho = ("", linha["resposta_envoltorio"])
     if filho:
         f_ns, f_nome = filho
         abre = f'<{f_nome} xmlns="{f_ns}">' if f_ns and f_ns != ns else f"<{f_nome}>"
@@ -311,6 +425,24 @@ def desembrulhar(filho):
     return texto if texto.startswith("<") else None
 
 
+def interior_da_operacao(texto):
+    """The text inside the body's operation element, as sent."""
+    fim_body = texto.rfind("</", 0, texto.rfind("Body>") + 1)
+    fecha = texto.rfind("</", 0, fim_body)
+    m = re.search(r"<(?:[\w.-]+:)?Body[\s>]", texto)
+    inicio = texto.index(">", texto.index("<", texto.index(">", m.start()) + 1)) + 1
+    return texto[inicio:fecha].strip()
+
+
+def interior_do_filho(texto, nome):
+    """The text inside the first element of that local name, as sent (a
+    message given as XML keeps the form its signatures were made over)."""
+    m = re.search(r"<(?:([\w.-]+):)?%s(?:\s[^>]*)?>" % re.escape(nome), texto)
+    prefixo = m.group(1) + ":" if m.group(1) else ""
+    fim = texto.rfind("</%s%s>" % (prefixo, nome))
+    return texto[m.end():fim].strip()
+
+
 def versao_do(envelope_ns):
     return next((v for v, (_, ns, _) in VERSOES.items() if ns == envelope_ns), "")
 
@@ -343,21 +475,37 @@ def recusa(tratador, srv, versao, envelope_):
         return (f"Elemento {{{chave[0]}}}{chave[1]} nao corresponde a nenhuma operacao", "Client", None), resposta_v
     acao = acao_do_pedido(tratador, versao) or ""
     operacao = next((o for o in candidatas if o["acoes"][versao] == acao), None)
+    # A service that dispatches by the body element alone ("sem_acao"): an
+    # empty action is its element's operation.
+    if operacao is None and not acao and len(candidatas) == 1 and ROTAS[rota_do(tratador)].get("sem_acao"):
+        operacao = candidatas[0]
     if operacao is None:
         esperadas = ", ".join(f"{o['nome']} ({o['acoes'][versao]})" for o in candidatas)
         return (f"SOAPAction '{acao}' nao corresponde a operacao {esperadas}", "Client", candidatas[0]), resposta_v
     recebidos = [(namespace(f.tag), local(f.tag)) for f in pedido]
-    if operacao["filhos"] and not filhos_conferem(recebidos, operacao):
+    if operacao["filhos"] and not filhos_conferem(recebidos, operacao, ROTAS[rota_do(tratador)].get("filhos_por_nome")):
         return (f"Elementos {recebidos} em {operacao['nome']}: esperados {operacao['filhos']}", "Client",
                 operacao), resposta_v
     return ("", "", operacao), resposta_v
 
 
-def filhos_conferem(recebidos, operacao):
+def filhos_conferem(recebidos, operacao, por_nome=False):
     """The declared children in their order, each once, none missing but
-    those that may be left out."""
-    esperados = [f for f in operacao["filhos"] if f in recebidos or f not in operacao["opcionais"]]
+    those that may be left out; por_nome: by local name alone (a service
+    whose description declares in its own namespace the message that
+    travels in its schema's)."""
+    if por_nome:
+        recebidos = [("", n) for _, n in recebidos]
+        declarados = [("", n) for _, n in operacao["filhos"]]
+        opcionais = [("", n) for _, n in operacao["opcionais"]]
+    else:
+        declarados, opcionais = operacao["filhos"], operacao["opcionais"]
+    esperados = [f for f in declarados if f in recebidos or f not in opcionais]
     return recebidos == esperados
+
+
+def rota_do(tratador):
+    return tratador.path[len(PREFIXO):].split("/", 1)[0].split("?", 1)[0]
 
 
 def falha_pedida(op):
@@ -390,8 +538,13 @@ def tratar(tratador, metodo, corpo):
         pedido = list(next(e for e in envelope_ if local(e.tag) == "Body"))[0]
         registro["elemento"] = pedido.tag
         filhos = list(pedido) or [pedido]
+        direta = ROTAS[rota].get("mensagem_direta")
         for filho in filhos:
-            xml = desembrulhar(filho)
+            # A message straight in the operation element is that element,
+            # as it was sent (its signatures hold over its own text).
+            xml = interior_da_operacao(texto_corpo) if direta else desembrulhar(filho)
+            if xml is not None and len(filho) and ROTAS[rota].get("mensagem_xml"):
+                xml = interior_do_filho(texto_corpo, local(filho.tag))
             if xml is None:
                 continue
             parte = {"nome": local(filho.tag), "xml": xml}
@@ -428,4 +581,4 @@ def tratar(tratador, metodo, corpo):
     conteudo = resposta_fixa(rota, operacao["nome"])
     if modo == "alerta":
         conteudo = com_alerta(conteudo)
-    return responder(versao_resposta, operacao, conteudo)
+    return responder(versao_resposta, operacao, conteudo, ROTAS[rota])

@@ -14,8 +14,10 @@ namespace {
 
 using vero::rtl::Trim;
 
-std::string Troca(std::string_view s, std::string_view de, std::string_view para) {
-  return vero::rtl::StringReplace(s, de, para, vero::rtl::rfReplaceAll);
+// Every `de` of `s` replaced by `para`, left to right, in place: an alert
+// line is built for most fields of a document that raises them.
+void TrocarEm(std::string& s, std::string_view de, std::string_view para) {
+  for (size_t p = s.find(de); p != std::string::npos; p = s.find(de, p + para.size())) s.replace(p, de.size(), para);
 }
 
 using vero::rtl::Aparado;
@@ -112,11 +114,13 @@ void TVozuXmlWriter::AdicionarAlerta(std::string_view ID, std::string_view Tag, 
   // Called for every field, nearly always with no alert: the line is only
   // worth building for one that is kept.
   if (Aparado(Alerta).empty()) return;
-  std::string linha = Opcoes().FormatoAlerta;
-  linha = Troca(linha, "%TAG%", Tag);
-  linha = Troca(linha, "%ID%", ID);
-  linha = Troca(linha, "%MSG%", Alerta);
-  linha = Troca(linha, "%DESCRICAO%", Trim(Descricao));
+  std::string linha;
+  linha.reserve(Opcoes().FormatoAlerta.size() + 2 * Tag.size() + ID.size() + Alerta.size() + Descricao.size());
+  linha = Opcoes().FormatoAlerta;
+  TrocarEm(linha, "%TAG%", Tag);
+  TrocarEm(linha, "%ID%", ID);
+  TrocarEm(linha, "%MSG%", Alerta);
+  TrocarEm(linha, "%DESCRICAO%", Aparado(Descricao));
   listaDeAlertas_.Add(linha);
 }
 

@@ -81,6 +81,12 @@
 #include "documents/nfse/layouts/ISSCampinas/ISSCampinasWriter.h"
 #include "documents/nfse/layouts/ISSDSF/ISSDSFReader.h"
 #include "documents/nfse/layouts/ISSDSF/ISSDSFWriter.h"
+#include "documents/nfse/layouts/XTRTecnologia/XTRTecnologiaReader.h"
+#include "documents/nfse/layouts/XTRTecnologia/XTRTecnologiaWriter.h"
+#include "documents/nfse/layouts/ISSSaoPaulo/ISSSaoPauloReader.h"
+#include "documents/nfse/layouts/ISSSaoPaulo/ISSSaoPauloWriter.h"
+#include "documents/nfse/layouts/SigISS/SigISSReader.h"
+#include "documents/nfse/layouts/SigISS/SigISSWriter.h"
 
 namespace vero::documents::nfse {
 
@@ -151,6 +157,13 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_ISSCampinas>("TNFSeW_ISSCampinas"),
     Fabrica<TNFSeWClass, TNFSeW_ISSDSF>("TNFSeW_ISSDSF"),
     Fabrica<TNFSeWClass, TNFSeW_ISSDSF>("TNFSeW_Siat"),
+    // XTRTecnologia (JSON).
+    Fabrica<TNFSeWClass, TNFSeW_XTRTecnologia>("TNFSeW_XTRTecnologia"),
+    // ISSSaoPaulo, and SigISS (1.01 writes what the first writes).
+    Fabrica<TNFSeWClass, TNFSeW_ISSSaoPaulo>("TNFSeW_ISSSaoPaulo"),
+    Fabrica<TNFSeWClass, TNFSeW_SigISS>("TNFSeW_SigISS"),
+    Fabrica<TNFSeWClass, TNFSeW_SigISS>("TNFSeW_SigISS101"),
+    Fabrica<TNFSeWClass, TNFSeW_SigISS103>("TNFSeW_SigISS103"),
 };
 
 constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
@@ -212,6 +225,13 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_ISSDSF>("TNFSeR_ISSCampinas"),
     Fabrica<TNFSeRClass, TNFSeR_ISSDSF>("TNFSeR_ISSDSF"),
     Fabrica<TNFSeRClass, TNFSeR_ISSDSF>("TNFSeR_Siat"),
+    // XTRTecnologia (JSON).
+    Fabrica<TNFSeRClass, TNFSeR_XTRTecnologia>("TNFSeR_XTRTecnologia"),
+    // ISSSaoPaulo, and SigISS with one reader for its three versions.
+    Fabrica<TNFSeRClass, TNFSeR_ISSSaoPaulo>("TNFSeR_ISSSaoPaulo"),
+    Fabrica<TNFSeRClass, TNFSeR_SigISS>("TNFSeR_SigISS"),
+    Fabrica<TNFSeRClass, TNFSeR_SigISS>("TNFSeR_SigISS101"),
+    Fabrica<TNFSeRClass, TNFSeR_SigISS>("TNFSeR_SigISS103"),
 };
 
 }  // namespace

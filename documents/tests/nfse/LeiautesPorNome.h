@@ -82,15 +82,17 @@ struct TEntradaRuim {
   const char* Mensagem;
 };
 
-// Each text through the own-layout reader of that class: refused, with its
-// message where one is given, never read as a note nor a crash.
-inline void ConfereEntradasRuins(std::string_view classe, std::initializer_list<TEntradaRuim> casos) {
+// Each text through the reader of that class (of the own layouts unless
+// told): refused, with its message where one is given, never read as a
+// note nor a crash.
+inline void ConfereEntradasRuins(std::string_view classe, std::initializer_list<TEntradaRuim> casos,
+                                 TFamiliaLeiaute familia = TFamiliaLeiaute::Proprio) {
   for (const TEntradaRuim& c : casos) {
     SCOPED_TRACE(c.Texto);
     TProvedorABRASF p;
     TNFSe n;
     try {
-      LerPorNome(p, TFamiliaLeiaute::Proprio, classe, c.Texto, n);
+      LerPorNome(p, familia, classe, c.Texto, n);
       ADD_FAILURE() << "lido sem erro";
     } catch (const std::exception& e) {
       if (c.Mensagem != nullptr) {

@@ -88,6 +88,12 @@ inline std::string RegistroValor(const std::string& xml, const std::string& tag,
   return xml.substr(a + tag.size() + 2, b - a - tag.size() - 2);
 }
 
+// A written document holds `presente` and not `ausente`.
+inline void RegistroConfereTrecho(const std::string& xml, const char* presente, const char* ausente) {
+  EXPECT_NE(xml.find(presente), std::string::npos) << xml;
+  EXPECT_EQ(xml.find(ausente), std::string::npos) << xml;
+}
+
 inline int RegistroOcorrencias(const std::string& texto, const std::string& trecho) {
   int n = 0;
   for (size_t p = texto.find(trecho); p != std::string::npos; p = texto.find(trecho, p + 1)) ++n;
@@ -128,13 +134,15 @@ inline void RegistroConfereEntradaRuim(const TRegistroLer& ler) {
   }
 }
 
-// Every fifth prefix of each fixture, read as XML and as INI: a note or an
-// exception, under the sanitizers.
-inline void RegistroConfereCortes(const TRegistroLer& ler, std::initializer_list<const char*> fixturas) {
+// Every fifth (or passo-th) prefix of each fixture, read as XML and,
+// unless soXml, as INI: a note or an exception, under the sanitizers.
+inline void RegistroConfereCortes(const TRegistroLer& ler, std::initializer_list<const char*> fixturas,
+                                  size_t passo = 5, bool soXml = false) {
   for (const char* arq : fixturas) {
     const std::string texto = RegistroFixtura(arq);
-    for (size_t n = 0; n <= texto.size(); n += 5) {
+    for (size_t n = 0; n <= texto.size(); n += passo) {
       for (bool ini : {false, true}) {
+        if (ini && soXml) continue;
         TNFSe nota;
         try {
           ler(texto.substr(0, n), nota, ini);

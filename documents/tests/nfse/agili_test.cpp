@@ -6,14 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "documents/nfse/VozuNFSeXIniReader.h"
 #include "documents/nfse/providers/Agili/AgiliCodigos.h"
 #include "documents/tests/nfse/IniNFSeTeste.h"
+#include "documents/tests/nfse/LeiauteProprioTeste.h"
 #include "documents/tests/nfse/LeiautesPorNome.h"
 #include "documents/tests/nfse/LeiautesV2Teste.h"
 #include "documents/tests/nfse/ProvedorTabelas.h"
@@ -27,16 +26,9 @@ using vero::rtl::EncodeDateTime;
 using Fam = TFamiliaLeiaute;
 using Linhas = std::vector<std::string>;
 
-const std::string kDados = std::string(VERO_TESTDATA_DIR) + "/nfse-ipm-smarapd-agili/";
+const TFixturasPasta Arquivo{"nfse-ipm-smarapd-agili"};
 const std::string kNameSpaceAgili = "http://www.agili.com.br/nfse_v_1.00.xsd";
 const std::string kChave = "0123456789abcdef0123456789ABCDEF";
-
-std::string Arquivo(const std::string& nome) {
-  std::ifstream f(kDados + nome, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 // Agili's tables; reading the exigibility knows only the first seven codes.
 class TProvedorAgili : public TProvedorTabelas {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "documents/nfse/providers/GeisWeb/GeisWebCodigos.h"
+#include "documents/tests/nfse/LeiautesPorNome.h"
 #include "documents/tests/nfse/ProvedorProprios.h"
 #include "foundation/runtime/DateTime.h"
 #include "testsupport/ToolSandbox.h"
@@ -80,14 +81,7 @@ class GeisWeb : public ::testing::Test {
     n.Servico.Valores.ValorInss = 11;
   }
   std::string Escrever(TNFSe& n, TVersaoNFSe versao = TVersaoNFSe::ve100) {
-    auto w = CriarEscritorProprio(prov, "TNFSeW_GeisWeb");
-    EXPECT_NE(w, nullptr);
-    if (!w) return {};
-    w->NFSe = &n;
-    w->VersaoNFSe = versao;
-    EXPECT_TRUE(w->GerarXml());
-    alertas = Alertas(*w);
-    return w->Document().SaveToXml();
+    return EscreverPorNome(prov, TFamiliaLeiaute::Proprio, "TNFSeW_GeisWeb", n, &alertas, versao);
   }
   TProvedorGeisWeb prov;
   std::string alertas;
@@ -298,10 +292,7 @@ TEST_F(GeisWeb, NossoRpsLidoDeVolta) {
 
 TEST_F(GeisWeb, EntradaRuim) {
   TRegistroLer ler = [this](const std::string& texto, TNFSe& n, bool ini) {
-    auto r = CriarLeitorProprio(prov, "TNFSeR_GeisWeb");
-    r->NFSe = &n;
-    r->SetArquivo(texto);
-    return ini ? r->LerIni() : r->LerXml();
+    return LerPorNome(prov, TFamiliaLeiaute::Proprio, "TNFSeR_GeisWeb", texto, n, ini);
   };
   RegistroConfereEntradaRuim(ler);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "documents/tests/nfse/LeiautesPorNome.h"
 #include "documents/tests/nfse/ProvedorProprios.h"
 #include "foundation/runtime/DateTime.h"
 
@@ -46,14 +47,7 @@ class Governa : public ::testing::Test {
     i->ValorUnitario = 10;
   }
   std::string Escrever(TNFSe& n, TVersaoNFSe versao = TVersaoNFSe::ve100) {
-    auto w = CriarEscritorProprio(prov, "TNFSeW_Governa");
-    EXPECT_NE(w, nullptr);
-    if (!w) return {};
-    w->NFSe = &n;
-    w->VersaoNFSe = versao;
-    EXPECT_TRUE(w->GerarXml());
-    alertas = Alertas(*w);
-    return w->Document().SaveToXml();
+    return EscreverPorNome(prov, TFamiliaLeiaute::Proprio, "TNFSeW_Governa", n, &alertas, versao);
   }
   TProvedorProprios prov;
   std::string alertas;
@@ -277,10 +271,7 @@ TEST_F(Governa, FormaIniIdaEVolta) {
 
 TEST_F(Governa, EntradaRuim) {
   TRegistroLer ler = [this](const std::string& texto, TNFSe& n, bool ini) {
-    auto r = CriarLeitorProprio(prov, "TNFSeR_Governa");
-    r->NFSe = &n;
-    r->SetArquivo(texto);
-    return ini ? r->LerIni() : r->LerXml();
+    return LerPorNome(prov, TFamiliaLeiaute::Proprio, "TNFSeR_Governa", texto, n, ini);
   };
   RegistroConfereEntradaRuim(ler);
 }

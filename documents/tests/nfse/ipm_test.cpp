@@ -6,13 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "documents/nfse/VozuNFSeXIniReader.h"
 #include "documents/nfse/providers/IPM/IPMCodigos.h"
+#include "documents/tests/nfse/LeiauteProprioTeste.h"
 #include "documents/tests/nfse/LeiautesPorNome.h"
 #include "documents/tests/nfse/LeiautesV2Teste.h"
 #include "documents/tests/nfse/ProvedorTabelas.h"
@@ -26,14 +25,7 @@ using vero::rtl::EncodeDateTime;
 using Fam = TFamiliaLeiaute;
 using Linhas = std::vector<std::string>;
 
-const std::string kDados = std::string(VERO_TESTDATA_DIR) + "/nfse-ipm-smarapd-agili/";
-
-std::string Arquivo(const std::string& nome) {
-  std::ifstream f(kDados + nome, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+const TFixturasPasta Arquivo{"nfse-ipm-smarapd-agili"};
 
 class IPM : public ::testing::Test {
  protected:

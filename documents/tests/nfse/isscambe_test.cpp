@@ -4,15 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "documents/nfse/VozuNFSeXConversao.h"
 #include "documents/nfse/layouts/Proprios.h"
 #include "documents/nfse/providers/ISSCambe/ISSCambeCodigos.h"
+#include "documents/tests/nfse/LeiautesPorNome.h"
 #include "documents/tests/nfse/ProvedorABRASF.h"
 #include "documents/tests/nfse/ProvedorProprios.h"
-#include "documents/tests/nfse/SemDeclaracao.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::documents::nfse::testes {
@@ -43,12 +42,7 @@ class TProvedorCambe : public TProvedorABRASF {
 };
 
 std::string Escrever(TProvedorCambe& prov, TNFSe& n) {
-  auto w = CriarEscritorProprio(prov, "TNFSeW_ISSCambe");
-  EXPECT_NE(w, nullptr);
-  if (w == nullptr) return {};
-  w->NFSe = &n;
-  EXPECT_TRUE(w->GerarXml());
-  return SemDeclaracao(w->Document().SaveToXml());
+  return EscreverPorNome(prov, TFamiliaLeiaute::Proprio, "TNFSeW_ISSCambe", n);
 }
 
 void Nota(TNFSe& n) {
@@ -146,12 +140,7 @@ TEST(ISSCambeCodigos, TabelasNosDoisSentidos) {
 }
 
 bool Ler(TProvedorCambe& prov, TNFSe& n, const std::string& texto) {
-  auto r = CriarLeitorProprio(prov, "TNFSeR_ISSCambe");
-  EXPECT_NE(r, nullptr);
-  if (r == nullptr) return false;
-  r->NFSe = &n;
-  r->SetArquivo(texto);
-  return r->LerXml();
+  return LerPorNome(prov, TFamiliaLeiaute::Proprio, "TNFSeR_ISSCambe", texto, n);
 }
 
 TEST(ISSCambeLeitor, NotaDaFixtura) {
@@ -226,19 +215,12 @@ TEST(ISSCambeLeitor, RpsEGruposAusentesNaoMudamANota) {
 }
 
 TEST(ISSCambeLeitor, EntradaRuim) {
-  RegistroConfereEntradaRuim([](const std::string& texto, TNFSe& n, bool) {
+  const TRegistroLer ler = [](const std::string& texto, TNFSe& n, bool) {
     TProvedorCambe prov;
     return Ler(prov, n, texto);
-  });
-  const std::string texto = RegistroFixtura("isscambe-nfse.xml");
-  for (size_t k = 0; k <= texto.size(); k += 9) {
-    TProvedorCambe prov;
-    TNFSe n;
-    try {
-      Ler(prov, n, texto.substr(0, k));
-    } catch (const std::exception&) {
-    }
-  }
+  };
+  RegistroConfereEntradaRuim(ler);
+  RegistroConfereCortes(ler, {"isscambe-nfse.xml"}, 9, true);
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
+#include <utility>
 
 #include "documents/nfse/layouts/Proprios.h"
+#include "documents/tests/nfse/LeiautesPorNome.h"
 #include "documents/tests/nfse/ProvedorABRASF.h"
 #include "documents/tests/nfse/ProvedorProprios.h"
-#include "documents/tests/nfse/SemDeclaracao.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::documents::nfse::testes {
@@ -20,12 +20,7 @@ const char* const kNameSpace = "http://www.exemplo.gov.br/nfse";
 
 std::string Escrever(TNFSe& n) {
   TProvedorABRASF prov(kNameSpace);
-  auto w = CriarEscritorProprio(prov, "TNFSeW_ISSLencois");
-  EXPECT_NE(w, nullptr);
-  if (w == nullptr) return {};
-  w->NFSe = &n;
-  EXPECT_TRUE(w->GerarXml());
-  return SemDeclaracao(w->Document().SaveToXml());
+  return EscreverPorNome(prov, TFamiliaLeiaute::Proprio, "TNFSeW_ISSLencois", n);
 }
 
 void Nota(TNFSe& n) {
@@ -121,12 +116,7 @@ TEST(ISSLencoisEscritor, TomadorEFora) {
 
 bool Ler(TNFSe& n, const std::string& texto) {
   TProvedorABRASF prov(kNameSpace);
-  auto r = CriarLeitorProprio(prov, "TNFSeR_ISSLencois");
-  EXPECT_NE(r, nullptr);
-  if (r == nullptr) return false;
-  r->NFSe = &n;
-  r->SetArquivo(texto);
-  return r->LerXml();
+  return LerPorNome(prov, TFamiliaLeiaute::Proprio, "TNFSeR_ISSLencois", texto, n);
 }
 
 TEST(ISSLencoisLeitor, NotaDaFixtura) {
@@ -243,16 +233,27 @@ TEST(ISSLencoisLeitor, RpsEscritoELido) {
   EXPECT_EQ(Escrever(lida), xml);
 }
 
-TEST(ISSLencoisLeitor, EntradaRuim) {
-  RegistroConfereEntradaRuim([](const std::string& texto, TNFSe& n, bool) { return Ler(n, texto); });
-  const std::string texto = RegistroFixtura("isslencois-nfse.xml");
-  for (size_t k = 0; k <= texto.size(); k += 9) {
-    TNFSe n;
-    try {
-      Ler(n, texto.substr(0, k));
-    } catch (const std::exception&) {
-    }
+// The RPS form too: the withheld PIS and COFINS, written after the plain
+// ones, are the values read.
+TEST(ISSLencoisLeitor, RpsRetencaoVenceOValorSimples) {
+  TNFSe n;
+  Nota(n);
+  std::string xml = Escrever(n);
+  for (const auto& [de, para] : {std::pair<std::string, std::string>{"<RetencaoPIS>0.65<", "<RetencaoPIS>0.30<"},
+                                 {"<RetencaoCOFINS>3.00<", "<RetencaoCOFINS>1.25<"}}) {
+    ASSERT_NE(xml.find(de), std::string::npos) << xml;
+    xml.replace(xml.find(de), de.size(), para);
   }
+  TNFSe lida;
+  ASSERT_TRUE(Ler(lida, xml));
+  EXPECT_DOUBLE_EQ(lida.Servico.Valores.ValorPis, 0.30);
+  EXPECT_DOUBLE_EQ(lida.Servico.Valores.ValorCofins, 1.25);
+}
+
+TEST(ISSLencoisLeitor, EntradaRuim) {
+  const TRegistroLer ler = [](const std::string& texto, TNFSe& n, bool) { return Ler(n, texto); };
+  RegistroConfereEntradaRuim(ler);
+  RegistroConfereCortes(ler, {"isslencois-nfse.xml"}, 9, true);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // node's JSON.parse reads it, member by member with its JSON type, against
 // the members the systems expect; the shared note reader over fixtures of
 // both kinds with each reader's differences; the Aspec and Bauhaus INI
-// forms; round trips and bad input.
+// forms; round trips and bad input (through the XTRTecnologia reader too,
+// which reads the same note layout).
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,10 @@
 #include "documents/nfse/layouts/Aspec/AspecCampos.h"
 #include "documents/nfse/layouts/Bauhaus/BauhausCampos.h"
 #include "documents/nfse/layouts/Proprios.h"
+#include "documents/nfse/layouts/XTRTecnologia/XTRTecnologiaCampos.h"
 #include "documents/nfse/layouts/eISS/eISSCampos.h"
 #include "documents/tests/nfse/IniNFSeTeste.h"
+#include "documents/tests/nfse/JsonPeloNode.h"
 #include "documents/tests/nfse/ProvedorABRASF.h"
 #include "documents/tests/nfse/ProvedorProprios.h"
 #include "foundation/json/VozuJSON.h"
@@ -39,76 +42,6 @@ std::string LerArquivo(const std::string& nome) {
   std::stringstream s;
   s << f.rdbuf();
   return s.str();
-}
-
-// One value as JSON.parse gives it: its path ("$", "$.a", "$.a[0]"), its
-// type (string, integer, number with a fraction, boolean, object and array
-// with their member or item count) and its text (CR, LF, tab escaped).
-struct TValorNode {
-  std::string Caminho, Tipo, Valor;
-};
-
-const char* const kScriptNode =
-    "const t=require('fs').readFileSync(process.argv[1],'utf8');const o=[];"
-    "const e=s=>String(s).replace(/\\\\/g,'\\\\\\\\').replace(/\\r/g,'\\\\r').replace(/\\n/g,'\\\\n')"
-    ".replace(/\\t/g,'\\\\t');"
-    "function w(p,x){if(Array.isArray(x)){o.push([p,'array',x.length]);x.forEach((y,i)=>w(p+'['+i+']',y));}"
-    "else if(x===null)o.push([p,'null','']);"
-    "else if(typeof x==='object'){const k=Object.keys(x);o.push([p,'object',k.length]);for(const c of k)w(p+'.'+c,x[c]);}"
-    "else if(typeof x==='number')o.push([p,Number.isInteger(x)?'integer':'number',x]);"
-    "else o.push([p,typeof x,x]);}"
-    "w('$',JSON.parse(t));process.stdout.write(o.map(l=>l[0]+'\\t'+l[1]+'\\t'+e(l[2])).join('\\n')+'\\n');";
-
-std::vector<TValorNode> LidoPeloNode(const std::string& json) {
-  vero::testsupport::TToolSandbox dir("nfse-json");
-  const std::string arq = dir.Write("doc.json", json);
-  const std::string cmd = std::string("node -e \"$(cat <<'FIM'\n") + kScriptNode + "\nFIM\n)\" '" + arq + "' 2>&1";
-  std::string saida;
-  if (FILE* p = ::popen(cmd.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) saida.append(buf, n);
-    EXPECT_EQ(::pclose(p), 0) << saida << "\n" << json;
-  }
-  std::vector<TValorNode> r;
-  std::istringstream in(saida);
-  for (std::string l; std::getline(in, l);) {
-    const size_t a = l.find('\t');
-    const size_t b = a == std::string::npos ? a : l.find('\t', a + 1);
-    if (b == std::string::npos) {
-      ADD_FAILURE() << "node: " << l;
-      continue;
-    }
-    r.push_back({l.substr(0, a), l.substr(a + 1, b - a - 1), l.substr(b + 1)});
-  }
-  return r;
-}
-
-bool NodeInstalado() { return std::system("node --version > /dev/null 2>&1") == 0; }
-
-// Every value node read, in document order, against the expected ones; an
-// expected "number" is any JSON number (a whole amount prints as one).
-void ConfereJson(const std::string& json, const std::vector<TValorNode>& esperado) {
-  const std::vector<TValorNode> lido = LidoPeloNode(json);
-  const size_t n = std::max(lido.size(), esperado.size());
-  for (size_t i = 0; i < n; ++i) {
-    if (i >= lido.size()) {
-      ADD_FAILURE() << "missing " << esperado[i].Caminho;
-      continue;
-    }
-    if (i >= esperado.size()) {
-      ADD_FAILURE() << "extra " << lido[i].Caminho << " " << lido[i].Tipo << " " << lido[i].Valor;
-      continue;
-    }
-    const TValorNode& e = esperado[i];
-    const TValorNode& l = lido[i];
-    EXPECT_EQ(l.Caminho, e.Caminho) << "at " << i;
-    if (e.Tipo == "number")
-      EXPECT_TRUE(l.Tipo == "number" || l.Tipo == "integer") << e.Caminho << " is " << l.Tipo;
-    else
-      EXPECT_EQ(l.Tipo, e.Tipo) << e.Caminho;
-    EXPECT_EQ(l.Valor, e.Valor) << e.Caminho;
-  }
 }
 
 class LeiautesJson : public ::testing::Test {
@@ -498,13 +431,20 @@ TEST_F(LeiautesJson, EissDataMunicipioDocumentoECep) {
 struct TLeitura {
   const char* Classe;
   vero::rtl::TDateTime DataEmissao;
+  // The items' unit values as each reader takes them.
+  double Unitario0 = 10.1235;
+  double Unitario1 = 200;
 };
 
 TEST_F(LeiautesJson, NfseLidaPorCadaLeitorComSuasDiferencas) {
   const vero::rtl::TDateTime kDaNota = vero::rtl::EncodeDateTime(2024, 3, 5, 9, 15, 30, 0);
   const vero::rtl::TDateTime kDoRps = vero::rtl::EncodeDate(2024, 3, 4);
   // Bauhaus takes the RPS date as the issue date.
-  const TLeitura leituras[] = {{"TNFSeR_Aspec", kDaNota}, {"TNFSeR_Bauhaus", kDoRps}, {"TNFSeR_eISS", kDaNota}};
+  // XTRTecnologia takes unit values as whole ten-thousandths.
+  const TLeitura leituras[] = {{"TNFSeR_Aspec", kDaNota},
+                               {"TNFSeR_Bauhaus", kDoRps},
+                               {"TNFSeR_eISS", kDaNota},
+                               {"TNFSeR_XTRTecnologia", kDaNota, 0.001, 0.02}};
   for (const TLeitura& l : leituras) {
     SCOPED_TRACE(l.Classe);
     TNFSe n;
@@ -559,9 +499,9 @@ TEST_F(LeiautesJson, NfseLidaPorCadaLeitorComSuasDiferencas) {
     const TItemServicoCollectionItem& i0 = *n.Servico.ItemServico.Items(0);
     EXPECT_EQ(i0.Unidade, "UN");
     EXPECT_EQ(i0.Descricao, "Projeto\r\nfase 1");
-    EXPECT_DOUBLE_EQ(i0.ValorUnitario, 10.1235);
-    EXPECT_DOUBLE_EQ(i0.ValorTotal, 10.1235 * 2);
-    EXPECT_DOUBLE_EQ(n.Servico.ItemServico.Items(1)->ValorTotal, 300);
+    EXPECT_DOUBLE_EQ(i0.ValorUnitario, l.Unitario0);
+    EXPECT_DOUBLE_EQ(i0.ValorTotal, l.Unitario0 * 2);
+    EXPECT_DOUBLE_EQ(n.Servico.ItemServico.Items(1)->ValorTotal, l.Unitario1 * 1.5);
   }
 }
 
@@ -791,7 +731,7 @@ TEST_F(LeiautesJson, EntradaRuimDaOErroDoQuadroOuDoAnalisador) {
       {"[{\"DadosNfse\":{}}]", "Invalid type cast: JSON text is not an object"},
       {"{\"DadosNota\":{\"NaturezaOperacao\":\"1\",\"Servicos\":[1]}}", nullptr},
   };
-  for (const char* classe : {"TNFSeR_Aspec", "TNFSeR_Bauhaus", "TNFSeR_eISS"}) {
+  for (const char* classe : {"TNFSeR_Aspec", "TNFSeR_Bauhaus", "TNFSeR_eISS", "TNFSeR_XTRTecnologia"}) {
     for (const Caso& c : casos) {
       TNFSe n;
       const std::string m = RegistroMensagem([&] { Leitor(classe, n, c.Texto)->LerXml(); });
@@ -802,7 +742,7 @@ TEST_F(LeiautesJson, EntradaRuimDaOErroDoQuadroOuDoAnalisador) {
     }
   }
   // A valid object without either note reads nothing and says so.
-  for (const char* classe : {"TNFSeR_Aspec", "TNFSeR_Bauhaus", "TNFSeR_eISS"}) {
+  for (const char* classe : {"TNFSeR_Aspec", "TNFSeR_Bauhaus", "TNFSeR_eISS", "TNFSeR_XTRTecnologia"}) {
     TNFSe n;
     EXPECT_FALSE(Leitor(classe, n, "{\"Outra\":{\"NumeroNfse\":\"1\"}}")->LerXml()) << classe;
     EXPECT_EQ(n.Numero, "");
@@ -812,12 +752,13 @@ TEST_F(LeiautesJson, EntradaRuimDaOErroDoQuadroOuDoAnalisador) {
 // Every fixture whole and cut short, through every JSON reader as JSON and
 // as INI: an error is an answer, a crash is not.
 TEST_F(LeiautesJson, FixturesCortadasNuncaDerrubamOsLeitores) {
-  for (const char* nome : {"nfse.json", "rps.json", "aspec-nfse.ini", "bauhaus-rps.ini"}) {
+  for (const char* nome :
+       {"nfse.json", "rps.json", "aspec-nfse.ini", "bauhaus-rps.ini", "xtr-nfse.json", "xtr-rps.json"}) {
     const std::string inteiro = LerArquivo(nome);
     ASSERT_FALSE(inteiro.empty()) << nome;
     for (size_t corte : {inteiro.size(), inteiro.size() / 2, inteiro.size() / 3, size_t{40}, size_t{1}}) {
       const std::string texto = inteiro.substr(0, corte);
-      for (const char* classe : {"TNFSeR_Aspec", "TNFSeR_Bauhaus", "TNFSeR_eISS"}) {
+      for (const char* classe : {"TNFSeR_Aspec", "TNFSeR_Bauhaus", "TNFSeR_eISS", "TNFSeR_XTRTecnologia"}) {
         TNFSe n;
         try {
           Leitor(classe, n, texto)->LerXml();
@@ -1031,7 +972,7 @@ TEST_F(LeiautesJson, IniDoAspecIdaEVolta) {
 
 // The INI fixtures are INI as the npm parser reads it, key by key.
 TEST_F(LeiautesJson, FixturesIniComoONpmAsLe) {
-  for (const char* nome : {"aspec-nfse.ini", "aspec-rps.ini", "bauhaus-rps.ini", "rps.ini"}) {
+  for (const char* nome : {"aspec-nfse.ini", "aspec-rps.ini", "bauhaus-rps.ini", "rps.ini", "xtr-rps.ini"}) {
     SCOPED_TRACE(nome);
     ConfereComNpm(LerArquivo(nome));
   }
@@ -1044,7 +985,10 @@ TEST_F(LeiautesJson, TextoDiretoIgualAoDaArvore) {
   const struct {
     const char* Nome;
     std::span<const json::TMembroGravado<TFonteNota>> Tabela;
-  } tabelas[] = {{"Aspec", aspec::kRps}, {"Bauhaus", bauhaus::kRaiz}, {"eISS", eiss::kRaiz}};
+  } tabelas[] = {{"Aspec", aspec::kRps},
+                 {"Bauhaus", bauhaus::kRaiz},
+                 {"eISS", eiss::kRaiz},
+                 {"XTRTecnologia", xtr::kRps}};
   const struct {
     const char* Caso;
     void (*Mudar)(TNFSe&);

@@ -69,6 +69,54 @@ TEST(LinhasModelo, CampoDesconhecidoOuAbertoLevantaComONome) {
             "Modelo sem fechamento de campo: x{Usuario");
 }
 
+// A value in lower case where the row asks: ASCII letters only, after
+// the value is taken and before it is escaped; masking is untouched.
+TEST(LinhasModelo, FiltroDeMinusculasSoNasLetrasASCII) {
+  const auto valores = [](std::string_view nome) -> std::optional<std::string> {
+    if (nome == "Chave") return std::string("AbC-9\xC3\x89Z&<");
+    if (nome == "Mascara") return std::string("********");
+    return std::nullopt;
+  };
+  struct {
+    const char* modelo;
+    TEscapeModelo escape;
+    const char* esperado;
+  } casos[] = {
+      {"<h>{Chave|minusculas}</h>", TEscapeModelo::TextoXml, "<h>abc-9\xC3\x89z&amp;&lt;</h>"},
+      {"{Chave}", TEscapeModelo::Nenhum, "AbC-9\xC3\x89Z&<"},
+      {"{Mascara|minusculas}", TEscapeModelo::Nenhum, "********"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(ExpandirModelo(c.modelo, valores, c.escape), c.esperado) << c.modelo;
+  EXPECT_EQ(Levantado([&] { ExpandirModelo("{Chave|maiusculas}", valores, TEscapeModelo::Nenhum); }),
+            "Filtro de campo de modelo desconhecido: {Chave|maiusculas}");
+  EXPECT_EQ(Levantado([&] { ExpandirModelo("{Outra|minusculas}", valores, TEscapeModelo::Nenhum); }),
+            "Campo de modelo desconhecido: {Outra}");
+}
+
+// An RPC-encoded operation: the encoding style in the operation's start
+// tag, a typed argument closed by its name alone, the fixed block after
+// it; the envelope gets the prefix's declaration and the client's others.
+TEST(LinhasCorpo, AtributosDaOperacaoEDoArgumentoEDeclaracoesDoEnvelope) {
+  constexpr std::string_view declaracoes[] = {"xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\""};
+  const TOperacaoSoap op{.Metodo = TMetodo::tmRecepcionar, .Operacao = "svc.importar", .Prefixo = "urn",
+                         .NameSpace = TLocalNameSpace::NoEnvelope, .ArgMensagem = "xml xsi:type=\"xsd:string\"",
+                         .Forma = TFormaMensagem::CDATA, .Depois = "<cod xsi:type=\"xsd:string\">1</cod>",
+                         .Atributos = " soapenv:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\""};
+  EXPECT_EQ(CorpoOperacao(op, "urn:x", "<c/>", "<m/>"),
+            "<urn:svc.importar soapenv:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">"
+            "<xml xsi:type=\"xsd:string\"><![CDATA[<m/>]]></xml><cod xsi:type=\"xsd:string\">1</cod>"
+            "</urn:svc.importar>");
+  const TDefinicaoClienteSoap cliente{.Declaracoes = declaracoes};
+  EXPECT_EQ(DeclaracoesOperacao(cliente, op, "urn:x"),
+            (std::vector<std::string>{"xmlns:urn=\"urn:x\"", "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\""}));
+  // A prefix declared on the element leaves the envelope the client's own.
+  TOperacaoSoap noElemento = op;
+  noElemento.NameSpace = TLocalNameSpace::NoElemento;
+  EXPECT_EQ(DeclaracoesOperacao(cliente, noElemento, "urn:x"),
+            (std::vector<std::string>{"xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\""}));
+  EXPECT_TRUE(DeclaracoesOperacao({}, noElemento, "urn:x").empty());
+}
+
 TEST(LinhasAcao, CadaFormaDaAcaoSOAP) {
   struct Caso {
     TFormaAcao forma;
@@ -107,6 +155,35 @@ TEST(LinhasCorpo, BlocosFixosEnvolvemOsArgumentosECDATALevaADeclaracao) {
   // A row without an argument element carries the blocks alone.
   const TOperacaoSoap soBlocos{.Metodo = TMetodo::tmTeste, .Operacao = "Ping", .Antes = "<p/>"};
   EXPECT_EQ(CorpoOperacao(soBlocos, "", "", "<ignorada/>"), "<Ping><p/></Ping>");
+}
+
+// The message as elements straight inside an operation element whose
+// default namespace is the service's; a prefixed row keeps its own
+// declaration, and a row without a prefix gets none unless it asks.
+TEST(LinhasCorpo, MensagemDiretaNoElementoComNameSpacePadrao) {
+  struct TCaso {
+    const char* nome;
+    TOperacaoSoap op;
+    const char* esperado;
+  } casos[] = {
+      {"direta com namespace padrao",
+       {.Metodo = TMetodo::tmRecepcionar, .Operacao = "Enviar", .NameSpace = TLocalNameSpace::Padrao,
+        .Forma = TFormaMensagem::Direta},
+       "<Enviar xmlns=\"urn:s/\"><m a=\"&amp;\">x &lt; y</m></Enviar>"},
+      {"direta sem prefixo nem declaracao",
+       {.Metodo = TMetodo::tmRecepcionar, .Operacao = "Enviar", .Forma = TFormaMensagem::Direta},
+       "<Enviar><m a=\"&amp;\">x &lt; y</m></Enviar>"},
+      {"direta com prefixo no elemento",
+       {.Metodo = TMetodo::tmRecepcionar, .Operacao = "Enviar", .Prefixo = "p", .Forma = TFormaMensagem::Direta},
+       "<p:Enviar xmlns:p=\"urn:s/\"><m a=\"&amp;\">x &lt; y</m></p:Enviar>"},
+      // Only a direct message loses its argument element.
+      {"inline continua no argumento",
+       {.Metodo = TMetodo::tmRecepcionar, .Operacao = "Enviar", .NameSpace = TLocalNameSpace::Padrao,
+        .ArgMensagem = "xml", .Forma = TFormaMensagem::Inline},
+       "<Enviar xmlns=\"urn:s/\"><xml><m a=\"&amp;\">x &lt; y</m></xml></Enviar>"},
+  };
+  for (const TCaso& c : casos)
+    EXPECT_EQ(CorpoOperacao(c.op, "urn:s/", "<cab/>", "<m a=\"&amp;\">x &lt; y</m>"), c.esperado) << c.nome;
 }
 
 // A row without an operation element whose message goes straight in:

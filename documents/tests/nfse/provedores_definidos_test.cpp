@@ -66,6 +66,12 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
     if (!l.Forma.empty()) construidas.insert(l.Classe);
   EXPECT_EQ(construidas, (std::set<std::string>{"TVozuNFSeProviderPadraoNacional", "TVozuNFSeProviderGestaoISS202",
                                                 "TVozuNFSeProviderGinfes", "TVozuNFSeProviderISSFortaleza",
+                                                // rows only: geNFe, GovBr, ISSCuritiba
+                                                "TVozuNFSeProvidergeNFe", "TVozuNFSeProviderGovBr",
+                                                "TVozuNFSeProviderISSCuritiba",
+                                                // ISSNatal rows only, ISSSalvador with its class
+                                                "TVozuNFSeProviderISSNatal", "TVozuNFSeProviderISSSalvador",
+                                                "TVozuNFSeProviderNFSeBrasil", "TVozuNFSeProviderLexsom",
                                                 "TVozuNFSeProviderSpeedGov", "TVozuNFSeProviderSpeedGovAPIPropria",
                                                 "TVozuNFSeProviderThema", "TVozuNFSeProviderTinus",
                                                 "TVozuNFSeProviderTinus102", "TVozuNFSeProviderTinus203"}));
@@ -108,7 +114,7 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     EXPECT_EQ(typeid(*p), *tipos.at(l.Classe));
     ++feitas;
   }
-  EXPECT_EQ(feitas, 11);
+  EXPECT_EQ(feitas, 18);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -148,6 +154,14 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderGinfes", {"TNFSeW_Ginfes", "TNFSeR_Ginfes"}},
       {"TVozuNFSeProviderISSFortaleza", {"TNFSeW_ISSFortaleza", "TNFSeR_ISSFortaleza"}},
       {"TVozuNFSeProviderPadraoNacional", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
+      // Readers of no code of their own read as the family's.
+      {"TVozuNFSeProvidergeNFe", {"TNFSeW_geNFe", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderGovBr", {"TNFSeW_GovBr", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderISSCuritiba", {"TNFSeW_ISSCuritiba", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderISSNatal", {"TNFSeW_ISSNatal", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderISSSalvador", {"TNFSeW_ISSSalvador", "TNFSeR_ISSSalvador"}},
+      {"TVozuNFSeProviderNFSeBrasil", {"TNFSeW_NFSeBrasil", "TNFSeR_NFSeBrasil"}},
+      {"TVozuNFSeProviderLexsom", {"TNFSeW_Lexsom", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderSpeedGov", {"TNFSeW_SpeedGov", "TNFSeR_SpeedGov"}},
       {"TVozuNFSeProviderSpeedGovAPIPropria", {"TNFSeW_SpeedGovAPIPropria", "TNFSeR_SpeedGovAPIPropria"}},
       {"TVozuNFSeProviderThema", {"TNFSeW_Thema", "TNFSeR_Thema"}},

@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "documents/nfse/VozuNFSeXIniReader.h"
+#include "documents/tests/nfse/LeiauteProprioTeste.h"
 #include "documents/tests/nfse/LeiautesPorNome.h"
 #include "documents/tests/nfse/LeiautesV2Teste.h"
 #include "documents/tests/nfse/ProvedorTabelas.h"
@@ -20,25 +19,14 @@ namespace vero::documents::nfse::testes {
 namespace {
 
 using vero::rtl::EncodeDate;
-using Fam = TFamiliaLeiaute;
 using Linhas = std::vector<std::string>;
 
-const std::string kDados = std::string(VERO_TESTDATA_DIR) + "/nfse-layouts-proprios3/";
+const TFixturasPasta Arquivo{"nfse-layouts-proprios3"};
 
-std::string Arquivo(const std::string& nome) {
-  std::ifstream f(kDados + nome, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-std::string Trocar(std::string xml, const std::string& de, const std::string& para) {
-  for (size_t p = xml.find(de); p != std::string::npos; p = xml.find(de, p + para.size())) xml.replace(p, de.size(), para);
-  return xml;
-}
-
-class SigISSWeb : public ::testing::Test {
+class SigISSWeb : public TLeiauteProprioTeste<TProvedorABRASF> {
  protected:
+  SigISSWeb() : TLeiauteProprioTeste("SigISSWeb", "") {}
+
   void Nota(TNFSe& n) {
     ASSERT_TRUE(LerIniNFSe(Arquivo("rps.ini"), n, prov));
     n.Tomador.IdentificacaoTomador.TipoPessoa = TTipoPessoa::tpPF;
@@ -55,12 +43,6 @@ class SigISSWeb : public ::testing::Test {
     n.Servico.Valores.ValorDeducoes = 10;
     n.verAplic = "Gerador 1.0";
   }
-  std::string Escrever(TNFSe& n, std::string* alertas = nullptr) {
-    return EscreverPorNome(prov, Fam::Proprio, "TNFSeW_SigISSWeb", n, alertas);
-  }
-  bool Ler(const std::string& texto, TNFSe& n) { return LerPorNome(prov, Fam::Proprio, "TNFSeR_SigISSWeb", texto, n); }
-
-  TProvedorABRASF prov{""};
 };
 
 TEST_F(SigISSWeb, FixtureWritesTheFlatDocumentInItsOrder) {
@@ -243,6 +225,50 @@ TEST_F(SigISSWeb, IssuedNoteIsReadWithImpliedDecimals) {
   EXPECT_EQ(n.CodigoVerificacao, "ABC123XYZ");
   EXPECT_EQ(n.IdentificacaoRps.Numero, "17");
   EXPECT_EQ(n.NaturezaOperacao, TnfseNaturezaOperacao::no1);
+}
+
+// Each party's elements are named by field and role; the provider's carry
+// no complement nor country, which the note keeps as it had them.
+TEST_F(SigISSWeb, IssuedNoteReadsEachPartyByItsRole) {
+  TNFSe n;
+  n.Prestador.Endereco.Complemento = "antes";
+  n.Prestador.Endereco.xPais = "antes";
+  ASSERT_TRUE(Ler(Arquivo("sigissweb-nfse.xml"), n));
+  const TDadosPrestador& p = n.Prestador;
+  const TDadosTomador& t = n.Tomador;
+  const struct {
+    const char* campo;
+    const std::string& lido;
+    const char* esperado;
+  } casos[] = {
+      {"cnpj_cpf_prestador", p.IdentificacaoPrestador.CNPJCPF, "11222333000181"},
+      {"ie_prestador", p.IdentificacaoPrestador.InscricaoEstadual, "ISENTO"},
+      {"im_prestador", p.IdentificacaoPrestador.InscricaoMunicipal, "12345"},
+      {"razao_social_prestador", p.RazaoSocial, "Prestadora de Teste"},
+      {"endereco_prestador", p.Endereco.Endereco, "Rua A"},
+      {"numero_ende_prestador", p.Endereco.Numero, "10"},
+      {"complemento do prestador", p.Endereco.Complemento, "antes"},
+      {"bairro_prestador", p.Endereco.Bairro, "Centro"},
+      {"cep_prestador", p.Endereco.CEP, "17500000"},
+      {"uf_prestador", p.Endereco.UF, "SP"},
+      {"pais do prestador", p.Endereco.xPais, "antes"},
+      {"fone_prestador", p.Contato.Telefone, "1433334444"},
+      {"email_prestador", p.Contato.Email, "prestador@example.com"},
+      {"cnpj_cpf_destinatario", t.IdentificacaoTomador.CNPJCPF, "44555666000199"},
+      {"ie_destinatario", t.IdentificacaoTomador.InscricaoEstadual, "123"},
+      {"im_destinatario", t.IdentificacaoTomador.InscricaoMunicipal, "456"},
+      {"razao_social_destinatario", t.RazaoSocial, "Tomadora Ltda"},
+      {"endereco_destinatario", t.Endereco.Endereco, "Av. B"},
+      {"numero_ende_destinatario", t.Endereco.Numero, "200"},
+      {"bairro_destinatario", t.Endereco.Bairro, "Jardim"},
+      {"cep_destinatario", t.Endereco.CEP, "17501000"},
+      {"cidade_destinatario", t.Endereco.xMunicipio, "Marilia"},
+      {"uf_destinatario", t.Endereco.UF, "SP"},
+      {"pais_destinatario", t.Endereco.xPais, "Brasil"},
+      {"fone_destinatario", t.Contato.Telefone, "1499990000"},
+      {"email_destinatario", t.Contato.Email, "tomador@example.com"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(c.lido, c.esperado) << c.campo;
 }
 
 TEST_F(SigISSWeb, NoteCodesForWithholdingBasesAndTakerKind) {

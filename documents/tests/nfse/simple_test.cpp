@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "documents/nfse/VozuNFSeXIniReader.h"
+#include "documents/tests/nfse/LeiauteProprioTeste.h"
 #include "documents/tests/nfse/LeiautesPorNome.h"
 #include "documents/tests/nfse/LeiautesV2Teste.h"
 #include "documents/tests/nfse/ProvedorProprios.h"
@@ -21,20 +20,14 @@ namespace vero::documents::nfse::testes {
 namespace {
 
 using vero::rtl::EncodeDate;
-using Fam = TFamiliaLeiaute;
 using Linhas = std::vector<std::string>;
 
-const std::string kDados = std::string(VERO_TESTDATA_DIR) + "/nfse-layouts-proprios3/";
+const TFixturasPasta Arquivo{"nfse-layouts-proprios3"};
 
-std::string Arquivo(const std::string& nome) {
-  std::ifstream f(kDados + nome, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-class Simple : public ::testing::Test {
+class Simple : public TLeiauteProprioTeste<TProvedorProprios> {
  protected:
+  Simple() : TLeiauteProprioTeste("Simple") {}
+
   void Nota(TNFSe& n) {
     ASSERT_TRUE(LerIniNFSe(Arquivo("rps.ini"), n, prov));
     n.TipoTributacaoRPS = TTipoTributacaoRPS::ttSimplesNacional;
@@ -43,12 +36,6 @@ class Simple : public ::testing::Test {
     n.Servico.ItemServico.Items(0)->ValorISS = 2;
     n.Servico.ItemServico.Items(1)->ValorISS = 1;
   }
-  std::string Escrever(TNFSe& n, std::string* alertas = nullptr) {
-    return EscreverPorNome(prov, Fam::Proprio, "TNFSeW_Simple", n, alertas);
-  }
-  bool Ler(const std::string& texto, TNFSe& n) { return LerPorNome(prov, Fam::Proprio, "TNFSeR_Simple", texto, n); }
-
-  TProvedorProprios prov;
 };
 
 TEST_F(Simple, FixtureWritesTheNotaInItsOrder) {

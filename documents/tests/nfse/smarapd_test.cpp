@@ -6,12 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "documents/nfse/VozuNFSeXIniReader.h"
+#include "documents/tests/nfse/LeiauteProprioTeste.h"
 #include "documents/tests/nfse/LeiautesPorNome.h"
 #include "documents/tests/nfse/LeiautesV2Teste.h"
 #include "documents/tests/nfse/ProvedorTabelas.h"
@@ -24,35 +23,19 @@ using vero::rtl::EncodeDate;
 using Fam = TFamiliaLeiaute;
 using Linhas = std::vector<std::string>;
 
-const std::string kDados = std::string(VERO_TESTDATA_DIR) + "/nfse-ipm-smarapd-agili/";
+const TFixturasPasta Arquivo{"nfse-ipm-smarapd-agili"};
 
-std::string Arquivo(const std::string& nome) {
-  std::ifstream f(kDados + nome, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-// The element (first one) taken out, or text put after the first end tag
-// of an element.
-std::string Sem(std::string xml, const std::string& tag) {
-  const size_t a = xml.find("<" + tag + ">");
-  const size_t b = xml.find("</" + tag + ">", a);
-  if (a != std::string::npos && b != std::string::npos) xml.erase(a, b + tag.size() + 3 - a);
-  return xml;
-}
+// Text put after the first end tag of an element.
 std::string Apos(std::string xml, const std::string& tag, const std::string& texto) {
   const size_t b = xml.find("</" + tag + ">");
   if (b != std::string::npos) xml.insert(b + tag.size() + 3, texto);
   return xml;
 }
-std::string Trocar(std::string xml, const std::string& de, const std::string& para) {
-  for (size_t p = xml.find(de); p != std::string::npos; p = xml.find(de, p + para.size())) xml.replace(p, de.size(), para);
-  return xml;
-}
 
-class SmarAPD : public ::testing::Test {
+class SmarAPD : public TLeiauteProprioTeste<TProvedorABRASF> {
  protected:
+  SmarAPD() : TLeiauteProprioTeste("SmarAPD", "") {}
+
   void Nota(TNFSe& n) {
     ASSERT_TRUE(LerIniNFSe(Arquivo("rps.ini"), n, prov));
     n.Transportadora.xNomeTrans = "Transportes Ltda";
@@ -62,12 +45,6 @@ class SmarAPD : public ::testing::Test {
     n.Servico.Valores.JustificativaDeducao = "Material";
     n.Tomador.IdentificacaoTomador.InscricaoMunicipal = "7788";
   }
-  std::string Escrever(TNFSe& n, std::string* alertas = nullptr) {
-    return EscreverPorNome(prov, Fam::Proprio, "TNFSeW_SmarAPD", n, alertas);
-  }
-  bool Ler(const std::string& texto, TNFSe& n) { return LerPorNome(prov, Fam::Proprio, "TNFSeR_SmarAPD", texto, n); }
-
-  TProvedorABRASF prov{""};
 };
 
 TEST_F(SmarAPD, NfdPassesTheProvidersSchemaWithTheListedDifferences) {
@@ -330,7 +307,6 @@ TEST_F(SmarAPD, RpsWithheldOnlyForCapitalTrue) {
   }
 }
 
-
 // Every reader of these layouts on bad input: the frame's or the parser's
 // error, never a crash.
 TEST(LeitoresIPMSmarAPD, BadInputGetsTheErrorsNeverACrash) {
@@ -340,30 +316,17 @@ TEST(LeitoresIPMSmarAPD, BadInputGetsTheErrorsNeverACrash) {
   } leitores[] = {{Fam::Proprio, "TNFSeR_SmarAPD"}, {Fam::ABRASFv2, "TNFSeR_SmarAPD203"},
                   {Fam::ABRASFv2, "TNFSeR_SmarAPD204"}, {Fam::Proprio, "TNFSeR_IPM"},
                   {Fam::Proprio, "TNFSeR_IPM101"}, {Fam::ABRASFv2, "TNFSeR_IPM204"}, {Fam::Proprio, "TNFSeR_Agili"}};
-  const struct {
-    const char* texto;
-    const char* mensagem;
-  } casos[] = {
-      {"", "Arquivo xml não carregado."},
-      {"<?xml version=\"1.0\"?>", nullptr},
-      {"<nfd><tbservico><servico></nfd>", nullptr},
-      {"nfdok nfse Nfse sem elemento", nullptr},
-      {"<codigo_html>", nullptr},
-  };
   for (const auto& l : leitores) {
-    for (const auto& c : casos) {
-      SCOPED_TRACE(std::string(l.classe) + " [" + c.texto + "]");
-      TProvedorABRASF p;
-      TNFSe n;
-      try {
-        LerPorNome(p, l.familia, l.classe, c.texto, n);
-        ADD_FAILURE() << "lido sem erro";
-      } catch (const std::exception& e) {
-        if (c.mensagem != nullptr) {
-          EXPECT_STREQ(e.what(), c.mensagem);
-        }
-      }
-    }
+    SCOPED_TRACE(l.classe);
+    ConfereEntradasRuins(l.classe,
+                         {
+                             {"", "Arquivo xml não carregado."},
+                             {"<?xml version=\"1.0\"?>", nullptr},
+                             {"<nfd><tbservico><servico></nfd>", nullptr},
+                             {"nfdok nfse Nfse sem elemento", nullptr},
+                             {"<codigo_html>", nullptr},
+                         },
+                         l.familia);
   }
 }
 

@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "documents/nfse/VozuNFSeXIniReader.h"
+#include "documents/tests/nfse/LeiauteProprioTeste.h"
 #include "documents/tests/nfse/LeiautesPorNome.h"
 #include "documents/tests/nfse/LeiautesV2Teste.h"
 #include "documents/tests/nfse/ProvedorTabelas.h"
@@ -21,33 +20,14 @@ namespace {
 
 using vero::rtl::EncodeDate;
 using vero::rtl::EncodeDateTime;
-using Fam = TFamiliaLeiaute;
 using Linhas = std::vector<std::string>;
 
-const std::string kDados = std::string(VERO_TESTDATA_DIR) + "/nfse-layouts-proprios3/";
+const TFixturasPasta Arquivo{"nfse-layouts-proprios3"};
 
-std::string Arquivo(const std::string& nome) {
-  std::ifstream f(kDados + nome, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-std::string Trocar(std::string xml, const std::string& de, const std::string& para) {
-  for (size_t p = xml.find(de); p != std::string::npos; p = xml.find(de, p + para.size())) xml.replace(p, de.size(), para);
-  return xml;
-}
-
-// The element taken out with its content.
-std::string Sem(std::string xml, const std::string& tag) {
-  const size_t a = xml.find("<" + tag + ">");
-  const size_t b = xml.find("</" + tag + ">", a);
-  if (a != std::string::npos && b != std::string::npos) xml.erase(a, b + tag.size() + 3 - a);
-  return xml;
-}
-
-class Smart4 : public ::testing::Test {
+class Smart4 : public TLeiauteProprioTeste<TProvedorABRASF> {
  protected:
+  Smart4() : TLeiauteProprioTeste("Smart4", "") {}
+
   void Nota(TNFSe& n) {
     ASSERT_TRUE(LerIniNFSe(Arquivo("rps.ini"), n, prov));
     n.NumeroLote = "55";
@@ -58,12 +38,6 @@ class Smart4 : public ::testing::Test {
     n.Servico.Valores.valorOutrasRetencoes = 1.25;
     n.Servico.Valores.ValorIssRetido = 2.8;
   }
-  std::string Escrever(TNFSe& n, std::string* alertas = nullptr) {
-    return EscreverPorNome(prov, Fam::Proprio, "TNFSeW_Smart4", n, alertas);
-  }
-  bool Ler(const std::string& texto, TNFSe& n) { return LerPorNome(prov, Fam::Proprio, "TNFSeR_Smart4", texto, n); }
-
-  TProvedorABRASF prov{""};
 };
 
 TEST_F(Smart4, FixtureWritesTheNotaInItsOrder) {

@@ -6,12 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "documents/nfse/VozuNFSeXIniReader.h"
+#include "documents/tests/nfse/LeiauteProprioTeste.h"
 #include "documents/tests/nfse/LeiautesPorNome.h"
 #include "documents/tests/nfse/LeiautesV2Teste.h"
 #include "documents/tests/nfse/ProvedorTabelas.h"
@@ -24,22 +23,12 @@ using vero::rtl::EncodeDate;
 using Fam = TFamiliaLeiaute;
 using Linhas = std::vector<std::string>;
 
-const std::string kDados = std::string(VERO_TESTDATA_DIR) + "/nfse-layouts-proprios3/";
+const TFixturasPasta Arquivo{"nfse-layouts-proprios3"};
 
-std::string Arquivo(const std::string& nome) {
-  std::ifstream f(kDados + nome, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-std::string Trocar(std::string xml, const std::string& de, const std::string& para) {
-  for (size_t p = xml.find(de); p != std::string::npos; p = xml.find(de, p + para.size())) xml.replace(p, de.size(), para);
-  return xml;
-}
-
-class SoftPlan : public ::testing::Test {
+class SoftPlan : public TLeiauteProprioTeste<TProvedorABRASF> {
  protected:
+  SoftPlan() : TLeiauteProprioTeste("SoftPlan", "") {}
+
   void Nota(TNFSe& n) {
     ASSERT_TRUE(LerIniNFSe(Arquivo("rps.ini"), n, prov));
     n.Servico.CFPS = "9201";
@@ -54,9 +43,6 @@ class SoftPlan : public ::testing::Test {
     return EscreverPorNome(prov, Fam::Proprio, "TNFSeW_SoftPlan", n, alertas, TVersaoNFSe::ve100,
                            [&](TNFSeWClass& w) { w.WSChaveAutoriz = chave; });
   }
-  bool Ler(const std::string& texto, TNFSe& n) { return LerPorNome(prov, Fam::Proprio, "TNFSeR_SoftPlan", texto, n); }
-
-  TProvedorABRASF prov{""};
 };
 
 TEST_F(SoftPlan, FixtureWritesTheMainDocumentInItsOrder) {

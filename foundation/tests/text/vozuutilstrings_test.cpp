@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
+
+#include "foundation/text/AcentosPelaAnsi.h"
 
 namespace vero::foundation {
 namespace {
@@ -159,6 +162,41 @@ TEST(VozuUtilStrings, TiraAcentosGivesAscii) {
   EXPECT_EQ(TiraAcentos("a\tb\x01" "c\b\n\r\x7F"), "a b c\b\n\r ");
   EXPECT_EQ(TiraAcentos("\xE2\x82\xAC" "1 \xC2\xA1" "x\xC2\xBA"), " 1  x ");
   EXPECT_EQ(TiraAcentos("x\xE6\x97\xA5y"), "xy");
+}
+
+// The direct path gives what the trip through the code page gives: every
+// one- and two-byte sequence, every three-byte one, four-byte ones and
+// broken ones mixed into text.
+TEST(VozuUtilStrings, TiraAcentosDirectAsThroughTheCodePage) {
+  std::vector<std::string> textos = {"", "abc", "Ação", "x\xE2\x82\xAC\xE2\x80\x9C\xE2\x80\x9Dy", "\xC2\x81\xC2\x80",
+                                     "\xEF\xBB\xBF{}", "a\xC3", "\xE2\x82", "\xF0\x9F\x98\x80", "\xC5\x93\xC5\xA0"};
+  for (int a = 0; a < 256; ++a) {
+    textos.push_back(std::string(1, static_cast<char>(a)));
+    for (int b = 0; b < 256; ++b) textos.push_back({'q', static_cast<char>(a), static_cast<char>(b)});
+  }
+  for (int a = 0xE0; a <= 0xEF; ++a)
+    for (int b = 0x80; b <= 0xBF; ++b)
+      for (int c = 0x7F; c <= 0xC0; ++c) textos.push_back({static_cast<char>(a), static_cast<char>(b), static_cast<char>(c)});
+  std::mt19937 g(74);
+  for (int i = 0; i < 20000; ++i) {
+    std::string t = "Jos\xC3\xA9 ";
+    for (int k = static_cast<int>(g() % 8); k > 0; --k) t += static_cast<char>(g() % 2 ? 0x80 + g() % 0x80 : g() % 0x80);
+    t += {static_cast<char>(0xF0 + g() % 5), static_cast<char>(0x80 + g() % 0x40), static_cast<char>(0x80 + g() % 0x40),
+          static_cast<char>(0x80 + g() % 0x40)};
+    textos.push_back(t);
+  }
+  // Long plain runs (read eight bytes at a time) broken by controls, DEL,
+  // tabs, line ends and accented or broken sequences at every offset.
+  const char* quebras[] = {"\t", "\x7f", "\x01", "\b", "\n", "\r", "\x1f", "\xC3\xA7", "\xC3", "\x80", "\xE2\x82\xAC"};
+  for (int i = 0; i < 20000; ++i) {
+    std::string t;
+    for (int k = static_cast<int>(g() % 6); k >= 0; --k) {
+      for (int n = static_cast<int>(g() % 20); n > 0; --n) t += static_cast<char>(0x20 + g() % 0x5F);
+      t += quebras[g() % std::size(quebras)];
+    }
+    textos.push_back(t);
+  }
+  for (const std::string& t : textos) ASSERT_EQ(TiraAcentos(t), TiraAcentosPelaAnsi(t)) << t;
 }
 
 TEST(VozuUtilStrings, IfEmptyThen) {

@@ -208,6 +208,122 @@ TEST_F(CanalTCP, EveryAnswerOfManyClientsIsLoggedBeforeItArrives) {
   }
 }
 
+// The log's entries after a point, without their time stamps; an entry
+// may hold line breaks of its own (the greeting).
+std::vector<std::string> EntradasDoLog(const std::string& log, size_t desde) {
+  static const std::regex carimbo(R"((^|\r\n)\d\d/\d\d/\d{4} \d\d:\d\d:\d\d - )");
+  std::vector<std::string> entradas;
+  const std::string resto = log.substr(desde);
+  std::vector<size_t> inicios;
+  std::vector<size_t> textos;
+  for (auto it = std::sregex_iterator(resto.begin(), resto.end(), carimbo); it != std::sregex_iterator(); ++it) {
+    inicios.push_back(static_cast<size_t>(it->position(0)));
+    textos.push_back(static_cast<size_t>(it->position(0) + it->length(0)));
+  }
+  for (size_t i = 0; i < textos.size(); ++i) {
+    const size_t fim = i + 1 < inicios.size() ? inicios[i + 1] : resto.size();
+    std::string e = resto.substr(textos[i], fim - textos[i]);
+    if (e.size() >= 2 && e.compare(e.size() - 2, 2, "\r\n") == 0) e.resize(e.size() - 2);
+    entradas.push_back(std::move(e));
+  }
+  return entradas;
+}
+
+// Many clients sending mixed commands at once get the answers, and leave
+// the log, that the same clients get and leave one after another: each
+// command's entry followed at once by its answer's (nothing of another
+// command in between), each client's entries in its own order.
+TEST_F(CanalTCP, ManyClientsAtOnceAnswerAndLogAsOneAfterAnother) {
+  const int porta = IniTCP();
+  Programa().Iniciar();
+  constexpr int kClientes = 50;
+  constexpr int kComandos = 200;
+  std::vector<std::unique_ptr<Cliente>> clientes;
+  for (int i = 0; i < kClientes; ++i) {
+    clientes.push_back(Programa().Conectar(porta));
+    ASSERT_TRUE(clientes.back() && clientes.back()->Resposta());
+  }
+  // Answered OK, answered ERRO, one without a point and one of a device
+  // family; each names its client and its place, so its entries are its own.
+  auto comando = [](int c, int n) {
+    const std::string id = "C" + std::to_string(c) + "N" + std::to_string(n);
+    switch (n % 4) {
+      case 0: return "VOZU.Ativo(" + id + ")";
+      case 1: return "BAL." + id;
+      case 2: return "Versao(" + id + ")";
+      default: return "GAV.Abrir" + id + "(1, \"x\")";
+    }
+  };
+  // Every greeting in the log before the count starts.
+  ASSERT_TRUE(Esperar([&] {
+    const std::string log = Programa().Log();
+    size_t n = 0;
+    for (size_t p = log.find("Esperando por comandos."); p != std::string::npos;
+         p = log.find("Esperando por comandos.", p + 1))
+      ++n;
+    return n == kClientes;
+  }));
+
+  // One after another: each client sends all of its commands in turn.
+  std::vector<std::vector<std::string>> esperadas(kClientes);
+  size_t antes = Programa().Log().size();
+  for (int c = 0; c < kClientes; ++c) {
+    for (int n = 0; n < kComandos; ++n) {
+      clientes[c]->Comando(comando(c, n));
+      auto r = clientes[c]->Resposta();
+      ASSERT_TRUE(r) << comando(c, n);
+      esperadas[c].push_back(*r);
+    }
+  }
+  std::string log;
+  ASSERT_TRUE(Esperar([&] {
+    log = Programa().Log();
+    return EntradasDoLog(log, antes).size() >= size_t{2} * kClientes * kComandos;
+  }));
+  const std::vector<std::string> sozinhas = EntradasDoLog(log, antes);
+  ASSERT_EQ(sozinhas.size(), size_t{2} * kClientes * kComandos);
+  // Each client's entries, command then answer, as they came one after another.
+  std::vector<std::vector<std::string>> porCliente(kClientes);
+  for (size_t i = 0; i < sozinhas.size(); ++i) porCliente[i / (2 * kComandos)].push_back(sozinhas[i]);
+
+  // All at once.
+  antes = log.size();
+  std::vector<std::vector<std::string>> recebidas(kClientes);
+  std::vector<std::thread> threads;
+  for (int c = 0; c < kClientes; ++c) {
+    threads.emplace_back([&, c] {
+      for (int n = 0; n < kComandos; ++n) {
+        clientes[c]->Comando(comando(c, n));
+        recebidas[c].push_back(clientes[c]->Resposta().value_or("(none)"));
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  for (int c = 0; c < kClientes; ++c) EXPECT_EQ(recebidas[c], esperadas[c]) << "client " << c;
+
+  ASSERT_TRUE(Esperar([&] {
+    log = Programa().Log();
+    return EntradasDoLog(log, antes).size() >= size_t{2} * kClientes * kComandos;
+  }));
+  const std::vector<std::string> juntas = EntradasDoLog(log, antes);
+  ASSERT_EQ(juntas.size(), size_t{2} * kClientes * kComandos);
+  // Read in pairs: each must be some client's next command and its answer.
+  std::vector<size_t> proximo(kClientes, 0);
+  for (size_t i = 0; i + 1 < juntas.size(); i += 2) {
+    int dono = -1;
+    for (int c = 0; c < kClientes && dono < 0; ++c) {
+      const size_t p = proximo[c];
+      if (p + 1 < porCliente[c].size() && porCliente[c][p] == juntas[i] && porCliente[c][p + 1] == juntas[i + 1]) {
+        dono = c;
+      }
+    }
+    ASSERT_GE(dono, 0) << "entries " << i << " and " << i + 1 << " are no client's next command and answer: ["
+                       << juntas[i] << "] [" << juntas[i + 1] << "]";
+    proximo[dono] += 2;
+  }
+  for (int c = 0; c < kClientes; ++c) EXPECT_EQ(proximo[c], porCliente[c].size()) << "client " << c;
+}
+
 // Two commands sent together, the second waiting seconds without serving
 // messages: the first one's answer does not wait for the second, and the
 // second's line is in the log while it waits.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "monitor/tests/blackbox/Monitor.h"
 #include "testsupport/ParPty.h"
 #include "testsupport/PontaPty.h"
@@ -332,6 +334,65 @@ TEST_F(ProgramaJanela, AHungCityFetchDoesNotHoldTheExit) {
     EXPECT_EQ(codigo, 0) << p.Stderr();
     // The fetch's own time-out is 90 s; a stopped fetch ends within a second.
     EXPECT_LT(demora, 8s) << p.Stderr();
+  }
+}
+
+// Told to end while many clients keep sending commands (some running, the
+// others waiting their turn), the program still ends, headless and
+// windowed, by SIGTERM and by VOZU.EncerrarMonitor: whatever a command holds
+// while it runs does not keep the exit waiting for it.
+TEST_F(ProgramaJanela, ItEndsWhileManyClientsKeepSendingCommands) {
+  const struct {
+    const char* nome;
+    std::map<std::string, std::string> ambiente;
+    bool porComando;
+  } casos[] = {
+      {"sem tela, SIGTERM", {}, false},
+      {"sem tela, EncerrarMonitor", {}, true},
+      {"offscreen, SIGTERM", {{"QT_QPA_PLATFORM", "offscreen"}}, false},
+      {"offscreen, EncerrarMonitor", {{"QT_QPA_PLATFORM", "offscreen"}}, true},
+  };
+  constexpr int kClientes = 16;
+  // Answers each client must have had before the stop: all of them flowing.
+  constexpr int kAntesDoFim = 10;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const int porta = IniTCP();
+    Processo p(home_, {}, caso.ambiente);
+    auto c = ConectarAposSaudacao(porta, p);
+    ASSERT_TRUE(c);
+    std::atomic<bool> parar{false};
+    std::vector<std::atomic<int>> respostas(kClientes);
+    std::vector<std::thread> clientes;
+    for (int i = 0; i < kClientes; ++i) {
+      clientes.emplace_back([&, i] {
+        Cliente cliente(porta);
+        if (!cliente.Conectado() || !cliente.Resposta(30s)) return;
+        for (int n = 0; !parar.load(); ++n) {
+          // One answered OK, one refused, both logged.
+          cliente.Comando(n % 2 == 0 ? "VOZU.Ativo" : "BAL.Nenhum" + std::to_string(n));
+          if (!cliente.Resposta(60s)) return;
+          ++respostas[static_cast<size_t>(i)];
+        }
+      });
+    }
+    const bool fluindo = Esperar(
+        [&] {
+          return std::all_of(respostas.begin(), respostas.end(), [](const auto& r) { return r.load() >= kAntesDoFim; });
+        },
+        60s);
+    EXPECT_TRUE(fluindo) << p.Stderr();
+    if (caso.porComando) {
+      c->Comando("VOZU.EncerrarMonitor");
+    } else {
+      p.Sinal(SIGTERM);
+    }
+    // A held exit never ends; the clients then find their connections closed.
+    const std::optional<int> codigo = p.Aguardar(60s);
+    EXPECT_EQ(codigo, 0) << p.Stderr();
+    if (!codigo) p.Sinal(SIGKILL);
+    parar.store(true);
+    for (auto& t : clientes) t.join();
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "documents/core/xml/DescricaoCampo.h"
 #include "documents/nfse/layouts/Comum/CamposLeiaute.h"
+#include "documents/nfse/layouts/Comum/IniLeiaute.h"
 #include "documents/nfse/VozuNFSeXClass.h"
 #include "documents/nfse/VozuNFSeXIni.h"
 #include "foundation/runtime/SysUtils.h"
@@ -249,16 +250,5 @@ inline constexpr TCampoIniNFSe<IT> kIniParceiro[] = {
     IniDecimalRegional<&IT::DadosProfissionalParceiro, &PP::PercentualProfissionalParceiro>(
         "PercentualProfissionalParceiro"),
 };
-
-// A section of the form, read only when it exists.
-template <typename G>
-bool LerSecao(const vero::rtl::TCustomIniFile& ini, std::string_view secao, G& grupo, IVozuNFSeXProvider& provedor,
-              std::type_identity_t<TTabelaIniNFSe<G>> campos) {
-  if (!ini.SectionExists(secao)) return false;
-  TContextoIni contexto;
-  contexto.Provedor = &provedor;
-  LerCamposIniNFSe(ini, secao, grupo, contexto, campos);
-  return true;
-}
 
 }  // namespace vero::documents::nfse::agili

@@ -9,7 +9,9 @@
 #include "documents/nfse/VozuNFSeXIni.h"
 #include "documents/nfse/VozuNFSeXReader.h"
 #include "documents/nfse/VozuNFSeXWriter.h"
+#include "documents/nfse/layouts/Comum/IniLeiaute.h"
 #include "documents/nfse/layouts/Comum/MembrosJson.h"
+#include "documents/nfse/layouts/Comum/Totais.h"
 #include "foundation/runtime/FormatSettings.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -132,6 +134,9 @@ struct TAlvoNota {
   bool NFSe = false;
   bool QuebraIgnoraCaixa = false;  // Aspec matches the marker ignoring case
   bool DataDoRps = false;          // Bauhaus: the RPS date is the issue date too
+  bool DescricaoDoItem = true;     // the service item's description looked up
+  bool UnitarioEmDezMilesimos = false;  // XTRTecnologia: whole ten-thousandths
+  bool CancelamentoSoObjeto = false;    // XTRTecnologia: a text is no cancellation
   TEndereco* Endereco = nullptr;
   TContato* Contato = nullptr;
   bool TomadorPJ = false;
@@ -152,15 +157,6 @@ inline std::string Restaurada(const AN& a, std::string_view texto) {
   return RestaurarQuebras(texto, a.Leitor.QuebradeLinha, a.QuebraIgnoraCaixa);
 }
 
-// RetencoesFederais, ValorLiquidoNfse and ValorTotalNotaFiscal from the
-// values read (ValorIssRetido as the note held it).
-inline void Totalizar(TValores& v) {
-  v.RetencoesFederais = v.ValorPis + v.ValorCofins + v.ValorInss + v.ValorIr + v.ValorCsll;
-  v.ValorLiquidoNfse = v.ValorServicos - (v.RetencoesFederais + v.ValorDeducoes + v.DescontoCondicionado +
-                                          v.DescontoIncondicionado + v.ValorIssRetido);
-  v.ValorTotalNotaFiscal = v.ValorServicos - v.DescontoCondicionado - v.DescontoIncondicionado;
-}
-
 inline constexpr TMembroLido<AN> kAtividade[] = {
     Le<AN>("Codigo", TTipoLido::Texto,
            [](AN& a, const V& v) { a.Nota.Servico.CodigoTributacaoMunicipio = v.Texto; }),
@@ -168,7 +164,7 @@ inline constexpr TMembroLido<AN> kAtividade[] = {
     Le<AN>("CodigoLc116", TTipoLido::Texto,
            [](AN& a, const V& v) {
              a.Nota.Servico.ItemListaServico = v.Texto;
-             a.Nota.Servico.xItemListaServico = a.Leitor.ObterDescricaoServico(v.Texto);
+             if (a.DescricaoDoItem) a.Nota.Servico.xItemListaServico = a.Leitor.ObterDescricaoServico(v.Texto);
            }),
 };
 
@@ -203,13 +199,13 @@ inline constexpr TMembroLido<AN> kValores[] = {
 inline void DepoisDosValores(AN& a, TVozuJSONObject& nota) {
   a.Nota.Servico.Valores.IssRetido =
       nota.GetAsString("IssRetido") == "N" ? TnfseIssRetido::stNormal : TnfseIssRetido::stRetencao;
-  Totalizar(a.Nota.Servico.Valores);
+  TotalizarValores(a.Nota.Servico.Valores);
 }
 
 // Only the presence of "Cancelamento" counts; its two members are the
 // note object's own.
 inline void LerCancelamento(AN& a, TVozuJSONObject& nota) {
-  if (nota.IsNull("Cancelamento")) return;
+  if (a.CancelamentoSoObjeto ? nota.GetAsJSONObject("Cancelamento") == nullptr : nota.IsNull("Cancelamento")) return;
   a.Nota.Situacao = vero::rtl::StrToIntDef(nota.GetAsString("SituacaoNfse"), 0);
   if (a.Nota.Situacao == -8) {
     a.Nota.SituacaoNfse = TStatusNFSe::snNormal;
@@ -299,11 +295,11 @@ inline constexpr TMembroLido<AI> kItem[] = {
     Le<AI>("Unidade", TTipoLido::Texto, [](AI& a, const V& v) { a.Item.Unidade = v.Texto; }),
     Le<AI>("Descricao", TTipoLido::Texto, [](AI& a, const V& v) { a.Item.Descricao = Restaurada(a.Nota, v.Texto); }),
     Le<AI>("Quantidade", TTipoLido::Numero, [](AI& a, const V& v) { a.Item.Quantidade = v.Numero; }),
-    Le<AI>("ValorUnitario", TTipoLido::Moeda4,
-           [](AI& a, const V& v) {
-             a.Item.ValorUnitario = v.Numero;
-             a.Item.ValorTotal = a.Item.ValorUnitario * a.Item.Quantidade;
-           }),
+    LeGancho<AI>([](AI& a, TVozuJSONObject& item) {
+      a.Item.ValorUnitario = a.Nota.UnitarioEmDezMilesimos ? static_cast<double>(item.GetAsInt64("ValorUnitario")) / 10000
+                                                           : item.GetAsCurrency("ValorUnitario").ToDouble();
+      a.Item.ValorTotal = a.Item.ValorUnitario * a.Item.Quantidade;
+    }),
 };
 
 inline void LerItens(AN& a, TVozuJSONArray& lista) {
@@ -460,15 +456,5 @@ inline constexpr TCampoIniNFSe<N> kIniValoresNFSe[] = {
     IniDecimal<&N::Servico, &SV::Valores, &VL::ValorIss>("ValorIss"),
     IniDecimal<&N::Servico, &SV::Valores, &VL::ValorTotalTributos>("ValorTotalTributos"),
 };
-
-// A section of the form, read only when it exists.
-inline bool LerSecao(const vero::rtl::TCustomIniFile& ini, std::string_view secao, TNFSe& nota,
-                     IVozuNFSeXProvider& provedor, TTabelaIniNFSe<TNFSe> campos) {
-  if (!ini.SectionExists(secao)) return false;
-  TContextoIni contexto;
-  contexto.Provedor = &provedor;
-  LerCamposIniNFSe(ini, secao, nota, contexto, campos);
-  return true;
-}
 
 }  // namespace vero::documents::nfse::aspec

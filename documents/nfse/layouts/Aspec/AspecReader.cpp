@@ -38,7 +38,7 @@ void TNFSeR_Aspec::LerIniRps(const vero::rtl::TCustomIniFile& AIni) {
 void TNFSeR_Aspec::LerIniValores(const vero::rtl::TCustomIniFile& AIni, bool ANFSe) {
   if (!LerSecao(AIni, "Valores", *NFSe, Provider, kIniValoresComum)) return;
   if (ANFSe) LerSecao(AIni, "Valores", *NFSe, Provider, kIniValoresNFSe);
-  Totalizar(NFSe->Servico.Valores);
+  TotalizarValores(NFSe->Servico.Valores);
 }
 
 }  // namespace vero::documents::nfse

@@ -5,10 +5,9 @@
 
 #include "documents/nfse/VozuNFSeXIni.h"
 #include "documents/nfse/layouts/Comum/IniLeiaute.h"
+#include "documents/nfse/layouts/Comum/NotaEmitida.h"
 #include "documents/nfse/layouts/AssessorPublico/AssessorPublicoCampos.h"
 #include "foundation/dates/VozuUtilDateTime.h"
-#include "foundation/runtime/DateTime.h"
-#include "foundation/runtime/FormatSettings.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -27,7 +26,6 @@ bool TemDigito(std::string_view t) {
 bool Contem(std::string_view t, std::string_view parte) { return t.find(parte) != std::string_view::npos; }
 
 std::string Texto(const TVozuXmlNode* no, std::string_view nome) { return LerTextoFilho(no, nome); }
-double Decimal(const TVozuXmlNode* no, std::string_view nome) { return LerDecimalFilho(no, nome); }
 
 void Ler(TNFSe& n, const TVozuXmlNode* no, Tabela<TNFSe> tabela) { LerCampos(n, no, tabela, TBuscaCampo::NomeLocal); }
 
@@ -60,99 +58,13 @@ void TNFSeR_AssessorPublico::LerCancelamento(const TVozuXmlNode* no) {
 }
 
 bool TNFSeR_AssessorPublico::LerXmlNfse(const TVozuXmlNode& ARaiz) {
-  const TVozuXmlNode* no = FilhoLocal(&ARaiz, "NOTA");
-  if (no == nullptr) no = &ARaiz;
-  TNFSe& n = *NFSe;
-  TDadosServico& s = n.Servico;
-  TValores& v = s.Valores;
+  const TVozuXmlNode* no = RegistroNotaEmitida(ARaiz);
   LerCancelamento(no);
-  n.Link = vero::rtl::StringReplace(Texto(no, "LINK"), "&amp;", "&", vero::rtl::rfReplaceAll);
-  n.NumeroLote = Texto(no, "LOTE");
-  n.Numero = Texto(no, "COD");
-  n.Situacao = LerInteiroFilho(no, "SITCOD");
-  n.InfID.ID = n.Numero;
-  n.IdentificacaoRps.Numero = Texto(no, "SEQUENCIA");
-  n.CodigoVerificacao = Texto(no, "RPS");
-  const int mes = LerInteiroFilho(no, "MESCOMP");
-  const int ano = LerInteiroFilho(no, "ANOCOMP");
-  if (mes > 0 && ano > 0)
-    n.Competencia = fnd::TextoParaDataFormato(std::to_string(ano) + "/" + fnd::Poem_Zeros(mes, 2), "YYYY/MM/DD");
-  std::string data = Texto(no, "DATA");
-  const std::string hora = Texto(no, "HORA");
-  if (Variante().EmissaoSempreComHora) {
-    data += " " + hora;
-    if (!vero::rtl::Trim(data).empty()) n.DataEmissao = fnd::TextoParaDataHora(data, kFormatoDataHora);
-  } else {
-    if (TemDigito(hora)) data += " " + hora;
-    if (TemDigito(data)) n.DataEmissao = fnd::TextoParaDataHora(data, kFormatoDataHora);
-  }
-  n.OptanteSimplesNacional = Texto(no, "PRESTSUPERSIMP") == "S" ? TnfseSimNao::snSim : TnfseSimNao::snNao;
-  n.OutrasInformacoes = ComQuebrasRestauradas(Texto(no, "OBSSERVICO"));
-  s.ItemListaServico = Texto(no, "ATIVCOD");
-  s.xItemListaServico = Texto(no, "ATIVDESC");
-  s.CodigoMunicipio = Texto(no, "TOMMUNICIPIOCOD");
-  s.MunicipioIncidencia = LerInteiroFilho(no, "TOMMUNICIPIOCOD");
-  const std::string retido = Texto(no, "RETIDO");
-  if (retido == "N") v.IssRetido = TnfseIssRetido::stNormal;
-  if (retido == "S") v.IssRetido = TnfseIssRetido::stRetencao;
-  v.BaseCalculo = Decimal(no, "BASECALC");
-  v.ValorServicos = Decimal(no, "VALORTOTALSERVICOS");
-  v.ValorIss = Decimal(no, "IMPOSTO");
-  v.ValorDeducoes = Decimal(no, "DEDUCAO");
-  v.valorOutrasRetencoes = Decimal(no, "RETENCAO");
-  v.ValorPis = Decimal(no, "PIS");
-  v.ValorCofins = Decimal(no, "COFINS");
-  v.ValorInss = Decimal(no, "INSS");
-  v.ValorIr = Decimal(no, "IR");
-  v.ValorCsll = Decimal(no, "CSLL");
-  v.ValorIssRetido = Decimal(no, "RETENCAO");
-  v.RetencoesFederais = v.ValorPis + v.ValorCofins + v.ValorInss + v.ValorIr + v.ValorCsll;
-  for (const char* outro : {"ICMS", "IOF", "CIDE", "OUTROSTRIBUTOS", "OUTRASRETENCOES", "IPI"})
-    v.OutrasRetencoes += Decimal(no, outro);
-  v.Aliquota = LerConteudoTag(FilhoLocal(no, "ALIQUOTA"), F::fcDecimal4).AsDouble();
-
-  TDadosPrestador& p = n.Prestador;
-  p.RazaoSocial = Texto(no, "PRESTNOMERAZAO");
-  p.NomeFantasia = p.RazaoSocial;
-  p.IdentificacaoPrestador.CNPJCPF = Texto(no, "PRESTCPFCNPJ");
-  p.IdentificacaoPrestador.InscricaoMunicipal = Texto(no, Variante().InscricaoPrestador);
-  // Prefix and street joined as they stand: no prefix leaves the blank.
-  p.Endereco.Endereco = Texto(no, "PRESTPREFIXODESC") + " " + Texto(no, "PRESTLOGDESC");
-  p.Endereco.Numero = Texto(no, "PRESTNUMERO");
-  p.Endereco.Bairro = Texto(no, "PRESTBAIRRODESC");
-  p.Endereco.CodigoMunicipio = Texto(no, "PRESTMUNICIPIOCOD");
-  p.Endereco.xMunicipio = Texto(no, "PRESTMUNICIPIODESC");
-  p.Endereco.UF = Texto(no, "PRESTMUNICIPIOUF");
-  p.Endereco.CEP = Texto(no, "PRESTCEP");
-
-  TDadosTomador& t = n.Tomador;
-  t.RazaoSocial = Texto(no, "TOMNOMERAZAO");
-  t.IdentificacaoTomador.CNPJCPF = Texto(no, "TOMCPFCNPJ");
-  t.IdentificacaoTomador.InscricaoMunicipal = Texto(no, "TOMINSCRICAOMUN");
-  t.Endereco.Endereco = Texto(no, "TOMPREFIXODESC") + " " + Texto(no, "TOMLOGDESC");
-  t.Endereco.Numero = Texto(no, "TOMNUMERO");
-  t.Endereco.Bairro = Texto(no, "TOMBAIRRODESC");
-  t.Endereco.CodigoMunicipio = Texto(no, "TOMMUNICIPIOCOD");
-  t.Endereco.xMunicipio = Texto(no, "TOMMUNICIPIODESC");
-  t.Endereco.UF = Texto(no, "TOMMUNICIPIOUF");
-  t.Endereco.CEP = Texto(no, "TOMCEP");
-
-  if (const TVozuXmlNode* servicos = FilhoLocal(no, "SERVICOS")) {
-    s.ItemServico.Clear();
-    for (const TVozuXmlNode* item : servicos->ChildNodes().FindAllLocal("SERVICO")) {
-      TItemServicoCollectionItem& i = *s.ItemServico.New();
-      i.CodServico = Texto(item, "CODIGO");
-      i.Descricao = ComQuebrasRestauradas(Texto(item, "DESCRICAO"));
-      i.Quantidade = Decimal(item, "QUANTIDADE");
-      i.ValorUnitario = Decimal(item, "VALOR");
-      i.DescontoIncondicionado = Decimal(item, "DESCONTO");
-      i.ValorTotal = i.Quantidade * i.ValorUnitario;
-      i.Tributavel = TnfseSimNao::snSim;
-    }
-  }
-  v.ValorLiquidoNfse =
-      v.ValorServicos - (v.ValorDeducoes + v.DescontoCondicionado + v.DescontoIncondicionado + v.ValorIssRetido);
-  v.ValorTotalNotaFiscal = v.ValorServicos - v.DescontoCondicionado - v.DescontoIncondicionado;
+  const TVarianteRegistro& va = Variante();
+  const TEmissaoNotaEmitida emissao =
+      va.EmissaoSempreComHora ? TEmissaoNotaEmitida::SempreComHora : TEmissaoNotaEmitida::MantidaSemDigitos;
+  LerNotaEmitida(*NFSe, no, {TFormatoCampo::fcDecimal2, va.InscricaoPrestador, emissao},
+                 [this](std::string_view texto) { return ComQuebrasRestauradas(texto); });
   return true;
 }
 
@@ -164,12 +76,7 @@ bool TNFSeR_AssessorPublico::LerXmlRps(const TVozuXmlNode& ARaiz) {
   TNFSe& n = *NFSe;
   TDadosServico& s = n.Servico;
   Ler(n, no, kLote);
-  // The writer's own two texts, read with the fixed Brazilian settings.
-  vero::rtl::TDateTime emissao = 0;
-  if (!vero::rtl::TryStrToDateTime(Texto(no, "DATAEMISSAO") + " " + Texto(no, "HORAEMISSAO"), emissao,
-                                   vero::rtl::TFormatSettings::BrazilianPortuguese()))
-    emissao = 0;
-  n.DataEmissao = emissao;
+  n.DataEmissao = EmissaoDoRpsEmitido(no);
   if (!naRaiz) {
     s.LocalPrestacao = Texto(no, "LOCAL") == "D" ? TLocalPrestacao::lpMunicipio : TLocalPrestacao::lpForaMunicipio;
     Ler(n, no, kFora);

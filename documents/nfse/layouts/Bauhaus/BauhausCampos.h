@@ -109,12 +109,8 @@ inline constexpr TMembroGravado<FN> kRaiz[] = {
 
 // ---- the INI form: Bauhaus's sections where they differ ----
 
-inline constexpr TCampoIniNFSe<N> kIniIdentificacaoNFSe[] = {
-    IniTexto<&N::Numero>("Numero"),
-    IniTexto<&N::CodigoVerificacao>("CodigoVerificacao"),
-    IniTexto<&N::Link>("Link"),
-    IniDecimalRegional<&N::ValorCredito>("ValorCredito"),
-    IniCodigo<&cv::StatusNFSeToStr, &cv::StrToStatusNFSe, &N::SituacaoNfse>("StatusNFSe"),
+// Read after Aspec's rows of the same section.
+inline constexpr TCampoIniNFSe<N> kIniIdentificacaoNFSeSerie[] = {
     IniTexto<&N::SeriePrestacao>("SeriePrestacao"),
 };
 

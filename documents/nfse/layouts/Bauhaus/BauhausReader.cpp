@@ -9,7 +9,8 @@ namespace vero::documents::nfse {
 using namespace bauhaus;  // NOLINT: the layout's tables
 
 void TNFSeR_Bauhaus::LerIniNfse(const vero::rtl::TCustomIniFile& AIni) {
-  LerSecao(AIni, "IdentificacaoNFSe", *NFSe, Provider, bauhaus::kIniIdentificacaoNFSe);
+  if (LerSecao(AIni, "IdentificacaoNFSe", *NFSe, Provider, aspec::kIniIdentificacaoNFSe))
+    LerSecao(AIni, "IdentificacaoNFSe", *NFSe, Provider, kIniIdentificacaoNFSeSerie);
   LerSecao(AIni, "NFSeCancelamento", *NFSe, Provider, kIniNFSeCancelamento);
   LerSecao(AIni, "DadosPrestador", *NFSe, Provider, kIniDadosPrestador);
   LerSecao(AIni, "Tomador", *NFSe, Provider, bauhaus::kIniTomador);

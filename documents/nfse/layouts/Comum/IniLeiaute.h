@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string_view>
+#include <type_traits>
 
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/SysUtils.h"
@@ -29,6 +30,15 @@ void LerChavesIni(const vero::rtl::TCustomIniFile& ini, std::string_view secao, 
   TContextoIni contexto;
   contexto.Provedor = &provedor;
   LerCamposIniNFSe(ini, secao, grupo, contexto, campos);
+}
+
+// The same, when the INI has the section; false, reading nothing, without.
+template <typename G>
+bool LerSecao(const vero::rtl::TCustomIniFile& ini, std::string_view secao, G& grupo, IVozuNFSeXProvider& provedor,
+              std::type_identity_t<TTabelaIniNFSe<G>> campos) {
+  if (!ini.SectionExists(secao)) return false;
+  LerChavesIni(ini, secao, grupo, provedor, campos);
+  return true;
 }
 
 // The common reading of the reader's text, then the layout's: Ler gets the

@@ -1,6 +1,7 @@
 #include "documents/nfse/layouts/IPM/IPMReader.h"
 
 #include "documents/core/xml/VozuXmlReader.h"
+#include "documents/nfse/layouts/Comum/LeituraXml.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -14,9 +15,7 @@ namespace fnd = vero::foundation;
 
 constexpr std::string_view kHtml = "<codigo_html>";
 
-double Decimal(const TVozuXmlNode* pai, std::string_view nome) {
-  return LerConteudoTag(FilhoLocal(pai, nome), F::fcDecimal10).AsDouble();
-}
+constexpr auto& Decimal = LerDecimal10Filho;
 
 TDateTime DataBr(const TVozuXmlNode* pai, std::string_view nome) {
   return LerConteudoTag(FilhoLocal(pai, nome), F::fcDataBr).AsDateTime();

@@ -17,6 +17,21 @@ rtl::TDateTime Data(const TVozuXmlNode* pai, std::string_view nome, F formato = 
   return LerConteudoTag(FilhoLocal(pai, nome), formato).AsDateTime();
 }
 
+// The amounts the note and the RPS share: the withheld PIS and COFINS
+// take the place of the plain ones.
+void LerValores(TValores& v, const TVozuXmlNode* r) {
+  v.ValorServicos = Valor(r, "ValorTotal");
+  v.ValorDeducoes = Valor(r, "ValorDeducao");
+  v.Aliquota = Valor(r, "Aliquota", F::fcDecimal6);
+  v.ValorPis = Valor(r, "ValorPIS");
+  v.ValorCofins = Valor(r, "ValorCOFINS");
+  v.ValorIr = Valor(r, "RetencaoIRRF");
+  v.ValorInss = Valor(r, "RetencaoINSS");
+  v.ValorPis = Valor(r, "RetencaoPIS");
+  v.ValorCofins = Valor(r, "RetencaoCOFINS");
+  v.ValorCsll = Valor(r, "RetencaoCSLL");
+}
+
 }  // namespace
 
 bool TNFSeR_ISSLencois::LerXmlNfse(const TVozuXmlNode& ARaiz) {
@@ -104,16 +119,7 @@ bool TNFSeR_ISSLencois::LerXmlNfse(const TVozuXmlNode& ARaiz) {
   TValores& v = n.Servico.Valores;
   v.BaseCalculo = Valor(r, "BaseDeCalculo");
   v.ValorIss = Valor(r, "ValorISS");
-  v.ValorServicos = Valor(r, "ValorTotal");
-  v.ValorDeducoes = Valor(r, "ValorDeducao");
-  v.Aliquota = Valor(r, "Aliquota", F::fcDecimal6);
-  v.ValorPis = Valor(r, "ValorPIS");
-  v.ValorCofins = Valor(r, "ValorCOFINS");
-  v.ValorIr = Valor(r, "RetencaoIRRF");
-  v.ValorInss = Valor(r, "RetencaoINSS");
-  v.ValorPis = Valor(r, "RetencaoPIS");
-  v.ValorCofins = Valor(r, "RetencaoCOFINS");
-  v.ValorCsll = Valor(r, "RetencaoCSLL");
+  LerValores(v, r);
   v.RetencoesFederais = v.ValorPis + v.ValorCofins + v.ValorInss + v.ValorIr + v.ValorCsll;
   v.ValorLiquidoNfse = v.ValorServicos - v.RetencoesFederais - v.OutrasRetencoes - v.ValorIssRetido -
                        v.DescontoIncondicionado - v.DescontoCondicionado;
@@ -167,16 +173,7 @@ bool TNFSeR_ISSLencois::LerXmlRps(const TVozuXmlNode& ARaiz) {
   n.Servico.CodigoMunicipio = Texto(r, "CidadeExecucao");
   n.Servico.Descricao = Texto(r, "Descricao");
   TValores& v = n.Servico.Valores;
-  v.ValorServicos = Valor(r, "ValorTotal");
-  v.ValorDeducoes = Valor(r, "ValorDeducao");
-  v.Aliquota = Valor(r, "Aliquota", F::fcDecimal6);
-  v.ValorPis = Valor(r, "ValorPIS");
-  v.ValorPis = Valor(r, "RetencaoPIS");
-  v.ValorCofins = Valor(r, "ValorCOFINS");
-  v.ValorCofins = Valor(r, "RetencaoCOFINS");
-  v.ValorIr = Valor(r, "RetencaoIRRF");
-  v.ValorInss = Valor(r, "RetencaoINSS");
-  v.ValorCsll = Valor(r, "RetencaoCSLL");
+  LerValores(v, r);
   if (const TVozuXmlNode* f = FilhoLocal(r, "RecolhimentoFora")) {
     n.Servico.ResponsavelRetencao =
         Texto(f, "Obrigacao") == "1" ? TnfseResponsavelRetencao::rtTomador : TnfseResponsavelRetencao::rtPrestador;

@@ -30,10 +30,14 @@ inline const char* DentroDoPais(int32_t pais) { return pais == 1058 ? "0" : "1";
 inline const char* PessoaPorTamanho(const std::string& doc) { return doc.size() == 14 ? "J" : "F"; }
 
 using S = TNotaSigISSWeb;
-#define VERO_SIGISSWEB_TXT(tag, min, max, oc, expr) \
-  {tag, "#1", F::fcTexto, min, max, oc, {}, Escrito<S>([](const S& s) { const TNFSe& n = s.N; (void)n; return TVariant(expr); }), ""}
+#define VERO_SIGISSWEB_TXT(tag, min, max, oc, expr) VERO_CAMPO_DA_NOTA(S, tag, "#1", fcTexto, min, max, oc, expr)
 #define VERO_SIGISSWEB_DEC(tag, expr) \
-  {tag, "#1", F::fcDecimal2, 1, 15, 1, {}, Escrito<S>([](const S& s) { const TNFSe& n = s.N; (void)n; return TVariant(static_cast<double>(expr)); }), ""}
+  VERO_CAMPO_DA_NOTA(S, tag, "#1", fcDecimal2, 1, 15, 1, static_cast<double>(expr))
+// A federal tax's base (only with a value), rate and value.
+#define VERO_SIGISSWEB_TRIBUTO(sufixo, aliquota, valor)                       \
+  VERO_SIGISSWEB_DEC("bc_" sufixo, BaseQuando(n, n.Servico.Valores.valor)), \
+      VERO_SIGISSWEB_DEC("aliq_" sufixo, n.Servico.Valores.aliquota),       \
+      VERO_SIGISSWEB_DEC("valor_" sufixo, n.Servico.Valores.valor)
 
 inline constexpr TDescricaoCampo<S> kNotaFiscal[] = {
     VERO_SIGISSWEB_TXT("cnpj_cpf_prestador", 11, 14, 1, n.Prestador.IdentificacaoPrestador.CNPJCPF),
@@ -73,21 +77,11 @@ inline constexpr TDescricaoCampo<S> kNotaFiscal[] = {
                        std::string(n.Servico.Valores.IssRetido == TnfseIssRetido::stRetencao ? "S" : "N")),
     VERO_SIGISSWEB_DEC("aliq_iss", n.Servico.Valores.Aliquota),
     VERO_SIGISSWEB_DEC("valor_iss", n.Servico.Valores.ValorIss),
-    VERO_SIGISSWEB_DEC("bc_pis", BaseQuando(n, n.Servico.Valores.ValorPis)),
-    VERO_SIGISSWEB_DEC("aliq_pis", n.Servico.Valores.AliquotaPis),
-    VERO_SIGISSWEB_DEC("valor_pis", n.Servico.Valores.ValorPis),
-    VERO_SIGISSWEB_DEC("bc_cofins", BaseQuando(n, n.Servico.Valores.ValorCofins)),
-    VERO_SIGISSWEB_DEC("aliq_cofins", n.Servico.Valores.AliquotaCofins),
-    VERO_SIGISSWEB_DEC("valor_cofins", n.Servico.Valores.ValorCofins),
-    VERO_SIGISSWEB_DEC("bc_csll", BaseQuando(n, n.Servico.Valores.ValorCsll)),
-    VERO_SIGISSWEB_DEC("aliq_csll", n.Servico.Valores.AliquotaCsll),
-    VERO_SIGISSWEB_DEC("valor_csll", n.Servico.Valores.ValorCsll),
-    VERO_SIGISSWEB_DEC("bc_irrf", BaseQuando(n, n.Servico.Valores.ValorIr)),
-    VERO_SIGISSWEB_DEC("aliq_irrf", n.Servico.Valores.AliquotaIr),
-    VERO_SIGISSWEB_DEC("valor_irrf", n.Servico.Valores.ValorIr),
-    VERO_SIGISSWEB_DEC("bc_inss", BaseQuando(n, n.Servico.Valores.ValorInss)),
-    VERO_SIGISSWEB_DEC("aliq_inss", n.Servico.Valores.AliquotaInss),
-    VERO_SIGISSWEB_DEC("valor_inss", n.Servico.Valores.ValorInss),
+    VERO_SIGISSWEB_TRIBUTO("pis", AliquotaPis, ValorPis),
+    VERO_SIGISSWEB_TRIBUTO("cofins", AliquotaCofins, ValorCofins),
+    VERO_SIGISSWEB_TRIBUTO("csll", AliquotaCsll, ValorCsll),
+    VERO_SIGISSWEB_TRIBUTO("irrf", AliquotaIr, ValorIr),
+    VERO_SIGISSWEB_TRIBUTO("inss", AliquotaInss, ValorInss),
     VERO_SIGISSWEB_TXT("sistema_gerador", 1, 60, 1, n.verAplic),
     VERO_SIGISSWEB_TXT("serie_rps", 1, 10, 1, n.IdentificacaoRps.Serie),
     VERO_SIGISSWEB_TXT("rps", 1, 10, 1, n.IdentificacaoRps.Numero),
@@ -167,5 +161,6 @@ inline constexpr TDescricaoCampo<S> kDestIBSCBS[] = {
 
 #undef VERO_SIGISSWEB_TXT
 #undef VERO_SIGISSWEB_DEC
+#undef VERO_SIGISSWEB_TRIBUTO
 
 }  // namespace vero::documents::nfse::sigissweb

@@ -1,6 +1,7 @@
 #include "documents/nfse/layouts/SigISSWeb/SigISSWebReader.h"
 
 #include "documents/core/xml/VozuXmlReader.h"
+#include "documents/nfse/layouts/Comum/LeituraXml.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/text/VozuUtilBase.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -9,12 +10,9 @@ namespace vero::documents::nfse {
 
 namespace {
 
-using F = TFormatoCampo;
 namespace fnd = vero::foundation;
 
-double Decimal(const TVozuXmlNode* pai, std::string_view nome) {
-  return LerConteudoTag(FilhoLocal(pai, nome), F::fcDecimal10).AsDouble();
-}
+constexpr auto& Decimal = LerDecimal10Filho;
 
 // "1.234,56" and "123456" alike: the digits with two implied decimals.
 double Centavos(const TVozuXmlNode* pai, std::string_view nome) {
@@ -48,48 +46,47 @@ void LerImpostos(TValores& v, const TVozuXmlNode* r, double (*valor)(const TVozu
   v.BaseCalculo = Base(r, valor);
 }
 
+// A party's elements, each named by the field and the party's role
+// ("bairro_prestador"); the provider's own carry no complement nor country.
+void LerParte(const TVozuXmlNode* r, std::string_view papel, TIdentificacao& id, std::string& razao, TEndereco& e,
+              TContato& c, bool completa) {
+  const auto texto = [&](std::string_view campo) {
+    return LerTextoFilho(r, std::string(campo) + "_" + std::string(papel));
+  };
+  id.CNPJCPF = texto("cnpj_cpf");
+  id.InscricaoEstadual = texto("ie");
+  id.InscricaoMunicipal = texto("im");
+  razao = texto("razao_social");
+  e.Endereco = texto("endereco");
+  e.Numero = texto("numero_ende");
+  if (completa) e.Complemento = texto("complemento_ende");
+  e.Bairro = texto("bairro");
+  e.CEP = texto("cep");
+  e.xMunicipio = texto("cidade");
+  e.UF = texto("uf");
+  if (completa) e.xPais = texto("pais");
+  c.Telefone = texto("fone");
+  c.Email = texto("email");
+}
+
 }  // namespace
 
 void TNFSeR_SigISSWeb::LerTomador(const TVozuXmlNode* r) {
   TDadosTomador& t = NFSe->Tomador;
-  t.IdentificacaoTomador.CNPJCPF = LerTextoFilho(r, "cnpj_cpf_destinatario");
+  LerParte(r, "destinatario", t.IdentificacaoTomador, t.RazaoSocial, t.Endereco, t.Contato, true);
   if (LerTextoFilho(r, "exterior_dest") != "0")
     t.IdentificacaoTomador.TipoPessoa = TTipoPessoa::tpPJforaPais;
   else
     t.IdentificacaoTomador.TipoPessoa =
         t.IdentificacaoTomador.CNPJCPF.size() == 14 ? TTipoPessoa::tpPJdoMunicipio : TTipoPessoa::tpPF;
-  t.IdentificacaoTomador.InscricaoEstadual = LerTextoFilho(r, "ie_destinatario");
-  t.IdentificacaoTomador.InscricaoMunicipal = LerTextoFilho(r, "im_destinatario");
-  t.RazaoSocial = LerTextoFilho(r, "razao_social_destinatario");
-  t.Endereco.Endereco = LerTextoFilho(r, "endereco_destinatario");
-  t.Endereco.Numero = LerTextoFilho(r, "numero_ende_destinatario");
-  t.Endereco.Complemento = LerTextoFilho(r, "complemento_ende_destinatario");
-  t.Endereco.Bairro = LerTextoFilho(r, "bairro_destinatario");
-  t.Endereco.CEP = LerTextoFilho(r, "cep_destinatario");
-  t.Endereco.xMunicipio = LerTextoFilho(r, "cidade_destinatario");
-  t.Endereco.UF = LerTextoFilho(r, "uf_destinatario");
-  t.Endereco.xPais = LerTextoFilho(r, "pais_destinatario");
-  t.Contato.Telefone = LerTextoFilho(r, "fone_destinatario");
-  t.Contato.Email = LerTextoFilho(r, "email_destinatario");
 }
 
 bool TNFSeR_SigISSWeb::LerXmlNfse(const TVozuXmlNode& ARaiz) {
   const TVozuXmlNode* r = &ARaiz;
   TDadosPrestador& p = NFSe->Prestador;
-  p.IdentificacaoPrestador.CNPJCPF = LerTextoFilho(r, "cnpj_cpf_prestador");
+  LerParte(r, "prestador", p.IdentificacaoPrestador, p.RazaoSocial, p.Endereco, p.Contato, false);
   p.IdentificacaoPrestador.TipoPessoa =
       LerTextoFilho(r, "pessoa_prestador") == "J" ? TTipoPessoa::tpPJdoMunicipio : TTipoPessoa::tpPF;
-  p.IdentificacaoPrestador.InscricaoEstadual = LerTextoFilho(r, "ie_prestador");
-  p.IdentificacaoPrestador.InscricaoMunicipal = LerTextoFilho(r, "im_prestador");
-  p.RazaoSocial = LerTextoFilho(r, "razao_social_prestador");
-  p.Endereco.Endereco = LerTextoFilho(r, "endereco_prestador");
-  p.Endereco.Numero = LerTextoFilho(r, "numero_ende_prestador");
-  p.Endereco.Bairro = LerTextoFilho(r, "bairro_prestador");
-  p.Endereco.CEP = LerTextoFilho(r, "cep_prestador");
-  p.Endereco.xMunicipio = LerTextoFilho(r, "cidade_prestador");
-  p.Endereco.UF = LerTextoFilho(r, "uf_prestador");
-  p.Contato.Telefone = LerTextoFilho(r, "fone_prestador");
-  p.Contato.Email = LerTextoFilho(r, "email_prestador");
   LerTomador(r);
   NFSe->Numero = LerTextoFilho(r, "numero_nf");
   NFSe->SeriePrestacao = LerTextoFilho(r, "serie");
@@ -165,20 +162,7 @@ bool TNFSeR_SigISSWeb::LerXmlRps(const TVozuXmlNode& ARaiz) {
   o.Art = LerTextoFilho(r, "insc_imobiliaria_fiscal_obra");
   o.CodigoObra = LerTextoFilho(r, "cno_obra");
   TDadosIntermediario& i = NFSe->Intermediario;
-  i.IdentificacaoIntermediario.CNPJCPF = LerTextoFilho(r, "cnpj_cpf_intermediario");
-  i.IdentificacaoIntermediario.InscricaoEstadual = LerTextoFilho(r, "ie_intermediario");
-  i.IdentificacaoIntermediario.InscricaoMunicipal = LerTextoFilho(r, "im_intermediario");
-  i.RazaoSocial = LerTextoFilho(r, "razao_social_intermediario");
-  i.Endereco.Endereco = LerTextoFilho(r, "endereco_intermediario");
-  i.Endereco.Numero = LerTextoFilho(r, "numero_ende_intermediario");
-  i.Endereco.Complemento = LerTextoFilho(r, "complemento_ende_intermediario");
-  i.Endereco.Bairro = LerTextoFilho(r, "bairro_intermediario");
-  i.Endereco.CEP = LerTextoFilho(r, "cep_intermediario");
-  i.Endereco.xMunicipio = LerTextoFilho(r, "cidade_intermediario");
-  i.Endereco.UF = LerTextoFilho(r, "uf_intermediario");
-  i.Endereco.xPais = LerTextoFilho(r, "pais_intermediario");
-  i.Contato.Telefone = LerTextoFilho(r, "fone_intermediario");
-  i.Contato.Email = LerTextoFilho(r, "email_intermediario");
+  LerParte(r, "intermediario", i.IdentificacaoIntermediario, i.RazaoSocial, i.Endereco, i.Contato, true);
   return true;
 }
 

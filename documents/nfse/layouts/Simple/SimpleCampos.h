@@ -23,13 +23,7 @@ struct TNotaSimple {
 };
 
 using S = TNotaSimple;
-#define VERO_SIMPLE_CAMPO(tag, id, fmt, min, max, oc, expr)                                         \
-  {tag, id, F::fmt, min, max, oc, {}, Escrito<S>([](const S& s) {                                    \
-     const TNFSe& n = s.N;                                                                           \
-     (void)n;                                                                                        \
-     return TVariant(expr);                                                                          \
-   }),                                                                                               \
-   ""}
+#define VERO_SIMPLE_CAMPO(tag, id, fmt, min, max, oc, expr) VERO_CAMPO_DA_NOTA(S, tag, id, fmt, min, max, oc, expr)
 
 inline constexpr TDescricaoCampo<S> kCabecalho[] = {
     VERO_SIMPLE_CAMPO("sRetorno", "#1", fcTexto, 1, 2000, 1, std::string()),

@@ -1,6 +1,7 @@
 #include "documents/nfse/layouts/Simple/SimpleReader.h"
 
 #include "documents/core/xml/VozuXmlReader.h"
+#include "documents/nfse/layouts/Comum/LeituraXml.h"
 
 namespace vero::documents::nfse {
 
@@ -8,9 +9,7 @@ namespace {
 
 using F = TFormatoCampo;
 
-double Decimal(const TVozuXmlNode* pai, std::string_view nome) {
-  return LerConteudoTag(FilhoLocal(pai, nome), F::fcDecimal10).AsDouble();
-}
+constexpr auto& Decimal = LerDecimal10Filho;
 
 TDateTime Data(const TVozuXmlNode* pai, std::string_view nome) {
   return LerConteudoTag(FilhoLocal(pai, nome), F::fcData).AsDateTime();

@@ -1,6 +1,7 @@
 #include "documents/nfse/layouts/SmarAPD/SmarAPDReader.h"
 
 #include "documents/core/xml/VozuXmlReader.h"
+#include "documents/nfse/layouts/Comum/LeituraXml.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
@@ -14,9 +15,7 @@ using F = TFormatoCampo;
 namespace fnd = vero::foundation;
 using vero::rtl::Trim;
 
-double Decimal(const TVozuXmlNode* pai, std::string_view nome) {
-  return LerConteudoTag(FilhoLocal(pai, nome), F::fcDecimal10).AsDouble();
-}
+constexpr auto& Decimal = LerDecimal10Filho;
 
 TDateTime DataBr(const TVozuXmlNode* pai, std::string_view nome) {
   return LerConteudoTag(FilhoLocal(pai, nome), F::fcDataBr).AsDateTime();

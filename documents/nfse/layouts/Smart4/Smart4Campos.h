@@ -27,13 +27,7 @@ inline bool ForaDoMunicipio(const TNFSe& n) {
 }
 
 using S = TNotaSmart4;
-#define VERO_SMART4_CAMPO(tag, fmt, min, max, oc, expr)  \
-  {tag, "#1", F::fmt, min, max, oc, {}, Escrito<S>([](const S& s) { \
-     const TNFSe& n = s.N;                                 \
-     (void)n;                                              \
-     return TVariant(expr);                                \
-   }),                                                     \
-   ""}
+#define VERO_SMART4_CAMPO(tag, fmt, min, max, oc, expr) VERO_CAMPO_DA_NOTA(S, tag, "#1", fmt, min, max, oc, expr)
 
 inline constexpr TDescricaoCampo<S> kInicio[] = {
     VERO_SMART4_CAMPO("RPS", fcTexto, 1, 15, 1, n.IdentificacaoRps.Numero),

@@ -25,13 +25,7 @@ struct TNotaSoftPlan {
 };
 
 using S = TNotaSoftPlan;
-#define VERO_SOFTPLAN_CAMPO(tag, fmt, min, max, oc, expr)            \
-  {tag, "#1", F::fmt, min, max, oc, {}, Escrito<S>([](const S& s) { \
-     const TNFSe& n = s.N;                                            \
-     (void)n;                                                         \
-     return TVariant(expr);                                           \
-   }),                                                                \
-   ""}
+#define VERO_SOFTPLAN_CAMPO(tag, fmt, min, max, oc, expr) VERO_CAMPO_DA_NOTA(S, tag, "#1", fmt, min, max, oc, expr)
 
 // Before "itensServico".
 inline constexpr TDescricaoCampo<S> kAntes[] = {

@@ -1,18 +1,16 @@
 #include "documents/nfse/layouts/SoftPlan/SoftPlanReader.h"
 
 #include "documents/core/xml/VozuXmlReader.h"
+#include "documents/nfse/layouts/Comum/LeituraXml.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 
 namespace vero::documents::nfse {
 
 namespace {
 
-using F = TFormatoCampo;
 namespace fnd = vero::foundation;
 
-double Decimal(const TVozuXmlNode* pai, std::string_view nome) {
-  return LerConteudoTag(FilhoLocal(pai, nome), F::fcDecimal10).AsDouble();
-}
+constexpr auto& Decimal = LerDecimal10Filho;
 
 TDateTime Data(const TVozuXmlNode* pai, std::string_view nome) {
   return fnd::TextoParaDataFormato(LerTextoFilho(pai, nome), "YYYY/MM/DD");

@@ -55,7 +55,19 @@ struct TDiferenca {
 struct TDiferencaConhecida {
   std::string_view Provedor, Operacao, Campo, Porque;
 };
+#define VERO_CURITIBA_FILHOS(op)                                                                     \
+  {"ISSCuritiba", op, "filhos",                                                                    \
+   "a mensagem vai no namespace do esquema da cidade (isscuritiba .../iss/nfse.xsd); o WSDL declara " \
+   "o elemento dela no namespace do servico"}
 const std::vector<TDiferencaConhecida> kConhecidas = {
+    VERO_CURITIBA_FILHOS("RecepcionarLoteRps"), VERO_CURITIBA_FILHOS("ConsultarLoteRps"),
+    VERO_CURITIBA_FILHOS("ConsultarSituacaoLoteRps"), VERO_CURITIBA_FILHOS("ConsultarNFSePorRps"),
+    VERO_CURITIBA_FILHOS("ConsultarNFSe"), VERO_CURITIBA_FILHOS("CancelarNFSe"),
+#define VERO_NATAL_ACAO(op) {"ISSNatal", op, "acao", "o ISSNatal envia sem SOAPAction; o WSDL declara uma por operacao"}
+    VERO_NATAL_ACAO("RecepcionarLoteRps"), VERO_NATAL_ACAO("ConsultarLoteRps"),
+    VERO_NATAL_ACAO("ConsultarSituacaoLoteRps"), VERO_NATAL_ACAO("ConsultarNFSePorRps"),
+    VERO_NATAL_ACAO("ConsultarNFSe"), VERO_NATAL_ACAO("CancelarNFSe"),
+#undef VERO_NATAL_ACAO
     // SpeedGov: the shared description of its homologation and of Eusebio
     // (HIntersol.wsdl, PIntersol.wsdl) has no cancellation; the cities'
     // own (Sobral, Maracanau in production) have it, as the client sends it.
@@ -74,6 +86,7 @@ const std::vector<TDiferencaConhecida> kConhecidas = {
     {"Tinus", "CancelarNFSe", "filhos",
      "a mensagem vai direto no elemento: o filho e a mensagem do percurso, nao CancelarNfseEnvio"},
 };
+#undef VERO_CURITIBA_FILHOS
 
 using TChamada = std::string (TVozuNFSeXWebservice::*)(const std::string&, const std::string&);
 struct TSlot {

@@ -1,0 +1,329 @@
+#include "documents/nfse/providers/NFSeBrasil/NFSeBrasilProvider.h"
+
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/core/xml/VozuXmlDocument.h"
+#include "documents/core/xml/VozuXmlReader.h"
+#include "documents/nfse/VozuNFSeX.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuEscapar.h"
+#include "foundation/text/VozuUtilStrings.h"
+#include "foundation/xmlhtml/VozuUtilXMLHTML.h"
+
+namespace vero::documents::nfse {
+
+namespace {
+
+namespace pv = provedor;
+using TI = TTipoIni;
+using G = TConfigGeral;
+using S = TVozuNFSeXServicosDispobilizados;
+using A = TVozuNFSeXAutenticacao;
+using MD = TConfigMsgDados;
+using SC = TConfigSchemas;
+using conv::TMetodo;
+
+constexpr TDescricaoCampo<G> kGeral[] = {
+    pv::Valor<G>(TI::Inteiro, Membro<&G::UseCertificateHTTP>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarSituacaoAposEnvio>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &A::RequerCertificado>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &A::RequerChaveAcesso>(), "1"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarSituacao>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::TestarEnvio>(), "1"),
+};
+constexpr TDescricaoCampo<MD> kMsgDados[] = {
+    pv::Valor<MD>(TI::Texto, Membro<&MD::Prefixo>(), "xs"),
+    pv::Valor<MD>(TI::Texto, Aninhado<&MD::ConsultarNFSe, &TDocElement::ElementoDoc>(), "ConsultarNfsePorRpsEnvio"),
+};
+constexpr TDescricaoCampo<SC> kSchemas[] = {
+    pv::Valor<SC>(TI::Inteiro, Membro<&SC::Validar>(), "0"),
+};
+
+// Every call: one method of tm_lote_rps_service, the encoding style on its
+// element, the message in its typed parameter, then the city, the CNPJ and
+// the hash (the access key in lower case).
+constexpr std::string_view kEstilo = " soapenv:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\"";
+constexpr std::string_view kAutenticacao =
+    "<codMunicipio xsi:type=\"xsd:string\">{CodIBGE}</codMunicipio>"
+    "<cnpjPrestador xsi:type=\"xsd:string\">{CNPJ}</cnpjPrestador>"
+    "<hashValidador xsi:type=\"xsd:string\">{ChaveAcesso|minusculas}</hashValidador>";
+constexpr std::string_view kXml = "xml xsi:type=\"xsd:string\"";
+constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view argumento, TFormaMensagem forma,
+                           std::string_view resposta2 = {}, std::string_view sufixo = {}) {
+  return {.Metodo = m, .Operacao = operacao, .Sufixo = sufixo, .Prefixo = "urn",
+          .NameSpace = TLocalNameSpace::Nenhum, .ArgMensagem = argumento, .Forma = forma,
+          .Acao = TFormaAcao::NameSpaceCardinal, .Resposta1 = "return", .Resposta2 = resposta2,
+          .Depois = kAutenticacao, .Atributos = kEstilo};
+}
+constexpr TOperacaoSoap kOperacoes[] = {
+    Op(TMetodo::tmRecepcionar, "tm_lote_rps_service.importarLoteRPS", kXml, TFormaMensagem::CDATA, "RespostaLoteRps"),
+    Op(TMetodo::tmConsultarLote, "tm_lote_rps_service.consultarLoteRPS", "protocolo", TFormaMensagem::Escapada),
+    Op(TMetodo::tmConsultarNFSePorRps, "tm_lote_rps_service.consultarRPS", "numeroRPS", TFormaMensagem::Escapada),
+    Op(TMetodo::tmConsultarNFSe, "tm_lote_rps_service.consultarNFSE", "numeroNFSE", TFormaMensagem::Escapada,
+       "ConsultarNfseResposta"),
+    Op(TMetodo::tmCancelarNFSe, "tm_lote_rps_service.cancelarNFSE", "numeroNFSE", TFormaMensagem::Escapada,
+       "ConsultarNfseResposta"),
+    // The element ends in "Request", the action does not.
+    Op(TMetodo::tmTeste, "tm_lote_rps_service.testarLoteRPS", kXml, TFormaMensagem::Escapada, "RespostaLoteRps",
+       "Request"),
+};
+constexpr std::string_view kDeclaracoes[] = {
+    "xmlns:urn=\"urn:loterpswsdl\"",
+    "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"",
+    "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"",
+};
+constexpr TLimpeza kLimpeza[] = {
+    {TPassoLimpeza::ConverteANSItoUTF8},
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::ParseText},
+    {TPassoLimpeza::RemoverTodasDeclaracoesXML},
+    {TPassoLimpeza::RemoverTodasDeclaracoesXML},
+    {TPassoLimpeza::RemoverCDATA},
+    {TPassoLimpeza::RemoverEspacosEntreTags},
+    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
+    {TPassoLimpeza::LimparTextoRetorno},
+    {TPassoLimpeza::Substituir, "R$", ""},
+    {TPassoLimpeza::Substituir, "&", "&amp;"},
+    {TPassoLimpeza::Substituir, "]]", ""},
+};
+constexpr TDefinicaoClienteSoap kCliente{
+    .NameSpaceProducao = kNameSpaceNFSeBrasil,
+    .NameSpaceHomologacao = kNameSpaceNFSeBrasil,
+    .Operacoes = kOperacoes,
+    .Limpeza = kLimpeza,
+    .Declaracoes = kDeclaracoes,
+};
+
+constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
+
+TVozuXmlNode* Filho(const TVozuXmlNode* no, std::string_view nome) {
+  return no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome);
+}
+std::string Texto(const TVozuXmlNode* no, std::string_view nome) {
+  const TVozuXmlNode* f = Filho(no, nome);
+  return f == nullptr ? std::string() : vero::rtl::Trim(f->Content());
+}
+bool TemDigito(const std::string& t) {
+  for (char c : t)
+    if (c >= '0' && c <= '9') return true;
+  return false;
+}
+
+}  // namespace
+
+extern const TDefinicaoProvedor kDefinicaoNFSeBrasil{
+    .Geral = kGeral,
+    .MsgDados = kMsgDados,
+    .Schemas = kSchemas,
+    .Schema = "rps.xsd",
+    .Versoes = kVersoes,
+    .Cliente = TTipoClienteNFSe::Soap11,
+    .MetodoHTTP = "POST",
+    .MimeType = "text/xml",
+    .Operacoes = &kCliente,
+    .Escritor = "TNFSeW_NFSeBrasil",
+    .Leitor = "TNFSeR_NFSeBrasil",
+};
+
+void TVozuNFSeProviderNFSeBrasil::AjustarConfiguracao() {
+  const bool producao = Componente().Configuracoes().WebServices().AmbienteCodigo() == 1;
+  // Written as name="value": the closing quote and the xsi declaration
+  // come with the value.
+  SetXmlNameSpace(std::string(producao ? kEsquemaNFSeBrasilProducao : kEsquemaNFSeBrasilHomologacao) +
+                  "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance");
+}
+
+std::string TVozuNFSeProviderNFSeBrasil::NormalizarRetorno(const std::string& ARetorno) {
+  if (ARetorno.find("RespostaLoteRps") != std::string::npos) return ARetorno;
+  return vero::foundation::ParseText("<a><RespostaLoteRps><erros><erro>" +
+                                         vero::foundation::SeparaDados(ARetorno, "return") +
+                                         "</erro></erros></RespostaLoteRps></a>",
+                                     true, true);
+}
+
+void TVozuNFSeProviderNFSeBrasil::PrepararEmitir(TNFSeEmiteResponse& AResposta) {
+  if (AResposta.ModoEnvio == TmodoEnvio::meLoteSincrono || AResposta.ModoEnvio == TmodoEnvio::meUnitario)
+    AdicionarErro(AResposta, "X001", "Serviço não implementado pelo Provedor.");
+  const int n = Componente().NotasFiscais().Count();
+  if (n == 0) AdicionarErro(AResposta, "X002", "Nenhum RPS adicionado ao componente.");
+  if (n > AResposta.MaxRps)
+    AdicionarErro(AResposta, "X003",
+                  "Conjunto de RPS transmitidos (máximo de " + std::to_string(AResposta.MaxRps) + " RPS)" +
+                      " excedido. Quantidade atual: " + std::to_string(n));
+  if (AResposta.Erros().Count() > 0) return;
+  TNFSeParamsResponse p;
+  const TDocElement& el = GetConfigMsgDados().LoteRps;
+  DeclararNameSpace(el, p);
+  std::string lista = ListaRps(AResposta, GetConfigAssinar().Rps);
+  if (AResposta.Erros().Count() > 0) return;
+  p.Xml = vero::foundation::ChangeLineBreak(lista, "");
+  p.TagEnvio = el.ElementoDoc;
+  if (GetConfigMsgDados().NameSpaceRpsNoLote) p.NameSpace2 = p.NameSpace;
+  p.Versao = " versao=\"1.00\"";
+  const std::string& id = GetConfigGeral().NomeAtributoId;
+  p.IdAttr = id.empty() ? std::string() : " " + id + "=\"" + vero::foundation::EscaparTextoXml(AResposta.Lote) + "\"";
+  GerarMsgDadosEmitir(AResposta, p);
+}
+
+void TVozuNFSeProviderNFSeBrasil::GerarMsgDadosEmitir(TNFSeEmiteResponse& AResposta, TNFSeParamsResponse& p) {
+  const std::string& T = p.Prefixo2;
+  const std::string& R = p.TagEnvio;
+  if (AResposta.ModoEnvio != TmodoEnvio::meLoteAssincrono) {
+    AResposta.SetXmlEnvio("<" + p.Prefixo + R + p.NameSpace + ">" + p.Xml + "</" + p.Prefixo + R + ">");
+    return;
+  }
+  const std::string cidade = std::to_string(Componente().Configuracoes().Geral().CodigoMunicipio());
+  AResposta.SetXmlEnvio("<" + R + ">" + "<LoteRps codMunicipio=\"" + cidade + "\"" + p.Versao + p.NameSpace2 +
+                        p.IdAttr + ">" + "<" + T + "NumeroLote>" + vero::foundation::EscaparTextoXml(AResposta.Lote) +
+                        "</" + T + "NumeroLote>" + "<" + T + "Cnpj>" +
+                        vero::foundation::OnlyNumber(CNPJEmitente()) + "</" + T + "Cnpj>" +
+                        GetInscMunic(InscMunEmitente(), T) + "<" + T + "QuantidadeRps>" +
+                        std::to_string(Componente().NotasFiscais().Count()) + "</" + T + "QuantidadeRps>" + "<" + T +
+                        "ListaRps>" + p.Xml + "</" + T + "ListaRps>" + "</LoteRps>" + "</" + R + ">");
+}
+
+void TVozuNFSeProviderNFSeBrasil::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
+  if (AResposta.XmlRetorno().empty()) {
+    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
+    return;
+  }
+  TVozuXmlDocument doc;
+  doc.LoadFromXml(AResposta.XmlRetorno());
+  TVozuXmlNode* raiz = doc.Root();
+  if (raiz == nullptr) return;
+  ProcessarMensagemErros(raiz, AResposta, "erros", "erro");
+  AResposta.Sucesso = AResposta.Erros().Count() == 0;
+  AResposta.Situacao = Texto(raiz, "status");
+  const std::string protocolo = Texto(raiz, "protocolo");
+  AResposta.Protocolo = TemDigito(protocolo) ? protocolo : std::string();
+}
+
+void TVozuNFSeProviderNFSeBrasil::PrepararConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta) {
+  AResposta.SetXmlEnvio(AResposta.Protocolo);
+}
+
+void TVozuNFSeProviderNFSeBrasil::TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta) {
+  if (AResposta.XmlRetorno().empty()) {
+    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
+    return;
+  }
+  AResposta.Situacao = "3";
+  AResposta.SetXmlRetorno(NormalizarRetorno(AResposta.XmlRetorno()));
+  TVozuXmlDocument doc;
+  doc.LoadFromXml(AResposta.XmlRetorno());
+  TVozuXmlNode* resposta = doc.Root() == nullptr ? nullptr
+                           : doc.Root()->LocalName() == "RespostaLoteRps" ? doc.Root()
+                                                                           : Filho(doc.Root(), "RespostaLoteRps");
+  if (resposta == nullptr) {
+    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
+    return;
+  }
+  ProcessarMensagemErros(resposta, AResposta, "erros", "erro");
+  AResposta.Sucesso = AResposta.Erros().Count() == 0;
+  AResposta.Situacao = Texto(resposta, "status");
+  TVozuXmlNode* notas = Filho(resposta, "notas");
+  if (notas == nullptr) {
+    AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+    return;
+  }
+  if (Filho(notas, "nota") == nullptr) {
+    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+    return;
+  }
+  for (int i = 0; i < notas->ChildNodes().Count(); ++i) {
+    TVozuXmlNode* nota = notas->ChildNodes()[i];
+    if (nota->LocalName() != "nota") continue;
+    TVozuXmlNode* xml = Filho(nota, "xml");
+    if (xml == nullptr) {
+      AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+      return;
+    }
+    const std::string numero = Texto(Filho(Filho(Filho(xml, "CompNfse"), "Nfse"), "InfNfse"), "Numero");
+    TNotaFiscal& carregada = CarregarXmlNfse(Componente().NotasFiscais().FindByNFSe(numero), xml->OuterXml());
+    SalvarXmlNfse(carregada, numero);
+    AResposta.Situacao = "4";
+  }
+}
+
+void TVozuNFSeProviderNFSeBrasil::PrepararConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) {
+  AResposta.SetXmlEnvio(AResposta.NumRPS);
+}
+
+void TVozuNFSeProviderNFSeBrasil::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) {
+  if (AResposta.XmlRetorno().empty()) {
+    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
+    return;
+  }
+  AResposta.Situacao = "3";
+  AResposta.SetXmlRetorno(NormalizarRetorno(AResposta.XmlRetorno()));
+  TVozuXmlDocument doc;
+  doc.LoadFromXml(AResposta.XmlRetorno());
+  TVozuXmlNode* resposta = doc.Root() == nullptr ? nullptr
+                           : doc.Root()->LocalName() == "RespostaLoteRps" ? doc.Root()
+                                                                           : Filho(doc.Root(), "RespostaLoteRps");
+  if (resposta == nullptr) {
+    AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+    return;
+  }
+  ProcessarMensagemErros(resposta, AResposta, "erros", "erro");
+  AResposta.Sucesso = AResposta.Erros().Count() == 0;
+  AResposta.Situacao = Texto(resposta, "status");
+  AResposta.Protocolo = Texto(resposta, "protocolo");
+  TVozuXmlNode* notas = Filho(resposta, "notas");
+  if (notas == nullptr) {
+    AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+    return;
+  }
+  if (Filho(notas, "nota") == nullptr) {
+    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+    return;
+  }
+  for (int i = 0; i < notas->ChildNodes().Count(); ++i) {
+    TVozuXmlNode* nota = notas->ChildNodes()[i];
+    if (nota->LocalName() != "nota") continue;
+    TVozuXmlNode* xml = Filho(nota, "xml");
+    if (xml == nullptr) {
+      AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+      return;
+    }
+    TVozuXmlNode* inf = Filho(Filho(Filho(xml, "CompNfse"), "Nfse"), "InfNfse");
+    const TVozuXmlAttribute* id = inf == nullptr ? nullptr : inf->Attributes().Find("Id");
+    AResposta.IdNota = id == nullptr ? std::string() : id->Content();
+    AResposta.NumeroNota = Texto(inf, "Numero");
+    AResposta.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
+    const TVozuXmlNode* data = Filho(inf, "DataEmissao");
+    if (data != nullptr) AResposta.Data = LerConteudoTag(data, TFormatoCampo::fcDataBr).AsDateTime();
+    TNotaFiscal& carregada =
+        CarregarXmlNfse(Componente().NotasFiscais().FindByNFSe(AResposta.NumeroNota), xml->OuterXml());
+    SalvarXmlNfse(carregada, AResposta.NumeroNota);
+    AResposta.Situacao = "4";
+  }
+}
+
+void TVozuNFSeProviderNFSeBrasil::PrepararConsultaNFSe(TNFSeConsultaNFSeResponse& AResposta) {
+  AResposta.Metodo = TMetodo::tmConsultarNFSe;
+  AResposta.SetXmlEnvio(AResposta.InfConsultaNFSe().NumeroIniNFSe);
+}
+
+void TVozuNFSeProviderNFSeBrasil::PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) {
+  AResposta.SetXmlEnvio(AResposta.InfCancelamento().NumeroNFSe);
+}
+
+void TVozuNFSeProviderNFSeBrasil::ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta,
+                                                         const std::string& ALista, const std::string& AMensagem) {
+  if (ARaiz == nullptr) return;
+  for (int i = 0; i < ARaiz->ChildNodes().Count(); ++i) {
+    TVozuXmlNode* no = ARaiz->ChildNodes()[i];
+    if (no->LocalName() == ALista) {
+      const std::string texto = Texto(no, AMensagem);
+      if (texto.empty()) continue;
+      TNFSeEventoCollectionItem& e = *AResposta.Erros().New();
+      e.Descricao = texto;
+    } else if (no->LocalName() == "avisos") {
+      const std::string texto = Texto(no, "aviso");
+      if (texto.empty()) continue;
+      AResposta.Alertas().New()->Descricao = texto;
+    }
+  }
+}
+
+}  // namespace vero::documents::nfse
