@@ -14,7 +14,8 @@ namespace vero::documents::nfse {
 std::vector<std::string> DeclaracoesOperacao(const TDefinicaoClienteSoap& ADefinicao, const TOperacaoSoap& AOperacao,
                                              const std::string& ANameSpace) {
   std::vector<std::string> r;
-  if (AOperacao.NameSpace == TLocalNameSpace::NoEnvelope)
+  // A prefix cannot be bound to no namespace: without one, nothing is declared.
+  if (AOperacao.NameSpace == TLocalNameSpace::NoEnvelope && !ANameSpace.empty())
     r.push_back("xmlns:" + std::string(AOperacao.Prefixo) + "=\"" + ANameSpace + "\"");
   for (std::string_view d : ADefinicao.Declaracoes) r.emplace_back(d);
   return r;
@@ -58,6 +59,8 @@ std::string Argumento(std::string_view elemento, TFormaMensagem forma, const std
 std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANameSpace, const std::string& ACabecalho,
                           const std::string& AMensagem,
                           const std::function<std::optional<std::string>(std::string_view)>& AValor) {
+  // A row without an operation element sends the message as the body.
+  if (AOperacao.Operacao.empty() && AOperacao.Forma == TFormaMensagem::Direta) return AMensagem;
   const auto bloco = [&](std::string_view modelo) {
     if (modelo.empty()) return std::string();
     if (!AValor) return ExpandirModelo(modelo, [](std::string_view) { return std::nullopt; }, TEscapeModelo::TextoXml);

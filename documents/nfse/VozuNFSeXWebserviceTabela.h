@@ -201,7 +201,8 @@ std::string TrocarNaMensagem(const TOperacaoSoap& AOperacao, const std::string& 
 // The row of an operation, or nullptr.
 const TOperacaoSoap* OperacaoSoap(const TDefinicaoClienteSoap& ADefinicao, conv::TMetodo AMetodo);
 // The request body of a row around header and message; AValor fills the
-// row's fixed blocks (none: blocks without placeholders).
+// row's fixed blocks (none: blocks without placeholders). A Direta row
+// without an operation element is the message alone.
 std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANameSpace, const std::string& ACabecalho,
                           const std::string& AMensagem,
                           const std::function<std::optional<std::string>(std::string_view)>& AValor = {});

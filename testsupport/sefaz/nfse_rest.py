@@ -3,7 +3,8 @@ without SOAP), under /nfse/rest/<row>/<operation path>.
 
 A row of ROTAS lists its operations, each with its HTTP method, path under
 the row, content type, authentication and body form, plus the row's
-credentials, the schema of the messages, the signed elements and the
+credentials, the schema of the messages (an operation's own "xsd" before
+the row's), the signed elements and the
 folder of reply fixtures (testdata/nfse-rest/<row>/<operation>.json):
 
 - authentication "bearer" (Authorization: Bearer <token>), "basic"
@@ -11,6 +12,7 @@ folder of reply fixtures (testdata/nfse-rest/<row>/<operation>.json):
   "cabecalho_token" holding the token), "corpo" (the body's "usuario" and
   "senha" fields) or "" (none);
 - body form "json" (the JSON object itself, with the operation's "campos"),
+  "nenhum" (no body read: a GET whose request is its path),
   "xml" (the message is the JSON field "mensagem" names, as text),
   "gzip_base64" (that field holds the message gzipped and in Base64) or
   "xml_puro" (the body is the message).
@@ -60,6 +62,23 @@ ROTAS = {
         "assinados": nfse_wsdl.ROTAS["abrasf202"]["assinados"],
         "respostas": os.path.join("nfse-rest", "xml_usuario_senha"),
     },
+    # SpeedGov's own API for the national model: the signed DPS and event
+    # request as the body itself (the event under a JSON content type), the
+    # DPS queried by a batch protocol in the path (this one's).
+    "speedgov_api": {
+        "operacoes": {
+            "GerarNfse": {"metodo": "POST", "caminho": "v101", "tipo": "application/xml", "forma": "xml_puro",
+                          "xsd": os.path.join("xsd-nfse", "PATCHED-for-libxml2", "DPS_v1.01.xsd")},
+            # A GET goes without a body, so without a content type.
+            "ConsultarProtocolo": {"metodo": "GET", "caminho": "v101/protocolo/SG202612290001",
+                                   "tipo": "", "forma": "nenhum"},
+            "EnviarEvento": {"metodo": "POST", "caminho": "eventos", "tipo": "application/json", "forma": "xml_puro",
+                             "xsd": os.path.join("xsd-nfse", "PATCHED-for-libxml2", "pedRegEvento_v1.01.xsd")},
+        },
+        "assinados": [("http://www.sped.fazenda.gov.br/nfse", "infDPS"),
+                      ("http://www.sped.fazenda.gov.br/nfse", "infPedReg")],
+        "respostas": os.path.join("nfse-rest", "speedgov_api"),
+    },
 }
 
 PASTA = ""
@@ -95,6 +114,8 @@ def credenciais_conferem(row, op, cabecalhos, corpo_json):
 def mensagem_do_corpo(op, corpo):
     """(JSON object or None, message XML or None, reason of a refusal)."""
     forma = op.get("forma", "json")
+    if forma == "nenhum":
+        return None, None, ""
     if forma == "xml_puro":
         return None, corpo.decode("utf-8", "replace"), ""
     try:
@@ -165,8 +186,9 @@ def tratar(tratador, metodo, corpo):
                 recusa = (400, "400", f"Mensagem nao e XML: {e}")
             else:
                 valido, erro_xsd = (None, "")
-                if row.get("xsd"):
-                    r = subprocess.run(["xmllint", "--noout", "--schema", nfse_wsdl.dados(row["xsd"]), "-"],
+                xsd = op.get("xsd") or row.get("xsd")
+                if xsd:
+                    r = subprocess.run(["xmllint", "--noout", "--schema", nfse_wsdl.dados(xsd), "-"],
                                        input=mensagem.encode("utf-8"), capture_output=True)
                     valido, erro_xsd = r.returncode == 0, r.stderr.decode("utf-8", "replace")
                 assinado, erro_assinatura = comum_dfe.conferir_assinaturas(

@@ -205,6 +205,41 @@ ROTAS = {
             "InfRps", "LoteRps", "InfPedidoCancelamento")],
         "respostas": os.path.join("nfse-wsdl", "rio"),
     },
+    # SpeedGov (ABRASF 1.00, header and message as CDATA): Sobral's
+    # description with the types it imports from the live service inline.
+    # The published schemas qualify every child of the messages, which
+    # SpeedGov sends with xmlns="": only the header is judged here.
+    "speedgov": {
+        "wsdl": os.path.join("nfse-wsdl", "speedgov", "speedgov.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "INTERSOL"),
+        "esquemas": {"cabecalho": "cabecalho_v1.xsd"},
+        "assinados": [("", "LoteRps"), ("", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "speedgov"),
+        "provedores": {"SpeedGov": "1.00"},
+    },
+    # Thema (ABRASF 1.00, escaped in "xml"): one description per service,
+    # São Leopoldo's; the "id" attribute signed.
+    "thema_remessa": {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PThemaRemessa.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse.xsd"),
+        "assinados": [("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", e, "id") for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "thema"),
+    },
+    "thema_consulta": {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PThemaConsulta.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse.xsd"),
+        "assinados": [("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", e, "id") for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "thema"),
+    },
+    "thema_cancelamento": {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PThemaCancelamento.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse.xsd"),
+        "assinados": [("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", e, "id") for e in (
+            "InfRps", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "thema"),
+    },
 }
 
 # NFSeBrasil: an RPC-encoded service (its description written from its

@@ -22,6 +22,11 @@
 #include "documents/nfse/providers/Lexsom/LexsomProvider.h"
 #include "documents/nfse/providers/NFSeBrasil/NFSeBrasilProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
+#include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
+#include "documents/nfse/providers/SpeedGov/SpeedGovProvider.h"
+#include "documents/nfse/providers/Thema/ThemaProvider.h"
+#include "documents/nfse/providers/Tinus/Tinus203Provider.h"
+#include "documents/nfse/providers/Tinus/TinusProvider.h"
 #include "documents/nfse/providers/geNFe/geNFeProvider.h"
 
 namespace vero::documents::nfse {
@@ -34,6 +39,7 @@ extern const TDefinicaoProvedor kDefinicaoHorus;
 extern const TDefinicaoProvedor kDefinicaoISSCuritiba;
 extern const TDefinicaoProvedor kDefinicaoISSNatal;
 extern const TDefinicaoProvedor kDefinicaoLexsom;
+extern const TDefinicaoProvedor kDefinicaoTinus102;
 
 namespace {
 
@@ -275,6 +281,12 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderISSSalvador", &Criar<TVozuNFSeProviderISSSalvador>},
     {"TVozuNFSeProviderLexsom", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoLexsom>>},
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
+    {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
+    {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},
+    {"TVozuNFSeProviderSpeedGovAPIPropria", &Criar<TVozuNFSeProviderSpeedGovAPIPropria>},
+    {"TVozuNFSeProviderTinus", &Criar<TVozuNFSeProviderTinus>},
+    {"TVozuNFSeProviderTinus102", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderTinus, kDefinicaoTinus102>>},
+    {"TVozuNFSeProviderTinus203", &Criar<TVozuNFSeProviderTinus203>},
 };
 
 }  // namespace

@@ -248,9 +248,11 @@ void TVozuNFSeProviderFamilia::DeclararNameSpace(const TDocElement& AElemento, T
     if (!md.PrefixoTipos.empty()) {
       AParams.NameSpace += " xmlns:" + md.PrefixoTipos + "=\"" + tipos + "\"";
       AParams.Prefixo2 = md.PrefixoTipos + ":";
-    } else {
-      AParams.NameSpace += " xmlns=\"" + tipos + "\"";
+    } else if (AParams.NameSpace.empty()) {
+      AParams.NameSpace = " xmlns=\"" + tipos + "\"";
     }
+    // A second default declaration on the same element would make the
+    // message no XML at all: the element's own stays.
   } else if (!md.PrefixoTipos.empty()) {
     AParams.Prefixo2 = md.PrefixoTipos + ":";
   }

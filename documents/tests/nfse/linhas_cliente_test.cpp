@@ -186,6 +186,19 @@ TEST(LinhasCorpo, MensagemDiretaNoElementoComNameSpacePadrao) {
     EXPECT_EQ(CorpoOperacao(c.op, "urn:s/", "<cab/>", "<m a=\"&amp;\">x &lt; y</m>"), c.esperado) << c.nome;
 }
 
+// A row without an operation element whose message goes straight in:
+// the message is the body, header and blocks aside.
+TEST(LinhasCorpo, SemElementoDeOperacaoAMensagemEOCorpo) {
+  const TOperacaoSoap semElemento{.Metodo = TMetodo::tmRecepcionar, .Prefixo = "nfse",
+                                  .NameSpace = TLocalNameSpace::NoEnvelope, .Forma = TFormaMensagem::Direta};
+  EXPECT_EQ(CorpoOperacao(semElemento, "urn:x", "<cab/>", "<EnviarLoteRpsEnvio xmlns=\"urn:m\"/>"),
+            "<EnviarLoteRpsEnvio xmlns=\"urn:m\"/>");
+  // With an element, the message goes inside it as it is.
+  const TOperacaoSoap comElemento{.Metodo = TMetodo::tmRecepcionar, .Operacao = "Recepcionar", .Prefixo = "tin",
+                                  .NameSpace = TLocalNameSpace::NoEnvelope, .Forma = TFormaMensagem::Direta};
+  EXPECT_EQ(CorpoOperacao(comElemento, "urn:x", "<cab/>", "<m>&amp;</m>"), "<tin:Recepcionar><m>&amp;</m></tin:Recepcionar>");
+}
+
 TEST(LinhasRest, FormasDoCorpo) {
   const std::string msg = "<a x=\"1\">\"\\\n</a>";
   EXPECT_EQ(CorpoRest({.Metodo = TMetodo::tmGerar}, msg), msg);

@@ -76,7 +76,11 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderBHISS", "TVozuNFSeProviderCIGA",
                                                 "TVozuNFSeProviderFISSLex", "TVozuNFSeProviderISSRecife",
                                                 "TVozuNFSeProviderISSRio", "TVozuNFSeProviderISSIntel",
-                                                "TVozuNFSeProviderHorus"}));
+                                                "TVozuNFSeProviderHorus",
+                                                // SpeedGov (and its own API), Thema, Tinus
+                                                "TVozuNFSeProviderSpeedGov", "TVozuNFSeProviderSpeedGovAPIPropria",
+                                                "TVozuNFSeProviderThema", "TVozuNFSeProviderTinus",
+                                                "TVozuNFSeProviderTinus102", "TVozuNFSeProviderTinus203"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -116,7 +120,7 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     EXPECT_EQ(typeid(*p), *tipos.at(l.Classe));
     ++feitas;
   }
-  EXPECT_EQ(feitas, 11);
+  EXPECT_EQ(feitas, 18);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -172,6 +176,13 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderISSRio", {"TNFSeW_ISSRio", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderISSIntel", {"TNFSeW_ISSIntel", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderHorus", {"TNFSeW_Horus", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderSpeedGov", {"TNFSeW_SpeedGov", "TNFSeR_SpeedGov"}},
+      {"TVozuNFSeProviderSpeedGovAPIPropria", {"TNFSeW_SpeedGovAPIPropria", "TNFSeR_SpeedGovAPIPropria"}},
+      {"TVozuNFSeProviderThema", {"TNFSeW_Thema", "TNFSeR_Thema"}},
+      // Tinus's reader has no code of its own: the family's.
+      {"TVozuNFSeProviderTinus", {"TNFSeW_Tinus", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderTinus102", {"TNFSeW_Tinus", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderTinus203", {"TNFSeW_Tinus203", "TNFSeR_Tinus203"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

@@ -68,6 +68,23 @@ const std::vector<TDiferencaConhecida> kConhecidas = {
     VERO_NATAL_ACAO("ConsultarSituacaoLoteRps"), VERO_NATAL_ACAO("ConsultarNFSePorRps"),
     VERO_NATAL_ACAO("ConsultarNFSe"), VERO_NATAL_ACAO("CancelarNFSe"),
 #undef VERO_NATAL_ACAO
+    // SpeedGov: the shared description of its homologation and of Eusebio
+    // (HIntersol.wsdl, PIntersol.wsdl) has no cancellation; the cities'
+    // own (Sobral, Maracanau in production) have it, as the client sends it.
+    {"SpeedGov", "CancelarNFSe", "operacao",
+     "Intersol.wsdl sem CancelarNfse; o de Sobral e o de Maracanau a declaram como enviada"},
+    // Tinus: Ipojuca's descriptions are of layout 1.02 (ABRASF namespace),
+    // the built-in INI gives the city no version (1.00, Tinus's namespace);
+    // its 1.02 rows are judged by them in tinus_test.cpp. Its homologation
+    // cancellation declares the homologation host and a ".cls" action.
+#define VERO_TINUS_102(op) {"Tinus", op, "operacao", "descricoes de Ipojuca na forma 1.02; a cidade fica na 1.00"}
+    VERO_TINUS_102("RecepcionarLoteRps"), VERO_TINUS_102("ConsultarLoteRps"),
+    VERO_TINUS_102("ConsultarSituacaoLoteRps"), VERO_TINUS_102("ConsultarNFSePorRps"),
+    VERO_TINUS_102("ConsultarNFSe"), VERO_TINUS_102("CancelarNFSe"),
+#undef VERO_TINUS_102
+    {"Tinus", "CancelarNFSe", "acao", "a homologacao de Ipojuca declara a acao .../testeipo/WSNFSE.CancelarNfse.cls"},
+    {"Tinus", "CancelarNFSe", "filhos",
+     "a mensagem vai direto no elemento: o filho e a mensagem do percurso, nao CancelarNfseEnvio"},
 };
 #undef VERO_CURITIBA_FILHOS
 

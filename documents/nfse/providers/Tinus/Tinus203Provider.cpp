@@ -1,0 +1,248 @@
+#include "documents/nfse/providers/Tinus/Tinus203Provider.h"
+
+#include <vector>
+
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/core/xml/VozuXmlDocument.h"
+#include "documents/core/xml/VozuXmlReader.h"
+#include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/layouts/Tinus/TinusReader.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuEscapar.h"
+#include "foundation/text/VozuUtilStrings.h"
+
+namespace vero::documents::nfse {
+
+namespace {
+
+namespace pv = provedor;
+namespace fnd = vero::foundation;
+using TI = TTipoIni;
+using G = TConfigGeral;
+using WS = TConfigWebServices;
+using AS = TConfigAssinar;
+using S = TVozuNFSeXServicosDispobilizados;
+using conv::TMetodo;
+
+constexpr TDescricaoCampo<G> kGeral[] = {
+    // A backslash, s, a backslash and n.
+    pv::Valor<G>(TI::Texto, Membro<&G::QuebradeLinha>(), "\\s\\n"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarFaixaNfse>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarServicoPrestado>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarServicoTomado>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::SubstituirNfse>(), "0"),
+};
+constexpr TDescricaoCampo<WS> kWebServices[] = {
+    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.03"),
+    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.03"),
+};
+constexpr TDescricaoCampo<AS> kAssinar[] = {
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
+};
+
+// The message is the body; the action the service namespace +
+// "/WSNFSE203.Service2.nfseSOAP." + the message's root. No published
+// description gives the namespace: it is empty until one does.
+#define VERO_TINUS203_OP(m, raiz, resposta, local)                                                        \
+  TOperacaoSoap{.Metodo = m, .Prefixo = "nfse", .NameSpace = local, .Forma = TFormaMensagem::Direta,       \
+                .Acao = TFormaAcao::Modelo, .TextoAcao = "{NameSpace}/WSNFSE203.Service2.nfseSOAP." raiz, \
+                .Resposta1 = "outputXML", .Resposta2 = resposta}
+constexpr TOperacaoSoap kOperacoes[] = {
+    // Its namespace list holds no declaration.
+    VERO_TINUS203_OP(TMetodo::tmRecepcionar, "EnviarLoteRpsEnvio", "EnviarLoteRpsResposta", TLocalNameSpace::Nenhum),
+    VERO_TINUS203_OP(TMetodo::tmRecepcionarSincrono, "EnviarLoteRpsSincronoEnvio", "EnviarLoteRpsSincronoResposta",
+                     TLocalNameSpace::NoEnvelope),
+    VERO_TINUS203_OP(TMetodo::tmGerar, "GerarNfseEnvio", "GerarNfseResposta", TLocalNameSpace::NoEnvelope),
+    VERO_TINUS203_OP(TMetodo::tmConsultarLote, "ConsultarLoteRpsEnvio", "ConsultarLoteRpsResposta",
+                     TLocalNameSpace::NoEnvelope),
+    VERO_TINUS203_OP(TMetodo::tmConsultarNFSePorRps, "ConsultarNfseRpsEnvio", "ConsultarNfseRpsResposta",
+                     TLocalNameSpace::NoEnvelope),
+    VERO_TINUS203_OP(TMetodo::tmCancelarNFSe, "CancelarNfseEnvio", "CancelarNfseResposta",
+                     TLocalNameSpace::NoEnvelope),
+};
+#undef VERO_TINUS203_OP
+constexpr TLimpeza kLimpeza[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::ParseText},
+    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
+};
+constexpr TDefinicaoClienteSoap kCliente{
+    .Operacoes = kOperacoes,
+    .Limpeza = kLimpeza,
+};
+
+constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve203};
+
+TVozuXmlNode* Filho(const TVozuXmlNode* no, std::string_view nome) {
+  return no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome);
+}
+
+std::string Texto(const TVozuXmlNode* no, std::string_view nome) {
+  const TVozuXmlNode* f = Filho(no, nome);
+  return f == nullptr ? std::string() : vero::rtl::Trim(f->Content());
+}
+
+std::string Atributo(const TVozuXmlNode* no, std::string_view nome) {
+  if (no == nullptr) return {};
+  const TVozuXmlAttribute* a = no->Attributes().Find(nome);
+  return a == nullptr ? std::string() : a->Content();
+}
+
+vero::rtl::TDateTime DataDe(const TVozuXmlNode* no, std::string_view nome, TFormatoCampo formato) {
+  const TVozuXmlNode* f = Filho(no, nome);
+  return f == nullptr ? 0 : LerConteudoTag(f, formato).AsDateTime();
+}
+
+std::string Elemento(const std::string& T, std::string_view nome, const std::string& valor) {
+  return "<" + T + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + T + std::string(nome) + ">";
+}
+
+}  // namespace
+
+extern const TDefinicaoProvedor kDefinicaoTinus203{
+    .Geral = kGeral,
+    .WebServices = kWebServices,
+    .Assinar = kAssinar,
+    .Versoes = kVersoes,
+    .Cliente = TTipoClienteNFSe::Soap11,
+    .MetodoHTTP = "POST",
+    .MimeType = "text/xml",
+    .Operacoes = &kCliente,
+    .Escritor = "TNFSeW_Tinus203",
+};
+
+std::unique_ptr<TNFSeRClass> TVozuNFSeProviderTinus203::CriarLeitorXml(TNFSe& ANFSe) {
+  std::unique_ptr<TNFSeRClass> r = TNFSeRClass::Criar<TNFSeR_Tinus203>(*this);
+  r->NFSe = &ANFSe;
+  return r;
+}
+
+void TVozuNFSeProviderTinus203::GerarMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta,
+                                                         TNFSeParamsResponse& p) {
+  const TInfCancelamento& inf = AResposta.InfCancelamento();
+  const std::string& P = p.Prefixo;
+  const std::string& T = p.Prefixo2;
+  // The national elements go even when empty.
+  AResposta.SetXmlEnvio(
+      "<" + P + "CancelarNfseEnvio" + p.NameSpace + ">" + "<" + T + "Pedido>" + "<" + T + "InfPedidoCancelamento" +
+      p.IdAttr + p.NameSpace2 + ">" + "<" + T + "IdentificacaoNfse>" + Elemento(T, "Numero", inf.NumeroNFSe) +
+      p.Extra1 + "<" + T + "CpfCnpj>" + GetCpfCnpj(CNPJEmitente(), T) + "</" + T + "CpfCnpj>" +
+      GetInscMunic(InscMunEmitente(), T) + Elemento(T, "CodigoMunicipio", std::to_string(inf.CodMunicipio)) +
+      p.Extra3 + "</" + T + "IdentificacaoNfse>" + Elemento(T, "CodigoCancelamento", inf.CodCancelamento) +
+      Elemento(T, "ADNChave", inf.ChaveNFSe) + Elemento(T, "ADNCodMotivo", inf.CodCancelamento) +
+      Elemento(T, "ADNMotivo", inf.MotCancelamento) + p.Extra2 + "</" + T + "InfPedidoCancelamento>" + "</" + T +
+      "Pedido>" + "</" + P + "CancelarNfseEnvio>");
+}
+
+void TVozuNFSeProviderTinus203::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
+  if (AResposta.XmlRetorno().empty()) {
+    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
+    return;
+  }
+  TVozuXmlDocument doc;
+  doc.LoadFromXml(AResposta.XmlRetorno());
+  TVozuXmlNode* raiz = doc.Root();
+  if (raiz == nullptr) return;
+  ProcessarMensagemErros(raiz, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
+  AResposta.Data = DataDe(raiz, "DataRecebimento", FormatoDataRecebimento);
+  AResposta.Protocolo = Texto(raiz, "Protocolo");
+  if (AResposta.ModoEnvio != TmodoEnvio::meLoteSincrono && AResposta.ModoEnvio != TmodoEnvio::meUnitario) return;
+  TVozuXmlNode* lista = Filho(raiz, "ListaNfse");
+  if (lista == nullptr) {
+    AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+    return;
+  }
+  ProcessarMensagemErros(lista, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
+  const std::vector<TVozuXmlNode*> comps = lista->ChildNodes().FindAllLocal("CompNfse");
+  if (comps.empty()) {
+    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+    return;
+  }
+  TNotasFiscais& notas = Componente().NotasFiscais();
+  for (TVozuXmlNode* comp : comps) {
+    TVozuXmlNode* inf = Filho(Filho(comp, "Nfse"), "infNFSe");
+    if (inf == nullptr) break;
+    const std::string chave = fnd::OnlyNumber(Atributo(inf, "Id"));
+    const std::string numero = Texto(inf, "nNFSe");
+    AResposta.NumeroNota = numero;
+    AResposta.CodigoVerificacao = chave;
+    AResposta.Data = DataDe(inf, "dhProc", FormatoDataEmissao);
+    AResposta.cStat = vero::rtl::StrToIntDef(Texto(inf, "cStat"), 0);
+    std::string rps, serie;
+    if (TVozuXmlNode* dps = Filho(inf, "DPS")) {
+      TVozuXmlNode* infDps = Filho(dps, "infDPS");
+      if (infDps == nullptr) break;
+      rps = Texto(infDps, "nDPS");
+      serie = Texto(infDps, "serie");
+    }
+    TNotaFiscal* nota = !rps.empty() ? notas.FindByRps(rps) : notas.FindByNFSe(numero);
+    TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New();
+    resumo.NumeroNota = numero;
+    resumo.CodigoVerificacao = chave;
+    resumo.NumeroRps = rps;
+    resumo.SerieRps = serie;
+    resumo.ChaveAcesso = chave;
+    resumo.ArquivoXml = comp->InnerXml();
+    TNotaFiscal& carregada = CarregarXmlNfse(nota, comp->OuterXml());
+    carregada.Confirmada = true;
+    resumo.NomeArq = SalvarXmlNfse(carregada, fnd::OnlyNumber(numero));
+  }
+}
+
+void TVozuNFSeProviderTinus203::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) {
+  if (AResposta.XmlRetorno().empty()) {
+    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
+    return;
+  }
+  TVozuXmlDocument doc;
+  doc.LoadFromXml(AResposta.XmlRetorno());
+  TVozuXmlNode* raiz = doc.Root();
+  if (raiz == nullptr) return;
+  ProcessarMensagemErros(raiz, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
+  // A list is read from its first note, as the emission reads it.
+  TVozuXmlNode* comp = Filho(raiz, "CompNfse");
+  if (comp == nullptr) comp = Filho(Filho(raiz, "ListaNfse"), "CompNfse");
+  if (comp == nullptr) {
+    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+    return;
+  }
+  LerNfseCancelamento(comp, AResposta);
+  LerNfseSubstituicao(comp, AResposta);
+  TVozuXmlNode* nfse = Filho(comp, "Nfse");
+  if (nfse == nullptr) {
+    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+    return;
+  }
+  TVozuXmlNode* inf = Filho(nfse, "infNFSe");
+  if (inf == nullptr) return;
+  AResposta.NumeroNota = Texto(inf, "nNFSe");
+  AResposta.CodigoVerificacao = fnd::OnlyNumber(Atributo(inf, "Id"));
+  AResposta.Data = DataDe(inf, "dhProc", FormatoDataEmissao);
+  AResposta.cStat = vero::rtl::StrToIntDef(Texto(inf, "cStat"), 0);
+  TNotasFiscais& notas = Componente().NotasFiscais();
+  TNotaFiscal* nota = notas.FindByNFSe(AResposta.NumeroNota);
+  if (nota == nullptr) {
+    TVozuXmlNode* dps = Filho(inf, "DPS");
+    if (dps == nullptr) dps = Filho(inf, "DeclaracaoPrestacaoServico");
+    if (dps == nullptr) dps = Filho(inf, "Rps");
+    if (dps == nullptr) return;
+    TVozuXmlNode* infDps = Filho(dps, "infDPS");
+    if (infDps == nullptr) infDps = Filho(dps, "InfDeclaracaoPrestacaoServico");
+    if (infDps == nullptr) return;
+    std::string rps = Texto(infDps, "nDPS");
+    if (rps.empty()) {
+      if (TVozuXmlNode* r = Filho(infDps, "Rps")) {
+        AResposta.cStat = vero::rtl::StrToIntDef(Texto(r, "Status"), 0);
+        rps = Texto(Filho(r, "IdentificacaoRps"), "Numero");
+      }
+    }
+    if (!rps.empty()) nota = notas.FindByRps(rps);
+  }
+  TNotaFiscal& carregada = CarregarXmlNfse(nota, nfse->OuterXml());
+  SalvarXmlNfse(carregada, fnd::OnlyNumber(AResposta.NumeroNota));
+}
+
+}  // namespace vero::documents::nfse

@@ -1,0 +1,138 @@
+#include "documents/nfse/providers/Tinus/TinusProvider.h"
+
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/nfse/VozuNFSeXWebserviceTabela.h"
+
+namespace vero::documents::nfse {
+
+namespace {
+
+namespace pv = provedor;
+using TI = TTipoIni;
+using G = TConfigGeral;
+using AS = TConfigAssinar;
+using conv::TMetodo;
+
+constexpr TDescricaoCampo<AS> kAssinar[] = {
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
+};
+constexpr TDescricaoCampo<G> kGeral[] = {
+    pv::Valor<G>(TI::Texto, Membro<&G::NomeAtributoId>(), "id"),
+};
+constexpr TDescricaoCampo<G> kGeral102[] = {
+    pv::Valor<G>(TI::Texto, Membro<&G::NomeAtributoId>(), "Id"),
+};
+
+// The message straight inside a "tin" element declared on the envelope;
+// the action the namespace's "/WSNFSE." + service + "." + operation (the
+// production namespace's also in homologation, the ABRASF one's on 1.02).
+#define VERO_TINUS_OP(m, operacao, base) \
+  TOperacaoSoap{.Metodo = m, .Operacao = operacao, .Prefixo = "tin", .NameSpace = TLocalNameSpace::NoEnvelope, \
+                .Forma = TFormaMensagem::Direta, .Acao = TFormaAcao::Texto, \
+                .TextoAcao = base "/WSNFSE." operacao "." operacao, .Resposta1 = operacao "Result"}
+#define VERO_TINUS_OPERACOES(base)                                                       \
+  VERO_TINUS_OP(TMetodo::tmRecepcionar, "RecepcionarLoteRps", base),                     \
+      VERO_TINUS_OP(TMetodo::tmConsultarLote, "ConsultarLoteRps", base),                 \
+      VERO_TINUS_OP(TMetodo::tmConsultarSituacao, "ConsultarSituacaoLoteRps", base),     \
+      VERO_TINUS_OP(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps", base),        \
+      VERO_TINUS_OP(TMetodo::tmConsultarNFSe, "ConsultarNfse", base),                    \
+      VERO_TINUS_OP(TMetodo::tmCancelarNFSe, "CancelarNfse", base)
+constexpr TOperacaoSoap kOperacoes[] = {VERO_TINUS_OPERACOES("http://www.tinus.com.br")};
+constexpr TOperacaoSoap kOperacoes102[] = {VERO_TINUS_OPERACOES("http://www.abrasf.org.br/nfse.xsd")};
+#undef VERO_TINUS_OPERACOES
+#undef VERO_TINUS_OP
+static_assert(kNameSpaceTinusProducao == "http://www.tinus.com.br");
+static_assert(kNameSpaceTinusABRASF == "http://www.abrasf.org.br/nfse.xsd");
+
+constexpr TLimpeza kLimpeza[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::ParseText},
+    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
+};
+constexpr TDefinicaoClienteSoap kCliente{
+    .NameSpaceProducao = kNameSpaceTinusProducao,
+    .NameSpaceHomologacao = kNameSpaceTinusHomologacao,
+    .Operacoes = kOperacoes,
+    .Limpeza = kLimpeza,
+};
+constexpr TDefinicaoClienteSoap kCliente102{
+    .NameSpaceProducao = kNameSpaceTinusABRASF,
+    .NameSpaceHomologacao = kNameSpaceTinusABRASF,
+    .Operacoes = kOperacoes102,
+    .Limpeza = kLimpeza,
+};
+
+constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100, TVersaoNFSe::ve101};
+constexpr TVersaoNFSe kVersoes102[] = {TVersaoNFSe::ve102};
+
+// The host's first label and domain ("www.tinus"), without the scheme
+// and the top-level suffix.
+std::string_view ParteDoHost(std::string_view ns) {
+  const size_t ini = ns.find("//");
+  if (ini != std::string_view::npos) ns.remove_prefix(ini + 2);
+  const size_t ponto = ns.find('.');
+  const size_t fim = ponto == std::string_view::npos ? ns.size() : ns.find('.', ponto + 1);
+  return ns.substr(0, fim == std::string_view::npos ? ns.size() : fim);
+}
+
+void SubstituirTodos(std::string& texto, std::string_view de, std::string_view para) {
+  if (de.empty()) return;
+  for (size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size()))
+    texto.replace(p, de.size(), para);
+}
+
+// The root each operation's message has on 1.00 before it becomes "Arg".
+std::string_view RaizRenomeada(TMetodo m) {
+  switch (m) {
+    case TMetodo::tmRecepcionar: return "EnviarLoteRpsEnvio";
+    case TMetodo::tmConsultarSituacao: return "ConsultarSituacaoLoteRpsEnvio";
+    case TMetodo::tmConsultarLote: return "ConsultarLoteRpsEnvio";
+    case TMetodo::tmConsultarNFSePorRps: return "ConsultarNfseRpsEnvio";
+    case TMetodo::tmConsultarNFSe: return "ConsultarNfseEnvio";
+    case TMetodo::tmCancelarNFSe: return "CancelarNfseEnvio";
+    default: return {};
+  }
+}
+
+}  // namespace
+
+extern const TDefinicaoProvedor kDefinicaoTinus{
+    .Geral = kGeral,
+    .Assinar = kAssinar,
+    .DefinirNameSpace = true,
+    .NameSpaceMensagens = kNameSpaceTinusProducao,
+    .Schema = "nfsetinus.xsd",
+    .Versoes = kVersoes,
+    .Cliente = TTipoClienteNFSe::Soap11,
+    .MetodoHTTP = "POST",
+    .MimeType = "text/xml",
+    .Operacoes = &kCliente,
+    .Escritor = "TNFSeW_Tinus",
+    // No reader of its own: the family's.
+    .Leitor = "TNFSeR_ABRASFv1",
+};
+
+extern const TDefinicaoProvedor kDefinicaoTinus102{
+    .Geral = kGeral102,
+    .DefinirNameSpace = true,
+    .NameSpaceMensagens = kNameSpaceTinusABRASF,
+    .Schema = "nfse.xsd",
+    .Versoes = kVersoes102,
+    .Cliente = TTipoClienteNFSe::Soap11,
+    .MetodoHTTP = "POST",
+    .MimeType = "text/xml",
+    .Operacoes = &kCliente102,
+};
+
+void TVozuNFSeProviderTinus::ValidarSchema(TNFSeWebserviceResponse& AResposta, TMetodo AMetodo) {
+  TVozuNFSeProviderTinusBase::ValidarSchema(AResposta, AMetodo);
+  std::string t = AResposta.XmlEnvio();
+  if (WebServicesEmHomologacao(&Componente()))
+    SubstituirTodos(t, ParteDoHost(kNameSpaceTinusProducao), ParteDoHost(kNameSpaceTinusHomologacao));
+  if (GetConfigGeral().Versao == TVersaoNFSe::ve100) SubstituirTodos(t, RaizRenomeada(AMetodo), "Arg");
+  AResposta.SetXmlEnvio(t);
+}
+
+}  // namespace vero::documents::nfse
