@@ -70,8 +70,17 @@ std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANa
     }
     corpo += Argumento(AOperacao.ArgCabecalho, forma, ACabecalho);
   }
-  if (!AOperacao.ArgMensagem.empty()) corpo += Argumento(AOperacao.ArgMensagem, AOperacao.Forma, AMensagem);
+  if (!AOperacao.ArgMensagem.empty())
+    corpo += Argumento(AOperacao.ArgMensagem, AOperacao.Forma, AMensagem);
+  else if (AOperacao.Forma == TFormaMensagem::Inline)
+    corpo += AMensagem;
   return corpo + bloco(AOperacao.Depois) + "</" + elemento + ">";
+}
+
+std::string TrocarNaMensagem(std::span<const TTrocaTexto> ATrocas, const std::string& AMensagem) {
+  std::string t = AMensagem;
+  for (const TTrocaTexto& tr : ATrocas) t = SubstituirTodos(t, tr.De, tr.Para);
+  return t;
 }
 
 std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& ARetorno,

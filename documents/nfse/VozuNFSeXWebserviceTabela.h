@@ -46,7 +46,9 @@ struct TOperacaoSoap {
   std::string_view Prefixo = {};       // of the operation element; "" none
   TLocalNameSpace NameSpace = TLocalNameSpace::NoElemento;
   std::string_view ArgCabecalho = {};  // element around the header; "" no header
-  std::string_view ArgMensagem = {};   // element around the message
+  // Element around the message; "" with Inline: the message itself is the
+  // operation element's content.
+  std::string_view ArgMensagem = {};
   TFormaMensagem Forma = TFormaMensagem::Escapada;
   TFormaAcao Acao = TFormaAcao::Nenhuma;
   std::string_view TextoAcao = {};
@@ -116,6 +118,12 @@ struct TLimpeza {
   std::string_view Se = {};
 };
 
+// Every De by Para in a text.
+struct TTrocaTexto {
+  std::string_view De;
+  std::string_view Para;
+};
+
 // A provider's client as rows: SOAP operations, REST operations, the
 // headers every request carries and the reply's clean-up.
 struct TDefinicaoClienteSoap {
@@ -130,6 +138,10 @@ struct TDefinicaoClienteSoap {
   TAutenticacaoHttp Autenticacao = TAutenticacaoHttp::Padrao;
   std::string_view NomeToken = {};  // the header of TAutenticacaoHttp::Token
   std::span<const TCabecalhoHttp> Cabecalhos = {};
+  // Applied in order to the message of every SOAP row (not to the header)
+  // before it enters its element; the message kept for the saved request
+  // is the one the provider made.
+  std::span<const TTrocaTexto> TrocasMensagem = {};
 };
 
 // How a pattern's values are written where they go.
@@ -165,6 +177,8 @@ const TOperacaoSoap* OperacaoSoap(const TDefinicaoClienteSoap& ADefinicao, conv:
 std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANameSpace, const std::string& ACabecalho,
                           const std::string& AMensagem,
                           const std::function<std::optional<std::string>(std::string_view)>& AValor = {});
+// The message with the client's replacements applied.
+std::string TrocarNaMensagem(std::span<const TTrocaTexto> ATrocas, const std::string& AMensagem);
 // The clean-up chain over a raw reply; Base is the given step.
 std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& ARetorno,
                           const std::function<std::string(const std::string&)>& ABase);
@@ -277,8 +291,9 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     std::vector<std::string> resposta;
     if (!op.Resposta1.empty()) resposta.emplace_back(op.Resposta1);
     if (!op.Resposta2.empty()) resposta.emplace_back(op.Resposta2);
-    fCorpo = CorpoOperacao(op, ns, ACabecalho, AMSG, Valores(ns, nomeOp, false));
-    const std::string mascarado = CorpoOperacao(op, ns, ACabecalho, AMSG, Valores(ns, nomeOp, true));
+    const std::string mensagem = TrocarNaMensagem(fDef.TrocasMensagem, AMSG);
+    fCorpo = CorpoOperacao(op, ns, ACabecalho, mensagem, Valores(ns, nomeOp, false));
+    const std::string mascarado = CorpoOperacao(op, ns, ACabecalho, mensagem, Valores(ns, nomeOp, true));
     fCorpoMascarado = mascarado == fCorpo ? std::string() : mascarado;
     switch (op.SoapHeader) {
       case TCabecalhoSoap::Texto:

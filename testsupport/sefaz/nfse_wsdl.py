@@ -7,7 +7,11 @@ the messages ("xsd": one file, or a folder with "esquemas" naming the file
 of each message root; a root it does not name passes unjudged),
 the elements whose Id attribute a signature refers to, the folder of
 reply fixtures (testdata/nfse-wsdl/<row>/<Operation>.xml) and the providers
-whose operation rows the row test walks against its WSDL (nfse_linhas.py). From the WSDL
+whose operation rows the row test walks against its WSDL (nfse_linhas.py).
+Where the WSDL's types do not reach its messages, "filhos" and
+"filhos_resposta" give the wrapper children of every request and reply;
+"trocas" are (text, replacement) pairs applied to each unwrapped part
+before it is judged. From the WSDL
 the route takes, for each operation, the SOAP versions its bindings speak,
 the SOAP action of each version, the body element (document style: the
 input part's element; rpc: the operation in the body's namespace) with its
@@ -66,6 +70,26 @@ ROTAS = {
         # The providers this definition judges, with the layout version of
         # the made-up city the row test gives them.
         "provedores": {"GestaoISS": "2.02"},
+    },
+    # DSF 1.00 (São José dos Campos): header and message as CDATA in arg0
+    # and arg1 of the "V3" operations. The WSDL's types spell the schema
+    # namespace with one slash, so its reader finds none of the wrapper
+    # children: the row gives them. The messages travel in that one-slash
+    # form and are judged, as the service reads them, in the schema's.
+    "dsf": {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HSaoJoseDosCamposSP.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "DSF", "SJCSP"),
+        # The fixed header says version "3", which the schema's version
+        # pattern refuses: only the messages are judged.
+        "esquemas": {r: "nfse.xsd" for r in (
+            "EnviarLoteRpsEnvio", "ConsultarSituacaoLoteRpsEnvio", "ConsultarLoteRpsEnvio",
+            "ConsultarNfseRpsEnvio", "ConsultarNfseEnvio", "CancelarNfseEnvio")},
+        "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in ("LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "dsf"),
+        "filhos": [("", "arg0"), ("", "arg1")],
+        "filhos_resposta": [("", "return")],
+        "trocas": [("http:/www.abrasf.org.br/nfse.xsd", "http://www.abrasf.org.br/nfse.xsd")],
+        "provedores": {"DSF": "1.00"},
     },
 }
 
@@ -193,7 +217,13 @@ def ler_wsdl(caminho):
 def servico(rota):
     with TRAVA:
         if rota not in SERVICOS:
-            SERVICOS[rota] = ler_wsdl(dados(ROTAS[rota]["wsdl"]))
+            srv = ler_wsdl(dados(ROTAS[rota]["wsdl"]))
+            for o in srv["operacoes"].values():
+                if "filhos" in ROTAS[rota]:
+                    o["filhos"], o["opcionais"] = list(ROTAS[rota]["filhos"]), []
+                if "filhos_resposta" in ROTAS[rota]:
+                    o["filhos_resposta"] = list(ROTAS[rota]["filhos_resposta"])
+            SERVICOS[rota] = srv
         return SERVICOS[rota]
 
 
@@ -359,6 +389,8 @@ def tratar(tratador, metodo, corpo):
             xml = desembrulhar(filho)
             if xml is None:
                 continue
+            for de, para in ROTAS[rota].get("trocas", []):
+                xml = xml.replace(de, para)
             parte = {"nome": local(filho.tag), "xml": xml}
             try:
                 raiz = ET.fromstring(xml)

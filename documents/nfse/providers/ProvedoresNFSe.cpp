@@ -5,6 +5,7 @@
 
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
+#include "documents/nfse/providers/DSF/DSFProvider.h"
 #include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 #include "documents/nfse/providers/Ginfes/GinfesProvider.h"
 #include "documents/nfse/providers/ISSFortaleza/ISSFortalezaProvider.h"
@@ -14,6 +15,8 @@ namespace vero::documents::nfse {
 
 // The definitions of the providers made from their rows alone.
 extern const TDefinicaoProvedor kDefinicaoGestaoISS202;
+extern const TDefinicaoProvedor kDefinicaoDSF;
+extern const TDefinicaoProvedor kDefinicaoDSF203;
 
 namespace {
 
@@ -241,6 +244,9 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderGestaoISS202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoGestaoISS202>>},
     {"TVozuNFSeProviderGinfes", &Criar<TVozuNFSeProviderGinfes>},
     {"TVozuNFSeProviderISSFortaleza", &Criar<TVozuNFSeProviderISSFortaleza>},
+    {"TVozuNFSeProviderDSF", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoDSF>>},
+    {"TVozuNFSeProviderDSF200", &Criar<TVozuNFSeProviderDSF200>},
+    {"TVozuNFSeProviderDSF203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDSF200, kDefinicaoDSF203>>},
 };
 
 }  // namespace

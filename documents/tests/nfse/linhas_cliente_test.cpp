@@ -109,6 +109,31 @@ TEST(LinhasCorpo, BlocosFixosEnvolvemOsArgumentosECDATALevaADeclaracao) {
   EXPECT_EQ(CorpoOperacao(soBlocos, "", "", "<ignorada/>"), "<Ping><p/></Ping>");
 }
 
+// Without an argument element an inline message is the operation's own
+// content; with any other form there is none.
+TEST(LinhasCorpo, MensagemInlineSemElementoEOConteudoDaOperacao) {
+  const struct {
+    TFormaMensagem forma;
+    std::string esperado;
+  } casos[] = {
+      {TFormaMensagem::Inline, "<p:Op><m a=\"1\">x</m></p:Op>"},
+      {TFormaMensagem::Escapada, "<p:Op></p:Op>"},
+      {TFormaMensagem::CDATA, "<p:Op></p:Op>"},
+  };
+  for (const auto& c : casos) {
+    const TOperacaoSoap op{.Metodo = TMetodo::tmRecepcionar, .Operacao = "Op", .Prefixo = "p",
+                           .NameSpace = TLocalNameSpace::NoEnvelope, .Forma = c.forma};
+    EXPECT_EQ(CorpoOperacao(op, "urn:x", "<c/>", "<m a=\"1\">x</m>"), c.esperado);
+  }
+}
+
+// The client's replacements, in order, every occurrence.
+TEST(LinhasCorpo, TrocasNaMensagemEmOrdemEmTodasAsOcorrencias) {
+  constexpr TTrocaTexto trocas[] = {{"a//b", "a/b"}, {"a/b", "Z"}, {"", "nunca"}};
+  EXPECT_EQ(TrocarNaMensagem(trocas, "<x a='a//b'>a//b a/b</x>"), "<x a='Z'>Z Z</x>");
+  EXPECT_EQ(TrocarNaMensagem({}, "<x>a//b</x>"), "<x>a//b</x>");
+}
+
 TEST(LinhasRest, FormasDoCorpo) {
   const std::string msg = "<a x=\"1\">\"\\\n</a>";
   EXPECT_EQ(CorpoRest({.Metodo = TMetodo::tmGerar}, msg), msg);

@@ -55,7 +55,19 @@ struct TDiferenca {
 struct TDiferencaConhecida {
   std::string_view Provedor, Operacao, Campo, Porque;
 };
-const std::vector<TDiferencaConhecida> kConhecidas = {};
+// DSF: Belém, São Luís, Teresina and Nova Iguaçu name the ISSDSF
+// system's own "LoteRps" service under this provider; São José dos
+// Campos's WSDL is the one of these rows.
+#define VERO_DSF_NAO_E_ESTE(op)                                                         \
+  {"DSF", op, "operacao",                                                               \
+   "Belem, Sao Luis, Teresina e Nova Iguacu: o WSDL e o do servico LoteRps do ISSDSF, " \
+   "nao o do DSF"}
+const std::vector<TDiferencaConhecida> kConhecidas = {
+    VERO_DSF_NAO_E_ESTE("RecepcionarLoteRps"),  VERO_DSF_NAO_E_ESTE("ConsultarLoteRps"),
+    VERO_DSF_NAO_E_ESTE("ConsultarSituacaoLoteRps"), VERO_DSF_NAO_E_ESTE("ConsultarNFSePorRps"),
+    VERO_DSF_NAO_E_ESTE("ConsultarNFSe"),       VERO_DSF_NAO_E_ESTE("CancelarNFSe"),
+};
+#undef VERO_DSF_NAO_E_ESTE
 
 using TChamada = std::string (TVozuNFSeXWebservice::*)(const std::string&, const std::string&);
 struct TSlot {
