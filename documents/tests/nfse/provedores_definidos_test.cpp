@@ -68,7 +68,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderGinfes", "TVozuNFSeProviderISSFortaleza",
                                                 // DSF
                                                 "TVozuNFSeProviderDSF", "TVozuNFSeProviderDSF200",
-                                                "TVozuNFSeProviderDSF203"}));
+                                                "TVozuNFSeProviderDSF203",
+                                                // Elmar
+                                                "TVozuNFSeProviderElmar202"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -110,7 +112,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   }
   EXPECT_EQ(feitas, 4
                         // DSF
-                        + 3);
+                        + 3
+                        // Elmar
+                        + 1);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -154,6 +158,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderDSF", {"TNFSeW_DSF", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderDSF200", {"TNFSeW_DSF200", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderDSF203", {"TNFSeW_DSF200", "TNFSeR_ABRASFv2"}},
+      // Elmar: the ABRASF 2 reader.
+      {"TVozuNFSeProviderElmar202", {"TNFSeW_Elmar202", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
