@@ -39,14 +39,14 @@ size_t Contar(const std::string& s, const std::string& t) {
 
 class DSF : public ::testing::Test {
  protected:
-  void Preparar(const std::string& versao) {
+  void Preparar(const std::string& versao, const std::string& rota = "wsdl/dsf") {
     nfse = std::make_unique<TVozuNFSeX>();
     servidor.Reiniciar();
     pastaServidor = servidor.Pasta().string();
     for (const char* arq : {"nfse_wsdl.jsonl", "nfse_wsdl_falhas.json"}) std::filesystem::remove(pastaServidor + "/" + arq);
     std::ofstream ini(pasta.Path("servicos.ini"));
     ini << "[DSF]\nVersao=1.00\n[3549904]\nNome=São José dos Campos\nUF=SP\nProvedor=DSF\nVersao=" << versao
-        << "\nProRecepcionar=" << servidor.URLNFSe("wsdl/dsf") << "\n";
+        << "\nProRecepcionar=" << servidor.URLNFSe(rota) << "\n";
     ini.close();
     PrepararComponenteNFSe(*nfse, pasta.Path("servicos.ini"), pasta.Path("notas"), servidor.ArquivoAC(), false);
     // The provider's own check before sending: the city's schema.
@@ -353,6 +353,51 @@ TEST_F(DSF, ADeclaracaoSaiDepoisDoEsquemaMesmoQuandoEleFalha) {
   ASSERT_EQ(r.Erros().Count(), 1);
   EXPECT_EQ(r.Erros()[0]->Codigo, "X800");
   EXPECT_EQ(r.XmlEnvio(), "<EnviarLoteRpsEnvio><LoteRps" + decl + "/></EnviarLoteRpsEnvio>");
+}
+
+// 2.03 end to end on the stand-in's echo route: the signed batch without
+// any namespace, bare in its operation element; an ANSI reply with its
+// declaration, read after the clean-up. (No schema judges a message
+// without namespace: the check before sending is off here.)
+class TDSF203SemEsquema : public TVozuNFSeProviderDSF203 {
+ public:
+  using TVozuNFSeProviderDSF203::TVozuNFSeProviderDSF203;
+  void AjustarConfiguracao() override { GetConfigSchemas().Validar = false; }
+};
+
+TEST_F(DSF, Lote203NoEcoSemNameSpaceERespostaAnsiLida) {
+  Preparar("2.03", "eco-dsf");
+  nfse->FabricaProvedor = [](TVozuNFSeX& c, TnfseProvedor, TVersaoNFSe, bool) -> std::unique_ptr<IVozuNFSeXProvider> {
+    return TVozuNFSeXProvider::Criar<TDSF203SemEsquema>(&c);
+  };
+  nfse->CriarProvedor();
+  auto* p203 = dynamic_cast<TVozuNFSeXProvider*>(nfse->Provider());
+  ASSERT_NE(dynamic_cast<TDSF203SemEsquema*>(p203), nullptr);
+  servidor.DefinirRespostaNFSe(
+      200,
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
+      "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+      "<ns2:RecepcionarLoteRpsSincronoResponse xmlns:ns2=\"http://nfse.abrasf.org.br\">"
+      "&lt;EnviarLoteRpsSincronoResposta&gt;&lt;NumeroLote&gt;12&lt;/NumeroLote&gt;"
+      "&lt;DataRecebimento&gt;2026-12-29T09:30:00&lt;/DataRecebimento&gt;&lt;Protocolo&gt;S\xE3o77&lt;/Protocolo&gt;"
+      "&lt;/EnviarLoteRpsSincronoResposta&gt;</ns2:RecepcionarLoteRpsSincronoResponse></soap:Body></soap:Envelope>");
+  Lote();
+  TNFSeEmiteResponse& e = nfse->WebService().Emite;
+  e.ModoEnvio = TmodoEnvio::meLoteSincrono;
+  e.Lote = "12";
+  p203->Emite();
+  ASSERT_TRUE(e.Sucesso) << ErrosDaRespostaNFSe(e);
+  EXPECT_EQ(e.Protocolo, "S\xC3\xA3o77");
+  const auto pedidos = servidor.Pedidos();
+  ASSERT_FALSE(pedidos.empty());
+  const std::string corpo = pedidos.back()["corpo"];
+  EXPECT_NE(corpo.find("<nfse:RecepcionarLoteRpsSincrono><EnviarLoteRpsSincronoEnvio><LoteRps"), std::string::npos)
+      << corpo;
+  EXPECT_EQ(corpo.find(kDuasBarras), std::string::npos) << corpo;
+  EXPECT_EQ(corpo.find("cabecalho"), std::string::npos) << corpo;
+  // Each RPS and the batch signed.
+  EXPECT_EQ(Contar(corpo, "<Signature "), 3u) << corpo;
+  EXPECT_NE(corpo.find("</EnviarLoteRpsSincronoEnvio></nfse:RecepcionarLoteRpsSincrono>"), std::string::npos);
 }
 
 // The reply clean-ups: 2.00 escapes the decoded bare "&" again; 2.03 first
