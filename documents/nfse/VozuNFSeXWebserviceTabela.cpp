@@ -54,11 +54,14 @@ std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANa
     return ExpandirModelo(modelo, AValor, TEscapeModelo::TextoXml);
   };
   std::string elemento = std::string(AOperacao.Operacao) + std::string(AOperacao.Sufixo);
+  // No element: the blocks and arguments are the body themselves.
+  const bool semElemento = elemento.empty();
   if (!AOperacao.Prefixo.empty()) elemento = std::string(AOperacao.Prefixo) + ":" + elemento;
   std::string abre = "<" + elemento;
   if (AOperacao.NameSpace == TLocalNameSpace::NoElemento && !AOperacao.Prefixo.empty())
     abre += " xmlns:" + std::string(AOperacao.Prefixo) + "=\"" + ANameSpace + "\"";
   abre += ">";
+  if (semElemento) abre.clear();
   std::string corpo = abre + bloco(AOperacao.Antes);
   if (!AOperacao.ArgCabecalho.empty()) {
     TFormaMensagem forma = AOperacao.Forma;
@@ -74,7 +77,8 @@ std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANa
     corpo += Argumento(AOperacao.ArgMensagem, AOperacao.Forma, AMensagem);
   else if (AOperacao.Forma == TFormaMensagem::Inline)
     corpo += AMensagem;
-  return corpo + bloco(AOperacao.Depois) + "</" + elemento + ">";
+  corpo += bloco(AOperacao.Depois);
+  return semElemento ? corpo : corpo + "</" + elemento + ">";
 }
 
 std::string TrocarNaMensagem(std::span<const TTrocaTexto> ATrocas, const std::string& AMensagem) {

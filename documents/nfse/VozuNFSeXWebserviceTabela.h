@@ -41,7 +41,7 @@ enum class TCabecalhoSoap : uint8_t { Nenhum, Texto, DadosCabecalho };
 
 struct TOperacaoSoap {
   conv::TMetodo Metodo;
-  std::string_view Operacao = {};      // the system's method name
+  std::string_view Operacao = {};      // the system's method name; "" (no suffix): no element
   std::string_view Sufixo = {};        // appended to make the element ("Request")
   std::string_view Prefixo = {};       // of the operation element; "" none
   TLocalNameSpace NameSpace = TLocalNameSpace::NoElemento;

@@ -11,7 +11,10 @@ whose operation rows the row test walks against its WSDL (nfse_linhas.py).
 Where the WSDL's types do not reach its messages, "filhos" and
 "filhos_resposta" give the wrapper children of every request and reply;
 "trocas" are (text, replacement) pairs applied to each unwrapped part
-before it is judged. From the WSDL
+before it is judged. With "corpo_e_mensagem" the body element is itself
+the message judged, and with "resposta_nua" the fixture is the answer's
+body as it stands; "sem_elementos" are taken out of each part (every
+occurrence) before it is judged. From the WSDL
 the route takes, for each operation, the SOAP versions its bindings speak,
 the SOAP action of each version, the body element (document style: the
 input part's element; rpc: the operation in the body's namespace) with its
@@ -90,6 +93,19 @@ ROTAS = {
         "filhos_resposta": [("", "return")],
         "trocas": [("http:/www.abrasf.org.br/nfse.xsd", "http://www.abrasf.org.br/nfse.xsd")],
         "provedores": {"DSF": "1.00"},
+    },
+    # EloTech (Ponta Grossa): the message is the SOAP body itself, and so is
+    # the answer.
+    "elotech": {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HPontaGrossaPR-Elotech.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ELOTECH", "nfse_v2_03.xsd"),
+        "assinados": [("http://shad.elotech.com.br/schemas/iss/nfse_v2_03.xsd", e) for e in (
+            "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "elotech"),
+        "corpo_e_mensagem": True,
+        "resposta_nua": True,
+        # The shipped schema predates the reform groups the RPS carries.
+        "sem_elementos": ["IBSCBS", "CSTPisCofins"],
     },
 }
 
@@ -384,13 +400,15 @@ def tratar(tratador, metodo, corpo):
     if not motivo:
         pedido = list(next(e for e in envelope_ if local(e.tag) == "Body"))[0]
         registro["elemento"] = pedido.tag
-        filhos = list(pedido) or [pedido]
+        filhos = [pedido] if ROTAS[rota].get("corpo_e_mensagem") else (list(pedido) or [pedido])
         for filho in filhos:
-            xml = desembrulhar(filho)
+            xml = ET.tostring(filho, encoding="unicode") if filho is pedido else desembrulhar(filho)
             if xml is None:
                 continue
             for de, para in ROTAS[rota].get("trocas", []):
                 xml = xml.replace(de, para)
+            for nome in ROTAS[rota].get("sem_elementos", []):
+                xml = re.sub(r"<((?:\w+:)?)%s[ >].*?</\1%s>" % (nome, nome), "", xml, flags=re.S)
             parte = {"nome": local(filho.tag), "xml": xml}
             try:
                 raiz = ET.fromstring(xml)
@@ -425,4 +443,6 @@ def tratar(tratador, metodo, corpo):
     conteudo = resposta_fixa(rota, operacao["nome"])
     if modo == "alerta":
         conteudo = com_alerta(conteudo)
+    if ROTAS[rota].get("resposta_nua"):
+        return 200, envelope(versao_resposta, conteudo), VERSOES[versao_resposta][2] + "; charset=utf-8"
     return responder(versao_resposta, operacao, conteudo)

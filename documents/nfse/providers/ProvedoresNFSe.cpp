@@ -7,6 +7,7 @@
 #include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
 #include "documents/nfse/providers/DSF/DSFProvider.h"
 #include "documents/nfse/providers/Elmar/ElmarProvider.h"
+#include "documents/nfse/providers/EloTech/EloTechProvider.h"
 #include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 #include "documents/nfse/providers/Ginfes/GinfesProvider.h"
 #include "documents/nfse/providers/ISSFortaleza/ISSFortalezaProvider.h"
@@ -243,6 +244,7 @@ std::unique_ptr<IVozuNFSeXProvider> Criar(TVozuNFSeX& AComponente) {
 constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderPadraoNacional", &Criar<TVozuNFSeProviderPadraoNacional>},
     {"TVozuNFSeProviderElmar202", &Criar<TVozuNFSeProviderElmar202>},
+    {"TVozuNFSeProviderEloTech203", &Criar<TVozuNFSeProviderEloTech203>},
     {"TVozuNFSeProviderGestaoISS202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoGestaoISS202>>},
     {"TVozuNFSeProviderGinfes", &Criar<TVozuNFSeProviderGinfes>},
     {"TVozuNFSeProviderISSFortaleza", &Criar<TVozuNFSeProviderISSFortaleza>},

@@ -127,6 +127,19 @@ TEST(LinhasCorpo, MensagemInlineSemElementoEOConteudoDaOperacao) {
   }
 }
 
+// A row without an element: the message (and any blocks) is the body.
+TEST(LinhasCorpo, SemElementoAMensagemEOCorpo) {
+  const TOperacaoSoap nua{.Metodo = TMetodo::tmRecepcionar, .Prefixo = "p", .NameSpace = TLocalNameSpace::NoEnvelope,
+                          .Forma = TFormaMensagem::Inline};
+  EXPECT_EQ(CorpoOperacao(nua, "urn:x", "<c/>", "<m>1</m>"), "<m>1</m>");
+  const TOperacaoSoap comBlocos{.Metodo = TMetodo::tmRecepcionar, .ArgMensagem = "xml", .Antes = "<a/>",
+                                .Depois = "<z/>"};
+  EXPECT_EQ(CorpoOperacao(comBlocos, "", "", "<m/>"), "<a/><xml>&lt;m/&gt;</xml><z/>");
+  // A suffix alone still names an element.
+  const TOperacaoSoap soSufixo{.Metodo = TMetodo::tmRecepcionar, .Sufixo = "Req", .Forma = TFormaMensagem::Inline};
+  EXPECT_EQ(CorpoOperacao(soSufixo, "", "", "<m/>"), "<Req><m/></Req>");
+}
+
 // The client's replacements, in order, every occurrence.
 TEST(LinhasCorpo, TrocasNaMensagemEmOrdemEmTodasAsOcorrencias) {
   constexpr TTrocaTexto trocas[] = {{"a//b", "a/b"}, {"a/b", "Z"}, {"", "nunca"}};

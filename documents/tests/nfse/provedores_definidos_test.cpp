@@ -70,7 +70,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderDSF", "TVozuNFSeProviderDSF200",
                                                 "TVozuNFSeProviderDSF203",
                                                 // Elmar
-                                                "TVozuNFSeProviderElmar202"}));
+                                                "TVozuNFSeProviderElmar202",
+                                                // EloTech
+                                                "TVozuNFSeProviderEloTech203"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -114,6 +116,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
                         // DSF
                         + 3
                         // Elmar
+                        + 1
+                        // EloTech
                         + 1);
 }
 
@@ -160,6 +164,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderDSF203", {"TNFSeW_DSF200", "TNFSeR_ABRASFv2"}},
       // Elmar: the ABRASF 2 reader.
       {"TVozuNFSeProviderElmar202", {"TNFSeW_Elmar202", "TNFSeR_ABRASFv2"}},
+      // EloTech
+      {"TVozuNFSeProviderEloTech203", {"TNFSeW_Elotech203", "TNFSeR_EloTech203"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

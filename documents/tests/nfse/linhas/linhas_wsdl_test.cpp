@@ -62,12 +62,32 @@ struct TDiferencaConhecida {
   {"DSF", op, "operacao",                                                               \
    "Belem, Sao Luis, Teresina e Nova Iguacu: o WSDL e o do servico LoteRps do ISSDSF, " \
    "nao o do DSF"}
-const std::vector<TDiferencaConhecida> kConhecidas = {
+const std::vector<TDiferencaConhecida> kConhecidasDSF = {
     VERO_DSF_NAO_E_ESTE("RecepcionarLoteRps"),  VERO_DSF_NAO_E_ESTE("ConsultarLoteRps"),
     VERO_DSF_NAO_E_ESTE("ConsultarSituacaoLoteRps"), VERO_DSF_NAO_E_ESTE("ConsultarNFSePorRps"),
     VERO_DSF_NAO_E_ESTE("ConsultarNFSe"),       VERO_DSF_NAO_E_ESTE("CancelarNFSe"),
 };
 #undef VERO_DSF_NAO_E_ESTE
+// EloTech sends the message itself as the body: the walk's own message is
+// no operation of the WSDL (the stand-in's "elotech" row judges its real
+// messages).
+#define VERO_ELOTECH_CORPO(op)                                                              \
+  {"EloTech", op, "operacao",                                                               \
+   "a mensagem e o proprio corpo: a da caminhada nao e operacao do WSDL (a rota elotech " \
+   "julga as mensagens de verdade)"}
+const std::vector<TDiferencaConhecida> kConhecidasCorpo = {
+    VERO_ELOTECH_CORPO("RecepcionarLoteRps"),         VERO_ELOTECH_CORPO("RecepcionarLoteRpsSincrono"),
+    VERO_ELOTECH_CORPO("ConsultarLoteRps"),           VERO_ELOTECH_CORPO("ConsultarNFSePorFaixa"),
+    VERO_ELOTECH_CORPO("ConsultarNFSePorRps"),        VERO_ELOTECH_CORPO("ConsultarNFSeServicoPrestado"),
+    VERO_ELOTECH_CORPO("ConsultarNFSeServicoTomado"), VERO_ELOTECH_CORPO("CancelarNFSe"),
+    VERO_ELOTECH_CORPO("SubstituirNFSe"),
+};
+#undef VERO_ELOTECH_CORPO
+const std::vector<TDiferencaConhecida> kConhecidas = [] {
+  std::vector<TDiferencaConhecida> todas = kConhecidasDSF;
+  todas.insert(todas.end(), kConhecidasCorpo.begin(), kConhecidasCorpo.end());
+  return todas;
+}();
 
 using TChamada = std::string (TVozuNFSeXWebservice::*)(const std::string&, const std::string&);
 struct TSlot {
@@ -151,7 +171,10 @@ TPercurso Percorrer(const json& ACaso, const TFabrica& AFabrica = {}) {
   const std::string provedorIni = ACaso["provedor"];
   const std::string ambiente = ACaso["ambiente"];
   const int cidade = ACaso["cidades"][0];
-  const std::string base = servidor.URLNFSe("linhas/");
+  // The port that asks for no client certificate: some providers present
+  // none, and the walk judges rows, not the TLS session.
+  const std::string base =
+      "https://127.0.0.1:" + std::to_string(servidor.PortaCertificadoOpcional()) + "/nfse/linhas/";
   std::string onde = "cidade " + std::to_string(cidade);
   if (ACaso["cidades"].size() > 1) onde += " (+" + std::to_string(ACaso["cidades"].size() - 1) + ")";
   onde += ", " + ACaso["origem"].get<std::string>() + ", " + ambiente;
