@@ -181,7 +181,9 @@ std::string AcaoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANam
                          const std::function<std::optional<std::string>(std::string_view)>& AValor) {
   const std::string op(AOperacao.Operacao);
   switch (AOperacao.Acao) {
-    case TFormaAcao::Nenhuma: return {};
+    case TFormaAcao::Nenhuma:
+    case TFormaAcao::RaizOperacao:  // the client's, which holds the roots
+      return {};
     case TFormaAcao::Texto: return std::string(AOperacao.TextoAcao);
     case TFormaAcao::NameSpaceOperacao: return ANameSpace + "/" + op;
     case TFormaAcao::NameSpaceCardinal: return ANameSpace + "#" + op;

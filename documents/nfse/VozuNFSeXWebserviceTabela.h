@@ -30,7 +30,11 @@ enum class TFormaCabecalho : uint8_t { ComoMensagem, Escapada, CDATA, Inline };
 // + the operation name, the city's SoapAction + the operation name, or the
 // row's text as a pattern (see ExpandirModelo: {NameSpace}, {SoapAction},
 // {Operacao} besides the provider's values).
-enum class TFormaAcao : uint8_t { Nenhuma, Texto, NameSpaceOperacao, NameSpaceCardinal, SoapActionOperacao, Modelo };
+// RaizOperacao: the definition's action root of the environment + the
+// operation name.
+enum class TFormaAcao : uint8_t {
+  Nenhuma, Texto, NameSpaceOperacao, NameSpaceCardinal, SoapActionOperacao, Modelo, RaizOperacao
+};
 // Where the service namespace comes from: the definition's constant of the
 // environment, or the city's services-INI value of the environment
 // ("ProNameSpace"/"HomNameSpace", "ProXMLNameSpace"/"HomXMLNameSpace").
@@ -138,6 +142,9 @@ struct TDefinicaoClienteSoap {
   TAutenticacaoHttp Autenticacao = TAutenticacaoHttp::Padrao;
   std::string_view NomeToken = {};  // the header of TAutenticacaoHttp::Token
   std::span<const TCabecalhoHttp> Cabecalhos = {};
+  // The action roots of TFormaAcao::RaizOperacao, per environment.
+  std::string_view RaizAcaoProducao = {};
+  std::string_view RaizAcaoHomologacao = {};
   // Applied in order to the message of every SOAP row (not to the header)
   // before it enters its element; the message kept for the saved request
   // is the one the provider made.
@@ -283,11 +290,15 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     this->MensagemEnvio = AMSG;
     const std::string ns = NameSpaceServico();
     std::vector<std::string> declaracoes;
+    // Without a prefix the service namespace is the envelope's default one.
     if (op.NameSpace == TLocalNameSpace::NoEnvelope)
-      declaracoes.push_back("xmlns:" + std::string(op.Prefixo) + "=\"" + ns + "\"");
+      declaracoes.push_back(op.Prefixo.empty() ? "xmlns=\"" + ns + "\""
+                                               : "xmlns:" + std::string(op.Prefixo) + "=\"" + ns + "\"");
     const std::string nomeOp(op.Operacao);
     const std::string acao =
-        AcaoOperacao(op, ns, InfoDoAmbiente(this->Componente).SoapAction, Valores(ns, nomeOp, false));
+        op.Acao == TFormaAcao::RaizOperacao
+            ? std::string(AmbienteHomologacao() ? fDef.RaizAcaoHomologacao : fDef.RaizAcaoProducao) + nomeOp
+            : AcaoOperacao(op, ns, InfoDoAmbiente(this->Componente).SoapAction, Valores(ns, nomeOp, false));
     std::vector<std::string> resposta;
     if (!op.Resposta1.empty()) resposta.emplace_back(op.Resposta1);
     if (!op.Resposta2.empty()) resposta.emplace_back(op.Resposta2);

@@ -107,6 +107,16 @@ ROTAS = {
         # The shipped schema predates the reform groups the RPS carries.
         "sem_elementos": ["IBSCBS", "CSTPisCofins"],
     },
+    # eReceita (Monte Carmelo), one row per environment: namespace and
+    # actions differ between them.
+    **{nome: {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", pasta, arquivo),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+        "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+            "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "ereceita"),
+    } for nome, pasta, arquivo in (("ereceita", "Homologacao", "HMonteCarmeloMG-E_RECEITA.wsdl"),
+                                   ("ereceita_pro", "Producao", "PMonteCarmeloMG-E_RECEITA.wsdl"))},
 }
 
 PASTA = ""

@@ -72,7 +72,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // Elmar
                                                 "TVozuNFSeProviderElmar202",
                                                 // EloTech
-                                                "TVozuNFSeProviderEloTech203"}));
+                                                "TVozuNFSeProviderEloTech203",
+                                                // eReceita
+                                                "TVozuNFSeProvidereReceita202"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -118,6 +120,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
                         // Elmar
                         + 1
                         // EloTech
+                        + 1
+                        // eReceita
                         + 1);
 }
 
@@ -166,6 +170,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderElmar202", {"TNFSeW_Elmar202", "TNFSeR_ABRASFv2"}},
       // EloTech
       {"TVozuNFSeProviderEloTech203", {"TNFSeW_Elotech203", "TNFSeR_EloTech203"}},
+      // eReceita: the ABRASF 2 reader.
+      {"TVozuNFSeProvidereReceita202", {"TNFSeW_eReceita202", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
