@@ -74,7 +74,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // EloTech
                                                 "TVozuNFSeProviderEloTech203",
                                                 // eReceita
-                                                "TVozuNFSeProvidereReceita202"}));
+                                                "TVozuNFSeProvidereReceita202",
+                                                // Etherium
+                                                "TVozuNFSeProviderEtherium203", "TVozuNFSeProviderEtherium204"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -122,7 +124,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
                         // EloTech
                         + 1
                         // eReceita
-                        + 1);
+                        + 1
+                        // Etherium
+                        + 2);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -172,6 +176,9 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderEloTech203", {"TNFSeW_Elotech203", "TNFSeR_EloTech203"}},
       // eReceita: the ABRASF 2 reader.
       {"TVozuNFSeProvidereReceita202", {"TNFSeW_eReceita202", "TNFSeR_ABRASFv2"}},
+      // Etherium
+      {"TVozuNFSeProviderEtherium203", {"TNFSeW_Etherium203", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderEtherium204", {"TNFSeW_Etherium204", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
