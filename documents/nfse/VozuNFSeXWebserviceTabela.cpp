@@ -14,9 +14,12 @@ namespace vero::documents::nfse {
 std::vector<std::string> DeclaracoesOperacao(const TDefinicaoClienteSoap& ADefinicao, const TOperacaoSoap& AOperacao,
                                              const std::string& ANameSpace) {
   std::vector<std::string> r;
-  // A prefix cannot be bound to no namespace: without one, nothing is declared.
+  // A prefix cannot be bound to no namespace: without one, nothing is
+  // declared. Without a prefix the service namespace is the envelope's
+  // default one.
   if (AOperacao.NameSpace == TLocalNameSpace::NoEnvelope && !ANameSpace.empty())
-    r.push_back("xmlns:" + std::string(AOperacao.Prefixo) + "=\"" + ANameSpace + "\"");
+    r.push_back(AOperacao.Prefixo.empty() ? "xmlns=\"" + ANameSpace + "\""
+                                          : "xmlns:" + std::string(AOperacao.Prefixo) + "=\"" + ANameSpace + "\"");
   for (std::string_view d : ADefinicao.Declaracoes) r.emplace_back(d);
   return r;
 }
@@ -67,6 +70,8 @@ std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANa
     return ExpandirModelo(modelo, AValor, TEscapeModelo::TextoXml);
   };
   std::string elemento = std::string(AOperacao.Operacao) + std::string(AOperacao.Sufixo);
+  // No element: the blocks and arguments are the body themselves.
+  const bool semElemento = elemento.empty();
   if (!AOperacao.Prefixo.empty()) elemento = std::string(AOperacao.Prefixo) + ":" + elemento;
   std::string abre = "<" + elemento + std::string(AOperacao.Atributos);
   if (AOperacao.NameSpace == TLocalNameSpace::NoElemento && !AOperacao.Prefixo.empty())
@@ -74,6 +79,7 @@ std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANa
   else if (AOperacao.NameSpace == TLocalNameSpace::PadraoNoElemento)
     abre += " xmlns=\"" + ANameSpace + "\"";
   abre += ">";
+  if (semElemento) abre.clear();
   std::string corpo = abre + bloco(AOperacao.Antes);
   if (!AOperacao.ArgCabecalho.empty()) {
     TFormaMensagem forma = AOperacao.Forma;
@@ -87,7 +93,16 @@ std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANa
   }
   if (!AOperacao.ArgMensagem.empty() || AOperacao.Forma == TFormaMensagem::Direta)
     corpo += Argumento(AOperacao.ArgMensagem, AOperacao.Forma, AMensagem);
-  return corpo + bloco(AOperacao.Depois) + "</" + elemento + ">";
+  else if (AOperacao.Forma == TFormaMensagem::Inline)
+    corpo += AMensagem;
+  corpo += bloco(AOperacao.Depois);
+  return semElemento ? corpo : corpo + "</" + elemento + ">";
+}
+
+std::string TrocarNaMensagem(std::span<const TTrocaTexto> ATrocas, const std::string& AMensagem) {
+  std::string t = AMensagem;
+  for (const TTrocaTexto& tr : ATrocas) t = SubstituirTodos(t, tr.De, tr.Para);
+  return t;
 }
 
 std::string ListaDeUmaMensagem(const std::string& AMensagem) {
@@ -237,7 +252,9 @@ std::string AcaoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANam
                          const std::function<std::optional<std::string>(std::string_view)>& AValor) {
   const std::string op(AOperacao.Operacao);
   switch (AOperacao.Acao) {
-    case TFormaAcao::Nenhuma: return {};
+    case TFormaAcao::Nenhuma:
+    case TFormaAcao::RaizOperacao:  // the client's, which holds the roots
+      return {};
     case TFormaAcao::Texto: return std::string(AOperacao.TextoAcao);
     case TFormaAcao::NameSpaceOperacao: return ANameSpace + "/" + op;
     case TFormaAcao::NameSpaceCardinal: return ANameSpace + "#" + op;

@@ -34,7 +34,11 @@ enum class TFormaCabecalho : uint8_t { ComoMensagem, Escapada, CDATA, Inline };
 // + the operation name, the city's SoapAction + the operation name, or the
 // row's text as a pattern (see ExpandirModelo: {NameSpace}, {SoapAction},
 // {Operacao} besides the provider's values).
-enum class TFormaAcao : uint8_t { Nenhuma, Texto, NameSpaceOperacao, NameSpaceCardinal, SoapActionOperacao, Modelo };
+// RaizOperacao: the definition's action root of the environment + the
+// operation name.
+enum class TFormaAcao : uint8_t {
+  Nenhuma, Texto, NameSpaceOperacao, NameSpaceCardinal, SoapActionOperacao, Modelo, RaizOperacao
+};
 // Where the service namespace comes from: the definition's constant of the
 // environment, or the city's services-INI value of the environment
 // ("ProNameSpace"/"HomNameSpace", "ProXMLNameSpace"/"HomXMLNameSpace"), or
@@ -47,12 +51,14 @@ enum class TCabecalhoSoap : uint8_t { Nenhum, Texto, DadosCabecalho };
 
 struct TOperacaoSoap {
   conv::TMetodo Metodo;
-  std::string_view Operacao = {};      // the system's method name
+  std::string_view Operacao = {};      // the system's method name; "" (no suffix): no element
   std::string_view Sufixo = {};        // appended to make the element ("Request")
   std::string_view Prefixo = {};       // of the operation element; "" none
   TLocalNameSpace NameSpace = TLocalNameSpace::NoElemento;
   std::string_view ArgCabecalho = {};  // element around the header; "" no header
-  std::string_view ArgMensagem = {};   // element around the message
+  // Element around the message; "" with Inline: the message itself is the
+  // operation element's content.
+  std::string_view ArgMensagem = {};
   TFormaMensagem Forma = TFormaMensagem::Escapada;
   TFormaAcao Acao = TFormaAcao::Nenhuma;
   std::string_view TextoAcao = {};
@@ -137,6 +143,12 @@ struct TLimpeza {
   std::string_view Se = {};
 };
 
+// Every De by Para in a text.
+struct TTrocaTexto {
+  std::string_view De;
+  std::string_view Para;
+};
+
 // A provider's client as rows: SOAP operations, REST operations, the
 // headers every request carries and the reply's clean-up.
 struct TDefinicaoClienteSoap {
@@ -156,6 +168,13 @@ struct TDefinicaoClienteSoap {
   std::span<const std::string_view> Declaracoes = {};
   // No HTTP status is a failure: the reply is read whatever it came with.
   bool QualquerCodigoHTTP = false;
+  // The action roots of TFormaAcao::RaizOperacao, per environment.
+  std::string_view RaizAcaoProducao = {};
+  std::string_view RaizAcaoHomologacao = {};
+  // Applied in order to the message of every SOAP row (not to the header)
+  // before it enters its element; the message kept for the saved request
+  // is the one the provider made.
+  std::span<const TTrocaTexto> TrocasMensagem = {};
 };
 
 // One message with an empty code in the ABRASF list form, under a root
@@ -206,6 +225,8 @@ const TOperacaoSoap* OperacaoSoap(const TDefinicaoClienteSoap& ADefinicao, conv:
 std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANameSpace, const std::string& ACabecalho,
                           const std::string& AMensagem,
                           const std::function<std::optional<std::string>(std::string_view)>& AValor = {});
+// The message with the client's replacements applied.
+std::string TrocarNaMensagem(std::span<const TTrocaTexto> ATrocas, const std::string& AMensagem);
 // The clean-up chain over a raw reply; Base is the given step.
 std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& ARetorno,
                           const std::function<std::string(const std::string&)>& ABase);
@@ -325,11 +346,13 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     const std::vector<std::string> declaracoes = DeclaracoesOperacao(fDef, op, ns);
     const std::string nomeOp(op.Operacao);
     const std::string acao =
-        AcaoOperacao(op, ns, InfoDoAmbiente(this->Componente).SoapAction, Valores(ns, nomeOp, false));
+        op.Acao == TFormaAcao::RaizOperacao
+            ? std::string(AmbienteHomologacao() ? fDef.RaizAcaoHomologacao : fDef.RaizAcaoProducao) + nomeOp
+            : AcaoOperacao(op, ns, InfoDoAmbiente(this->Componente).SoapAction, Valores(ns, nomeOp, false));
     std::vector<std::string> resposta;
     if (!op.Resposta1.empty()) resposta.emplace_back(op.Resposta1);
     if (!op.Resposta2.empty()) resposta.emplace_back(op.Resposta2);
-    const std::string msg = TrocarNaMensagem(op, AMSG);
+    const std::string msg = TrocarNaMensagem(op, TrocarNaMensagem(fDef.TrocasMensagem, AMSG));
     fCorpo = CorpoOperacao(op, ns, ACabecalho, msg, Valores(ns, nomeOp, false));
     const std::string mascarado = CorpoOperacao(op, ns, ACabecalho, msg, Valores(ns, nomeOp, true));
     fCorpoMascarado = mascarado == fCorpo ? std::string() : mascarado;

@@ -25,7 +25,10 @@ JSON, fields missing, the message not XML), 422 for a message outside its
 schema or with a signature that fails. A request that passes is answered
 with the operation's fixture as application/json. Faults on request:
 PASTA/nfse_rest_falhas.json maps an operation to {"modo": "vazio" |
-"http500" | "fault" (a 500 JSON error) | "html" | "texto"}. Every request
+"http500" | "fault" (a 500 JSON error) | "html" | "texto" | "resposta"
+(the row's fixture named by "arquivo" instead)}. A fixture is a .json
+file, or a .xml one answered as application/xml; operations that share a
+path may name the local name of the body's root ("elemento"). Every request
 is appended to PASTA/nfse_rest.jsonl: path, row, operation, method,
 content type, the unwrapped message with its verdicts, the refusal.
 """
@@ -78,6 +81,20 @@ ROTAS = {
         "assinados": [("http://www.sped.fazenda.gov.br/nfse", "infDPS"),
                       ("http://www.sped.fazenda.gov.br/nfse", "infPedReg")],
         "respostas": os.path.join("nfse-rest", "speedgov_api"),
+    },
+    # Elmar: the bare batch at a path of the user and the CNPJ, a bearer
+    # token; the later requests keep that path and carry the standard
+    # ABRASF 2 request wrapper as the body, told apart by its root.
+    "elmar": {
+        "operacoes": {
+            nome: {"metodo": "POST", "caminho": "usuario.elmar/api/Rps/Xml/11.222.333%2F0001-81",
+                   "tipo": "application/xml", "autenticacao": "bearer", "forma": "xml_puro", "elemento": raiz}
+            for nome, raiz in (("RecepcionarLoteRps", "LoteRps"), ("ConsultarLoteRps", "ConsultarLoteRpsRequest"),
+                               ("ConsultarNfsePorRps", "ConsultarNfsePorRpsRequest"),
+                               ("CancelarNfse", "CancelarNfseRequest"))
+        },
+        "token": "chave-elmar",
+        "respostas": os.path.join("nfse-rest", "elmar"),
     },
 }
 
@@ -138,7 +155,7 @@ def mensagem_do_corpo(op, corpo):
     return objeto, valor, ""
 
 
-def operacao_do_pedido(row, caminho, metodo, tipo):
+def operacao_do_pedido(row, caminho, metodo, tipo, raiz=None):
     """(operation name, refusal (http code, code, text) or None)."""
     do_caminho = [(n, o) for n, o in row["operacoes"].items() if o["caminho"].strip("/") == caminho.strip("/")]
     if not do_caminho:
@@ -147,15 +164,21 @@ def operacao_do_pedido(row, caminho, metodo, tipo):
     if not com_metodo:
         return do_caminho[0][0], (405, "405", f"Metodo {metodo} nao permitido")
     nome, op = com_metodo[0]
+    if raiz is not None:
+        # Operations sharing a path are told apart by the body's root.
+        com_raiz = [(n, o) for n, o in com_metodo if o.get("elemento", raiz) == raiz]
+        if not com_raiz:
+            return com_metodo[0][0], (400, "400", f"Nenhuma operacao recebe {raiz}")
+        nome, op = com_raiz[0]
     if tipo != op["tipo"]:
         return nome, (415, "415", f"Content-Type {tipo or '(nenhum)'} nao suportado")
     return nome, None
 
 
-def falha_pedida(op):
+def falha_pedida(op, chave="modo"):
     try:
         with open(os.path.join(PASTA, "nfse_rest_falhas.json"), encoding="utf-8") as f:
-            return json.load(f).get(op, {}).get("modo", "")
+            return json.load(f).get(op, {}).get(chave, "")
     except (OSError, ValueError):
         return ""
 
@@ -169,7 +192,11 @@ def tratar(tratador, metodo, corpo):
     tipo = tratador.headers.get("Content-Type", "").split(";")[0].strip().lower()
     registro = {"caminho": tratador.path, "rota": nome_row, "metodo": metodo, "tipo": tipo,
                 "corpo": corpo.decode("utf-8", "replace"), "operacao": "", "recusa": ""}
-    nome, recusa = operacao_do_pedido(row, caminho, metodo, tipo)
+    try:
+        raiz = nfse_wsdl.local(ET.fromstring(corpo).tag)
+    except ET.ParseError:
+        raiz = None
+    nome, recusa = operacao_do_pedido(row, caminho, metodo, tipo, raiz)
     registro["operacao"] = nome
     if recusa is None:
         op = row["operacoes"][nome]
@@ -216,5 +243,12 @@ def tratar(tratador, metodo, corpo):
         return 503, nfse_wsdl.PAGINA_HTML, "text/html; charset=utf-8"
     if modo == "texto":
         return 500, nfse_wsdl.TEXTO_ERRO, "text/plain; charset=utf-8"
-    with open(nfse_wsdl.dados(os.path.join(row["respostas"], nome + ".json")), encoding="utf-8") as f:
-        return 200, f.read().strip().encode("utf-8"), "application/json; charset=utf-8"
+    arquivo = nome
+    if modo == "resposta":
+        arquivo = falha_pedida(nome, "arquivo")
+    for extensao, tipo_resposta in ((".json", "application/json"), (".xml", "application/xml")):
+        caminho_resposta = nfse_wsdl.dados(os.path.join(row["respostas"], arquivo + extensao))
+        if os.path.isfile(caminho_resposta):
+            with open(caminho_resposta, encoding="utf-8") as f:
+                return 200, f.read().strip().encode("utf-8"), tipo_resposta + "; charset=utf-8"
+    return erro_json(500, "500", f"sem resposta para {arquivo}")

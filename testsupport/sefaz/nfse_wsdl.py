@@ -11,7 +11,14 @@ itself ("mensagem_direta"), the wrapper children that carry a message
 without its root ("raizes": child -> (namespace, root) it is judged in),
 the folder of
 reply fixtures (testdata/nfse-wsdl/<row>/<Operation>.xml) and the providers
-whose operation rows the row test walks against its WSDL (nfse_linhas.py). From the WSDL
+whose operation rows the row test walks against its WSDL (nfse_linhas.py).
+Where the WSDL's types do not reach its messages, "filhos" and
+"filhos_resposta" give the wrapper children of every request and reply;
+"trocas" are (text, replacement) pairs applied to each unwrapped part
+before it is judged. With "corpo_e_mensagem" the body element is itself
+the message judged, and with "resposta_nua" the fixture is the answer's
+body as it stands; "sem_elementos" are taken out of each part (every
+occurrence) before it is judged. From the WSDL
 the route takes, for each operation, the SOAP versions its bindings speak,
 the SOAP action of each version, the body element (document style: the
 input part's element; rpc: the operation in the body's namespace) with its
@@ -240,6 +247,49 @@ ROTAS = {
             "InfRps", "LoteRps", "InfPedidoCancelamento")],
         "respostas": os.path.join("nfse-wsdl", "thema"),
     },
+    # DSF 1.00 (São José dos Campos): header and message as CDATA in arg0
+    # and arg1 of the "V3" operations. The WSDL's types spell the schema
+    # namespace with one slash, so its reader finds none of the wrapper
+    # children: the row gives them. The messages travel in that one-slash
+    # form and are judged, as the service reads them, in the schema's.
+    "dsf": {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HSaoJoseDosCamposSP.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "DSF", "SJCSP"),
+        # The fixed header says version "3", which the schema's version
+        # pattern refuses: only the messages are judged.
+        "esquemas": {r: "nfse.xsd" for r in (
+            "EnviarLoteRpsEnvio", "ConsultarSituacaoLoteRpsEnvio", "ConsultarLoteRpsEnvio",
+            "ConsultarNfseRpsEnvio", "ConsultarNfseEnvio", "CancelarNfseEnvio")},
+        "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in ("LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "dsf"),
+        "filhos": [("", "arg0"), ("", "arg1")],
+        "filhos_resposta": [("", "return")],
+        "trocas": [("http:/www.abrasf.org.br/nfse.xsd", "http://www.abrasf.org.br/nfse.xsd")],
+        "provedores": {"DSF": "1.00"},
+    },
+    # EloTech (Ponta Grossa): the message is the SOAP body itself, and so is
+    # the answer.
+    "elotech": {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HPontaGrossaPR-Elotech.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ELOTECH", "nfse_v2_03.xsd"),
+        "assinados": [("http://shad.elotech.com.br/schemas/iss/nfse_v2_03.xsd", e) for e in (
+            "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "elotech"),
+        "corpo_e_mensagem": True,
+        "resposta_nua": True,
+        # The shipped schema predates the reform groups the RPS carries.
+        "sem_elementos": ["IBSCBS", "CSTPisCofins"],
+    },
+    # eReceita (Monte Carmelo), one row per environment: namespace and
+    # actions differ between them.
+    **{nome: {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", pasta, arquivo),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+        "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+            "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "ereceita"),
+    } for nome, pasta, arquivo in (("ereceita", "Homologacao", "HMonteCarmeloMG-E_RECEITA.wsdl"),
+                                   ("ereceita_pro", "Producao", "PMonteCarmeloMG-E_RECEITA.wsdl"))},
 }
 
 # NFSeBrasil: an RPC-encoded service (its description written from its
@@ -404,7 +454,13 @@ def ler_wsdl(caminho):
 def servico(rota):
     with TRAVA:
         if rota not in SERVICOS:
-            SERVICOS[rota] = ler_wsdl(dados(ROTAS[rota]["wsdl"]))
+            srv = ler_wsdl(dados(ROTAS[rota]["wsdl"]))
+            for o in srv["operacoes"].values():
+                if "filhos" in ROTAS[rota]:
+                    o["filhos"], o["opcionais"] = list(ROTAS[rota]["filhos"]), []
+                if "filhos_resposta" in ROTAS[rota]:
+                    o["filhos_resposta"] = list(ROTAS[rota]["filhos_resposta"])
+            SERVICOS[rota] = srv
         return SERVICOS[rota]
 
 
@@ -624,12 +680,16 @@ def tratar(tratador, metodo, corpo):
     if not motivo:
         pedido = list(next(e for e in envelope_ if local(e.tag) == "Body"))[0]
         registro["elemento"] = pedido.tag
-        filhos = list(pedido) or [pedido]
+        filhos = [pedido] if ROTAS[rota].get("corpo_e_mensagem") else (list(pedido) or [pedido])
         direta = ROTAS[rota].get("mensagem_direta")
         for filho in filhos:
             # A message straight in the operation element is that element,
-            # as it was sent (its signatures hold over its own text).
-            xml = interior_da_operacao(texto_corpo) if direta else desembrulhar(filho)
+            # as it was sent (its signatures hold over its own text); a body
+            # that is the message itself is that element whole.
+            if filho is pedido and ROTAS[rota].get("corpo_e_mensagem"):
+                xml = ET.tostring(filho, encoding="unicode")
+            else:
+                xml = interior_da_operacao(texto_corpo) if direta else desembrulhar(filho)
             if xml is not None and len(filho) and ROTAS[rota].get("mensagem_xml"):
                 xml = interior_do_filho(texto_corpo, local(filho.tag))
             if xml is None:
@@ -638,6 +698,10 @@ def tratar(tratador, metodo, corpo):
             raiz_dada = ROTAS[rota].get("raizes", {}).get(local(filho.tag))
             if raiz_dada:
                 xml = f'<{raiz_dada[1]} xmlns="{raiz_dada[0]}">{xml}</{raiz_dada[1]}>'
+            for de, para in ROTAS[rota].get("trocas", []):
+                xml = xml.replace(de, para)
+            for nome in ROTAS[rota].get("sem_elementos", []):
+                xml = re.sub(r"<((?:\w+:)?)%s[ >].*?</\1%s>" % (nome, nome), "", xml, flags=re.S)
 
             parte = {"nome": local(filho.tag), "xml": xml}
             try:
@@ -678,4 +742,6 @@ def tratar(tratador, metodo, corpo):
     conteudo = resposta_fixa(rota, operacao["nome"])
     if modo == "alerta":
         conteudo = com_alerta(conteudo)
+    if ROTAS[rota].get("resposta_nua"):
+        return 200, envelope(versao_resposta, conteudo), VERSOES[versao_resposta][2] + "; charset=utf-8"
     return responder(versao_resposta, operacao, conteudo, ROTAS[rota])

@@ -199,6 +199,44 @@ TEST(LinhasCorpo, SemElementoDeOperacaoAMensagemEOCorpo) {
   EXPECT_EQ(CorpoOperacao(comElemento, "urn:x", "<cab/>", "<m>&amp;</m>"), "<tin:Recepcionar><m>&amp;</m></tin:Recepcionar>");
 }
 
+// Without an argument element an inline message is the operation's own
+// content; with any other form there is none.
+TEST(LinhasCorpo, MensagemInlineSemElementoEOConteudoDaOperacao) {
+  const struct {
+    TFormaMensagem forma;
+    std::string esperado;
+  } casos[] = {
+      {TFormaMensagem::Inline, "<p:Op><m a=\"1\">x</m></p:Op>"},
+      {TFormaMensagem::Escapada, "<p:Op></p:Op>"},
+      {TFormaMensagem::CDATA, "<p:Op></p:Op>"},
+  };
+  for (const auto& c : casos) {
+    const TOperacaoSoap op{.Metodo = TMetodo::tmRecepcionar, .Operacao = "Op", .Prefixo = "p",
+                           .NameSpace = TLocalNameSpace::NoEnvelope, .Forma = c.forma};
+    EXPECT_EQ(CorpoOperacao(op, "urn:x", "<c/>", "<m a=\"1\">x</m>"), c.esperado);
+  }
+}
+
+// A row without an element: the message (and any blocks) is the body.
+TEST(LinhasCorpo, SemElementoAMensagemEOCorpo) {
+  const TOperacaoSoap nua{.Metodo = TMetodo::tmRecepcionar, .Prefixo = "p", .NameSpace = TLocalNameSpace::NoEnvelope,
+                          .Forma = TFormaMensagem::Inline};
+  EXPECT_EQ(CorpoOperacao(nua, "urn:x", "<c/>", "<m>1</m>"), "<m>1</m>");
+  const TOperacaoSoap comBlocos{.Metodo = TMetodo::tmRecepcionar, .ArgMensagem = "xml", .Antes = "<a/>",
+                                .Depois = "<z/>"};
+  EXPECT_EQ(CorpoOperacao(comBlocos, "", "", "<m/>"), "<a/><xml>&lt;m/&gt;</xml><z/>");
+  // A suffix alone still names an element.
+  const TOperacaoSoap soSufixo{.Metodo = TMetodo::tmRecepcionar, .Sufixo = "Req", .Forma = TFormaMensagem::Inline};
+  EXPECT_EQ(CorpoOperacao(soSufixo, "", "", "<m/>"), "<Req><m/></Req>");
+}
+
+// The client's replacements, in order, every occurrence.
+TEST(LinhasCorpo, TrocasNaMensagemEmOrdemEmTodasAsOcorrencias) {
+  constexpr TTrocaTexto trocas[] = {{"a//b", "a/b"}, {"a/b", "Z"}, {"", "nunca"}};
+  EXPECT_EQ(TrocarNaMensagem(trocas, "<x a='a//b'>a//b a/b</x>"), "<x a='Z'>Z Z</x>");
+  EXPECT_EQ(TrocarNaMensagem({}, "<x>a//b</x>"), "<x>a//b</x>");
+}
+
 TEST(LinhasRest, FormasDoCorpo) {
   const std::string msg = "<a x=\"1\">\"\\\n</a>";
   EXPECT_EQ(CorpoRest({.Metodo = TMetodo::tmGerar}, msg), msg);

@@ -80,7 +80,18 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // SpeedGov (and its own API), Thema, Tinus
                                                 "TVozuNFSeProviderSpeedGov", "TVozuNFSeProviderSpeedGovAPIPropria",
                                                 "TVozuNFSeProviderThema", "TVozuNFSeProviderTinus",
-                                                "TVozuNFSeProviderTinus102", "TVozuNFSeProviderTinus203"}));
+                                                "TVozuNFSeProviderTinus102", "TVozuNFSeProviderTinus203",
+                                                // DSF
+                                                "TVozuNFSeProviderDSF", "TVozuNFSeProviderDSF200",
+                                                "TVozuNFSeProviderDSF203",
+                                                // Elmar
+                                                "TVozuNFSeProviderElmar202",
+                                                // EloTech
+                                                "TVozuNFSeProviderEloTech203",
+                                                // eReceita
+                                                "TVozuNFSeProvidereReceita202",
+                                                // Etherium
+                                                "TVozuNFSeProviderEtherium203", "TVozuNFSeProviderEtherium204"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -120,7 +131,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     EXPECT_EQ(typeid(*p), *tipos.at(l.Classe));
     ++feitas;
   }
-  EXPECT_EQ(feitas, 18);
+  // The base four, then geNFe to Lexsom (7), BHISS to Horus (7), SpeedGov
+  // to Tinus (7 rows), DSF to Etherium (8).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -183,6 +196,19 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderTinus", {"TNFSeW_Tinus", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderTinus102", {"TNFSeW_Tinus", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderTinus203", {"TNFSeW_Tinus203", "TNFSeR_Tinus203"}},
+      // DSF: 2.03 keeps the 2.00 layout.
+      {"TVozuNFSeProviderDSF", {"TNFSeW_DSF", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderDSF200", {"TNFSeW_DSF200", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderDSF203", {"TNFSeW_DSF200", "TNFSeR_ABRASFv2"}},
+      // Elmar: the ABRASF 2 reader.
+      {"TVozuNFSeProviderElmar202", {"TNFSeW_Elmar202", "TNFSeR_ABRASFv2"}},
+      // EloTech
+      {"TVozuNFSeProviderEloTech203", {"TNFSeW_Elotech203", "TNFSeR_EloTech203"}},
+      // eReceita: the ABRASF 2 reader.
+      {"TVozuNFSeProvidereReceita202", {"TNFSeW_eReceita202", "TNFSeR_ABRASFv2"}},
+      // Etherium
+      {"TVozuNFSeProviderEtherium203", {"TNFSeW_Etherium203", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderEtherium204", {"TNFSeW_Etherium204", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

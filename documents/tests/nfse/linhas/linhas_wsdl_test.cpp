@@ -59,7 +59,7 @@ struct TDiferencaConhecida {
   {"ISSCuritiba", op, "filhos",                                                                    \
    "a mensagem vai no namespace do esquema da cidade (isscuritiba .../iss/nfse.xsd); o WSDL declara " \
    "o elemento dela no namespace do servico"}
-const std::vector<TDiferencaConhecida> kConhecidas = {
+const std::vector<TDiferencaConhecida> kConhecidasABRASF1 = {
     VERO_CURITIBA_FILHOS("RecepcionarLoteRps"), VERO_CURITIBA_FILHOS("ConsultarLoteRps"),
     VERO_CURITIBA_FILHOS("ConsultarSituacaoLoteRps"), VERO_CURITIBA_FILHOS("ConsultarNFSePorRps"),
     VERO_CURITIBA_FILHOS("ConsultarNFSe"), VERO_CURITIBA_FILHOS("CancelarNFSe"),
@@ -87,6 +87,40 @@ const std::vector<TDiferencaConhecida> kConhecidas = {
      "a mensagem vai direto no elemento: o filho e a mensagem do percurso, nao CancelarNfseEnvio"},
 };
 #undef VERO_CURITIBA_FILHOS
+// DSF: Belém, São Luís, Teresina and Nova Iguaçu name the ISSDSF
+// system's own "LoteRps" service under this provider; São José dos
+// Campos's WSDL is the one of these rows.
+#define VERO_DSF_NAO_E_ESTE(op)                                                         \
+  {"DSF", op, "operacao",                                                               \
+   "Belem, Sao Luis, Teresina e Nova Iguacu: o WSDL e o do servico LoteRps do ISSDSF, " \
+   "nao o do DSF"}
+const std::vector<TDiferencaConhecida> kConhecidasDSF = {
+    VERO_DSF_NAO_E_ESTE("RecepcionarLoteRps"),  VERO_DSF_NAO_E_ESTE("ConsultarLoteRps"),
+    VERO_DSF_NAO_E_ESTE("ConsultarSituacaoLoteRps"), VERO_DSF_NAO_E_ESTE("ConsultarNFSePorRps"),
+    VERO_DSF_NAO_E_ESTE("ConsultarNFSe"),       VERO_DSF_NAO_E_ESTE("CancelarNFSe"),
+};
+#undef VERO_DSF_NAO_E_ESTE
+// EloTech sends the message itself as the body: the walk's own message is
+// no operation of the WSDL (the stand-in's "elotech" row judges its real
+// messages).
+#define VERO_ELOTECH_CORPO(op)                                                              \
+  {"EloTech", op, "operacao",                                                               \
+   "a mensagem e o proprio corpo: a da caminhada nao e operacao do WSDL (a rota elotech " \
+   "julga as mensagens de verdade)"}
+const std::vector<TDiferencaConhecida> kConhecidasCorpo = {
+    VERO_ELOTECH_CORPO("RecepcionarLoteRps"),         VERO_ELOTECH_CORPO("RecepcionarLoteRpsSincrono"),
+    VERO_ELOTECH_CORPO("ConsultarLoteRps"),           VERO_ELOTECH_CORPO("ConsultarNFSePorFaixa"),
+    VERO_ELOTECH_CORPO("ConsultarNFSePorRps"),        VERO_ELOTECH_CORPO("ConsultarNFSeServicoPrestado"),
+    VERO_ELOTECH_CORPO("ConsultarNFSeServicoTomado"), VERO_ELOTECH_CORPO("CancelarNFSe"),
+    VERO_ELOTECH_CORPO("SubstituirNFSe"),
+};
+#undef VERO_ELOTECH_CORPO
+const std::vector<TDiferencaConhecida> kConhecidas = [] {
+  std::vector<TDiferencaConhecida> todas = kConhecidasABRASF1;
+  todas.insert(todas.end(), kConhecidasDSF.begin(), kConhecidasDSF.end());
+  todas.insert(todas.end(), kConhecidasCorpo.begin(), kConhecidasCorpo.end());
+  return todas;
+}();
 
 using TChamada = std::string (TVozuNFSeXWebservice::*)(const std::string&, const std::string&);
 struct TSlot {
