@@ -99,7 +99,7 @@ std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANa
   return semElemento ? corpo : corpo + "</" + elemento + ">";
 }
 
-std::string TrocarNaMensagem(std::span<const TTrocaTexto> ATrocas, const std::string& AMensagem) {
+std::string AplicarTrocas(std::span<const TTrocaTexto> ATrocas, const std::string& AMensagem) {
   std::string t = AMensagem;
   for (const TTrocaTexto& tr : ATrocas) t = SubstituirTodos(t, tr.De, tr.Para);
   return t;

@@ -226,7 +226,7 @@ std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANa
                           const std::string& AMensagem,
                           const std::function<std::optional<std::string>(std::string_view)>& AValor = {});
 // The message with the client's replacements applied.
-std::string TrocarNaMensagem(std::span<const TTrocaTexto> ATrocas, const std::string& AMensagem);
+std::string AplicarTrocas(std::span<const TTrocaTexto> ATrocas, const std::string& AMensagem);
 // The clean-up chain over a raw reply; Base is the given step.
 std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& ARetorno,
                           const std::function<std::string(const std::string&)>& ABase);
@@ -352,7 +352,7 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     std::vector<std::string> resposta;
     if (!op.Resposta1.empty()) resposta.emplace_back(op.Resposta1);
     if (!op.Resposta2.empty()) resposta.emplace_back(op.Resposta2);
-    const std::string msg = TrocarNaMensagem(op, TrocarNaMensagem(fDef.TrocasMensagem, AMSG));
+    const std::string msg = TrocarNaMensagem(op, AplicarTrocas(fDef.TrocasMensagem, AMSG));
     fCorpo = CorpoOperacao(op, ns, ACabecalho, msg, Valores(ns, nomeOp, false));
     const std::string mascarado = CorpoOperacao(op, ns, ACabecalho, msg, Valores(ns, nomeOp, true));
     fCorpoMascarado = mascarado == fCorpo ? std::string() : mascarado;

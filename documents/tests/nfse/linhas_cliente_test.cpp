@@ -233,8 +233,8 @@ TEST(LinhasCorpo, SemElementoAMensagemEOCorpo) {
 // The client's replacements, in order, every occurrence.
 TEST(LinhasCorpo, TrocasNaMensagemEmOrdemEmTodasAsOcorrencias) {
   constexpr TTrocaTexto trocas[] = {{"a//b", "a/b"}, {"a/b", "Z"}, {"", "nunca"}};
-  EXPECT_EQ(TrocarNaMensagem(trocas, "<x a='a//b'>a//b a/b</x>"), "<x a='Z'>Z Z</x>");
-  EXPECT_EQ(TrocarNaMensagem({}, "<x>a//b</x>"), "<x>a//b</x>");
+  EXPECT_EQ(AplicarTrocas(trocas, "<x a='a//b'>a//b a/b</x>"), "<x a='Z'>Z Z</x>");
+  EXPECT_EQ(AplicarTrocas({}, "<x>a//b</x>"), "<x>a//b</x>");
 }
 
 TEST(LinhasRest, FormasDoCorpo) {
