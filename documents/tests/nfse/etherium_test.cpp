@@ -125,7 +125,12 @@ TEST_F(EtheriumProvedor, Lote204NoXmlComONameSpaceDaCidade) {
     Emitir(TmodoEnvio::meLoteAssincrono);
     const auto p = UltimoPedido();
     const std::string corpo = p["corpo"];
-    EXPECT_NE(corpo.find("xmlns:ws=\"" + c.ns + "\""), std::string::npos) << corpo;
+    // A prefix cannot be bound to no namespace: without one it is not declared.
+    if (c.ns.empty()) {
+      EXPECT_EQ(corpo.find("xmlns:ws="), std::string::npos) << corpo;
+    } else {
+      EXPECT_NE(corpo.find("xmlns:ws=\"" + c.ns + "\""), std::string::npos) << corpo;
+    }
     EXPECT_NE(corpo.find("<ws:RecepcionarLoteRps><xml>&lt;EnviarLoteRpsEnvio"), std::string::npos) << corpo;
     EXPECT_EQ(corpo.find("cabecalho"), std::string::npos) << corpo;
     EXPECT_NE(corpo.find("&lt;Prestador&gt;&lt;CpfCnpj&gt;"), std::string::npos) << corpo;
