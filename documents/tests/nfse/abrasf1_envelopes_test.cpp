@@ -199,7 +199,8 @@ TEST_P(Abrasf1Envelopes, EmiteConsultaECancelaComOWSDLOEsquemaEAsAssinaturas) {
     EXPECT_EQ(p["operacao"], s.operacoes[i] ? s.operacoes[i] : operacoes[i]);
     EXPECT_EQ(p["versao"], s.versaoSoap);
     ASSERT_EQ(p["partes"].size(), s.cabecalho ? 2u : 1u) << p.dump();
-    if (s.cabecalho) EXPECT_EQ(p["partes"][0]["xml"], s.cabecalho);
+    if (s.cabecalho) { EXPECT_EQ(p["partes"][0]["xml"], s.cabecalho);
+    }
     const auto& m = p["partes"].back();
     if (s.julgados[i])
       EXPECT_EQ(m["valido"], true) << m["erro_xsd"];
@@ -417,8 +418,9 @@ TEST_F(ProvedorISSSalvador, EmiteEConsultaComADataDoRecebimentoDiaPrimeiro) {
     EXPECT_EQ(corpo.find("cabecalho"), std::string::npos) << corpo;
     ASSERT_EQ(p["partes"].size(), 1u);
     EXPECT_EQ(p["partes"][0]["valido"], true) << p["partes"][0]["erro_xsd"];
-    if (esperados[i].assinado)
+    if (esperados[i].assinado) {
       EXPECT_EQ(p["partes"][0]["assinado"], true) << p["partes"][0]["erro_assinatura"];
+    }
   }
 }
 

@@ -36,11 +36,13 @@ class NFSeElmar : public CaixaPreta {
                              "CNPJEmitente=11.222.333/0001-81\r\nIMEmitente=12345\r\n");
     Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
     auto c = IniciarConectado(porta);
-    if (c)
+    if (c) {
       EXPECT_EQ(Pedir(*c, "NFSE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
                               vero::testsupport::cSenhaClienteSefaz + "\")"),
                 "OK: \x03");
-    if (c) EXPECT_EQ(Pedir(*c, "NFSE.SetAutenticacaoNFSe(usuario.elmar,,chave-elmar,,)"), "OK: \x03");
+    }
+    if (c) { EXPECT_EQ(Pedir(*c, "NFSE.SetAutenticacaoNFSe(usuario.elmar,,chave-elmar,,)"), "OK: \x03");
+    }
     return c;
   }
   std::string Rps(int numero) {

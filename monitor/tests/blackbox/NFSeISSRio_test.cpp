@@ -43,10 +43,11 @@ class NFSeISSRio : public CaixaPreta {
                              "CNPJEmitente=11222333000181\r\nIMEmitente=12345\r\n");
     Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
     auto c = IniciarConectado(porta);
-    if (c)
+    if (c) {
       EXPECT_EQ(Pedir(*c, "NFSE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
                               vero::testsupport::cSenhaClienteSefaz + "\")"),
                 "OK: \x03");
+    }
     return c;
   }
   std::string Rps(int numero) {
