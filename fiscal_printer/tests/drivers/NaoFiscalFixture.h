@@ -59,7 +59,13 @@ class NaoFiscalFixture : public ::testing::Test {
     ecf->Ativar();
     D().NumSerie = "VOZU01NF010203040506 ";
     D().GravaEstadoINI();
-    Consome();
+    // Over the pseudo-terminal the reset the activation sends (ESC @, SI)
+    // may still be on its way: it is waited for, or the next receipt would
+    // start with it.
+    if (par)
+      ConsomeAte(std::string_view("\x1B@\x0F").size());
+    else
+      Consome();
   }
 
   // What reached the printer since the last call.
