@@ -201,26 +201,33 @@ void TVozuNFSeProviderNFSeBrasil::PrepararConsultaLoteRps(TNFSeConsultaLoteRpsRe
   AResposta.SetXmlEnvio(AResposta.Protocolo);
 }
 
-void TVozuNFSeProviderNFSeBrasil::TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta) {
+TVozuXmlNode* TVozuNFSeProviderNFSeBrasil::LerRespostaDasNotas(TNFSeWebserviceResponse& AResposta,
+                                                               TVozuXmlDocument& ADoc,
+                                                               std::string_view ACodigoSemResposta,
+                                                               std::string_view AMensagemSemResposta) {
   if (AResposta.XmlRetorno().empty()) {
     AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
-    return;
+    return nullptr;
   }
   AResposta.Situacao = "3";
   AResposta.SetXmlRetorno(NormalizarRetorno(AResposta.XmlRetorno()));
-  TVozuXmlDocument doc;
-  doc.LoadFromXml(AResposta.XmlRetorno());
-  TVozuXmlNode* resposta = doc.Root() == nullptr ? nullptr
-                           : doc.Root()->LocalName() == "RespostaLoteRps" ? doc.Root()
-                                                                           : Filho(doc.Root(), "RespostaLoteRps");
+  ADoc.LoadFromXml(AResposta.XmlRetorno());
+  TVozuXmlNode* resposta = ADoc.Root() == nullptr                            ? nullptr
+                           : ADoc.Root()->LocalName() == "RespostaLoteRps" ? ADoc.Root()
+                                                                            : Filho(ADoc.Root(), "RespostaLoteRps");
   if (resposta == nullptr) {
-    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
-    return;
+    AdicionarErro(AResposta, ACodigoSemResposta, AMensagemSemResposta);
+    return nullptr;
   }
   ProcessarMensagemErros(resposta, AResposta, "erros", "erro");
   AResposta.Sucesso = AResposta.Erros().Count() == 0;
   AResposta.Situacao = Texto(resposta, "status");
-  TVozuXmlNode* notas = Filho(resposta, "notas");
+  return resposta;
+}
+
+void TVozuNFSeProviderNFSeBrasil::LerNotas(TNFSeWebserviceResponse& AResposta, TVozuXmlNode& ARaiz,
+                                           const std::function<void(TVozuXmlNode& AXml)>& ANota) {
+  TVozuXmlNode* notas = Filho(&ARaiz, "notas");
   if (notas == nullptr) {
     AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
     return;
@@ -237,11 +244,20 @@ void TVozuNFSeProviderNFSeBrasil::TratarRetornoConsultaLoteRps(TNFSeConsultaLote
       AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
       return;
     }
-    const std::string numero = Texto(Filho(Filho(Filho(xml, "CompNfse"), "Nfse"), "InfNfse"), "Numero");
-    TNotaFiscal& carregada = CarregarXmlNfse(Componente().NotasFiscais().FindByNFSe(numero), xml->OuterXml());
-    SalvarXmlNfse(carregada, numero);
+    ANota(*xml);
     AResposta.Situacao = "4";
   }
+}
+
+void TVozuNFSeProviderNFSeBrasil::TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta) {
+  TVozuXmlDocument doc;
+  TVozuXmlNode* resposta = LerRespostaDasNotas(AResposta, doc, "X201", "WebService retornou um XML vazio.");
+  if (resposta == nullptr) return;
+  LerNotas(AResposta, *resposta, [&](TVozuXmlNode& xml) {
+    const std::string numero = Texto(Filho(Filho(Filho(&xml, "CompNfse"), "Nfse"), "InfNfse"), "Numero");
+    TNotaFiscal& carregada = CarregarXmlNfse(Componente().NotasFiscais().FindByNFSe(numero), xml.OuterXml());
+    SalvarXmlNfse(carregada, numero);
+  });
 }
 
 void TVozuNFSeProviderNFSeBrasil::PrepararConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) {
@@ -249,43 +265,13 @@ void TVozuNFSeProviderNFSeBrasil::PrepararConsultaNFSeporRps(TNFSeConsultaNFSepo
 }
 
 void TVozuNFSeProviderNFSeBrasil::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) {
-  if (AResposta.XmlRetorno().empty()) {
-    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
-  AResposta.Situacao = "3";
-  AResposta.SetXmlRetorno(NormalizarRetorno(AResposta.XmlRetorno()));
   TVozuXmlDocument doc;
-  doc.LoadFromXml(AResposta.XmlRetorno());
-  TVozuXmlNode* resposta = doc.Root() == nullptr ? nullptr
-                           : doc.Root()->LocalName() == "RespostaLoteRps" ? doc.Root()
-                                                                           : Filho(doc.Root(), "RespostaLoteRps");
-  if (resposta == nullptr) {
-    AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
-    return;
-  }
-  ProcessarMensagemErros(resposta, AResposta, "erros", "erro");
-  AResposta.Sucesso = AResposta.Erros().Count() == 0;
-  AResposta.Situacao = Texto(resposta, "status");
+  TVozuXmlNode* resposta =
+      LerRespostaDasNotas(AResposta, doc, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+  if (resposta == nullptr) return;
   AResposta.Protocolo = Texto(resposta, "protocolo");
-  TVozuXmlNode* notas = Filho(resposta, "notas");
-  if (notas == nullptr) {
-    AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
-    return;
-  }
-  if (Filho(notas, "nota") == nullptr) {
-    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
-    return;
-  }
-  for (int i = 0; i < notas->ChildNodes().Count(); ++i) {
-    TVozuXmlNode* nota = notas->ChildNodes()[i];
-    if (nota->LocalName() != "nota") continue;
-    TVozuXmlNode* xml = Filho(nota, "xml");
-    if (xml == nullptr) {
-      AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
-      return;
-    }
-    TVozuXmlNode* inf = Filho(Filho(Filho(xml, "CompNfse"), "Nfse"), "InfNfse");
+  LerNotas(AResposta, *resposta, [&](TVozuXmlNode& xml) {
+    TVozuXmlNode* inf = Filho(Filho(Filho(&xml, "CompNfse"), "Nfse"), "InfNfse");
     const TVozuXmlAttribute* id = inf == nullptr ? nullptr : inf->Attributes().Find("Id");
     AResposta.IdNota = id == nullptr ? std::string() : id->Content();
     AResposta.NumeroNota = Texto(inf, "Numero");
@@ -293,10 +279,9 @@ void TVozuNFSeProviderNFSeBrasil::TratarRetornoConsultaNFSeporRps(TNFSeConsultaN
     const TVozuXmlNode* data = Filho(inf, "DataEmissao");
     if (data != nullptr) AResposta.Data = LerConteudoTag(data, TFormatoCampo::fcDataBr).AsDateTime();
     TNotaFiscal& carregada =
-        CarregarXmlNfse(Componente().NotasFiscais().FindByNFSe(AResposta.NumeroNota), xml->OuterXml());
+        CarregarXmlNfse(Componente().NotasFiscais().FindByNFSe(AResposta.NumeroNota), xml.OuterXml());
     SalvarXmlNfse(carregada, AResposta.NumeroNota);
-    AResposta.Situacao = "4";
-  }
+  });
 }
 
 void TVozuNFSeProviderNFSeBrasil::PrepararConsultaNFSe(TNFSeConsultaNFSeResponse& AResposta) {

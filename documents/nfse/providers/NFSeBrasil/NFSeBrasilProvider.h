@@ -5,6 +5,7 @@
 // the bare protocol or number, and it answers with its own document
 // ("RespostaLoteRps": erros, avisos, status, protocolo, notas).
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,17 @@ class TVozuNFSeProviderNFSeBrasil : public TVozuNFSeProviderNFSeBrasilBase {
   void ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta,
                               const std::string& ALista = "ListaMensagemRetorno",
                               const std::string& AMensagem = "MensagemRetorno") override;
+
+ private:
+  // What the two note queries share: the answer made a RespostaLoteRps (a
+  // bare text becomes its error) and its errors and status read; nullptr,
+  // after the error given, when there is none.
+  TVozuXmlNode* LerRespostaDasNotas(TNFSeWebserviceResponse& AResposta, TVozuXmlDocument& ADoc,
+                                    std::string_view ACodigoSemResposta, std::string_view AMensagemSemResposta);
+  // Each "nota" of "notas" handed over by its "xml"; X202 without the list,
+  // X203 without a note or a note's xml (the notes before it kept).
+  void LerNotas(TNFSeWebserviceResponse& AResposta, TVozuXmlNode& ARaiz,
+                const std::function<void(TVozuXmlNode& AXml)>& ANota);
 };
 
 }  // namespace vero::documents::nfse
