@@ -131,6 +131,12 @@ for part in asan bench tsan fuzz; do
   echo "== $part"
   cat "$logs/$part"
 done
+# The names of the failed tests come last again: only the end of a long
+# output may be kept.
+if grep -q "tests passed" "$logs/asan" 2>/dev/null; then
+  echo "== tests (ASan, UBSan): summary"
+  sed -n '/tests passed/,$p' "$logs/asan"
+fi
 rm -rf "$logs"
 if [ ${#failed[@]} -gt 0 ]; then
   echo "== failed: ${failed[*]}"
