@@ -1,13 +1,6 @@
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "Monitor.h"
-#include "testsupport/PedidosGravados.h"
-#include "testsupport/ServidorSefaz.h"
+#include "NFSeProvedorCaixaPreta.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -15,54 +8,16 @@ namespace {
 // A BHISS city over TCP: header and message in CDATA sections, the unit
 // emission of the system's own small batch, the query by RPS and the
 // cancellation, each judged by the stand-in's BHISS row (schema, xmlsec1).
-class NFSeBHISS : public CaixaPreta {
+class NFSeBHISS : public NFSeProvedorCaixaPreta {
  protected:
   void SetUp() override {
-    CaixaPreta::SetUp();
-    servidor.Reiniciar();
-    std::filesystem::remove(servidor.Pasta() / "nfse_wsdl.jsonl");
-    std::filesystem::remove(servidor.Pasta() / "nfse_wsdl_falhas.json");
-    GravarArquivo(Home() + "servicos.ini",
-                  "[BHISS]\r\nProNameSpace=urn:vero:bhiss\r\nHomNameSpace=urn:vero:bhiss\r\n"
-                  "[3000001]\r\nNome=Cidade Teste\r\nUF=MG\r\nProvedor=BHISS\r\nVersao=1.00\r\nProRecepcionar=" +
-                      servidor.URLNFSe("wsdl/bhiss") + "\r\nHomRecepcionar=" + servidor.URLNFSe("wsdl/bhiss/hom") +
-                      "\r\n");
-    const std::string xsd = Home() + "esquemas/NFSe/BHISS/1.00/";
-    std::filesystem::create_directories(xsd);
-    const std::string origem = std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/BHISS/";
-    for (const char* arquivo : {"nfse.xsd", "xmldsig-core-schema20020212.xsd"})
-      std::filesystem::copy_file(origem + arquivo, xsd + arquivo);
+    NFSeProvedorCaixaPreta::SetUp();
+    GravarServicos("[BHISS]\r\nProNameSpace=urn:vero:bhiss\r\nHomNameSpace=urn:vero:bhiss\r\n"
+                   "[3000001]\r\nNome=Cidade Teste\r\nUF=MG\r\nProvedor=BHISS\r\nVersao=1.00\r\nProRecepcionar=" +
+                   servidor.URLNFSe("wsdl/bhiss") + "\r\nHomRecepcionar=" + servidor.URLNFSe("wsdl/bhiss/hom") + "\r\n");
+    CopiarEsquemas("BHISS", "BHISS/1.00");
   }
-
-  std::unique_ptr<Cliente> Iniciar() {
-    const int porta = IniTCP("TipoResposta=0\r\n[VozuNFeMonitor]\r\nArquivoWebServicesNFSe=" + Home() +
-                             "servicos.ini\r\n[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\nHttpLib=3\r\nXmlSignLib=4\r\n"
-                             "[Arquivos]\r\nPathSchemasDFe=" + Home() + "esquemas\r\nPathNFe=" + Home() +
-                             "notas\r\n[WebService]\r\nUF=MG\r\nAmbiente=1\r\n[Geral]\r\nPathSalvar=" + Home() +
-                             "salvos\r\n[NFSe]\r\nCodigoMunicipio=3000001\r\nMontarAutoPathSchema=1\r\n"
-                             "CNPJEmitente=11222333000181\r\nIMEmitente=12345\r\n");
-    Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
-    auto c = IniciarConectado(porta);
-    if (c) {
-      EXPECT_EQ(Pedir(*c, "NFSE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
-                              vero::testsupport::cSenhaClienteSefaz + "\")"),
-                "OK: \x03");
-    }
-    return c;
-  }
-  std::string Rps(int numero) {
-    std::string ini = LerArquivo(std::string(VERO_BLACKBOX_DADOS) + "/rps-gestaoiss.ini");
-    const std::string de = "Numero=555";
-    ini.replace(ini.find(de), de.size(), "Numero=" + std::to_string(numero));
-    const std::string caminho = Home() + "rps.ini";
-    GravarArquivo(caminho, ini);
-    return caminho;
-  }
-  std::vector<nlohmann::json> Pedidos() const {
-    return vero::testsupport::LerPedidosGravados(servidor.Pasta() / "nfse_wsdl.jsonl");
-  }
-
-  vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
+  std::unique_ptr<Cliente> Iniciar() { return NFSeProvedorCaixaPreta::Iniciar(TCidadeNFSe("MG")); }
 };
 
 TEST_F(NFSeBHISS, EmitsQueriesAndCancelsThroughTheSystemsOperations) {
@@ -86,10 +41,8 @@ TEST_F(NFSeBHISS, EmitsQueriesAndCancelsThroughTheSystemsOperations) {
   EXPECT_NE(cancela.find("\r\nSucesso=true\r\n"), std::string::npos) << cancela.substr(cancela.find("[RetCancelamento]"));
 
   const auto pedidos = Pedidos();
-  std::string ops;
-  for (const auto& p : pedidos) ops += p["operacao"].get<std::string>() + " ";
   // The component queries the cancelled note after the cancellation.
-  ASSERT_EQ(pedidos.size(), 4u) << ops;
+  ASSERT_EQ(pedidos.size(), 4u) << Operacoes();
   const char* operacoes[] = {"GerarNfse", "ConsultarNfsePorRps", "CancelarNfse", "ConsultarNfsePorFaixa"};
   for (size_t i = 0; i < pedidos.size(); ++i) {
     SCOPED_TRACE(operacoes[i]);
@@ -112,10 +65,7 @@ TEST_F(NFSeBHISS, BadAnswersAreTheRecordsErrorAndTheMonitorServesOn) {
   int rps = 200;
   for (const char* modo : {"html", "texto", "fault"}) {
     SCOPED_TRACE(modo);
-    std::ofstream(servidor.Pasta() / "nfse_wsdl_falhas.json")
-        << nlohmann::json{{"GerarNfse", {{"modo", modo}}}, {"ConsultarNfsePorRps", {{"modo", modo}}},
-                          {"CancelarNfse", {{"modo", modo}}}, {"ConsultarNfsePorFaixa", {{"modo", modo}}}}
-               .dump();
+    Falhar({"GerarNfse", "ConsultarNfsePorRps", "CancelarNfse", "ConsultarNfsePorFaixa"}, modo);
     const std::string comandos[] = {
         "NFSE.CriarEnviarRPS(" + Rps(++rps) + ",1,3)", "NFSE.ConsultarNFSeporRPS(" + std::to_string(rps) + ",A1,1)",
         "NFSE.CancelarNFSe(\"[CancelarNFSe]\r\nNumeroNFSe=5001\r\nCodCancelamento=2\")"};

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Monitor.h"
+#include "testsupport/PedidosGravados.h"
+#include "testsupport/ServidorSefaz.h"
+
+namespace vero::monitor::caixapreta {
+
+// The monitor's [NFSe] and [WebService] settings a city test changes.
+struct TCidadeNFSe {
+  explicit TCidadeNFSe(std::string AUF = "PR", int AAmbiente = 1) : uf(std::move(AUF)), ambiente(AAmbiente) {}
+  std::string uf;
+  int ambiente;
+  std::string municipio = "3000001";
+  std::string cnpj = "11222333000181";
+  // Further lines of [NFSe], each ending in "\r\n".
+  std::string nfse;
+  int tipoResposta = 0;
+  // Whether the client certificate is loaded once connected.
+  bool certificado = true;
+};
+
+// A city's NFS-e provider over TCP against the stand-in's provider routes:
+// the services file, the schemas the program reads, a monitor started with
+// the client certificate, the system's own RPS and what the stand-in
+// recorded of each request (its operation, refusal, schema and signature
+// verdicts).
+class NFSeProvedorCaixaPreta : public CaixaPreta {
+ protected:
+  void SetUp() override {
+    CaixaPreta::SetUp();
+    servidor.Reiniciar();
+    for (const char* rota : {"nfse_wsdl", "nfse_rest", "nfse_abrasf2"}) {
+      std::filesystem::remove(servidor.Pasta() / (std::string(rota) + ".jsonl"));
+      std::filesystem::remove(servidor.Pasta() / (std::string(rota) + "_falhas.json"));
+    }
+  }
+
+  void GravarServicos(const std::string& ini) { GravarArquivo(Home() + "servicos.ini", ini); }
+
+  // Copies schemas of the repository's municipal set (its folder under
+  // "schemas/NFSe/") into the program's schema folder "NFSe/<destino>".
+  void CopiarEsquemas(const std::string& origem, const std::string& destino,
+                      std::initializer_list<const char*> arquivos = {"nfse.xsd", "xmldsig-core-schema20020212.xsd"}) {
+    const std::string para = Home() + "esquemas/NFSe/" + destino + "/";
+    std::filesystem::create_directories(para);
+    const std::string de = std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/" + origem + "/";
+    for (const char* arquivo : arquivos) std::filesystem::copy_file(de + arquivo, para + arquivo);
+  }
+
+  std::unique_ptr<Cliente> Iniciar(const TCidadeNFSe& cidade = TCidadeNFSe()) {
+    const int porta = IniTCP("TipoResposta=" + std::to_string(cidade.tipoResposta) +
+                             "\r\n[VozuNFeMonitor]\r\nArquivoWebServicesNFSe=" + Home() +
+                             "servicos.ini\r\n[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\nHttpLib=3\r\nXmlSignLib=4\r\n"
+                             "[Arquivos]\r\nPathSchemasDFe=" + Home() + "esquemas\r\nPathNFe=" + Home() +
+                             "notas\r\n[WebService]\r\nUF=" + cidade.uf + "\r\nAmbiente=" + std::to_string(cidade.ambiente) +
+                             "\r\n[Geral]\r\nPathSalvar=" + Home() + "salvos\r\n[NFSe]\r\nCodigoMunicipio=" +
+                             cidade.municipio + "\r\nMontarAutoPathSchema=1\r\nCNPJEmitente=" + cidade.cnpj +
+                             "\r\nIMEmitente=12345\r\n" + cidade.nfse);
+    Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
+    auto c = IniciarConectado(porta);
+    if (c && cidade.certificado) {
+      EXPECT_EQ(Pedir(*c, "NFSE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
+                              vero::testsupport::cSenhaClienteSefaz + "\")"),
+                "OK: \x03");
+    }
+    return c;
+  }
+
+  // The system's own small RPS with the given number, written to a file.
+  std::string Rps(int numero) {
+    std::string ini = LerArquivo(std::string(VERO_BLACKBOX_DADOS) + "/rps-gestaoiss.ini");
+    const std::string de = "Numero=555";
+    ini.replace(ini.find(de), de.size(), "Numero=" + std::to_string(numero));
+    const std::string caminho = Home() + "rps.ini";
+    GravarArquivo(caminho, ini);
+    return caminho;
+  }
+
+  // What a stand-in route ("nfse_wsdl", "nfse_rest", "nfse_abrasf2")
+  // recorded, oldest first.
+  std::vector<nlohmann::json> Pedidos(const std::string& rota = "nfse_wsdl") const {
+    return vero::testsupport::LerPedidosGravados(servidor.Pasta() / (rota + ".jsonl"));
+  }
+  std::string Operacoes(const std::string& rota = "nfse_wsdl") const {
+    std::string ops;
+    for (const auto& p : Pedidos(rota)) ops += p["operacao"].get<std::string>() + " ";
+    return ops;
+  }
+
+  // The stand-in answers each named operation in the given way (a proxy's
+  // "html", "texto", a SOAP "fault", ...) from now on.
+  void Falhar(std::initializer_list<const char*> operacoes, const std::string& modo,
+              const std::string& rota = "nfse_wsdl") {
+    nlohmann::json falhas = nlohmann::json::object();
+    for (const char* op : operacoes) falhas[op] = {{"modo", modo}};
+    std::ofstream(servidor.Pasta() / (rota + "_falhas.json")) << falhas.dump();
+  }
+  // ... and answers every operation as it should again.
+  void Sanar(const std::string& rota = "nfse_wsdl") {
+    std::filesystem::remove(servidor.Pasta() / (rota + "_falhas.json"));
+  }
+
+  vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
+};
+
+}  // namespace vero::monitor::caixapreta
