@@ -164,7 +164,8 @@ struct TDefinicaoClienteSoap {
   std::string_view NomeToken = {};  // the header of TAutenticacaoHttp::Token
   std::span<const TCabecalhoHttp> Cabecalhos = {};
   // Further namespace declarations every SOAP operation hands the envelope
-  // ("xmlns:xsd=\"...\""), after the operation prefix's own.
+  // ("xmlns:xsd=\"...\""), after the operation prefix's own; "{NameSpace}"
+  // in one is the service namespace of the environment.
   std::span<const std::string_view> Declaracoes = {};
   // No HTTP status is a failure: the reply is read whatever it came with.
   bool QualquerCodigoHTTP = false;
