@@ -162,6 +162,9 @@ std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& 
       case TPassoLimpeza::SubstituirSeTiver:
         if (t.find(l.Se) != std::string::npos) t = SubstituirTodos(t, l.De, l.Para);
         break;
+      case TPassoLimpeza::PararSeTiver:
+        if (t.find(l.Se) != std::string::npos) return t;
+        break;
       case TPassoLimpeza::PaginaParaMensagem:
         if (t.find(l.Se) == std::string::npos) break;
         // The page's text decoded and cleaned, then escaped again: an "&" or

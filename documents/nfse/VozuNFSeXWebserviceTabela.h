@@ -134,7 +134,10 @@ enum class TPassoLimpeza : uint8_t {
   PaginaParaMensagem,
   // ... or the content of the first element named De (any prefix), as it
   // stands.
-  PaginaParaMensagemDoElemento
+  PaginaParaMensagemDoElemento,
+  // The text as it is so far when it holds Se (a binary document the
+  // later steps would damage).
+  PararSeTiver
 };
 struct TLimpeza {
   TPassoLimpeza Passo;

@@ -141,6 +141,21 @@ TEST(LinhasCorpo, DeclaracaoComONameSpaceDoAmbiente) {
   }
 }
 
+// The chain stops, the text as it stands so far, once it holds the step's
+// text (a PDF the later steps would damage); any other text goes on.
+TEST(LinhasLimpeza, PararSeTiverDeixaOTextoComoEsta) {
+  const TLimpeza passos[] = {
+      {TPassoLimpeza::Base},
+      {TPassoLimpeza::PararSeTiver, {}, {}, "%PDF-"},
+      {TPassoLimpeza::RemoverEspacosEntreTags},
+      {TPassoLimpeza::Substituir, "x", "y"},
+  };
+  const auto base = [](const std::string& t) { return "[" + t + "]"; };
+  const std::string pdf = "%PDF-1.4\n<< x >> \nendobj";
+  EXPECT_EQ(LimparRetorno(passos, pdf, base), "[" + pdf + "]");
+  EXPECT_EQ(LimparRetorno(passos, "<a>\n <b>x</b> </a>", base), "[<a><b>y</b></a>]");
+}
+
 TEST(LinhasAcao, CadaFormaDaAcaoSOAP) {
   struct Caso {
     TFormaAcao forma;
