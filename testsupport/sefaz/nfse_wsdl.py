@@ -309,6 +309,18 @@ ROTAS["coplan"] = {
     "provedores": {"Coplan": "2.01"},
 }
 
+# Coplan's own API: the same shape with the DPS names; the messages, in
+# the national namespace, have no schema here; the DPS and the
+# cancellation request are signed.
+ROTAS["coplan_api"] = {
+    "wsdl": os.path.join("nfse-wsdl", "coplan_api", "servico.wsdl"),
+    "assinados": [("http://www.sped.fazenda.gov.br/nfse", "infDPS"),
+                  ("http://www.sped.fazenda.gov.br/nfse", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "coplan_api"),
+    "aninhado": True,
+    "resposta_cdata": True,
+}
+
 # NFSeBrasil: an RPC-encoded service (its description written from its
 # unit); no schema of its own here.
 ROTAS["nfsebrasil"] = {
