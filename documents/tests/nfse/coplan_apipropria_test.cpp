@@ -324,6 +324,15 @@ TEST_F(CoplanAPI, CancelamentoConfirmadoGuardaODocumento) {
       << doc;
   EXPECT_NE(doc.find("</Pedido><DataHora>2025-12-16T08:00:00</DataHora></Cancelamento>"), std::string::npos) << doc;
 
+  // The caller's code arrives as text, and the request still verifies.
+  canc.InfCancelamento().CodCancelamento = "1\"&<2";
+  provedor->CancelaNFSe();
+  const auto q = Pedidos().back();
+  EXPECT_EQ(q["partes"][1]["assinado"], true) << q["partes"][1]["erro_assinatura"];
+  EXPECT_NE(std::string(q["partes"][1]["xml"]).find("<CodigoCancelamento>1\"&amp;&lt;2</CodigoCancelamento>"),
+            std::string::npos)
+      << q["partes"][1]["xml"];
+
   // Without the number or the code: that error alone, nothing sent.
   const size_t antes = Pedidos().size();
   for (const auto& [numero, codigo, esperado] : {std::tuple{"", "1", "X108"}, std::tuple{"46", "", "X109"}}) {
@@ -368,6 +377,33 @@ TEST_F(CoplanAPI, SubstituicaoComOPedidoEUmDps) {
   ASSERT_EQ(s.Erros().Count(), 1) << ErrosDaRespostaNFSe(s);
   EXPECT_EQ(s.Erros()[0]->Codigo, "X003");
   EXPECT_NE(s.Erros()[0]->Descricao.find("(máximo de 1 RPS)"), std::string::npos) << s.Erros()[0]->Descricao;
+  EXPECT_EQ(Pedidos().size(), antes);
+}
+
+// Event sending is not offered by the client: the run ends in its error
+// after the request was prepared and signed, and nothing is sent.
+TEST_F(CoplanAPI, EnvioDeEventoTerminaNoErroDoCliente) {
+  Preparar();
+  TNFSeEnviarEventoResponse& ev = nfse->WebService().EnviarEvento;
+  TpedRegEvento& ped = ev.InfEvento().pedRegEvento();
+  ped.chNFSe = kChave;
+  ped.tpAmb = 2;
+  ped.verAplic = "Vero 1.0";
+  ped.dhEvento = vero::rtl::EncodeDateTime(2026, 12, 29, 9, 0, 0, 0);
+  ped.tpEvento = TtpEvento::teCancelamento;
+  ped.cMotivo = 1;
+  ped.xMotivo = "Motivo";
+  const size_t antes = Pedidos().size();
+  std::string texto;
+  try {
+    provedor->EnviarEvento();
+    texto = ErrosDaRespostaNFSe(ev);
+  } catch (const std::exception& e) {
+    texto = e.what();
+  }
+  EXPECT_FALSE(ev.Sucesso);
+  EXPECT_NE(texto.find("não implementado"), std::string::npos) << texto;
+  EXPECT_NE(ev.XmlEnvio().find("<Signature"), std::string::npos) << ev.XmlEnvio().substr(0, 200);
   EXPECT_EQ(Pedidos().size(), antes);
 }
 
