@@ -40,7 +40,7 @@ PROVEDORES = {
     "ADM_SISTEMAS": ("Saatri", "2.01"), "AGILI": ("Agili", ""), "AVMB_ASTEN": ("Asten", ""),
     "BAUHAUS": ("Bauhaus", ""), "BETHA": ("Betha", ""), "BHISS": ("BHISS", ""), "BSITBR": ("", ""),
     "CARIOCA": ("ISSRio", ""), "CECAM": ("", ""), "CENTI": ("Centi", ""), "CONAM": ("Conam", ""),
-    "CONSIST": ("", ""), "COPLAN": ("Coplan", ""), "DBSELLER": ("DBSeller", ""),
+    "CONSIST": ("", ""), "COPLAN": ("Coplan", "2.01"), "DBSELLER": ("DBSeller", ""),
     "DESENVOLVECIDADE": ("Desenvolve", ""), "DIGIFRED": ("Digifred", ""), "DSF": ("DSF", ""),
     "DUETO": ("GovBR", ""), "EGOVERNE": ("ISSCuritiba", ""), "EGOVERNEISS": ("eGoverneISS", ""),
     "EL": ("EL", ""), "ELOTECH": ("EloTech", ""), "EMBRAS": ("", ""), "EQUIPLANO": ("Equiplano", ""),

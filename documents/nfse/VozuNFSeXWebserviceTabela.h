@@ -134,7 +134,10 @@ enum class TPassoLimpeza : uint8_t {
   PaginaParaMensagem,
   // ... or the content of the first element named De (any prefix), as it
   // stands.
-  PaginaParaMensagemDoElemento
+  PaginaParaMensagemDoElemento,
+  // The text as it is so far when it holds Se (a binary document the
+  // later steps would damage).
+  PararSeTiver
 };
 struct TLimpeza {
   TPassoLimpeza Passo;
@@ -164,7 +167,8 @@ struct TDefinicaoClienteSoap {
   std::string_view NomeToken = {};  // the header of TAutenticacaoHttp::Token
   std::span<const TCabecalhoHttp> Cabecalhos = {};
   // Further namespace declarations every SOAP operation hands the envelope
-  // ("xmlns:xsd=\"...\""), after the operation prefix's own.
+  // ("xmlns:xsd=\"...\""), after the operation prefix's own; "{NameSpace}"
+  // in one is the service namespace of the environment.
   std::span<const std::string_view> Declaracoes = {};
   // No HTTP status is a failure: the reply is read whatever it came with.
   bool QualquerCodigoHTTP = false;

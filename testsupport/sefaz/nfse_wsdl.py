@@ -17,7 +17,9 @@ Where the WSDL's types do not reach its messages, "filhos" and
 "trocas" are (text, replacement) pairs applied to each unwrapped part
 before it is judged. With "corpo_e_mensagem" the body element is itself
 the message judged, and with "resposta_nua" the fixture is the answer's
-body as it stands; "sem_elementos" are taken out of each part (every
+body as it stands; with "aninhado" the parts are the children of the body
+element's one child (a request element inside the operation element), and
+with "resposta_cdata" the fixture goes into the reply as CDATA; "sem_elementos" are taken out of each part (every
 occurrence) before it is judged. From the WSDL
 the route takes, for each operation, the SOAP versions its bindings speak,
 the SOAP action of each version, the body element (document style: the
@@ -292,6 +294,33 @@ ROTAS = {
                                    ("ereceita_pro", "Producao", "PMonteCarmeloMG-E_RECEITA.wsdl"))},
 }
 
+# Coplan (ABRASF 2.01): header and message as CDATA in "trib1" elements of
+# a request element inside the operation element of "Tributario"; the
+# answer as CDATA in "outputXML". No published description: the stand-in's
+# own, written from its unit.
+ROTAS["coplan"] = {
+    "wsdl": os.path.join("nfse-wsdl", "coplan", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_01.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "coplan"),
+    "aninhado": True,
+    "resposta_cdata": True,
+    "provedores": {"Coplan": "2.01"},
+}
+
+# Coplan's own API: the same shape with the DPS names; the messages, in
+# the national namespace, have no schema here; the DPS and the
+# cancellation request are signed.
+ROTAS["coplan_api"] = {
+    "wsdl": os.path.join("nfse-wsdl", "coplan_api", "servico.wsdl"),
+    "assinados": [("http://www.sped.fazenda.gov.br/nfse", "infDPS"),
+                  ("http://www.sped.fazenda.gov.br/nfse", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "coplan_api"),
+    "aninhado": True,
+    "resposta_cdata": True,
+}
+
 # NFSeBrasil: an RPC-encoded service (its description written from its
 # unit); no schema of its own here.
 ROTAS["nfsebrasil"] = {
@@ -529,7 +558,10 @@ def responder(versao, operacao, conteudo, linha=None):
     forma = linha.get("resposta_xml")
     if linha.get("sem_declaracao"):
         conteudo = re.sub(r"^<\?xml[^>]*\?>\s*", "", conteudo)
-    interno = conteudo_xml(conteudo, forma == "filhos") if forma else escape(conteudo)
+    if linha.get("resposta_cdata"):
+        interno = f"<![CDATA[{conteudo}]]>"
+    else:
+        interno = conteudo_xml(conteudo, forma == "filhos") if forma else escape(conteudo)
     if not filho and linha.get("resposta_envoltorio"):
         filho = ("", linha["resposta_envoltorio"])
     if filho:
@@ -681,6 +713,8 @@ def tratar(tratador, metodo, corpo):
         pedido = list(next(e for e in envelope_ if local(e.tag) == "Body"))[0]
         registro["elemento"] = pedido.tag
         filhos = [pedido] if ROTAS[rota].get("corpo_e_mensagem") else (list(pedido) or [pedido])
+        if ROTAS[rota].get("aninhado") and len(pedido) == 1 and len(pedido[0]):
+            filhos = list(pedido[0])
         direta = ROTAS[rota].get("mensagem_direta")
         for filho in filhos:
             # A message straight in the operation element is that element,

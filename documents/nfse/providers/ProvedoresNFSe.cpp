@@ -7,6 +7,8 @@
 #include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
 #include "documents/nfse/providers/BHISS/BHISSProvider.h"
 #include "documents/nfse/providers/CIGA/CIGAProvider.h"
+#include "documents/nfse/providers/Coplan/CoplanAPIPropriaProvider.h"
+#include "documents/nfse/providers/Coplan/CoplanProvider.h"
 #include "documents/nfse/providers/DSF/DSFProvider.h"
 #include "documents/nfse/providers/Elmar/ElmarProvider.h"
 #include "documents/nfse/providers/EloTech/EloTechProvider.h"
@@ -45,6 +47,7 @@ extern const TDefinicaoProvedor kDefinicaoHorus;
 extern const TDefinicaoProvedor kDefinicaoISSCuritiba;
 extern const TDefinicaoProvedor kDefinicaoISSNatal;
 extern const TDefinicaoProvedor kDefinicaoLexsom;
+extern const TDefinicaoProvedor kDefinicaoCoplan201;
 extern const TDefinicaoProvedor kDefinicaoDSF;
 extern const TDefinicaoProvedor kDefinicaoDSF203;
 extern const TDefinicaoProvedor kDefinicaoEtherium204;
@@ -294,6 +297,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderLexsom", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoLexsom>>},
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
+    {"TVozuNFSeProviderCoplan201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoCoplan201>>},
+    {"TVozuNFSeProviderCoplanAPIPropria", &Criar<TVozuNFSeProviderCoplanAPIPropria>},
     {"TVozuNFSeProviderDSF", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoDSF>>},
     {"TVozuNFSeProviderDSF200", &Criar<TVozuNFSeProviderDSF200>},
     {"TVozuNFSeProviderDSF203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDSF200, kDefinicaoDSF203>>},

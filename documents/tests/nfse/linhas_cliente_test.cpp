@@ -117,6 +117,45 @@ TEST(LinhasCorpo, AtributosDaOperacaoEDoArgumentoEDeclaracoesDoEnvelope) {
   EXPECT_TRUE(DeclaracoesOperacao({}, noElemento, "urn:x").empty());
 }
 
+// A further declaration may name the environment's service namespace: a
+// fixed prefix beside one whose namespace follows the environment; a
+// namespace that needs escaping stays one attribute, and a name the
+// declaration does not know is refused with the name.
+TEST(LinhasCorpo, DeclaracaoComONameSpaceDoAmbiente) {
+  constexpr std::string_view declaracoes[] = {"xmlns:trib=\"Tributario\"", "xmlns:trib1=\"{NameSpace}\""};
+  const TOperacaoSoap op{.Metodo = TMetodo::tmRecepcionar, .Operacao = "svc.enviar", .Prefixo = "trib",
+                         .NameSpace = TLocalNameSpace::Nenhum, .ArgMensagem = "trib1:dados",
+                         .Forma = TFormaMensagem::CDATA};
+  const TDefinicaoClienteSoap cliente{.Declaracoes = declaracoes};
+  EXPECT_EQ(DeclaracoesOperacao(cliente, op, "Tributario_PRODUCAO"),
+            (std::vector<std::string>{"xmlns:trib=\"Tributario\"", "xmlns:trib1=\"Tributario_PRODUCAO\""}));
+  EXPECT_EQ(DeclaracoesOperacao(cliente, op, "urn:a\"b&c"),
+            (std::vector<std::string>{"xmlns:trib=\"Tributario\"", "xmlns:trib1=\"urn:a&quot;b&amp;c\""}));
+  constexpr std::string_view estranha[] = {"xmlns:x=\"{Senha}\""};
+  const TDefinicaoClienteSoap ruim{.Declaracoes = estranha};
+  try {
+    DeclaracoesOperacao(ruim, op, "urn:x");
+    ADD_FAILURE() << "a name the declaration does not know passed";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("Senha"), std::string::npos) << e.what();
+  }
+}
+
+// The chain stops, the text as it stands so far, once it holds the step's
+// text (a PDF the later steps would damage); any other text goes on.
+TEST(LinhasLimpeza, PararSeTiverDeixaOTextoComoEsta) {
+  const TLimpeza passos[] = {
+      {TPassoLimpeza::Base},
+      {TPassoLimpeza::PararSeTiver, {}, {}, "%PDF-"},
+      {TPassoLimpeza::RemoverEspacosEntreTags},
+      {TPassoLimpeza::Substituir, "x", "y"},
+  };
+  const auto base = [](const std::string& t) { return "[" + t + "]"; };
+  const std::string pdf = "%PDF-1.4\n<< x >> \nendobj";
+  EXPECT_EQ(LimparRetorno(passos, pdf, base), "[" + pdf + "]");
+  EXPECT_EQ(LimparRetorno(passos, "<a>\n <b>x</b> </a>", base), "[<a><b>y</b></a>]");
+}
+
 TEST(LinhasAcao, CadaFormaDaAcaoSOAP) {
   struct Caso {
     TFormaAcao forma;
