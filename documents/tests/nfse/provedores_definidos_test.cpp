@@ -91,7 +91,10 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // eReceita
                                                 "TVozuNFSeProvidereReceita202",
                                                 // Etherium
-                                                "TVozuNFSeProviderEtherium203", "TVozuNFSeProviderEtherium204"}));
+                                                "TVozuNFSeProviderEtherium203", "TVozuNFSeProviderEtherium204",
+                                                // DeISS, Desenvolve and Digifred
+                                                "TVozuNFSeProviderDeISS203", "TVozuNFSeProviderDesenvolve203",
+                                                "TVozuNFSeProviderDigifred200"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -132,8 +135,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     ++feitas;
   }
   // The base four, then geNFe to Lexsom (7), BHISS to Horus (7), SpeedGov
-  // to Tinus (7 rows), DSF to Etherium (8).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8);
+  // to Tinus (7 rows), DSF to Etherium (8), DeISS to Digifred (3).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 3);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -209,6 +212,10 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // Etherium
       {"TVozuNFSeProviderEtherium203", {"TNFSeW_Etherium203", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderEtherium204", {"TNFSeW_Etherium204", "TNFSeR_ABRASFv2"}},
+      // DeISS, Desenvolve, Digifred: the ABRASF 2 reader.
+      {"TVozuNFSeProviderDeISS203", {"TNFSeW_DeISS203", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderDesenvolve203", {"TNFSeW_Desenvolve203", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderDigifred200", {"TNFSeW_Digifred200", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
