@@ -326,6 +326,17 @@ ROTAS["digifred"] = {
     "provedores": {"Digifred": "2.00"},
 }
 
+# Digifred's own API for the national model (its description written from
+# the unit): the unsigned DPS or event as character data in "param"; the
+# answer's children (outputXML, respostaADN) as XML. The national schemas
+# want the signature these documents go without: unjudged.
+ROTAS["digifred_api"] = {
+    "wsdl": os.path.join("nfse-wsdl", "digifred_api", "servico.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "digifred_api"),
+    "resposta_xml": "filhos",
+}
+
 # NFSeBrasil: an RPC-encoded service (its description written from its
 # unit); no schema of its own here.
 ROTAS["nfsebrasil"] = {

@@ -10,6 +10,7 @@
 #include "documents/nfse/providers/DSF/DSFProvider.h"
 #include "documents/nfse/providers/DeISS/DeISSProvider.h"
 #include "documents/nfse/providers/Desenvolve/DesenvolveProvider.h"
+#include "documents/nfse/providers/Digifred/DigifredAPIPropriaProvider.h"
 #include "documents/nfse/providers/Digifred/DigifredProvider.h"
 #include "documents/nfse/providers/Elmar/ElmarProvider.h"
 #include "documents/nfse/providers/EloTech/EloTechProvider.h"
@@ -303,6 +304,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
     {"TVozuNFSeProviderDigifred200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoDigifred200>>},
+    {"TVozuNFSeProviderDigifredAPIPropria", &Criar<TVozuNFSeProviderDigifredAPIPropria>},
     {"TVozuNFSeProviderDSF", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoDSF>>},
     {"TVozuNFSeProviderDSF200", &Criar<TVozuNFSeProviderDSF200>},
     {"TVozuNFSeProviderDSF203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDSF200, kDefinicaoDSF203>>},
