@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <string>
 
 #include "NFSeProvedorCaixaPreta.h"
@@ -21,12 +20,8 @@ class NFSeDeISS : public NFSeProvedorCaixaPreta {
                    "ProSoapAction=http://nfse.indaiatuba.sp.gov.br/\r\nHomNameSpace=http://nfse.indaiatuba.sp.gov.br\r\n"
                    "HomSoapAction=http://nfse.indaiatuba.sp.gov.br/\r\n");
     // The city's schema under the name the program reads.
-    const std::string para = Home() + "esquemas/NFSe/DeISS/2.03/";
-    std::filesystem::create_directories(para);
-    const std::string de = std::string(VERO_TESTDATA_DIR) +
-                           "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/INDAIATUBA_SP/";
-    std::filesystem::copy_file(de + "nfse_v2-03 2016.xsd", para + "nfse.xsd");
-    std::filesystem::copy_file(de + "xmldsig-core-schema20020212.xsd", para + "xmldsig-core-schema20020212.xsd");
+    CopiarEsquema("INDAIATUBA_SP", "DeISS/2.03", "nfse_v2-03 2016.xsd", "nfse.xsd");
+    CopiarEsquema("INDAIATUBA_SP", "DeISS/2.03", "xmldsig-core-schema20020212.xsd", "xmldsig-core-schema20020212.xsd");
   }
   std::unique_ptr<Cliente> Iniciar() { return NFSeProvedorCaixaPreta::Iniciar(TCidadeNFSe("SP")); }
 };
