@@ -33,9 +33,12 @@ std::vector<std::string> DeclaracoesOperacao(const TDefinicaoClienteSoap& ADefin
   return r;
 }
 
-const TOperacaoSoap* OperacaoSoap(const TDefinicaoClienteSoap& ADefinicao, conv::TMetodo AMetodo) {
+const TOperacaoSoap* OperacaoSoap(const TDefinicaoClienteSoap& ADefinicao, conv::TMetodo AMetodo,
+                                  const std::string& AMensagem) {
   for (const TOperacaoSoap& op : ADefinicao.Operacoes)
-    if (op.Metodo == AMetodo) return &op;
+    if (op.Metodo == AMetodo &&
+        (op.SeMensagemContem.empty() || AMensagem.find(op.SeMensagemContem) != std::string::npos))
+      return &op;
   return nullptr;
 }
 

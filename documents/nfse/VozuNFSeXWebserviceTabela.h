@@ -80,6 +80,10 @@ struct TOperacaoSoap {
   // message of record (the saved request keeps it as built).
   std::string_view TrocaDe = {};
   std::string_view TrocaPara = {};
+  // The row serves only a message holding this text (one operation slot
+  // that goes to two service methods by what it carries); a later row of
+  // the same operation without it serves the rest.
+  std::string_view SeMensagemContem = {};
 };
 
 // How a REST operation's body is made from the message.
@@ -221,8 +225,10 @@ std::vector<std::string> DeclaracoesOperacao(const TDefinicaoClienteSoap& ADefin
                                              const std::string& ANameSpace);
 // The message with the row's TrocaDe replaced by TrocaPara.
 std::string TrocarNaMensagem(const TOperacaoSoap& AOperacao, const std::string& AMensagem);
-// The row of an operation, or nullptr.
-const TOperacaoSoap* OperacaoSoap(const TDefinicaoClienteSoap& ADefinicao, conv::TMetodo AMetodo);
+// The first row of an operation that serves the message (its
+// SeMensagemContem empty or held by it), or nullptr.
+const TOperacaoSoap* OperacaoSoap(const TDefinicaoClienteSoap& ADefinicao, conv::TMetodo AMetodo,
+                                  const std::string& AMensagem = {});
 // The request body of a row around header and message; AValor fills the
 // row's fixed blocks (none: blocks without placeholders). A Direta row
 // without an operation element is the message alone.
@@ -256,7 +262,7 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
   std::string Slot(const std::string& ACabecalho, const std::string& AMSG) override { \
     if (const TOperacaoRest* rest = OperacaoRest(fDef, conv::TMetodo::Metodo))       \
       return ChamarRest(*rest, AMSG);                                                 \
-    const TOperacaoSoap* op = OperacaoSoap(fDef, conv::TMetodo::Metodo);              \
+    const TOperacaoSoap* op = OperacaoSoap(fDef, conv::TMetodo::Metodo, AMSG);        \
     if (op == nullptr) return TTransporte::Slot(ACabecalho, AMSG);                    \
     return Chamar(*op, ACabecalho, AMSG);                                             \
   }

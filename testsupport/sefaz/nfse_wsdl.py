@@ -321,6 +321,51 @@ ROTAS["coplan_api"] = {
     "resposta_cdata": True,
 }
 
+# DeISS (Indaiatuba), Desenvolve (Paragominas, RPC style: the escaped
+# message alone in "xml") and Digifred (no published description here: the
+# stand-in's own, Indaiatuba's with the ABRASF service namespace; the other
+# two cities' rows are walked through their INI sections). DeISS and
+# Desenvolve are judged by their city's ABRASF 2.03 schema; Digifred's 2.00
+# messages (dates with the time) by none that testdata/ holds: unjudged,
+# their signatures checked.
+ROTAS["deiss"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PIndaiatubaSP-INDAIATUBA_SP.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "INDAIATUBA_SP", "nfse_v2-03 2016.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "deiss"),
+}
+ROTAS["desenvolve"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PParagominasPA.wsdl"),
+    # It signs its batch and RPS queries, whose elements the city's schema
+    # has no signature in: those two pass unjudged, their signatures checked.
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "DESENVOLVECIDADE"),
+    "esquemas": {r: "nfsev203.xsd" for r in (
+        "EnviarLoteRpsEnvio", "EnviarLoteRpsSincronoEnvio", "GerarNfseEnvio", "CancelarNfseEnvio")},
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "ConsultarLoteRpsEnvio",
+        "ConsultarNfseRpsEnvio")],
+    "respostas": os.path.join("nfse-wsdl", "desenvolve"),
+}
+ROTAS["digifred"] = {
+    "wsdl": os.path.join("nfse-wsdl", "digifred", "servico.wsdl"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "digifred"),
+    "provedores": {"Digifred": "2.00"},
+}
+
+# Digifred's own API for the national model (its description written from
+# the unit): the unsigned DPS or event as character data in "param"; the
+# answer's children (outputXML, respostaADN) as XML. The national schemas
+# want the signature these documents go without: unjudged.
+ROTAS["digifred_api"] = {
+    "wsdl": os.path.join("nfse-wsdl", "digifred_api", "servico.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "digifred_api"),
+    "resposta_xml": "filhos",
+}
+
 # NFSeBrasil: an RPC-encoded service (its description written from its
 # unit); no schema of its own here.
 ROTAS["nfsebrasil"] = {

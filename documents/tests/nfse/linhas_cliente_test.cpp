@@ -276,6 +276,40 @@ TEST(LinhasCorpo, TrocasNaMensagemEmOrdemEmTodasAsOcorrencias) {
   EXPECT_EQ(AplicarTrocas({}, "<x>a//b</x>"), "<x>a//b</x>");
 }
 
+// A row may serve only the messages holding a text; the next row of the
+// operation serves the others, and an operation whose rows all ask for a
+// text the message lacks has none.
+TEST(LinhasEscolha, LinhaPeloTextoDaMensagem) {
+  constexpr TOperacaoSoap ops[] = {
+      {.Metodo = TMetodo::tmEnviarEvento, .Operacao = "Substituir", .SeMensagemContem = "<e105102>"},
+      {.Metodo = TMetodo::tmEnviarEvento, .Operacao = "Cancelar"},
+      {.Metodo = TMetodo::tmGerar, .Operacao = "SoComX", .SeMensagemContem = "X"},
+  };
+  const TDefinicaoClienteSoap def{.Operacoes = ops};
+  const struct {
+    TMetodo metodo;
+    const char* mensagem;
+    const char* operacao;  // nullptr: no row
+  } casos[] = {
+      {TMetodo::tmEnviarEvento, "<evento><e105102><x/></e105102></evento>", "Substituir"},
+      {TMetodo::tmEnviarEvento, "<evento><e101101><x/></e101101></evento>", "Cancelar"},
+      {TMetodo::tmEnviarEvento, "", "Cancelar"},
+      {TMetodo::tmGerar, "<aXb/>", "SoComX"},
+      {TMetodo::tmGerar, "<ab/>", nullptr},
+      {TMetodo::tmCancelarNFSe, "<e105102>", nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    const TOperacaoSoap* op = OperacaoSoap(def, c.metodo, c.mensagem);
+    if (c.operacao == nullptr) {
+      EXPECT_EQ(op, nullptr);
+    } else {
+      ASSERT_NE(op, nullptr);
+      EXPECT_EQ(op->Operacao, c.operacao);
+    }
+  }
+}
+
 TEST(LinhasRest, FormasDoCorpo) {
   const std::string msg = "<a x=\"1\">\"\\\n</a>";
   EXPECT_EQ(CorpoRest({.Metodo = TMetodo::tmGerar}, msg), msg);

@@ -93,7 +93,10 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // Etherium
                                                 "TVozuNFSeProviderEtherium203", "TVozuNFSeProviderEtherium204",
                                                 // Coplan
-                                                "TVozuNFSeProviderCoplan201", "TVozuNFSeProviderCoplanAPIPropria"}));
+                                                "TVozuNFSeProviderCoplan201", "TVozuNFSeProviderCoplanAPIPropria",
+                                                // DeISS, Desenvolve and Digifred
+                                                "TVozuNFSeProviderDeISS203", "TVozuNFSeProviderDesenvolve203",
+                                                "TVozuNFSeProviderDigifred200", "TVozuNFSeProviderDigifredAPIPropria"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -134,8 +137,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     ++feitas;
   }
   // The base four, then geNFe to Lexsom (7), BHISS to Horus (7), SpeedGov
-  // to Tinus (7 rows), DSF to Etherium (8), Coplan (2).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2);
+  // to Tinus (7 rows), DSF to Etherium (8), Coplan (2), DeISS to Digifred
+  // and Digifred's own API (4).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -215,6 +219,12 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderCoplan201", {"TNFSeW_Coplan201", "TNFSeR_ABRASFv2"}},
       // Coplan's own API: the national DPS writer and reader.
       {"TVozuNFSeProviderCoplanAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
+      // DeISS, Desenvolve, Digifred: the ABRASF 2 reader.
+      {"TVozuNFSeProviderDeISS203", {"TNFSeW_DeISS203", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderDesenvolve203", {"TNFSeW_Desenvolve203", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderDigifred200", {"TNFSeW_Digifred200", "TNFSeR_ABRASFv2"}},
+      // Digifred's own API: the national reader under its name.
+      {"TVozuNFSeProviderDigifredAPIPropria", {"TNFSeW_DigifredAPIPropria", "TNFSeR_PadraoNacional"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
