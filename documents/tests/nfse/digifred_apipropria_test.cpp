@@ -159,8 +159,9 @@ TEST_F(ProvedorDigifredAPI, EventsGoToTheMethodTheirContentNames) {
     EXPECT_EQ(doc.substr(0, esperado.size()), esperado) << doc;
     EXPECT_NE(doc.find("<xMotivo>Servico &amp; valor &lt;errado&gt; &quot;dito&quot;</xMotivo>"), std::string::npos)
         << doc;
-    if (c.tipo == TtpEvento::teCancelamentoSubstituicao)
+    if (c.tipo == TtpEvento::teCancelamentoSubstituicao) {
       EXPECT_NE(doc.find("<cMotivo>01</cMotivo>"), std::string::npos) << doc;
+    }
     EXPECT_EQ(ped.ID, kChave + codigo + numeroPedido);
     EXPECT_TRUE(r.ArquivoSalvo.ends_with(kChave + codigo + numeroPedido + "-pedRegEvento.xml")) << r.ArquivoSalvo;
     EXPECT_TRUE(api->ChaveNFSeEvento.empty());
