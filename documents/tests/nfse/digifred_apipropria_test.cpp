@@ -176,7 +176,7 @@ TEST_F(ProvedorDigifredAPI, EventWithoutKeyOrWithAKeyWhoseNumberIsNoInteger) {
   EXPECT_EQ(ErrosDaRespostaNFSe(r), "X004 Nenhum Evento adicionado ao componente\n");
   // Characters 28 to 36 not an integer (or missing): the conversion's
   // failure reaches the caller, and nothing is sent.
-  for (const std::string chave : {kChave.substr(0, 27) + "00000A126" + kChave.substr(36), kChave.substr(0, 20)}) {
+  for (const std::string& chave : {kChave.substr(0, 27) + "00000A126" + kChave.substr(36), kChave.substr(0, 20)}) {
     SCOPED_TRACE(chave);
     Evento(TtpEvento::teCancelamento).chNFSe = chave;
     EXPECT_THROW(api->EnviarEvento(), vero::rtl::EConvertError);
