@@ -292,6 +292,38 @@ ROTAS = {
                                    ("ereceita_pro", "Producao", "PMonteCarmeloMG-E_RECEITA.wsdl"))},
 }
 
+# Fisco (SOAP 1.2, the message as CDATA in "xml"): its own description per
+# environment, written from its unit; its namespace and actions are the
+# environment's service address. The messages travel without the ABRASF
+# declaration, which the judge puts back on their root.
+_RAIZES_FISCO = ("EnviarLoteRpsEnvio", "EnviarLoteRpsSincronoEnvio", "GerarNfseEnvio", "ConsultarLoteRpsEnvio",
+                 "ConsultarNfseRpsEnvio", "ConsultarNfseFaixaEnvio", "ConsultarNfseServicoPrestadoEnvio",
+                 "ConsultarNfseServicoTomadoEnvio", "CancelarNfseEnvio", "SubstituirNfseEnvio")
+for _rota, _pasta in (("fisco", "homologacao"), ("fisco_pro", "producao")):
+    ROTAS[_rota] = {
+        "wsdl": os.path.join("nfse-wsdl", "fisco", _pasta, "servico.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+        "assinados": [],
+        "respostas": os.path.join("nfse-wsdl", "fisco"),
+        "trocas": [(f"<{r}>", f'<{r} xmlns="http://www.abrasf.org.br/nfse.xsd">') for r in _RAIZES_FISCO],
+        "provedores": {"Fisco": "2.03"},
+    }
+# Futurize: the standard wrapper (São João del-Rei's description); its
+# answers come in a CDATA section of "outputXML". Its RPS carries the
+# national codes in place of ItemListaServico, which no schema here takes:
+# the emission messages pass unjudged, the others by ABRASF 2.02.
+ROTAS["futurize"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HSaoJoaoDelReiMG.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "esquemas": {r: "nfse_v2_02.xsd" for r in ("cabecalho", "ConsultarLoteRpsEnvio", "ConsultarNfseRpsEnvio",
+                                               "ConsultarNfseFaixaEnvio", "CancelarNfseEnvio")},
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "futurize"),
+    "resposta_cdata": True,
+    "provedores": {"Futurize": "2.02"},
+}
+
 # NFSeBrasil: an RPC-encoded service (its description written from its
 # unit); no schema of its own here.
 ROTAS["nfsebrasil"] = {
@@ -522,7 +554,8 @@ def responder(versao, operacao, conteudo, linha=None):
     """The reply element around the fixture, escaped into its first child
     (when the WSDL declares none, the row's "resposta_envoltorio", if it
     names one); a row with "resposta_xml" puts it in as XML ("filhos": the
-    fixture root's children); "sem_declaracao" drops its XML declaration."""
+    fixture root's children), one with "resposta_cdata" as a CDATA section;
+    "sem_declaracao" drops its XML declaration."""
     linha = linha or {}
     ns, nome = operacao["resposta"]
     filho = operacao["filhos_resposta"][0] if operacao["filhos_resposta"] else None
@@ -530,6 +563,8 @@ def responder(versao, operacao, conteudo, linha=None):
     if linha.get("sem_declaracao"):
         conteudo = re.sub(r"^<\?xml[^>]*\?>\s*", "", conteudo)
     interno = conteudo_xml(conteudo, forma == "filhos") if forma else escape(conteudo)
+    if linha.get("resposta_cdata"):
+        interno = f"<![CDATA[{conteudo}]]>"
     if not filho and linha.get("resposta_envoltorio"):
         filho = ("", linha["resposta_envoltorio"])
     if filho:
