@@ -15,7 +15,8 @@ whose operation rows the row test walks against its WSDL (nfse_linhas.py).
 Where the WSDL's types do not reach its messages, "filhos" and
 "filhos_resposta" give the wrapper children of every request and reply;
 "trocas" are (text, replacement) pairs applied to each unwrapped part
-before it is judged. With "corpo_e_mensagem" the body element is itself
+before it is judged, "trocas_esquema" pairs and "sem_elementos_esquema"
+names applied only to the copy the schema reads. With "corpo_e_mensagem" the body element is itself
 the message judged, and with "resposta_nua" the fixture is the answer's
 body as it stands; "sem_elementos" are taken out of each part (every
 occurrence) before it is judged. From the WSDL
@@ -322,6 +323,28 @@ ROTAS["futurize"] = {
     "respostas": os.path.join("nfse-wsdl", "futurize"),
     "resposta_cdata": True,
     "provedores": {"Futurize": "2.02"},
+}
+# Giss: the standard wrapper (São João del-Rei's description), a schema
+# namespace of its own per message; no Giss schema is here, so each message
+# is judged by ABRASF 2.04 read without its Giss namespaces and prefixes
+# (the signatures are checked over the text as sent). Its answers carry the
+# prefixes ns2 and ns3.
+_NAMESPACES_GISS = [f"http://www.giss.com.br/{n}-v2_04.xsd" for n in (
+    "tipos", "cabecalho", "enviar-lote-rps-envio", "enviar-lote-rps-sincrono-envio", "consultar-lote-rps-envio",
+    "consultar-nfse-rps-envio", "consultar-nfse-faixa-envio", "consultar-nfse-servico-prestado-envio",
+    "consultar-nfse-servico-tomado-envio", "cancelar-nfse-envio", "gerar-nfse-envio", "substituir-nfse-envio")]
+ROTAS["giss"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HSaoJoaoDelReiMG.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_04.xsd"),
+    # (that schema declares no namespace: the message is read without any)
+    "trocas_esquema": [(f' xmlns{p}="{n}"', "") for n in _NAMESPACES_GISS for p in ("", ":ns3", ":ns4")] + [
+        (t, t.replace(p, "")) for p in ("ns3:", "ns4:") for t in (f"<{p}", f"</{p}")],
+    # It signs its queries, where the ABRASF schema has no signature.
+    "sem_elementos_esquema": ["Signature"],
+    "assinados": [(n, e) for n in _NAMESPACES_GISS for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "giss"),
+    "provedores": {"Giss": "2.04"},
 }
 
 # NFSeBrasil: an RPC-encoded service (its description written from its
@@ -739,12 +762,19 @@ def tratar(tratador, metodo, corpo):
                 xml = re.sub(r"<((?:\w+:)?)%s[ >].*?</\1%s>" % (nome, nome), "", xml, flags=re.S)
 
             parte = {"nome": local(filho.tag), "xml": xml}
+            # What the schema alone reads otherwise (signatures hold over
+            # the text as sent).
+            xml_esquema = xml
+            for de, para in ROTAS[rota].get("trocas_esquema", []):
+                xml_esquema = xml_esquema.replace(de, para)
+            for nome in ROTAS[rota].get("sem_elementos_esquema", []):
+                xml_esquema = re.sub(r"<((?:\w+:)?)%s[ >].*?</\1%s>" % (nome, nome), "", xml_esquema, flags=re.S)
             try:
-                raiz = ET.fromstring(xml)
+                raiz = ET.fromstring(xml_esquema)
             except ET.ParseError as e:
                 parte["valido"], parte["erro_xsd"] = False, str(e)
             else:
-                parte["valido"], parte["erro_xsd"] = validar(rota, xml, raiz)
+                parte["valido"], parte["erro_xsd"] = validar(rota, xml_esquema, raiz)
             parte["assinado"], parte["erro_assinatura"] = comum_dfe.conferir_assinaturas(
                 xml, os.path.join(PASTA, "clientes.pem"), ROTAS[rota]["assinados"],
                 ROTAS[rota].get("atributo_id", "Id"))

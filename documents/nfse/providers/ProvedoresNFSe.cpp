@@ -16,6 +16,7 @@
 #include "documents/nfse/providers/Futurize/FuturizeProvider.h"
 #include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 #include "documents/nfse/providers/Ginfes/GinfesProvider.h"
+#include "documents/nfse/providers/Giss/GissProvider.h"
 #include "documents/nfse/providers/GovBr/GovBrProvider.h"
 #include "documents/nfse/providers/Horus/HorusProvider.h"
 #include "documents/nfse/providers/ISSCuritiba/ISSCuritibaProvider.h"
@@ -287,6 +288,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProvidergeNFe", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaogeNFe>>},
     {"TVozuNFSeProviderGestaoISS202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoGestaoISS202>>},
     {"TVozuNFSeProviderGinfes", &Criar<TVozuNFSeProviderGinfes>},
+    {"TVozuNFSeProviderGiss204", &Criar<TVozuNFSeProviderGiss204>},
     {"TVozuNFSeProviderGovBr", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoGovBr>>},
     {"TVozuNFSeProviderHorus", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoHorus>>},
     {"TVozuNFSeProviderISSCuritiba", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoISSCuritiba>>},

@@ -93,7 +93,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // Etherium
                                                 "TVozuNFSeProviderEtherium203", "TVozuNFSeProviderEtherium204",
                                                 // Fisco, Futurize
-                                                "TVozuNFSeProviderFisco203", "TVozuNFSeProviderFuturize202"}));
+                                                "TVozuNFSeProviderFisco203", "TVozuNFSeProviderFuturize202",
+                                                // Giss
+                                                "TVozuNFSeProviderGiss204"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -137,7 +139,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // to Tinus (7 rows), DSF to Etherium (8).
   EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8
                         // Fisco, Futurize
-                        + 2);
+                        + 2
+                        // Giss
+                        + 1);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -216,6 +220,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // Fisco, Futurize
       {"TVozuNFSeProviderFisco203", {"TNFSeW_Fisco203", "TNFSeR_Fisco203"}},
       {"TVozuNFSeProviderFuturize202", {"TNFSeW_Futurize202", "TNFSeR_Futurize202"}},
+      // Giss
+      {"TVozuNFSeProviderGiss204", {"TNFSeW_Giss204", "TNFSeR_Giss204"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
