@@ -346,6 +346,40 @@ ROTAS["giss"] = {
     "respostas": os.path.join("nfse-wsdl", "giss"),
     "provedores": {"Giss": "2.04"},
 }
+# fintelISS 2.00 and 2.02: Juiz de Fora's description ("cabecalho" and
+# "xml" in its service namespace). The FINTEL schema is the 2.00 layout's,
+# without a namespace: 2.00's messages are read by it without the ABRASF
+# one; 2.02's RPS (its service list) it does not take, so only 2.02's other
+# messages are judged. 2.04: the stand-in's description, written from its
+# unit (the standard wrapper's namespace and actions, operation elements
+# without "Request").
+_FINTEL_ASSINADOS = [(n, e) for n in ("http://www.abrasf.org.br/nfse.xsd", "") for e in (
+    "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")]
+ROTAS["fintel"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HJuizdeForaMG-Fintel.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "FINTEL", "nfse.xsd"),
+    "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "assinados": _FINTEL_ASSINADOS,
+    "respostas": os.path.join("nfse-wsdl", "fintel"),
+}
+ROTAS["fintel202"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HJuizdeForaMG-Fintel.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "FINTEL"),
+    "esquemas": {r: "nfse.xsd" for r in ("ConsultarLoteRpsEnvio", "ConsultarNfseRpsEnvio", "ConsultarNfseFaixaEnvio",
+                                        "CancelarNfseEnvio")},
+    "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "assinados": _FINTEL_ASSINADOS,
+    "respostas": os.path.join("nfse-wsdl", "fintel"),
+}
+ROTAS["fintel204"] = {
+    "wsdl": os.path.join("nfse-wsdl", "fintel204", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_04.xsd"),
+    # (that schema declares no namespace)
+    "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "assinados": _FINTEL_ASSINADOS,
+    "respostas": os.path.join("nfse-wsdl", "fintel204"),
+    "provedores": {"fintelISS": "2.04"},
+}
 
 # NFSeBrasil: an RPC-encoded service (its description written from its
 # unit); no schema of its own here.

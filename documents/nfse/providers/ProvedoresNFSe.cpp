@@ -35,6 +35,7 @@
 #include "documents/nfse/providers/Tinus/Tinus203Provider.h"
 #include "documents/nfse/providers/Tinus/TinusProvider.h"
 #include "documents/nfse/providers/eReceita/eReceitaProvider.h"
+#include "documents/nfse/providers/fintelISS/fintelISSProvider.h"
 #include "documents/nfse/providers/geNFe/geNFeProvider.h"
 
 namespace vero::documents::nfse {
@@ -52,6 +53,7 @@ extern const TDefinicaoProvedor kDefinicaoLexsom;
 extern const TDefinicaoProvedor kDefinicaoDSF;
 extern const TDefinicaoProvedor kDefinicaoDSF203;
 extern const TDefinicaoProvedor kDefinicaoEtherium204;
+extern const TDefinicaoProvedor kDefinicaofintelISS204;
 extern const TDefinicaoProvedor kDefinicaoTinus102;
 
 namespace {
@@ -306,6 +308,9 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderDSF203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDSF200, kDefinicaoDSF203>>},
     {"TVozuNFSeProviderEtherium203", &Criar<TVozuNFSeProviderEtherium203>},
     {"TVozuNFSeProviderEtherium204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoEtherium204>>},
+    {"TVozuNFSeProviderfintelISS200", &Criar<TVozuNFSeProviderfintelISS200>},
+    {"TVozuNFSeProviderfintelISS202", &Criar<TVozuNFSeProviderfintelISS202>},
+    {"TVozuNFSeProviderfintelISS204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaofintelISS204>>},
     {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},
     {"TVozuNFSeProviderSpeedGovAPIPropria", &Criar<TVozuNFSeProviderSpeedGovAPIPropria>},
     {"TVozuNFSeProviderTinus", &Criar<TVozuNFSeProviderTinus>},

@@ -95,7 +95,10 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // Fisco, Futurize
                                                 "TVozuNFSeProviderFisco203", "TVozuNFSeProviderFuturize202",
                                                 // Giss
-                                                "TVozuNFSeProviderGiss204"}));
+                                                "TVozuNFSeProviderGiss204",
+                                                // fintelISS
+                                                "TVozuNFSeProviderfintelISS200", "TVozuNFSeProviderfintelISS202",
+                                                "TVozuNFSeProviderfintelISS204"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -141,7 +144,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
                         // Fisco, Futurize
                         + 2
                         // Giss
-                        + 1);
+                        + 1
+                        // fintelISS
+                        + 3);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -222,6 +227,10 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderFuturize202", {"TNFSeW_Futurize202", "TNFSeR_Futurize202"}},
       // Giss
       {"TVozuNFSeProviderGiss204", {"TNFSeW_Giss204", "TNFSeR_Giss204"}},
+      // fintelISS: 2.00 and 2.04 read with the family's reader.
+      {"TVozuNFSeProviderfintelISS200", {"TNFSeW_fintelISS200", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderfintelISS202", {"TNFSeW_fintelISS202", "TNFSeR_fintelISS202"}},
+      {"TVozuNFSeProviderfintelISS204", {"TNFSeW_fintelISS204", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
