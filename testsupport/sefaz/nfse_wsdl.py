@@ -380,6 +380,25 @@ ROTAS["fintel204"] = {
     "respostas": os.path.join("nfse-wsdl", "fintel204"),
     "provedores": {"fintelISS": "2.04"},
 }
+# Fiorilli 2.00: the message itself in the operation element, then the
+# user and password; its own description, written from its unit (the
+# operation elements with the message root, "username" and "password"; the
+# answer's root straight in the reply element), judged by the FIORILLI
+# schema (ABRASF 2.00 in the ABRASF namespace).
+ROTAS["fiorilli"] = {
+    "wsdl": os.path.join("nfse-wsdl", "fiorilli", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "FIORILLI", "nfse_v201.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "fiorilli"),
+    "mensagem_xml": True,
+    "raizes": {r: ("http://www.abrasf.org.br/nfse.xsd", r) for r in (
+        "EnviarLoteRpsEnvio", "EnviarLoteRpsSincronoEnvio", "GerarNfseEnvio", "ConsultarLoteRpsEnvio",
+        "ConsultarNfseFaixaEnvio", "ConsultarNfseRpsEnvio", "ConsultarNfseServicoPrestadoEnvio",
+        "ConsultarNfseServicoTomadoEnvio", "CancelarNfseEnvio", "SubstituirNfseEnvio")},
+    "resposta_xml": "inteira",
+    "provedores": {"Fiorilli": "2.00"},
+}
 
 # NFSeBrasil: an RPC-encoded service (its description written from its
 # unit); no schema of its own here.

@@ -12,6 +12,7 @@
 #include "documents/nfse/providers/EloTech/EloTechProvider.h"
 #include "documents/nfse/providers/Etherium/EtheriumProvider.h"
 #include "documents/nfse/providers/FISSLex/FISSLexProvider.h"
+#include "documents/nfse/providers/Fiorilli/FiorilliProvider.h"
 #include "documents/nfse/providers/Fisco/FiscoProvider.h"
 #include "documents/nfse/providers/Futurize/FuturizeProvider.h"
 #include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
@@ -311,6 +312,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderfintelISS200", &Criar<TVozuNFSeProviderfintelISS200>},
     {"TVozuNFSeProviderfintelISS202", &Criar<TVozuNFSeProviderfintelISS202>},
     {"TVozuNFSeProviderfintelISS204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaofintelISS204>>},
+    {"TVozuNFSeProviderFiorilli200", &Criar<TVozuNFSeProviderFiorilli200>},
     {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},
     {"TVozuNFSeProviderSpeedGovAPIPropria", &Criar<TVozuNFSeProviderSpeedGovAPIPropria>},
     {"TVozuNFSeProviderTinus", &Criar<TVozuNFSeProviderTinus>},

@@ -98,7 +98,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderGiss204",
                                                 // fintelISS
                                                 "TVozuNFSeProviderfintelISS200", "TVozuNFSeProviderfintelISS202",
-                                                "TVozuNFSeProviderfintelISS204"}));
+                                                "TVozuNFSeProviderfintelISS204",
+                                                // Fiorilli 2.00
+                                                "TVozuNFSeProviderFiorilli200"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -146,7 +148,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
                         // Giss
                         + 1
                         // fintelISS
-                        + 3);
+                        + 3
+                        // Fiorilli 2.00
+                        + 1);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -231,6 +235,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderfintelISS200", {"TNFSeW_fintelISS200", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderfintelISS202", {"TNFSeW_fintelISS202", "TNFSeR_fintelISS202"}},
       {"TVozuNFSeProviderfintelISS204", {"TNFSeW_fintelISS204", "TNFSeR_ABRASFv2"}},
+      // Fiorilli 2.00: the family's reader.
+      {"TVozuNFSeProviderFiorilli200", {"TNFSeW_Fiorilli200", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
