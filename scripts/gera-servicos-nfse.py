@@ -44,7 +44,7 @@ PROVEDORES = {
     "DESENVOLVECIDADE": ("Desenvolve", "2.03"), "DIGIFRED": ("Digifred", "2.00"), "DSF": ("DSF", ""),
     "DUETO": ("GovBR", ""), "EGOVERNE": ("ISSCuritiba", ""), "EGOVERNEISS": ("eGoverneISS", ""),
     "EL": ("EL", ""), "ELOTECH": ("EloTech", ""), "EMBRAS": ("", ""), "EQUIPLANO": ("Equiplano", ""),
-    "E_RECEITA": ("eReceita", "2.02"), "FINTEL": ("fintelISS", ""), "FIORILLI": ("Fiorilli", ""),
+    "E_RECEITA": ("eReceita", "2.02"), "FINTEL": ("fintelISS", "2.00"), "FIORILLI": ("Fiorilli", ""),
     "GIAP": ("Giap", ""), "GIF": ("", ""), "GINFES": ("Ginfes", ""), "GOVDIGITAL": ("GovDigital", ""),
     "IIBRASIL": ("iiBrasil", ""), "INDAIATUBA_SP": ("DeISS", "2.03"), "INTERSOL": ("SpeedGov", ""), "IPM": ("IPM", ""),
     "ISSNET": ("ISSNet", ""), "ISSONLINE4R": ("Sistemas4R", ""),

@@ -18,8 +18,12 @@
 #include "documents/nfse/providers/EloTech/EloTechProvider.h"
 #include "documents/nfse/providers/Etherium/EtheriumProvider.h"
 #include "documents/nfse/providers/FISSLex/FISSLexProvider.h"
+#include "documents/nfse/providers/Fiorilli/FiorilliProvider.h"
+#include "documents/nfse/providers/Fisco/FiscoProvider.h"
+#include "documents/nfse/providers/Futurize/FuturizeProvider.h"
 #include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 #include "documents/nfse/providers/Ginfes/GinfesProvider.h"
+#include "documents/nfse/providers/Giss/GissProvider.h"
 #include "documents/nfse/providers/GovBr/GovBrProvider.h"
 #include "documents/nfse/providers/Horus/HorusProvider.h"
 #include "documents/nfse/providers/ISSCuritiba/ISSCuritibaProvider.h"
@@ -38,6 +42,7 @@
 #include "documents/nfse/providers/Tinus/Tinus203Provider.h"
 #include "documents/nfse/providers/Tinus/TinusProvider.h"
 #include "documents/nfse/providers/eReceita/eReceitaProvider.h"
+#include "documents/nfse/providers/fintelISS/fintelISSProvider.h"
 #include "documents/nfse/providers/geNFe/geNFeProvider.h"
 
 namespace vero::documents::nfse {
@@ -46,6 +51,7 @@ namespace vero::documents::nfse {
 extern const TDefinicaoProvedor kDefinicaoDeISS203;
 extern const TDefinicaoProvedor kDefinicaoDesenvolve203;
 extern const TDefinicaoProvedor kDefinicaoeReceita202;
+extern const TDefinicaoProvedor kDefinicaoFuturize202;
 extern const TDefinicaoProvedor kDefinicaogeNFe;
 extern const TDefinicaoProvedor kDefinicaoGestaoISS202;
 extern const TDefinicaoProvedor kDefinicaoGovBr;
@@ -58,6 +64,7 @@ extern const TDefinicaoProvedor kDefinicaoDigifred200;
 extern const TDefinicaoProvedor kDefinicaoDSF;
 extern const TDefinicaoProvedor kDefinicaoDSF203;
 extern const TDefinicaoProvedor kDefinicaoEtherium204;
+extern const TDefinicaoProvedor kDefinicaofintelISS204;
 extern const TDefinicaoProvedor kDefinicaoTinus102;
 
 namespace {
@@ -290,10 +297,13 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderElmar202", &Criar<TVozuNFSeProviderElmar202>},
     {"TVozuNFSeProviderEloTech203", &Criar<TVozuNFSeProviderEloTech203>},
     {"TVozuNFSeProvidereReceita202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoeReceita202>>},
+    {"TVozuNFSeProviderFisco203", &Criar<TVozuNFSeProviderFisco203>},
     {"TVozuNFSeProviderFISSLex", &Criar<TVozuNFSeProviderFISSLex>},
+    {"TVozuNFSeProviderFuturize202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoFuturize202>>},
     {"TVozuNFSeProvidergeNFe", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaogeNFe>>},
     {"TVozuNFSeProviderGestaoISS202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoGestaoISS202>>},
     {"TVozuNFSeProviderGinfes", &Criar<TVozuNFSeProviderGinfes>},
+    {"TVozuNFSeProviderGiss204", &Criar<TVozuNFSeProviderGiss204>},
     {"TVozuNFSeProviderGovBr", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoGovBr>>},
     {"TVozuNFSeProviderHorus", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoHorus>>},
     {"TVozuNFSeProviderISSCuritiba", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoISSCuritiba>>},
@@ -315,6 +325,10 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderDSF203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDSF200, kDefinicaoDSF203>>},
     {"TVozuNFSeProviderEtherium203", &Criar<TVozuNFSeProviderEtherium203>},
     {"TVozuNFSeProviderEtherium204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoEtherium204>>},
+    {"TVozuNFSeProviderfintelISS200", &Criar<TVozuNFSeProviderfintelISS200>},
+    {"TVozuNFSeProviderfintelISS202", &Criar<TVozuNFSeProviderfintelISS202>},
+    {"TVozuNFSeProviderfintelISS204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaofintelISS204>>},
+    {"TVozuNFSeProviderFiorilli200", &Criar<TVozuNFSeProviderFiorilli200>},
     {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},
     {"TVozuNFSeProviderSpeedGovAPIPropria", &Criar<TVozuNFSeProviderSpeedGovAPIPropria>},
     {"TVozuNFSeProviderTinus", &Criar<TVozuNFSeProviderTinus>},

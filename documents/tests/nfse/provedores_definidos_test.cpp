@@ -96,7 +96,16 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderCoplan201", "TVozuNFSeProviderCoplanAPIPropria",
                                                 // DeISS, Desenvolve and Digifred
                                                 "TVozuNFSeProviderDeISS203", "TVozuNFSeProviderDesenvolve203",
-                                                "TVozuNFSeProviderDigifred200", "TVozuNFSeProviderDigifredAPIPropria"}));
+                                                "TVozuNFSeProviderDigifred200", "TVozuNFSeProviderDigifredAPIPropria",
+                                                // Fisco, Futurize
+                                                "TVozuNFSeProviderFisco203", "TVozuNFSeProviderFuturize202",
+                                                // Giss
+                                                "TVozuNFSeProviderGiss204",
+                                                // fintelISS
+                                                "TVozuNFSeProviderfintelISS200", "TVozuNFSeProviderfintelISS202",
+                                                "TVozuNFSeProviderfintelISS204",
+                                                // Fiorilli 2.00
+                                                "TVozuNFSeProviderFiorilli200"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -138,8 +147,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   }
   // The base four, then geNFe to Lexsom (7), BHISS to Horus (7), SpeedGov
   // to Tinus (7 rows), DSF to Etherium (8), Coplan (2), DeISS to Digifred
-  // and Digifred's own API (4).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4);
+  // and Digifred's own API (4), Fisco, Futurize, Giss, fintelISS and
+  // Fiorilli 2.00 (7).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -225,6 +235,17 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderDigifred200", {"TNFSeW_Digifred200", "TNFSeR_ABRASFv2"}},
       // Digifred's own API: the national reader under its name.
       {"TVozuNFSeProviderDigifredAPIPropria", {"TNFSeW_DigifredAPIPropria", "TNFSeR_PadraoNacional"}},
+      // Fisco, Futurize
+      {"TVozuNFSeProviderFisco203", {"TNFSeW_Fisco203", "TNFSeR_Fisco203"}},
+      {"TVozuNFSeProviderFuturize202", {"TNFSeW_Futurize202", "TNFSeR_Futurize202"}},
+      // Giss
+      {"TVozuNFSeProviderGiss204", {"TNFSeW_Giss204", "TNFSeR_Giss204"}},
+      // fintelISS: 2.00 and 2.04 read with the family's reader.
+      {"TVozuNFSeProviderfintelISS200", {"TNFSeW_fintelISS200", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderfintelISS202", {"TNFSeW_fintelISS202", "TNFSeR_fintelISS202"}},
+      {"TVozuNFSeProviderfintelISS204", {"TNFSeW_fintelISS204", "TNFSeR_ABRASFv2"}},
+      // Fiorilli 2.00: the family's reader.
+      {"TVozuNFSeProviderFiorilli200", {"TNFSeW_Fiorilli200", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
