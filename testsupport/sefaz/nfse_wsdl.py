@@ -330,6 +330,21 @@ for _rota, _wsdl, _resultado in (
         "sem_declaracao": True,
     }
 
+# ---- ABRASF 2.0x systems from ABase to AEG without a published service
+# description here: the stand-in's own WSDL, written from each unit ----
+# ABase: header and message escaped in "nfs"-prefixed arguments; the test
+# city names the service namespace and puts its messages in the ABRASF
+# 2.01 schema's.
+ROTAS["abase"] = {
+    "wsdl": os.path.join("nfse-wsdl", "abase", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_01.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "abase"),
+    "provedores": {"ABase": "2.01"},
+    "cidade": [("ProNameSpace", "urn:vero:abase/NFSeWS"), ("HomNameSpace", "urn:vero:abase/NFSeWS")],
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

@@ -5,6 +5,7 @@
 
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
+#include "documents/nfse/providers/ABase/ABaseProvider.h"
 #include "documents/nfse/providers/BHISS/BHISSProvider.h"
 #include "documents/nfse/providers/CIGA/CIGAProvider.h"
 #include "documents/nfse/providers/DSF/DSFProvider.h"
@@ -294,6 +295,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderLexsom", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoLexsom>>},
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
+    {"TVozuNFSeProviderABase201", &Criar<TVozuNFSeProviderABase201>},
     {"TVozuNFSeProviderDSF", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoDSF>>},
     {"TVozuNFSeProviderDSF200", &Criar<TVozuNFSeProviderDSF200>},
     {"TVozuNFSeProviderDSF203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDSF200, kDefinicaoDSF203>>},
