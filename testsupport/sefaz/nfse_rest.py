@@ -117,6 +117,22 @@ ROTAS = {
                       ("http://www.sped.fazenda.gov.br/nfse", "infPedReg")],
         "respostas": os.path.join("nfse-rest", "abase_api"),
     },
+    # Centi: the JSON object of the message, the user and the password
+    # (the test's), one path per service; ABRASF 2.02 messages in the Centi
+    # schema's namespace.
+    "centi": {
+        "operacoes": {
+            nome: {"metodo": "POST", "caminho": nome, "tipo": "application/json", "autenticacao": "corpo",
+                   "forma": "xml", "mensagem": "xml", "campos": ["xml", "usuario", "senha"]}
+            for nome in ("GerarNfse", "ConsultarNfseRps", "CancelarNfse")
+        },
+        "usuario": "usuario", "senha": "SenhaQ9\"&<",
+        # The Centi schema with the NBS code its RPS carries (testdata/README.md).
+        "xsd": os.path.join("nfse-rest", "centi", "esquema", "nfse.xsd"),
+        # Its RPS carries the Id the signature refers to.
+        "assinados": [("http://www.centi.com.br/files/nfse.xsd", e) for e in ("Rps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-rest", "centi"),
+    },
 }
 
 PASTA = ""

@@ -92,9 +92,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProvidereReceita202",
                                                 // Etherium
                                                 "TVozuNFSeProviderEtherium203", "TVozuNFSeProviderEtherium204",
-                                                // ABase and its own API, AEG
+                                                // ABase and its own API, AEG, Centi
                                                 "TVozuNFSeProviderABase201", "TVozuNFSeProviderABaseAPIPropria",
-                                                "TVozuNFSeProviderAEG202"}));
+                                                "TVozuNFSeProviderAEG202", "TVozuNFSeProviderCenti202"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -135,8 +135,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     ++feitas;
   }
   // The base four, then geNFe to Lexsom (7), BHISS to Horus (7), SpeedGov
-  // to Tinus (7 rows), DSF to Etherium (8), ABase to AEG (3).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 3);
+  // to Tinus (7 rows), DSF to Etherium (8), ABase to Centi (4).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 4);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -216,6 +216,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderABase201", {"TNFSeW_ABase201", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderABaseAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
       {"TVozuNFSeProviderAEG202", {"TNFSeW_AEG202", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderCenti202", {"TNFSeW_Centi202", "TNFSeR_Centi202"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
