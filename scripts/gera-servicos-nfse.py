@@ -69,6 +69,9 @@ PROVEDORES = {
     "WEBISS_202": ("WebISS", "2.02"),
 }
 
+# The layout versions of the ABRASF 2.0x families ABase, Asten and Centi.
+PROVEDORES.update({"ABASE": ("ABase", "2.01"), "AVMB_ASTEN": ("Asten", "2.02"), "CENTI": ("Centi", "2.02")})
+
 # A city whose system is not its family's provider: IBGE code -> provider.
 PROVEDOR_DA_CIDADE = {
     2611606: "ISSRecife",  # Recife: TIPLAN in the XML, its own ABRASF 1.00 system

@@ -239,6 +239,19 @@ const TWebserviceInfo& InfoDoAmbiente(TVozuNFSeX* AComponente) {
   return WebServicesEmHomologacao(AComponente) ? ws.Homologacao : ws.Producao;
 }
 
+std::string MascararSegredos(TVozuNFSeX* AComponente, const std::string& ATexto) {
+  std::string t = ATexto;
+  for (const char* nome : {"Senha", "ChaveAcesso", "ChaveAutoriz", "FraseSecreta"}) {
+    const std::optional<std::string> v = ValorDoComponente(AComponente, nome, false);
+    if (!v || v->empty()) continue;
+    const std::string uma = vero::foundation::EscaparTextoXml(*v);
+    // Longest first, so a raw value inside an escaped one goes with it.
+    for (const std::string& forma : {vero::foundation::EscaparTextoXml(uma), uma, *v})
+      t = SubstituirTodos(t, forma, std::string(cSenhaMascarada));
+  }
+  return t;
+}
+
 std::optional<std::string> ValorDoComponente(TVozuNFSeX* AComponente, std::string_view ANome, bool AMascarar) {
   if (AComponente == nullptr) return std::nullopt;
   const auto& e = AComponente->Configuracoes().Geral().Emitente();

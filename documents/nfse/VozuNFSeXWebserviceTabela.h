@@ -183,7 +183,15 @@ struct TDefinicaoClienteSoap {
   // before it enters its element; the message kept for the saved request
   // is the one the provider made.
   std::span<const TTrocaTexto> TrocasMensagem = {};
+  // The message itself carries secrets of the issuer (keys inside it): the
+  // saved request and envelope have each secret's value, as text and as
+  // escaped text, masked.
+  bool SegredosNaMensagem = false;
 };
+
+// The text with every secret of the component (password, access and
+// authorization keys, secret phrase), raw, escaped once and twice, masked.
+std::string MascararSegredos(TVozuNFSeX* AComponente, const std::string& ATexto);
 
 // One message with an empty code in the ABRASF list form, under a root
 // "a" that the reply walk returns whole: how a system's error page
@@ -313,6 +321,12 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     TTransporte::EnviarDados(SoapAction);
     // Nor is it one for the run's reply check.
     if (fDef.QualquerCodigoHTTP) this->CodigoHTTP = 0;
+  }
+
+  void SalvarEnvio(const std::string& ADadosSoap, const std::string& ADadosMsg) override {
+    if (!fDef.SegredosNaMensagem) return TTransporte::SalvarEnvio(ADadosSoap, ADadosMsg);
+    TTransporte::SalvarEnvio(MascararSegredos(this->Componente, ADadosSoap),
+                             MascararSegredos(this->Componente, ADadosMsg));
   }
 
   void DefinirHeaders(vero::foundation::THttpHeader& AHeaders) override {

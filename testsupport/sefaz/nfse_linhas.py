@@ -10,7 +10,7 @@ Two parts, both over the WSDL reading of nfse_wsdl.py:
   with the WSDL of that service); cities alike in everything but their
   name and whose WSDLs declare the same operations are one case. A stand-in row of nfse_wsdl.ROTAS that names the
   providers it serves ("provedores": {name: version}) is one more case,
-  for a made-up city. Providers with no case are listed with the reason.
+  for a made-up city (with the row's "cidade" lines: key, value). Providers with no case are listed with the reason.
   Printed as JSON.
 
 - the route /nfse/linhas/<WSDL path under testdata/>[anything]: never
@@ -231,7 +231,8 @@ def plano(provedores):
                 casos.append({"provedor": p, "origem": f"rota {nome}", "cidades": [3000001], "ambiente": ambiente,
                               "nome": "Cidade Teste", "uf": "PR",
                               "secao_provedor": secao_provedor,
-                              "secao_cidade": [["Provedor", p]] + ([["Versao", versao]] if versao else []),
+                              "secao_cidade": [["Provedor", p]] + ([["Versao", versao]] if versao else [])
+                              + [list(kv) for kv in linha.get("cidade", [])],
                               "servicos": {"Recepcionar": wsdl}})
                 com_wsdl += 1
         if not com_wsdl:

@@ -96,6 +96,43 @@ ROTAS = {
         "token": "chave-elmar",
         "respostas": os.path.join("nfse-rest", "elmar"),
     },
+    # ABase's own API for the national model: the signed DPS and event
+    # request as the body itself, the batch and the DPS queried by GET
+    # paths (this protocol's and this DPS number's), a bearer access key.
+    "abase_api": {
+        "operacoes": {
+            "RecepcionarDps": {"metodo": "POST", "caminho": "recepcionardps", "tipo": "application/xml",
+                               "autenticacao": "bearer", "forma": "xml_puro",
+                               "xsd": os.path.join("xsd-nfse", "PATCHED-for-libxml2", "DPS_v1.01.xsd")},
+            "ConsultarLoteDps": {"metodo": "GET", "caminho": "consultarlotedps/77", "tipo": "",
+                                 "autenticacao": "bearer", "forma": "nenhum"},
+            "ConsultarNfseDps": {"metodo": "GET", "caminho": "consultarnfsedps/46", "tipo": "",
+                                 "autenticacao": "bearer", "forma": "nenhum"},
+            "CancelarNfse": {"metodo": "POST", "caminho": "CancelarNfse", "tipo": "application/xml",
+                             "autenticacao": "bearer", "forma": "xml_puro",
+                             "xsd": os.path.join("xsd-nfse", "PATCHED-for-libxml2", "pedRegEvento_v1.01.xsd")},
+        },
+        "token": "AcessoQ8\"&<",
+        "assinados": [("http://www.sped.fazenda.gov.br/nfse", "infDPS"),
+                      ("http://www.sped.fazenda.gov.br/nfse", "infPedReg")],
+        "respostas": os.path.join("nfse-rest", "abase_api"),
+    },
+    # Centi: the JSON object of the message, the user and the password
+    # (the test's), one path per service; ABRASF 2.02 messages in the Centi
+    # schema's namespace.
+    "centi": {
+        "operacoes": {
+            nome: {"metodo": "POST", "caminho": nome, "tipo": "application/json", "autenticacao": "corpo",
+                   "forma": "xml", "mensagem": "xml", "campos": ["xml", "usuario", "senha"]}
+            for nome in ("GerarNfse", "ConsultarNfseRps", "CancelarNfse")
+        },
+        "usuario": "usuario", "senha": "SenhaQ9\"&<",
+        # The Centi schema with the NBS code its RPS carries (testdata/README.md).
+        "xsd": os.path.join("nfse-rest", "centi", "esquema", "nfse.xsd"),
+        # Its RPS carries the Id the signature refers to.
+        "assinados": [("http://www.centi.com.br/files/nfse.xsd", e) for e in ("Rps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-rest", "centi"),
+    },
 }
 
 PASTA = ""

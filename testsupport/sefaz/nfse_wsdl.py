@@ -512,6 +512,38 @@ for _rota, _wsdl, _resultado in (
         "sem_declaracao": True,
     }
 
+# ---- ABRASF 2.0x systems from ABase to AEG without a published service
+# description here: the stand-in's own WSDL, written from each unit ----
+# ABase: header and message escaped in "nfs"-prefixed arguments; the test
+# city names the service namespace and puts its messages in the ABRASF
+# 2.01 schema's.
+ROTAS["abase"] = {
+    "wsdl": os.path.join("nfse-wsdl", "abase", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_01.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "abase"),
+    "provedores": {"ABase": "2.01"},
+    "cidade": [("ProNameSpace", "urn:vero:abase/NFSeWS"), ("HomNameSpace", "urn:vero:abase/NFSeWS")],
+}
+
+# AEG: RPC-style operations of its own, the escaped message alone in
+# "nfseDadosMsg"; its answers come as XML in "return". The messages carry
+# the keys in a block of the system's own, taken out before the ABRASF 2.02
+# schema judges them.
+ROTAS["aeg"] = {
+    "wsdl": os.path.join("nfse-wsdl", "aeg", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "aeg"),
+    "resposta_xml": "inteira",
+    "sem_elementos": ["MetodoInfo"],
+    # Its range query under the method's own root, judged as the ABRASF one.
+    "trocas": [("ConsultarNfsePorFaixaEnvio", "ConsultarNfseFaixaEnvio")],
+    "provedores": {"AEG": "2.02"},
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

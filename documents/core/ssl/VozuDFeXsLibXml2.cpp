@@ -333,6 +333,23 @@ xmlNodePtr LocalizarElemento(xmlNodePtr AInicio, const std::string& ANome, const
   return nullptr;
 }
 
+// The element whose identifier attribute (its name in any case) holds
+// AValor, from AInicio down; nullptr when none.
+xmlNodePtr ElementoDoId(xmlNodePtr AInicio, const std::string& AAtributo, const std::string& AValor) {
+  for (xmlNodePtr n = AInicio; n != nullptr; n = n->next) {
+    if (n->type != XML_ELEMENT_NODE) continue;
+    for (xmlAttrPtr a = n->properties; a != nullptr; a = a->next) {
+      if (xmlStrcasecmp(a->name, reinterpret_cast<const xmlChar*>(AAtributo.c_str())) != 0) continue;
+      xmlChar* v = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(a));
+      const bool igual = v != nullptr && AValor == reinterpret_cast<const char*>(v);
+      xmlFree(v);
+      if (igual) return n;
+    }
+    if (xmlNodePtr achado = ElementoDoId(n->children, AAtributo, AValor)) return achado;
+  }
+  return nullptr;
+}
+
 xmlNodePtr LocalizarAssinatura(xmlDocPtr ADoc, const std::string& AInfElement) {
   const std::string nome = "Signature";
   const std::string ns(cDSigNS);
@@ -624,8 +641,17 @@ std::string TDFeSSLXmlSignLibXml2::Assinar(const std::string& ConteudoXML, const
   const bool exclusivo = FpDFeSSL.SSLC14NMode() == TSSLC14NMode::cmC14N_EXCLUSIVE;
   // The whole document too is canonicalised as the template's Transform
   // says, so that the signature verifies.
-  const std::string referencia =
-      uri.empty() ? Canonizar(doc.get(), nullptr, exclusivo) : CanonizarElemento(doc.get(), infElement, exclusivo);
+  // The reference names its element by its Id: that element is the one
+  // digested, also when the Id stands on another than infElement.
+  xmlNodePtr referido =
+      uri.empty() ? nullptr : ElementoDoId(xmlDocGetRootElement(doc.get()), IdAttr.empty() ? "Id" : IdAttr, uri);
+  // The element named to sign must still be there.
+  if (referido != nullptr && !SemPrefixo(infElement).empty() &&
+      LocalizarElemento(xmlDocGetRootElement(doc.get()), SemPrefixo(infElement)) == nullptr)
+    throw EVozuDFeException(cerrfindsignnode);
+  const std::string referencia = uri.empty()  ? Canonizar(doc.get(), nullptr, exclusivo)
+                                 : referido ? Canonizar(doc.get(), referido, exclusivo)
+                                            : CanonizarElemento(doc.get(), infElement, exclusivo);
 
   const std::string modelo =
       MontarEsqueletoAssinatura(uri, true, IdSignature, FpDFeSSL.SSLDgst(), IdSignatureValue, exclusivo);

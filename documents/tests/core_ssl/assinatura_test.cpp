@@ -320,6 +320,23 @@ TEST_F(Assinatura, TheDeclarationComesBackAsGiven) {
   }
 }
 
+// The reference names its element by the Id: that element is digested,
+// also when the Id stands on another element than the one named to sign
+// (an RPS whose Id is on the inner Rps, not on its declaration), in both
+// canonical forms.
+TEST_F(Assinatura, TheElementTheReferenceNamesIsTheOneDigested) {
+  const std::string rps =
+      "<Rps xmlns=\"urn:vero:rps\"><InfDeclaracaoPrestacaoServico><Rps Id=\"Rps_9A1\"><Numero>9</Numero></Rps>"
+      "<Servico><Valor>10.00</Valor></Servico></InfDeclaracaoPrestacaoServico></Rps>";
+  for (TSSLC14NMode modo : {TSSLC14NMode::cmC14N_1_0, TSSLC14NMode::cmC14N_EXCLUSIVE}) {
+    SCOPED_TRACE(static_cast<int>(modo));
+    ssl.SetSSLC14NMode(modo);
+    const std::string assinado = ssl.Assinar(rps, "Rps", "InfDeclaracaoPrestacaoServico");
+    EXPECT_NE(assinado.find("<Reference URI=\"#Rps_9A1\">"), std::string::npos) << assinado;
+    EXPECT_TRUE(XmlSecVerifica(assinado, "Rps")) << assinado;
+  }
+}
+
 TEST_F(Assinatura, FilesNamedByTheDocumentAreNeverRead) {
   const std::string segredo = pasta.Arquivo("segredo.txt");
   GravarArquivo(segredo, "SEGREDO-DO-ARQUIVO");

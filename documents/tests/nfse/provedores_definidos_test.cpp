@@ -105,7 +105,10 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderfintelISS200", "TVozuNFSeProviderfintelISS202",
                                                 "TVozuNFSeProviderfintelISS204",
                                                 // Fiorilli 2.00
-                                                "TVozuNFSeProviderFiorilli200"}));
+                                                "TVozuNFSeProviderFiorilli200",
+                                                // ABase and its own API, AEG, Centi
+                                                "TVozuNFSeProviderABase201", "TVozuNFSeProviderABaseAPIPropria",
+                                                "TVozuNFSeProviderAEG202", "TVozuNFSeProviderCenti202"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -148,8 +151,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // The base four, then geNFe to Lexsom (7), BHISS to Horus (7), SpeedGov
   // to Tinus (7 rows), DSF to Etherium (8), Coplan (2), DeISS to Digifred
   // and Digifred's own API (4), Fisco, Futurize, Giss, fintelISS and
-  // Fiorilli 2.00 (7).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7);
+  // Fiorilli 2.00 (7), ABase to Centi (4).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 4);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -246,6 +249,11 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderfintelISS204", {"TNFSeW_fintelISS204", "TNFSeR_ABRASFv2"}},
       // Fiorilli 2.00: the family's reader.
       {"TVozuNFSeProviderFiorilli200", {"TNFSeW_Fiorilli200", "TNFSeR_ABRASFv2"}},
+      // ABase, AEG: the ABRASF 2 reader; ABase's own API the national layout.
+      {"TVozuNFSeProviderABase201", {"TNFSeW_ABase201", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderABaseAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
+      {"TVozuNFSeProviderAEG202", {"TNFSeW_AEG202", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderCenti202", {"TNFSeW_Centi202", "TNFSeR_Centi202"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

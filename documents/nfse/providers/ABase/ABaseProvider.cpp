@@ -1,0 +1,161 @@
+#include "documents/nfse/providers/ABase/ABaseProvider.h"
+
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/core/xml/VozuXmlDocument.h"
+#include "documents/core/xml/VozuXmlReader.h"
+#include "documents/nfse/VozuNFSeX.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilStrings.h"
+
+namespace vero::documents::nfse {
+
+namespace {
+
+namespace pv = provedor;
+using TI = TTipoIni;
+using G = TConfigGeral;
+using WS = TConfigWebServices;
+using AS = TConfigAssinar;
+using S = TVozuNFSeXServicosDispobilizados;
+using PT = TVozuNFSeXParticularidades;
+using conv::TMetodo;
+
+constexpr TDescricaoCampo<G> kGeral[] = {
+    pv::Valor<G>(TI::Inteiro, Membro<&G::UseCertificateHTTP>(), "0"),
+    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::ModoEnvio>(), "1"),  // meLoteAssincrono
+    pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarNFSeAposCancelar>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarLoteSincrono>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarUnitario>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarFaixaNfse>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarServicoPrestado>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarServicoTomado>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::SubstituirNfse>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::Particularidades, &PT::PermiteTagOutrasInformacoes>(), "1"),
+};
+constexpr TDescricaoCampo<WS> kWebServices[] = {
+    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.01"),
+    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.01"),
+};
+constexpr TDescricaoCampo<AS> kAssinar[] = {
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsSubstituirNFSe>(), "1"),
+};
+
+// The operation element declares its "nfs" prefix; header and message go
+// escaped into its prefixed arguments.
+constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view resultado,
+                           std::string_view resposta) {
+  return {.Metodo = m, .Operacao = operacao, .Prefixo = "nfs", .NameSpace = TLocalNameSpace::NoElemento,
+          .ArgCabecalho = "nfs:nfseCabecMsg", .ArgMensagem = "nfs:nfseDadosMsg", .Forma = TFormaMensagem::Escapada,
+          .Acao = TFormaAcao::NameSpaceOperacao, .Resposta1 = resultado, .Resposta2 = resposta};
+}
+constexpr TOperacaoSoap kOperacoes[] = {
+    Op(TMetodo::tmRecepcionar, "RecepcionarLoteRps", "RecepcionarLoteRpsResult", "EnviarLoteRpsResposta"),
+    Op(TMetodo::tmConsultarLote, "ConsultaLoteRps", "ConsultaLoteRpsResult", "ConsultarLoteRpsResposta"),
+    Op(TMetodo::tmConsultarNFSePorRps, "ConsultaNfseRps", "ConsultaNfseRpsResult", "ConsultarNfseRpsResposta"),
+    Op(TMetodo::tmCancelarNFSe, "CancelaNfse", "CancelaNfseResult", "CancelarNfseResposta"),
+};
+constexpr TLimpeza kLimpeza[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::ParseText},
+    {TPassoLimpeza::RemoverDeclaracaoXML},
+};
+constexpr TDefinicaoClienteSoap kCliente{
+    .Operacoes = kOperacoes,
+    .Limpeza = kLimpeza,
+    .FonteNameSpace = TFonteNameSpace::NameSpaceCidade,
+};
+
+TVozuXmlNode* Filho(const TVozuXmlNode* no, std::string_view nome) {
+  return no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome);
+}
+
+std::string Texto(const TVozuXmlNode* no, std::string_view nome) {
+  const TVozuXmlNode* f = Filho(no, nome);
+  return f == nullptr ? std::string() : vero::rtl::Trim(f->Content());
+}
+
+vero::rtl::TDateTime DataDe(const TVozuXmlNode* no, std::string_view nome, TFormatoCampo formato) {
+  const TVozuXmlNode* f = Filho(no, nome);
+  return f == nullptr ? 0 : LerConteudoTag(f, formato).AsDateTime();
+}
+
+}  // namespace
+
+extern const TDefinicaoProvedor kDefinicaoABase201{
+    .Geral = kGeral,
+    .WebServices = kWebServices,
+    .Assinar = kAssinar,
+    .Cliente = TTipoClienteNFSe::Soap11,
+    .MetodoHTTP = "POST",
+    .MimeType = "text/xml",
+    .Operacoes = &kCliente,
+    .Escritor = "TNFSeW_ABase201",
+    .Leitor = "TNFSeR_ABRASFv2",
+    .CabecalhoPadrao = true,
+};
+
+void TVozuNFSeProviderABase201::CarregarURL() {
+  TVozuNFSeProviderABase201Base::CarregarURL();
+  const TConfigWebServices& ws = GetConfigWebServices();
+  const bool homologacao = GetConfigGeral().Ambiente == VozuDFeConversao::TVozuTipoAmbiente::taHomologacao;
+  const std::string& ns = homologacao ? ws.Homologacao.XMLNameSpace : ws.Producao.XMLNameSpace;
+  if (ns.empty()) return;
+  SetXmlNameSpace(ns);
+  GetConfigMsgDados().Cabecalho = GerarCabecalho("");
+}
+
+void TVozuNFSeProviderABase201::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) {
+  if (AResposta.XmlRetorno().empty()) {
+    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
+    return;
+  }
+  TVozuXmlDocument doc;
+  doc.LoadFromXml(AResposta.XmlRetorno());
+  TVozuXmlNode* raiz = doc.Root();
+  if (raiz == nullptr) return;
+  ProcessarMensagemErros(raiz, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
+  AResposta.Sucesso = AResposta.Erros().Count() == 0;
+  TVozuXmlNode* lista = Filho(raiz, "ListaNfse");
+  TVozuXmlNode* comp = Filho(lista != nullptr ? lista : raiz, "CompNfse");
+  if (comp == nullptr) {
+    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+    return;
+  }
+  if (TVozuXmlNode* canc = Filho(comp, "NfseCancelamento")) {
+    TVozuXmlNode* conf = Filho(canc, "Confirmacao");
+    if (conf == nullptr) conf = Filho(canc, "ConfirmacaoCancelamento");
+    if (conf == nullptr) return;
+    AResposta.DataCanc = DataDe(conf, "DataHora", FormatoDataHora);
+    AResposta.DescSituacao = AResposta.DataCanc > 0 ? "Nota Cancelada" : "";
+  }
+  TVozuXmlNode* nfse = Filho(comp, "Nfse");
+  if (nfse == nullptr) {
+    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+    return;
+  }
+  TVozuXmlNode* inf = Filho(nfse, "InfNfse");
+  if (inf == nullptr) return;
+  AResposta.NumeroNota = Texto(inf, "Numero");
+  AResposta.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
+  AResposta.Data = DataDe(inf, "DataEmissao", FormatoDataEmissao);
+  TNotasFiscais& notas = Componente().NotasFiscais();
+  TNotaFiscal* nota = notas.FindByNFSe(AResposta.NumeroNota);
+  if (nota == nullptr) {
+    TVozuXmlNode* idRps = Filho(inf, "IdentificacaoRps");
+    if (idRps == nullptr) return;
+    nota = notas.FindByRps(Texto(idRps, "Numero"));
+  }
+  TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New();
+  resumo.NumeroNota = AResposta.NumeroNota;
+  resumo.CodigoVerificacao = AResposta.CodigoVerificacao;
+  resumo.Data = AResposta.Data;
+  TNotaFiscal& carregada = CarregarXmlNfse(nota, comp->OuterXml());
+  carregada.Confirmada = true;
+  resumo.NomeArq = SalvarXmlNfse(carregada, vero::foundation::OnlyNumber(AResposta.NumeroNota));
+}
+
+}  // namespace vero::documents::nfse

@@ -1,0 +1,317 @@
+#include "documents/nfse/providers/Centi/CentiProvider.h"
+
+#include <vector>
+
+#include "documents/core/ssl/VozuDFeSSL.h"
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/core/xml/VozuXmlDocument.h"
+#include "documents/core/xml/VozuXmlReader.h"
+#include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/layouts/Proprios.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuEscapar.h"
+#include "foundation/text/VozuUtilStrings.h"
+
+namespace vero::documents::nfse {
+
+namespace {
+
+namespace pv = provedor;
+namespace fnd = vero::foundation;
+using TI = TTipoIni;
+using G = TConfigGeral;
+using WS = TConfigWebServices;
+using AS = TConfigAssinar;
+using IR = TnfseIssRetido;
+using conv::TMetodo;
+
+constexpr TDescricaoCampo<G> kGeral[] = {
+    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::ModoEnvio>(), "3"),  // meUnitario
+    pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarNFSeAposCancelar>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Membro<&G::CancelamentoComCodVerificacao>(), "1"),
+};
+constexpr TDescricaoCampo<WS> kWebServices[] = {
+    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.02"),
+    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.02"),
+};
+constexpr TDescricaoCampo<AS> kAssinar[] = {
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsSubstituirNFSe>(), "1"),
+};
+
+// The message alone is the body the JSON client wraps with the user and
+// the password; the answer is plain XML.
+constexpr TOperacaoSoap Op(TMetodo m, std::string_view resposta) {
+  return {.Metodo = m, .NameSpace = TLocalNameSpace::Nenhum, .Forma = TFormaMensagem::Direta, .Resposta1 = resposta};
+}
+constexpr TOperacaoSoap kOperacoes[] = {
+    Op(TMetodo::tmGerar, "GerarNfseResposta"),
+    Op(TMetodo::tmConsultarNFSePorRps, "ConsultarNfseRpsResposta"),
+    Op(TMetodo::tmCancelarNFSe, "CancelarNfseResposta"),
+};
+constexpr TDefinicaoClienteSoap kCliente{.Operacoes = kOperacoes};
+
+constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve202};
+
+// Its cancellation answers with the cancelled note.
+constexpr TRetornoEsperado kRetornos[] = {
+    {TServicoNFSe::CancelaNFSe, "ListaNfse|ListaMensagemRetorno|RetCancelamento"},
+};
+
+// The ISS-withheld codes differ by direction: "2" is written for not
+// withheld and read as substitution, "0" read as not withheld. The
+// look-ups take the last row of a value or code.
+constexpr std::string_view kCodigosIssRetido[] = {"0", "2", "2", "", "", "1"};
+constexpr int kValoresIssRetido[] = {static_cast<int>(IR::stNormal),       static_cast<int>(IR::stNormal),
+                                     static_cast<int>(IR::stSubstituicao), static_cast<int>(IR::stSubstituicao),
+                                     static_cast<int>(IR::stNenhum),       static_cast<int>(IR::stRetencao)};
+constexpr TTabelaDaConversao kTabelas[] = {
+    {TConversaoNFSe::IssRetido, {kCodigosIssRetido, kValoresIssRetido}}};
+
+TVozuXmlNode* Filho(const TVozuXmlNode* no, std::string_view nome) {
+  return no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome);
+}
+
+std::string Texto(const TVozuXmlNode* no, std::string_view nome) {
+  const TVozuXmlNode* f = Filho(no, nome);
+  return f == nullptr ? std::string() : vero::rtl::Trim(f->Content());
+}
+
+vero::rtl::TDateTime DataDe(const TVozuXmlNode* no, std::string_view nome, TFormatoCampo formato) {
+  const TVozuXmlNode* f = Filho(no, nome);
+  return f == nullptr || f->Content().empty() ? 0 : LerConteudoTag(f, formato).AsDateTime();
+}
+
+// Leading and trailing blanks and control characters out.
+std::string Aparado(const std::string& s) {
+  size_t i = 0, f = s.size();
+  while (i < f && static_cast<unsigned char>(s[i]) <= ' ') ++i;
+  while (f > i && static_cast<unsigned char>(s[f - 1]) <= ' ') --f;
+  return s.substr(i, f - i);
+}
+
+}  // namespace
+
+extern const TDefinicaoProvedor kDefinicaoCenti202{
+    .Geral = kGeral,
+    .WebServices = kWebServices,
+    .Assinar = kAssinar,
+    .DefinirNameSpace = true,
+    .NameSpaceMensagens = kNameSpaceCenti,
+    .Versoes = kVersoes,
+    .Cliente = TTipoClienteNFSe::Rest2,
+    .MetodoHTTP = "POST",
+    .MimeType = "application/json",
+    .Operacoes = &kCliente,
+    .Escritor = "TNFSeW_Centi202",
+    .Tabelas = kTabelas,
+    .Retornos = kRetornos,
+};
+
+std::unique_ptr<TNFSeRClass> TVozuNFSeProviderCenti202::CriarLeitorXml(TNFSe& ANFSe) {
+  std::unique_ptr<TNFSeRClass> r = CriarLeitorProprio(*this, "TNFSeR_Centi202");
+  if (!r) ClasseDeLeiauteAusente("TNFSeR_Centi202");
+  r->NFSe = &ANFSe;
+  return r;
+}
+
+TnfseSimNao TVozuNFSeProviderCenti202::StrToSimNao(bool& Ok, const std::string& s) {
+  Ok = s == "S" || s == "N" || s.empty();
+  return s == "S" ? TnfseSimNao::snSim : TnfseSimNao::snNao;
+}
+
+std::string TVozuNFSeProviderCenti202::IssRetidoDescricao(TnfseIssRetido t) {
+  switch (t) {
+    case IR::stRetencao: return "1 - Sim";
+    case IR::stNormal: return "0 - Não";
+    case IR::stSubstituicao: return "2 - Substituição";
+    case IR::stNenhum: break;
+  }
+  return {};
+}
+
+void TVozuNFSeProviderCenti202::PrepararEmitir(TNFSeEmiteResponse& AResposta) {
+  TDFeSSL& ssl = Componente().SSL();
+  const TSSLC14NMode anterior = ssl.SSLC14NMode();
+  ssl.SetSSLC14NMode(TSSLC14NMode::cmC14N_EXCLUSIVE);
+  try {
+    TVozuNFSeProviderCenti202Base::PrepararEmitir(AResposta);
+  } catch (...) {
+    ssl.SetSSLC14NMode(anterior);
+    throw;
+  }
+  ssl.SetSSLC14NMode(anterior);
+}
+
+void TVozuNFSeProviderCenti202::GerarMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta,
+                                                         TNFSeParamsResponse& p) {
+  const TInfCancelamento& inf = AResposta.InfCancelamento();
+  const std::string motivo = Aparado(inf.MotCancelamento);
+  const std::string descricao =
+      motivo.empty() ? std::string() : "<DescricaoCancelamento>" + fnd::EscaparTextoXml(motivo) + "</DescricaoCancelamento>";
+  // Caller values enter as text.
+  AResposta.SetXmlEnvio("<CancelarNfseEnvio" + p.NameSpace + ">" + "<Pedido>" + "<InfPedidoCancelamento>" +
+                        "<IdentificacaoNfse>" + "<Numero>" + fnd::EscaparTextoXml(inf.NumeroNFSe) + "</Numero>" +
+                        "<CpfCnpj>" + GetCpfCnpj(CNPJEmitente(), "") + "</CpfCnpj>" +
+                        GetInscMunic(InscMunEmitente(), "") + "<CodigoMunicipio>" +
+                        std::to_string(Componente().Configuracoes().Geral().CodigoMunicipio()) +
+                        "</CodigoMunicipio>" + p.Extra3 + descricao + "<Id>" + fnd::EscaparTextoXml(inf.ChaveNFSe) +
+                        "</Id>" + "</IdentificacaoNfse>" + "<CodigoCancelamento>" +
+                        fnd::EscaparTextoXml(inf.CodCancelamento) + "</CodigoCancelamento>" +
+                        "</InfPedidoCancelamento>" + "</Pedido>" + "</CancelarNfseEnvio>");
+}
+
+void TVozuNFSeProviderCenti202::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
+  try {
+    LerRetornoEmitir(AResposta);
+  } catch (const std::exception& e) {
+    AdicionarErro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());
+  }
+}
+
+void TVozuNFSeProviderCenti202::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) {
+  try {
+    LerRetornoConsulta(AResposta);
+  } catch (const std::exception& e) {
+    AdicionarErro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());
+  }
+}
+
+void TVozuNFSeProviderCenti202::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) {
+  try {
+    LerRetornoCancelamento(AResposta);
+  } catch (const std::exception& e) {
+    AdicionarErro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());
+  }
+}
+
+void TVozuNFSeProviderCenti202::LerRetornoEmitir(TNFSeEmiteResponse& AResposta) {
+  if (AResposta.XmlRetorno().empty()) {
+    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
+    return;
+  }
+  TVozuXmlDocument doc;
+  doc.LoadFromXml(AResposta.XmlRetorno());
+  TVozuXmlNode* raiz = doc.Root();
+  if (raiz == nullptr) return;
+  ProcessarMensagemErros(raiz, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
+  AResposta.Data = DataDe(raiz, "DataRecebimento", FormatoDataRecebimento);
+  AResposta.Protocolo = Texto(raiz, "Protocolo");
+  if (AResposta.ModoEnvio == TmodoEnvio::meLoteSincrono || AResposta.ModoEnvio == TmodoEnvio::meUnitario) {
+    TVozuXmlNode* lista = Filho(raiz, "ListaNfse");
+    if (lista == nullptr) {
+      AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+      return;
+    }
+    ProcessarMensagemErros(lista, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
+    const std::vector<TVozuXmlNode*> comps = lista->ChildNodes().FindAllLocal("CompNfse");
+    if (comps.empty()) {
+      AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+      return;
+    }
+    for (TVozuXmlNode* comp : comps) {
+      TVozuXmlNode* inf = Filho(Filho(comp, "Nfse"), "InfNfse");
+      // A note without its data tells nothing to keep.
+      if (inf == nullptr) continue;
+      AResposta.NumeroNota = Texto(inf, "Numero");
+      AResposta.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
+      const TVozuXmlNode* id = Filho(inf, "IdentificacaoRps");
+      const std::string rps = id == nullptr ? std::string() : vero::rtl::Trim(id->Content());
+      TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New();
+      resumo.NumeroNota = AResposta.NumeroNota;
+      resumo.CodigoVerificacao = AResposta.CodigoVerificacao;
+      resumo.NumeroRps = rps;
+      TNotaFiscal& carregada = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(rps), comp->OuterXml());
+      carregada.Confirmada = true;
+      resumo.NomeArq = SalvarXmlNfse(carregada, fnd::OnlyNumber(AResposta.NumeroNota));
+    }
+  }
+  AResposta.Sucesso = AResposta.Erros().Count() == 0;
+}
+
+void TVozuNFSeProviderCenti202::LerRetornoConsulta(TNFSeConsultaNFSeporRpsResponse& AResposta) {
+  if (AResposta.XmlRetorno().empty()) {
+    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
+    return;
+  }
+  TVozuXmlDocument doc;
+  doc.LoadFromXml(AResposta.XmlRetorno());
+  TVozuXmlNode* raiz = doc.Root();
+  if (raiz == nullptr) return;
+  ProcessarMensagemErros(raiz, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
+  AResposta.Sucesso = AResposta.Erros().Count() == 0;
+  TVozuXmlNode* lista = Filho(raiz, "ListaNfse");
+  if (lista == nullptr) {
+    AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+    return;
+  }
+  TVozuXmlNode* comp = Filho(lista, "CompNfse");
+  if (comp == nullptr) {
+    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+    return;
+  }
+  if (TVozuXmlNode* canc = Filho(comp, "NfseCancelamento")) {
+    TVozuXmlNode* conf = Filho(canc, "Confirmacao");
+    if (conf == nullptr) conf = Filho(canc, "ConfirmacaoCancelamento");
+    AResposta.DataCanc = DataDe(conf, "DataHora", FormatoDataHora);
+    AResposta.DescSituacao = AResposta.DataCanc > 0 ? "Nota Cancelada" : "";
+  }
+  TVozuXmlNode* nfse = Filho(comp, "Nfse");
+  if (nfse == nullptr) {
+    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+    return;
+  }
+  TVozuXmlNode* inf = Filho(nfse, "InfNfse");
+  if (inf == nullptr) return;
+  AResposta.NumeroNota = Texto(inf, "Numero");
+  AResposta.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
+  AResposta.Data = DataDe(inf, "DataEmissao", FormatoDataEmissao);
+  TNotasFiscais& notas = Componente().NotasFiscais();
+  TNotaFiscal* nota = notas.FindByNFSe(AResposta.NumeroNota);
+  if (nota == nullptr) {
+    const TVozuXmlNode* id = Filho(inf, "IdentificacaoRps");
+    if (id != nullptr) nota = notas.FindByRps(vero::rtl::Trim(id->Content()));
+  }
+  TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New();
+  resumo.NumeroNota = AResposta.NumeroNota;
+  resumo.CodigoVerificacao = AResposta.CodigoVerificacao;
+  resumo.Data = AResposta.Data;
+  TNotaFiscal& carregada = CarregarXmlNfse(nota, comp->OuterXml());
+  carregada.Confirmada = true;
+  resumo.NomeArq = SalvarXmlNfse(carregada, fnd::OnlyNumber(AResposta.NumeroNota));
+}
+
+void TVozuNFSeProviderCenti202::LerRetornoCancelamento(TNFSeCancelaNFSeResponse& AResposta) {
+  if (AResposta.XmlRetorno().empty()) {
+    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
+    return;
+  }
+  TVozuXmlDocument doc;
+  doc.LoadFromXml(AResposta.XmlRetorno());
+  TVozuXmlNode* raiz = doc.Root();
+  if (raiz == nullptr) return;
+  ProcessarMensagemErros(raiz, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
+  AResposta.Sucesso = AResposta.Erros().Count() == 0;
+  TVozuXmlNode* lista = Filho(raiz, "ListaNfse");
+  if (lista == nullptr) {
+    AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+    return;
+  }
+  TVozuXmlNode* comp = Filho(lista, "CompNfse");
+  if (comp == nullptr) {
+    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+    return;
+  }
+  TVozuXmlNode* inf = Filho(Filho(comp, "Nfse"), "InfNfse");
+  if (inf == nullptr) return;
+  if (Texto(inf, "Status") != "3") {
+    AdicionarErro(AResposta, "X204", "Confirmação do Cancelamento não encontrada.");
+    return;
+  }
+  AResposta.SucessoCanc = true;
+}
+
+}  // namespace vero::documents::nfse
