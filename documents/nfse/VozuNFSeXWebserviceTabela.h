@@ -5,6 +5,7 @@
 // its reply. One generic client walks the rows over any transport; an
 // operation without a row keeps the base's "not implemented" answer.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -93,6 +94,36 @@ enum class TCorpoRest : uint8_t {
   MembroJSON,    // {"<Membro>":"<message as a JSON string>"}
   GZipBase64JSON // {"<Membro>":"<message gzipped, in Base64>"}
 };
+
+// The ten operations of the ABRASF 2.0x service as most of its providers
+// name them: the system's method, the operation and its answer element.
+struct TOperacaoABRASFv2 {
+  conv::TMetodo Metodo;
+  std::string_view Operacao;
+  std::string_view Resposta;
+};
+inline constexpr TOperacaoABRASFv2 kOperacoesABRASFv2[] = {
+    {conv::TMetodo::tmRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"},
+    {conv::TMetodo::tmRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"},
+    {conv::TMetodo::tmGerar, "GerarNfse", "GerarNfseResposta"},
+    {conv::TMetodo::tmConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"},
+    {conv::TMetodo::tmConsultarNFSePorFaixa, "ConsultarNfsePorFaixa", "ConsultarNfseFaixaResposta"},
+    {conv::TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"},
+    {conv::TMetodo::tmConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado",
+     "ConsultarNfseServicoPrestadoResposta"},
+    {conv::TMetodo::tmConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado", "ConsultarNfseServicoTomadoResposta"},
+    {conv::TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"},
+    {conv::TMetodo::tmSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResposta"},
+};
+// Those ten as a provider's rows, each made by its row maker Op(method,
+// operation, answer element).
+template <auto Op>
+constexpr std::array<TOperacaoSoap, std::size(kOperacoesABRASFv2)> OperacoesABRASFv2() {
+  std::array<TOperacaoSoap, std::size(kOperacoesABRASFv2)> r{};
+  for (size_t i = 0; i < r.size(); ++i)
+    r[i] = Op(kOperacoesABRASFv2[i].Metodo, kOperacoesABRASFv2[i].Operacao, kOperacoesABRASFv2[i].Resposta);
+  return r;
+}
 
 // One REST operation: where it goes and what it carries.
 struct TOperacaoRest {

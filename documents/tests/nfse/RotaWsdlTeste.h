@@ -33,13 +33,13 @@ inline constexpr const char* kChaveAutorizTeste = "AutorizQ7\"&<";
 inline constexpr const char* kFraseTeste = "FraseQ6\"&<";
 
 struct TCidadeRota {
-  std::string Provedor;            // its name in the services INI
+  std::string Provedor = {};        // its name in the services INI
   std::string Versao = "1.00";
-  std::string Rota;                // the ROTAS row
-  std::string LinhasProvedor;      // more lines of the provider's section
-  std::string LinhasCidade;        // more lines of the city's section
-  std::string Esquemas;            // a folder under testdata/ copied as the schemas
-  std::string Endereco;            // another address than the row's (the echo route)
+  std::string Rota = {};            // the ROTAS row
+  std::string LinhasProvedor = {};  // more lines of the provider's section
+  std::string LinhasCidade = {};    // more lines of the city's section
+  std::string Esquemas = {};        // a folder under testdata/ copied as the schemas
+  std::string Endereco = {};        // another address than the row's (the echo route)
 };
 
 class TRotaWsdlTeste : public ::testing::Test {
