@@ -313,6 +313,21 @@ ROTAS["lexsom"] = {
     "mensagem_xml": True,
 }
 
+# Publica: an rpc service whose every operation takes the message as a
+# CDATA section in "XML". Its schema imports the signature schema from
+# beside it, which only the ABRASF folder holds. The signature goes last
+# in each message, where this schema wants it after Prestador in the
+# situation, batch and range queries, and its cancellation carries a
+# CodigoVerificacao this schema lacks: those pass unjudged.
+ROTAS["publica"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PItajaiSC-PUBLICA.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "PUBLICA"),
+    "esquemas": {r: "schema_nfse_v03.xsd" for r in ("EnviarLoteRpsEnvio", "GerarNfseEnvio", "ConsultarNfseRpsEnvio")},
+    "caminho": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "assinados": [("http://www.publica.inf.br", e, "id") for e in ("InfRps", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "publica"),
+}
+
 # ISSSalvador publishes one service description per service; its
 # descriptions import their types, so the answer's element is the row's.
 for _rota, _wsdl, _resultado in (
@@ -555,7 +570,11 @@ def validar(rota, texto, raiz):
     xsd = esquema_de(rota, raiz)
     if not xsd:
         return None, ""
-    r = subprocess.run(["xmllint", "--noout", "--schema", xsd, "-"], input=texto.encode("utf-8"), capture_output=True)
+    # "caminho": a folder where xmllint also looks for what the schema
+    # imports and does not ship beside it.
+    caminho = ["--path", dados(ROTAS[rota]["caminho"])] if ROTAS[rota].get("caminho") else []
+    r = subprocess.run(["xmllint", "--noout"] + caminho + ["--schema", xsd, "-"], input=texto.encode("utf-8"),
+                       capture_output=True)
     return r.returncode == 0, r.stderr.decode("utf-8", "replace")
 
 

@@ -26,6 +26,7 @@
 #include "documents/nfse/providers/Lexsom/LexsomProvider.h"
 #include "documents/nfse/providers/NFSeBrasil/NFSeBrasilProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
+#include "documents/nfse/providers/Publica/PublicaProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovProvider.h"
 #include "documents/nfse/providers/Thema/ThemaProvider.h"
@@ -293,6 +294,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderISSSalvador", &Criar<TVozuNFSeProviderISSSalvador>},
     {"TVozuNFSeProviderLexsom", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoLexsom>>},
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
+    {"TVozuNFSeProviderPublica", &Criar<TVozuNFSeProviderPublica>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
     {"TVozuNFSeProviderDSF", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoDSF>>},
     {"TVozuNFSeProviderDSF200", &Criar<TVozuNFSeProviderDSF200>},

@@ -91,7 +91,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // eReceita
                                                 "TVozuNFSeProvidereReceita202",
                                                 // Etherium
-                                                "TVozuNFSeProviderEtherium203", "TVozuNFSeProviderEtherium204"}));
+                                                "TVozuNFSeProviderEtherium203", "TVozuNFSeProviderEtherium204",
+                                                // Publica
+                                                "TVozuNFSeProviderPublica"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -132,8 +134,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     ++feitas;
   }
   // The base four, then geNFe to Lexsom (7), BHISS to Horus (7), SpeedGov
-  // to Tinus (7 rows), DSF to Etherium (8).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8);
+  // to Tinus (7 rows), DSF to Etherium (8), Publica (1).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 1);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -209,6 +211,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // Etherium
       {"TVozuNFSeProviderEtherium203", {"TNFSeW_Etherium203", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderEtherium204", {"TNFSeW_Etherium204", "TNFSeR_ABRASFv2"}},
+      // Publica
+      {"TVozuNFSeProviderPublica", {"TNFSeW_Publica", "TNFSeR_Publica"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
