@@ -328,6 +328,16 @@ ROTAS["publica"] = {
     "respostas": os.path.join("nfse-wsdl", "publica"),
 }
 
+# NFEletronica: plain parameters and the token pair; its description
+# written from its unit (none is published here), under the service
+# address the tests give the city as its NameSpace. Its answers are the
+# methods' texts.
+ROTAS["nfeletronica"] = {
+    "wsdl": os.path.join("nfse-wsdl", "nfeletronica", "nfeletronica.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "nfeletronica"),
+}
+
 # ISSSalvador publishes one service description per service; its
 # descriptions import their types, so the answer's element is the row's.
 for _rota, _wsdl, _resultado in (

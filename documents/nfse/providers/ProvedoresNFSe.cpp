@@ -24,6 +24,7 @@
 #include "documents/nfse/providers/ISSRio/ISSRioProvider.h"
 #include "documents/nfse/providers/ISSSalvador/ISSSalvadorProvider.h"
 #include "documents/nfse/providers/Lexsom/LexsomProvider.h"
+#include "documents/nfse/providers/NFEletronica/NFEletronicaProvider.h"
 #include "documents/nfse/providers/NFSeBrasil/NFSeBrasilProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "documents/nfse/providers/Publica/PublicaProvider.h"
@@ -293,6 +294,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderISSRio", &Criar<TVozuNFSeProviderISSRio>},
     {"TVozuNFSeProviderISSSalvador", &Criar<TVozuNFSeProviderISSSalvador>},
     {"TVozuNFSeProviderLexsom", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoLexsom>>},
+    {"TVozuNFSeProviderNFEletronica", &Criar<TVozuNFSeProviderNFEletronica>},
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
     {"TVozuNFSeProviderPublica", &Criar<TVozuNFSeProviderPublica>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},

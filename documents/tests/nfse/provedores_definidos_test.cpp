@@ -92,8 +92,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProvidereReceita202",
                                                 // Etherium
                                                 "TVozuNFSeProviderEtherium203", "TVozuNFSeProviderEtherium204",
-                                                // Publica
-                                                "TVozuNFSeProviderPublica"}));
+                                                // Publica, NFEletronica
+                                                "TVozuNFSeProviderPublica", "TVozuNFSeProviderNFEletronica"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -134,8 +134,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     ++feitas;
   }
   // The base four, then geNFe to Lexsom (7), BHISS to Horus (7), SpeedGov
-  // to Tinus (7 rows), DSF to Etherium (8), Publica (1).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 1);
+  // to Tinus (7 rows), DSF to Etherium (8), Publica and NFEletronica (2).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -213,6 +213,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderEtherium204", {"TNFSeW_Etherium204", "TNFSeR_ABRASFv2"}},
       // Publica
       {"TVozuNFSeProviderPublica", {"TNFSeW_Publica", "TNFSeR_Publica"}},
+      {"TVozuNFSeProviderNFEletronica", {"TNFSeW_NFEletronica", "TNFSeR_NFEletronica"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
