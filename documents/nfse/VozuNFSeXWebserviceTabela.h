@@ -65,6 +65,8 @@ struct TOperacaoSoap {
   std::string_view Resposta1 = {};
   std::string_view Resposta2 = {};
   TFormaCabecalho FormaCabecalho = TFormaCabecalho::ComoMensagem;
+  // A third step of the answer path (a request wrapped twice answers so).
+  std::string_view Resposta3 = {};
   TCabecalhoSoap SoapHeader = TCabecalhoSoap::Nenhum;
   std::string_view TextoSoapHeader = {};
   // Fixed blocks inside the operation element, before the arguments and
@@ -352,6 +354,7 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     std::vector<std::string> resposta;
     if (!op.Resposta1.empty()) resposta.emplace_back(op.Resposta1);
     if (!op.Resposta2.empty()) resposta.emplace_back(op.Resposta2);
+    if (!op.Resposta3.empty()) resposta.emplace_back(op.Resposta3);
     const std::string msg = TrocarNaMensagem(op, AplicarTrocas(fDef.TrocasMensagem, AMSG));
     fCorpo = CorpoOperacao(op, ns, ACabecalho, msg, Valores(ns, nomeOp, false));
     const std::string mascarado = CorpoOperacao(op, ns, ACabecalho, msg, Valores(ns, nomeOp, true));

@@ -9,6 +9,8 @@ the elements whose Id attribute a signature refers to ("atributo_id"
 names another attribute), whether the message is the body element's child
 itself ("mensagem_direta"), the wrapper children that carry a message
 without its root ("raizes": child -> (namespace, root) it is judged in),
+whether the arguments travel in one request element inside the
+operation's ("envoltorio"),
 the folder of
 reply fixtures (testdata/nfse-wsdl/<row>/<Operation>.xml) and the providers
 whose operation rows the row test walks against its WSDL (nfse_linhas.py).
@@ -336,6 +338,23 @@ ROTAS["nfeletronica"] = {
     "wsdl": os.path.join("nfse-wsdl", "nfeletronica", "nfeletronica.wsdl"),
     "assinados": [],
     "respostas": os.path.join("nfse-wsdl", "nfeletronica"),
+}
+
+# MetropolisWeb: its cities' descriptions import the port type from the
+# live service; this one is written from the unit over their binding
+# (document style, no action). Header and message escaped in a request
+# element inside the operation's; the answer wrapped the same way.
+ROTAS["metropolis"] = {
+    "wsdl": os.path.join("nfse-wsdl", "metropolis", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "METROPOLIS"),
+    # (not the batch: the RPS carries reform groups the schema predates).
+    "esquemas": {r: "nfse.xsd" for r in ABRASF1_RAIZES if r != "EnviarLoteRpsEnvio"},
+    "assinados": [("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", e, "id") for e in (
+        "InfRps", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "metropolis"),
+    "resposta_xml": "inteira",
+    "envoltorio": True,
+    "provedores": {"MetropolisWeb": "1.00"},
 }
 
 # ISSSalvador publishes one service description per service; its
@@ -710,6 +729,10 @@ def tratar(tratador, metodo, corpo):
         pedido = list(next(e for e in envelope_ if local(e.tag) == "Body"))[0]
         registro["elemento"] = pedido.tag
         filhos = [pedido] if ROTAS[rota].get("corpo_e_mensagem") else (list(pedido) or [pedido])
+        # "envoltorio": the arguments travel in the operation's one request
+        # element.
+        if ROTAS[rota].get("envoltorio") and len(pedido) == 1 and len(pedido[0]):
+            filhos = list(pedido[0])
         direta = ROTAS[rota].get("mensagem_direta")
         for filho in filhos:
             # A message straight in the operation element is that element,

@@ -24,6 +24,7 @@
 #include "documents/nfse/providers/ISSRio/ISSRioProvider.h"
 #include "documents/nfse/providers/ISSSalvador/ISSSalvadorProvider.h"
 #include "documents/nfse/providers/Lexsom/LexsomProvider.h"
+#include "documents/nfse/providers/MetropolisWeb/MetropolisWebProvider.h"
 #include "documents/nfse/providers/NFEletronica/NFEletronicaProvider.h"
 #include "documents/nfse/providers/NFSeBrasil/NFSeBrasilProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
@@ -47,6 +48,7 @@ extern const TDefinicaoProvedor kDefinicaoHorus;
 extern const TDefinicaoProvedor kDefinicaoISSCuritiba;
 extern const TDefinicaoProvedor kDefinicaoISSNatal;
 extern const TDefinicaoProvedor kDefinicaoLexsom;
+extern const TDefinicaoProvedor kDefinicaoMetropolisWeb;
 extern const TDefinicaoProvedor kDefinicaoDSF;
 extern const TDefinicaoProvedor kDefinicaoDSF203;
 extern const TDefinicaoProvedor kDefinicaoEtherium204;
@@ -294,6 +296,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderISSRio", &Criar<TVozuNFSeProviderISSRio>},
     {"TVozuNFSeProviderISSSalvador", &Criar<TVozuNFSeProviderISSSalvador>},
     {"TVozuNFSeProviderLexsom", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoLexsom>>},
+    {"TVozuNFSeProviderMetropolisWeb", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoMetropolisWeb>>},
     {"TVozuNFSeProviderNFEletronica", &Criar<TVozuNFSeProviderNFEletronica>},
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
     {"TVozuNFSeProviderPublica", &Criar<TVozuNFSeProviderPublica>},

@@ -92,8 +92,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProvidereReceita202",
                                                 // Etherium
                                                 "TVozuNFSeProviderEtherium203", "TVozuNFSeProviderEtherium204",
-                                                // Publica, NFEletronica
-                                                "TVozuNFSeProviderPublica", "TVozuNFSeProviderNFEletronica"}));
+                                                // Publica, NFEletronica, MetropolisWeb
+                                                "TVozuNFSeProviderPublica", "TVozuNFSeProviderNFEletronica",
+                                                "TVozuNFSeProviderMetropolisWeb"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -134,8 +135,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     ++feitas;
   }
   // The base four, then geNFe to Lexsom (7), BHISS to Horus (7), SpeedGov
-  // to Tinus (7 rows), DSF to Etherium (8), Publica and NFEletronica (2).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2);
+  // to Tinus (7 rows), DSF to Etherium (8), Publica, NFEletronica and
+  // MetropolisWeb (3).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 3);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -214,6 +216,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // Publica
       {"TVozuNFSeProviderPublica", {"TNFSeW_Publica", "TNFSeR_Publica"}},
       {"TVozuNFSeProviderNFEletronica", {"TNFSeW_NFEletronica", "TNFSeR_NFEletronica"}},
+      {"TVozuNFSeProviderMetropolisWeb", {"TNFSeW_MetropolisWeb", "TNFSeR_MetropolisWeb"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

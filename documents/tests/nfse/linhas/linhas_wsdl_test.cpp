@@ -115,8 +115,23 @@ const std::vector<TDiferencaConhecida> kConhecidasCorpo = {
     VERO_ELOTECH_CORPO("SubstituirNFSe"),
 };
 #undef VERO_ELOTECH_CORPO
+// MetropolisWeb: Lauro de Freitas's and Ilheus's descriptions import their
+// port type from the live service, which testdata/ does not hold: only
+// their binding (document style, no action, SOAP 1.1) is there to judge
+// (the stand-in's "metropolis" row, written from the unit over that
+// binding, judges the rest).
+#define VERO_METROPOLIS_IMPORTA(op)                                                            \
+  {"MetropolisWeb", op, "operacao",                                                            \
+   "o WSDL da cidade importa o portType de um endereco fora de testdata/: so o binding e julgado"}
+const std::vector<TDiferencaConhecida> kConhecidasMetropolis = {
+    VERO_METROPOLIS_IMPORTA("RecepcionarLoteRps"),  VERO_METROPOLIS_IMPORTA("ConsultarLoteRps"),
+    VERO_METROPOLIS_IMPORTA("ConsultarSituacaoLoteRps"), VERO_METROPOLIS_IMPORTA("ConsultarNFSePorRps"),
+    VERO_METROPOLIS_IMPORTA("ConsultarNFSe"),       VERO_METROPOLIS_IMPORTA("CancelarNFSe"),
+};
+#undef VERO_METROPOLIS_IMPORTA
 const std::vector<TDiferencaConhecida> kConhecidas = [] {
   std::vector<TDiferencaConhecida> todas = kConhecidasABRASF1;
+  todas.insert(todas.end(), kConhecidasMetropolis.begin(), kConhecidasMetropolis.end());
   todas.insert(todas.end(), kConhecidasDSF.begin(), kConhecidasDSF.end());
   todas.insert(todas.end(), kConhecidasCorpo.begin(), kConhecidasCorpo.end());
   return todas;
