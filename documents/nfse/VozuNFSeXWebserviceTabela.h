@@ -82,6 +82,9 @@ struct TOperacaoSoap {
   // message of record (the saved request keeps it as built).
   std::string_view TrocaDe = {};
   std::string_view TrocaPara = {};
+  // The message goes without its root element (and its declaration): the
+  // root's content alone, after the replacement above.
+  bool SemRaiz = false;
 };
 
 // How a REST operation's body is made from the message.
@@ -217,7 +220,8 @@ std::string AcaoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANam
 // declared there, then the client's further ones.
 std::vector<std::string> DeclaracoesOperacao(const TDefinicaoClienteSoap& ADefinicao, const TOperacaoSoap& AOperacao,
                                              const std::string& ANameSpace);
-// The message with the row's TrocaDe replaced by TrocaPara.
+// The message with the row's TrocaDe replaced by TrocaPara, then without
+// its root when the row says so.
 std::string TrocarNaMensagem(const TOperacaoSoap& AOperacao, const std::string& AMensagem);
 // The row of an operation, or nullptr.
 const TOperacaoSoap* OperacaoSoap(const TDefinicaoClienteSoap& ADefinicao, conv::TMetodo AMetodo);

@@ -10,7 +10,8 @@ names another attribute), whether the message is the body element's child
 itself ("mensagem_direta"), the wrapper children that carry a message
 without its root ("raizes": child -> (namespace, root) it is judged in),
 whether the arguments travel in one request element inside the
-operation's ("envoltorio"),
+operation's ("envoltorio"), the children that are pieces of a message
+and no part of their own ("pedacos"),
 the folder of
 reply fixtures (testdata/nfse-wsdl/<row>/<Operation>.xml) and the providers
 whose operation rows the row test walks against its WSDL (nfse_linhas.py).
@@ -355,6 +356,21 @@ ROTAS["metropolis"] = {
     "resposta_xml": "inteira",
     "envoltorio": True,
     "provedores": {"MetropolisWeb": "1.00"},
+}
+
+# Kalana: no published description here; this one is written from the
+# unit. Batch and three queries travel as their message's inner elements
+# with the key beside them (not judged: no schema declares that root);
+# the NFS-e query and the cancellation as the escaped ABRASF messages
+# (the cancellation's "Id" attribute is not the schema's "id": unjudged).
+ROTAS["kalana"] = {
+    "wsdl": os.path.join("nfse-wsdl", "kalana", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "esquemas": {"ConsultarNfseEnvio": "nfse.xsd"},
+    "assinados": [],
+    "pedacos": ("LoteRps", "Prestador", "IdentificacaoRps"),
+    "respostas": os.path.join("nfse-wsdl", "kalana"),
+    "resposta_nua": True,
 }
 
 # ISSSalvador publishes one service description per service; its
@@ -735,6 +751,9 @@ def tratar(tratador, metodo, corpo):
             filhos = list(pedido[0])
         direta = ROTAS[rota].get("mensagem_direta")
         for filho in filhos:
+            # Children that are pieces of a message, not one: no part.
+            if local(filho.tag) in ROTAS[rota].get("pedacos", ()):
+                continue
             # A message straight in the operation element is that element,
             # as it was sent (its signatures hold over its own text); a body
             # that is the message itself is that element whole.

@@ -237,6 +237,27 @@ TEST(LinhasCorpo, TrocasNaMensagemEmOrdemEmTodasAsOcorrencias) {
   EXPECT_EQ(AplicarTrocas({}, "<x>a//b</x>"), "<x>a//b</x>");
 }
 
+TEST(LinhasCorpo, SemRaizLevaSoOConteudoDaRaizDepoisDaTroca) {
+  const struct {
+    const char* mensagem;
+    const char* enviada;
+  } casos[] = {
+      {"<?xml version=\"1.0\"?><p:Raiz xmlns:p=\"urn:x\" a=\"1\"><p:A>1</p:A><B/></p:Raiz>", "<p:A>1</p:A><B/>"},
+      {"<!-- c --><Raiz><A>x</A></Raiz>", "<A>x</A>"},
+      {"<Raiz/>", ""},
+      {"texto sem raiz", "texto sem raiz"},
+  };
+  TOperacaoSoap op{.Metodo = TMetodo::tmConsultarLote, .Operacao = "Op", .ArgMensagem = "", .Forma = TFormaMensagem::Inline,
+                   .SemRaiz = true};
+  for (const auto& c : casos) EXPECT_EQ(TrocarNaMensagem(op, c.mensagem), c.enviada) << c.mensagem;
+  // The replacement comes first, over the whole message.
+  op.TrocaDe = "Raiz";
+  op.TrocaPara = "Outra";
+  EXPECT_EQ(TrocarNaMensagem(op, "<Raiz><Raiz2/></Raiz>"), "<Outra2/>");
+  op.SemRaiz = false;
+  EXPECT_EQ(TrocarNaMensagem(op, "<Raiz/>"), "<Outra/>");
+}
+
 TEST(LinhasRest, FormasDoCorpo) {
   const std::string msg = "<a x=\"1\">\"\\\n</a>";
   EXPECT_EQ(CorpoRest({.Metodo = TMetodo::tmGerar}, msg), msg);

@@ -92,9 +92,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProvidereReceita202",
                                                 // Etherium
                                                 "TVozuNFSeProviderEtherium203", "TVozuNFSeProviderEtherium204",
-                                                // Publica, NFEletronica, MetropolisWeb
+                                                // Publica, NFEletronica, MetropolisWeb, Kalana
                                                 "TVozuNFSeProviderPublica", "TVozuNFSeProviderNFEletronica",
-                                                "TVozuNFSeProviderMetropolisWeb"}));
+                                                "TVozuNFSeProviderMetropolisWeb", "TVozuNFSeProviderKalana"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -135,9 +135,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     ++feitas;
   }
   // The base four, then geNFe to Lexsom (7), BHISS to Horus (7), SpeedGov
-  // to Tinus (7 rows), DSF to Etherium (8), Publica, NFEletronica and
-  // MetropolisWeb (3).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 3);
+  // to Tinus (7 rows), DSF to Etherium (8), Publica, NFEletronica,
+  // MetropolisWeb and Kalana (4).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 4);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -217,6 +217,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderPublica", {"TNFSeW_Publica", "TNFSeR_Publica"}},
       {"TVozuNFSeProviderNFEletronica", {"TNFSeW_NFEletronica", "TNFSeR_NFEletronica"}},
       {"TVozuNFSeProviderMetropolisWeb", {"TNFSeW_MetropolisWeb", "TNFSeR_MetropolisWeb"}},
+      {"TVozuNFSeProviderKalana", {"TNFSeW_Kalana", "TNFSeR_ABRASFv1"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
