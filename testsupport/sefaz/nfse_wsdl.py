@@ -373,6 +373,29 @@ ROTAS["kalana"] = {
     "resposta_nua": True,
 }
 
+# ISSSJP: no published description here; this one is written from the
+# unit ("V3" operations, header and message in arg0 and arg1). Its
+# version-3 schemas judge each message by its root and the header.
+ROTAS["isssjp"] = {
+    "wsdl": os.path.join("nfse-wsdl", "isssjp", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "GINFES_SJP"),
+    "esquemas": {
+        "cabecalho": "cabecalho_v03.xsd",
+        "EnviarLoteRpsEnvio": "servico_enviar_lote_rps_envio_v03.xsd",
+        "ConsultarSituacaoLoteRpsEnvio": "servico_consultar_situacao_lote_rps_envio_v03.xsd",
+        "ConsultarLoteRpsEnvio": "servico_consultar_lote_rps_envio_v03.xsd",
+        "ConsultarNfseRpsEnvio": "servico_consultar_nfse_rps_envio_v03.xsd",
+        "ConsultarNfseEnvio": "servico_consultar_nfse_envio_v03.xsd",
+        # (not the cancellation: the family's message is qualified where
+        # this schema wants Pedido unqualified).
+    },
+    # (the batch and NFS-e queries sign their root, by its Id).
+    "assinados": [("http://nfe.sjp.pr.gov.br/servico_enviar_lote_rps_envio_v03.xsd", "LoteRps"),
+                  ("http://nfe.sjp.pr.gov.br/servico_consultar_lote_rps_envio_v03.xsd", "ConsultarLoteRpsEnvio"),
+                  ("http://nfe.sjp.pr.gov.br/servico_consultar_nfse_envio_v03.xsd", "ConsultarNfseEnvio")],
+    "respostas": os.path.join("nfse-wsdl", "isssjp"),
+}
+
 # ISSSalvador publishes one service description per service; its
 # descriptions import their types, so the answer's element is the row's.
 for _rota, _wsdl, _resultado in (

@@ -92,9 +92,10 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProvidereReceita202",
                                                 // Etherium
                                                 "TVozuNFSeProviderEtherium203", "TVozuNFSeProviderEtherium204",
-                                                // Publica, NFEletronica, MetropolisWeb, Kalana
+                                                // Publica, NFEletronica, MetropolisWeb, Kalana, ISSSJP
                                                 "TVozuNFSeProviderPublica", "TVozuNFSeProviderNFEletronica",
-                                                "TVozuNFSeProviderMetropolisWeb", "TVozuNFSeProviderKalana"}));
+                                                "TVozuNFSeProviderMetropolisWeb", "TVozuNFSeProviderKalana",
+                                                "TVozuNFSeProviderISSSJP"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -136,8 +137,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   }
   // The base four, then geNFe to Lexsom (7), BHISS to Horus (7), SpeedGov
   // to Tinus (7 rows), DSF to Etherium (8), Publica, NFEletronica,
-  // MetropolisWeb and Kalana (4).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 4);
+  // MetropolisWeb, Kalana and ISSSJP (5).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 5);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -218,6 +219,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderNFEletronica", {"TNFSeW_NFEletronica", "TNFSeR_NFEletronica"}},
       {"TVozuNFSeProviderMetropolisWeb", {"TNFSeW_MetropolisWeb", "TNFSeR_MetropolisWeb"}},
       {"TVozuNFSeProviderKalana", {"TNFSeW_Kalana", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderISSSJP", {"TNFSeW_ISSSJP", "TNFSeR_ABRASFv1"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
