@@ -337,6 +337,12 @@ void DefinirCabecalhosDaTabela(const TDefinicaoClienteSoap& ADefinicao, TVozuNFS
   for (const TCabecalhoHttp& h : ADefinicao.Cabecalhos) AHeaders.AddHeader(std::string(h.Nome), cabecalho(h.Valor));
 }
 
+std::string EnderecoAteOCaminho(const std::string& AEndereco) {
+  const size_t esquema = AEndereco.find("//");
+  const size_t barra = AEndereco.find('/', esquema == std::string::npos ? 0 : esquema + 2);
+  return barra == std::string::npos ? AEndereco : AEndereco.substr(0, barra);
+}
+
 bool WebServicesEmHomologacao(TVozuNFSeX* AComponente) {
   return AComponente != nullptr && AComponente->Configuracoes().WebServices().AmbienteCodigo() == 2;
 }

@@ -43,8 +43,11 @@ enum class TFormaAcao : uint8_t {
 // environment, or the city's services-INI value of the environment
 // ("ProNameSpace"/"HomNameSpace", "ProXMLNameSpace"/"HomXMLNameSpace"), or
 // the constant of the environment as a pattern of ExpandirModelo (values
-// URL-encoded: a city's parameter as a host label).
-enum class TFonteNameSpace : uint8_t { Constante, NameSpaceCidade, XMLNameSpaceCidade, Modelo };
+// URL-encoded: a city's parameter as a host label), or such a pattern
+// whose values go as they stand, which may also name {EnderecoBase} (the
+// client's address up to its path) and {NomeAmbiente} ("producao" or
+// "homologacao").
+enum class TFonteNameSpace : uint8_t { Constante, NameSpaceCidade, XMLNameSpaceCidade, Modelo, ModeloTexto };
 // What goes into the envelope's Header: nothing, the row's text, or the
 // header message itself.
 enum class TCabecalhoSoap : uint8_t { Nenhum, Texto, DadosCabecalho };
@@ -237,6 +240,9 @@ std::string AplicarTrocas(std::span<const TTrocaTexto> ATrocas, const std::strin
 std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& ARetorno,
                           const std::function<std::string(const std::string&)>& ABase);
 
+// The address up to (not including) the first "/" after the scheme's
+// "//"; the whole address when it has no path.
+std::string EnderecoAteOCaminho(const std::string& AEndereco);
 // The generic client over a transport base.
 template <typename TTransporte>
 class TVozuNFSeXWebserviceTabela : public TTransporte {
@@ -297,6 +303,15 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
         return ExpandirModelo(AmbienteHomologacao() ? fDef.NameSpaceHomologacao : fDef.NameSpaceProducao,
                               [this](std::string_view nome) { return ValorDoComponente(this->Componente, nome, false); },
                               TEscapeModelo::URL);
+      case TFonteNameSpace::ModeloTexto:
+        return ExpandirModelo(AmbienteHomologacao() ? fDef.NameSpaceHomologacao : fDef.NameSpaceProducao,
+                              [this](std::string_view nome) -> std::optional<std::string> {
+                                if (nome == "EnderecoBase") return EnderecoAteOCaminho(this->URL);
+                                if (nome == "NomeAmbiente")
+                                  return std::string(AmbienteHomologacao() ? "homologacao" : "producao");
+                                return ValorDoComponente(this->Componente, nome, false);
+                              },
+                              TEscapeModelo::Nenhum);
       case TFonteNameSpace::Constante: break;
     }
     return std::string(AmbienteHomologacao() ? fDef.NameSpaceHomologacao : fDef.NameSpaceProducao);

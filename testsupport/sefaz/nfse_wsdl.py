@@ -396,6 +396,20 @@ ROTAS["isssjp"] = {
     "respostas": os.path.join("nfse-wsdl", "isssjp"),
 }
 
+# DBSeller 1.00 (and Contass, its messages): Tramandai's rpc description,
+# every message a CDATA section in "xml"; its operations' namespace is the
+# address's base + "/webservice/index/" + the environment, here
+# 127.0.0.1's: the body element is taken by its name.
+ROTAS["dbseller"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PTramandaiRS-DBSELLER.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "esquemas": {"ConsultarSituacaoLoteRpsEnvio": "nfse.xsd", "ConsultarLoteRpsEnvio": "nfse.xsd",
+                 "ConsultarNfseRpsEnvio": "nfse.xsd", "ConsultarNfseEnvio": "nfse.xsd"},
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "dbseller"),
+    "elemento_por_nome": True,
+}
+
 # ISSSalvador publishes one service description per service; its
 # descriptions import their types, so the answer's element is the row's.
 for _rota, _wsdl, _resultado in (
@@ -700,7 +714,11 @@ def recusa(tratador, srv, versao, envelope_):
         return ("Body vazio", "Client", None), resposta_v
     chave = (namespace(pedido.tag), local(pedido.tag))
     # Operations may share a body element; the action tells them apart.
-    candidatas = [o for o in srv["operacoes"].values() if o["elemento"] == chave and versao in o["acoes"]]
+    # "elemento_por_nome": a service whose namespace is built from the
+    # address it is called at, which here is not its city's.
+    por_nome = ROTAS[rota_do(tratador)].get("elemento_por_nome")
+    candidatas = [o for o in srv["operacoes"].values()
+                  if (o["elemento"][1] == chave[1] if por_nome else o["elemento"] == chave) and versao in o["acoes"]]
     if not candidatas:
         return (f"Elemento {{{chave[0]}}}{chave[1]} nao corresponde a nenhuma operacao", "Client", None), resposta_v
     acao = acao_do_pedido(tratador, versao) or ""

@@ -7,6 +7,8 @@
 #include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
 #include "documents/nfse/providers/BHISS/BHISSProvider.h"
 #include "documents/nfse/providers/CIGA/CIGAProvider.h"
+#include "documents/nfse/providers/Contass/ContassProvider.h"
+#include "documents/nfse/providers/DBSeller/DBSellerProvider.h"
 #include "documents/nfse/providers/DSF/DSFProvider.h"
 #include "documents/nfse/providers/Elmar/ElmarProvider.h"
 #include "documents/nfse/providers/EloTech/EloTechProvider.h"
@@ -42,6 +44,7 @@
 namespace vero::documents::nfse {
 
 // The definitions of the providers made from their rows alone.
+extern const TDefinicaoProvedor kDefinicaoContass;
 extern const TDefinicaoProvedor kDefinicaoeReceita202;
 extern const TDefinicaoProvedor kDefinicaogeNFe;
 extern const TDefinicaoProvedor kDefinicaoGestaoISS202;
@@ -282,6 +285,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderPadraoNacional", &Criar<TVozuNFSeProviderPadraoNacional>},
     {"TVozuNFSeProviderBHISS", &Criar<TVozuNFSeProviderBHISS>},
     {"TVozuNFSeProviderCIGA", &Criar<TVozuNFSeProviderCIGA>},
+    {"TVozuNFSeProviderContass", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDBSeller, kDefinicaoContass>>},
     {"TVozuNFSeProviderElmar202", &Criar<TVozuNFSeProviderElmar202>},
     {"TVozuNFSeProviderEloTech203", &Criar<TVozuNFSeProviderEloTech203>},
     {"TVozuNFSeProvidereReceita202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoeReceita202>>},
@@ -306,6 +310,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
     {"TVozuNFSeProviderPublica", &Criar<TVozuNFSeProviderPublica>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
+    {"TVozuNFSeProviderDBSeller", &Criar<TVozuNFSeProviderDBSeller>},
     {"TVozuNFSeProviderDSF", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoDSF>>},
     {"TVozuNFSeProviderDSF200", &Criar<TVozuNFSeProviderDSF200>},
     {"TVozuNFSeProviderDSF203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDSF200, kDefinicaoDSF203>>},

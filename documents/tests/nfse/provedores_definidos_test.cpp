@@ -92,10 +92,12 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProvidereReceita202",
                                                 // Etherium
                                                 "TVozuNFSeProviderEtherium203", "TVozuNFSeProviderEtherium204",
-                                                // Publica, NFEletronica, MetropolisWeb, Kalana, ISSSJP
+                                                // Publica, NFEletronica, MetropolisWeb, Kalana, ISSSJP;
+                                                // DBSeller 1.00 and Contass on it
                                                 "TVozuNFSeProviderPublica", "TVozuNFSeProviderNFEletronica",
                                                 "TVozuNFSeProviderMetropolisWeb", "TVozuNFSeProviderKalana",
-                                                "TVozuNFSeProviderISSSJP"}));
+                                                "TVozuNFSeProviderISSSJP", "TVozuNFSeProviderDBSeller",
+                                                "TVozuNFSeProviderContass"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -137,8 +139,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   }
   // The base four, then geNFe to Lexsom (7), BHISS to Horus (7), SpeedGov
   // to Tinus (7 rows), DSF to Etherium (8), Publica, NFEletronica,
-  // MetropolisWeb, Kalana and ISSSJP (5).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 5);
+  // MetropolisWeb, Kalana and ISSSJP (5), DBSeller 1.00 and Contass (2).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 5 + 2);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -220,6 +222,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderMetropolisWeb", {"TNFSeW_MetropolisWeb", "TNFSeR_MetropolisWeb"}},
       {"TVozuNFSeProviderKalana", {"TNFSeW_Kalana", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderISSSJP", {"TNFSeW_ISSSJP", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderDBSeller", {"TNFSeW_DBSeller", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderContass", {"TNFSeW_Contass", "TNFSeR_ABRASFv1"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

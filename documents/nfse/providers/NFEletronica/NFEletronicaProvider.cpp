@@ -156,11 +156,7 @@ extern const TDefinicaoProvedor kDefinicaoNFEletronica{
     .Retornos = kRetornos,
 };
 
-std::string EnderecoBase(const std::string& AEndereco) {
-  const size_t esquema = AEndereco.find("//");
-  const size_t barra = AEndereco.find('/', esquema == std::string::npos ? 0 : esquema + 2);
-  return barra == std::string::npos ? AEndereco : AEndereco.substr(0, barra);
-}
+std::string EnderecoBase(const std::string& AEndereco) { return EnderecoAteOCaminho(AEndereco); }
 
 std::string TVozuNFSeProviderNFEletronica::Host() const {
   auto& ws = const_cast<TVozuNFSeProviderNFEletronica*>(this)->GetConfigWebServices();

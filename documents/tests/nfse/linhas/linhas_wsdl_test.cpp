@@ -129,9 +129,24 @@ const std::vector<TDiferencaConhecida> kConhecidasMetropolis = {
     VERO_METROPOLIS_IMPORTA("ConsultarNFSe"),       VERO_METROPOLIS_IMPORTA("CancelarNFSe"),
 };
 #undef VERO_METROPOLIS_IMPORTA
+// DBSeller 1.00: the operations' namespace is the called address's base +
+// "/webservice/index/" + the environment; the walk calls 127.0.0.1, not
+// the city's host (the stand-in's "dbseller" row takes the element by its
+// name and the test checks the namespace built). Santana do Livramento's
+// homologation description names "producao" too.
+#define VERO_DBSELLER_NS(op)                                                                  \
+  {"DBSeller", op, "operacao",                                                                \
+   "namespace feito do endereco chamado (127.0.0.1 na caminhada) e do ambiente, nao do host da cidade"}
+const std::vector<TDiferencaConhecida> kConhecidasDBSeller = {
+    VERO_DBSELLER_NS("RecepcionarLoteRps"),  VERO_DBSELLER_NS("ConsultarLoteRps"),
+    VERO_DBSELLER_NS("ConsultarSituacaoLoteRps"), VERO_DBSELLER_NS("ConsultarNFSePorRps"),
+    VERO_DBSELLER_NS("ConsultarNFSe"),       VERO_DBSELLER_NS("CancelarNFSe"),
+};
+#undef VERO_DBSELLER_NS
 const std::vector<TDiferencaConhecida> kConhecidas = [] {
   std::vector<TDiferencaConhecida> todas = kConhecidasABRASF1;
   todas.insert(todas.end(), kConhecidasMetropolis.begin(), kConhecidasMetropolis.end());
+  todas.insert(todas.end(), kConhecidasDBSeller.begin(), kConhecidasDBSeller.end());
   todas.insert(todas.end(), kConhecidasDSF.begin(), kConhecidasDSF.end());
   todas.insert(todas.end(), kConhecidasCorpo.begin(), kConhecidasCorpo.end());
   return todas;
