@@ -142,8 +142,32 @@ std::string ConteudoDoElemento(const std::string& texto, std::string_view nome) 
 
 }  // namespace
 
+namespace {
+
+// The root element's content; a text without a root stays as it is.
+std::string ConteudoDaRaiz(const std::string& AXml) {
+  size_t ini = 0;
+  for (;;) {
+    ini = AXml.find('<', ini);
+    if (ini == std::string::npos || ini + 1 >= AXml.size()) return AXml;
+    if (AXml[ini + 1] != '?' && AXml[ini + 1] != '!') break;
+    const size_t fim = AXml.find('>', ini);
+    if (fim == std::string::npos) return AXml;
+    ini = fim + 1;
+  }
+  const size_t fimAbre = AXml.find('>', ini);
+  if (fimAbre == std::string::npos) return AXml;
+  if (AXml[fimAbre - 1] == '/') return {};
+  const size_t fecha = AXml.rfind("</");
+  if (fecha == std::string::npos || fecha < fimAbre) return AXml;
+  return AXml.substr(fimAbre + 1, fecha - fimAbre - 1);
+}
+
+}  // namespace
+
 std::string TrocarNaMensagem(const TOperacaoSoap& AOperacao, const std::string& AMensagem) {
-  return SubstituirTodos(AMensagem, AOperacao.TrocaDe, AOperacao.TrocaPara);
+  const std::string t = SubstituirTodos(AMensagem, AOperacao.TrocaDe, AOperacao.TrocaPara);
+  return AOperacao.SemRaiz ? ConteudoDaRaiz(t) : t;
 }
 
 std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& ARetorno,
@@ -339,6 +363,12 @@ void DefinirCabecalhosDaTabela(const TDefinicaoClienteSoap& ADefinicao, TVozuNFS
       break;
   }
   for (const TCabecalhoHttp& h : ADefinicao.Cabecalhos) AHeaders.AddHeader(std::string(h.Nome), cabecalho(h.Valor));
+}
+
+std::string EnderecoAteOCaminho(const std::string& AEndereco) {
+  const size_t esquema = AEndereco.find("//");
+  const size_t barra = AEndereco.find('/', esquema == std::string::npos ? 0 : esquema + 2);
+  return barra == std::string::npos ? AEndereco : AEndereco.substr(0, barra);
 }
 
 bool WebServicesEmHomologacao(TVozuNFSeX* AComponente) {

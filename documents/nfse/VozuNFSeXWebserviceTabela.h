@@ -44,8 +44,11 @@ enum class TFormaAcao : uint8_t {
 // environment, or the city's services-INI value of the environment
 // ("ProNameSpace"/"HomNameSpace", "ProXMLNameSpace"/"HomXMLNameSpace"), or
 // the constant of the environment as a pattern of ExpandirModelo (values
-// URL-encoded: a city's parameter as a host label).
-enum class TFonteNameSpace : uint8_t { Constante, NameSpaceCidade, XMLNameSpaceCidade, Modelo };
+// URL-encoded: a city's parameter as a host label), or such a pattern
+// whose values go as they stand, which may also name {EnderecoBase} (the
+// client's address up to its path) and {NomeAmbiente} ("producao" or
+// "homologacao").
+enum class TFonteNameSpace : uint8_t { Constante, NameSpaceCidade, XMLNameSpaceCidade, Modelo, ModeloTexto };
 // What goes into the envelope's Header: nothing, the row's text, or the
 // header message itself.
 enum class TCabecalhoSoap : uint8_t { Nenhum, Texto, DadosCabecalho };
@@ -66,6 +69,8 @@ struct TOperacaoSoap {
   std::string_view Resposta1 = {};
   std::string_view Resposta2 = {};
   TFormaCabecalho FormaCabecalho = TFormaCabecalho::ComoMensagem;
+  // A third step of the answer path (a request wrapped twice answers so).
+  std::string_view Resposta3 = {};
   TCabecalhoSoap SoapHeader = TCabecalhoSoap::Nenhum;
   std::string_view TextoSoapHeader = {};
   // Fixed blocks inside the operation element, before the arguments and
@@ -85,6 +90,9 @@ struct TOperacaoSoap {
   // that goes to two service methods by what it carries); a later row of
   // the same operation without it serves the rest.
   std::string_view SeMensagemContem = {};
+  // The message goes without its root element (and its declaration): the
+  // root's content alone, after the replacement above.
+  bool SemRaiz = false;
 };
 
 // How a REST operation's body is made from the message.
@@ -262,7 +270,8 @@ std::string AcaoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANam
 // declared there, then the client's further ones.
 std::vector<std::string> DeclaracoesOperacao(const TDefinicaoClienteSoap& ADefinicao, const TOperacaoSoap& AOperacao,
                                              const std::string& ANameSpace);
-// The message with the row's TrocaDe replaced by TrocaPara.
+// The message with the row's TrocaDe replaced by TrocaPara, then without
+// its root when the row says so.
 std::string TrocarNaMensagem(const TOperacaoSoap& AOperacao, const std::string& AMensagem);
 // The first row of an operation that serves the message (its
 // SeMensagemContem empty or held by it), or nullptr.
@@ -280,6 +289,9 @@ std::string AplicarTrocas(std::span<const TTrocaTexto> ATrocas, const std::strin
 std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& ARetorno,
                           const std::function<std::string(const std::string&)>& ABase);
 
+// The address up to (not including) the first "/" after the scheme's
+// "//"; the whole address when it has no path.
+std::string EnderecoAteOCaminho(const std::string& AEndereco);
 // The generic client over a transport base.
 template <typename TTransporte>
 class TVozuNFSeXWebserviceTabela : public TTransporte {
@@ -340,6 +352,15 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
         return ExpandirModelo(AmbienteHomologacao() ? fDef.NameSpaceHomologacao : fDef.NameSpaceProducao,
                               [this](std::string_view nome) { return ValorDoComponente(this->Componente, nome, false); },
                               TEscapeModelo::URL);
+      case TFonteNameSpace::ModeloTexto:
+        return ExpandirModelo(AmbienteHomologacao() ? fDef.NameSpaceHomologacao : fDef.NameSpaceProducao,
+                              [this](std::string_view nome) -> std::optional<std::string> {
+                                if (nome == "EnderecoBase") return EnderecoAteOCaminho(this->URL);
+                                if (nome == "NomeAmbiente")
+                                  return std::string(AmbienteHomologacao() ? "homologacao" : "producao");
+                                return ValorDoComponente(this->Componente, nome, false);
+                              },
+                              TEscapeModelo::Nenhum);
       case TFonteNameSpace::Constante: break;
     }
     return std::string(AmbienteHomologacao() ? fDef.NameSpaceHomologacao : fDef.NameSpaceProducao);
@@ -407,6 +428,7 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     std::vector<std::string> resposta;
     if (!op.Resposta1.empty()) resposta.emplace_back(op.Resposta1);
     if (!op.Resposta2.empty()) resposta.emplace_back(op.Resposta2);
+    if (!op.Resposta3.empty()) resposta.emplace_back(op.Resposta3);
     const std::string msg = TrocarNaMensagem(op, AplicarTrocas(fDef.TrocasMensagem, AMSG));
     fCorpo = CorpoOperacao(op, ns, ACabecalho, msg, Valores(ns, nomeOp, false));
     const std::string mascarado = CorpoOperacao(op, ns, ACabecalho, msg, Valores(ns, nomeOp, true));

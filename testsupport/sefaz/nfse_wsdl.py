@@ -9,6 +9,9 @@ the elements whose Id attribute a signature refers to ("atributo_id"
 names another attribute), whether the message is the body element's child
 itself ("mensagem_direta"), the wrapper children that carry a message
 without its root ("raizes": child -> (namespace, root) it is judged in),
+whether the arguments travel in one request element inside the
+operation's ("envoltorio"), the children that are pieces of a message
+and no part of their own ("pedacos"),
 the folder of
 reply fixtures (testdata/nfse-wsdl/<row>/<Operation>.xml) and the providers
 whose operation rows the row test walks against its WSDL (nfse_linhas.py).
@@ -495,6 +498,100 @@ ROTAS["lexsom"] = {
     "mensagem_xml": True,
 }
 
+# Publica: an rpc service whose every operation takes the message as a
+# CDATA section in "XML". Its schema imports the signature schema from
+# beside it, which only the ABRASF folder holds. The signature goes last
+# in each message, where this schema wants it after Prestador in the
+# situation, batch and range queries, and its cancellation carries a
+# CodigoVerificacao this schema lacks: those pass unjudged.
+ROTAS["publica"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PItajaiSC-PUBLICA.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "PUBLICA"),
+    "esquemas": {r: "schema_nfse_v03.xsd" for r in ("EnviarLoteRpsEnvio", "GerarNfseEnvio", "ConsultarNfseRpsEnvio")},
+    "caminho": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "assinados": [("http://www.publica.inf.br", e, "id") for e in ("InfRps", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "publica"),
+}
+
+# NFEletronica: plain parameters and the token pair; its description
+# written from its unit (none is published here), under the service
+# address the tests give the city as its NameSpace. Its answers are the
+# methods' texts.
+ROTAS["nfeletronica"] = {
+    "wsdl": os.path.join("nfse-wsdl", "nfeletronica", "nfeletronica.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "nfeletronica"),
+}
+
+# MetropolisWeb: its cities' descriptions import the port type from the
+# live service; this one is written from the unit over their binding
+# (document style, no action). Header and message escaped in a request
+# element inside the operation's; the answer wrapped the same way.
+ROTAS["metropolis"] = {
+    "wsdl": os.path.join("nfse-wsdl", "metropolis", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "METROPOLIS"),
+    # (not the batch: the RPS carries reform groups the schema predates).
+    "esquemas": {r: "nfse.xsd" for r in ABRASF1_RAIZES if r != "EnviarLoteRpsEnvio"},
+    "assinados": [("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", e, "id") for e in (
+        "InfRps", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "metropolis"),
+    "resposta_xml": "inteira",
+    "envoltorio": True,
+    "provedores": {"MetropolisWeb": "1.00"},
+}
+
+# Kalana: no published description here; this one is written from the
+# unit. Batch and three queries travel as their message's inner elements
+# with the key beside them (not judged: no schema declares that root);
+# the NFS-e query and the cancellation as the escaped ABRASF messages
+# (the cancellation's "Id" attribute is not the schema's "id": unjudged).
+ROTAS["kalana"] = {
+    "wsdl": os.path.join("nfse-wsdl", "kalana", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "esquemas": {"ConsultarNfseEnvio": "nfse.xsd"},
+    "assinados": [],
+    "pedacos": ("LoteRps", "Prestador", "IdentificacaoRps"),
+    "respostas": os.path.join("nfse-wsdl", "kalana"),
+    "resposta_nua": True,
+}
+
+# ISSSJP: no published description here; this one is written from the
+# unit ("V3" operations, header and message in arg0 and arg1). Its
+# version-3 schemas judge each message by its root and the header.
+ROTAS["isssjp"] = {
+    "wsdl": os.path.join("nfse-wsdl", "isssjp", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "GINFES_SJP"),
+    "esquemas": {
+        "cabecalho": "cabecalho_v03.xsd",
+        "EnviarLoteRpsEnvio": "servico_enviar_lote_rps_envio_v03.xsd",
+        "ConsultarSituacaoLoteRpsEnvio": "servico_consultar_situacao_lote_rps_envio_v03.xsd",
+        "ConsultarLoteRpsEnvio": "servico_consultar_lote_rps_envio_v03.xsd",
+        "ConsultarNfseRpsEnvio": "servico_consultar_nfse_rps_envio_v03.xsd",
+        "ConsultarNfseEnvio": "servico_consultar_nfse_envio_v03.xsd",
+        # (not the cancellation: the family's message is qualified where
+        # this schema wants Pedido unqualified).
+    },
+    # (the batch and NFS-e queries sign their root, by its Id).
+    "assinados": [("http://nfe.sjp.pr.gov.br/servico_enviar_lote_rps_envio_v03.xsd", "LoteRps"),
+                  ("http://nfe.sjp.pr.gov.br/servico_consultar_lote_rps_envio_v03.xsd", "ConsultarLoteRpsEnvio"),
+                  ("http://nfe.sjp.pr.gov.br/servico_consultar_nfse_envio_v03.xsd", "ConsultarNfseEnvio")],
+    "respostas": os.path.join("nfse-wsdl", "isssjp"),
+}
+
+# DBSeller 1.00 (and Contass, its messages): Tramandai's rpc description,
+# every message a CDATA section in "xml"; its operations' namespace is the
+# address's base + "/webservice/index/" + the environment, here
+# 127.0.0.1's: the body element is taken by its name.
+ROTAS["dbseller"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PTramandaiRS-DBSELLER.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "esquemas": {"ConsultarSituacaoLoteRpsEnvio": "nfse.xsd", "ConsultarLoteRpsEnvio": "nfse.xsd",
+                 "ConsultarNfseRpsEnvio": "nfse.xsd", "ConsultarNfseEnvio": "nfse.xsd"},
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "dbseller"),
+    "elemento_por_nome": True,
+}
+
 # ISSSalvador publishes one service description per service; its
 # descriptions import their types, so the answer's element is the row's.
 for _rota, _wsdl, _resultado in (
@@ -773,7 +870,11 @@ def validar(rota, texto, raiz):
     xsd = esquema_de(rota, raiz)
     if not xsd:
         return None, ""
-    r = subprocess.run(["xmllint", "--noout", "--schema", xsd, "-"], input=texto.encode("utf-8"), capture_output=True)
+    # "caminho": a folder where xmllint also looks for what the schema
+    # imports and does not ship beside it.
+    caminho = ["--path", dados(ROTAS[rota]["caminho"])] if ROTAS[rota].get("caminho") else []
+    r = subprocess.run(["xmllint", "--noout"] + caminho + ["--schema", xsd, "-"], input=texto.encode("utf-8"),
+                       capture_output=True)
     return r.returncode == 0, r.stderr.decode("utf-8", "replace")
 
 
@@ -831,7 +932,11 @@ def recusa(tratador, srv, versao, envelope_):
         return ("Body vazio", "Client", None), resposta_v
     chave = (namespace(pedido.tag), local(pedido.tag))
     # Operations may share a body element; the action tells them apart.
-    candidatas = [o for o in srv["operacoes"].values() if o["elemento"] == chave and versao in o["acoes"]]
+    # "elemento_por_nome": a service whose namespace is built from the
+    # address it is called at, which here is not its city's.
+    por_nome = ROTAS[rota_do(tratador)].get("elemento_por_nome")
+    candidatas = [o for o in srv["operacoes"].values()
+                  if (o["elemento"][1] == chave[1] if por_nome else o["elemento"] == chave) and versao in o["acoes"]]
     if not candidatas:
         return (f"Elemento {{{chave[0]}}}{chave[1]} nao corresponde a nenhuma operacao", "Client", None), resposta_v
     acao = acao_do_pedido(tratador, versao) or ""
@@ -900,9 +1005,17 @@ def tratar(tratador, metodo, corpo):
         registro["elemento"] = pedido.tag
         filhos = [pedido] if ROTAS[rota].get("corpo_e_mensagem") else (list(pedido) or [pedido])
         if ROTAS[rota].get("aninhado") and len(pedido) == 1 and len(pedido[0]):
+}
+
+        # "envoltorio": the arguments travel in the operation's one request
+        # element.
+        if ROTAS[rota].get("envoltorio") and len(pedido) == 1 and len(pedido[0]):
             filhos = list(pedido[0])
         direta = ROTAS[rota].get("mensagem_direta")
         for filho in filhos:
+            # Children that are pieces of a message, not one: no part.
+            if local(filho.tag) in ROTAS[rota].get("pedacos", ()):
+                continue
             # A message straight in the operation element is that element,
             # as it was sent (its signatures hold over its own text); a body
             # that is the message itself is that element whole.

@@ -11,8 +11,10 @@
 #include "documents/nfse/providers/BHISS/BHISSProvider.h"
 #include "documents/nfse/providers/CIGA/CIGAProvider.h"
 #include "documents/nfse/providers/Centi/CentiProvider.h"
+#include "documents/nfse/providers/Contass/ContassProvider.h"
 #include "documents/nfse/providers/Coplan/CoplanAPIPropriaProvider.h"
 #include "documents/nfse/providers/Coplan/CoplanProvider.h"
+#include "documents/nfse/providers/DBSeller/DBSellerProvider.h"
 #include "documents/nfse/providers/DSF/DSFProvider.h"
 #include "documents/nfse/providers/DeISS/DeISSProvider.h"
 #include "documents/nfse/providers/Desenvolve/DesenvolveProvider.h"
@@ -36,10 +38,15 @@
 #include "documents/nfse/providers/ISSNatal/ISSNatalProvider.h"
 #include "documents/nfse/providers/ISSRecife/ISSRecifeProvider.h"
 #include "documents/nfse/providers/ISSRio/ISSRioProvider.h"
+#include "documents/nfse/providers/ISSSJP/ISSSJPProvider.h"
 #include "documents/nfse/providers/ISSSalvador/ISSSalvadorProvider.h"
+#include "documents/nfse/providers/Kalana/KalanaProvider.h"
 #include "documents/nfse/providers/Lexsom/LexsomProvider.h"
+#include "documents/nfse/providers/MetropolisWeb/MetropolisWebProvider.h"
+#include "documents/nfse/providers/NFEletronica/NFEletronicaProvider.h"
 #include "documents/nfse/providers/NFSeBrasil/NFSeBrasilProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
+#include "documents/nfse/providers/Publica/PublicaProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovProvider.h"
 #include "documents/nfse/providers/Thema/ThemaProvider.h"
@@ -52,6 +59,7 @@
 namespace vero::documents::nfse {
 
 // The definitions of the providers made from their rows alone.
+extern const TDefinicaoProvedor kDefinicaoContass;
 extern const TDefinicaoProvedor kDefinicaoDeISS203;
 extern const TDefinicaoProvedor kDefinicaoDesenvolve203;
 extern const TDefinicaoProvedor kDefinicaoeReceita202;
@@ -62,7 +70,9 @@ extern const TDefinicaoProvedor kDefinicaoGovBr;
 extern const TDefinicaoProvedor kDefinicaoHorus;
 extern const TDefinicaoProvedor kDefinicaoISSCuritiba;
 extern const TDefinicaoProvedor kDefinicaoISSNatal;
+extern const TDefinicaoProvedor kDefinicaoKalana;
 extern const TDefinicaoProvedor kDefinicaoLexsom;
+extern const TDefinicaoProvedor kDefinicaoMetropolisWeb;
 extern const TDefinicaoProvedor kDefinicaoCoplan201;
 extern const TDefinicaoProvedor kDefinicaoDigifred200;
 extern const TDefinicaoProvedor kDefinicaoDSF;
@@ -298,6 +308,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderBHISS", &Criar<TVozuNFSeProviderBHISS>},
     {"TVozuNFSeProviderCenti202", &Criar<TVozuNFSeProviderCenti202>},
     {"TVozuNFSeProviderCIGA", &Criar<TVozuNFSeProviderCIGA>},
+    {"TVozuNFSeProviderContass", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDBSeller, kDefinicaoContass>>},
     {"TVozuNFSeProviderDeISS203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoDeISS203>>},
     {"TVozuNFSeProviderDesenvolve203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoDesenvolve203>>},
     {"TVozuNFSeProviderElmar202", &Criar<TVozuNFSeProviderElmar202>},
@@ -319,13 +330,19 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderISSRecife", &Criar<TVozuNFSeProviderISSRecife>},
     {"TVozuNFSeProviderISSRio", &Criar<TVozuNFSeProviderISSRio>},
     {"TVozuNFSeProviderISSSalvador", &Criar<TVozuNFSeProviderISSSalvador>},
+    {"TVozuNFSeProviderISSSJP", &Criar<TVozuNFSeProviderISSSJP>},
+    {"TVozuNFSeProviderKalana", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoKalana>>},
     {"TVozuNFSeProviderLexsom", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoLexsom>>},
+    {"TVozuNFSeProviderMetropolisWeb", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoMetropolisWeb>>},
+    {"TVozuNFSeProviderNFEletronica", &Criar<TVozuNFSeProviderNFEletronica>},
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
+    {"TVozuNFSeProviderPublica", &Criar<TVozuNFSeProviderPublica>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
     {"TVozuNFSeProviderABase201", &Criar<TVozuNFSeProviderABase201>},
     {"TVozuNFSeProviderABaseAPIPropria", &Criar<TVozuNFSeProviderABaseAPIPropria>},
     {"TVozuNFSeProviderCoplan201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoCoplan201>>},
     {"TVozuNFSeProviderCoplanAPIPropria", &Criar<TVozuNFSeProviderCoplanAPIPropria>},
+    {"TVozuNFSeProviderDBSeller", &Criar<TVozuNFSeProviderDBSeller>},
     {"TVozuNFSeProviderDigifred200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoDigifred200>>},
     {"TVozuNFSeProviderDigifredAPIPropria", &Criar<TVozuNFSeProviderDigifredAPIPropria>},
     {"TVozuNFSeProviderDSF", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoDSF>>},

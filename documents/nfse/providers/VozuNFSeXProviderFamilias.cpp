@@ -117,6 +117,8 @@ void TVozuNFSeProviderFamilia::Preparar(TServicoNFSe AServico, TNFSeWebserviceRe
     case TServicoNFSe::CancelaNFSe: return PrepararCancelaNFSe(static_cast<TNFSeCancelaNFSeResponse&>(AResposta));
     case TServicoNFSe::SubstituiNFSe:
       return PrepararSubstituiNFSe(static_cast<TNFSeSubstituiNFSeResponse&>(AResposta));
+    case TServicoNFSe::ConsultaLinkNFSe:
+      return PrepararConsultaLinkNFSe(static_cast<TNFSeConsultaLinkNFSeResponse&>(AResposta));
     default: return TVozuNFSeXProvider::Preparar(AServico, AResposta);
   }
 }
@@ -136,6 +138,8 @@ void TVozuNFSeProviderFamilia::TratarRetorno(TServicoNFSe AServico, TNFSeWebserv
       return TratarRetornoCancelaNFSe(static_cast<TNFSeCancelaNFSeResponse&>(AResposta));
     case TServicoNFSe::SubstituiNFSe:
       return TratarRetornoSubstituiNFSe(static_cast<TNFSeSubstituiNFSeResponse&>(AResposta));
+    case TServicoNFSe::ConsultaLinkNFSe:
+      return TratarRetornoConsultaLinkNFSe(static_cast<TNFSeConsultaLinkNFSeResponse&>(AResposta));
     default: return TVozuNFSeXProvider::TratarRetorno(AServico, AResposta);
   }
 }
@@ -177,6 +181,13 @@ void TVozuNFSeProviderFamilia::PrepararSubstituiNFSe(TNFSeSubstituiNFSeResponse&
 }
 void TVozuNFSeProviderFamilia::TratarRetornoSubstituiNFSe(TNFSeSubstituiNFSeResponse&) {
   NaoImplementado("Tratar Retorno Substitui NFSe");
+}
+
+void TVozuNFSeProviderFamilia::PrepararConsultaLinkNFSe(TNFSeConsultaLinkNFSeResponse& AResposta) {
+  TVozuNFSeXProvider::Preparar(TServicoNFSe::ConsultaLinkNFSe, AResposta);
+}
+void TVozuNFSeProviderFamilia::TratarRetornoConsultaLinkNFSe(TNFSeConsultaLinkNFSeResponse& AResposta) {
+  TVozuNFSeXProvider::TratarRetorno(TServicoNFSe::ConsultaLinkNFSe, AResposta);
 }
 
 bool TVozuNFSeProviderFamilia::VerificarLote(TNFSeEmiteResponse& AResposta, bool AExigeLote) {

@@ -48,6 +48,10 @@ class TVozuNFSeProviderFamilia : public TVozuNFSeXProvider {
   virtual void TratarRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta);
   virtual void PrepararSubstituiNFSe(TNFSeSubstituiNFSeResponse& AResposta);
   virtual void TratarRetornoSubstituiNFSe(TNFSeSubstituiNFSeResponse& AResposta);
+  // The link query: the base's answer ("not implemented") unless a family
+  // or provider writes it.
+  virtual void PrepararConsultaLinkNFSe(TNFSeConsultaLinkNFSeResponse& AResposta);
+  virtual void TratarRetornoConsultaLinkNFSe(TNFSeConsultaLinkNFSeResponse& AResposta);
 
   // X111 (when the mode sends a batch), X002, X003 and X005 (not in
   // meUnitario); true when none was added.

@@ -5,7 +5,8 @@
 // xmlsec1): geNFe (escaped in "inputXML"), GovBr (escaped in
 // "tem:xmlEnvio", actions by service interface), ISSCuritiba (SOAP 1.2,
 // the message as XML in the operation element), ISSNatal (header and
-// message escaped, no action), Lexsom (the message as XML in "xml") and
+// message escaped, no action), Lexsom (the message as XML in "xml"),
+// MetropolisWeb (escaped in a request element of its own) and
 // ISSSalvador (CDATA, one service description per service, no
 // cancellation).
 
@@ -89,6 +90,15 @@ const TSistema kSistemas[] = {
       "http://tempuri.org/CancelamentoNFSE"},
      {true, false, false, false, true}, {true, true, true, true, true}, false, false, true, nullptr, "NFSE.xsd",
      {"RecebeLoteRPS", "ConsultarSituacaoLoteRPS", "ConsultarLoteRPS", "ConsultarNFSEPorRPS", "CancelamentoNFSE"}},
+    // Header and message escaped in a request element inside the
+    // operation's, no action; each RPS signed besides the batch. Its RPS
+    // carries reform groups its city's schema predates.
+    {"MetropolisWeb", "metropolis", "METROPOLIS", "1.1", "http://endpoint.nfse.ws.webservicenfse.edza.com.br/",
+     {"RecepcionarLoteRps", "ConsultarNfsePorRps", "CancelarNfse"},
+     {"", "", ""},
+     {true, false, false, false, true}, {false, true, true, true, true}, true, false, false,
+     "<cabecalho versao=\"1.00\" xmlns=\"http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd\">"
+     "<versaoDados>1.00</versaoDados></cabecalho>"},
 };
 
 class Abrasf1Envelopes : public ::testing::TestWithParam<TSistema> {
@@ -229,7 +239,7 @@ TEST_P(Abrasf1Envelopes, EmiteConsultaECancelaComOWSDLOEsquemaEAsAssinaturas) {
   size_t assinaturas = 0;
   for (size_t k = lote.find("</Signature>"); k != std::string::npos; k = lote.find("</Signature>", k + 1)) ++assinaturas;
   const std::string nome = s.provedor;
-  EXPECT_EQ(assinaturas, nome == "GovBR" ? 2u : nome == "ISSNatal" ? 3u : 1u) << lote;
+  EXPECT_EQ(assinaturas, nome == "GovBR" ? 2u : nome == "ISSNatal" || nome == "MetropolisWeb" ? 3u : 1u) << lote;
 }
 
 // What a caller gives the message arrives as its text, whatever it holds.
@@ -487,6 +497,37 @@ TEST_F(ProvedorISSSalvador, RespostaDoLoteLidaPelaListaDeErros) {
     EXPECT_EQ(e.Protocolo, c.protocolo);
     EXPECT_EQ(e.Data == 0 ? std::string() : vero::rtl::FormatDateTime("yyyy-mm-dd", e.Data), c.data);
   }
+}
+
+}  // namespace
+}  // namespace vero::documents::nfse::testes
+
+namespace vero::documents::nfse::testes {
+namespace {
+
+// MetropolisWeb writes a description's line breaks as "&#xd;".
+TEST(MetropolisWebQuebra, DescricaoComQuebrasLevaOSubstituto) {
+  TVozuNFSeX nfse;
+  nfse.Configuracoes().Geral().SetProvedor(TnfseProvedor::proMetropolisWeb);
+  nfse.Configuracoes().Geral().SetVersao(TVersaoNFSe::ve100);
+  nfse.CriarProvedor();
+  ASSERT_NE(nfse.Provider(), nullptr);
+  TNFSe n;
+  PreencherRpsComponente(n, "10");
+  n.Servico.Discriminacao = "Linha um\r\nLinha dois\nLinha tres";
+  std::string xml, alertas;
+  nfse.Provider()->GerarXml(n, xml, alertas);
+  TVozuXmlDocument doc;
+  doc.LoadFromXml(xml);
+  std::string lido;
+  std::function<void(TVozuXmlNode*)> achar = [&](TVozuXmlNode* no) {
+    for (int i = 0; i < no->ChildNodes().Count(); ++i) {
+      if (no->ChildNodes()[i]->LocalName() == "Discriminacao") lido = no->ChildNodes()[i]->Content();
+      achar(no->ChildNodes()[i]);
+    }
+  };
+  achar(doc.Root());
+  EXPECT_EQ(lido, "Linha um&#xd;Linha dois&#xd;Linha tres") << xml;
 }
 
 }  // namespace

@@ -308,6 +308,25 @@ TEST(LinhasEscolha, LinhaPeloTextoDaMensagem) {
       EXPECT_EQ(op->Operacao, c.operacao);
     }
   }
+TEST(LinhasCorpo, SemRaizLevaSoOConteudoDaRaizDepoisDaTroca) {
+  const struct {
+    const char* mensagem;
+    const char* enviada;
+  } casos[] = {
+      {"<?xml version=\"1.0\"?><p:Raiz xmlns:p=\"urn:x\" a=\"1\"><p:A>1</p:A><B/></p:Raiz>", "<p:A>1</p:A><B/>"},
+      {"<!-- c --><Raiz><A>x</A></Raiz>", "<A>x</A>"},
+      {"<Raiz/>", ""},
+      {"texto sem raiz", "texto sem raiz"},
+  };
+  TOperacaoSoap op{.Metodo = TMetodo::tmConsultarLote, .Operacao = "Op", .ArgMensagem = "", .Forma = TFormaMensagem::Inline,
+                   .SemRaiz = true};
+  for (const auto& c : casos) EXPECT_EQ(TrocarNaMensagem(op, c.mensagem), c.enviada) << c.mensagem;
+  // The replacement comes first, over the whole message.
+  op.TrocaDe = "Raiz";
+  op.TrocaPara = "Outra";
+  EXPECT_EQ(TrocarNaMensagem(op, "<Raiz><Raiz2/></Raiz>"), "<Outra2/>");
+  op.SemRaiz = false;
+  EXPECT_EQ(TrocarNaMensagem(op, "<Raiz/>"), "<Outra/>");
 }
 
 TEST(LinhasRest, FormasDoCorpo) {
@@ -560,6 +579,76 @@ TEST_F(LinhasNoServidor, OperacaoRestComCaminhoMetodoTipoCorpoEAutorizacaoDaTabe
   EXPECT_EQ(p.at("caminho"), "/nfse/eco-linhas/faixa/12345");
   EXPECT_EQ(p.at("corpo"), "");
   EXPECT_EQ(Cabecalho(p, "token"), "chave-123X-Injetado: sim");
+}
+
+}  // namespace
+}  // namespace vero::documents::nfse::testes
+
+namespace vero::documents::nfse::testes {
+namespace {
+
+// A request wrapped twice answers through three names: the third is
+// walked too, and without it the walk ends one element short.
+constexpr TOperacaoSoap kTresNomes[] = {
+    {.Metodo = TMetodo::tmConsultarLote, .Operacao = "ConsultarLoteRps", .Prefixo = "ws",
+     .NameSpace = TLocalNameSpace::NoEnvelope, .ArgMensagem = "xml", .Resposta1 = "ConsultarLoteRpsResponse",
+     .Resposta2 = "outputXML", .Resposta3 = "ConsultarLoteRpsResposta"},
+};
+constexpr TOperacaoSoap kDoisNomes[] = {
+    {.Metodo = TMetodo::tmConsultarLote, .Operacao = "ConsultarLoteRps", .Prefixo = "ws",
+     .NameSpace = TLocalNameSpace::NoEnvelope, .ArgMensagem = "xml", .Resposta1 = "ConsultarLoteRpsResponse",
+     .Resposta2 = "outputXML"},
+};
+constexpr TDefinicaoClienteSoap kClienteTres{.NameSpaceProducao = "urn:tres", .Operacoes = kTresNomes};
+constexpr TDefinicaoClienteSoap kClienteDois{.NameSpaceProducao = "urn:tres", .Operacoes = kDoisNomes};
+constexpr TDefinicaoProvedor kDefinicaoTres{.Cliente = TTipoClienteNFSe::Soap11, .MimeType = "text/xml",
+                                            .Operacoes = &kClienteTres};
+constexpr TDefinicaoProvedor kDefinicaoDois{.Cliente = TTipoClienteNFSe::Soap11, .MimeType = "text/xml",
+                                            .Operacoes = &kClienteDois};
+
+class TProvedorDeCaminho : public TVozuNFSeProviderABRASFv2 {
+ public:
+  TProvedorDeCaminho(TVozuNFSeX* AOwner, const TDefinicaoProvedor* ADef) : TVozuNFSeProviderABRASFv2(AOwner), fDef(ADef) {}
+
+ protected:
+  void Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const override {
+    TVozuNFSeProviderABRASFv2::Definicoes(ALista);
+    ALista.push_back(fDef);
+  }
+  void AjustarConfiguracao() override { GetConfigSchemas().Validar = false; }
+
+ private:
+  const TDefinicaoProvedor* fDef;
+};
+
+class LinhasCaminho : public LinhasNoServidor {};
+
+TEST_F(LinhasCaminho, TerceiroNomeDoCaminhoDaResposta) {
+  const struct {
+    const TDefinicaoProvedor* def;
+    const char* inicio;  // what the reply steps get
+  } casos[] = {{&kDefinicaoTres, "<ConsultarLoteRpsResposta"}, {&kDefinicaoDois, "<outputXML>"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.inicio);
+    Preparar(0, false);
+    const TDefinicaoProvedor* def = c.def;
+    nfse.FabricaProvedor = [def](TVozuNFSeX& n, TnfseProvedor, TVersaoNFSe, bool) -> std::unique_ptr<IVozuNFSeXProvider> {
+      return TVozuNFSeXProvider::Criar<TProvedorDeCaminho>(&n, def);
+    };
+    nfse.CriarProvedor();
+    auto* p = dynamic_cast<TVozuNFSeXProvider*>(nfse.Provider());
+    ASSERT_NE(p, nullptr);
+    servidor.DefinirRespostaNFSe(200,
+                                 "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                                 "<r:ConsultarLoteRps xmlns:r=\"urn:tres\"><ConsultarLoteRpsResponse><outputXML>"
+                                 "<ConsultarLoteRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\">"
+                                 "<Situacao>4</Situacao></ConsultarLoteRpsResposta></outputXML>"
+                                 "</ConsultarLoteRpsResponse></r:ConsultarLoteRps></s:Body></s:Envelope>");
+    TNFSeConsultaLoteRpsResponse& r = nfse.WebService().ConsultaLoteRps;
+    r.Protocolo = "55";
+    p->ConsultaLoteRps();
+    EXPECT_EQ(r.XmlRetorno().rfind(c.inicio, 0), 0u) << r.XmlRetorno();
+  }
 }
 
 }  // namespace

@@ -108,7 +108,13 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderFiorilli200",
                                                 // ABase and its own API, AEG, Centi
                                                 "TVozuNFSeProviderABase201", "TVozuNFSeProviderABaseAPIPropria",
-                                                "TVozuNFSeProviderAEG202", "TVozuNFSeProviderCenti202"}));
+                                                "TVozuNFSeProviderAEG202", "TVozuNFSeProviderCenti202",
+                                                // Publica, NFEletronica, MetropolisWeb, Kalana, ISSSJP;
+                                                // DBSeller 1.00 and Contass on it
+                                                "TVozuNFSeProviderPublica", "TVozuNFSeProviderNFEletronica",
+                                                "TVozuNFSeProviderMetropolisWeb", "TVozuNFSeProviderKalana",
+                                                "TVozuNFSeProviderISSSJP", "TVozuNFSeProviderDBSeller",
+                                                "TVozuNFSeProviderContass"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -151,8 +157,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // The base four, then geNFe to Lexsom (7), BHISS to Horus (7), SpeedGov
   // to Tinus (7 rows), DSF to Etherium (8), Coplan (2), DeISS to Digifred
   // and Digifred's own API (4), Fisco, Futurize, Giss, fintelISS and
-  // Fiorilli 2.00 (7), ABase to Centi (4).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 4);
+  // Fiorilli 2.00 (7), ABase to Centi (4), Publica, NFEletronica,
+  // MetropolisWeb, Kalana and ISSSJP (5), DBSeller 1.00 and Contass (2).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 4 + 5 + 2);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -254,6 +261,14 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderABaseAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
       {"TVozuNFSeProviderAEG202", {"TNFSeW_AEG202", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderCenti202", {"TNFSeW_Centi202", "TNFSeR_Centi202"}},
+      // Publica
+      {"TVozuNFSeProviderPublica", {"TNFSeW_Publica", "TNFSeR_Publica"}},
+      {"TVozuNFSeProviderNFEletronica", {"TNFSeW_NFEletronica", "TNFSeR_NFEletronica"}},
+      {"TVozuNFSeProviderMetropolisWeb", {"TNFSeW_MetropolisWeb", "TNFSeR_MetropolisWeb"}},
+      {"TVozuNFSeProviderKalana", {"TNFSeW_Kalana", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderISSSJP", {"TNFSeW_ISSSJP", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderDBSeller", {"TNFSeW_DBSeller", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderContass", {"TNFSeW_Contass", "TNFSeR_ABRASFv1"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

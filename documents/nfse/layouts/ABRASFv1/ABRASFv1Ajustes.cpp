@@ -254,6 +254,8 @@ constexpr TAjustesClasse<W> kClasses[] = {
     {"TNFSeW_BHISS", kBHISS},
     {"TNFSeW_CIGA", kCIGA},
     {"TNFSeW_DBSeller", kDBSeller},
+    // Contass writes as DBSeller.
+    {"TNFSeW_Contass", kDBSeller},
     {"TNFSeW_DSF", kDSF},
     {"TNFSeW_FISSLex", kFISSLex},
     // Giap 1.01 switches what Ginfes switches.

@@ -130,8 +130,38 @@ const std::vector<TDiferencaConhecida> kConhecidasFiorilli = {
     VERO_FIORILLI_FILHOS("CancelarNFSe"),               VERO_FIORILLI_FILHOS("SubstituirNFSe"),
 };
 #undef VERO_FIORILLI_FILHOS
+// MetropolisWeb: Lauro de Freitas's and Ilheus's descriptions import their
+// port type from the live service, which testdata/ does not hold: only
+// their binding (document style, no action, SOAP 1.1) is there to judge
+// (the stand-in's "metropolis" row, written from the unit over that
+// binding, judges the rest).
+#define VERO_METROPOLIS_IMPORTA(op)                                                            \
+  {"MetropolisWeb", op, "operacao",                                                            \
+   "o WSDL da cidade importa o portType de um endereco fora de testdata/: so o binding e julgado"}
+const std::vector<TDiferencaConhecida> kConhecidasMetropolis = {
+    VERO_METROPOLIS_IMPORTA("RecepcionarLoteRps"),  VERO_METROPOLIS_IMPORTA("ConsultarLoteRps"),
+    VERO_METROPOLIS_IMPORTA("ConsultarSituacaoLoteRps"), VERO_METROPOLIS_IMPORTA("ConsultarNFSePorRps"),
+    VERO_METROPOLIS_IMPORTA("ConsultarNFSe"),       VERO_METROPOLIS_IMPORTA("CancelarNFSe"),
+};
+#undef VERO_METROPOLIS_IMPORTA
+// DBSeller 1.00: the operations' namespace is the called address's base +
+// "/webservice/index/" + the environment; the walk calls 127.0.0.1, not
+// the city's host (the stand-in's "dbseller" row takes the element by its
+// name and the test checks the namespace built). Santana do Livramento's
+// homologation description names "producao" too.
+#define VERO_DBSELLER_NS(op)                                                                  \
+  {"DBSeller", op, "operacao",                                                                \
+   "namespace feito do endereco chamado (127.0.0.1 na caminhada) e do ambiente, nao do host da cidade"}
+const std::vector<TDiferencaConhecida> kConhecidasDBSeller = {
+    VERO_DBSELLER_NS("RecepcionarLoteRps"),  VERO_DBSELLER_NS("ConsultarLoteRps"),
+    VERO_DBSELLER_NS("ConsultarSituacaoLoteRps"), VERO_DBSELLER_NS("ConsultarNFSePorRps"),
+    VERO_DBSELLER_NS("ConsultarNFSe"),       VERO_DBSELLER_NS("CancelarNFSe"),
+};
+#undef VERO_DBSELLER_NS
 const std::vector<TDiferencaConhecida> kConhecidas = [] {
   std::vector<TDiferencaConhecida> todas = kConhecidasABRASF1;
+  todas.insert(todas.end(), kConhecidasMetropolis.begin(), kConhecidasMetropolis.end());
+  todas.insert(todas.end(), kConhecidasDBSeller.begin(), kConhecidasDBSeller.end());
   todas.insert(todas.end(), kConhecidasDSF.begin(), kConhecidasDSF.end());
   todas.insert(todas.end(), kConhecidasCorpo.begin(), kConhecidasCorpo.end());
   todas.insert(todas.end(), kConhecidasFiorilli.begin(), kConhecidasFiorilli.end());
