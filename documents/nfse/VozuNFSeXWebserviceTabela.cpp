@@ -150,6 +150,7 @@ std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& 
       case TPassoLimpeza::RemoverPrefixosDesnecessarios: t = RemoverPrefixosDesnecessarios(t); break;
       case TPassoLimpeza::RemoverCDATA: t = RemoverCDATA(t); break;
       case TPassoLimpeza::Substituir: t = SubstituirTodos(t, l.De, l.Para); break;
+      case TPassoLimpeza::InserirDeclaracaoXML: t = f::InserirDeclaracaoXMLSeNecessario(t, l.De); break;
       case TPassoLimpeza::SubstituirSeTiver:
         if (t.find(l.Se) != std::string::npos) t = SubstituirTodos(t, l.De, l.Para);
         break;
@@ -246,6 +247,25 @@ std::optional<std::string> ValorDoComponente(TVozuNFSeX* AComponente, std::strin
                ? std::string()
                : AComponente->Provider()->GetConfigGeral().Params.ValorParametro(ANome.substr(6));
   return std::nullopt;
+}
+
+std::string MascararSegredos(TVozuNFSeX* AComponente, const std::string& ATexto) {
+  if (AComponente == nullptr) return ATexto;
+  namespace f = vero::foundation;
+  const auto& e = AComponente->Configuracoes().Geral().Emitente();
+  std::string r = ATexto;
+  const auto trocar = [&r](const std::string& de, const std::string& para) {
+    for (size_t i = r.find(de); i != std::string::npos; i = r.find(de, i + para.size())) r.replace(i, de.size(), para);
+  };
+  const std::string mascara(cSenhaMascarada);
+  for (const std::string* s : {&e.WSSenha, &e.WSChaveAcesso, &e.WSChaveAutoriz, &e.WSFraseSecr}) {
+    if (s->empty()) continue;
+    // Only a whole element content: a short secret never eats other text.
+    const std::string texto = f::EscaparTextoXml(*s);
+    trocar(">" + texto + "<", ">" + mascara + "<");
+    trocar("&gt;" + f::EscaparTextoXml(texto) + "&lt;", "&gt;" + mascara + "&lt;");
+  }
+  return r;
 }
 
 std::string AcaoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANameSpace, const std::string& ASoapAction,

@@ -134,7 +134,9 @@ enum class TPassoLimpeza : uint8_t {
   PaginaParaMensagem,
   // ... or the content of the first element named De (any prefix), as it
   // stands.
-  PaginaParaMensagemDoElemento
+  PaginaParaMensagemDoElemento,
+  // De (an XML declaration) put first when the text has none.
+  InserirDeclaracaoXML
 };
 struct TLimpeza {
   TPassoLimpeza Passo;
@@ -175,7 +177,15 @@ struct TDefinicaoClienteSoap {
   // before it enters its element; the message kept for the saved request
   // is the one the provider made.
   std::span<const TTrocaTexto> TrocasMensagem = {};
+  // The message itself carries the issuer's secrets (keys or a password
+  // the provider put in): the saved message and envelope have them masked.
+  bool SegredosNaMensagem = false;
 };
+
+// The text with every element content that is one of the issuer's secrets
+// (WSSenha, WSChaveAcesso, WSChaveAutoriz, WSFraseSecr), as XML text or
+// escaped once more inside an escaped message, in place masked.
+std::string MascararSegredos(TVozuNFSeX* AComponente, const std::string& ATexto);
 
 // One message with an empty code in the ABRASF list form, under a root
 // "a" that the reply walk returns whole: how a system's error page
@@ -354,7 +364,11 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     if (!op.Resposta2.empty()) resposta.emplace_back(op.Resposta2);
     const std::string msg = TrocarNaMensagem(op, AplicarTrocas(fDef.TrocasMensagem, AMSG));
     fCorpo = CorpoOperacao(op, ns, ACabecalho, msg, Valores(ns, nomeOp, false));
-    const std::string mascarado = CorpoOperacao(op, ns, ACabecalho, msg, Valores(ns, nomeOp, true));
+    std::string mascarado = CorpoOperacao(op, ns, ACabecalho, msg, Valores(ns, nomeOp, true));
+    if (fDef.SegredosNaMensagem) {
+      this->MensagemEnvio = MascararSegredos(this->Componente, AMSG);
+      mascarado = MascararSegredos(this->Componente, mascarado);
+    }
     fCorpoMascarado = mascarado == fCorpo ? std::string() : mascarado;
     switch (op.SoapHeader) {
       case TCabecalhoSoap::Texto:
