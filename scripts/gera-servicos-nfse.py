@@ -74,6 +74,12 @@ PROVEDOR_DA_CIDADE = {
     2611606: "ISSRecife",  # Recife: TIPLAN in the XML, its own ABRASF 1.00 system
 }
 
+# Families whose client reads the service namespace and the SOAP-action
+# root from the city: each environment's WSDL gives them (its
+# targetNamespace, and the batch operation's soapAction without the
+# operation's name).
+NAMESPACE_DA_CIDADE = {"PORTALFACIL_ACTCON_202"}
+
 # Service element of the XML -> service key after "Pro"/"Hom". The XML's
 # other services (PDF and PNG copies, voiding, CF-e) have no key.
 SERVICOS = {
@@ -200,6 +206,27 @@ def endereco_soap(arquivo, cache={}):
     return cache[arquivo]
 
 
+def namespace_e_acao(estado, local, indice):
+    """(NameSpace, SoapAction) of the environment's batch WSDL; "" where it
+    has none."""
+    grupo = estado.find(local)
+    el = grupo.find("RecepcionarLoteRps") if grupo is not None else None
+    ref = (el.text or "").strip() if el is not None else ""
+    arquivo = indice.get(ref.replace("\\", "/").lower()) if ref else None
+    if arquivo is None:
+        return "", ""
+    with open(arquivo, "rb") as f:
+        raiz = ET.fromstring(f.read().strip())
+    acao = ""
+    for op in raiz.iter():
+        if op.tag in ("{%s}operation" % NS_SOAP11, "{%s}operation" % NS_SOAP12):
+            a = op.get("soapAction") or ""
+            if a.endswith("RecepcionarLoteRps"):
+                acao = a[: -len("RecepcionarLoteRps")]
+                break
+    return raiz.get("targetNamespace", ""), acao
+
+
 def enderecos(estado, local, indice):
     urls = {}
     grupo = estado.find(local)
@@ -244,6 +271,9 @@ def ler_xml():
         dados = {"Provedor": provedor, "Versao": versao,
                  "Pro": enderecos(estado, "LocalProducao", indice),
                  "Hom": enderecos(estado, "LocalHomologacao", indice)}
+        if padrao in NAMESPACE_DA_CIDADE:
+            for amb, local in (("Pro", "LocalProducao"), ("Hom", "LocalHomologacao")):
+                dados[amb + "NameSpace"], dados[amb + "SoapAction"] = namespace_e_acao(estado, local, indice)
         if ident.isdigit():
             if int(ident) in PROVEDOR_DA_CIDADE:
                 dados["Provedor"], dados["Versao"] = PROVEDOR_DA_CIDADE[int(ident)], ""
@@ -295,6 +325,9 @@ def gerar():
         if d["Versao"]:
             out.append(f"Versao={d['Versao']}")
         out += linhas_urls("Pro", d["Pro"]) + linhas_urls("Hom", d["Hom"])
+        for chave in ("ProNameSpace", "HomNameSpace", "ProSoapAction", "HomSoapAction"):
+            if d.get(chave):
+                out.append(f"{chave}={d[chave]}")
         out.append("")
     return "\n".join(out)
 

@@ -5,6 +5,9 @@
 
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
+#include "documents/nfse/providers/ADPM/ADPMProvider.h"
+#include "documents/nfse/providers/Actcon/ActconProvider.h"
+#include "documents/nfse/providers/Adm/AdmProvider.h"
 #include "documents/nfse/providers/BHISS/BHISSProvider.h"
 #include "documents/nfse/providers/CIGA/CIGAProvider.h"
 #include "documents/nfse/providers/DSF/DSFProvider.h"
@@ -37,6 +40,7 @@
 namespace vero::documents::nfse {
 
 // The definitions of the providers made from their rows alone.
+extern const TDefinicaoProvedor kDefinicaoADPM203;
 extern const TDefinicaoProvedor kDefinicaoeReceita202;
 extern const TDefinicaoProvedor kDefinicaogeNFe;
 extern const TDefinicaoProvedor kDefinicaoGestaoISS202;
@@ -45,6 +49,7 @@ extern const TDefinicaoProvedor kDefinicaoHorus;
 extern const TDefinicaoProvedor kDefinicaoISSCuritiba;
 extern const TDefinicaoProvedor kDefinicaoISSNatal;
 extern const TDefinicaoProvedor kDefinicaoLexsom;
+extern const TDefinicaoProvedor kDefinicaoActcon202;
 extern const TDefinicaoProvedor kDefinicaoDSF;
 extern const TDefinicaoProvedor kDefinicaoDSF203;
 extern const TDefinicaoProvedor kDefinicaoEtherium204;
@@ -273,6 +278,8 @@ std::unique_ptr<IVozuNFSeXProvider> Criar(TVozuNFSeX& AComponente) {
 // The classes built, in the order of their first row.
 constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderPadraoNacional", &Criar<TVozuNFSeProviderPadraoNacional>},
+    {"TVozuNFSeProviderAdm201", &Criar<TVozuNFSeProviderAdm201>},
+    {"TVozuNFSeProviderADPM203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoADPM203>>},
     {"TVozuNFSeProviderBHISS", &Criar<TVozuNFSeProviderBHISS>},
     {"TVozuNFSeProviderCIGA", &Criar<TVozuNFSeProviderCIGA>},
     {"TVozuNFSeProviderElmar202", &Criar<TVozuNFSeProviderElmar202>},
@@ -294,6 +301,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderLexsom", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoLexsom>>},
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
+    {"TVozuNFSeProviderActcon201", &Criar<TVozuNFSeProviderActcon201>},
+    {"TVozuNFSeProviderActcon202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderActcon201, kDefinicaoActcon202>>},
     {"TVozuNFSeProviderDSF", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoDSF>>},
     {"TVozuNFSeProviderDSF200", &Criar<TVozuNFSeProviderDSF200>},
     {"TVozuNFSeProviderDSF203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDSF200, kDefinicaoDSF203>>},

@@ -91,7 +91,10 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // eReceita
                                                 "TVozuNFSeProvidereReceita202",
                                                 // Etherium
-                                                "TVozuNFSeProviderEtherium203", "TVozuNFSeProviderEtherium204"}));
+                                                "TVozuNFSeProviderEtherium203", "TVozuNFSeProviderEtherium204",
+                                                // Actcon, Adm, ADPM
+                                                "TVozuNFSeProviderActcon201", "TVozuNFSeProviderActcon202",
+                                                "TVozuNFSeProviderAdm201", "TVozuNFSeProviderADPM203"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -132,8 +135,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     ++feitas;
   }
   // The base four, then geNFe to Lexsom (7), BHISS to Horus (7), SpeedGov
-  // to Tinus (7 rows), DSF to Etherium (8).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8);
+  // to Tinus (7 rows), DSF to Etherium (8), Actcon to ADPM (4).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 4);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -147,14 +150,14 @@ TEST(ProvedoresDefinidos, SemLinhaOuSemClasseNenhum) {
   } casos[] = {
       {P::proNenhum, V::ve100, false},   {P::proAbaco, V::ve200, false},
       {P::proFiorilli, V::ve200, true},  {P::proBetha, V::ve203, false},
-      {P::proAdm, V::ve201, false},      {P::proWebISS, V::ve100, false},
+      {P::proVersaTecnologia, V::ve201, false}, {P::proWebISS, V::ve100, false},
   };
   for (const auto& c : casos)
     EXPECT_EQ(M::GetProvider(nfse, c.Provedor, c.Versao, c.API), nullptr) << static_cast<int>(c.Provedor);
   // A name the csv lacks is no provider value; the component is left
   // without a provider, as for a row whose class is not built.
   EXPECT_EQ(StrToProvedor("SemTalProvedor"), P::proNenhum);
-  for (P valor : {StrToProvedor("SemTalProvedor"), P::proAdm}) {
+  for (P valor : {StrToProvedor("SemTalProvedor"), P::proVersaTecnologia}) {
     nfse.Configuracoes().Geral().SetProvedor(valor);
     nfse.CriarProvedor();
     EXPECT_EQ(nfse.Provider(), nullptr);
@@ -209,6 +212,11 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // Etherium
       {"TVozuNFSeProviderEtherium203", {"TNFSeW_Etherium203", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderEtherium204", {"TNFSeW_Etherium204", "TNFSeR_ABRASFv2"}},
+      // Actcon, Adm, ADPM: the ABRASF 2 reader.
+      {"TVozuNFSeProviderActcon201", {"TNFSeW_Actcon201", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderActcon202", {"TNFSeW_Actcon202", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderAdm201", {"TNFSeW_Adm201", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderADPM203", {"TNFSeW_ADPM203", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
