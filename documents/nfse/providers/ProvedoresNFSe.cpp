@@ -9,6 +9,7 @@
 #include "documents/nfse/providers/Actcon/ActconProvider.h"
 #include "documents/nfse/providers/Adm/AdmProvider.h"
 #include "documents/nfse/providers/BHISS/BHISSProvider.h"
+#include "documents/nfse/providers/BWSistemas/BWSistemasProvider.h"
 #include "documents/nfse/providers/CIGA/CIGAProvider.h"
 #include "documents/nfse/providers/DSF/DSFProvider.h"
 #include "documents/nfse/providers/Elmar/ElmarProvider.h"
@@ -281,6 +282,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderAdm201", &Criar<TVozuNFSeProviderAdm201>},
     {"TVozuNFSeProviderADPM203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoADPM203>>},
     {"TVozuNFSeProviderBHISS", &Criar<TVozuNFSeProviderBHISS>},
+    {"TVozuNFSeProviderBWSistemas200", &Criar<TVozuNFSeProviderBWSistemas200>},
     {"TVozuNFSeProviderCIGA", &Criar<TVozuNFSeProviderCIGA>},
     {"TVozuNFSeProviderElmar202", &Criar<TVozuNFSeProviderElmar202>},
     {"TVozuNFSeProviderEloTech203", &Criar<TVozuNFSeProviderEloTech203>},
