@@ -95,7 +95,7 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // Actcon, Adm, ADPM, BWSistemas
                                                 "TVozuNFSeProviderActcon201", "TVozuNFSeProviderActcon202",
                                                 "TVozuNFSeProviderAdm201", "TVozuNFSeProviderADPM203",
-                                                "TVozuNFSeProviderBWSistemas200"}));
+                                                "TVozuNFSeProviderBWSistemas200", "TVozuNFSeProviderCitta203"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -136,8 +136,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     ++feitas;
   }
   // The base four, then geNFe to Lexsom (7), BHISS to Horus (7), SpeedGov
-  // to Tinus (7 rows), DSF to Etherium (8), Actcon to BWSistemas (5).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 5);
+  // to Tinus (7 rows), DSF to Etherium (8), Actcon to Citta (6).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 6);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -219,6 +219,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderAdm201", {"TNFSeW_Adm201", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderADPM203", {"TNFSeW_ADPM203", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderBWSistemas200", {"TNFSeW_BWSistemas200", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderCitta203", {"TNFSeW_Citta203", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
