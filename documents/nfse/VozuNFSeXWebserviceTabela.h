@@ -180,6 +180,9 @@ struct TDefinicaoClienteSoap {
   // The message itself carries the issuer's secrets (keys or a password
   // the provider put in): the saved message and envelope have them masked.
   bool SegredosNaMensagem = false;
+  // Rows that replace those of Operacoes in homologation (an operation
+  // without a row here keeps its Operacoes row).
+  std::span<const TOperacaoSoap> OperacoesHomologacao = {};
 };
 
 // The text with every element content that is one of the issuer's secrets
@@ -262,7 +265,7 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
   std::string Slot(const std::string& ACabecalho, const std::string& AMSG) override { \
     if (const TOperacaoRest* rest = OperacaoRest(fDef, conv::TMetodo::Metodo))       \
       return ChamarRest(*rest, AMSG);                                                 \
-    const TOperacaoSoap* op = OperacaoSoap(fDef, conv::TMetodo::Metodo);              \
+    const TOperacaoSoap* op = OperacaoDoAmbiente(conv::TMetodo::Metodo);             \
     if (op == nullptr) return TTransporte::Slot(ACabecalho, AMSG);                    \
     return Chamar(*op, ACabecalho, AMSG);                                             \
   }
@@ -291,6 +294,14 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
   VERO_SLOT_TABELA(ConsultarSeqRps, tmConsultarSeqRps)
   VERO_SLOT_TABELA(ObterDANFSE, tmObterDANFSE)
 #undef VERO_SLOT_TABELA
+
+  // The row of an operation in the configured environment.
+  const TOperacaoSoap* OperacaoDoAmbiente(conv::TMetodo AMetodo) const {
+    if (!fDef.OperacoesHomologacao.empty() && AmbienteHomologacao())
+      for (const TOperacaoSoap& op : fDef.OperacoesHomologacao)
+        if (op.Metodo == AMetodo) return &op;
+    return OperacaoSoap(fDef, AMetodo);
+  }
 
   // The service namespace of the configured environment.
   std::string NameSpaceServico() const {

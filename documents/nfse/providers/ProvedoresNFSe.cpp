@@ -13,6 +13,7 @@
 #include "documents/nfse/providers/CIGA/CIGAProvider.h"
 #include "documents/nfse/providers/Citta/CittaProvider.h"
 #include "documents/nfse/providers/DSF/DSFProvider.h"
+#include "documents/nfse/providers/DataSmart/DataSmartProvider.h"
 #include "documents/nfse/providers/Elmar/ElmarProvider.h"
 #include "documents/nfse/providers/EloTech/EloTechProvider.h"
 #include "documents/nfse/providers/Etherium/EtheriumProvider.h"
@@ -285,6 +286,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderBHISS", &Criar<TVozuNFSeProviderBHISS>},
     {"TVozuNFSeProviderBWSistemas200", &Criar<TVozuNFSeProviderBWSistemas200>},
     {"TVozuNFSeProviderCIGA", &Criar<TVozuNFSeProviderCIGA>},
+    {"TVozuNFSeProviderDataSmart202", &Criar<TVozuNFSeProviderDataSmart202>},
     {"TVozuNFSeProviderElmar202", &Criar<TVozuNFSeProviderElmar202>},
     {"TVozuNFSeProviderEloTech203", &Criar<TVozuNFSeProviderEloTech203>},
     {"TVozuNFSeProvidereReceita202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoeReceita202>>},
