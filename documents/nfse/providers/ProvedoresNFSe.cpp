@@ -11,6 +11,7 @@
 #include "documents/nfse/providers/BHISS/BHISSProvider.h"
 #include "documents/nfse/providers/BWSistemas/BWSistemasProvider.h"
 #include "documents/nfse/providers/CIGA/CIGAProvider.h"
+#include "documents/nfse/providers/Citta/CittaAPIPropriaProvider.h"
 #include "documents/nfse/providers/Citta/CittaProvider.h"
 #include "documents/nfse/providers/DSF/DSFProvider.h"
 #include "documents/nfse/providers/DataSmart/DataSmartProvider.h"
@@ -309,6 +310,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderActcon201", &Criar<TVozuNFSeProviderActcon201>},
     {"TVozuNFSeProviderActcon202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderActcon201, kDefinicaoActcon202>>},
     {"TVozuNFSeProviderCitta203", &Criar<TVozuNFSeProviderCitta203>},
+    {"TVozuNFSeProviderCittaAPIPropria", &Criar<TVozuNFSeProviderCittaAPIPropria>},
     {"TVozuNFSeProviderDSF", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoDSF>>},
     {"TVozuNFSeProviderDSF200", &Criar<TVozuNFSeProviderDSF200>},
     {"TVozuNFSeProviderDSF203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDSF200, kDefinicaoDSF203>>},

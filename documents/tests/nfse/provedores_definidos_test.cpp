@@ -96,7 +96,7 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderActcon201", "TVozuNFSeProviderActcon202",
                                                 "TVozuNFSeProviderAdm201", "TVozuNFSeProviderADPM203",
                                                 "TVozuNFSeProviderBWSistemas200", "TVozuNFSeProviderCitta203",
-                                                "TVozuNFSeProviderDataSmart202"}));
+                                                "TVozuNFSeProviderDataSmart202", "TVozuNFSeProviderCittaAPIPropria"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -137,8 +137,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     ++feitas;
   }
   // The base four, then geNFe to Lexsom (7), BHISS to Horus (7), SpeedGov
-  // to Tinus (7 rows), DSF to Etherium (8), Actcon to DataSmart (7).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 7);
+  // to Tinus (7 rows), DSF to Etherium (8), Actcon to DataSmart (8).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 8);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -222,6 +222,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderBWSistemas200", {"TNFSeW_BWSistemas200", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderCitta203", {"TNFSeW_Citta203", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderDataSmart202", {"TNFSeW_DataSmart202", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderCittaAPIPropria", {"TNFSeW_CittaAPIPropria", "TNFSeR_PadraoNacional"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
