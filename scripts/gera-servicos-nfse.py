@@ -77,10 +77,10 @@ PROVEDOR_DA_CIDADE = {
     2611606: "ISSRecife",  # Recife: TIPLAN in the XML, its own ABRASF 1.00 system
 }
 
-# Providers whose cities take the service namespace and the SOAP action root
-# from their own WSDL: its target namespace, and what all its actions share
-# up to their last "/".
-NAMESPACE_DO_WSDL = {"DeISS"}
+# Families whose cities take the service namespace and the SOAP action root
+# from their own WSDL, by environment: its target namespace, and what all
+# its actions share up to their last "/".
+NAMESPACE_DO_WSDL = {"INDAIATUBA_SP", "PORTALFACIL_ACTCON_202"}
 
 # Service element of the XML -> service key after "Pro"/"Hom". The XML's
 # other services (PDF and PNG copies, voiding, CF-e) have no key.
@@ -228,16 +228,26 @@ def enderecos(estado, local, indice):
 
 
 def namespace_e_acao(estado, local, indice):
-    """(NameSpace, SoapAction) of the WSDL of the environment's Recepcionar."""
+    """(NameSpace, SoapAction) of the environment's batch WSDL: its target
+    namespace, and the batch operation's action without the operation's
+    name; "" where it has none."""
     grupo = estado.find(local)
     el = grupo.find("RecepcionarLoteRps") if grupo is not None else None
-    arquivo = indice.get((el.text or "").strip().replace("\\", "/").lower()) if el is not None else None
+    ref = (el.text or "").strip() if el is not None else ""
+    arquivo = indice.get(ref.replace("\\", "/").lower()) if ref else None
     if arquivo is None:
         return "", ""
-    raiz = ET.parse(arquivo).getroot()
-    acoes = [e.get("soapAction") for e in raiz.iter() if e.get("soapAction")]
-    prefixo = os.path.commonprefix(acoes) if acoes else ""
-    return raiz.get("targetNamespace", ""), prefixo[:prefixo.rfind("/") + 1]
+    # Some descriptions start with a blank line.
+    with open(arquivo, "rb") as f:
+        raiz = ET.fromstring(f.read().strip())
+    acao = ""
+    for op in raiz.iter():
+        if op.tag in ("{%s}operation" % NS_SOAP11, "{%s}operation" % NS_SOAP12):
+            a = op.get("soapAction") or ""
+            if a.endswith("RecepcionarLoteRps"):
+                acao = a[: -len("RecepcionarLoteRps")]
+                break
+    return raiz.get("targetNamespace", ""), acao
 
 
 def linhas_namespace(prefixo, valores):
@@ -271,7 +281,7 @@ def ler_xml():
         dados = {"Provedor": provedor, "Versao": versao,
                  "Pro": enderecos(estado, "LocalProducao", indice),
                  "Hom": enderecos(estado, "LocalHomologacao", indice)}
-        if provedor in NAMESPACE_DO_WSDL:
+        if padrao in NAMESPACE_DO_WSDL:
             dados["NsPro"] = namespace_e_acao(estado, "LocalProducao", indice)
             dados["NsHom"] = namespace_e_acao(estado, "LocalHomologacao", indice)
         if ident.isdigit():

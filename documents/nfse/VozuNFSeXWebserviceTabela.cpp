@@ -186,6 +186,7 @@ std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& 
       case TPassoLimpeza::RemoverPrefixosDesnecessarios: t = RemoverPrefixosDesnecessarios(t); break;
       case TPassoLimpeza::RemoverCDATA: t = RemoverCDATA(t); break;
       case TPassoLimpeza::Substituir: t = SubstituirTodos(t, l.De, l.Para); break;
+      case TPassoLimpeza::InserirDeclaracaoXML: t = f::InserirDeclaracaoXMLSeNecessario(t, l.De); break;
       case TPassoLimpeza::SubstituirSeTiver:
         if (t.find(l.Se) != std::string::npos) t = SubstituirTodos(t, l.De, l.Para);
         break;

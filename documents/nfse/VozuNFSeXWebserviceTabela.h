@@ -180,7 +180,9 @@ enum class TPassoLimpeza : uint8_t {
   PaginaParaMensagemDoElemento,
   // The text as it is so far when it holds Se (a binary document the
   // later steps would damage).
-  PararSeTiver
+  PararSeTiver,
+  // De (an XML declaration) put first when the text has none.
+  InserirDeclaracaoXML
 };
 struct TLimpeza {
   TPassoLimpeza Passo;
@@ -226,6 +228,9 @@ struct TDefinicaoClienteSoap {
   // saved request and envelope have each secret's value, as text and as
   // escaped text, masked.
   bool SegredosNaMensagem = false;
+  // Rows that replace those of Operacoes in homologation (an operation
+  // without a row here keeps its Operacoes row).
+  std::span<const TOperacaoSoap> OperacoesHomologacao = {};
 };
 
 // The text with every secret of the component (password, access and
@@ -313,7 +318,7 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
   std::string Slot(const std::string& ACabecalho, const std::string& AMSG) override { \
     if (const TOperacaoRest* rest = OperacaoRest(fDef, conv::TMetodo::Metodo))       \
       return ChamarRest(*rest, AMSG);                                                 \
-    const TOperacaoSoap* op = OperacaoSoap(fDef, conv::TMetodo::Metodo, AMSG);        \
+    const TOperacaoSoap* op = OperacaoDoAmbiente(conv::TMetodo::Metodo, AMSG);       \
     if (op == nullptr) return TTransporte::Slot(ACabecalho, AMSG);                    \
     return Chamar(*op, ACabecalho, AMSG);                                             \
   }
@@ -342,6 +347,14 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
   VERO_SLOT_TABELA(ConsultarSeqRps, tmConsultarSeqRps)
   VERO_SLOT_TABELA(ObterDANFSE, tmObterDANFSE)
 #undef VERO_SLOT_TABELA
+
+  // The row of an operation in the configured environment.
+  const TOperacaoSoap* OperacaoDoAmbiente(conv::TMetodo AMetodo, const std::string& AMensagem = {}) const {
+    if (!fDef.OperacoesHomologacao.empty() && AmbienteHomologacao())
+      for (const TOperacaoSoap& op : fDef.OperacoesHomologacao)
+        if (op.Metodo == AMetodo) return &op;
+    return OperacaoSoap(fDef, AMetodo, AMensagem);
+  }
 
   // The service namespace of the configured environment.
   std::string NameSpaceServico() const {
@@ -431,7 +444,11 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     if (!op.Resposta3.empty()) resposta.emplace_back(op.Resposta3);
     const std::string msg = TrocarNaMensagem(op, AplicarTrocas(fDef.TrocasMensagem, AMSG));
     fCorpo = CorpoOperacao(op, ns, ACabecalho, msg, Valores(ns, nomeOp, false));
-    const std::string mascarado = CorpoOperacao(op, ns, ACabecalho, msg, Valores(ns, nomeOp, true));
+    std::string mascarado = CorpoOperacao(op, ns, ACabecalho, msg, Valores(ns, nomeOp, true));
+    if (fDef.SegredosNaMensagem) {
+      this->MensagemEnvio = MascararSegredos(this->Componente, AMSG);
+      mascarado = MascararSegredos(this->Componente, mascarado);
+    }
     fCorpoMascarado = mascarado == fCorpo ? std::string() : mascarado;
     switch (op.SoapHeader) {
       case TCabecalhoSoap::Texto:

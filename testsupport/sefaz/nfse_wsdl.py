@@ -55,6 +55,7 @@ version, action, body element, the unwrapped parts with their schema and
 signature verdicts, and the refusal (empty when none).
 """
 
+import io
 import json
 import os
 import re
@@ -640,6 +641,38 @@ ROTAS["aeg"] = {
     "trocas": [("ConsultarNfsePorFaixaEnvio", "ConsultarNfseFaixaEnvio")],
     "provedores": {"AEG": "2.02"},
 }
+# Actcon, Adm and ADPM: the standard ABRASF 2 wrapper. Actcon judged by
+# Imperatriz's homologation description (its namespace and action root are
+# the city's) and the 2.02 schema of its system; Adm and ADPM by
+# descriptions written from their units (no published one is here). Adm's
+# keys enter the messages after signing, so neither its schema nor its
+# signatures are judged.
+_NS_ACTCON202 = "http://nfejf.portalfacil.com.br/nfseserv/schema/nfse_v202.xsd"
+ROTAS.update({
+    "actcon": {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HImperatrizMA-PORTALFACIL_ACTCON.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ACTCON", "nfse_v202.xsd"),
+        "assinados": [(_NS_ACTCON202, e) for e in ("InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "ereceita"),
+    },
+    "adm": {
+        "wsdl": os.path.join("nfse-wsdl", "adm", "adm.wsdl"),
+        "assinados": [],
+        # Signatures are not checked (the parts carry no verdict); its
+        # answers come as XML in the result element.
+        "sem_conferir_assinaturas": True,
+        "resposta_xml": "inteira",
+        "respostas": os.path.join("nfse-wsdl", "adm"),
+    },
+    "adpm": {
+        "wsdl": os.path.join("nfse-wsdl", "adpm", "adpm.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+        "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+            "InfDeclaracaoPrestacaoServico", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "ereceita"),
+        "provedores": {"ADPM": "2.03"},
+    },
+})
 
 PASTA = ""
 TRAVA = threading.Lock()
@@ -677,9 +710,12 @@ def dados(caminho):
 def ler_wsdl(caminho):
     """{"versoes": set, "operacoes": {name: operation}} of a WSDL 1.1 file."""
     prefixos = {}
-    for evento, (prefixo, uri) in ET.iterparse(caminho, events=["start-ns"]):
+    # Some published files open with a blank line before the declaration.
+    with open(caminho, "rb") as f:
+        conteudo = f.read().lstrip()
+    for evento, (prefixo, uri) in ET.iterparse(io.BytesIO(conteudo), events=["start-ns"]):
         prefixos.setdefault(prefixo, uri)
-    raiz = ET.parse(caminho).getroot()
+    raiz = ET.fromstring(conteudo)
     tns = raiz.get("targetNamespace", "")
 
     def qname(valor):
@@ -1053,6 +1089,13 @@ def tratar(tratador, metodo, corpo):
             parte["assinado"], parte["erro_assinatura"] = comum_dfe.conferir_assinaturas(
                 xml, os.path.join(PASTA, "clientes.pem"), ROTAS[rota]["assinados"],
                 ROTAS[rota].get("atributo_id", "Id"))
+                parte["valido"], parte["erro_xsd"] = validar(rota, xml, raiz)
+            if ROTAS[rota].get("sem_conferir_assinaturas"):
+                parte["assinado"], parte["erro_assinatura"] = None, ""
+            else:
+                parte["assinado"], parte["erro_assinatura"] = comum_dfe.conferir_assinaturas(
+                    xml, os.path.join(PASTA, "clientes.pem"), ROTAS[rota]["assinados"],
+                    ROTAS[rota].get("atributo_id", "Id"))
             registro["partes"].append(parte)
             if parte["valido"] is False and not motivo:
                 motivo, codigo = f"{parte['nome']} fora do esquema: {parte['erro_xsd']}", "Client"

@@ -7,15 +7,22 @@
 #include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
 #include "documents/nfse/providers/ABase/ABaseAPIPropriaProvider.h"
 #include "documents/nfse/providers/ABase/ABaseProvider.h"
+#include "documents/nfse/providers/ADPM/ADPMProvider.h"
 #include "documents/nfse/providers/AEG/AEGProvider.h"
+#include "documents/nfse/providers/Actcon/ActconProvider.h"
+#include "documents/nfse/providers/Adm/AdmProvider.h"
 #include "documents/nfse/providers/BHISS/BHISSProvider.h"
+#include "documents/nfse/providers/BWSistemas/BWSistemasProvider.h"
 #include "documents/nfse/providers/CIGA/CIGAProvider.h"
 #include "documents/nfse/providers/Centi/CentiProvider.h"
+#include "documents/nfse/providers/Citta/CittaAPIPropriaProvider.h"
+#include "documents/nfse/providers/Citta/CittaProvider.h"
 #include "documents/nfse/providers/Contass/ContassProvider.h"
 #include "documents/nfse/providers/Coplan/CoplanAPIPropriaProvider.h"
 #include "documents/nfse/providers/Coplan/CoplanProvider.h"
 #include "documents/nfse/providers/DBSeller/DBSellerProvider.h"
 #include "documents/nfse/providers/DSF/DSFProvider.h"
+#include "documents/nfse/providers/DataSmart/DataSmartProvider.h"
 #include "documents/nfse/providers/DeISS/DeISSProvider.h"
 #include "documents/nfse/providers/Desenvolve/DesenvolveProvider.h"
 #include "documents/nfse/providers/Digifred/DigifredAPIPropriaProvider.h"
@@ -59,6 +66,7 @@
 namespace vero::documents::nfse {
 
 // The definitions of the providers made from their rows alone.
+extern const TDefinicaoProvedor kDefinicaoADPM203;
 extern const TDefinicaoProvedor kDefinicaoContass;
 extern const TDefinicaoProvedor kDefinicaoDeISS203;
 extern const TDefinicaoProvedor kDefinicaoDesenvolve203;
@@ -73,6 +81,7 @@ extern const TDefinicaoProvedor kDefinicaoISSNatal;
 extern const TDefinicaoProvedor kDefinicaoKalana;
 extern const TDefinicaoProvedor kDefinicaoLexsom;
 extern const TDefinicaoProvedor kDefinicaoMetropolisWeb;
+extern const TDefinicaoProvedor kDefinicaoActcon202;
 extern const TDefinicaoProvedor kDefinicaoCoplan201;
 extern const TDefinicaoProvedor kDefinicaoDigifred200;
 extern const TDefinicaoProvedor kDefinicaoDSF;
@@ -304,11 +313,15 @@ std::unique_ptr<IVozuNFSeXProvider> Criar(TVozuNFSeX& AComponente) {
 // The classes built, in the order of their first row.
 constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderPadraoNacional", &Criar<TVozuNFSeProviderPadraoNacional>},
+    {"TVozuNFSeProviderAdm201", &Criar<TVozuNFSeProviderAdm201>},
+    {"TVozuNFSeProviderADPM203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoADPM203>>},
     {"TVozuNFSeProviderAEG202", &Criar<TVozuNFSeProviderAEG202>},
     {"TVozuNFSeProviderBHISS", &Criar<TVozuNFSeProviderBHISS>},
+    {"TVozuNFSeProviderBWSistemas200", &Criar<TVozuNFSeProviderBWSistemas200>},
     {"TVozuNFSeProviderCenti202", &Criar<TVozuNFSeProviderCenti202>},
     {"TVozuNFSeProviderCIGA", &Criar<TVozuNFSeProviderCIGA>},
     {"TVozuNFSeProviderContass", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDBSeller, kDefinicaoContass>>},
+    {"TVozuNFSeProviderDataSmart202", &Criar<TVozuNFSeProviderDataSmart202>},
     {"TVozuNFSeProviderDeISS203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoDeISS203>>},
     {"TVozuNFSeProviderDesenvolve203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoDesenvolve203>>},
     {"TVozuNFSeProviderElmar202", &Criar<TVozuNFSeProviderElmar202>},
@@ -340,6 +353,10 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
     {"TVozuNFSeProviderABase201", &Criar<TVozuNFSeProviderABase201>},
     {"TVozuNFSeProviderABaseAPIPropria", &Criar<TVozuNFSeProviderABaseAPIPropria>},
+    {"TVozuNFSeProviderActcon201", &Criar<TVozuNFSeProviderActcon201>},
+    {"TVozuNFSeProviderActcon202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderActcon201, kDefinicaoActcon202>>},
+    {"TVozuNFSeProviderCitta203", &Criar<TVozuNFSeProviderCitta203>},
+    {"TVozuNFSeProviderCittaAPIPropria", &Criar<TVozuNFSeProviderCittaAPIPropria>},
     {"TVozuNFSeProviderCoplan201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoCoplan201>>},
     {"TVozuNFSeProviderCoplanAPIPropria", &Criar<TVozuNFSeProviderCoplanAPIPropria>},
     {"TVozuNFSeProviderDBSeller", &Criar<TVozuNFSeProviderDBSeller>},

@@ -114,7 +114,12 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderPublica", "TVozuNFSeProviderNFEletronica",
                                                 "TVozuNFSeProviderMetropolisWeb", "TVozuNFSeProviderKalana",
                                                 "TVozuNFSeProviderISSSJP", "TVozuNFSeProviderDBSeller",
-                                                "TVozuNFSeProviderContass"}));
+                                                "TVozuNFSeProviderContass",
+                                                // Actcon, Adm, ADPM, BWSistemas
+                                                "TVozuNFSeProviderActcon201", "TVozuNFSeProviderActcon202",
+                                                "TVozuNFSeProviderAdm201", "TVozuNFSeProviderADPM203",
+                                                "TVozuNFSeProviderBWSistemas200", "TVozuNFSeProviderCitta203",
+                                                "TVozuNFSeProviderDataSmart202", "TVozuNFSeProviderCittaAPIPropria"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -158,8 +163,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // to Tinus (7 rows), DSF to Etherium (8), Coplan (2), DeISS to Digifred
   // and Digifred's own API (4), Fisco, Futurize, Giss, fintelISS and
   // Fiorilli 2.00 (7), ABase to Centi (4), Publica, NFEletronica,
-  // MetropolisWeb, Kalana and ISSSJP (5), DBSeller 1.00 and Contass (2).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 4 + 5 + 2);
+  // MetropolisWeb, Kalana and ISSSJP (5), DBSeller 1.00 and Contass (2),
+  // Actcon to DataSmart (8).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 4 + 5 + 2 + 8);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -173,14 +179,14 @@ TEST(ProvedoresDefinidos, SemLinhaOuSemClasseNenhum) {
   } casos[] = {
       {P::proNenhum, V::ve100, false},   {P::proAbaco, V::ve200, false},
       {P::proFiorilli, V::ve200, true},  {P::proBetha, V::ve203, false},
-      {P::proAdm, V::ve201, false},      {P::proWebISS, V::ve100, false},
+      {P::proVersaTecnologia, V::ve201, false}, {P::proWebISS, V::ve100, false},
   };
   for (const auto& c : casos)
     EXPECT_EQ(M::GetProvider(nfse, c.Provedor, c.Versao, c.API), nullptr) << static_cast<int>(c.Provedor);
   // A name the csv lacks is no provider value; the component is left
   // without a provider, as for a row whose class is not built.
   EXPECT_EQ(StrToProvedor("SemTalProvedor"), P::proNenhum);
-  for (P valor : {StrToProvedor("SemTalProvedor"), P::proAdm}) {
+  for (P valor : {StrToProvedor("SemTalProvedor"), P::proVersaTecnologia}) {
     nfse.Configuracoes().Geral().SetProvedor(valor);
     nfse.CriarProvedor();
     EXPECT_EQ(nfse.Provider(), nullptr);
@@ -269,6 +275,15 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderISSSJP", {"TNFSeW_ISSSJP", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderDBSeller", {"TNFSeW_DBSeller", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderContass", {"TNFSeW_Contass", "TNFSeR_ABRASFv1"}},
+      // Actcon, Adm, ADPM: the ABRASF 2 reader.
+      {"TVozuNFSeProviderActcon201", {"TNFSeW_Actcon201", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderActcon202", {"TNFSeW_Actcon202", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderAdm201", {"TNFSeW_Adm201", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderADPM203", {"TNFSeW_ADPM203", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderBWSistemas200", {"TNFSeW_BWSistemas200", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderCitta203", {"TNFSeW_Citta203", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderDataSmart202", {"TNFSeW_DataSmart202", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderCittaAPIPropria", {"TNFSeW_CittaAPIPropria", "TNFSeR_PadraoNacional"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

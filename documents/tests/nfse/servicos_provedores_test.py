@@ -35,7 +35,10 @@ LINHAS = [
 ]
 
 # Cities with NameSpace and SoapAction of their WSDL, by environment.
-NAMESPACES_DO_WSDL = {3520509: ("Pro", "Hom")}
+NAMESPACES_DO_WSDL = {3520509: ("Pro", "Hom"),
+                      # Actcon 2.02: Imperatriz, Alem Paraiba, Sete Lagoas, Uba.
+                      2105302: ("Pro", "Hom"), 3101508: ("Pro", "Hom"), 3167202: ("Pro", "Hom"),
+                      3169901: ("Hom",)}
 
 # WSDL copies the XML names for no city (Limeira's entry is empty; Guara and
 # Lorena have none), kept for the route tests.
@@ -173,7 +176,13 @@ def main():
         e = estados[codigo]
         for ambiente, local in (("Pro", "LocalProducao"), ("Hom", "LocalHomologacao")):
             ref = (e.find(local).find("RecepcionarLoteRps").text or "").strip().replace("\\", "/").lower()
-            wsdl = ET.parse(indice[ref]).getroot()
+            if not ref:
+                if ambiente in ambientes:
+                    falha(f"{codigo}: no {ambiente} batch WSDL")
+                continue
+            with open(indice[ref], "rb") as f:
+                # Some descriptions start with a blank line.
+                wsdl = ET.fromstring(f.read().strip())
             ns = ini.get(str(codigo), ambiente + "NameSpace", fallback="")
             if ns != wsdl.get("targetNamespace"):
                 falha(f"{codigo}: {ambiente}NameSpace={ns!r}, the WSDL's is {wsdl.get('targetNamespace')!r}")

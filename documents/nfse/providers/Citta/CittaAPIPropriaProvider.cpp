@@ -1,0 +1,264 @@
+#include "documents/nfse/providers/Citta/CittaAPIPropriaProvider.h"
+
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/core/xml/VozuXmlDocument.h"
+#include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/PadraoNacional/PadraoNacionalInterno.h"
+#include "foundation/dates/TimeZoneConf.h"
+#include "foundation/dates/VozuUtilDateTime.h"
+#include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/json/VozuJSON.h"
+#include "foundation/text/VozuEscapar.h"
+#include "foundation/text/VozuUtilStrings.h"
+#include "foundation/xmlhtml/VozuUtilXMLHTML.h"
+
+namespace vero::documents::nfse {
+
+namespace {
+
+namespace pv = provedor;
+namespace fnd = vero::foundation;
+using namespace padraonacional_interno;  // NOLINT: the national unit's helpers
+using TI = TTipoIni;
+using G = TConfigGeral;
+using MD = TConfigMsgDados;
+using SC = TConfigSchemas;
+using conv::TMetodo;
+
+constexpr int kMaximoDps = 50;
+
+constexpr TDescricaoCampo<G> kGeral[] = {
+    pv::Valor<G>(TI::Texto, Membro<&G::QuebradeLinha>(), "|"),
+};
+constexpr TDescricaoCampo<MD> kMsgDados[] = {
+    pv::Valor<MD>(TI::Texto, Aninhado<&MD::XmlRps, &TDocElement::ElementoInf>(), "infNFSe"),
+    pv::Valor<MD>(TI::Texto, Aninhado<&MD::XmlRps, &TDocElement::ElementoDoc>(), "NFSe"),
+    pv::Valor<MD>(TI::Texto, Aninhado<&MD::EnviarEvento, &TDocElement::ElementoInf>(), "infEvento"),
+    pv::Valor<MD>(TI::Texto, Aninhado<&MD::EnviarEvento, &TDocElement::ElementoDoc>(), "evento"),
+};
+constexpr TDescricaoCampo<SC> kSchemas[] = {
+    pv::Valor<SC>(TI::Inteiro, Membro<&SC::Validar>(), "0"),
+};
+
+// Its own reply members.
+constexpr TRetornoEsperado kRetornos[] = {
+    {TServicoNFSe::Emitir, "Lote|DataHoraProcessamento"},
+    {TServicoNFSe::ConsultaNFSeporRps, "url|status|Erros"},
+    {TServicoNFSe::EnviarEvento, "Lote|DataHoraProcessamento"},
+};
+
+}  // namespace
+
+extern const TDefinicaoProvedor kDefinicaoCittaAPIPropria{
+    .Geral = kGeral,
+    .MsgDados = kMsgDados,
+    .Schemas = kSchemas,
+    .Escritor = "TNFSeW_CittaAPIPropria",
+    .Retornos = kRetornos,
+};
+
+void TVozuNFSeProviderCittaAPIPropria::PrepararEmitir(TNFSeEmiteResponse& r) {
+  TNotasFiscais& notas = Componente().NotasFiscais();
+  if (notas.Count() == 0) {
+    AdicionarErro(r, "X002", "Nenhum RPS adicionado ao componente.");
+    return;
+  }
+  r.MaxRps = kMaximoDps;
+  if (notas.Count() > kMaximoDps) {
+    AdicionarErro(r, "X003",
+                  "Conjunto de DPS transmitidos (máximo de " + std::to_string(kMaximoDps) + " DPS)" +
+                      " excedido. Quantidade atual: " + std::to_string(notas.Count()));
+    return;
+  }
+  const TConfigAssinar& assinar = GetConfigAssinar();
+  const TDocElement& el = GetConfigMsgDados().XmlRps;
+  const std::string idAttr = assinar.AtributoIdDoProvedor ? GetConfigGeral().NomeAtributoId : std::string("ID");
+  const bool lote = r.ModoEnvio == TmodoEnvio::meLoteAssincrono || r.ModoEnvio == TmodoEnvio::meLoteSincrono;
+  const bool unitario = r.ModoEnvio == TmodoEnvio::meUnitario;
+  std::string mensagem;
+  for (int i = 0; i < notas.Count(); ++i) {
+    TNotaFiscal& nota = notas.Items(i);
+    std::string xml, alertas;
+    GerarXml(nota.NFSe(), xml, alertas);
+    xml = fnd::ConverteXMLtoUTF8(xml);
+    std::erase(xml, '\r');
+    std::erase(xml, '\n');
+    if ((assinar.Rps && lote) || (assinar.RpsGerarNFSe && unitario)) {
+      try {
+        xml = Componente().SSL().Assinar(xml, el.ElementoDoc, el.ElementoInf, "", "",
+                                         DefinirIDSignature(xml, el.ElementoInf, idAttr), idAttr);
+      } catch (const std::exception& e) {
+        AdicionarErro(r, "X801", std::string("Erro ao Assinar: ") + e.what());
+        return;
+      }
+    }
+    nota.XmlRps = xml;
+    SalvarXmlRps(nota, fnd::OnlyNumber(nota.NFSe().InfID.ID));
+    // Each DPS by itself: Base64 has no comma, so the list stays apart.
+    nota.XmlRps = EmpacotarDocumentoNacional(xml);
+    if (!mensagem.empty()) mensagem += ",";
+    mensagem += nota.XmlRps;
+  }
+  r.SetXmlEnvio(mensagem);
+}
+
+std::string TVozuNFSeProviderCittaAPIPropria::AjustarMsgDados(TMetodo AMetodo, const std::string& AMsg) {
+  if (AMetodo == TMetodo::tmEnviarEvento) {
+    Path = "/eventos";
+    Method = "POST";
+    return "{\"LoteXmlGZipB64\":[\"" + EmpacotarDocumentoNacional(AMsg) + "\"]}";
+  }
+  if (AMetodo != TMetodo::tmGerar) return AMsg;
+  std::string corpo = "{\"LoteXmlGZipB64\":[";
+  size_t ini = 0;
+  for (bool primeiro = true;; primeiro = false) {
+    const size_t fim = AMsg.find(',', ini);
+    if (!primeiro) corpo += ",";
+    corpo += "\"" + fnd::EscaparTextoJSON(AMsg.substr(ini, fim == std::string::npos ? std::string::npos : fim - ini)) +
+             "\"";
+    if (fim == std::string::npos) break;
+    ini = fim + 1;
+  }
+  // To the emission address itself.
+  Path.clear();
+  Method = "POST";
+  return corpo + "]}";
+}
+
+void TVozuNFSeProviderCittaAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& r) {
+  if (r.XmlRetorno().empty()) {
+    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
+    return;
+  }
+  std::unique_ptr<fnd::TVozuJSONObject> o = fnd::TVozuJSONObject::Parse(r.XmlRetorno());
+  r.Data = o->GetAsISODateTime("DataHoraProcessamento");
+  if (!o->IsJSONArray("Lote")) return;
+  fnd::TVozuJSONArray* lote = o->GetAsJSONArray("Lote");
+  TNotasFiscais& notas = Componente().NotasFiscais();
+  for (int i = 0; i < lote->Count(); ++i) {
+    fnd::TVozuJSONObject* item = lote->ItemAsJSONObject(i);
+    if (item == nullptr) continue;
+    ProcessarMensagemErrosJson(*item, r, "Erros");
+    r.Sucesso = r.Erros().Count() == 0;
+    TNFSeResumoCollectionItem& resumo = *r.Resumos().New();
+    resumo.idNota = item->GetAsString("id");
+    resumo.ChaveAcesso = item->GetAsString("ChaveAcesso");
+    const std::string b64 = item->GetAsString("xmlGZipB64");
+    if (b64.empty()) continue;
+    const std::string xml = DesempacotarDocumentoNacional(b64);
+    resumo.ArquivoXml = xml;
+    if (xml.empty()) {
+      AdicionarErro(r, "X203", "Não foi retornado nenhuma NFSe.");
+      continue;
+    }
+    TVozuXmlDocument doc;
+    doc.LoadFromXml(xml);
+    TVozuXmlNode* inf = Descendente(doc.Root(), "infNFSe");
+    r.NumeroNota = Texto(inf, {"nNFSe"});
+    resumo.NumeroNota = r.NumeroNota;
+    const std::string dhProc = Texto(inf, {"dhProc"});
+    if (!dhProc.empty()) r.Data = fnd::TextoISOParaDataHora(dhProc);
+    r.SetXmlRetorno(xml);
+    TNotaFiscal& nota = CarregarXmlNfse(NotaPorRps(notas, Texto(inf, {"DPS", "infDPS", "nDPS"})), xml);
+    resumo.NomeArq = SalvarXmlNfse(nota, NomeArquivoNFSe(inf, nota));
+  }
+}
+
+namespace {
+
+std::string Elemento(std::string_view nome, const std::string& valor) {
+  return "<" + std::string(nome) + ">" + valor + "</" + std::string(nome) + ">";
+}
+
+}  // namespace
+
+void TVozuNFSeProviderCittaAPIPropria::PrepararEnviarEvento(TNFSeEnviarEventoResponse& r) {
+  using E = TtpEvento;
+  TpedRegEvento& ped = r.InfEvento().pedRegEvento();
+  if (ped.chNFSe.empty()) {
+    AdicionarErro(r, "X004", "Nenhum Evento adicionado ao componente");
+    return;
+  }
+  TConfiguracoesNFSe& conf = Componente().Configuracoes();
+  const std::string doc = fnd::OnlyAlphaNum(conf.Geral().Emitente().CNPJ);
+  const std::string autor = doc.size() > 13 ? Elemento("CNPJAutor", fnd::EscaparTextoXml(doc))
+                                            : Elemento("CPFAutor", fnd::EscaparTextoXml(doc));
+  // The document number: characters 24 to 36 of the key, 0 when they are
+  // no 32-bit number.
+  const int32_t numero = vero::rtl::StrToIntDef(ped.chNFSe.size() > 23 ? ped.chNFSe.substr(23, 13) : std::string(), 0);
+  const std::string codigo = tpEventoToStr(ped.tpEvento);
+  const std::string digitos = fnd::OnlyNumber(codigo);
+  const std::string idEvento = ped.chNFSe + digitos + fnd::Poem_Zeros(ped.nPedRegEvento, 3);
+  ped.ID = ped.chNFSe + digitos;
+
+  std::string motivo;
+  const std::string xMotivo = Elemento("xMotivo", fnd::EscaparTextoXml(ped.xMotivo));
+  if (ped.tpEvento == E::teCancelamento) {
+    motivo = Elemento("cMotivo", std::to_string(ped.cMotivo)) + xMotivo;
+  } else if (ped.tpEvento == E::teCancelamentoSubstituicao) {
+    motivo = Elemento("cMotivo", fnd::Poem_Zeros(ped.cMotivo, 2)) + xMotivo +
+             Elemento("chSubstituta", fnd::EscaparTextoXml(ped.chSubstituta));
+  }
+
+  const std::string& uf = conf.WebServices().UF();
+  fnd::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());
+  const std::string data =
+      vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", ped.dhEvento) + fnd::GetUTC(uf, ped.dhEvento);
+  const std::string verAplic = Elemento("verAplic", fnd::EscaparTextoXml(ped.verAplic));
+  std::string xml =
+      "<evento versao=\"1.00\" xmlns=\"" + std::string(kNameSpaceNFSeNacional) + "\"><infEvento Id=\"EVT" +
+      fnd::EscaparTextoXml(idEvento) + "\">" + verAplic + Elemento("ambGer", std::to_string(ped.tpAmb)) +
+      Elemento("nSeqEvento", "1") + Elemento("dhProc", data) + Elemento("nDFSe", std::to_string(numero)) +
+      "<pedRegEvento xmlns=\"" + GetConfigMsgDados().EnviarEvento.NameSpace + "\" versao=\"" +
+      GetConfigWebServices().VersaoAtributo + "\">" + "<infPedReg Id=\"PRE" + fnd::EscaparTextoXml(ped.ID) + "\">" +
+      Elemento("tpAmb", std::to_string(ped.tpAmb)) + verAplic + Elemento("dhEvento", data) + autor +
+      Elemento("chNFSe", fnd::EscaparTextoXml(ped.chNFSe)) + "<" + codigo + ">" +
+      Elemento("xDesc", fnd::EscaparTextoXml(tpEventoToDesc(ped.tpEvento))) + motivo + "</" + codigo + ">" +
+      "</infPedReg></pedRegEvento></infEvento></evento>";
+  xml = fnd::ConverteXMLtoUTF8(xml);
+  std::erase(xml, '\r');
+  std::erase(xml, '\n');
+  r.SetXmlEnvio(xml);
+  ChaveNFSeEvento = ped.chNFSe;
+  r.ArquivoSalvo = SalvarXmlEvento(ped.ID + "-pedRegEvento", xml);
+}
+
+void TVozuNFSeProviderCittaAPIPropria::TratarRetornoEnviarEvento(TNFSeEnviarEventoResponse& r) {
+  if (r.XmlRetorno().empty()) {
+    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
+    return;
+  }
+  std::unique_ptr<fnd::TVozuJSONObject> o = fnd::TVozuJSONObject::Parse(r.XmlRetorno());
+  r.Data = o->GetAsISODateTime("DataHoraProcessamento");
+  if (!o->IsJSONArray("Lote")) return;
+  fnd::TVozuJSONArray* lote = o->GetAsJSONArray("Lote");
+  for (int i = 0; i < lote->Count(); ++i)
+    if (fnd::TVozuJSONObject* item = lote->ItemAsJSONObject(i)) ProcessarMensagemErrosJson(*item, r, "Erros");
+  r.Sucesso = r.Erros().Count() == 0;
+}
+
+void TVozuNFSeProviderCittaAPIPropria::PrepararConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& r) {
+  const std::string& id = r.NumeroRps;
+  if (id.empty() || !TextoSeguroEmCaminho(id)) {
+    AdicionarErro(r, "X126", "Chave da DPS não informada.");
+    return;
+  }
+  Path = "/" + id;
+  r.SetXmlEnvio(Path);
+  Method = "GET";
+}
+
+void TVozuNFSeProviderCittaAPIPropria::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& r) {
+  if (r.XmlRetorno().empty()) {
+    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
+    return;
+  }
+  std::unique_ptr<fnd::TVozuJSONObject> o = fnd::TVozuJSONObject::Parse(r.XmlRetorno());
+  ProcessarMensagemErrosJson(*o, r, "Erros");
+  r.Sucesso = r.Erros().Count() == 0;
+  r.Link = o->GetAsString("url");
+  r.Situacao = o->GetAsString("status");
+}
+
+}  // namespace vero::documents::nfse
