@@ -270,9 +270,12 @@ std::string MascararSegredos(TVozuNFSeX* AComponente, const std::string& ATexto)
     const std::optional<std::string> v = ValorDoComponente(AComponente, nome, false);
     if (!v || v->empty()) continue;
     const std::string uma = vero::foundation::EscaparTextoXml(*v);
-    // Longest first, so a raw value inside an escaped one goes with it.
-    for (const std::string& forma : {vero::foundation::EscaparTextoXml(uma), uma, *v})
-      t = SubstituirTodos(t, forma, std::string(cSenhaMascarada));
+    // Only a whole element content, so a short secret never eats other
+    // text: in the message and in the message escaped into the envelope,
+    // the value raw, escaped once or twice (longest first).
+    for (const auto& [abre, fecha] : {std::pair<std::string, std::string>{">", "<"}, {"&gt;", "&lt;"}})
+      for (const std::string& forma : {vero::foundation::EscaparTextoXml(uma), uma, *v})
+        t = SubstituirTodos(t, abre + forma + fecha, abre + std::string(cSenhaMascarada) + fecha);
   }
   return t;
 }

@@ -234,7 +234,8 @@ struct TDefinicaoClienteSoap {
 };
 
 // The text with every secret of the component (password, access and
-// authorization keys, secret phrase), raw, escaped once and twice, masked.
+// authorization keys, secret phrase) masked where it is a whole element
+// content, raw, escaped once or twice, in a message or one escaped into it.
 std::string MascararSegredos(TVozuNFSeX* AComponente, const std::string& ATexto);
 
 // One message with an empty code in the ABRASF list form, under a root

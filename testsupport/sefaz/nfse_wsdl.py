@@ -9,8 +9,7 @@ the elements whose Id attribute a signature refers to ("atributo_id"
 names another attribute), whether the message is the body element's child
 itself ("mensagem_direta"), the wrapper children that carry a message
 without its root ("raizes": child -> (namespace, root) it is judged in),
-whether the arguments travel in one request element inside the
-operation's ("envoltorio"), the children that are pieces of a message
+the children that are pieces of a message
 and no part of their own ("pedacos"),
 the folder of
 reply fixtures (testdata/nfse-wsdl/<row>/<Operation>.xml) and the providers
@@ -537,7 +536,7 @@ ROTAS["metropolis"] = {
         "InfRps", "LoteRps", "InfPedidoCancelamento")],
     "respostas": os.path.join("nfse-wsdl", "metropolis"),
     "resposta_xml": "inteira",
-    "envoltorio": True,
+    "aninhado": True,
     "provedores": {"MetropolisWeb": "1.00"},
 }
 
@@ -1041,11 +1040,6 @@ def tratar(tratador, metodo, corpo):
         registro["elemento"] = pedido.tag
         filhos = [pedido] if ROTAS[rota].get("corpo_e_mensagem") else (list(pedido) or [pedido])
         if ROTAS[rota].get("aninhado") and len(pedido) == 1 and len(pedido[0]):
-}
-
-        # "envoltorio": the arguments travel in the operation's one request
-        # element.
-        if ROTAS[rota].get("envoltorio") and len(pedido) == 1 and len(pedido[0]):
             filhos = list(pedido[0])
         direta = ROTAS[rota].get("mensagem_direta")
         for filho in filhos:
@@ -1086,10 +1080,6 @@ def tratar(tratador, metodo, corpo):
                 parte["valido"], parte["erro_xsd"] = False, str(e)
             else:
                 parte["valido"], parte["erro_xsd"] = validar(rota, xml_esquema, raiz)
-            parte["assinado"], parte["erro_assinatura"] = comum_dfe.conferir_assinaturas(
-                xml, os.path.join(PASTA, "clientes.pem"), ROTAS[rota]["assinados"],
-                ROTAS[rota].get("atributo_id", "Id"))
-                parte["valido"], parte["erro_xsd"] = validar(rota, xml, raiz)
             if ROTAS[rota].get("sem_conferir_assinaturas"):
                 parte["assinado"], parte["erro_assinatura"] = None, ""
             else:

@@ -138,7 +138,7 @@ TEST_F(ProvedorActcon, WithoutTheCitysMessageNamespaceTheFamilysStays) {
 }
 
 // Schemas in the version folder itself but not in the environment's: the
-// environment's file is looked for, and nothing is sent.
+// environment's file is looked for (X800 naming it), and nothing is sent.
 TEST_F(ProvedorActcon, SchemaOutsideTheEnvironmentsFolderIsNotFound) {
   TRotaWsdlTeste::Preparar({.Provedor = "Actcon",
                             .Versao = "2.02",
@@ -147,13 +147,14 @@ TEST_F(ProvedorActcon, SchemaOutsideTheEnvironmentsFolderIsNotFound) {
                             .Esquemas = kEsquemasActcon},
                            true);
   Notas({"701"});
-  nfse.WebService().Emite.Lote = "12";
-  try {
-    provedor->Emite();
-    ADD_FAILURE() << "validated without the environment's schema";
-  } catch (const std::exception& e) {
-    EXPECT_NE(std::string(e.what()).find("/Actcon/2.02/Homologacao/nfse_v202.xsd"), std::string::npos) << e.what();
-  }
+  TNFSeEmiteResponse& e = nfse.WebService().Emite;
+  e.Lote = "12";
+  provedor->Emite();
+  EXPECT_FALSE(e.Sucesso);
+  ASSERT_GE(e.Erros().Count(), 1);
+  EXPECT_EQ(e.Erros()[0]->Codigo, "X800");
+  EXPECT_NE(e.Erros()[0]->Descricao.find("/Actcon/2.02/Homologacao/nfse_v202.xsd"), std::string::npos)
+      << e.Erros()[0]->Descricao;
   EXPECT_TRUE(Pedidos().empty());
 }
 

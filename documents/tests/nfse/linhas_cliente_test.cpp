@@ -308,6 +308,8 @@ TEST(LinhasEscolha, LinhaPeloTextoDaMensagem) {
       EXPECT_EQ(op->Operacao, c.operacao);
     }
   }
+}
+
 TEST(LinhasCorpo, SemRaizLevaSoOConteudoDaRaizDepoisDaTroca) {
   const struct {
     const char* mensagem;
