@@ -330,6 +330,24 @@ for _rota, _wsdl, _resultado in (
         "sem_declaracao": True,
     }
 
+# GovDigital (Lavras): the standard wrapper; its description imports its
+# types from the service, so the row names the wrapper children. The shipped
+# schema predates the cancellation's "CMotivo"/"XMotivo": that message is
+# only checked for its signature.
+ROTAS["govdigital"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HLavrasMG-GOVDIGITAL.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "GOVDIGITAL"),
+    "esquemas": {r: "nfse.xsd" for r in (
+        "cabecalho", "EnviarLoteRpsEnvio", "EnviarLoteRpsSincronoEnvio", "GerarNfseEnvio", "ConsultarLoteRpsEnvio",
+        "ConsultarNfseRpsEnvio", "ConsultarNfseFaixaEnvio", "ConsultarNfseServicoPrestadoEnvio",
+        "ConsultarNfseServicoTomadoEnvio")},
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "govdigital"),
+    "filhos": [("", "nfseCabecMsg"), ("", "nfseDadosMsg")],
+    "filhos_resposta": [("", "outputXML")],
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

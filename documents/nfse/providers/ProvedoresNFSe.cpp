@@ -15,6 +15,7 @@
 #include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 #include "documents/nfse/providers/Ginfes/GinfesProvider.h"
 #include "documents/nfse/providers/GovBr/GovBrProvider.h"
+#include "documents/nfse/providers/GovDigital/GovDigitalProvider.h"
 #include "documents/nfse/providers/Horus/HorusProvider.h"
 #include "documents/nfse/providers/ISSCuritiba/ISSCuritibaProvider.h"
 #include "documents/nfse/providers/ISSFortaleza/ISSFortalezaProvider.h"
@@ -299,6 +300,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderDSF203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDSF200, kDefinicaoDSF203>>},
     {"TVozuNFSeProviderEtherium203", &Criar<TVozuNFSeProviderEtherium203>},
     {"TVozuNFSeProviderEtherium204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoEtherium204>>},
+    {"TVozuNFSeProviderGovDigital200", &Criar<TVozuNFSeProviderGovDigital200>},
+    {"TVozuNFSeProviderGovDigital201", &Criar<TVozuNFSeProviderGovDigital201>},
     {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},
     {"TVozuNFSeProviderSpeedGovAPIPropria", &Criar<TVozuNFSeProviderSpeedGovAPIPropria>},
     {"TVozuNFSeProviderTinus", &Criar<TVozuNFSeProviderTinus>},

@@ -91,7 +91,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // eReceita
                                                 "TVozuNFSeProvidereReceita202",
                                                 // Etherium
-                                                "TVozuNFSeProviderEtherium203", "TVozuNFSeProviderEtherium204"}));
+                                                "TVozuNFSeProviderEtherium203", "TVozuNFSeProviderEtherium204",
+                                                // GovDigital
+                                                "TVozuNFSeProviderGovDigital200", "TVozuNFSeProviderGovDigital201"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -132,8 +134,10 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     ++feitas;
   }
   // The base four, then geNFe to Lexsom (7), BHISS to Horus (7), SpeedGov
-  // to Tinus (7 rows), DSF to Etherium (8).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8);
+  // to Tinus (7 rows), DSF to Etherium (8), GovDigital (2).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8
+                        // GovDigital
+                        + 2);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -209,6 +213,9 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // Etherium
       {"TVozuNFSeProviderEtherium203", {"TNFSeW_Etherium203", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderEtherium204", {"TNFSeW_Etherium204", "TNFSeR_ABRASFv2"}},
+      // GovDigital: the ABRASF 2 reader.
+      {"TVozuNFSeProviderGovDigital200", {"TNFSeW_GovDigital200", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderGovDigital201", {"TNFSeW_GovDigital201", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
