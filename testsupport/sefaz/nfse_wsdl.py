@@ -348,6 +348,16 @@ ROTAS["govdigital"] = {
     "filhos_resposta": [("", "outputXML")],
 }
 
+# ISSCamacari (Camacari): the standard wrapper, judged by the ABRASF 2.01
+# schema.
+ROTAS["isscamacari"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HCamacariBA.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_01.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "isscamacari"),
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

@@ -17,6 +17,7 @@
 #include "documents/nfse/providers/GovBr/GovBrProvider.h"
 #include "documents/nfse/providers/GovDigital/GovDigitalProvider.h"
 #include "documents/nfse/providers/Horus/HorusProvider.h"
+#include "documents/nfse/providers/ISSCamacari/ISSCamacariProvider.h"
 #include "documents/nfse/providers/ISSCuritiba/ISSCuritibaProvider.h"
 #include "documents/nfse/providers/ISSFortaleza/ISSFortalezaProvider.h"
 #include "documents/nfse/providers/ISSIntel/ISSIntelProvider.h"
@@ -43,6 +44,7 @@ extern const TDefinicaoProvedor kDefinicaogeNFe;
 extern const TDefinicaoProvedor kDefinicaoGestaoISS202;
 extern const TDefinicaoProvedor kDefinicaoGovBr;
 extern const TDefinicaoProvedor kDefinicaoHorus;
+extern const TDefinicaoProvedor kDefinicaoISSCamacari201;
 extern const TDefinicaoProvedor kDefinicaoISSCuritiba;
 extern const TDefinicaoProvedor kDefinicaoISSNatal;
 extern const TDefinicaoProvedor kDefinicaoLexsom;
@@ -285,6 +287,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderGinfes", &Criar<TVozuNFSeProviderGinfes>},
     {"TVozuNFSeProviderGovBr", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoGovBr>>},
     {"TVozuNFSeProviderHorus", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoHorus>>},
+    {"TVozuNFSeProviderISSCamacari201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSCamacari201>>},
     {"TVozuNFSeProviderISSCuritiba", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoISSCuritiba>>},
     {"TVozuNFSeProviderISSFortaleza", &Criar<TVozuNFSeProviderISSFortaleza>},
     {"TVozuNFSeProviderISSIntel", &Criar<TVozuNFSeProviderISSIntel>},

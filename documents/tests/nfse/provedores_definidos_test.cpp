@@ -93,7 +93,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // Etherium
                                                 "TVozuNFSeProviderEtherium203", "TVozuNFSeProviderEtherium204",
                                                 // GovDigital
-                                                "TVozuNFSeProviderGovDigital200", "TVozuNFSeProviderGovDigital201"}));
+                                                "TVozuNFSeProviderGovDigital200", "TVozuNFSeProviderGovDigital201",
+                                                // ISSCamacari
+                                                "TVozuNFSeProviderISSCamacari201"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -137,7 +139,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // to Tinus (7 rows), DSF to Etherium (8), GovDigital (2).
   EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8
                         // GovDigital
-                        + 2);
+                        + 2
+                        // ISSCamacari
+                        + 1);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -216,6 +220,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // GovDigital: the ABRASF 2 reader.
       {"TVozuNFSeProviderGovDigital200", {"TNFSeW_GovDigital200", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderGovDigital201", {"TNFSeW_GovDigital201", "TNFSeR_ABRASFv2"}},
+      // ISSCamacari: the ABRASF 2 reader.
+      {"TVozuNFSeProviderISSCamacari201", {"TNFSeW_ISSCamacari201", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
