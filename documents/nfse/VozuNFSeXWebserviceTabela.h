@@ -43,8 +43,10 @@ enum class TFormaAcao : uint8_t {
 // environment, or the city's services-INI value of the environment
 // ("ProNameSpace"/"HomNameSpace", "ProXMLNameSpace"/"HomXMLNameSpace"), or
 // the constant of the environment as a pattern of ExpandirModelo (values
-// URL-encoded: a city's parameter as a host label).
-enum class TFonteNameSpace : uint8_t { Constante, NameSpaceCidade, XMLNameSpaceCidade, Modelo };
+// URL-encoded: a city's parameter as a host label), or the city's
+// "ProSoapAction"/"HomSoapAction" of the environment (a system whose
+// namespace is its action root).
+enum class TFonteNameSpace : uint8_t { Constante, NameSpaceCidade, XMLNameSpaceCidade, Modelo, SoapActionCidade };
 // What goes into the envelope's Header: nothing, the row's text, or the
 // header message itself.
 enum class TCabecalhoSoap : uint8_t { Nenhum, Texto, DadosCabecalho };
@@ -287,6 +289,7 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     switch (fDef.FonteNameSpace) {
       case TFonteNameSpace::NameSpaceCidade: return InfoDoAmbiente(this->Componente).NameSpace;
       case TFonteNameSpace::XMLNameSpaceCidade: return InfoDoAmbiente(this->Componente).XMLNameSpace;
+      case TFonteNameSpace::SoapActionCidade: return InfoDoAmbiente(this->Componente).SoapAction;
       case TFonteNameSpace::Modelo:
         return ExpandirModelo(AmbienteHomologacao() ? fDef.NameSpaceHomologacao : fDef.NameSpaceProducao,
                               [this](std::string_view nome) { return ValorDoComponente(this->Componente, nome, false); },

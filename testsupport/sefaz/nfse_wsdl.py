@@ -358,6 +358,17 @@ ROTAS["isscamacari"] = {
     "respostas": os.path.join("nfse-wsdl", "isscamacari"),
 }
 
+# ISSe: the message alone in "xml" of an element in the city's SoapAction
+# namespace (its description written from its unit), judged by the ABRASF
+# 2.01 schema.
+ROTAS["isse"] = {
+    "wsdl": os.path.join("nfse-wsdl", "isse", "isse.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_01.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "isse"),
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

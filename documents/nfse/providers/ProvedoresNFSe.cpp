@@ -25,6 +25,7 @@
 #include "documents/nfse/providers/ISSRecife/ISSRecifeProvider.h"
 #include "documents/nfse/providers/ISSRio/ISSRioProvider.h"
 #include "documents/nfse/providers/ISSSalvador/ISSSalvadorProvider.h"
+#include "documents/nfse/providers/ISSe/ISSeProvider.h"
 #include "documents/nfse/providers/Lexsom/LexsomProvider.h"
 #include "documents/nfse/providers/NFSeBrasil/NFSeBrasilProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
@@ -46,6 +47,7 @@ extern const TDefinicaoProvedor kDefinicaoGovBr;
 extern const TDefinicaoProvedor kDefinicaoHorus;
 extern const TDefinicaoProvedor kDefinicaoISSCamacari201;
 extern const TDefinicaoProvedor kDefinicaoISSCuritiba;
+extern const TDefinicaoProvedor kDefinicaoISSe201;
 extern const TDefinicaoProvedor kDefinicaoISSNatal;
 extern const TDefinicaoProvedor kDefinicaoLexsom;
 extern const TDefinicaoProvedor kDefinicaoDSF;
@@ -289,6 +291,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderHorus", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoHorus>>},
     {"TVozuNFSeProviderISSCamacari201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSCamacari201>>},
     {"TVozuNFSeProviderISSCuritiba", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoISSCuritiba>>},
+    {"TVozuNFSeProviderISSe201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSe201>>},
     {"TVozuNFSeProviderISSFortaleza", &Criar<TVozuNFSeProviderISSFortaleza>},
     {"TVozuNFSeProviderISSIntel", &Criar<TVozuNFSeProviderISSIntel>},
     {"TVozuNFSeProviderISSNatal", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoISSNatal>>},

@@ -335,12 +335,15 @@ constexpr TDefinicaoClienteSoap ClienteCom(TAutenticacaoHttp a) {
           .Autenticacao = a, .NomeToken = "token", .Cabecalhos = kCabecalhos};
 }
 constexpr TDefinicaoClienteSoap kClientes[] = {ClienteCom(TAutenticacaoHttp::Padrao), ClienteCom(TAutenticacaoHttp::Bearer),
-                                               ClienteCom(TAutenticacaoHttp::Basic), ClienteCom(TAutenticacaoHttp::Token)};
+                                               ClienteCom(TAutenticacaoHttp::Basic), ClienteCom(TAutenticacaoHttp::Token),
+                                               // The namespace is the city's action root.
+                                               {.Operacoes = kSoap, .FonteNameSpace = TFonteNameSpace::SoapActionCidade}};
 constexpr TDefinicaoProvedor DefinicaoCom(const TDefinicaoClienteSoap& c) {
   return {.Cliente = TTipoClienteNFSe::Soap11, .MimeType = "text/xml", .Operacoes = &c};
 }
 constexpr TDefinicaoProvedor kDefinicoes[] = {DefinicaoCom(kClientes[0]), DefinicaoCom(kClientes[1]),
-                                              DefinicaoCom(kClientes[2]), DefinicaoCom(kClientes[3])};
+                                              DefinicaoCom(kClientes[2]), DefinicaoCom(kClientes[3]),
+                                              DefinicaoCom(kClientes[4])};
 
 class TProvedorDeLinhas : public TVozuNFSeProviderABRASFv2 {
  public:
@@ -443,6 +446,29 @@ TEST_F(LinhasNoServidor, NameSpaceEAcaoDaCidadeSeguemOAmbienteEAsCredenciaisSaem
     EXPECT_NE(salvo.find("<senha>********</senha>"), std::string::npos) << salvo;
     EXPECT_EQ(salvo.find("secreta"), std::string::npos) << salvo;
     EXPECT_NE(salvo.find("<usuario>joao&amp;&lt;filho&gt;</usuario>"), std::string::npos) << salvo;
+  }
+}
+
+// A namespace taken from the city's SoapAction follows the environment
+// with the action, and no NameSpace entry of the city is read.
+TEST_F(LinhasNoServidor, NameSpaceDaSoapActionDaCidade) {
+  for (bool hom : {false, true}) {
+    SCOPED_TRACE(hom);
+    Preparar(4, hom);
+    servidor.DefinirRespostaNFSe(200,
+                                 "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                                 "<ConsultarLoteRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\">"
+                                 "<Situacao>4</Situacao></ConsultarLoteRpsResposta></s:Body></s:Envelope>");
+    TNFSeConsultaLoteRpsResponse& r = nfse.WebService().ConsultaLoteRps;
+    r.Protocolo = "55";
+    provedor->ConsultaLoteRps();
+    const auto p = UltimoPedido();
+    const std::string corpo = p.at("corpo");
+    EXPECT_NE(corpo.find(hom ? "xmlns:ws=\"urn:homologacao#\"" : "xmlns:ws=\"urn:producao/acao/\""), std::string::npos)
+        << corpo;
+    EXPECT_EQ(corpo.find("xmlns:ws=\"urn:producao\""), std::string::npos) << corpo;
+    EXPECT_EQ(corpo.find("xmlns:ws=\"urn:homologacao\""), std::string::npos) << corpo;
+    EXPECT_EQ(Cabecalho(p, "SOAPAction"), hom ? "urn:homologacao#ConsultarLoteRps" : "urn:producao/acao/ConsultarLoteRps");
   }
 }
 

@@ -95,7 +95,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // GovDigital
                                                 "TVozuNFSeProviderGovDigital200", "TVozuNFSeProviderGovDigital201",
                                                 // ISSCamacari
-                                                "TVozuNFSeProviderISSCamacari201"}));
+                                                "TVozuNFSeProviderISSCamacari201",
+                                                // ISSe
+                                                "TVozuNFSeProviderISSe201"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -141,6 +143,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
                         // GovDigital
                         + 2
                         // ISSCamacari
+                        + 1
+                        // ISSe
                         + 1);
 }
 
@@ -222,6 +226,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderGovDigital201", {"TNFSeW_GovDigital201", "TNFSeR_ABRASFv2"}},
       // ISSCamacari: the ABRASF 2 reader.
       {"TVozuNFSeProviderISSCamacari201", {"TNFSeW_ISSCamacari201", "TNFSeR_ABRASFv2"}},
+      // ISSe: the ABRASF 2 reader.
+      {"TVozuNFSeProviderISSe201", {"TNFSeW_ISSe201", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
