@@ -4,6 +4,7 @@
 #include "documents/core/xml/VozuXmlTexto.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "foundation/compress/ViveZorizize.h"
+#include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuBase64.h"
 #include "foundation/text/VozuEscapar.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -162,6 +163,10 @@ std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& 
       case TPassoLimpeza::PaginaParaMensagemDoElemento:
         if (t.find(l.Se) == std::string::npos) break;
         return ListaDeUmaMensagem(ConteudoDoElemento(t, l.De));
+      case TPassoLimpeza::TextoParaErroJSON:
+        if (f::ConteudoEhPDF(t) || f::TextoPareceJSON(t)) return t;
+        return "{\"erros\":[{\"mensagem\":\"\",\"codigo\":\"" + f::EscaparTextoJSON(l.De) + "\",\"descricao\":\"" +
+               f::EscaparTextoJSON(t) + "\",\"complemento\":\"\"}]}";
     }
   }
   return t;

@@ -136,7 +136,11 @@ enum class TPassoLimpeza : uint8_t {
   PaginaParaMensagem,
   // ... or the content of the first element named De (any prefix), as it
   // stands.
-  PaginaParaMensagemDoElemento
+  PaginaParaMensagemDoElemento,
+  // A JSON service's reply ends the chain as it is when it is JSON (a
+  // trimmed text in braces or brackets) or a PDF; any other text (a page,
+  // a bare error line) becomes {"erros":[{"codigo":De,"descricao":text}]}.
+  TextoParaErroJSON
 };
 struct TLimpeza {
   TPassoLimpeza Passo;

@@ -97,7 +97,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // ISSCamacari
                                                 "TVozuNFSeProviderISSCamacari201",
                                                 // ISSe
-                                                "TVozuNFSeProviderISSe201"}));
+                                                "TVozuNFSeProviderISSe201",
+                                                // HM2
+                                                "TVozuNFSeProviderHM2203"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -145,6 +147,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
                         // ISSCamacari
                         + 1
                         // ISSe
+                        + 1
+                        // HM2
                         + 1);
 }
 
@@ -228,6 +232,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderISSCamacari201", {"TNFSeW_ISSCamacari201", "TNFSeR_ABRASFv2"}},
       // ISSe: the ABRASF 2 reader.
       {"TVozuNFSeProviderISSe201", {"TNFSeW_ISSe201", "TNFSeR_ABRASFv2"}},
+      // HM2: the ABRASF 2 reader.
+      {"TVozuNFSeProviderHM2203", {"TNFSeW_HM2203", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
