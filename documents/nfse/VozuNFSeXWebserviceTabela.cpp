@@ -131,6 +131,16 @@ std::string ConteudoDoElemento(const std::string& texto, std::string_view nome) 
 
 }  // namespace
 
+std::string InserirNaMensagem(const TOperacaoSoap& AOperacao, const std::string& AMensagem,
+                              const std::function<std::optional<std::string>(std::string_view)>& AValor) {
+  if (AOperacao.InserirAntesDe.empty()) return AMensagem;
+  const size_t p = AMensagem.find(AOperacao.InserirAntesDe);
+  if (p == std::string::npos) return AMensagem;
+  std::string r = AMensagem;
+  r.insert(p, ExpandirModelo(AOperacao.Insercao, AValor, TEscapeModelo::TextoXml));
+  return r;
+}
+
 std::string TrocarNaMensagem(const TOperacaoSoap& AOperacao, const std::string& AMensagem) {
   return SubstituirTodos(AMensagem, AOperacao.TrocaDe, AOperacao.TrocaPara);
 }

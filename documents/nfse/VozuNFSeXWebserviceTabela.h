@@ -82,6 +82,12 @@ struct TOperacaoSoap {
   // message of record (the saved request keeps it as built).
   std::string_view TrocaDe = {};
   std::string_view TrocaPara = {};
+  // A block put into the message before the first InserirAntesDe (none
+  // there: the message as it is), a pattern of ExpandirModelo whose values
+  // enter as XML text: credentials inside the message. The message of
+  // record keeps it out, the saved envelope has its secrets masked.
+  std::string_view InserirAntesDe = {};
+  std::string_view Insercao = {};
 };
 
 // How a REST operation's body is made from the message.
@@ -223,6 +229,9 @@ std::vector<std::string> DeclaracoesOperacao(const TDefinicaoClienteSoap& ADefin
                                              const std::string& ANameSpace);
 // The message with the row's TrocaDe replaced by TrocaPara.
 std::string TrocarNaMensagem(const TOperacaoSoap& AOperacao, const std::string& AMensagem);
+// The message with the row's Insercao before its first InserirAntesDe.
+std::string InserirNaMensagem(const TOperacaoSoap& AOperacao, const std::string& AMensagem,
+                              const std::function<std::optional<std::string>(std::string_view)>& AValor);
 // The row of an operation, or nullptr.
 const TOperacaoSoap* OperacaoSoap(const TDefinicaoClienteSoap& ADefinicao, conv::TMetodo AMetodo);
 // The request body of a row around header and message; AValor fills the
@@ -359,9 +368,11 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     std::vector<std::string> resposta;
     if (!op.Resposta1.empty()) resposta.emplace_back(op.Resposta1);
     if (!op.Resposta2.empty()) resposta.emplace_back(op.Resposta2);
-    const std::string msg = TrocarNaMensagem(op, AplicarTrocas(fDef.TrocasMensagem, AMSG));
+    const std::string trocada = TrocarNaMensagem(op, AplicarTrocas(fDef.TrocasMensagem, AMSG));
+    const std::string msg = InserirNaMensagem(op, trocada, Valores(ns, nomeOp, false));
     fCorpo = CorpoOperacao(op, ns, ACabecalho, msg, Valores(ns, nomeOp, false));
-    const std::string mascarado = CorpoOperacao(op, ns, ACabecalho, msg, Valores(ns, nomeOp, true));
+    const std::string mascarado = CorpoOperacao(op, ns, ACabecalho, InserirNaMensagem(op, trocada, Valores(ns, nomeOp, true)),
+                                                Valores(ns, nomeOp, true));
     fCorpoMascarado = mascarado == fCorpo ? std::string() : mascarado;
     switch (op.SoapHeader) {
       case TCabecalhoSoap::Texto:

@@ -369,6 +369,23 @@ ROTAS["isse"] = {
     "respostas": os.path.join("nfse-wsdl", "isse"),
 }
 
+# ISSDigital (Sabara): the message alone in "xml", no action. Its schema
+# is not here; the ABRASF 2.01 one (the nearest to its 2.00) judges the
+# requests, whose password and secret phrase in "Prestador" it has not
+# (taken out before judging); the RPS, with the system's own "Producao"
+# under its signature, is only verified.
+ROTAS["issdigital"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HSabaraMG-SUPERNOVA.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "esquemas": {r: "nfse_v2_01.xsd" for r in (
+        "ConsultarLoteRpsEnvio", "ConsultarNfseRpsEnvio", "ConsultarNfseFaixaEnvio",
+        "ConsultarNfseServicoPrestadoEnvio", "ConsultarNfseServicoTomadoEnvio", "CancelarNfseEnvio")},
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "issdigital"),
+    "sem_elementos": ["Senha", "FraseSecreta"],
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

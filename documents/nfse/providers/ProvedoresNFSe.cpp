@@ -20,6 +20,7 @@
 #include "documents/nfse/providers/Horus/HorusProvider.h"
 #include "documents/nfse/providers/ISSCamacari/ISSCamacariProvider.h"
 #include "documents/nfse/providers/ISSCuritiba/ISSCuritibaProvider.h"
+#include "documents/nfse/providers/ISSDigital/ISSDigitalProvider.h"
 #include "documents/nfse/providers/ISSFortaleza/ISSFortalezaProvider.h"
 #include "documents/nfse/providers/ISSIntel/ISSIntelProvider.h"
 #include "documents/nfse/providers/ISSNatal/ISSNatalProvider.h"
@@ -54,6 +55,7 @@ extern const TDefinicaoProvedor kDefinicaoLexsom;
 extern const TDefinicaoProvedor kDefinicaoDSF;
 extern const TDefinicaoProvedor kDefinicaoDSF203;
 extern const TDefinicaoProvedor kDefinicaoEtherium204;
+extern const TDefinicaoProvedor kDefinicaoISSDigital200;
 extern const TDefinicaoProvedor kDefinicaoTinus102;
 
 namespace {
@@ -310,6 +312,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderEtherium204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoEtherium204>>},
     {"TVozuNFSeProviderGovDigital200", &Criar<TVozuNFSeProviderGovDigital200>},
     {"TVozuNFSeProviderGovDigital201", &Criar<TVozuNFSeProviderGovDigital201>},
+    {"TVozuNFSeProviderISSDigital200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSDigital200>>},
     {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},
     {"TVozuNFSeProviderSpeedGovAPIPropria", &Criar<TVozuNFSeProviderSpeedGovAPIPropria>},
     {"TVozuNFSeProviderTinus", &Criar<TVozuNFSeProviderTinus>},

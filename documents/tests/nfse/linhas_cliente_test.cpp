@@ -312,6 +312,25 @@ TEST(LinhasAjuste, EmpacotarPorCaminhoEMetodoComoUmaLinhaSoDeDados) {
   EXPECT_EQ(metodo, "PUT");
 }
 
+// A row's block inside the message: before the first marker only, its
+// values as XML text; no marker, no row block: the message as it is.
+TEST(LinhasCliente, InsercaoNaMensagemAntesDaPrimeiraMarca) {
+  const TOperacaoSoap op{.Metodo = TMetodo::tmConsultarLote, .InserirAntesDe = "</P>",
+                         .Insercao = "<S>{Senha}</S>"};
+  const auto valores = [](std::string_view nome) -> std::optional<std::string> {
+    if (nome == "Senha") return std::string("a<b>&\"c");
+    return std::nullopt;
+  };
+  EXPECT_EQ(InserirNaMensagem(op, "<m><P><x/></P><P></P></m>", valores),
+            "<m><P><x/><S>a&lt;b&gt;&amp;&quot;c</S></P><P></P></m>");
+  EXPECT_EQ(InserirNaMensagem(op, "<m><Q/></m>", valores), "<m><Q/></m>");
+  const TOperacaoSoap sem{.Metodo = TMetodo::tmConsultarLote};
+  EXPECT_EQ(InserirNaMensagem(sem, "<m><P></P></m>", valores), "<m><P></P></m>");
+  // A name no one knows is the row's fault, raised.
+  const TOperacaoSoap errada{.Metodo = TMetodo::tmConsultarLote, .InserirAntesDe = "</P>", .Insercao = "{Outra}"};
+  EXPECT_ANY_THROW(InserirNaMensagem(errada, "<P></P>", valores));
+}
+
 // ======== through a run ========
 
 // A provider whose client is only rows: SOAP queries whose namespace and

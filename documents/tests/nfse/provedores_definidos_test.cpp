@@ -99,7 +99,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // ISSe
                                                 "TVozuNFSeProviderISSe201",
                                                 // HM2
-                                                "TVozuNFSeProviderHM2203"}));
+                                                "TVozuNFSeProviderHM2203",
+                                                // ISSDigital 2.00
+                                                "TVozuNFSeProviderISSDigital200"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -149,6 +151,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
                         // ISSe
                         + 1
                         // HM2
+                        + 1
+                        // ISSDigital 2.00
                         + 1);
 }
 
@@ -234,6 +238,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderISSe201", {"TNFSeW_ISSe201", "TNFSeR_ABRASFv2"}},
       // HM2: the ABRASF 2 reader.
       {"TVozuNFSeProviderHM2203", {"TNFSeW_HM2203", "TNFSeR_ABRASFv2"}},
+      // ISSDigital 2.00: the ABRASF 2 reader.
+      {"TVozuNFSeProviderISSDigital200", {"TNFSeW_ISSDigital200", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
