@@ -173,6 +173,11 @@ std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& 
       case TPassoLimpeza::PaginaParaMensagemDoElemento:
         if (t.find(l.Se) == std::string::npos) break;
         return ListaDeUmaMensagem(ConteudoDoElemento(t, l.De));
+      case TPassoLimpeza::TextoParaMensagem: {
+        const std::string semDeclaracao = f::RemoverDeclaracaoXML(t);
+        if (semDeclaracao.empty() || f::TextoPareceXML(semDeclaracao)) break;
+        return ListaDeUmaMensagem(f::EscaparTextoXml(semDeclaracao));
+      }
       case TPassoLimpeza::TextoParaErroJSON:
         if (f::ConteudoEhPDF(t) || f::TextoPareceJSON(t)) return t;
         return "{\"erros\":[{\"mensagem\":\"\",\"codigo\":\"" + f::EscaparTextoJSON(l.De) + "\",\"descricao\":\"" +

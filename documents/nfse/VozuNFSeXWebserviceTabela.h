@@ -146,7 +146,11 @@ enum class TPassoLimpeza : uint8_t {
   // A JSON service's reply ends the chain as it is when it is JSON (a
   // trimmed text in braces or brackets) or a PDF; any other text (a page,
   // a bare error line) becomes {"erros":[{"codigo":De,"descricao":text}]}.
-  TextoParaErroJSON
+  TextoParaErroJSON,
+  // A reply that is no XML (no "<" and ">" once its declaration is off; not
+  // empty) becomes one message of ListaDeUmaMensagem, its text as text,
+  // and ends the chain.
+  TextoParaMensagem
 };
 struct TLimpeza {
   TPassoLimpeza Passo;

@@ -386,6 +386,17 @@ ROTAS["issdigital"] = {
     "sem_elementos": ["Senha", "FraseSecreta"],
 }
 
+# iiBrasil (Limeira): the standard wrapper. Its messages end with the
+# "Integridade" digest, which no ABRASF schema has, and the 2.04 one here
+# declares no namespace: the messages are only verified.
+ROTAS["iibrasil"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HLimeiraSP-IIBrasil.wsdl"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "iibrasil"),
+    "provedores": {"iiBrasil": "2.04"},
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

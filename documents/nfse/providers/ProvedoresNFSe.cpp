@@ -38,6 +38,7 @@
 #include "documents/nfse/providers/Tinus/TinusProvider.h"
 #include "documents/nfse/providers/eReceita/eReceitaProvider.h"
 #include "documents/nfse/providers/geNFe/geNFeProvider.h"
+#include "documents/nfse/providers/iiBrasil/iiBrasilProvider.h"
 
 namespace vero::documents::nfse {
 
@@ -293,6 +294,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderGovBr", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoGovBr>>},
     {"TVozuNFSeProviderHM2203", &Criar<TVozuNFSeProviderHM2203>},
     {"TVozuNFSeProviderHorus", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoHorus>>},
+    {"TVozuNFSeProvideriiBrasil204", &Criar<TVozuNFSeProvideriiBrasil204>},
     {"TVozuNFSeProviderISSCamacari201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSCamacari201>>},
     {"TVozuNFSeProviderISSCuritiba", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoISSCuritiba>>},
     {"TVozuNFSeProviderISSe201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSe201>>},

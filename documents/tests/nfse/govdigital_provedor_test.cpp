@@ -167,7 +167,9 @@ TEST_P(GovDigital, CancelamentoComOsElementosDaVariante) {
     const std::string esperado = std::string(Variante201() ? "<CodigoCancelamento>2</CodigoCancelamento>" : "") +
                                  "<CMotivo>2</CMotivo><XMotivo>" + c.escrito + "</XMotivo></InfPedidoCancelamento>";
     EXPECT_NE(xml.find("</IdentificacaoNfse>" + esperado), std::string::npos) << xml;
-    if (!Variante201()) EXPECT_EQ(xml.find("CodigoCancelamento"), std::string::npos) << xml;
+    if (!Variante201()) {
+      EXPECT_EQ(xml.find("CodigoCancelamento"), std::string::npos) << xml;
+    }
     EXPECT_EQ(xml.find("MotivoCancelamento"), std::string::npos) << xml;
   }
 }

@@ -186,8 +186,9 @@ TEST_F(ISSDigital, SoAsQuatroConsultasLevamCredenciais) {
     const std::string corpo = pedidos[k]["corpo"];
     const std::string credenciais = "&lt;/Senha&gt;&lt;FraseSecreta&gt;";
     EXPECT_EQ(corpo.find(credenciais) != std::string::npos, esperados[k].credenciais) << corpo;
-    if (esperados[k].credenciais)
+    if (esperados[k].credenciais) {
       EXPECT_NE(corpo.find("&lt;/FraseSecreta&gt;&lt;/Prestador&gt;"), std::string::npos) << corpo;
+    }
   }
 }
 

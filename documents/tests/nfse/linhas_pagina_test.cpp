@@ -106,5 +106,21 @@ TEST(LinhasPagina, TextThatIsNoJsonBecomesOneJsonError) {
   }
 }
 
+// A reply that is no XML becomes one message with the whole text and ends
+// the chain; an XML reply, with or without declaration, goes on; so does
+// an empty one.
+constexpr TLimpeza kTexto[] = {
+    {TPassoLimpeza::TextoParaMensagem},
+    {TPassoLimpeza::Substituir, "<", "[seguiu]<"},
+};
+
+TEST(LinhasPagina, TextThatIsNoXmlBecomesOneMessage) {
+  const auto base = [](const std::string& s) { return s; };
+  EXPECT_EQ(Mensagem(LimparRetorno(kTexto, "Servico fora do ar & \"tente\" depois", base)),
+            "Servico fora do ar & \"tente\" depois");
+  EXPECT_EQ(LimparRetorno(kTexto, "<?xml version=\"1.0\"?><r/>", base), "[seguiu]<?xml version=\"1.0\"?>[seguiu]<r/>");
+  EXPECT_EQ(LimparRetorno(kTexto, "", base), "");
+}
+
 }  // namespace
 }  // namespace vero::documents::nfse::testes

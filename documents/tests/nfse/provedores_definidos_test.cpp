@@ -101,7 +101,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // HM2
                                                 "TVozuNFSeProviderHM2203",
                                                 // ISSDigital 2.00
-                                                "TVozuNFSeProviderISSDigital200"}));
+                                                "TVozuNFSeProviderISSDigital200",
+                                                // iiBrasil
+                                                "TVozuNFSeProvideriiBrasil204"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -153,6 +155,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
                         // HM2
                         + 1
                         // ISSDigital 2.00
+                        + 1
+                        // iiBrasil
                         + 1);
 }
 
@@ -240,6 +244,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderHM2203", {"TNFSeW_HM2203", "TNFSeR_ABRASFv2"}},
       // ISSDigital 2.00: the ABRASF 2 reader.
       {"TVozuNFSeProviderISSDigital200", {"TNFSeW_ISSDigital200", "TNFSeR_ABRASFv2"}},
+      // iiBrasil: the ABRASF 2 reader.
+      {"TVozuNFSeProvideriiBrasil204", {"TNFSeW_iiBrasil204", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
