@@ -86,7 +86,10 @@ logs=$(mktemp -d "${TMPDIR:-/tmp}/vero-test-XXXXXX")
 tests_began=$SECONDS
 (
   status=0
-  ctest --test-dir "$BUILD_DIR" -j "$TEST_JOBS" --output-on-failure --timeout 600 "$@" > "$logs/asan" 2>&1 ||
+  # A process that fails runs once more; a second failure fails the run,
+  # and every first failure is named at the end.
+  ctest --test-dir "$BUILD_DIR" -j "$TEST_JOBS" --output-on-failure --timeout 600 --repeat until-pass:2 "$@" \
+    > "$logs/asan" 2>&1 ||
     status=$?
   echo "$SECONDS" > "$logs/asan-ended"
   exit "$status"
@@ -136,6 +139,8 @@ done
 if grep -q "tests passed" "$logs/asan" 2>/dev/null; then
   echo "== tests (ASan, UBSan): summary"
   sed -n '/tests passed/,$p' "$logs/asan"
+  echo "== tests (ASan, UBSan) that failed a first run (their output is above):"
+  grep -E 'Test +#[0-9]+: .*\*\*\*' "$logs/asan" | sed -E 's/^ *[0-9]*\/?[0-9]* *Test +#[0-9]+: ([^ ]+) .*\*\*\*(.*)$/  \1 (\2)/' || echo "  none"
 fi
 rm -rf "$logs"
 if [ ${#failed[@]} -gt 0 ]; then

@@ -40,11 +40,11 @@ PROVEDORES = {
     "ADM_SISTEMAS": ("Saatri", "2.01"), "AGILI": ("Agili", ""), "AVMB_ASTEN": ("Asten", ""),
     "BAUHAUS": ("Bauhaus", ""), "BETHA": ("Betha", ""), "BHISS": ("BHISS", ""), "BSITBR": ("", ""),
     "CARIOCA": ("ISSRio", ""), "CECAM": ("", ""), "CENTI": ("Centi", ""), "CONAM": ("Conam", ""),
-    "CONSIST": ("", ""), "COPLAN": ("Coplan", ""), "DBSELLER": ("DBSeller", ""),
-    "DESENVOLVECIDADE": ("Desenvolve", ""), "DIGIFRED": ("Digifred", ""), "DSF": ("DSF", ""),
+    "CONSIST": ("", ""), "COPLAN": ("Coplan", "2.01"), "DBSELLER": ("DBSeller", ""),
+    "DESENVOLVECIDADE": ("Desenvolve", "2.03"), "DIGIFRED": ("Digifred", "2.00"), "DSF": ("DSF", ""),
     "DUETO": ("GovBR", ""), "EGOVERNE": ("ISSCuritiba", ""), "EGOVERNEISS": ("eGoverneISS", ""),
     "EL": ("EL", ""), "ELOTECH": ("EloTech", ""), "EMBRAS": ("", ""), "EQUIPLANO": ("Equiplano", ""),
-    "E_RECEITA": ("eReceita", "2.02"), "FINTEL": ("fintelISS", ""), "FIORILLI": ("Fiorilli", ""),
+    "E_RECEITA": ("eReceita", "2.02"), "FINTEL": ("fintelISS", "2.00"), "FIORILLI": ("Fiorilli", ""),
     "GIAP": ("Giap", ""), "GIF": ("", ""), "GINFES": ("Ginfes", ""), "GOVDIGITAL": ("GovDigital", "2.00"),
     "IIBRASIL": ("iiBrasil", ""), "INDAIATUBA_SP": ("DeISS", "2.03"), "INTERSOL": ("SpeedGov", ""), "IPM": ("IPM", ""),
     "ISSNET": ("ISSNet", ""), "ISSONLINE4R": ("Sistemas4R", ""),
@@ -73,6 +73,11 @@ PROVEDORES = {
 PROVEDOR_DA_CIDADE = {
     2611606: "ISSRecife",  # Recife: TIPLAN in the XML, its own ABRASF 1.00 system
 }
+
+# Providers whose cities take the service namespace and the SOAP action root
+# from their own WSDL: its target namespace, and what all its actions share
+# up to their last "/".
+NAMESPACE_DO_WSDL = {"DeISS"}
 
 # Service element of the XML -> service key after "Pro"/"Hom". The XML's
 # other services (PDF and PNG copies, voiding, CF-e) have no key.
@@ -219,6 +224,25 @@ def enderecos(estado, local, indice):
     return urls
 
 
+def namespace_e_acao(estado, local, indice):
+    """(NameSpace, SoapAction) of the WSDL of the environment's Recepcionar."""
+    grupo = estado.find(local)
+    el = grupo.find("RecepcionarLoteRps") if grupo is not None else None
+    arquivo = indice.get((el.text or "").strip().replace("\\", "/").lower()) if el is not None else None
+    if arquivo is None:
+        return "", ""
+    raiz = ET.parse(arquivo).getroot()
+    acoes = [e.get("soapAction") for e in raiz.iter() if e.get("soapAction")]
+    prefixo = os.path.commonprefix(acoes) if acoes else ""
+    return raiz.get("targetNamespace", ""), prefixo[:prefixo.rfind("/") + 1]
+
+
+def linhas_namespace(prefixo, valores):
+    namespace, acao = valores
+    return ([f"{prefixo}NameSpace={namespace}"] if namespace else []) + \
+        ([f"{prefixo}SoapAction={acao}"] if acao else [])
+
+
 def linhas_urls(prefixo, urls):
     out = []
     recepcionar = urls.get("Recepcionar", "")
@@ -244,6 +268,9 @@ def ler_xml():
         dados = {"Provedor": provedor, "Versao": versao,
                  "Pro": enderecos(estado, "LocalProducao", indice),
                  "Hom": enderecos(estado, "LocalHomologacao", indice)}
+        if provedor in NAMESPACE_DO_WSDL:
+            dados["NsPro"] = namespace_e_acao(estado, "LocalProducao", indice)
+            dados["NsHom"] = namespace_e_acao(estado, "LocalHomologacao", indice)
         if ident.isdigit():
             if int(ident) in PROVEDOR_DA_CIDADE:
                 dados["Provedor"], dados["Versao"] = PROVEDOR_DA_CIDADE[int(ident)], ""
@@ -295,6 +322,7 @@ def gerar():
         if d["Versao"]:
             out.append(f"Versao={d['Versao']}")
         out += linhas_urls("Pro", d["Pro"]) + linhas_urls("Hom", d["Hom"])
+        out += linhas_namespace("Pro", d.get("NsPro", ("", ""))) + linhas_namespace("Hom", d.get("NsHom", ("", "")))
         out.append("")
     return "\n".join(out)
 

@@ -21,13 +21,25 @@ std::vector<std::string> DeclaracoesOperacao(const TDefinicaoClienteSoap& ADefin
   if (AOperacao.NameSpace == TLocalNameSpace::NoEnvelope && !ANameSpace.empty())
     r.push_back(AOperacao.Prefixo.empty() ? "xmlns=\"" + ANameSpace + "\""
                                           : "xmlns:" + std::string(AOperacao.Prefixo) + "=\"" + ANameSpace + "\"");
-  for (std::string_view d : ADefinicao.Declaracoes) r.emplace_back(d);
+  // A further declaration may bind its prefix to the service namespace of
+  // the environment ("{NameSpace}"): a system whose second prefix changes
+  // with it.
+  for (std::string_view d : ADefinicao.Declaracoes)
+    r.push_back(ExpandirModelo(
+        d, [&](std::string_view nome) -> std::optional<std::string> {
+          if (nome == "NameSpace") return ANameSpace;
+          return std::nullopt;
+        },
+        TEscapeModelo::TextoXml));
   return r;
 }
 
-const TOperacaoSoap* OperacaoSoap(const TDefinicaoClienteSoap& ADefinicao, conv::TMetodo AMetodo) {
+const TOperacaoSoap* OperacaoSoap(const TDefinicaoClienteSoap& ADefinicao, conv::TMetodo AMetodo,
+                                  const std::string& AMensagem) {
   for (const TOperacaoSoap& op : ADefinicao.Operacoes)
-    if (op.Metodo == AMetodo) return &op;
+    if (op.Metodo == AMetodo &&
+        (op.SeMensagemContem.empty() || AMensagem.find(op.SeMensagemContem) != std::string::npos))
+      return &op;
   return nullptr;
 }
 
@@ -163,6 +175,9 @@ std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& 
       case TPassoLimpeza::Substituir: t = SubstituirTodos(t, l.De, l.Para); break;
       case TPassoLimpeza::SubstituirSeTiver:
         if (t.find(l.Se) != std::string::npos) t = SubstituirTodos(t, l.De, l.Para);
+        break;
+      case TPassoLimpeza::PararSeTiver:
+        if (t.find(l.Se) != std::string::npos) return t;
         break;
       case TPassoLimpeza::PaginaParaMensagem:
         if (t.find(l.Se) == std::string::npos) break;

@@ -82,6 +82,10 @@ struct TOperacaoSoap {
   // message of record (the saved request keeps it as built).
   std::string_view TrocaDe = {};
   std::string_view TrocaPara = {};
+  // The row serves only a message holding this text (one operation slot
+  // that goes to two service methods by what it carries); a later row of
+  // the same operation without it serves the rest.
+  std::string_view SeMensagemContem = {};
   // A block put into the message before the first InserirAntesDe (none
   // there: the message as it is), a pattern of ExpandirModelo whose values
   // enter as XML text: credentials inside the message. The message of
@@ -143,6 +147,9 @@ enum class TPassoLimpeza : uint8_t {
   // ... or the content of the first element named De (any prefix), as it
   // stands.
   PaginaParaMensagemDoElemento,
+  // The text as it is so far when it holds Se (a binary document the
+  // later steps would damage).
+  PararSeTiver,
   // A JSON service's reply ends the chain as it is when it is JSON (a
   // trimmed text in braces or brackets) or a PDF; any other text (a page,
   // a bare error line) becomes {"erros":[{"codigo":De,"descricao":text}]}.
@@ -180,7 +187,8 @@ struct TDefinicaoClienteSoap {
   std::string_view NomeToken = {};  // the header of TAutenticacaoHttp::Token
   std::span<const TCabecalhoHttp> Cabecalhos = {};
   // Further namespace declarations every SOAP operation hands the envelope
-  // ("xmlns:xsd=\"...\""), after the operation prefix's own.
+  // ("xmlns:xsd=\"...\""), after the operation prefix's own; "{NameSpace}"
+  // in one is the service namespace of the environment.
   std::span<const std::string_view> Declaracoes = {};
   // No HTTP status is a failure: the reply is read whatever it came with.
   bool QualquerCodigoHTTP = false;
@@ -236,8 +244,10 @@ std::string TrocarNaMensagem(const TOperacaoSoap& AOperacao, const std::string& 
 // The message with the row's Insercao before its first InserirAntesDe.
 std::string InserirNaMensagem(const TOperacaoSoap& AOperacao, const std::string& AMensagem,
                               const std::function<std::optional<std::string>(std::string_view)>& AValor);
-// The row of an operation, or nullptr.
-const TOperacaoSoap* OperacaoSoap(const TDefinicaoClienteSoap& ADefinicao, conv::TMetodo AMetodo);
+// The first row of an operation that serves the message (its
+// SeMensagemContem empty or held by it), or nullptr.
+const TOperacaoSoap* OperacaoSoap(const TDefinicaoClienteSoap& ADefinicao, conv::TMetodo AMetodo,
+                                  const std::string& AMensagem = {});
 // The request body of a row around header and message; AValor fills the
 // row's fixed blocks (none: blocks without placeholders). A Direta row
 // without an operation element is the message alone.
@@ -271,7 +281,7 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
   std::string Slot(const std::string& ACabecalho, const std::string& AMSG) override { \
     if (const TOperacaoRest* rest = OperacaoRest(fDef, conv::TMetodo::Metodo))       \
       return ChamarRest(*rest, AMSG);                                                 \
-    const TOperacaoSoap* op = OperacaoSoap(fDef, conv::TMetodo::Metodo);              \
+    const TOperacaoSoap* op = OperacaoSoap(fDef, conv::TMetodo::Metodo, AMSG);        \
     if (op == nullptr) return TTransporte::Slot(ACabecalho, AMSG);                    \
     return Chamar(*op, ACabecalho, AMSG);                                             \
   }

@@ -26,7 +26,7 @@ thread_local std::vector<std::pair<vero::foundation::TTCPBlockSocket*, std::stri
 }  // namespace
 
 TFrmVeroRevaruz::TEnviosDaConexao::TEnviosDaConexao(TFrmVeroRevaruz& janela)
-    : fJanela(janela), fAtivo(janela.fEventosNasConexoes && tEnvios == nullptr) {
+    : fJanela(janela), fAtivo(tEnvios == nullptr) {
   if (fAtivo) tEnvios = &fItens;
 }
 

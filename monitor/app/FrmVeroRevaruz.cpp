@@ -77,12 +77,12 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
       [this](const vero::rtl::EventLoop::Call& chamada, std::thread::id esperando) {
         fTranca.EmNomeDe(esperando, chamada);
       });
-  // The window's components, as the form defines them. Without a window
-  // the servers' events run where they are read, under the command lock:
-  // the main thread has nothing to keep in step with them.
-  fEventosNasConexoes = !fHost.ComTela();
+  // The window's components, as the form defines them. The servers'
+  // events run where they are read, under the command lock; what they show
+  // in a window is drawn on the GUI thread (the window layer's host and
+  // views).
   fTcpServer = std::make_unique<vero::foundation::TVozuTCPServer>();
-  fTcpServer->SetUsaSynchronize(!fEventosNasConexoes);
+  fTcpServer->SetUsaSynchronize(false);
   fTcpServer->SetIP("0.0.0.0");
   fTcpServer->SetTimeOut(10000);
   fTcpServer->OnConecta = [this](vero::foundation::TTCPBlockSocket* s, std::string& enviar) {

@@ -669,9 +669,6 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
 
   // The lock the commands, the log and the main loop's work run under.
   TTrancaComandos& Tranca() { return fTranca; }
-  // Whether the servers' events run on their connection threads (no
-  // window to keep in step) or on the main thread.
-  bool EventosNasConexoes() const { return fEventosNasConexoes; }
 
   // ---- what the window holds ----
   TControles& Controles() { return fControles; }
@@ -737,7 +734,6 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   TUiHost& fHost;
   // Before everything the servers' threads reach.
   TTrancaComandos fTranca;
-  bool fEventosNasConexoes = false;
   // A connection thread's answers to its own client, sent once the event
   // has let the command lock go: on loopback the send carries the client's
   // side of the work too, which the next command need not wait for. Their

@@ -64,7 +64,7 @@ void TFrmVeroRevaruz::CriarServidorTC() {
   mTCConexoes = &c.Obter<TMemo>("mTCConexoes");
   shpTC = &c.Obter<TStatusLight>("shpTC");
 
-  fTCPServerTC->SetUsaSynchronize(!fEventosNasConexoes);
+  fTCPServerTC->SetUsaSynchronize(false);
   fTCPServerTC->SetIP("0.0.0.0");
   fTCPServerTC->SetTimeOut(500);
   // No terminator: every packet is one request.

@@ -259,7 +259,7 @@ void TJanelaQt::Seguir(QWidget* widget, std::string_view painel, bool inverso) {
   if (controle == nullptr) return;
   auto aplicar = [widget, controle, inverso] { widget->setVisible(controle->Visible() != inverso); };
   aplicar();
-  fSeguidos.emplace_back(controle, controle->Observar([aplicar](TControle&) { aplicar(); }));
+  fSeguidos.emplace_back(controle, controle->Observar([aplicar](TControle&) { NaTela(aplicar); }));
 }
 
 QWidget* TJanelaQt::MontarPageControl(const std::string& nome, int profundidade) {
@@ -314,8 +314,8 @@ QWidget* TJanelaQt::MontarPageControl(const std::string& nome, int profundidade)
         if (i >= 0 && i < pilha->count() && pilha->currentIndex() != i) pilha->setCurrentIndex(i);
         if (abas->isVisibleTo(abas->parentWidget()) != pc->ShowTabs()) abas->setVisible(pc->ShowTabs());
       };
-      connect(abas, &QTabBar::currentChanged, pilha, seguir);
-      const auto observador = pc->Observar([seguir](TControle&) { seguir(); });
+      connect(abas, &QTabBar::currentChanged, pilha, [seguir] { Proteger(seguir); });
+      const auto observador = pc->Observar([seguir](TControle&) { NaTela(seguir); });
       connect(pilha, &QObject::destroyed, [pc, observador] { pc->DeixarDeObservar(observador); });
     }
   }
@@ -366,17 +366,14 @@ bool TJanelaQt::Mostrar(QWidget* widget) {
 void TJanelaQt::closeEvent(QCloseEvent* evento) {
   // The window decides: it closes the program only when asked to end or
   // already minimised, and minimises otherwise.
-  if (fJanela.Fechada()) {
+  bool fechada = false;
+  Proteger([&] { fechada = fJanela.Fechada(); });
+  if (fechada) {
     evento->accept();
     return;
   }
   evento->ignore();
-  try {
-    fJanela.Close();
-  } catch (...) {
-    auto& loop = vero::rtl::EventLoop::Main();
-    if (loop.OnException) loop.OnException(std::current_exception());
-  }
+  Proteger([this] { fJanela.Close(); });
 }
 
 }  // namespace vero::monitor::janela

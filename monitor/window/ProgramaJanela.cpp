@@ -20,6 +20,7 @@
 #include "foundation/runtime/EventLoop.h"
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/app/Programa.h"
+#include "monitor/app/TrancaComandos.h"
 #include "monitor/window/JanelaQt.h"
 #include "monitor/window/PonteEventLoop.h"
 #include "monitor/window/QtUiHost.h"
@@ -122,15 +123,25 @@ class TAmbienteQt : public TAmbienteJanela {
     // Closed to the tray or minimised, the program keeps running.
     QApplication::setQuitOnLastWindowClosed(false);
     fHost = std::make_unique<TQtUiHost>();
+    fHostNaTela = std::make_unique<TUiHostNaTela>(*fHost);
   }
 
-  TUiHost& Host() override { return *fHost; }
+  // The window's commands run on any thread: what they show is drawn on
+  // the GUI thread.
+  TUiHost& Host() override { return *fHostNaTela; }
 
   void Exibir(TFrmVeroRevaruz& janela) override {
+    // What a person does in the window waits for the running command, as
+    // another command would.
+    DefinirGuardaTela([&janela](const std::function<void()>& f) {
+      TComTranca tranca(janela.Tranca());
+      f();
+    });
+    TComTranca tranca(janela.Tranca());
     fJanela = std::make_unique<TJanelaQt>(janela);
-    fHost->OnRestaurar = [&janela] { janela.Restaurar1Click(); };
-    fHost->OnOcultar = [&janela] { janela.Ocultar1Click(); };
-    fHost->OnEncerrar = [&janela] { janela.Encerrar1Click(); };
+    fHost->OnRestaurar = [&janela] { Proteger([&janela] { janela.Restaurar1Click(); }); };
+    fHost->OnOcultar = [&janela] { Proteger([&janela] { janela.Ocultar1Click(); }); };
+    fHost->OnEncerrar = [&janela] { Proteger([&janela] { janela.Encerrar1Click(); }); };
     fHost->DefinirJanela(fJanela.get());
     fHost->MostrarJanela(janela.WindowState());
     fFormulario = &janela;
@@ -146,11 +157,18 @@ class TAmbienteQt : public TAmbienteJanela {
   }
 
   void Liberar() override {
-    if (fFormulario) fFormulario->DefinirEnviaTeclas(nullptr);
-    fFormulario = nullptr;
-    fHost->DefinirJanela(nullptr);
-    fHost->OnRestaurar = fHost->OnOcultar = fHost->OnEncerrar = nullptr;
-    fJanela.reset();
+    {
+      // A command still running finishes first: the widgets it may be
+      // changing go only after it.
+      std::optional<TComTranca> tranca;
+      if (fFormulario) tranca.emplace(fFormulario->Tranca());
+      if (fFormulario) fFormulario->DefinirEnviaTeclas(nullptr);
+      fFormulario = nullptr;
+      fHost->DefinirJanela(nullptr);
+      fHost->OnRestaurar = fHost->OnOcultar = fHost->OnEncerrar = nullptr;
+      fJanela.reset();
+    }
+    DefinirGuardaTela(nullptr);
   }
 
  private:
@@ -163,7 +181,9 @@ class TAmbienteQt : public TAmbienteJanela {
         [&janela](const std::string& texto) { janela.AvisoEnviaTeclas(texto); },
         // The keys typed into our own window reach it before the next
         // one; the program's own loop waits.
-        [] { QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers); },
+        [] {
+          NaTela([] { QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers); });
+        },
         fDisplayX11.empty() ? nullptr : fDisplayX11.c_str()));
 #endif
   }
@@ -173,6 +193,7 @@ class TAmbienteQt : public TAmbienteJanela {
   int fArgc;
   QApplication fApp;
   std::unique_ptr<TQtUiHost> fHost;
+  std::unique_ptr<TUiHostNaTela> fHostNaTela;
   std::unique_ptr<TJanelaQt> fJanela;
   TFrmVeroRevaruz* fFormulario = nullptr;
 };

@@ -20,6 +20,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <optional>
+#include <type_traits>
+
+#include "foundation/runtime/EventLoop.h"
 #include "monitor/app/Controles.h"
 #include "monitor/window/VistaControles.h"
 
@@ -360,6 +364,77 @@ bool TQtUiHost::EscolherFonte(TFonteDialogo& fonte) {
   fonte.Sublinhado = escolhida.underline();
   fonte.Riscado = escolhida.strikeOut();
   return true;
+}
+
+namespace {
+
+// f on the loop's thread, its result and what it raises brought back.
+template <class F>
+auto NoLaco(F&& f) -> decltype(f()) {
+  auto& loop = vero::rtl::EventLoop::Main();
+  if (loop.InLoopThread()) return f();
+  using R = decltype(f());
+  if constexpr (std::is_void_v<R>) {
+    loop.Synchronize([&f] { f(); });
+  } else {
+    std::optional<R> r;
+    loop.Synchronize([&] { r.emplace(f()); });
+    return std::move(*r);
+  }
+}
+
+}  // namespace
+
+TModalResult TUiHostNaTela::MessageBox(const std::string& texto, const std::string& titulo, TMsgDlgType tipo,
+                                       TMsgDlgButtons botoes, TModalResult padrao) {
+  return NoLaco([&] { return fHost.MessageBox(texto, titulo, tipo, botoes, padrao); });
+}
+bool TUiHostNaTela::InputQuery(const std::string& titulo, const std::string& prompt, bool oculto,
+                               std::string& valor) {
+  return NoLaco([&] { return fHost.InputQuery(titulo, prompt, oculto, valor); });
+}
+void TUiHostNaTela::MostrarJanela(TWindowState estado) {
+  NoLaco([&] { fHost.MostrarJanela(estado); });
+}
+void TUiHostNaTela::OcultarJanela() {
+  NoLaco([&] { fHost.OcultarJanela(); });
+}
+void TUiHostNaTela::MinimizarAplicacao() {
+  NoLaco([&] { fHost.MinimizarAplicacao(); });
+}
+void TUiHostNaTela::RestaurarAplicacao() {
+  NoLaco([&] { fHost.RestaurarAplicacao(); });
+}
+void TUiHostNaTela::TrazerParaFrente() {
+  NoLaco([&] { fHost.TrazerParaFrente(); });
+}
+void TUiHostNaTela::AtualizarTitulo(const std::string& caption) {
+  NoLaco([&] { fHost.AtualizarTitulo(caption); });
+}
+void TUiHostNaTela::TamanhoTela(int& largura, int& altura) {
+  NoLaco([&] { fHost.TamanhoTela(largura, altura); });
+}
+void TUiHostNaTela::AtualizarBandeja(const std::string& hint, const std::string& tituloBalao,
+                                     const std::string& textoBalao) {
+  NoLaco([&] { fHost.AtualizarBandeja(hint, tituloBalao, textoBalao); });
+}
+bool TUiHostNaTela::AbrirArquivo(const TDialogoArquivo& dialogo, std::string& nome) {
+  return NoLaco([&] { return fHost.AbrirArquivo(dialogo, nome); });
+}
+bool TUiHostNaTela::SalvarArquivo(const TDialogoArquivo& dialogo, std::string& nome) {
+  return NoLaco([&] { return fHost.SalvarArquivo(dialogo, nome); });
+}
+bool TUiHostNaTela::SelecionarPasta(const std::string& titulo, const std::string& pastaInicial, std::string& pasta) {
+  return NoLaco([&] { return fHost.SelecionarPasta(titulo, pastaInicial, pasta); });
+}
+TModalResult TUiHostNaTela::MostrarFormulario(TFormulario& formulario) {
+  return NoLaco([&] { return fHost.MostrarFormulario(formulario); });
+}
+bool TUiHostNaTela::EscolherImpressora(const std::vector<std::string>& impressoras, std::string& impressora) {
+  return NoLaco([&] { return fHost.EscolherImpressora(impressoras, impressora); });
+}
+bool TUiHostNaTela::EscolherFonte(TFonteDialogo& fonte) {
+  return NoLaco([&] { return fHost.EscolherFonte(fonte); });
 }
 
 }  // namespace vero::monitor::janela

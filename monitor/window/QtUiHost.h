@@ -61,4 +61,36 @@ class TQtUiHost : public TUiHost {
 // "Desc|*.a;*.b|Other|*.c" as a Qt name filter ("Desc (*.a *.b);;Other (*.c)").
 std::string FiltroQt(const std::string& filtro);
 
+// Another host's calls made where the widgets live: at once on the GUI
+// thread, else handed to it and waited for (in the name of the command
+// that calls, which holds the command lock). What a call raises is raised
+// again to the caller; once the loop is closed a call raises.
+class TUiHostNaTela : public TUiHost {
+ public:
+  explicit TUiHostNaTela(TUiHost& host) : fHost(host) {}
+
+  TModalResult MessageBox(const std::string& texto, const std::string& titulo, TMsgDlgType tipo,
+                          TMsgDlgButtons botoes, TModalResult padrao) override;
+  bool InputQuery(const std::string& titulo, const std::string& prompt, bool oculto, std::string& valor) override;
+  void MostrarJanela(TWindowState estado) override;
+  void OcultarJanela() override;
+  void MinimizarAplicacao() override;
+  void RestaurarAplicacao() override;
+  void TrazerParaFrente() override;
+  void AtualizarTitulo(const std::string& caption) override;
+  void TamanhoTela(int& largura, int& altura) override;
+  void AtualizarBandeja(const std::string& hint, const std::string& tituloBalao,
+                        const std::string& textoBalao) override;
+  bool AbrirArquivo(const TDialogoArquivo& dialogo, std::string& nome) override;
+  bool SalvarArquivo(const TDialogoArquivo& dialogo, std::string& nome) override;
+  bool SelecionarPasta(const std::string& titulo, const std::string& pastaInicial, std::string& pasta) override;
+  TModalResult MostrarFormulario(TFormulario& formulario) override;
+  bool EscolherImpressora(const std::vector<std::string>& impressoras, std::string& impressora) override;
+  bool EscolherFonte(TFonteDialogo& fonte) override;
+  bool ComTela() const override { return fHost.ComTela(); }
+
+ private:
+  TUiHost& fHost;
+};
+
 }  // namespace vero::monitor::janela

@@ -37,6 +37,7 @@
 #include <optional>
 
 #include "foundation/runtime/EventLoop.h"
+#include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/StringList.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/app/Controles.h"
@@ -62,26 +63,6 @@ std::vector<std::string> LinhasDe(std::string_view texto) {
   vero::rtl::TStringList l;
   l.SetText(texto);
   return Itens(l);
-}
-
-// A handler that raised leaves through the application's exception handler,
-// never through Qt's loop.
-void Proteger(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (...) {
-    auto& loop = vero::rtl::EventLoop::Main();
-    if (loop.OnException) {
-      loop.OnException(std::current_exception());
-    } else {
-      try {
-        throw;
-      } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-      } catch (...) {
-      }
-    }
-  }
 }
 
 // A coloured round light.
@@ -714,7 +695,8 @@ class TFiltroEventos : public QObject {
         return Tecla(v, objeto, *static_cast<QKeyEvent*>(evento));
       case QEvent::ToolTip:
         if (fTempoDica) {
-          const int tempo = fTempoDica();
+          int tempo = -1;
+          Proteger([&] { tempo = fTempoDica(); });
           v.widget->setToolTipDuration(tempo);
           if (auto* w = qobject_cast<QWidget*>(objeto)) w->setToolTipDuration(tempo);
         }
@@ -797,6 +779,56 @@ QString RotuloAoLado(const TDefControle& def) {
 
 }  // namespace
 
+namespace {
+
+std::function<void(const std::function<void()>&)>& GuardaTela() {
+  static std::function<void(const std::function<void()>&)> guarda;
+  return guarda;
+}
+
+void Relatar(std::exception_ptr erro) {
+  auto& loop = vero::rtl::EventLoop::Main();
+  if (loop.OnException) {
+    loop.OnException(erro);
+    return;
+  }
+  try {
+    std::rethrow_exception(erro);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+void DefinirGuardaTela(std::function<void(const std::function<void()>&)> guarda) { GuardaTela() = std::move(guarda); }
+
+void Proteger(const std::function<void()>& f) {
+  try {
+    if (const auto& guarda = GuardaTela()) {
+      guarda(f);
+    } else {
+      f();
+    }
+  } catch (...) {
+    Relatar(std::current_exception());
+  }
+}
+
+void NaTela(const std::function<void()>& f) {
+  auto& loop = vero::rtl::EventLoop::Main();
+  if (loop.InLoopThread()) {
+    Proteger(f);
+    return;
+  }
+  try {
+    loop.Synchronize([&f] { Proteger(f); });
+  } catch (const vero::rtl::Exception&) {
+    // The loop closed: no window follows the controls any longer.
+  }
+}
+
 TVistaControles::TVistaControles(TControles& controles)
     : fControles(controles),
       fWidgetsPaginas(std::make_unique<TPaginas>()),
@@ -877,7 +909,7 @@ TVistaControles::TVistaControles(TControles& controles)
     TVinculo* bruto = v.get();
     // A control's widget follows it; one that fails never fails the code
     // that changed the control.
-    v->observador = c->Observar([bruto](TControle&) { Proteger([bruto] { bruto->Atualizar(); }); });
+    v->observador = c->Observar([bruto](TControle&) { NaTela([bruto] { bruto->Atualizar(); }); });
     fWidgetsPaginas->vinculos[vero::rtl::UpperCase(def.Nome)] = bruto;
     if (!def.Junto.empty()) {
       // Placed beside its field once every field stands.
@@ -979,7 +1011,10 @@ QWidget* TVistaControles::Widget(std::string_view nome) const {
 }
 
 void TVistaControles::Sincronizar() {
-  for (auto& v : fVinculos) Proteger([&] { v->Atualizar(); });
+  // Once under the guard: a pump brings every widget in step.
+  Proteger([this] {
+    for (auto& v : fVinculos) Proteger([&] { v->Atualizar(); });
+  });
 }
 
 }  // namespace vero::monitor::janela

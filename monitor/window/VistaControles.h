@@ -58,6 +58,19 @@ class TVistaControles {
   std::unique_ptr<QObject> fFiltro;
 };
 
+// Commands run on the threads that read them, one at a time under the
+// window's command lock; the widgets live on the GUI thread.
+// What every call from the GUI into the controls runs under (the command
+// lock), set by the program before its window exists.
+void DefinirGuardaTela(std::function<void(const std::function<void()>&)> guarda);
+// f under that guard; what it raises leaves through the application's
+// exception handler, never through Qt's loop.
+void Proteger(const std::function<void()>& f);
+// f where the widgets live: at once on the GUI thread; from a command on
+// another thread handed to the GUI thread, which runs it in the command's
+// name while the command waits. Once the loop is closed nothing runs.
+void NaTela(const std::function<void()>& f);
+
 // A Windows colour value (red in the low byte) as 0xRRGGBB.
 unsigned CorRGB(unsigned corWindows);
 

@@ -15,9 +15,12 @@ whose operation rows the row test walks against its WSDL (nfse_linhas.py).
 Where the WSDL's types do not reach its messages, "filhos" and
 "filhos_resposta" give the wrapper children of every request and reply;
 "trocas" are (text, replacement) pairs applied to each unwrapped part
-before it is judged. With "corpo_e_mensagem" the body element is itself
+before it is judged, "trocas_esquema" pairs and "sem_elementos_esquema"
+names applied only to the copy the schema reads. With "corpo_e_mensagem" the body element is itself
 the message judged, and with "resposta_nua" the fixture is the answer's
-body as it stands; "sem_elementos" are taken out of each part (every
+body as it stands; with "aninhado" the parts are the children of the body
+element's one child (a request element inside the operation element), and
+with "resposta_cdata" the fixture goes into the reply as CDATA; "sem_elementos" are taken out of each part (every
 occurrence) before it is judged. From the WSDL
 the route takes, for each operation, the SOAP versions its bindings speak,
 the SOAP action of each version, the body element (document style: the
@@ -290,6 +293,185 @@ ROTAS = {
         "respostas": os.path.join("nfse-wsdl", "ereceita"),
     } for nome, pasta, arquivo in (("ereceita", "Homologacao", "HMonteCarmeloMG-E_RECEITA.wsdl"),
                                    ("ereceita_pro", "Producao", "PMonteCarmeloMG-E_RECEITA.wsdl"))},
+}
+
+# Coplan (ABRASF 2.01): header and message as CDATA in "trib1" elements of
+# a request element inside the operation element of "Tributario"; the
+# answer as CDATA in "outputXML". No published description: the stand-in's
+# own, written from its unit.
+ROTAS["coplan"] = {
+    "wsdl": os.path.join("nfse-wsdl", "coplan", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_01.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "coplan"),
+    "aninhado": True,
+    "resposta_cdata": True,
+    "provedores": {"Coplan": "2.01"},
+}
+
+# Coplan's own API: the same shape with the DPS names; the messages, in
+# the national namespace, have no schema here; the DPS and the
+# cancellation request are signed.
+ROTAS["coplan_api"] = {
+    "wsdl": os.path.join("nfse-wsdl", "coplan_api", "servico.wsdl"),
+    "assinados": [("http://www.sped.fazenda.gov.br/nfse", "infDPS"),
+                  ("http://www.sped.fazenda.gov.br/nfse", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "coplan_api"),
+    "aninhado": True,
+    "resposta_cdata": True,
+}
+
+# DeISS (Indaiatuba), Desenvolve (Paragominas, RPC style: the escaped
+# message alone in "xml") and Digifred (no published description here: the
+# stand-in's own, Indaiatuba's with the ABRASF service namespace; the other
+# two cities' rows are walked through their INI sections). DeISS and
+# Desenvolve are judged by their city's ABRASF 2.03 schema; Digifred's 2.00
+# messages (dates with the time) by none that testdata/ holds: unjudged,
+# their signatures checked.
+ROTAS["deiss"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PIndaiatubaSP-INDAIATUBA_SP.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "INDAIATUBA_SP", "nfse_v2-03 2016.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "deiss"),
+}
+ROTAS["desenvolve"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PParagominasPA.wsdl"),
+    # It signs its batch and RPS queries, whose elements the city's schema
+    # has no signature in: those two pass unjudged, their signatures checked.
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "DESENVOLVECIDADE"),
+    "esquemas": {r: "nfsev203.xsd" for r in (
+        "EnviarLoteRpsEnvio", "EnviarLoteRpsSincronoEnvio", "GerarNfseEnvio", "CancelarNfseEnvio")},
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "ConsultarLoteRpsEnvio",
+        "ConsultarNfseRpsEnvio")],
+    "respostas": os.path.join("nfse-wsdl", "desenvolve"),
+}
+ROTAS["digifred"] = {
+    "wsdl": os.path.join("nfse-wsdl", "digifred", "servico.wsdl"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "digifred"),
+    "provedores": {"Digifred": "2.00"},
+}
+
+# Digifred's own API for the national model (its description written from
+# the unit): the unsigned DPS or event as character data in "param"; the
+# answer's children (outputXML, respostaADN) as XML. The national schemas
+# want the signature these documents go without: unjudged.
+ROTAS["digifred_api"] = {
+    "wsdl": os.path.join("nfse-wsdl", "digifred_api", "servico.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "digifred_api"),
+    "resposta_xml": "filhos",
+}
+
+# Fisco (SOAP 1.2, the message as CDATA in "xml"): its own description per
+# environment, written from its unit; its namespace and actions are the
+# environment's service address. The messages travel without the ABRASF
+# declaration, which the judge puts back on their root.
+_RAIZES_FISCO = ("EnviarLoteRpsEnvio", "EnviarLoteRpsSincronoEnvio", "GerarNfseEnvio", "ConsultarLoteRpsEnvio",
+                 "ConsultarNfseRpsEnvio", "ConsultarNfseFaixaEnvio", "ConsultarNfseServicoPrestadoEnvio",
+                 "ConsultarNfseServicoTomadoEnvio", "CancelarNfseEnvio", "SubstituirNfseEnvio")
+for _rota, _pasta in (("fisco", "homologacao"), ("fisco_pro", "producao")):
+    ROTAS[_rota] = {
+        "wsdl": os.path.join("nfse-wsdl", "fisco", _pasta, "servico.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+        "assinados": [],
+        "respostas": os.path.join("nfse-wsdl", "fisco"),
+        "trocas": [(f"<{r}>", f'<{r} xmlns="http://www.abrasf.org.br/nfse.xsd">') for r in _RAIZES_FISCO],
+        "provedores": {"Fisco": "2.03"},
+    }
+# Futurize: the standard wrapper (São João del-Rei's description); its
+# answers come in a CDATA section of "outputXML". Its RPS carries the
+# national codes in place of ItemListaServico, which no schema here takes:
+# the emission messages pass unjudged, the others by ABRASF 2.02.
+ROTAS["futurize"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HSaoJoaoDelReiMG.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "esquemas": {r: "nfse_v2_02.xsd" for r in ("cabecalho", "ConsultarLoteRpsEnvio", "ConsultarNfseRpsEnvio",
+                                               "ConsultarNfseFaixaEnvio", "CancelarNfseEnvio")},
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "futurize"),
+    "resposta_cdata": True,
+    "provedores": {"Futurize": "2.02"},
+}
+# Giss: the standard wrapper (São João del-Rei's description), a schema
+# namespace of its own per message; no Giss schema is here, so each message
+# is judged by ABRASF 2.04 read without its Giss namespaces and prefixes
+# (the signatures are checked over the text as sent). Its answers carry the
+# prefixes ns2 and ns3.
+_NAMESPACES_GISS = [f"http://www.giss.com.br/{n}-v2_04.xsd" for n in (
+    "tipos", "cabecalho", "enviar-lote-rps-envio", "enviar-lote-rps-sincrono-envio", "consultar-lote-rps-envio",
+    "consultar-nfse-rps-envio", "consultar-nfse-faixa-envio", "consultar-nfse-servico-prestado-envio",
+    "consultar-nfse-servico-tomado-envio", "cancelar-nfse-envio", "gerar-nfse-envio", "substituir-nfse-envio")]
+ROTAS["giss"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HSaoJoaoDelReiMG.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_04.xsd"),
+    # (that schema declares no namespace: the message is read without any)
+    "trocas_esquema": [(f' xmlns{p}="{n}"', "") for n in _NAMESPACES_GISS for p in ("", ":ns3", ":ns4")] + [
+        (t, t.replace(p, "")) for p in ("ns3:", "ns4:") for t in (f"<{p}", f"</{p}")],
+    # It signs its queries, where the ABRASF schema has no signature.
+    "sem_elementos_esquema": ["Signature"],
+    "assinados": [(n, e) for n in _NAMESPACES_GISS for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "giss"),
+    "provedores": {"Giss": "2.04"},
+}
+# fintelISS 2.00 and 2.02: Juiz de Fora's description ("cabecalho" and
+# "xml" in its service namespace). The FINTEL schema is the 2.00 layout's,
+# without a namespace: 2.00's messages are read by it without the ABRASF
+# one; 2.02's RPS (its service list) it does not take, so only 2.02's other
+# messages are judged. 2.04: the stand-in's description, written from its
+# unit (the standard wrapper's namespace and actions, operation elements
+# without "Request").
+_FINTEL_ASSINADOS = [(n, e) for n in ("http://www.abrasf.org.br/nfse.xsd", "") for e in (
+    "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")]
+ROTAS["fintel"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HJuizdeForaMG-Fintel.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "FINTEL", "nfse.xsd"),
+    "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "assinados": _FINTEL_ASSINADOS,
+    "respostas": os.path.join("nfse-wsdl", "fintel"),
+}
+ROTAS["fintel202"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HJuizdeForaMG-Fintel.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "FINTEL"),
+    "esquemas": {r: "nfse.xsd" for r in ("ConsultarLoteRpsEnvio", "ConsultarNfseRpsEnvio", "ConsultarNfseFaixaEnvio",
+                                        "CancelarNfseEnvio")},
+    "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "assinados": _FINTEL_ASSINADOS,
+    "respostas": os.path.join("nfse-wsdl", "fintel"),
+}
+ROTAS["fintel204"] = {
+    "wsdl": os.path.join("nfse-wsdl", "fintel204", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_04.xsd"),
+    # (that schema declares no namespace)
+    "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "assinados": _FINTEL_ASSINADOS,
+    "respostas": os.path.join("nfse-wsdl", "fintel204"),
+    "provedores": {"fintelISS": "2.04"},
+}
+# Fiorilli 2.00: the message itself in the operation element, then the
+# user and password; its own description, written from its unit (the
+# operation elements with the message root, "username" and "password"; the
+# answer's root straight in the reply element), judged by the FIORILLI
+# schema (ABRASF 2.00 in the ABRASF namespace).
+ROTAS["fiorilli"] = {
+    "wsdl": os.path.join("nfse-wsdl", "fiorilli", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "FIORILLI", "nfse_v201.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "fiorilli"),
+    "mensagem_xml": True,
+    "raizes": {r: ("http://www.abrasf.org.br/nfse.xsd", r) for r in (
+        "EnviarLoteRpsEnvio", "EnviarLoteRpsSincronoEnvio", "GerarNfseEnvio", "ConsultarLoteRpsEnvio",
+        "ConsultarNfseFaixaEnvio", "ConsultarNfseRpsEnvio", "ConsultarNfseServicoPrestadoEnvio",
+        "ConsultarNfseServicoTomadoEnvio", "CancelarNfseEnvio", "SubstituirNfseEnvio")},
+    "resposta_xml": "inteira",
+    "provedores": {"Fiorilli": "2.00"},
 }
 
 # NFSeBrasil: an RPC-encoded service (its description written from its
@@ -589,14 +771,18 @@ def responder(versao, operacao, conteudo, linha=None):
     """The reply element around the fixture, escaped into its first child
     (when the WSDL declares none, the row's "resposta_envoltorio", if it
     names one); a row with "resposta_xml" puts it in as XML ("filhos": the
-    fixture root's children); "sem_declaracao" drops its XML declaration."""
+    fixture root's children), one with "resposta_cdata" as a CDATA section;
+    "sem_declaracao" drops its XML declaration."""
     linha = linha or {}
     ns, nome = operacao["resposta"]
     filho = operacao["filhos_resposta"][0] if operacao["filhos_resposta"] else None
     forma = linha.get("resposta_xml")
     if linha.get("sem_declaracao"):
         conteudo = re.sub(r"^<\?xml[^>]*\?>\s*", "", conteudo)
-    interno = conteudo_xml(conteudo, forma == "filhos") if forma else escape(conteudo)
+    if linha.get("resposta_cdata"):
+        interno = f"<![CDATA[{conteudo}]]>"
+    else:
+        interno = conteudo_xml(conteudo, forma == "filhos") if forma else escape(conteudo)
     if not filho and linha.get("resposta_envoltorio"):
         filho = ("", linha["resposta_envoltorio"])
     if filho:
@@ -748,6 +934,8 @@ def tratar(tratador, metodo, corpo):
         pedido = list(next(e for e in envelope_ if local(e.tag) == "Body"))[0]
         registro["elemento"] = pedido.tag
         filhos = [pedido] if ROTAS[rota].get("corpo_e_mensagem") else (list(pedido) or [pedido])
+        if ROTAS[rota].get("aninhado") and len(pedido) == 1 and len(pedido[0]):
+            filhos = list(pedido[0])
         direta = ROTAS[rota].get("mensagem_direta")
         for filho in filhos:
             # A message straight in the operation element is that element,
@@ -771,12 +959,19 @@ def tratar(tratador, metodo, corpo):
                 xml = re.sub(r"<((?:\w+:)?)%s[ >].*?</\1%s>" % (nome, nome), "", xml, flags=re.S)
 
             parte = {"nome": local(filho.tag), "xml": xml}
+            # What the schema alone reads otherwise (signatures hold over
+            # the text as sent).
+            xml_esquema = xml
+            for de, para in ROTAS[rota].get("trocas_esquema", []):
+                xml_esquema = xml_esquema.replace(de, para)
+            for nome in ROTAS[rota].get("sem_elementos_esquema", []):
+                xml_esquema = re.sub(r"<((?:\w+:)?)%s[ >].*?</\1%s>" % (nome, nome), "", xml_esquema, flags=re.S)
             try:
-                raiz = ET.fromstring(xml)
+                raiz = ET.fromstring(xml_esquema)
             except ET.ParseError as e:
                 parte["valido"], parte["erro_xsd"] = False, str(e)
             else:
-                parte["valido"], parte["erro_xsd"] = validar(rota, xml, raiz)
+                parte["valido"], parte["erro_xsd"] = validar(rota, xml_esquema, raiz)
             parte["assinado"], parte["erro_assinatura"] = comum_dfe.conferir_assinaturas(
                 xml, os.path.join(PASTA, "clientes.pem"), ROTAS[rota]["assinados"],
                 ROTAS[rota].get("atributo_id", "Id"))

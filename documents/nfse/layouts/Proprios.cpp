@@ -179,6 +179,8 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_Centi202>("TNFSeR_Centi202"),
     Fabrica<TNFSeRClass, TNFSeR_RLZ>("TNFSeR_RLZ"),
     Fabrica<TNFSeRClass, TNFSeR_Tinus203>("TNFSeR_Tinus203"),
+    // Digifred's own API reads the national NFS-e it returns.
+    Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_DigifredAPIPropria"),
     // The JSON layouts.
     Fabrica<TNFSeRClass, TNFSeR_Aspec>("TNFSeR_Aspec"),
     Fabrica<TNFSeRClass, TNFSeR_Bauhaus>("TNFSeR_Bauhaus"),

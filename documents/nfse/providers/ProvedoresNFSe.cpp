@@ -7,13 +7,23 @@
 #include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
 #include "documents/nfse/providers/BHISS/BHISSProvider.h"
 #include "documents/nfse/providers/CIGA/CIGAProvider.h"
+#include "documents/nfse/providers/Coplan/CoplanAPIPropriaProvider.h"
+#include "documents/nfse/providers/Coplan/CoplanProvider.h"
 #include "documents/nfse/providers/DSF/DSFProvider.h"
+#include "documents/nfse/providers/DeISS/DeISSProvider.h"
+#include "documents/nfse/providers/Desenvolve/DesenvolveProvider.h"
+#include "documents/nfse/providers/Digifred/DigifredAPIPropriaProvider.h"
+#include "documents/nfse/providers/Digifred/DigifredProvider.h"
 #include "documents/nfse/providers/Elmar/ElmarProvider.h"
 #include "documents/nfse/providers/EloTech/EloTechProvider.h"
 #include "documents/nfse/providers/Etherium/EtheriumProvider.h"
 #include "documents/nfse/providers/FISSLex/FISSLexProvider.h"
+#include "documents/nfse/providers/Fiorilli/FiorilliProvider.h"
+#include "documents/nfse/providers/Fisco/FiscoProvider.h"
+#include "documents/nfse/providers/Futurize/FuturizeProvider.h"
 #include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 #include "documents/nfse/providers/Ginfes/GinfesProvider.h"
+#include "documents/nfse/providers/Giss/GissProvider.h"
 #include "documents/nfse/providers/GovBr/GovBrProvider.h"
 #include "documents/nfse/providers/GovDigital/GovDigitalProvider.h"
 #include "documents/nfse/providers/HM2/HM2Provider.h"
@@ -37,13 +47,17 @@
 #include "documents/nfse/providers/Tinus/Tinus203Provider.h"
 #include "documents/nfse/providers/Tinus/TinusProvider.h"
 #include "documents/nfse/providers/eReceita/eReceitaProvider.h"
+#include "documents/nfse/providers/fintelISS/fintelISSProvider.h"
 #include "documents/nfse/providers/geNFe/geNFeProvider.h"
 #include "documents/nfse/providers/iiBrasil/iiBrasilProvider.h"
 
 namespace vero::documents::nfse {
 
 // The definitions of the providers made from their rows alone.
+extern const TDefinicaoProvedor kDefinicaoDeISS203;
+extern const TDefinicaoProvedor kDefinicaoDesenvolve203;
 extern const TDefinicaoProvedor kDefinicaoeReceita202;
+extern const TDefinicaoProvedor kDefinicaoFuturize202;
 extern const TDefinicaoProvedor kDefinicaogeNFe;
 extern const TDefinicaoProvedor kDefinicaoGestaoISS202;
 extern const TDefinicaoProvedor kDefinicaoGovBr;
@@ -53,9 +67,12 @@ extern const TDefinicaoProvedor kDefinicaoISSCuritiba;
 extern const TDefinicaoProvedor kDefinicaoISSe201;
 extern const TDefinicaoProvedor kDefinicaoISSNatal;
 extern const TDefinicaoProvedor kDefinicaoLexsom;
+extern const TDefinicaoProvedor kDefinicaoCoplan201;
+extern const TDefinicaoProvedor kDefinicaoDigifred200;
 extern const TDefinicaoProvedor kDefinicaoDSF;
 extern const TDefinicaoProvedor kDefinicaoDSF203;
 extern const TDefinicaoProvedor kDefinicaoEtherium204;
+extern const TDefinicaoProvedor kDefinicaofintelISS204;
 extern const TDefinicaoProvedor kDefinicaoISSDigital200;
 extern const TDefinicaoProvedor kDefinicaoTinus102;
 
@@ -284,13 +301,18 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderPadraoNacional", &Criar<TVozuNFSeProviderPadraoNacional>},
     {"TVozuNFSeProviderBHISS", &Criar<TVozuNFSeProviderBHISS>},
     {"TVozuNFSeProviderCIGA", &Criar<TVozuNFSeProviderCIGA>},
+    {"TVozuNFSeProviderDeISS203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoDeISS203>>},
+    {"TVozuNFSeProviderDesenvolve203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoDesenvolve203>>},
     {"TVozuNFSeProviderElmar202", &Criar<TVozuNFSeProviderElmar202>},
     {"TVozuNFSeProviderEloTech203", &Criar<TVozuNFSeProviderEloTech203>},
     {"TVozuNFSeProvidereReceita202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoeReceita202>>},
+    {"TVozuNFSeProviderFisco203", &Criar<TVozuNFSeProviderFisco203>},
     {"TVozuNFSeProviderFISSLex", &Criar<TVozuNFSeProviderFISSLex>},
+    {"TVozuNFSeProviderFuturize202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoFuturize202>>},
     {"TVozuNFSeProvidergeNFe", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaogeNFe>>},
     {"TVozuNFSeProviderGestaoISS202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoGestaoISS202>>},
     {"TVozuNFSeProviderGinfes", &Criar<TVozuNFSeProviderGinfes>},
+    {"TVozuNFSeProviderGiss204", &Criar<TVozuNFSeProviderGiss204>},
     {"TVozuNFSeProviderGovBr", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoGovBr>>},
     {"TVozuNFSeProviderHM2203", &Criar<TVozuNFSeProviderHM2203>},
     {"TVozuNFSeProviderHorus", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoHorus>>},
@@ -307,11 +329,19 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderLexsom", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoLexsom>>},
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
+    {"TVozuNFSeProviderCoplan201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoCoplan201>>},
+    {"TVozuNFSeProviderCoplanAPIPropria", &Criar<TVozuNFSeProviderCoplanAPIPropria>},
+    {"TVozuNFSeProviderDigifred200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoDigifred200>>},
+    {"TVozuNFSeProviderDigifredAPIPropria", &Criar<TVozuNFSeProviderDigifredAPIPropria>},
     {"TVozuNFSeProviderDSF", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoDSF>>},
     {"TVozuNFSeProviderDSF200", &Criar<TVozuNFSeProviderDSF200>},
     {"TVozuNFSeProviderDSF203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDSF200, kDefinicaoDSF203>>},
     {"TVozuNFSeProviderEtherium203", &Criar<TVozuNFSeProviderEtherium203>},
     {"TVozuNFSeProviderEtherium204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoEtherium204>>},
+    {"TVozuNFSeProviderfintelISS200", &Criar<TVozuNFSeProviderfintelISS200>},
+    {"TVozuNFSeProviderfintelISS202", &Criar<TVozuNFSeProviderfintelISS202>},
+    {"TVozuNFSeProviderfintelISS204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaofintelISS204>>},
+    {"TVozuNFSeProviderFiorilli200", &Criar<TVozuNFSeProviderFiorilli200>},
     {"TVozuNFSeProviderGovDigital200", &Criar<TVozuNFSeProviderGovDigital200>},
     {"TVozuNFSeProviderGovDigital201", &Criar<TVozuNFSeProviderGovDigital201>},
     {"TVozuNFSeProviderISSDigital200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSDigital200>>},

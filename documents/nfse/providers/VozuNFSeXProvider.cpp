@@ -701,8 +701,14 @@ void TVozuNFSeXProvider::ValidarSchema(TNFSeWebserviceResponse& AResposta, TMeto
     return;
   }
   std::string erro;
-  if (!fOwner->SSL().Validar(AResposta.XmlEnvio(), GetSchemaPath() + xsd, erro))
-    AdicionarErro(AResposta, "X800", "Erro de Validação: " + erro);
+  // A schema file that is not there fails the validation too, as the
+  // run's error rather than out of it.
+  try {
+    if (!fOwner->SSL().Validar(AResposta.XmlEnvio(), GetSchemaPath() + xsd, erro))
+      AdicionarErro(AResposta, "X800", "Erro de Validação: " + erro);
+  } catch (const std::exception& e) {
+    AdicionarErro(AResposta, "X800", std::string("Erro de Validação: ") + e.what());
+  }
 }
 
 namespace {

@@ -210,6 +210,7 @@ std::string TVozuNFSeProviderFamilia::ListaRps(TNFSeWebserviceResponse& ARespost
     std::string xml, alertas;
     // The writer's own refusals raise to the caller.
     GerarXml(nota.NFSe(), xml, alertas);
+    xml = TratarRpsGerado(xml);
     if (AAssinar) {
       if (!ANameSpaceMensagem.empty()) xml = DeclararNoRps(xml, ANameSpaceMensagem);
       const std::string doc = md.PrefixoTipos.empty() ? md.XmlRps.ElementoDoc

@@ -60,6 +60,8 @@ class TVozuNFSeProviderFamilia : public TVozuNFSeXProvider {
   // signing failure adds its error and gives "".
   std::string ListaRps(TNFSeWebserviceResponse& AResposta, bool AAssinar, int AQuantidade = -1,
                        const std::string& ANameSpaceMensagem = {});
+  // An RPS just written, before it is signed; the family keeps it as it is.
+  virtual std::string TratarRpsGerado(const std::string& AXml) { return AXml; }
   // The message prefix and namespace declaration of an element: with a
   // prefix " xmlns:p=\"ns\"" and "p:", without " xmlns=\"ns\"".
   void DeclararNameSpace(const TDocElement& AElemento, TNFSeParamsResponse& AParams);

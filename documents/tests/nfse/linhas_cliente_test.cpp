@@ -117,6 +117,45 @@ TEST(LinhasCorpo, AtributosDaOperacaoEDoArgumentoEDeclaracoesDoEnvelope) {
   EXPECT_TRUE(DeclaracoesOperacao({}, noElemento, "urn:x").empty());
 }
 
+// A further declaration may name the environment's service namespace: a
+// fixed prefix beside one whose namespace follows the environment; a
+// namespace that needs escaping stays one attribute, and a name the
+// declaration does not know is refused with the name.
+TEST(LinhasCorpo, DeclaracaoComONameSpaceDoAmbiente) {
+  constexpr std::string_view declaracoes[] = {"xmlns:trib=\"Tributario\"", "xmlns:trib1=\"{NameSpace}\""};
+  const TOperacaoSoap op{.Metodo = TMetodo::tmRecepcionar, .Operacao = "svc.enviar", .Prefixo = "trib",
+                         .NameSpace = TLocalNameSpace::Nenhum, .ArgMensagem = "trib1:dados",
+                         .Forma = TFormaMensagem::CDATA};
+  const TDefinicaoClienteSoap cliente{.Declaracoes = declaracoes};
+  EXPECT_EQ(DeclaracoesOperacao(cliente, op, "Tributario_PRODUCAO"),
+            (std::vector<std::string>{"xmlns:trib=\"Tributario\"", "xmlns:trib1=\"Tributario_PRODUCAO\""}));
+  EXPECT_EQ(DeclaracoesOperacao(cliente, op, "urn:a\"b&c"),
+            (std::vector<std::string>{"xmlns:trib=\"Tributario\"", "xmlns:trib1=\"urn:a&quot;b&amp;c\""}));
+  constexpr std::string_view estranha[] = {"xmlns:x=\"{Senha}\""};
+  const TDefinicaoClienteSoap ruim{.Declaracoes = estranha};
+  try {
+    DeclaracoesOperacao(ruim, op, "urn:x");
+    ADD_FAILURE() << "a name the declaration does not know passed";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("Senha"), std::string::npos) << e.what();
+  }
+}
+
+// The chain stops, the text as it stands so far, once it holds the step's
+// text (a PDF the later steps would damage); any other text goes on.
+TEST(LinhasLimpeza, PararSeTiverDeixaOTextoComoEsta) {
+  const TLimpeza passos[] = {
+      {TPassoLimpeza::Base},
+      {TPassoLimpeza::PararSeTiver, {}, {}, "%PDF-"},
+      {TPassoLimpeza::RemoverEspacosEntreTags},
+      {TPassoLimpeza::Substituir, "x", "y"},
+  };
+  const auto base = [](const std::string& t) { return "[" + t + "]"; };
+  const std::string pdf = "%PDF-1.4\n<< x >> \nendobj";
+  EXPECT_EQ(LimparRetorno(passos, pdf, base), "[" + pdf + "]");
+  EXPECT_EQ(LimparRetorno(passos, "<a>\n <b>x</b> </a>", base), "[<a><b>y</b></a>]");
+}
+
 TEST(LinhasAcao, CadaFormaDaAcaoSOAP) {
   struct Caso {
     TFormaAcao forma;
@@ -235,6 +274,40 @@ TEST(LinhasCorpo, TrocasNaMensagemEmOrdemEmTodasAsOcorrencias) {
   constexpr TTrocaTexto trocas[] = {{"a//b", "a/b"}, {"a/b", "Z"}, {"", "nunca"}};
   EXPECT_EQ(AplicarTrocas(trocas, "<x a='a//b'>a//b a/b</x>"), "<x a='Z'>Z Z</x>");
   EXPECT_EQ(AplicarTrocas({}, "<x>a//b</x>"), "<x>a//b</x>");
+}
+
+// A row may serve only the messages holding a text; the next row of the
+// operation serves the others, and an operation whose rows all ask for a
+// text the message lacks has none.
+TEST(LinhasEscolha, LinhaPeloTextoDaMensagem) {
+  constexpr TOperacaoSoap ops[] = {
+      {.Metodo = TMetodo::tmEnviarEvento, .Operacao = "Substituir", .SeMensagemContem = "<e105102>"},
+      {.Metodo = TMetodo::tmEnviarEvento, .Operacao = "Cancelar"},
+      {.Metodo = TMetodo::tmGerar, .Operacao = "SoComX", .SeMensagemContem = "X"},
+  };
+  const TDefinicaoClienteSoap def{.Operacoes = ops};
+  const struct {
+    TMetodo metodo;
+    const char* mensagem;
+    const char* operacao;  // nullptr: no row
+  } casos[] = {
+      {TMetodo::tmEnviarEvento, "<evento><e105102><x/></e105102></evento>", "Substituir"},
+      {TMetodo::tmEnviarEvento, "<evento><e101101><x/></e101101></evento>", "Cancelar"},
+      {TMetodo::tmEnviarEvento, "", "Cancelar"},
+      {TMetodo::tmGerar, "<aXb/>", "SoComX"},
+      {TMetodo::tmGerar, "<ab/>", nullptr},
+      {TMetodo::tmCancelarNFSe, "<e105102>", nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    const TOperacaoSoap* op = OperacaoSoap(def, c.metodo, c.mensagem);
+    if (c.operacao == nullptr) {
+      EXPECT_EQ(op, nullptr);
+    } else {
+      ASSERT_NE(op, nullptr);
+      EXPECT_EQ(op->Operacao, c.operacao);
+    }
+  }
 }
 
 TEST(LinhasRest, FormasDoCorpo) {

@@ -92,6 +92,20 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProvidereReceita202",
                                                 // Etherium
                                                 "TVozuNFSeProviderEtherium203", "TVozuNFSeProviderEtherium204",
+                                                // Coplan
+                                                "TVozuNFSeProviderCoplan201", "TVozuNFSeProviderCoplanAPIPropria",
+                                                // DeISS, Desenvolve and Digifred
+                                                "TVozuNFSeProviderDeISS203", "TVozuNFSeProviderDesenvolve203",
+                                                "TVozuNFSeProviderDigifred200", "TVozuNFSeProviderDigifredAPIPropria",
+                                                // Fisco, Futurize
+                                                "TVozuNFSeProviderFisco203", "TVozuNFSeProviderFuturize202",
+                                                // Giss
+                                                "TVozuNFSeProviderGiss204",
+                                                // fintelISS
+                                                "TVozuNFSeProviderfintelISS200", "TVozuNFSeProviderfintelISS202",
+                                                "TVozuNFSeProviderfintelISS204",
+                                                // Fiorilli 2.00
+                                                "TVozuNFSeProviderFiorilli200",
                                                 // GovDigital
                                                 "TVozuNFSeProviderGovDigital200", "TVozuNFSeProviderGovDigital201",
                                                 // ISSCamacari
@@ -144,8 +158,10 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
     ++feitas;
   }
   // The base four, then geNFe to Lexsom (7), BHISS to Horus (7), SpeedGov
-  // to Tinus (7 rows), DSF to Etherium (8), GovDigital (2).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8
+  // to Tinus (7 rows), DSF to Etherium (8), Coplan (2), DeISS to Digifred
+  // and Digifred's own API (4), Fisco, Futurize, Giss, fintelISS and
+  // Fiorilli 2.00 (7).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7
                         // GovDigital
                         + 2
                         // ISSCamacari
@@ -233,6 +249,27 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // Etherium
       {"TVozuNFSeProviderEtherium203", {"TNFSeW_Etherium203", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderEtherium204", {"TNFSeW_Etherium204", "TNFSeR_ABRASFv2"}},
+      // Coplan: the ABRASF 2 reader.
+      {"TVozuNFSeProviderCoplan201", {"TNFSeW_Coplan201", "TNFSeR_ABRASFv2"}},
+      // Coplan's own API: the national DPS writer and reader.
+      {"TVozuNFSeProviderCoplanAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
+      // DeISS, Desenvolve, Digifred: the ABRASF 2 reader.
+      {"TVozuNFSeProviderDeISS203", {"TNFSeW_DeISS203", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderDesenvolve203", {"TNFSeW_Desenvolve203", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderDigifred200", {"TNFSeW_Digifred200", "TNFSeR_ABRASFv2"}},
+      // Digifred's own API: the national reader under its name.
+      {"TVozuNFSeProviderDigifredAPIPropria", {"TNFSeW_DigifredAPIPropria", "TNFSeR_PadraoNacional"}},
+      // Fisco, Futurize
+      {"TVozuNFSeProviderFisco203", {"TNFSeW_Fisco203", "TNFSeR_Fisco203"}},
+      {"TVozuNFSeProviderFuturize202", {"TNFSeW_Futurize202", "TNFSeR_Futurize202"}},
+      // Giss
+      {"TVozuNFSeProviderGiss204", {"TNFSeW_Giss204", "TNFSeR_Giss204"}},
+      // fintelISS: 2.00 and 2.04 read with the family's reader.
+      {"TVozuNFSeProviderfintelISS200", {"TNFSeW_fintelISS200", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderfintelISS202", {"TNFSeW_fintelISS202", "TNFSeR_fintelISS202"}},
+      {"TVozuNFSeProviderfintelISS204", {"TNFSeW_fintelISS204", "TNFSeR_ABRASFv2"}},
+      // Fiorilli 2.00: the family's reader.
+      {"TVozuNFSeProviderFiorilli200", {"TNFSeW_Fiorilli200", "TNFSeR_ABRASFv2"}},
       // GovDigital: the ABRASF 2 reader.
       {"TVozuNFSeProviderGovDigital200", {"TNFSeW_GovDigital200", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderGovDigital201", {"TNFSeW_GovDigital201", "TNFSeR_ABRASFv2"}},

@@ -29,9 +29,13 @@ LINHAS = [
     (4313375, "DUETO", "GovBR", "", None, "/INFSEConsultas/"),
     (4322004, "DUETO", "GovBR", "", None, "/INFSEConsultas/"),
     (3520509, "INDAIATUBA_SP", "DeISS", "2.03", "deiss.", None),
+    (1505502, "DESENVOLVECIDADE", "Desenvolve", "2.03", "desenvolvecidade.com.br", None),
     (3156700, "SUPERNOVA", "ISSDigital", "2.00", "supernova.com.br", None),
     (2905701, "PRODEB", "ISSCamacari", "2.01", "camacari.ba.gov.br", "nfse.abrasf.org.br/"),
 ]
+
+# Cities with NameSpace and SoapAction of their WSDL, by environment.
+NAMESPACES_DO_WSDL = {3520509: ("Pro", "Hom")}
 
 # WSDL copies the XML names for no city (Limeira's entry is empty; Guara and
 # Lorena have none), kept for the route tests.
@@ -161,6 +165,30 @@ def main():
     for c in bhiss:
         if len(estados[c]):
             falha(f"{c}: a BHISS city now names WSDLs; check whose")
+
+    # The cities whose namespace and action root the INI takes from their
+    # WSDL: the target namespace, and a root that with each operation's name
+    # is that operation's action; no other city has them.
+    for codigo, ambientes in NAMESPACES_DO_WSDL.items():
+        e = estados[codigo]
+        for ambiente, local in (("Pro", "LocalProducao"), ("Hom", "LocalHomologacao")):
+            ref = (e.find(local).find("RecepcionarLoteRps").text or "").strip().replace("\\", "/").lower()
+            wsdl = ET.parse(indice[ref]).getroot()
+            ns = ini.get(str(codigo), ambiente + "NameSpace", fallback="")
+            if ns != wsdl.get("targetNamespace"):
+                falha(f"{codigo}: {ambiente}NameSpace={ns!r}, the WSDL's is {wsdl.get('targetNamespace')!r}")
+            raiz = ini.get(str(codigo), ambiente + "SoapAction", fallback="")
+            W = "{http://schemas.xmlsoap.org/wsdl/}"
+            for op in wsdl.iter(W + "operation"):
+                soap = op.find("{http://schemas.xmlsoap.org/wsdl/soap/}operation")
+                if soap is not None and soap.get("soapAction") != raiz + op.get("name"):
+                    falha(f"{codigo}: {ambiente}SoapAction={raiz!r} + {op.get('name')} is not {soap.get('soapAction')!r}")
+            if ambiente in ambientes and not ns:
+                falha(f"{codigo}: no {ambiente}NameSpace")
+    for s_ in cidades:
+        if int(s_) not in NAMESPACES_DO_WSDL and any(
+                ini.has_option(s_, a + c) for a in ("Pro", "Hom") for c in ("NameSpace", "SoapAction")):
+            falha(f"{s_}: a namespace or action no WSDL rule gives")
 
     for f in falhas:
         print("FAIL:", f)

@@ -1,12 +1,6 @@
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "Monitor.h"
-#include "testsupport/ServidorSefaz.h"
+#include "NFSeProvedorCaixaPreta.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -15,68 +9,23 @@ namespace {
 // WSDL-driven route takes header and message from the CDATA arguments of
 // the "V3" operations, judges the message with the city's schema and
 // checks its signature before it answers.
-class NFSeDSF : public CaixaPreta {
+class NFSeDSF : public NFSeProvedorCaixaPreta {
  protected:
   void SetUp() override {
-    CaixaPreta::SetUp();
-    servidor.Reiniciar();
-    pastaServidor = std::filesystem::path(servidor.ArquivoAC()).parent_path().string();
-    for (const char* arq : {"nfse_wsdl.jsonl", "nfse_wsdl_falhas.json"})
-      std::filesystem::remove(pastaServidor + "/" + arq);
-    GravarArquivo(Home() + "servicos.ini",
-                  "[DSF]\r\nVersao=1.00\r\n[3549904]\r\nNome=Sao Jose dos Campos\r\nUF=SP\r\nProvedor=DSF\r\n"
-                  "ProRecepcionar=" + servidor.URLNFSe("wsdl/dsf") + "\r\nHomRecepcionar=" +
-                      servidor.URLNFSe("wsdl/dsf/hom") + "\r\n");
-    const std::string xsd = Home() + "esquemas/NFSe/DSF/1.00/";
-    std::filesystem::create_directories(xsd);
-    const std::string sjc =
-        std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/DSF/SJCSP/";
-    std::filesystem::copy_file(sjc + "nfse.xsd", xsd + "nfse.xsd");
-    std::filesystem::copy_file(sjc + "xmldsig-core-schema20020212.xsd", xsd + "xmldsig-core-schema20020212.xsd");
+    NFSeProvedorCaixaPreta::SetUp();
+    GravarServicos("[DSF]\r\nVersao=1.00\r\n[3549904]\r\nNome=Sao Jose dos Campos\r\nUF=SP\r\nProvedor=DSF\r\n"
+                   "ProRecepcionar=" + servidor.URLNFSe("wsdl/dsf") + "\r\nHomRecepcionar=" +
+                   servidor.URLNFSe("wsdl/dsf/hom") + "\r\n");
+    CopiarEsquemas("DSF/SJCSP", "DSF/1.00");
   }
-
   std::unique_ptr<Cliente> Iniciar() {
-    const int porta = IniTCP("TipoResposta=0\r\n[VozuNFeMonitor]\r\nArquivoWebServicesNFSe=" + Home() +
-                             "servicos.ini\r\n[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\nHttpLib=3\r\nXmlSignLib=4\r\n"
-                             "[Arquivos]\r\nPathSchemasDFe=" + Home() + "esquemas\r\nPathNFe=" + Home() +
-                             "notas\r\n[WebService]\r\nUF=SP\r\nAmbiente=1\r\n[Geral]\r\nPathSalvar=" + Home() +
-                             "salvos\r\n[NFSe]\r\nCodigoMunicipio=3549904\r\nMontarAutoPathSchema=1\r\n"
-                             "CNPJEmitente=11222333000181\r\nIMEmitente=12345\r\n");
-    Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
-    auto c = IniciarConectado(porta);
-    if (c) {
-      EXPECT_EQ(Pedir(*c, "NFSE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
-                              vero::testsupport::cSenhaClienteSefaz + "\")"),
-                "OK: \x03");
-    }
-    return c;
+    TCidadeNFSe cidade("SP");
+    cidade.municipio = "3549904";
+    return NFSeProvedorCaixaPreta::Iniciar(cidade);
   }
   std::string Rps(int numero) {
-    std::string ini = LerArquivo(std::string(VERO_BLACKBOX_DADOS) + "/rps-gestaoiss.ini");
-    for (const auto& [de, para] : {std::pair<std::string, std::string>{"Numero=555", "Numero=" + std::to_string(numero)},
-                                   {"Discriminacao=Suporte tecnico", "Discriminacao=Suporte \"tecnico\" <remoto>"}})
-      ini.replace(ini.find(de), de.size(), para);
-    const std::string caminho = Home() + "rps.ini";
-    GravarArquivo(caminho, ini);
-    return caminho;
+    return NFSeProvedorCaixaPreta::Rps(numero, {{"Discriminacao=Suporte tecnico", "Discriminacao=Suporte \"tecnico\" <remoto>"}});
   }
-  // The last request of that operation.
-  nlohmann::json Pedido(const std::string& operacao) const {
-    nlohmann::json achado;
-    for (const auto& p : Pedidos())
-      if (p["operacao"] == operacao) achado = p;
-    return achado;
-  }
-  std::vector<nlohmann::json> Pedidos() const {
-    std::vector<nlohmann::json> r;
-    std::ifstream f(pastaServidor + "/nfse_wsdl.jsonl");
-    for (std::string linha; std::getline(f, linha);)
-      if (!linha.empty()) r.push_back(nlohmann::json::parse(linha));
-    return r;
-  }
-
-  vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
-  std::string pastaServidor;
 };
 
 TEST_F(NFSeDSF, BatchQueriesAndCancellationThroughTheV3Operations) {
@@ -132,8 +81,7 @@ TEST_F(NFSeDSF, ABadAnswerIsTheSendsErrorAndTheMonitorServesOn) {
   int rps = 820;
   for (const char* modo : {"html", "texto", "fault"}) {
     SCOPED_TRACE(modo);
-    std::ofstream(pastaServidor + "/nfse_wsdl_falhas.json")
-        << nlohmann::json{{"RecepcionarLoteRpsV3", {{"modo", modo}}}}.dump();
+    Falhar({"RecepcionarLoteRpsV3"}, modo);
     const std::string r = Pedir(*c, "NFSE.CriarEnviarRPS(" + Rps(++rps) + ",13,1)");
     EXPECT_TRUE(r.starts_with("OK: ")) << r;
     EXPECT_NE(r.find("Sucesso=0\r\n"), std::string::npos) << r;
@@ -141,7 +89,7 @@ TEST_F(NFSeDSF, ABadAnswerIsTheSendsErrorAndTheMonitorServesOn) {
     EXPECT_EQ(r.find("[Erro2]"), std::string::npos) << r;
     EXPECT_EQ(Pedir(*c, "NFSE.TotalRPSLote"), "OK: 0\x03");
   }
-  std::filesystem::remove(pastaServidor + "/nfse_wsdl_falhas.json");
+  Sanar();
   const std::string r = Pedir(*c, "NFSE.CriarEnviarRPS(" + Rps(++rps) + ",14,1)");
   EXPECT_NE(r.find("Sucesso=1\r\n"), std::string::npos) << r;
 }

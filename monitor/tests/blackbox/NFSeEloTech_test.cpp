@@ -1,12 +1,6 @@
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "Monitor.h"
-#include "testsupport/ServidorSefaz.h"
+#include "NFSeProvedorCaixaPreta.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -16,69 +10,33 @@ namespace {
 // judges it with the EloTech schema. The provider presents no client
 // certificate, so the city's address is the stand-in's port that asks for
 // none.
-class NFSeEloTech : public CaixaPreta {
+class NFSeEloTech : public NFSeProvedorCaixaPreta {
  protected:
   void SetUp() override {
-    CaixaPreta::SetUp();
-    servidor.Reiniciar();
-    pastaServidor = std::filesystem::path(servidor.ArquivoAC()).parent_path().string();
-    for (const char* arq : {"nfse_wsdl.jsonl", "nfse_wsdl_falhas.json"})
-      std::filesystem::remove(pastaServidor + "/" + arq);
-    const std::string url =
-        "https://127.0.0.1:" + std::to_string(servidor.PortaCertificadoOpcional()) + "/nfse/wsdl/elotech";
-    GravarArquivo(Home() + "servicos.ini", "[4119905]\r\nNome=Ponta Grossa\r\nUF=PR\r\nProvedor=EloTech\r\n"
-                                           "ProRecepcionar=" + url + "\r\nHomRecepcionar=" + url + "/hom\r\n");
+    NFSeProvedorCaixaPreta::SetUp();
+    const std::string url = URLSemCertificado("wsdl/elotech");
+    GravarServicos("[4119905]\r\nNome=Ponta Grossa\r\nUF=PR\r\nProvedor=EloTech\r\n"
+                   "ProRecepcionar=" + url + "\r\nHomRecepcionar=" + url + "/hom\r\n");
   }
-
   std::unique_ptr<Cliente> Iniciar() {
-    const int porta = IniTCP("TipoResposta=0\r\n[VozuNFeMonitor]\r\nArquivoWebServicesNFSe=" + Home() +
-                             "servicos.ini\r\n[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\nHttpLib=3\r\nXmlSignLib=4\r\n"
-                             "[Arquivos]\r\nPathSchemasDFe=" + Home() + "esquemas\r\nPathNFe=" + Home() +
-                             "notas\r\n[WebService]\r\nUF=PR\r\nAmbiente=1\r\n[Geral]\r\nPathSalvar=" + Home() +
-                             "salvos\r\n[NFSe]\r\nCodigoMunicipio=4119905\r\nMontarAutoPathSchema=1\r\n"
-                             "CNPJEmitente=11222333000181\r\nIMEmitente=12345\r\n");
-    Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
-    auto c = IniciarConectado(porta);
+    TCidadeNFSe cidade;
+    cidade.municipio = "4119905";
+    auto c = NFSeProvedorCaixaPreta::Iniciar(cidade);
     if (c) {
-      EXPECT_EQ(Pedir(*c, "NFSE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
-                              vero::testsupport::cSenhaClienteSefaz + "\")"),
-                "OK: \x03");
-    }
-    if (c) { EXPECT_EQ(Pedir(*c, "NFSE.SetAutenticacaoNFSe(usuario,s&n<ha,,,)"), "OK: \x03");
+      EXPECT_EQ(Pedir(*c, "NFSE.SetAutenticacaoNFSe(usuario,s&n<ha,,,)"), "OK: \x03");
     }
     return c;
   }
   std::string Rps(int numero) {
-    std::string ini = LerArquivo(std::string(VERO_BLACKBOX_DADOS) + "/rps-gestaoiss.ini");
-    for (const auto& [de, para] : {std::pair<std::string, std::string>{"Numero=555", "Numero=" + std::to_string(numero)},
-                                   {"Discriminacao=Suporte tecnico", "Discriminacao=Suporte \"tecnico\" <remoto>"},
-                                   {"CodigoMunicipio=3000001", "CodigoMunicipio=4119905"},
-                                   {"MunicipioIncidencia=3000001", "MunicipioIncidencia=4119905"}})
-      ini.replace(ini.find(de), de.size(), para);
     // It details the service in items.
-    ini += "\r\n[Itens001]\r\nDescricao=Suporte <1> & \"2\"\r\nItemListaServico=01.07\r\nCodigoCnae=6201501\r\n"
-           "Quantidade=1\r\nValorUnitario=1000\r\nValorTotal=1000\r\nTributavel=1\r\n";
-    const std::string caminho = Home() + "rps.ini";
-    GravarArquivo(caminho, ini);
-    return caminho;
+    return NFSeProvedorCaixaPreta::Rps(
+        numero,
+        {{"Discriminacao=Suporte tecnico", "Discriminacao=Suporte \"tecnico\" <remoto>"},
+         {"CodigoMunicipio=3000001", "CodigoMunicipio=4119905"},
+         {"MunicipioIncidencia=3000001", "MunicipioIncidencia=4119905"}},
+        "\r\n[Itens001]\r\nDescricao=Suporte <1> & \"2\"\r\nItemListaServico=01.07\r\nCodigoCnae=6201501\r\n"
+        "Quantidade=1\r\nValorUnitario=1000\r\nValorTotal=1000\r\nTributavel=1\r\n");
   }
-  // The last request of that operation.
-  nlohmann::json Pedido(const std::string& operacao) const {
-    nlohmann::json achado;
-    for (const auto& p : Pedidos())
-      if (p["operacao"] == operacao) achado = p;
-    return achado;
-  }
-  std::vector<nlohmann::json> Pedidos() const {
-    std::vector<nlohmann::json> r;
-    std::ifstream f(pastaServidor + "/nfse_wsdl.jsonl");
-    for (std::string linha; std::getline(f, linha);)
-      if (!linha.empty()) r.push_back(nlohmann::json::parse(linha));
-    return r;
-  }
-
-  vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
-  std::string pastaServidor;
 };
 
 TEST_F(NFSeEloTech, BatchAndQueriesAsTheBodyWithTheRequester) {
@@ -124,15 +82,14 @@ TEST_F(NFSeEloTech, ABadAnswerIsTheSendsErrorAndTheMonitorServesOn) {
   int rps = 860;
   for (const char* modo : {"html", "texto", "fault"}) {
     SCOPED_TRACE(modo);
-    std::ofstream(pastaServidor + "/nfse_wsdl_falhas.json")
-        << nlohmann::json{{"EnviarLoteRpsSincrono", {{"modo", modo}}}}.dump();
+    Falhar({"EnviarLoteRpsSincrono"}, modo);
     const std::string r = Pedir(*c, "NFSE.CriarEnviarRPS(" + Rps(++rps) + ",13,2)");
     EXPECT_TRUE(r.starts_with("OK: ")) << r;
     EXPECT_NE(r.find("Sucesso=0\r\n"), std::string::npos) << r;
     EXPECT_NE(r.find("[Erro1]\r\nCodigo=X999\r\nCorrecao=\r\nDescricao=Erro de Conexão: "), std::string::npos) << r;
     EXPECT_EQ(Pedir(*c, "NFSE.TotalRPSLote"), "OK: 0\x03");
   }
-  std::filesystem::remove(pastaServidor + "/nfse_wsdl_falhas.json");
+  Sanar();
   const std::string r = Pedir(*c, "NFSE.CriarEnviarRPS(" + Rps(++rps) + ",14,2)");
   EXPECT_NE(r.find("Sucesso=1\r\n"), std::string::npos) << r;
 }

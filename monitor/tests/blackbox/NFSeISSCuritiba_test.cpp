@@ -1,13 +1,8 @@
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "Monitor.h"
-#include "testsupport/ServidorSefaz.h"
+#include "NFSeProvedorCaixaPreta.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -16,65 +11,21 @@ namespace {
 // the query by RPS and the cancellation reach the stand-in's route for the
 // city's published service description, which refuses a wrong action, body
 // element or message and checks the schema and the batch's signature.
-class NFSeISSCuritiba : public CaixaPreta {
+class NFSeISSCuritiba : public NFSeProvedorCaixaPreta {
  protected:
   void SetUp() override {
-    CaixaPreta::SetUp();
-    servidor.Reiniciar();
-    pastaServidor = servidor.Pasta().string();
-    for (const char* arq : {"nfse_wsdl.jsonl", "nfse_wsdl_falhas.json"}) std::filesystem::remove(pastaServidor + "/" + arq);
-    GravarArquivo(Home() + "servicos.ini", "[ISSCuritiba]\r\nVersao=1.00\r\n[3000001]\r\nNome=Cidade Teste\r\nUF=PR\r\n"
-                                           "Provedor=ISSCuritiba\r\nProRecepcionar=" +
-                                               servidor.URLNFSe("wsdl/egoverne") + "\r\n");
-    const std::string xsd = Home() + "esquemas/NFSe/ISSCuritiba/1.00/";
-    std::filesystem::create_directories(xsd);
-    const std::string origem =
-        std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/EGOVERNE/";
-    for (const char* arq : {"nfse.xsd", "xmldsig-core-schema20020212.xsd"})
-      std::filesystem::copy_file(origem + arq, xsd + arq);
+    NFSeProvedorCaixaPreta::SetUp();
+    GravarServicos("[ISSCuritiba]\r\nVersao=1.00\r\n[3000001]\r\nNome=Cidade Teste\r\nUF=PR\r\n"
+                   "Provedor=ISSCuritiba\r\nProRecepcionar=" + servidor.URLNFSe("wsdl/egoverne") + "\r\n");
+    CopiarEsquemas("EGOVERNE", "ISSCuritiba/1.00");
   }
-
-  std::unique_ptr<Cliente> Iniciar() {
-    const int porta = IniTCP("TipoResposta=0\r\n[VozuNFeMonitor]\r\nArquivoWebServicesNFSe=" + Home() +
-                             "servicos.ini\r\n[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\nHttpLib=3\r\nXmlSignLib=4\r\n"
-                             "[Arquivos]\r\nPathSchemasDFe=" + Home() + "esquemas\r\nPathNFe=" + Home() +
-                             "notas\r\n[WebService]\r\nUF=PR\r\nAmbiente=0\r\n[Geral]\r\nPathSalvar=" + Home() +
-                             "salvos\r\n[NFSe]\r\nCodigoMunicipio=3000001\r\nMontarAutoPathSchema=1\r\n"
-                             "CNPJEmitente=11222333000181\r\nIMEmitente=12345\r\n");
-    Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
-    auto c = IniciarConectado(porta);
-    if (c) {
-      EXPECT_EQ(Pedir(*c, "NFSE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
-                              vero::testsupport::cSenhaClienteSefaz + "\")"),
-                "OK: \x03");
-    }
-    return c;
-  }
-  // The RPS the stand-in's replies name (number 10).
-  std::string Rps() const {
-    std::string ini = LerArquivo(std::string(VERO_BLACKBOX_DADOS) + "/rps-gestaoiss.ini");
-    const std::string de = "Numero=555";
-    ini.replace(ini.find(de), de.size(), "Numero=10");
-    const std::string caminho = Home() + "rps.ini";
-    GravarArquivo(caminho, ini);
-    return caminho;
-  }
-  std::vector<nlohmann::json> Pedidos() const {
-    std::vector<nlohmann::json> r;
-    std::ifstream f(pastaServidor + "/nfse_wsdl.jsonl");
-    for (std::string linha; std::getline(f, linha);)
-      if (!linha.empty()) r.push_back(nlohmann::json::parse(linha));
-    return r;
-  }
-
-  vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
-  std::string pastaServidor;
+  std::unique_ptr<Cliente> Iniciar() { return NFSeProvedorCaixaPreta::Iniciar(TCidadeNFSe("PR", 0)); }
 };
 
 TEST_F(NFSeISSCuritiba, BatchQueryByRpsAndCancellationOverSoap12) {
   auto c = Iniciar();
   ASSERT_TRUE(c);
-  const std::string envio = Pedir(*c, "NFSE.CriarEnviarRPS(" + Rps() + ",12,0)");
+  const std::string envio = Pedir(*c, "NFSE.CriarEnviarRPS(" + Rps(10) + ",12,0)");
   ASSERT_TRUE(envio.starts_with("OK: ")) << envio;
   EXPECT_NE(envio.find("Sucesso=1\r\n"), std::string::npos) << envio;
   EXPECT_NE(envio.find("Protocolo=100202612290001\r\n"), std::string::npos) << envio;
@@ -115,16 +66,15 @@ TEST_F(NFSeISSCuritiba, ABadAnswerIsTheRecordsErrorAndTheMonitorServesOn) {
   ASSERT_TRUE(c);
   for (const char* modo : {"fault", "html", "texto"}) {
     SCOPED_TRACE(modo);
-    std::ofstream(pastaServidor + "/nfse_wsdl_falhas.json")
-        << nlohmann::json{{"RecepcionarLoteRps", {{"modo", modo}}}}.dump();
-    const std::string r = Pedir(*c, "NFSE.CriarEnviarRPS(" + Rps() + ",12,0)");
+    Falhar({"RecepcionarLoteRps"}, modo);
+    const std::string r = Pedir(*c, "NFSE.CriarEnviarRPS(" + Rps(10) + ",12,0)");
     EXPECT_TRUE(r.starts_with("OK: ")) << r;
     EXPECT_NE(r.find("Sucesso=0\r\n"), std::string::npos) << r;
     EXPECT_NE(r.find("[Erro1]\r\nCodigo=X999\r\n"), std::string::npos) << r;
     EXPECT_EQ(Pedir(*c, "NFSE.TotalRPSLote"), "OK: 0\x03");
   }
-  std::filesystem::remove(pastaServidor + "/nfse_wsdl_falhas.json");
-  const std::string r = Pedir(*c, "NFSE.CriarEnviarRPS(" + Rps() + ",12,0)");
+  Sanar();
+  const std::string r = Pedir(*c, "NFSE.CriarEnviarRPS(" + Rps(10) + ",12,0)");
   EXPECT_NE(r.find("Sucesso=1\r\n"), std::string::npos) << r;
 }
 

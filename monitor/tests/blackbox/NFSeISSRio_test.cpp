@@ -1,13 +1,6 @@
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "Monitor.h"
-#include "testsupport/PedidosGravados.h"
-#include "testsupport/ServidorSefaz.h"
+#include "NFSeProvedorCaixaPreta.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -16,53 +9,17 @@ namespace {
 // published service description, the batch, the query by RPS and the
 // signed cancellation, each judged by the stand-in's row for the city (its
 // ABRASF 1.00 schema, xmlsec1).
-class NFSeISSRio : public CaixaPreta {
+class NFSeISSRio : public NFSeProvedorCaixaPreta {
  protected:
   void SetUp() override {
-    CaixaPreta::SetUp();
-    servidor.Reiniciar();
-    std::filesystem::remove(servidor.Pasta() / "nfse_wsdl.jsonl");
-    std::filesystem::remove(servidor.Pasta() / "nfse_wsdl_falhas.json");
-    GravarArquivo(Home() + "servicos.ini",
-                  "[3000001]\r\nNome=Cidade Teste\r\nUF=RJ\r\nProvedor=ISSRio\r\nVersao=1.00\r\nProRecepcionar=" +
-                      servidor.URLNFSe("wsdl/rio") + "\r\nHomRecepcionar=" + servidor.URLNFSe("wsdl/rio/hom") + "\r\n");
+    NFSeProvedorCaixaPreta::SetUp();
+    GravarServicos("[3000001]\r\nNome=Cidade Teste\r\nUF=RJ\r\nProvedor=ISSRio\r\nVersao=1.00\r\nProRecepcionar=" +
+                   servidor.URLNFSe("wsdl/rio") + "\r\nHomRecepcionar=" + servidor.URLNFSe("wsdl/rio/hom") + "\r\n");
     // The city's ABRASF 1.00 schema as the provider's "nfse.xsd".
-    const std::string xsd = Home() + "esquemas/NFSe/ISSRio/1.00/";
-    std::filesystem::create_directories(xsd);
-    const std::string origem = std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/CARIOCA/";
-    std::filesystem::copy_file(origem + "tipos_nfse_v01.xsd", xsd + "nfse.xsd");
-    std::filesystem::copy_file(origem + "xmldsig-core-schema_v01.xsd", xsd + "xmldsig-core-schema_v01.xsd");
+    CopiarEsquema("CARIOCA", "ISSRio/1.00", "tipos_nfse_v01.xsd", "nfse.xsd");
+    CopiarEsquemas("CARIOCA", "ISSRio/1.00", {"xmldsig-core-schema_v01.xsd"});
   }
-
-  std::unique_ptr<Cliente> Iniciar() {
-    const int porta = IniTCP("TipoResposta=0\r\n[VozuNFeMonitor]\r\nArquivoWebServicesNFSe=" + Home() +
-                             "servicos.ini\r\n[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\nHttpLib=3\r\nXmlSignLib=4\r\n"
-                             "[Arquivos]\r\nPathSchemasDFe=" + Home() + "esquemas\r\nPathNFe=" + Home() +
-                             "notas\r\n[WebService]\r\nUF=RJ\r\nAmbiente=1\r\n[Geral]\r\nPathSalvar=" + Home() +
-                             "salvos\r\n[NFSe]\r\nCodigoMunicipio=3000001\r\nMontarAutoPathSchema=1\r\n"
-                             "CNPJEmitente=11222333000181\r\nIMEmitente=12345\r\n");
-    Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
-    auto c = IniciarConectado(porta);
-    if (c) {
-      EXPECT_EQ(Pedir(*c, "NFSE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
-                              vero::testsupport::cSenhaClienteSefaz + "\")"),
-                "OK: \x03");
-    }
-    return c;
-  }
-  std::string Rps(int numero) {
-    std::string ini = LerArquivo(std::string(VERO_BLACKBOX_DADOS) + "/rps-gestaoiss.ini");
-    const std::string de = "Numero=555";
-    ini.replace(ini.find(de), de.size(), "Numero=" + std::to_string(numero));
-    const std::string caminho = Home() + "rps.ini";
-    GravarArquivo(caminho, ini);
-    return caminho;
-  }
-  std::vector<nlohmann::json> Pedidos() const {
-    return vero::testsupport::LerPedidosGravados(servidor.Pasta() / "nfse_wsdl.jsonl");
-  }
-
-  vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
+  std::unique_ptr<Cliente> Iniciar() { return NFSeProvedorCaixaPreta::Iniciar(TCidadeNFSe("RJ")); }
 };
 
 TEST_F(NFSeISSRio, EmitsQueriesAndCancelsThroughTheCitysOperations) {
@@ -114,11 +71,9 @@ TEST_F(NFSeISSRio, BadAnswersAreTheRecordsErrorAndTheMonitorServesOn) {
   int rps = 200;
   for (const char* modo : {"html", "texto", "fault"}) {
     SCOPED_TRACE(modo);
-    nlohmann::json falhas = nlohmann::json::object();
-    for (const char* op : {"RecepcionarLoteRps", "ConsultarSituacaoLoteRps", "ConsultarLoteRps", "ConsultarNfsePorRps",
-                           "ConsultarNfse", "CancelarNfse"})
-      falhas[op] = {{"modo", modo}};
-    std::ofstream(servidor.Pasta() / "nfse_wsdl_falhas.json") << falhas.dump();
+    Falhar({"RecepcionarLoteRps", "ConsultarSituacaoLoteRps", "ConsultarLoteRps", "ConsultarNfsePorRps", "ConsultarNfse",
+            "CancelarNfse"},
+           modo);
     const std::string comandos[] = {
         "NFSE.CriarEnviarRPS(" + Rps(++rps) + ",51,1)", "NFSE.ConsultarNFSeporRPS(" + std::to_string(rps) + ",A1,1)",
         "NFSE.CancelarNFSe(\"[CancelarNFSe]\r\nNumeroNFSe=8001\r\nCodCancelamento=2\")"};

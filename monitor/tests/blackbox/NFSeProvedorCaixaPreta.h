@@ -52,10 +52,22 @@ class NFSeProvedorCaixaPreta : public CaixaPreta {
   // "schemas/NFSe/") into the program's schema folder "NFSe/<destino>".
   void CopiarEsquemas(const std::string& origem, const std::string& destino,
                       std::initializer_list<const char*> arquivos = {"nfse.xsd", "xmldsig-core-schema20020212.xsd"}) {
-    const std::string para = Home() + "esquemas/NFSe/" + destino + "/";
-    std::filesystem::create_directories(para);
-    const std::string de = std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/" + origem + "/";
-    for (const char* arquivo : arquivos) std::filesystem::copy_file(de + arquivo, para + arquivo);
+    for (const char* arquivo : arquivos) CopiarEsquema(origem, destino, arquivo, arquivo);
+  }
+  // One schema, under another name where the program reads it so.
+  void CopiarEsquema(const std::string& origem, const std::string& destino, const std::string& de,
+                     const std::string& para) {
+    const std::string pasta = Home() + "esquemas/NFSe/" + destino + "/";
+    std::filesystem::create_directories(pasta);
+    std::filesystem::copy_file(
+        std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/" + origem + "/" + de,
+        pasta + para);
+  }
+
+  // A stand-in route's address on the port that asks for no client
+  // certificate, for providers that call without one.
+  std::string URLSemCertificado(const std::string& rota) const {
+    return "https://127.0.0.1:" + std::to_string(servidor.PortaCertificadoOpcional()) + "/nfse/" + rota;
   }
 
   std::unique_ptr<Cliente> Iniciar(const TCidadeNFSe& cidade = TCidadeNFSe()) {
@@ -77,11 +89,20 @@ class NFSeProvedorCaixaPreta : public CaixaPreta {
     return c;
   }
 
-  // The system's own small RPS with the given number, written to a file.
-  std::string Rps(int numero) {
+  // The system's own small RPS with the given number and the given lines
+  // changed (each must be there), then what is added at its end, written
+  // to a file.
+  std::string Rps(int numero, std::initializer_list<std::pair<std::string, std::string>> trocas = {},
+                  const std::string& acrescimo = "") {
     std::string ini = LerArquivo(std::string(VERO_BLACKBOX_DADOS) + "/rps-gestaoiss.ini");
     const std::string de = "Numero=555";
     ini.replace(ini.find(de), de.size(), "Numero=" + std::to_string(numero));
+    for (const auto& [antes, depois] : trocas) {
+      const auto pos = ini.find(antes);
+      EXPECT_NE(pos, std::string::npos) << antes;
+      if (pos != std::string::npos) ini.replace(pos, antes.size(), depois);
+    }
+    ini += acrescimo;
     const std::string caminho = Home() + "rps.ini";
     GravarArquivo(caminho, ini);
     return caminho;
@@ -91,6 +112,13 @@ class NFSeProvedorCaixaPreta : public CaixaPreta {
   // recorded, oldest first.
   std::vector<nlohmann::json> Pedidos(const std::string& rota = "nfse_wsdl") const {
     return vero::testsupport::LerPedidosGravados(servidor.Pasta() / (rota + ".jsonl"));
+  }
+  // The last request of that operation.
+  nlohmann::json Pedido(const std::string& operacao, const std::string& rota = "nfse_wsdl") const {
+    nlohmann::json achado;
+    for (const auto& p : Pedidos(rota))
+      if (p["operacao"] == operacao) achado = p;
+    return achado;
   }
   std::string Operacoes(const std::string& rota = "nfse_wsdl") const {
     std::string ops;

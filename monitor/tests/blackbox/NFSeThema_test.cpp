@@ -1,13 +1,8 @@
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "Monitor.h"
-#include "testsupport/ServidorSefaz.h"
+#include "NFSeProvedorCaixaPreta.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -17,14 +12,10 @@ namespace {
 // three services judge each message with the ABRASF 1.00 schema and its
 // signatures with xmlsec1; emission, query and cancellation answer their
 // records, a fault of the service its error, and the monitor serves on.
-class NFSeThema : public CaixaPreta {
+class NFSeThema : public NFSeProvedorCaixaPreta {
  protected:
   void SetUp() override {
-    CaixaPreta::SetUp();
-    servidor.Reiniciar();
-    pastaServidor = servidor.Pasta().string();
-    for (const char* arq : {"nfse_wsdl.jsonl", "nfse_wsdl_falhas.json"})
-      std::filesystem::remove(pastaServidor + "/" + arq);
+    NFSeProvedorCaixaPreta::SetUp();
     std::string ini = "[Thema]\r\nVersao=1.00\r\n[3000001]\r\nNome=Cidade Teste\r\nUF=RS\r\nProvedor=Thema\r\n";
     for (const char* ambiente : {"Pro", "Hom"}) {
       ini += std::string(ambiente) + "Recepcionar=" + servidor.URLNFSe("wsdl/thema_remessa") + "\r\n";
@@ -32,40 +23,11 @@ class NFSeThema : public CaixaPreta {
         ini += std::string(ambiente) + s + "=" + servidor.URLNFSe("wsdl/thema_consulta") + "\r\n";
       ini += std::string(ambiente) + "CancelarNFSe=" + servidor.URLNFSe("wsdl/thema_cancelamento") + "\r\n";
     }
-    GravarArquivo(Home() + "servicos.ini", ini);
+    GravarServicos(ini);
     // Its "nfse.xsd" is the ABRASF 1.00 schema, in the provider's folder.
-    const std::string xsd = Home() + "esquemas/NFSe/Thema/1.00/";
-    std::filesystem::create_directories(xsd);
-    const std::string abrasf = std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/ABRASF/";
-    for (const char* f : {"nfse.xsd", "xmldsig-core-schema20020212.xsd"}) std::filesystem::copy_file(abrasf + f, xsd + f);
+    CopiarEsquemas("ABRASF", "Thema/1.00");
   }
-
-  std::unique_ptr<Cliente> Iniciar() {
-    const int porta = IniTCP("TipoResposta=0\r\n[VozuNFeMonitor]\r\nArquivoWebServicesNFSe=" + Home() +
-                             "servicos.ini\r\n[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\nHttpLib=3\r\nXmlSignLib=4\r\n"
-                             "[Arquivos]\r\nPathSchemasDFe=" + Home() + "esquemas\r\nPathNFe=" + Home() +
-                             "notas\r\n[WebService]\r\nUF=RS\r\nAmbiente=1\r\n[Geral]\r\nPathSalvar=" + Home() +
-                             "salvos\r\n[NFSe]\r\nCodigoMunicipio=3000001\r\nMontarAutoPathSchema=1\r\n"
-                             "CNPJEmitente=11222333000181\r\nIMEmitente=12345\r\n");
-    Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
-    auto c = IniciarConectado(porta);
-    if (c) {
-      EXPECT_EQ(Pedir(*c, "NFSE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
-                              vero::testsupport::cSenhaClienteSefaz + "\")"),
-                "OK: \x03");
-    }
-    return c;
-  }
-  std::vector<nlohmann::json> Pedidos() const {
-    std::vector<nlohmann::json> r;
-    std::ifstream f(pastaServidor + "/nfse_wsdl.jsonl");
-    for (std::string linha; std::getline(f, linha);)
-      if (!linha.empty()) r.push_back(nlohmann::json::parse(linha));
-    return r;
-  }
-
-  vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
-  std::string pastaServidor;
+  std::unique_ptr<Cliente> Iniciar() { return NFSeProvedorCaixaPreta::Iniciar(TCidadeNFSe("RS")); }
 };
 
 TEST_F(NFSeThema, EmiteConsultaECancelaPeloTCP) {
@@ -117,14 +79,14 @@ TEST_F(NFSeThema, EmiteConsultaECancelaPeloTCP) {
 TEST_F(NFSeThema, UmaFalhaDoServicoEOErroDoCancelamento) {
   auto c = Iniciar();
   ASSERT_TRUE(c);
-  std::ofstream(pastaServidor + "/nfse_wsdl_falhas.json") << R"({"cancelarNfse": {"modo": "fault"}})";
+  Falhar({"cancelarNfse"}, "fault");
   const std::string k = Pedir(*c, "NFSE.CancelarNFSe(\"[CancelarNFSe]\r\nNumeroNFSe=401\r\nCodCancelamento=1\")");
   EXPECT_TRUE(k.starts_with("OK: ")) << k;
   EXPECT_NE(k.find("[Erro1]\r\nCodigo=X999\r\nCorrecao=\r\nDescricao=Erro de Conexão: soap:Server - Servico "
                    "indisponivel\r\n"),
             std::string::npos)
       << k;
-  std::filesystem::remove(pastaServidor + "/nfse_wsdl_falhas.json");
+  Sanar();
   const std::string q = Pedir(*c, "NFSE.ConsultarNFSeporRPS(101,A1,1)");
   EXPECT_EQ(q.find("[Erro1]"), std::string::npos) << q;
 }

@@ -27,6 +27,8 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_fintelISS200::GerarInfDeclaracaoPrestacaoSe
 void TNFSeW_fintelISS202::Configuracao() {
   TNFSeW_ABRASFv2::Configuracao();
   AplicarAjustesABRASFv2(*this, ClassName());
+  // A city without its namespace has RPS without one.
+  if (Provider.GetConfigMsgDados().XmlRps.NameSpace.empty()) GerarNSRps = false;
 }
 
 void TNFSeW_fintelISS202::DefinirIDRps() {

@@ -115,10 +115,26 @@ const std::vector<TDiferencaConhecida> kConhecidasCorpo = {
     VERO_ELOTECH_CORPO("SubstituirNFSe"),
 };
 #undef VERO_ELOTECH_CORPO
+// Fiorilli 2.00 sends the message itself as the operation element's first
+// child: the walk's own message is not the root the description names
+// there (the stand-in's "fiorilli" row judges the real messages).
+#define VERO_FIORILLI_FILHOS(op)                                                                    \
+  {"Fiorilli", op, "filhos",                                                                        \
+   "a mensagem vai como o primeiro filho do elemento: a da caminhada nao e a raiz que o WSDL declara " \
+   "(a rota fiorilli julga as mensagens de verdade)"}
+const std::vector<TDiferencaConhecida> kConhecidasFiorilli = {
+    VERO_FIORILLI_FILHOS("RecepcionarLoteRps"),         VERO_FIORILLI_FILHOS("RecepcionarLoteRpsSincrono"),
+    VERO_FIORILLI_FILHOS("GerarNFSe"),                  VERO_FIORILLI_FILHOS("ConsultarLoteRps"),
+    VERO_FIORILLI_FILHOS("ConsultarNFSePorFaixa"),      VERO_FIORILLI_FILHOS("ConsultarNFSePorRps"),
+    VERO_FIORILLI_FILHOS("ConsultarNFSeServicoPrestado"), VERO_FIORILLI_FILHOS("ConsultarNFSeServicoTomado"),
+    VERO_FIORILLI_FILHOS("CancelarNFSe"),               VERO_FIORILLI_FILHOS("SubstituirNFSe"),
+};
+#undef VERO_FIORILLI_FILHOS
 const std::vector<TDiferencaConhecida> kConhecidas = [] {
   std::vector<TDiferencaConhecida> todas = kConhecidasABRASF1;
   todas.insert(todas.end(), kConhecidasDSF.begin(), kConhecidasDSF.end());
   todas.insert(todas.end(), kConhecidasCorpo.begin(), kConhecidasCorpo.end());
+  todas.insert(todas.end(), kConhecidasFiorilli.begin(), kConhecidasFiorilli.end());
   return todas;
 }();
 

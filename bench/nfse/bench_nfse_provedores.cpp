@@ -1,0 +1,314 @@
+// 1,000 batches of one RPS through a provider unit of each client shape
+// (header and message as CDATA, escaped, SOAP 1.2, RPC encoded, the message
+// in the operation element, the message as the body itself): each batch
+// built, signed where the unit signs, wrapped, "sent" to the component's
+// transmit hook, which gives the system's answer back, and that answer read
+// into the response. Beside it, in the same case, xml-crypto signs the same
+// unsigned messages at the same elements and fast-xml-parser parses the
+// same answers; the row prints our time, node's and their ratio (ours is
+// meant to stay at or under half node's).
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "documents/core/ssl/VozuDFeSSL.h"
+#include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/VozuNFSeXProvider.h"
+#include "foundation/runtime/DateTime.h"
+
+namespace {
+
+using namespace vero::documents::nfse;
+namespace fs = std::filesystem;
+
+constexpr int kLotes = 1000;
+const std::string kCertificado = std::string(VERO_TESTDATA_DIR) +
+                                 "/test-certs/nfephp-org+sped-nfe/tests/fixtures/certs/"
+                                 "novo_cert_cnpj_06157250000116_senha_minhasenha.pfx";
+constexpr const char* kSenha = "minhasenha";
+const std::string kNsAbrasf1 = "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd";
+
+std::string Ler(const std::string& caminho) {
+  std::ifstream f(caminho, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+std::string Fixture(const std::string& rel) { return Ler(std::string(VERO_TESTDATA_DIR) + "/nfse-wsdl/" + rel); }
+std::string SemDeclaracao(std::string t) {
+  if (t.rfind("<?xml", 0) == 0) t.erase(0, t.find("?>") + 2);
+  while (!t.empty() && (t.back() == '\n' || t.back() == '\r')) t.pop_back();
+  return t;
+}
+std::string Envelope11(const std::string& corpo) {
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/"
+         "envelope/\"><soap:Body>" + corpo + "</soap:Body></soap:Envelope>";
+}
+std::string Envelope12(const std::string& corpo) {
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/"
+         "soap-envelope\"><soap:Body>" + corpo + "</soap:Body></soap:Envelope>";
+}
+std::string Escapar(const std::string& t) {
+  std::string r;
+  for (char c : t) r += c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : std::string(1, c);
+  return r;
+}
+
+// One client shape: the provider of a made-up city, its services-INI
+// lines, and the system's answer to the batch.
+struct TForma {
+  const char* nome;
+  const char* provedor;
+  const char* versao;
+  std::string linhas;
+  std::function<std::string()> resposta;
+};
+
+const TForma kFormas[] = {
+    {"CDATA (BHISS)", "BHISS", "1.00", "ProNameSpace=urn:vero:bhiss\r\n",
+     [] {
+       return Envelope11("<RecepcionarLoteRpsResponse xmlns=\"urn:vero:bhiss\"><outputXML>" +
+                         Escapar(SemDeclaracao(Fixture("bhiss/RecepcionarLoteRps.xml"))) +
+                         "</outputXML></RecepcionarLoteRpsResponse>");
+     }},
+    {"escaped (GestaoISS)", "GestaoISS", "2.02", "",
+     [] {
+       return Envelope11("<RecepcionarLoteRpsResponse xmlns=\"http://nfse.abrasf.org.br\"><outputXML>" +
+                         Escapar(SemDeclaracao(Fixture("abrasf202/RecepcionarLoteRps.xml"))) +
+                         "</outputXML></RecepcionarLoteRpsResponse>");
+     }},
+    {"SOAP 1.2 (ISSCuritiba)", "ISSCuritiba", "1.00", "",
+     [] {
+       // The result element typed as the answer itself: its children.
+       std::string f = SemDeclaracao(Fixture("abrasf100/RecepcionarLoteRps.xml"));
+       f = f.substr(f.find('>') + 1);
+       f = f.substr(0, f.rfind("</"));
+       return Envelope12("<RecepcionarLoteRpsResponse xmlns=\"http://www.e-governeapps2.com.br/\">"
+                         "<RecepcionarLoteRpsResult>" + f + "</RecepcionarLoteRpsResult></RecepcionarLoteRpsResponse>");
+     }},
+    {"RPC encoded (NFSeBrasil)", "NFSeBrasil", "1.00", "",
+     [] {
+       return Envelope11("<ns1:tm_lote_rps_service.importarLoteRPSResponse xmlns:ns1=\"urn:loterpswsdl\"><return>" +
+                         Escapar(SemDeclaracao(Fixture("nfsebrasil/tm_lote_rps_service.importarLoteRPS.xml"))) +
+                         "</return></ns1:tm_lote_rps_service.importarLoteRPSResponse>");
+     }},
+    {"message in the operation (geNFe)", "geNFe", "1.00", "",
+     [] {
+       return Envelope11("<RecepcionarLoteRPSResponse><outputXML>" +
+                         SemDeclaracao(Fixture("abrasf100/RecepcionarLoteRps.xml")) +
+                         "</outputXML></RecepcionarLoteRPSResponse>");
+     }},
+    {"message as the body (EloTech)", "EloTech", "2.03", "",
+     [] { return Envelope11(SemDeclaracao(Fixture("elotech/EnviarLoteRps.xml"))); }},
+};
+
+struct TCenario {
+  explicit TCenario(const TForma& f) : forma(f), pasta(fs::temp_directory_path() /
+                                                       ("vero-bench-nfse-prov-" + std::to_string(::getpid()))) {
+    fs::create_directories(pasta);
+    std::ofstream(pasta / "servicos.ini") << "[3000001]\r\nNome=Cidade Teste\r\nUF=PR\r\nProvedor=" << f.provedor
+                                          << "\r\nVersao=" << f.versao
+                                          << "\r\nProRecepcionar=https://127.0.0.1/nfse\r\n" << f.linhas;
+    resposta = f.resposta();
+    auto& conf = nfse.Configuracoes();
+    conf.Geral().SetSSLLib(vero::documents::TSSLLib::libOpenSSL);
+    conf.Arquivos().SetIniServicos((pasta / "servicos.ini").string());
+    conf.Geral().SetSalvar(false);
+    conf.Arquivos().SetSalvar(false);
+    conf.Certificados().SetArquivoPFX(kCertificado);
+    conf.Certificados().SetSenha(kSenha);
+    conf.WebServices().SetAmbiente(vero::documents::VozuDFeConversao::TVozuTipoAmbiente::taProducao);
+    conf.Geral().Emitente().CNPJ = "06157250000116";
+    conf.Geral().Emitente().InscMun = "123456";
+    conf.Geral().SetCodigoMunicipio(3000001);
+    provedor = dynamic_cast<TVozuNFSeXProvider*>(nfse.Provider());
+    if (provedor != nullptr) provedor->GetConfigSchemas().Validar = false;
+    nfse.OnTransmit = [this](const std::string&, const std::string&, const std::string&, const std::string&,
+                             std::string& retorno, int32_t& http, int32_t& interno) {
+      retorno = resposta;
+      http = 200;
+      interno = 0;
+    };
+  }
+  ~TCenario() {
+    std::error_code e;
+    fs::remove_all(pasta, e);
+  }
+  void Nota(int i) {
+    nfse.NotasFiscais().Clear();
+    TNFSe& n = nfse.NotasFiscais().New().NFSe();
+    n.IdentificacaoRps.Numero = std::to_string(i + 1);
+    n.IdentificacaoRps.Serie = "A1";
+    n.IdentificacaoRps.Tipo = TTipoRPS::trRPS;
+    n.DataEmissao = vero::rtl::EncodeDate(2026, 12, 1) + vero::rtl::EncodeTime(10, i % 60, 30, 0);
+    n.Competencia = vero::rtl::EncodeDate(2026, 12, 1);
+    n.NaturezaOperacao = TnfseNaturezaOperacao::no1;
+    n.OptanteSimplesNacional = TnfseSimNao::snNao;
+    n.IncentivadorCultural = TnfseSimNao::snNao;
+    TDadosServico& s = n.Servico;
+    s.ItemListaServico = "1.07";
+    s.CodigoTributacaoMunicipio = "0107";
+    s.CodigoCnae = "6201501";
+    s.Discriminacao = "Suporte tecnico, chamado " + std::to_string(i);
+    s.CodigoMunicipio = "3000001";
+    s.MunicipioIncidencia = 3000001;
+    s.ExigibilidadeISS = TnfseExigibilidadeISS::exiExigivel;
+    s.Valores.ValorServicos = 1000 + i;
+    s.Valores.IssRetido = TnfseIssRetido::stNormal;
+    s.Valores.ValorIss = 50;
+    s.Valores.BaseCalculo = 1000 + i;
+    s.Valores.Aliquota = 5;
+    s.Valores.ValorLiquidoNfse = 1000 + i;
+    n.Prestador.IdentificacaoPrestador.CNPJCPF = "06157250000116";
+    n.Prestador.IdentificacaoPrestador.InscricaoMunicipal = "123456";
+    TDadosTomador& t = n.Tomador;
+    t.IdentificacaoTomador.CNPJCPF = "44555666000199";
+    t.RazaoSocial = "Cliente " + std::to_string(i);
+    t.Endereco.Endereco = "Rua das Flores";
+    t.Endereco.Numero = "10";
+    t.Endereco.Bairro = "Centro";
+    t.Endereco.CodigoMunicipio = "3000001";
+    t.Endereco.UF = "PR";
+    t.Endereco.CEP = "80000000";
+    t.Endereco.CodigoPais = 1058;
+  }
+  // One batch through the unit; false when its run ended with an error.
+  bool Lote(int i) {
+    Nota(i);
+    TNFSeEmiteResponse& e = nfse.WebService().Emite;
+    e.ModoEnvio = TmodoEnvio::meLoteAssincrono;
+    e.Lote = std::to_string(i + 1);
+    provedor->Emite();
+    return e.Sucesso;
+  }
+  std::string Erros() {
+    std::string t;
+    TNFSeEmiteResponse& e = nfse.WebService().Emite;
+    for (int i = 0; i < e.Erros().Count(); ++i) t += e.Erros()[i]->Codigo + " " + e.Erros()[i]->Descricao + "; ";
+    return t;
+  }
+
+  const TForma& forma;
+  fs::path pasta;
+  std::string resposta;
+  TVozuNFSeX nfse;
+  TVozuNFSeXProvider* provedor = nullptr;
+};
+
+// The Ids a signed message's signatures refer to, in document order.
+std::vector<std::string> Referencias(const std::string& xml) {
+  std::vector<std::string> ids;
+  for (size_t p = xml.find("URI=\"#"); p != std::string::npos; p = xml.find("URI=\"#", p + 1)) {
+    const size_t fim = xml.find('"', p + 6);
+    ids.push_back(xml.substr(p + 6, fim - p - 6));
+  }
+  return ids;
+}
+
+double Node(const TCenario& c, const fs::path& mensagens, const fs::path& respostas) {
+  const fs::path chave = c.pasta / "chave.pem", cert = c.pasta / "cert.pem";
+  const std::string extrair = "openssl pkcs12 -in '" + kCertificado + "' -passin pass:" + kSenha +
+                              " -nocerts -nodes -out '" + chave.string() + "' 2>/dev/null && openssl pkcs12 -in '" +
+                              kCertificado + "' -passin pass:" + kSenha + " -nokeys -clcerts -out '" + cert.string() +
+                              "' 2>/dev/null";
+  if (std::system(extrair.c_str()) != 0) return -1;
+  const std::string cmd = std::string(VERO_NODE) + " '" + VERO_BENCH_SOURCE_DIR + "/bench_nfse_provedores.js' '" +
+                          mensagens.string() + "' '" + (c.pasta / "ids.txt").string() + "' '" + respostas.string() +
+                          "' '" + chave.string() + "' '" +
+                          cert.string() + "'";
+  std::string texto;
+  if (FILE* p = ::popen(cmd.c_str(), "r")) {
+    char buf[128];
+    while (std::fgets(buf, sizeof buf, p)) texto += buf;
+    if (::pclose(p) != 0) texto.clear();
+  }
+  return texto.empty() ? -1 : std::stod(texto);
+}
+
+void BM_NFSe_ProvedorPorForma(benchmark::State& state) {
+  const TForma& forma = kFormas[state.range(0)];
+  state.SetLabel(forma.nome);
+  const std::string dir = VERO_BENCH_SOURCE_DIR;
+  if (std::string(VERO_NODE).empty() || !fs::exists(dir + "/node_modules/xml-crypto") ||
+      !fs::exists(dir + "/node_modules/fast-xml-parser")) {
+    state.SkipWithError("xml-crypto or fast-xml-parser not installed: run npm ci in bench/nfse");
+    return;
+  }
+  TCenario c(forma);
+  if (c.provedor == nullptr) {
+    state.SkipWithError("no provider for the city");
+    return;
+  }
+  // The batch must be read as received, or the case measures nothing.
+  if (!c.Lote(0)) {
+    state.SkipWithError(("the answer was not read: " + c.Erros()).c_str());
+    return;
+  }
+  // What node signs: the same messages unsigned, at the elements ours signs.
+  TConfigAssinar& assinar = c.provedor->GetConfigAssinar();
+  const TConfigAssinar guardado = assinar;
+  const std::vector<std::string> ids = Referencias(c.nfse.WebService().Emite.XmlEnvio());
+  assinar = TConfigAssinar();
+  {
+    std::ofstream saida(c.pasta / "mensagens.txt", std::ios::binary);
+    std::ofstream resp(c.pasta / "respostas.txt", std::ios::binary);
+    for (int i = 0; i < kLotes; ++i) {
+      c.Lote(i);
+      std::string m = c.nfse.WebService().Emite.XmlEnvio();
+      for (char& ch : m)
+        if (ch == '\n' || ch == '\r') ch = ' ';
+      saida << m << '\n';
+      resp << c.resposta << '\n';
+    }
+  }
+  assinar = guardado;
+  // Each message's own Ids, as the signed run names them.
+  {
+    std::ofstream ref(c.pasta / "ids.txt", std::ios::binary);
+    for (int i = 0; i < kLotes; ++i) {
+      c.Lote(i);
+      for (const std::string& id : Referencias(c.nfse.WebService().Emite.XmlEnvio())) ref << id << ' ';
+      ref << '\n';
+    }
+  }
+  double node = 0, nosso = 0;
+  for (auto _ : state) {
+    const auto inicio = std::chrono::steady_clock::now();
+    bool ok = true;
+    for (int i = 0; i < kLotes; ++i) ok = c.Lote(i) && ok;
+    nosso = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    if (!ok) {
+      state.SkipWithError(("a batch failed: " + c.Erros()).c_str());
+      return;
+    }
+    state.SetIterationTime(nosso);
+    node = Node(c, c.pasta / "mensagens.txt", c.pasta / "respostas.txt");
+    if (node <= 0) {
+      state.SkipWithError("node failed");
+      return;
+    }
+  }
+  state.counters["assinaturas_por_lote"] = static_cast<double>(ids.size());
+  state.counters["nosso_s"] = nosso;
+  state.counters["npm_s"] = node;
+  state.counters["nosso/npm"] = nosso / node;
+  state.SetItemsProcessed(state.iterations() * kLotes);
+}
+BENCHMARK(BM_NFSe_ProvedorPorForma)
+    ->DenseRange(0, static_cast<int>(std::size(kFormas)) - 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,48 @@
+// bench_nfse's provider shapes in node: each unsigned batch message (one a
+// line of the file named first) signed with xml-crypto at the elements the
+// second file's line names by Id (inner first, each signature appended to
+// the element's parent, as the providers place theirs), then each answer
+// of the third file parsed with fast-xml-parser. Prints the seconds the
+// whole pass took (module loading and a warm-up of ten messages left out).
+const fs = require('fs');
+const { SignedXml } = require('xml-crypto');
+const { XMLParser } = require('fast-xml-parser');
+
+const linhas = (f) => fs.readFileSync(f, 'utf8').split('\n').filter((l) => l.length > 0);
+const mensagens = linhas(process.argv[2]);
+const ids = fs.readFileSync(process.argv[3], 'utf8').split('\n').map((l) => l.trim().split(' ').filter((x) => x));
+const respostas = linhas(process.argv[4]);
+const chave = fs.readFileSync(process.argv[5], 'utf8');
+const certificado = fs.readFileSync(process.argv[6], 'utf8');
+const parser = new XMLParser();
+
+function assinar(xml, id) {
+  const alvo = `//*[@Id='${id}' or @id='${id}']`;
+  const sig = new SignedXml({
+    privateKey: chave,
+    publicCert: certificado,
+    signatureAlgorithm: 'http://www.w3.org/2000/09/xmldsig#rsa-sha1',
+    canonicalizationAlgorithm: 'http://www.w3.org/TR/2001/REC-xml-c14n-20010315',
+  });
+  sig.addReference({
+    xpath: alvo,
+    transforms: ['http://www.w3.org/2000/09/xmldsig#enveloped-signature',
+      'http://www.w3.org/TR/2001/REC-xml-c14n-20010315'],
+    digestAlgorithm: 'http://www.w3.org/2000/09/xmldsig#sha1',
+  });
+  sig.computeSignature(xml, { location: { reference: `${alvo}/..`, action: 'append' } });
+  return sig.getSignedXml();
+}
+
+function um(i) {
+  let xml = mensagens[i];
+  for (const id of ids[i] || []) xml = assinar(xml, id);
+  if ((ids[i] || []).length > 0 && !xml.includes('SignatureValue')) throw new Error('not signed');
+  const doc = parser.parse(respostas[i]);
+  if (Object.keys(doc).length === 0) throw new Error('reply not parsed');
+}
+
+for (let i = 0; i < Math.min(10, mensagens.length); ++i) um(i);
+const inicio = process.hrtime.bigint();
+for (let i = 0; i < mensagens.length; ++i) um(i);
+console.log(String(Number(process.hrtime.bigint() - inicio) / 1e9));

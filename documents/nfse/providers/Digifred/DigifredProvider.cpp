@@ -1,0 +1,71 @@
+#include "documents/nfse/providers/Digifred/DigifredProvider.h"
+
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
+
+namespace vero::documents::nfse {
+
+namespace {
+
+namespace pv = provedor;
+using TI = TTipoIni;
+using G = TConfigGeral;
+using AS = TConfigAssinar;
+using conv::TMetodo;
+
+constexpr TDescricaoCampo<G> kGeral[] = {
+    pv::Valor<G>(TI::Inteiro, Membro<&G::FaixaComNumeroFinal>(), "1"),
+};
+constexpr TDescricaoCampo<AS> kAssinar[] = {
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsSubstituirNFSe>(), "1"),
+};
+
+constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view resposta) {
+  return {.Metodo = m, .Operacao = operacao, .Sufixo = "Request", .Prefixo = "ns2",
+          .NameSpace = TLocalNameSpace::NoEnvelope, .ArgCabecalho = "nfseCabecMsg", .ArgMensagem = "nfseDadosMsg",
+          .Forma = TFormaMensagem::Escapada, .Acao = TFormaAcao::NameSpaceOperacao, .Resposta1 = "outputXML",
+          .Resposta2 = resposta};
+}
+constexpr TOperacaoSoap kOperacoes[] = {
+    Op(TMetodo::tmRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"),
+    Op(TMetodo::tmRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"),
+    Op(TMetodo::tmGerar, "GerarNfse", "GerarNfseResposta"),
+    Op(TMetodo::tmConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"),
+    Op(TMetodo::tmConsultarNFSePorFaixa, "ConsultarNfsePorFaixa", "ConsultarNfseFaixaResposta"),
+    Op(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"),
+    Op(TMetodo::tmConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado", "ConsultarNfseServicoPrestadoResposta"),
+    Op(TMetodo::tmConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado", "ConsultarNfseServicoTomadoResposta"),
+    Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
+    Op(TMetodo::tmSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResposta"),
+};
+constexpr TLimpeza kLimpeza[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::ParseText},
+    {TPassoLimpeza::RemoverDeclaracaoXML},
+};
+constexpr TDefinicaoClienteSoap kCliente{
+    .NameSpaceProducao = kNameSpaceServicoABRASF,
+    .NameSpaceHomologacao = kNameSpaceServicoABRASF,
+    .Operacoes = kOperacoes,
+    .Limpeza = kLimpeza,
+};
+
+}  // namespace
+
+// The versions stay the family's (2.00).
+extern const TDefinicaoProvedor kDefinicaoDigifred200{
+    .Geral = kGeral,
+    .Assinar = kAssinar,
+    .Cliente = TTipoClienteNFSe::Soap11,
+    .MetodoHTTP = "POST",
+    .MimeType = "text/xml",
+    .Operacoes = &kCliente,
+    .Escritor = "TNFSeW_Digifred200",
+    .Leitor = "TNFSeR_ABRASFv2",
+};
+
+}  // namespace vero::documents::nfse

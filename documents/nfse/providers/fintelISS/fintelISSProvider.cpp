@@ -1,0 +1,189 @@
+#include "documents/nfse/providers/fintelISS/fintelISSProvider.h"
+
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
+#include "foundation/system/VozuUtilFilesIO.h"
+
+namespace vero::documents::nfse {
+
+namespace {
+
+namespace pv = provedor;
+using TI = TTipoIni;
+using G = TConfigGeral;
+using WS = TConfigWebServices;
+using MD = TConfigMsgDados;
+using AS = TConfigAssinar;
+using PT = TVozuNFSeXParticularidades;
+using conv::TMetodo;
+
+// ======== 2.00 (and 2.02) ========
+
+constexpr TDescricaoCampo<WS> kWebServices200[] = {
+    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.02"),
+    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.02"),
+};
+constexpr TDescricaoCampo<AS> kAssinar200[] = {
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
+};
+// Header and message escaped in "web:cabecalho" and "web:xml"; the answer
+// inside "<operation>Result".
+constexpr TOperacaoSoap Op200(TMetodo m, std::string_view operacao, std::string_view resultado,
+                              std::string_view resposta) {
+  return {.Metodo = m, .Operacao = operacao, .Prefixo = "web", .NameSpace = TLocalNameSpace::NoEnvelope,
+          .ArgCabecalho = "web:cabecalho", .ArgMensagem = "web:xml", .Forma = TFormaMensagem::Escapada,
+          .Acao = TFormaAcao::NameSpaceOperacao, .Resposta1 = resultado, .Resposta2 = resposta};
+}
+constexpr TOperacaoSoap kOperacoes200[] = {
+    Op200(TMetodo::tmRecepcionar, "RecepcionarLoteRps", "RecepcionarLoteRpsResult", "EnviarLoteRpsResposta"),
+    Op200(TMetodo::tmRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "RecepcionarLoteRpsSincronoResult",
+          "EnviarLoteRpsSincronoResposta"),
+    Op200(TMetodo::tmGerar, "GerarNfse", "GerarNfseResult", "GerarNfseResposta"),
+    Op200(TMetodo::tmConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResult", "ConsultarLoteRpsResposta"),
+    Op200(TMetodo::tmConsultarNFSePorFaixa, "ConsultarNfseFaixa", "ConsultarNfseFaixaResult",
+          "ConsultarNfseFaixaResposta"),
+    Op200(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps", "ConsultarNfsePorRpsResult",
+          "ConsultarNfseRpsResposta"),
+    Op200(TMetodo::tmConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado",
+          "ConsultarNfseServicoPrestadoResult", "ConsultarNfseServicoPrestadoResposta"),
+    Op200(TMetodo::tmConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado", "ConsultarNfseServicoTomadoResult",
+          "ConsultarNfseServicoTomadoResposta"),
+    Op200(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResult", "CancelarNfseResposta"),
+    Op200(TMetodo::tmSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResult", "SubstituirNfseResposta"),
+};
+// Shared by every client of the unit.
+constexpr TLimpeza kLimpeza[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::ParseText},
+    {TPassoLimpeza::RemoverDeclaracaoXML},
+    {TPassoLimpeza::Substituir, " xsi:nil=\"true\"", ""},
+};
+constexpr TDefinicaoClienteSoap kCliente200{
+    .NameSpaceProducao = kNameSpacefintelISS,
+    .NameSpaceHomologacao = kNameSpacefintelISS,
+    .Operacoes = kOperacoes200,
+    .Limpeza = kLimpeza,
+};
+constexpr TVersaoNFSe kVersoes200[] = {TVersaoNFSe::ve200};
+
+// ======== 2.02 ========
+
+constexpr TDescricaoCampo<G> kGeral202[] = {
+    pv::Valor<G>(TI::Inteiro, Membro<&G::DetalharServico>(), "1"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::Particularidades, &PT::PermiteMaisDeUmServico>(), "1"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::Particularidades, &PT::PermiteTagOutrasInformacoes>(), "1"),
+};
+// No version attribute on the batch.
+constexpr TDescricaoCampo<WS> kWebServices202[] = {
+    pv::Valor<WS>(TI::Texto, Membro<&WS::NomeAtributoVersao>(), ""),
+};
+constexpr TDescricaoCampo<AS> kAssinar202[] = {
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "0"),
+};
+constexpr TVersaoNFSe kVersoes202[] = {TVersaoNFSe::ve202};
+
+// ======== 2.04 ========
+
+constexpr TDescricaoCampo<G> kGeral204[] = {
+    pv::Valor<G>(TI::Inteiro, Membro<&G::DetalharServico>(), "1"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::Particularidades, &PT::PermiteMaisDeUmServico>(), "1"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::Particularidades, &PT::PermiteTagOutrasInformacoes>(), "1"),
+};
+constexpr TDescricaoCampo<WS> kWebServices204[] = {
+    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.04"),
+    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.04"),
+};
+constexpr TDescricaoCampo<MD> kMsgDados204[] = {
+    pv::Valor<MD>(TI::Inteiro, Membro<&MD::LoteComPrestador>(), "1"),
+};
+constexpr TDescricaoCampo<AS> kAssinar204[] = {
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
+};
+// The standard wrapper, but the operation elements lack "Request".
+constexpr TOperacaoSoap Op204(TMetodo m, std::string_view operacao, std::string_view resposta) {
+  return {.Metodo = m, .Operacao = operacao, .Prefixo = "nfse", .NameSpace = TLocalNameSpace::NoEnvelope,
+          .ArgCabecalho = "nfseCabecMsg", .ArgMensagem = "nfseDadosMsg", .Forma = TFormaMensagem::Escapada,
+          .Acao = TFormaAcao::NameSpaceOperacao, .Resposta1 = "outputXML", .Resposta2 = resposta};
+}
+constexpr TOperacaoSoap kOperacoes204[] = {
+    Op204(TMetodo::tmRecepcionar, "RecepcionarLoteRps", "RecepcionarLoteRpsResposta"),
+    Op204(TMetodo::tmRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"),
+    Op204(TMetodo::tmGerar, "GerarNfse", "GerarNfseResposta"),
+    Op204(TMetodo::tmConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"),
+    Op204(TMetodo::tmConsultarNFSePorFaixa, "ConsultarNfseFaixa", "ConsultarNfseFaixaResposta"),
+    Op204(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"),
+    Op204(TMetodo::tmConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado",
+          "ConsultarNfseServicoPrestadoResposta"),
+    Op204(TMetodo::tmConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado", "ConsultarNfseServicoTomadoResposta"),
+    Op204(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
+    Op204(TMetodo::tmSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResposta"),
+};
+constexpr TDefinicaoClienteSoap kCliente204{
+    .NameSpaceProducao = kNameSpaceServicoABRASF,
+    .NameSpaceHomologacao = kNameSpaceServicoABRASF,
+    .Operacoes = kOperacoes204,
+    .Limpeza = kLimpeza,
+};
+constexpr TVersaoNFSe kVersoes204[] = {TVersaoNFSe::ve204};
+
+}  // namespace
+
+extern const TDefinicaoProvedor kDefinicaofintelISS200{
+    .WebServices = kWebServices200,
+    .Assinar = kAssinar200,
+    .Schema = "nfseV202.xsd",
+    .Versoes = kVersoes200,
+    .Cliente = TTipoClienteNFSe::Soap11,
+    .MetodoHTTP = "POST",
+    .MimeType = "text/xml",
+    .Operacoes = &kCliente200,
+    .Escritor = "TNFSeW_fintelISS200",
+    .Leitor = "TNFSeR_ABRASFv2",
+    // In the RPS element's namespace, for the 2.02 versions.
+    .CabecalhoPadrao = true,
+};
+
+// Over the 2.00 rows; the client is the 2.00 one.
+extern const TDefinicaoProvedor kDefinicaofintelISS202{
+    .Geral = kGeral202,
+    .WebServices = kWebServices202,
+    .Assinar = kAssinar202,
+    .Versoes = kVersoes202,
+    .Escritor = "TNFSeW_fintelISS202",
+    .Leitor = "TNFSeR_fintelISS202",
+};
+
+extern const TDefinicaoProvedor kDefinicaofintelISS204{
+    .Geral = kGeral204,
+    .WebServices = kWebServices204,
+    .MsgDados = kMsgDados204,
+    .Assinar = kAssinar204,
+    .Schema = "nfseV204.xsd",
+    .Versoes = kVersoes204,
+    .Cliente = TTipoClienteNFSe::Soap11,
+    .MetodoHTTP = "POST",
+    .MimeType = "text/xml",
+    .Operacoes = &kCliente204,
+    .Escritor = "TNFSeW_fintelISS204",
+    .Leitor = "TNFSeR_ABRASFv2",
+    .CabecalhoPadrao = true,
+};
+
+std::string TVozuNFSeProviderfintelISS200::GetSchemaPath() {
+  return vero::foundation::PathWithDelim(TVozuNFSeXProvider::GetSchemaPath() + GetConfigGeral().CodIBGE);
+}
+
+void TVozuNFSeProviderfintelISS202::CarregarURL() {
+  TVozuNFSeProviderfintelISS202Base::CarregarURL();
+  const std::string ns = GetConfigWebServices().Producao.XMLNameSpace;
+  GetConfigMsgDados().XmlRps.NameSpace = ns;
+  SetXmlNameSpace(ns);
+  GetConfigMsgDados().Cabecalho = GerarCabecalho(ns);
+}
+
+}  // namespace vero::documents::nfse
