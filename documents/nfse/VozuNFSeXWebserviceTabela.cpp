@@ -4,6 +4,7 @@
 #include "documents/core/xml/VozuXmlTexto.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "foundation/compress/ViveZorizize.h"
+#include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuBase64.h"
 #include "foundation/text/VozuEscapar.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -165,6 +166,16 @@ std::string ConteudoDaRaiz(const std::string& AXml) {
 
 }  // namespace
 
+std::string InserirNaMensagem(const TOperacaoSoap& AOperacao, const std::string& AMensagem,
+                              const std::function<std::optional<std::string>(std::string_view)>& AValor) {
+  if (AOperacao.InserirAntesDe.empty()) return AMensagem;
+  const size_t p = AMensagem.find(AOperacao.InserirAntesDe);
+  if (p == std::string::npos) return AMensagem;
+  std::string r = AMensagem;
+  r.insert(p, ExpandirModelo(AOperacao.Insercao, AValor, TEscapeModelo::TextoXml));
+  return r;
+}
+
 std::string TrocarNaMensagem(const TOperacaoSoap& AOperacao, const std::string& AMensagem) {
   const std::string t = SubstituirTodos(AMensagem, AOperacao.TrocaDe, AOperacao.TrocaPara);
   return AOperacao.SemRaiz ? ConteudoDaRaiz(t) : t;
@@ -202,6 +213,15 @@ std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& 
       case TPassoLimpeza::PaginaParaMensagemDoElemento:
         if (t.find(l.Se) == std::string::npos) break;
         return ListaDeUmaMensagem(ConteudoDoElemento(t, l.De));
+      case TPassoLimpeza::TextoParaMensagem: {
+        const std::string semDeclaracao = f::RemoverDeclaracaoXML(t);
+        if (semDeclaracao.empty() || f::TextoPareceXML(semDeclaracao)) break;
+        return ListaDeUmaMensagem(f::EscaparTextoXml(semDeclaracao));
+      }
+      case TPassoLimpeza::TextoParaErroJSON:
+        if (f::ConteudoEhPDF(t) || f::TextoPareceJSON(t)) return t;
+        return "{\"erros\":[{\"mensagem\":\"\",\"codigo\":\"" + f::EscaparTextoJSON(l.De) + "\",\"descricao\":\"" +
+               f::EscaparTextoJSON(t) + "\",\"complemento\":\"\"}]}";
     }
   }
   return t;

@@ -47,8 +47,16 @@ enum class TFormaAcao : uint8_t {
 // URL-encoded: a city's parameter as a host label), or such a pattern
 // whose values go as they stand, which may also name {EnderecoBase} (the
 // client's address up to its path) and {NomeAmbiente} ("producao" or
-// "homologacao").
-enum class TFonteNameSpace : uint8_t { Constante, NameSpaceCidade, XMLNameSpaceCidade, Modelo, ModeloTexto };
+// "homologacao"), or the city's "ProSoapAction"/"HomSoapAction" of the
+// environment (a system whose namespace is its action root).
+enum class TFonteNameSpace : uint8_t {
+  Constante,
+  NameSpaceCidade,
+  XMLNameSpaceCidade,
+  Modelo,
+  ModeloTexto,
+  SoapActionCidade
+};
 // What goes into the envelope's Header: nothing, the row's text, or the
 // header message itself.
 enum class TCabecalhoSoap : uint8_t { Nenhum, Texto, DadosCabecalho };
@@ -93,6 +101,12 @@ struct TOperacaoSoap {
   // The message goes without its root element (and its declaration): the
   // root's content alone, after the replacement above.
   bool SemRaiz = false;
+  // A block put into the message before the first InserirAntesDe (none
+  // there: the message as it is), a pattern of ExpandirModelo whose values
+  // enter as XML text: credentials inside the message. The message of
+  // record keeps it out, the saved envelope has its secrets masked.
+  std::string_view InserirAntesDe = {};
+  std::string_view Insercao = {};
 };
 
 // How a REST operation's body is made from the message.
@@ -182,7 +196,15 @@ enum class TPassoLimpeza : uint8_t {
   // later steps would damage).
   PararSeTiver,
   // De (an XML declaration) put first when the text has none.
-  InserirDeclaracaoXML
+  InserirDeclaracaoXML,
+  // A JSON service's reply ends the chain as it is when it is JSON (a
+  // trimmed text in braces or brackets) or a PDF; any other text (a page,
+  // a bare error line) becomes {"erros":[{"codigo":De,"descricao":text}]}.
+  TextoParaErroJSON,
+  // A reply that is no XML (no "<" and ">" once its declaration is off; not
+  // empty) becomes one message of ListaDeUmaMensagem, its text as text,
+  // and ends the chain.
+  TextoParaMensagem
 };
 struct TLimpeza {
   TPassoLimpeza Passo;
@@ -279,6 +301,9 @@ std::vector<std::string> DeclaracoesOperacao(const TDefinicaoClienteSoap& ADefin
 // The message with the row's TrocaDe replaced by TrocaPara, then without
 // its root when the row says so.
 std::string TrocarNaMensagem(const TOperacaoSoap& AOperacao, const std::string& AMensagem);
+// The message with the row's Insercao before its first InserirAntesDe.
+std::string InserirNaMensagem(const TOperacaoSoap& AOperacao, const std::string& AMensagem,
+                              const std::function<std::optional<std::string>(std::string_view)>& AValor);
 // The first row of an operation that serves the message (its
 // SeMensagemContem empty or held by it), or nullptr.
 const TOperacaoSoap* OperacaoSoap(const TDefinicaoClienteSoap& ADefinicao, conv::TMetodo AMetodo,
@@ -362,6 +387,7 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     switch (fDef.FonteNameSpace) {
       case TFonteNameSpace::NameSpaceCidade: return InfoDoAmbiente(this->Componente).NameSpace;
       case TFonteNameSpace::XMLNameSpaceCidade: return InfoDoAmbiente(this->Componente).XMLNameSpace;
+      case TFonteNameSpace::SoapActionCidade: return InfoDoAmbiente(this->Componente).SoapAction;
       case TFonteNameSpace::Modelo:
         return ExpandirModelo(AmbienteHomologacao() ? fDef.NameSpaceHomologacao : fDef.NameSpaceProducao,
                               [this](std::string_view nome) { return ValorDoComponente(this->Componente, nome, false); },
@@ -443,9 +469,11 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     if (!op.Resposta1.empty()) resposta.emplace_back(op.Resposta1);
     if (!op.Resposta2.empty()) resposta.emplace_back(op.Resposta2);
     if (!op.Resposta3.empty()) resposta.emplace_back(op.Resposta3);
-    const std::string msg = TrocarNaMensagem(op, AplicarTrocas(fDef.TrocasMensagem, AMSG));
+    const std::string trocada = TrocarNaMensagem(op, AplicarTrocas(fDef.TrocasMensagem, AMSG));
+    const std::string msg = InserirNaMensagem(op, trocada, Valores(ns, nomeOp, false));
     fCorpo = CorpoOperacao(op, ns, ACabecalho, msg, Valores(ns, nomeOp, false));
-    std::string mascarado = CorpoOperacao(op, ns, ACabecalho, msg, Valores(ns, nomeOp, true));
+    std::string mascarado = CorpoOperacao(op, ns, ACabecalho, InserirNaMensagem(op, trocada, Valores(ns, nomeOp, true)),
+                                          Valores(ns, nomeOp, true));
     if (fDef.SegredosNaMensagem) {
       this->MensagemEnvio = MascararSegredos(this->Componente, AMSG);
       mascarado = MascararSegredos(this->Componente, mascarado);

@@ -135,6 +135,26 @@ ROTAS = {
     },
 }
 
+# HM2: JSON bodies posted to one address per service (each with
+# "?sys=TRB", which the route does not read), the signed ABRASF 2.03 batch
+# as the text of "xml", its signatures verified. No schema judges it: no
+# ABRASF 2.03 one is in testdata/, the 2.02 one refuses the 2.03 elements
+# and the 2.04 one declares no namespace.
+ROTAS["hm2"] = {
+    "operacoes": {
+        "RecepcionarLoteRps": {"metodo": "POST", "caminho": "lote", "tipo": "application/json", "forma": "xml",
+                               "mensagem": "xml", "campos": ["xml"]},
+        "ConsultarNfsePorRps": {"metodo": "POST", "caminho": "rps", "tipo": "application/json",
+                                "campos": ["numeroRPS"]},
+        "ConsultarNfseServicoPrestado": {"metodo": "POST", "caminho": "prestado", "tipo": "application/json",
+                                         "campos": ["itemlistaservico", "datainicial", "datafinal"]},
+        "CancelarNfse": {"metodo": "POST", "caminho": "cancelar", "tipo": "application/json",
+                         "campos": ["numeronotacancelamento", "motivocancelamento", "descricaocancelamento"]},
+    },
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", "InfDeclaracaoPrestacaoServico")],
+    "respostas": os.path.join("nfse-rest", "hm2"),
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 

@@ -673,6 +673,73 @@ ROTAS.update({
     },
 })
 
+# GovDigital (Lavras): the standard wrapper; its description imports its
+# types from the service, so the row names the wrapper children. The shipped
+# schema predates the cancellation's "CMotivo"/"XMotivo": that message is
+# only checked for its signature.
+ROTAS["govdigital"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HLavrasMG-GOVDIGITAL.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "GOVDIGITAL"),
+    "esquemas": {r: "nfse.xsd" for r in (
+        "cabecalho", "EnviarLoteRpsEnvio", "EnviarLoteRpsSincronoEnvio", "GerarNfseEnvio", "ConsultarLoteRpsEnvio",
+        "ConsultarNfseRpsEnvio", "ConsultarNfseFaixaEnvio", "ConsultarNfseServicoPrestadoEnvio",
+        "ConsultarNfseServicoTomadoEnvio")},
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "govdigital"),
+    "filhos": [("", "nfseCabecMsg"), ("", "nfseDadosMsg")],
+    "filhos_resposta": [("", "outputXML")],
+}
+
+# ISSCamacari (Camacari): the standard wrapper, judged by the ABRASF 2.01
+# schema.
+ROTAS["isscamacari"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HCamacariBA.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_01.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "isscamacari"),
+}
+
+# ISSe: the message alone in "xml" of an element in the city's SoapAction
+# namespace (its description written from its unit), judged by the ABRASF
+# 2.01 schema.
+ROTAS["isse"] = {
+    "wsdl": os.path.join("nfse-wsdl", "isse", "isse.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_01.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "isse"),
+}
+
+# ISSDigital (Sabara): the message alone in "xml", no action. Its schema
+# is not here; the ABRASF 2.01 one (the nearest to its 2.00) judges the
+# requests, whose password and secret phrase in "Prestador" it has not
+# (taken out before judging); the RPS, with the system's own "Producao"
+# under its signature, is only verified.
+ROTAS["issdigital"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HSabaraMG-SUPERNOVA.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "esquemas": {r: "nfse_v2_01.xsd" for r in (
+        "ConsultarLoteRpsEnvio", "ConsultarNfseRpsEnvio", "ConsultarNfseFaixaEnvio",
+        "ConsultarNfseServicoPrestadoEnvio", "ConsultarNfseServicoTomadoEnvio", "CancelarNfseEnvio")},
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "issdigital"),
+    "sem_elementos": ["Senha", "FraseSecreta"],
+}
+
+# iiBrasil (Limeira): the standard wrapper. Its messages end with the
+# "Integridade" digest, which no ABRASF schema has, and the 2.04 one here
+# declares no namespace: the messages are only verified.
+ROTAS["iibrasil"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HLimeiraSP-IIBrasil.wsdl"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "iibrasil"),
+    "provedores": {"iiBrasil": "2.04"},
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

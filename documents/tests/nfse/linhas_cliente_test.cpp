@@ -406,6 +406,25 @@ TEST(LinhasAjuste, EmpacotarPorCaminhoEMetodoComoUmaLinhaSoDeDados) {
   EXPECT_EQ(metodo, "PUT");
 }
 
+// A row's block inside the message: before the first marker only, its
+// values as XML text; no marker, no row block: the message as it is.
+TEST(LinhasCliente, InsercaoNaMensagemAntesDaPrimeiraMarca) {
+  const TOperacaoSoap op{.Metodo = TMetodo::tmConsultarLote, .InserirAntesDe = "</P>",
+                         .Insercao = "<S>{Senha}</S>"};
+  const auto valores = [](std::string_view nome) -> std::optional<std::string> {
+    if (nome == "Senha") return std::string("a<b>&\"c");
+    return std::nullopt;
+  };
+  EXPECT_EQ(InserirNaMensagem(op, "<m><P><x/></P><P></P></m>", valores),
+            "<m><P><x/><S>a&lt;b&gt;&amp;&quot;c</S></P><P></P></m>");
+  EXPECT_EQ(InserirNaMensagem(op, "<m><Q/></m>", valores), "<m><Q/></m>");
+  const TOperacaoSoap sem{.Metodo = TMetodo::tmConsultarLote};
+  EXPECT_EQ(InserirNaMensagem(sem, "<m><P></P></m>", valores), "<m><P></P></m>");
+  // A name no one knows is the row's fault, raised.
+  const TOperacaoSoap errada{.Metodo = TMetodo::tmConsultarLote, .InserirAntesDe = "</P>", .Insercao = "{Outra}"};
+  EXPECT_ANY_THROW(InserirNaMensagem(errada, "<P></P>", valores));
+}
+
 // ======== through a run ========
 
 // A provider whose client is only rows: SOAP queries whose namespace and
@@ -429,12 +448,15 @@ constexpr TDefinicaoClienteSoap ClienteCom(TAutenticacaoHttp a) {
           .Autenticacao = a, .NomeToken = "token", .Cabecalhos = kCabecalhos};
 }
 constexpr TDefinicaoClienteSoap kClientes[] = {ClienteCom(TAutenticacaoHttp::Padrao), ClienteCom(TAutenticacaoHttp::Bearer),
-                                               ClienteCom(TAutenticacaoHttp::Basic), ClienteCom(TAutenticacaoHttp::Token)};
+                                               ClienteCom(TAutenticacaoHttp::Basic), ClienteCom(TAutenticacaoHttp::Token),
+                                               // The namespace is the city's action root.
+                                               {.Operacoes = kSoap, .FonteNameSpace = TFonteNameSpace::SoapActionCidade}};
 constexpr TDefinicaoProvedor DefinicaoCom(const TDefinicaoClienteSoap& c) {
   return {.Cliente = TTipoClienteNFSe::Soap11, .MimeType = "text/xml", .Operacoes = &c};
 }
 constexpr TDefinicaoProvedor kDefinicoes[] = {DefinicaoCom(kClientes[0]), DefinicaoCom(kClientes[1]),
-                                              DefinicaoCom(kClientes[2]), DefinicaoCom(kClientes[3])};
+                                              DefinicaoCom(kClientes[2]), DefinicaoCom(kClientes[3]),
+                                              DefinicaoCom(kClientes[4])};
 
 class TProvedorDeLinhas : public TVozuNFSeProviderABRASFv2 {
  public:
@@ -537,6 +559,29 @@ TEST_F(LinhasNoServidor, NameSpaceEAcaoDaCidadeSeguemOAmbienteEAsCredenciaisSaem
     EXPECT_NE(salvo.find("<senha>********</senha>"), std::string::npos) << salvo;
     EXPECT_EQ(salvo.find("secreta"), std::string::npos) << salvo;
     EXPECT_NE(salvo.find("<usuario>joao&amp;&lt;filho&gt;</usuario>"), std::string::npos) << salvo;
+  }
+}
+
+// A namespace taken from the city's SoapAction follows the environment
+// with the action, and no NameSpace entry of the city is read.
+TEST_F(LinhasNoServidor, NameSpaceDaSoapActionDaCidade) {
+  for (bool hom : {false, true}) {
+    SCOPED_TRACE(hom);
+    Preparar(4, hom);
+    servidor.DefinirRespostaNFSe(200,
+                                 "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                                 "<ConsultarLoteRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\">"
+                                 "<Situacao>4</Situacao></ConsultarLoteRpsResposta></s:Body></s:Envelope>");
+    TNFSeConsultaLoteRpsResponse& r = nfse.WebService().ConsultaLoteRps;
+    r.Protocolo = "55";
+    provedor->ConsultaLoteRps();
+    const auto p = UltimoPedido();
+    const std::string corpo = p.at("corpo");
+    EXPECT_NE(corpo.find(hom ? "xmlns:ws=\"urn:homologacao#\"" : "xmlns:ws=\"urn:producao/acao/\""), std::string::npos)
+        << corpo;
+    EXPECT_EQ(corpo.find("xmlns:ws=\"urn:producao\""), std::string::npos) << corpo;
+    EXPECT_EQ(corpo.find("xmlns:ws=\"urn:homologacao\""), std::string::npos) << corpo;
+    EXPECT_EQ(Cabecalho(p, "SOAPAction"), hom ? "urn:homologacao#ConsultarLoteRps" : "urn:producao/acao/ConsultarLoteRps");
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,48 @@ TEST(LinhasPagina, OneMessageListIsReturnedWholeByTheReplyWalk) {
   ASSERT_NE(doc.Root(), nullptr);
   EXPECT_EQ(doc.Root()->Name(), "a");
   EXPECT_EQ(Mensagem(ListaDeUmaMensagem("Falha")), "Falha");
+}
+
+// A JSON service's text that is neither JSON nor a PDF becomes one JSON
+// error with the step's code and the whole text, quotes and breaks kept;
+// JSON and PDF replies end the chain untouched.
+constexpr TLimpeza kJson[] = {
+    {TPassoLimpeza::TextoParaErroJSON, "E9999"},
+    {TPassoLimpeza::Substituir, "{", "[seguiu]{"},
+};
+
+TEST(LinhasPagina, TextThatIsNoJsonBecomesOneJsonError) {
+  const auto base = [](const std::string& s) { return s; };
+  for (const std::string intacto : {std::string("{\"a\":1}"), std::string("  [1,2] "), std::string("%PDF-1.4 ...")})
+    EXPECT_EQ(LimparRetorno(kJson, intacto, base), intacto);
+  const struct {
+    const char* texto;
+  } casos[] = {{"Internal Server Error"}, {"<html><body>Erro \"502\" & <b>x</b></body></html>"}, {"linha 1\r\nlinha 2"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const std::string r = LimparRetorno(kJson, c.texto, base);
+    ASSERT_FALSE(r.starts_with("[seguiu]"));
+    const auto j = nlohmann::json::parse(r);
+    ASSERT_EQ(j.at("erros").size(), 1u);
+    EXPECT_EQ(j["erros"][0].at("codigo"), "E9999");
+    EXPECT_EQ(j["erros"][0].at("descricao"), c.texto);
+  }
+}
+
+// A reply that is no XML becomes one message with the whole text and ends
+// the chain; an XML reply, with or without declaration, goes on; so does
+// an empty one.
+constexpr TLimpeza kTexto[] = {
+    {TPassoLimpeza::TextoParaMensagem},
+    {TPassoLimpeza::Substituir, "<", "[seguiu]<"},
+};
+
+TEST(LinhasPagina, TextThatIsNoXmlBecomesOneMessage) {
+  const auto base = [](const std::string& s) { return s; };
+  EXPECT_EQ(Mensagem(LimparRetorno(kTexto, "Servico fora do ar & \"tente\" depois", base)),
+            "Servico fora do ar & \"tente\" depois");
+  EXPECT_EQ(LimparRetorno(kTexto, "<?xml version=\"1.0\"?><r/>", base), "[seguiu]<?xml version=\"1.0\"?>[seguiu]<r/>");
+  EXPECT_EQ(LimparRetorno(kTexto, "", base), "");
 }
 
 }  // namespace

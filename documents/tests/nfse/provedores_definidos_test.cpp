@@ -119,7 +119,19 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderActcon201", "TVozuNFSeProviderActcon202",
                                                 "TVozuNFSeProviderAdm201", "TVozuNFSeProviderADPM203",
                                                 "TVozuNFSeProviderBWSistemas200", "TVozuNFSeProviderCitta203",
-                                                "TVozuNFSeProviderDataSmart202", "TVozuNFSeProviderCittaAPIPropria"}));
+                                                "TVozuNFSeProviderDataSmart202", "TVozuNFSeProviderCittaAPIPropria",
+                                                // GovDigital
+                                                "TVozuNFSeProviderGovDigital200", "TVozuNFSeProviderGovDigital201",
+                                                // ISSCamacari
+                                                "TVozuNFSeProviderISSCamacari201",
+                                                // ISSe
+                                                "TVozuNFSeProviderISSe201",
+                                                // HM2
+                                                "TVozuNFSeProviderHM2203",
+                                                // ISSDigital 2.00
+                                                "TVozuNFSeProviderISSDigital200",
+                                                // iiBrasil
+                                                "TVozuNFSeProvideriiBrasil204"}));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -164,8 +176,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // and Digifred's own API (4), Fisco, Futurize, Giss, fintelISS and
   // Fiorilli 2.00 (7), ABase to Centi (4), Publica, NFEletronica,
   // MetropolisWeb, Kalana and ISSSJP (5), DBSeller 1.00 and Contass (2),
-  // Actcon to DataSmart (8).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 4 + 5 + 2 + 8);
+  // Actcon to DataSmart (8), GovDigital (2), ISSCamacari, ISSe, HM2,
+  // ISSDigital 2.00 and iiBrasil (7).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 4 + 5 + 2 + 8 + 7);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -284,6 +297,19 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderCitta203", {"TNFSeW_Citta203", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderDataSmart202", {"TNFSeW_DataSmart202", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderCittaAPIPropria", {"TNFSeW_CittaAPIPropria", "TNFSeR_PadraoNacional"}},
+      // GovDigital: the ABRASF 2 reader.
+      {"TVozuNFSeProviderGovDigital200", {"TNFSeW_GovDigital200", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderGovDigital201", {"TNFSeW_GovDigital201", "TNFSeR_ABRASFv2"}},
+      // ISSCamacari: the ABRASF 2 reader.
+      {"TVozuNFSeProviderISSCamacari201", {"TNFSeW_ISSCamacari201", "TNFSeR_ABRASFv2"}},
+      // ISSe: the ABRASF 2 reader.
+      {"TVozuNFSeProviderISSe201", {"TNFSeW_ISSe201", "TNFSeR_ABRASFv2"}},
+      // HM2: the ABRASF 2 reader.
+      {"TVozuNFSeProviderHM2203", {"TNFSeW_HM2203", "TNFSeR_ABRASFv2"}},
+      // ISSDigital 2.00: the ABRASF 2 reader.
+      {"TVozuNFSeProviderISSDigital200", {"TNFSeW_ISSDigital200", "TNFSeR_ABRASFv2"}},
+      // iiBrasil: the ABRASF 2 reader.
+      {"TVozuNFSeProvideriiBrasil204", {"TNFSeW_iiBrasil204", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
