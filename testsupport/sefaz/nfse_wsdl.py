@@ -330,6 +330,18 @@ for _rota, _wsdl, _resultado in (
         "sem_declaracao": True,
     }
 
+# ---- ABRASF 2.0x systems from ISSGoiania to ModernizacaoPublica ----
+# ISSGoiania: its own description (written from its unit): the message
+# escaped in a qualified "ArquivoXML". The city's schema is not in
+# testdata/ (its test judges the message with the ABRASF one): only the
+# signature, over the whole message, is checked here.
+ROTAS["issgoiania"] = {
+    "wsdl": os.path.join("nfse-wsdl", "issgoiania", "servico.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "issgoiania"),
+    "provedores": {"ISSGoiania": "2.00"},
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

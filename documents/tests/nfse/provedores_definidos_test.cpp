@@ -91,7 +91,11 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // eReceita
                                                 "TVozuNFSeProvidereReceita202",
                                                 // Etherium
-                                                "TVozuNFSeProviderEtherium203", "TVozuNFSeProviderEtherium204"}));
+                                                "TVozuNFSeProviderEtherium203", "TVozuNFSeProviderEtherium204",
+                                                // ISSGoiania to ModernizacaoPublica:
+                                                // ISSGoiania
+                                                "TVozuNFSeProviderISSGoiania200",
+                                                }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -133,7 +137,7 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   }
   // The base four, then geNFe to Lexsom (7), BHISS to Horus (7), SpeedGov
   // to Tinus (7 rows), DSF to Etherium (8).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8);
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 1);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -209,6 +213,9 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // Etherium
       {"TVozuNFSeProviderEtherium203", {"TNFSeW_Etherium203", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderEtherium204", {"TNFSeW_Etherium204", "TNFSeR_ABRASFv2"}},
+      // ISSGoiania to ModernizacaoPublica (writers and readers):
+      // ISSGoiania
+      {"TVozuNFSeProviderISSGoiania200", {"TNFSeW_ISSGoiania200", "TNFSeR_ISSGoiania200"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
