@@ -15,8 +15,10 @@ whose operation rows the row test walks against its WSDL (nfse_linhas.py).
 Where the WSDL's types do not reach its messages, "filhos" and
 "filhos_resposta" give the wrapper children of every request and reply;
 "trocas" are (text, replacement) pairs applied to each unwrapped part
-before it is judged. With "corpo_e_mensagem" the body element is itself
-the message judged, and with "resposta_nua" the fixture is the answer's
+before it is judged ("trocas_esquema": before the schema alone judges it,
+the signatures checked on the text as sent). With "corpo_e_mensagem" the
+body element is itself the message judged ("corpo_como_enviado": in its text as sent, not as
+re-serialized), and with "resposta_nua" the fixture is the answer's
 body as it stands; "sem_elementos" are taken out of each part (every
 occurrence) before it is judged. From the WSDL
 the route takes, for each operation, the SOAP versions its bindings speak,
@@ -342,6 +344,23 @@ ROTAS["issgoiania"] = {
     "provedores": {"ISSGoiania": "2.00"},
 }
 
+# ISSJoinville, one row per environment (its own descriptions): the
+# message is the SOAP body, in the environment's namespace, which the
+# city's schema (without a target namespace) judges once taken off; the
+# body is judged as sent.
+for _rota, _amb, _ns in (("issjoinville", "hom", "https://nfemwshomologacao.joinville.sc.gov.br"),
+                         ("issjoinville_pro", "pro", "https://nfemws.joinville.sc.gov.br")):
+    ROTAS[_rota] = {
+        "wsdl": os.path.join("nfse-wsdl", "issjoinville", "servico-%s.wsdl" % _amb),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "PROPRIOJOINVILLESC", "nfse_v2_04.xsd"),
+        "trocas_esquema": [(' xmlns="%s"' % _ns, "")],
+        "assinados": [(_ns, e) for e in ("InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "issjoinville"),
+        "corpo_e_mensagem": True,
+        "corpo_como_enviado": True,
+        "resposta_nua": True,
+    }
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use
@@ -589,6 +608,15 @@ def interior_da_operacao(texto):
     return texto[inicio:fecha].strip()
 
 
+def corpo_como_enviado(texto):
+    """The Body's content, as sent (a body that is the message keeps the
+    text its signatures were made over)."""
+    m = re.search(r"<(?:[\w.-]+:)?Body[\s>]", texto)
+    inicio = texto.index(">", m.start()) + 1
+    fim = texto.rfind("</", 0, texto.rfind("Body>") + 1)
+    return texto[inicio:fim].strip()
+
+
 def interior_do_filho(texto, nome):
     """The text inside the first element of that local name, as sent (a
     message given as XML keeps the form its signatures were made over)."""
@@ -698,7 +726,9 @@ def tratar(tratador, metodo, corpo):
             # A message straight in the operation element is that element,
             # as it was sent (its signatures hold over its own text); a body
             # that is the message itself is that element whole.
-            if filho is pedido and ROTAS[rota].get("corpo_e_mensagem"):
+            if filho is pedido and ROTAS[rota].get("corpo_como_enviado"):
+                xml = corpo_como_enviado(texto_corpo)
+            elif filho is pedido and ROTAS[rota].get("corpo_e_mensagem"):
                 xml = ET.tostring(filho, encoding="unicode")
             else:
                 xml = interior_da_operacao(texto_corpo) if direta else desembrulhar(filho)
@@ -721,7 +751,10 @@ def tratar(tratador, metodo, corpo):
             except ET.ParseError as e:
                 parte["valido"], parte["erro_xsd"] = False, str(e)
             else:
-                parte["valido"], parte["erro_xsd"] = validar(rota, xml, raiz)
+                julgado = xml
+                for de, para in ROTAS[rota].get("trocas_esquema", []):
+                    julgado = julgado.replace(de, para)
+                parte["valido"], parte["erro_xsd"] = validar(rota, julgado, raiz)
             parte["assinado"], parte["erro_assinatura"] = comum_dfe.conferir_assinaturas(
                 xml, os.path.join(PASTA, "clientes.pem"), ROTAS[rota]["assinados"],
                 ROTAS[rota].get("atributo_id", "Id"))

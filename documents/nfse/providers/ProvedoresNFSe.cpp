@@ -20,6 +20,7 @@
 #include "documents/nfse/providers/ISSFortaleza/ISSFortalezaProvider.h"
 #include "documents/nfse/providers/ISSGoiania/ISSGoianiaProvider.h"
 #include "documents/nfse/providers/ISSIntel/ISSIntelProvider.h"
+#include "documents/nfse/providers/ISSJoinville/ISSJoinvilleProvider.h"
 #include "documents/nfse/providers/ISSNatal/ISSNatalProvider.h"
 #include "documents/nfse/providers/ISSRecife/ISSRecifeProvider.h"
 #include "documents/nfse/providers/ISSRio/ISSRioProvider.h"
@@ -289,6 +290,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderISSFortaleza", &Criar<TVozuNFSeProviderISSFortaleza>},
     {"TVozuNFSeProviderISSGoiania200", &Criar<TVozuNFSeProviderISSGoiania200>},
     {"TVozuNFSeProviderISSIntel", &Criar<TVozuNFSeProviderISSIntel>},
+    {"TVozuNFSeProviderISSJoinville204", &Criar<TVozuNFSeProviderISSJoinville204>},
     {"TVozuNFSeProviderISSNatal", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoISSNatal>>},
     {"TVozuNFSeProviderISSRecife", &Criar<TVozuNFSeProviderISSRecife>},
     {"TVozuNFSeProviderISSRio", &Criar<TVozuNFSeProviderISSRio>},

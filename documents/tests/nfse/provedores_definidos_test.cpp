@@ -95,6 +95,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // ISSGoiania to ModernizacaoPublica:
                                                 // ISSGoiania
                                                 "TVozuNFSeProviderISSGoiania200",
+                                                // ISSJoinville
+                                                "TVozuNFSeProviderISSJoinville204",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -137,7 +139,7 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   }
   // The base four, then geNFe to Lexsom (7), BHISS to Horus (7), SpeedGov
   // to Tinus (7 rows), DSF to Etherium (8).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 1);
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 1 + 1);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -216,6 +218,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // ISSGoiania to ModernizacaoPublica (writers and readers):
       // ISSGoiania
       {"TVozuNFSeProviderISSGoiania200", {"TNFSeW_ISSGoiania200", "TNFSeR_ISSGoiania200"}},
+      // ISSJoinville
+      {"TVozuNFSeProviderISSJoinville204", {"TNFSeW_ISSJoinville204", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
