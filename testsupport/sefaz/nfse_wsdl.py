@@ -47,7 +47,7 @@ of a proxy in front of the service; "texto" a 500 plain-text error;
 turn them into a message: a 500 page with the text in a division of class
 "error", a 500 page with it in a centred "h1"). Every
 request is appended to PASTA/nfse_wsdl.jsonl: path, row, operation, SOAP
-version, action, body element, the unwrapped parts with their schema and
+version, action, the Authorization header, body element, the unwrapped parts with their schema and
 signature verdicts, and the refusal (empty when none).
 """
 
@@ -359,6 +359,18 @@ for _rota, _amb, _ns in (("issjoinville", "hom", "https://nfemwshomologacao.join
         "corpo_e_mensagem": True,
         "corpo_como_enviado": True,
         "resposta_nua": True,
+    }
+
+# ISSLegal (2.03, an Authorization header) and ISSPortoVelho (2.00): the
+# standard wrapper of the ABRASF 2.02 description; their messages judged
+# by the ABRASF 2.02 schema (no 2.00 or 2.03 one in testdata/).
+for _rota, _assinados in (("isslegal", ()),
+                          ("issportovelho", ("InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento"))):
+    ROTAS[_rota] = {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HSaoJoaoDelReiMG.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+        "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in _assinados],
+        "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
     }
 
 PASTA = ""
@@ -707,7 +719,8 @@ def tratar(tratador, metodo, corpo):
     texto_corpo = corpo.decode("utf-8", "replace")
     registro = {"caminho": tratador.path, "rota": rota, "metodo": metodo, "corpo": texto_corpo,
                 "tipo": tratador.headers.get("Content-Type", ""),
-                "soapaction": tratador.headers.get("SOAPAction"), "operacao": "", "partes": [], "recusa": ""}
+                "soapaction": tratador.headers.get("SOAPAction"),
+                "autorizacao": tratador.headers.get("Authorization"), "operacao": "", "partes": [], "recusa": ""}
     try:
         envelope_ = ET.fromstring(texto_corpo)
         versao = versao_do(namespace(envelope_.tag)) if local(envelope_.tag) == "Envelope" else ""

@@ -21,7 +21,9 @@
 #include "documents/nfse/providers/ISSGoiania/ISSGoianiaProvider.h"
 #include "documents/nfse/providers/ISSIntel/ISSIntelProvider.h"
 #include "documents/nfse/providers/ISSJoinville/ISSJoinvilleProvider.h"
+#include "documents/nfse/providers/ISSLegal/ISSLegalProvider.h"
 #include "documents/nfse/providers/ISSNatal/ISSNatalProvider.h"
+#include "documents/nfse/providers/ISSPortoVelho/ISSPortoVelhoProvider.h"
 #include "documents/nfse/providers/ISSRecife/ISSRecifeProvider.h"
 #include "documents/nfse/providers/ISSRio/ISSRioProvider.h"
 #include "documents/nfse/providers/ISSSalvador/ISSSalvadorProvider.h"
@@ -45,6 +47,7 @@ extern const TDefinicaoProvedor kDefinicaoGestaoISS202;
 extern const TDefinicaoProvedor kDefinicaoGovBr;
 extern const TDefinicaoProvedor kDefinicaoHorus;
 extern const TDefinicaoProvedor kDefinicaoISSCuritiba;
+extern const TDefinicaoProvedor kDefinicaoISSLegal203;
 extern const TDefinicaoProvedor kDefinicaoISSNatal;
 extern const TDefinicaoProvedor kDefinicaoLexsom;
 extern const TDefinicaoProvedor kDefinicaoDSF;
@@ -291,7 +294,9 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderISSGoiania200", &Criar<TVozuNFSeProviderISSGoiania200>},
     {"TVozuNFSeProviderISSIntel", &Criar<TVozuNFSeProviderISSIntel>},
     {"TVozuNFSeProviderISSJoinville204", &Criar<TVozuNFSeProviderISSJoinville204>},
+    {"TVozuNFSeProviderISSLegal203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSLegal203>>},
     {"TVozuNFSeProviderISSNatal", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoISSNatal>>},
+    {"TVozuNFSeProviderISSPortoVelho200", &Criar<TVozuNFSeProviderISSPortoVelho200>},
     {"TVozuNFSeProviderISSRecife", &Criar<TVozuNFSeProviderISSRecife>},
     {"TVozuNFSeProviderISSRio", &Criar<TVozuNFSeProviderISSRio>},
     {"TVozuNFSeProviderISSSalvador", &Criar<TVozuNFSeProviderISSSalvador>},
