@@ -373,6 +373,16 @@ for _rota, _assinados in (("isslegal", ()),
         "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
     }
 
+# ISSVitoria (Vitória's description): the message alone, escaped in
+# "mensagemXML", judged by the city's 2.01 schema.
+ROTAS["issvitoria"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HVitoriaES-VITORIA_ES.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "VITORIA_ES", "nfse v2 01.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

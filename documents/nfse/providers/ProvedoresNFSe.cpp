@@ -27,6 +27,7 @@
 #include "documents/nfse/providers/ISSRecife/ISSRecifeProvider.h"
 #include "documents/nfse/providers/ISSRio/ISSRioProvider.h"
 #include "documents/nfse/providers/ISSSalvador/ISSSalvadorProvider.h"
+#include "documents/nfse/providers/ISSVitoria/ISSVitoriaProvider.h"
 #include "documents/nfse/providers/Lexsom/LexsomProvider.h"
 #include "documents/nfse/providers/NFSeBrasil/NFSeBrasilProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
@@ -300,6 +301,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderISSRecife", &Criar<TVozuNFSeProviderISSRecife>},
     {"TVozuNFSeProviderISSRio", &Criar<TVozuNFSeProviderISSRio>},
     {"TVozuNFSeProviderISSSalvador", &Criar<TVozuNFSeProviderISSSalvador>},
+    {"TVozuNFSeProviderISSVitoria200", &Criar<TVozuNFSeProviderISSVitoria200>},
     {"TVozuNFSeProviderLexsom", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoLexsom>>},
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},

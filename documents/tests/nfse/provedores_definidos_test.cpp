@@ -99,6 +99,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderISSJoinville204",
                                                 // ISSLegal and ISSPortoVelho: the ABRASF 2 reader
                                                 "TVozuNFSeProviderISSLegal203", "TVozuNFSeProviderISSPortoVelho200",
+                                                // ISSVitoria
+                                                "TVozuNFSeProviderISSVitoria200",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -141,7 +143,7 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   }
   // The base four, then geNFe to Lexsom (7), BHISS to Horus (7), SpeedGov
   // to Tinus (7 rows), DSF to Etherium (8).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 1 + 1);
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 1 + 2 + 1 + 1);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -225,6 +227,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // ISSLegal and ISSPortoVelho: the ABRASF 2 reader
       {"TVozuNFSeProviderISSLegal203", {"TNFSeW_ISSLegal203", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderISSPortoVelho200", {"TNFSeW_ISSPortoVelho200", "TNFSeR_ABRASFv2"}},
+      // ISSVitoria
+      {"TVozuNFSeProviderISSVitoria200", {"TNFSeW_ISSVitoria200", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
