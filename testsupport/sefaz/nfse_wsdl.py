@@ -383,6 +383,15 @@ ROTAS["issvitoria"] = {
     "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
 }
 
+# Libre: its own description (written from its unit), the namespace the
+# city's (the test's INI gives "urn:vero:libre"), the message escaped in
+# "xml" without action. No schema of its own here.
+ROTAS["libre"] = {
+    "wsdl": os.path.join("nfse-wsdl", "libre", "servico.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "libre"),
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use
