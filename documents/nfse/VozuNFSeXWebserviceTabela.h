@@ -26,8 +26,9 @@ enum class TLocalNameSpace : uint8_t { Nenhum, NoElemento, NoEnvelope, PadraoNoE
 // How header and message enter their argument elements; CDATAComDeclaracao
 // puts the UTF-8 XML declaration before the text inside the section;
 // Direta puts the message as XML straight inside the operation element,
-// with no argument element around it.
-enum class TFormaMensagem : uint8_t { Escapada, CDATA, Inline, CDATAComDeclaracao, Direta };
+// with no argument element around it; EscapadaNoElemento puts it there
+// escaped.
+enum class TFormaMensagem : uint8_t { Escapada, CDATA, Inline, CDATAComDeclaracao, Direta, EscapadaNoElemento };
 // The header's own form when it differs from the message's.
 enum class TFormaCabecalho : uint8_t { ComoMensagem, Escapada, CDATA, Inline };
 // The SOAP action: none, the row's text, the service namespace + "/" or "#"
@@ -80,6 +81,8 @@ struct TOperacaoSoap {
   // message of record (the saved request keeps it as built).
   std::string_view TrocaDe = {};
   std::string_view TrocaPara = {};
+  // A third step of the answer path, after Resposta2.
+  std::string_view Resposta3 = {};
 };
 
 // How a REST operation's body is made from the message.
@@ -352,6 +355,7 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     std::vector<std::string> resposta;
     if (!op.Resposta1.empty()) resposta.emplace_back(op.Resposta1);
     if (!op.Resposta2.empty()) resposta.emplace_back(op.Resposta2);
+    if (!op.Resposta3.empty()) resposta.emplace_back(op.Resposta3);
     const std::string msg = TrocarNaMensagem(op, AplicarTrocas(fDef.TrocasMensagem, AMSG));
     fCorpo = CorpoOperacao(op, ns, ACabecalho, msg, Valores(ns, nomeOp, false));
     const std::string mascarado = CorpoOperacao(op, ns, ACabecalho, msg, Valores(ns, nomeOp, true));

@@ -48,7 +48,8 @@ turn them into a message: a 500 page with the text in a division of class
 "error", a 500 page with it in a centred "h1"). Every
 request is appended to PASTA/nfse_wsdl.jsonl: path, row, operation, SOAP
 version, action, the Authorization header, body element, the unwrapped parts with their schema and
-signature verdicts, and the refusal (empty when none).
+signature verdicts (none checked with "sem_assinaturas"), and the refusal
+(empty when none).
 """
 
 import json
@@ -390,6 +391,22 @@ ROTAS["libre"] = {
     "wsdl": os.path.join("nfse-wsdl", "libre", "servico.wsdl"),
     "assinados": [],
     "respostas": os.path.join("nfse-wsdl", "libre"),
+}
+
+# Link3: its own description (written from its unit): lower-camel
+# operations whose element holds the escaped message itself, the bare name
+# as action; the answer comes as XML in "return"/"outputXML". Its RPS
+# declaration has no Id, so an RPS signature refers to the whole document
+# it was made in and does not verify inside the batch: the signatures are
+# left to its test.
+ROTAS["link3"] = {
+    "wsdl": os.path.join("nfse-wsdl", "link3", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+    "assinados": [],
+    "sem_assinaturas": True,
+    "respostas": os.path.join("nfse-wsdl", "link3"),
+    "resposta_xml": "inteira",
+    "provedores": {"Link3": "2.00"},
 }
 
 PASTA = ""
@@ -787,9 +804,9 @@ def tratar(tratador, metodo, corpo):
                 for de, para in ROTAS[rota].get("trocas_esquema", []):
                     julgado = julgado.replace(de, para)
                 parte["valido"], parte["erro_xsd"] = validar(rota, julgado, raiz)
-            parte["assinado"], parte["erro_assinatura"] = comum_dfe.conferir_assinaturas(
-                xml, os.path.join(PASTA, "clientes.pem"), ROTAS[rota]["assinados"],
-                ROTAS[rota].get("atributo_id", "Id"))
+            parte["assinado"], parte["erro_assinatura"] = (None, "") if ROTAS[rota].get("sem_assinaturas") else \
+                comum_dfe.conferir_assinaturas(xml, os.path.join(PASTA, "clientes.pem"), ROTAS[rota]["assinados"],
+                                               ROTAS[rota].get("atributo_id", "Id"))
             registro["partes"].append(parte)
             if parte["valido"] is False and not motivo:
                 motivo, codigo = f"{parte['nome']} fora do esquema: {parte['erro_xsd']}", "Client"

@@ -30,6 +30,7 @@
 #include "documents/nfse/providers/ISSVitoria/ISSVitoriaProvider.h"
 #include "documents/nfse/providers/Lexsom/LexsomProvider.h"
 #include "documents/nfse/providers/Libre/LibreProvider.h"
+#include "documents/nfse/providers/Link3/Link3Provider.h"
 #include "documents/nfse/providers/NFSeBrasil/NFSeBrasilProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
@@ -52,6 +53,7 @@ extern const TDefinicaoProvedor kDefinicaoISSCuritiba;
 extern const TDefinicaoProvedor kDefinicaoISSLegal203;
 extern const TDefinicaoProvedor kDefinicaoISSNatal;
 extern const TDefinicaoProvedor kDefinicaoLexsom;
+extern const TDefinicaoProvedor kDefinicaoLink3200;
 extern const TDefinicaoProvedor kDefinicaoDSF;
 extern const TDefinicaoProvedor kDefinicaoDSF203;
 extern const TDefinicaoProvedor kDefinicaoEtherium204;
@@ -305,6 +307,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderISSVitoria200", &Criar<TVozuNFSeProviderISSVitoria200>},
     {"TVozuNFSeProviderLexsom", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoLexsom>>},
     {"TVozuNFSeProviderLibre204", &Criar<TVozuNFSeProviderLibre204>},
+    {"TVozuNFSeProviderLink3200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoLink3200>>},
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
     {"TVozuNFSeProviderDSF", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoDSF>>},
