@@ -15,8 +15,8 @@ whose operation rows the row test walks against its WSDL (nfse_linhas.py).
 Where the WSDL's types do not reach its messages, "filhos" and
 "filhos_resposta" give the wrapper children of every request and reply;
 "trocas" are (text, replacement) pairs applied to each unwrapped part
-before it is judged ("trocas_esquema": before the schema alone judges it,
-the signatures checked on the text as sent). With "corpo_e_mensagem" the
+before it is judged ("trocas_esquema" and "sem_elementos_esquema": before
+the schema alone judges it, the signatures checked on the text as sent). With "corpo_e_mensagem" the
 body element is itself the message judged ("corpo_como_enviado": in its text as sent, not as
 re-serialized), and with "resposta_nua" the fixture is the answer's
 body as it stands; "sem_elementos" are taken out of each part (every
@@ -407,6 +407,18 @@ ROTAS["link3"] = {
     "respostas": os.path.join("nfse-wsdl", "link3"),
     "resposta_xml": "inteira",
     "provedores": {"Link3": "2.00"},
+}
+
+# MegaSoft (Cromínia's description): the unit emission as CDATA and the
+# query by RPS escaped, judged by the MegaSoft schema.
+ROTAS["megasoft"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HCrominiaGO-MEGASOFT.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "MEGASOFT", "nfse_v01.xsd"),
+    "assinados": [("http://megasoftarrecadanet.com.br/xsd/nfse_v01.xsd", "InfDeclaracaoPrestacaoServico")],
+    "respostas": os.path.join("nfse-wsdl", "megasoft"),
+    # The shipped schema predates the exigibility and NBS code the RPS
+    # carries.
+    "sem_elementos_esquema": ["Exigibilidade", "NumeroNbs"],
 }
 
 PASTA = ""
@@ -803,6 +815,8 @@ def tratar(tratador, metodo, corpo):
                 julgado = xml
                 for de, para in ROTAS[rota].get("trocas_esquema", []):
                     julgado = julgado.replace(de, para)
+                for nome in ROTAS[rota].get("sem_elementos_esquema", []):
+                    julgado = re.sub(r"<((?:\w+:)?)%s[ >].*?</\1%s>" % (nome, nome), "", julgado, flags=re.S)
                 parte["valido"], parte["erro_xsd"] = validar(rota, julgado, raiz)
             parte["assinado"], parte["erro_assinatura"] = (None, "") if ROTAS[rota].get("sem_assinaturas") else \
                 comum_dfe.conferir_assinaturas(xml, os.path.join(PASTA, "clientes.pem"), ROTAS[rota]["assinados"],

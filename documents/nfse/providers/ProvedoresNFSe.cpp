@@ -31,6 +31,7 @@
 #include "documents/nfse/providers/Lexsom/LexsomProvider.h"
 #include "documents/nfse/providers/Libre/LibreProvider.h"
 #include "documents/nfse/providers/Link3/Link3Provider.h"
+#include "documents/nfse/providers/MegaSoft/MegaSoftProvider.h"
 #include "documents/nfse/providers/NFSeBrasil/NFSeBrasilProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
@@ -308,6 +309,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderLexsom", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoLexsom>>},
     {"TVozuNFSeProviderLibre204", &Criar<TVozuNFSeProviderLibre204>},
     {"TVozuNFSeProviderLink3200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoLink3200>>},
+    {"TVozuNFSeProviderMegaSoft200", &Criar<TVozuNFSeProviderMegaSoft200>},
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
     {"TVozuNFSeProviderDSF", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoDSF>>},
