@@ -421,6 +421,18 @@ ROTAS["megasoft"] = {
     "sem_elementos_esquema": ["Exigibilidade", "NumeroNbs"],
 }
 
+# Mitra: its own description (written from its unit): the standard pair
+# in ns2 elements, no action; the answer as XML in "return"/"outputXML".
+# Its schema is not in testdata/: unjudged here (its test judges the
+# message with the ABRASF one).
+ROTAS["mitra"] = {
+    "wsdl": os.path.join("nfse-wsdl", "mitra", "servico.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "mitra"),
+    "resposta_xml": "inteira",
+    "provedores": {"Mitra": "2.00"},
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

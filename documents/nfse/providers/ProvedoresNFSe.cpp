@@ -32,6 +32,7 @@
 #include "documents/nfse/providers/Libre/LibreProvider.h"
 #include "documents/nfse/providers/Link3/Link3Provider.h"
 #include "documents/nfse/providers/MegaSoft/MegaSoftProvider.h"
+#include "documents/nfse/providers/Mitra/MitraProvider.h"
 #include "documents/nfse/providers/NFSeBrasil/NFSeBrasilProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
@@ -55,6 +56,7 @@ extern const TDefinicaoProvedor kDefinicaoISSLegal203;
 extern const TDefinicaoProvedor kDefinicaoISSNatal;
 extern const TDefinicaoProvedor kDefinicaoLexsom;
 extern const TDefinicaoProvedor kDefinicaoLink3200;
+extern const TDefinicaoProvedor kDefinicaoMitra200;
 extern const TDefinicaoProvedor kDefinicaoDSF;
 extern const TDefinicaoProvedor kDefinicaoDSF203;
 extern const TDefinicaoProvedor kDefinicaoEtherium204;
@@ -310,6 +312,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderLibre204", &Criar<TVozuNFSeProviderLibre204>},
     {"TVozuNFSeProviderLink3200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoLink3200>>},
     {"TVozuNFSeProviderMegaSoft200", &Criar<TVozuNFSeProviderMegaSoft200>},
+    {"TVozuNFSeProviderMitra200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoMitra200>>},
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
     {"TVozuNFSeProviderDSF", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoDSF>>},

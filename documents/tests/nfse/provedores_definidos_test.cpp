@@ -107,6 +107,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderLink3200",
                                                 // MegaSoft: the ABRASF 2 reader
                                                 "TVozuNFSeProviderMegaSoft200",
+                                                // Mitra: the ABRASF 2 reader
+                                                "TVozuNFSeProviderMitra200",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -149,7 +151,7 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   }
   // The base four, then geNFe to Lexsom (7), BHISS to Horus (7), SpeedGov
   // to Tinus (7 rows), DSF to Etherium (8).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 1 + 1 + 1 + 1 + 2 + 1 + 1);
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 1 + 1 + 1 + 1 + 1 + 2 + 1 + 1);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -241,6 +243,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderLink3200", {"TNFSeW_Link3200", "TNFSeR_ABRASFv2"}},
       // MegaSoft: the ABRASF 2 reader
       {"TVozuNFSeProviderMegaSoft200", {"TNFSeW_MegaSoft200", "TNFSeR_ABRASFv2"}},
+      // Mitra: the ABRASF 2 reader
+      {"TVozuNFSeProviderMitra200", {"TNFSeW_Mitra200", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
