@@ -433,6 +433,17 @@ ROTAS["mitra"] = {
     "provedores": {"Mitra": "2.00"},
 }
 
+# ModernizacaoPublica (Magé's description): the pair "Nfsecabecmsg" and
+# "Nfsedadosmsg" of "def" elements without action, judged by the system's
+# 2.02 schema.
+ROTAS["modernizacaopublica"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HMageRJ-MODERNIZACAO_PUBLICA.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "MODERNIZACAO_PUBLICA", "nfse v2 02.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

@@ -33,6 +33,7 @@
 #include "documents/nfse/providers/Link3/Link3Provider.h"
 #include "documents/nfse/providers/MegaSoft/MegaSoftProvider.h"
 #include "documents/nfse/providers/Mitra/MitraProvider.h"
+#include "documents/nfse/providers/ModernizacaoPublica/ModernizacaoPublicaProvider.h"
 #include "documents/nfse/providers/NFSeBrasil/NFSeBrasilProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
@@ -320,6 +321,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderDSF203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDSF200, kDefinicaoDSF203>>},
     {"TVozuNFSeProviderEtherium203", &Criar<TVozuNFSeProviderEtherium203>},
     {"TVozuNFSeProviderEtherium204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoEtherium204>>},
+    {"TVozuNFSeProviderModernizacaoPublica202", &Criar<TVozuNFSeProviderModernizacaoPublica202>},
     {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},
     {"TVozuNFSeProviderSpeedGovAPIPropria", &Criar<TVozuNFSeProviderSpeedGovAPIPropria>},
     {"TVozuNFSeProviderTinus", &Criar<TVozuNFSeProviderTinus>},
