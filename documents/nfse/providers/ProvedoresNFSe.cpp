@@ -33,6 +33,7 @@
 #include "documents/nfse/providers/Link3/Link3Provider.h"
 #include "documents/nfse/providers/MegaSoft/MegaSoftProvider.h"
 #include "documents/nfse/providers/Mitra/MitraProvider.h"
+#include "documents/nfse/providers/ModernizacaoPublica/ModernizacaoPublicaAPIPropriaProvider.h"
 #include "documents/nfse/providers/ModernizacaoPublica/ModernizacaoPublicaProvider.h"
 #include "documents/nfse/providers/NFSeBrasil/NFSeBrasilProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
@@ -322,6 +323,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderEtherium203", &Criar<TVozuNFSeProviderEtherium203>},
     {"TVozuNFSeProviderEtherium204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoEtherium204>>},
     {"TVozuNFSeProviderModernizacaoPublica202", &Criar<TVozuNFSeProviderModernizacaoPublica202>},
+    {"TVozuNFSeProviderModernizacaoPublicaAPIPropria", &Criar<TVozuNFSeProviderModernizacaoPublicaAPIPropria>},
     {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},
     {"TVozuNFSeProviderSpeedGovAPIPropria", &Criar<TVozuNFSeProviderSpeedGovAPIPropria>},
     {"TVozuNFSeProviderTinus", &Criar<TVozuNFSeProviderTinus>},

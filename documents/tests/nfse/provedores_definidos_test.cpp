@@ -111,6 +111,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderMitra200",
                                                 // ModernizacaoPublica 2.02: the ABRASF 2 reader
                                                 "TVozuNFSeProviderModernizacaoPublica202",
+                                                // ModernizacaoPublica's own API: the national layout classes
+                                                "TVozuNFSeProviderModernizacaoPublicaAPIPropria",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -153,7 +155,7 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   }
   // The base four, then geNFe to Lexsom (7), BHISS to Horus (7), SpeedGov
   // to Tinus (7 rows), DSF to Etherium (8).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 1 + 1);
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 1 + 1);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -249,6 +251,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderMitra200", {"TNFSeW_Mitra200", "TNFSeR_ABRASFv2"}},
       // ModernizacaoPublica 2.02: the ABRASF 2 reader
       {"TVozuNFSeProviderModernizacaoPublica202", {"TNFSeW_ModernizacaoPublica202", "TNFSeR_ABRASFv2"}},
+      // ModernizacaoPublica's own API: the national layout classes
+      {"TVozuNFSeProviderModernizacaoPublicaAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
