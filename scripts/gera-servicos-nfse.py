@@ -64,7 +64,7 @@ PROVEDORES = {
     "SONNER": ("", ""), "SUPERNOVA": ("ISSDigital", "2.00"), "SYSTEMPRO": ("SystemPro", ""),
     "TECNOSISTEMAS": ("Tecnos", ""), "THEMA": ("Thema", ""), "TINUS": ("Tinus", ""),
     "TIPLAN": ("Tiplan", ""), "TIPLAN_203": ("Tiplan", "2.03"), "TRIBUTUS": ("Tributus", ""),
-    "VERSATEC": ("VersaTecnologia", ""), "VITORIA_ES": ("ISSVitoria", ""), "VVISS": ("", ""),
+    "VERSATEC": ("VersaTecnologia", ""), "VITORIA_ES": ("ISSVitoria", ""), "VVISS": ("ISSVitoria", ""),
     "WEBFISCO": ("WebFisco", ""), "WEBFISCO_TECNOLOGIA": ("WebFisco", ""), "WEBISS": ("WebISS", ""),
     "WEBISS_202": ("WebISS", "2.02"),
 }

@@ -57,7 +57,8 @@ std::string Argumento(std::string_view elemento, TFormaMensagem forma, const std
   switch (forma) {
     // "&" first: the receiver reads the element as XML text, and a note's
     // own "&amp;" must come out of it as "&amp;", not as a bare "&".
-    case TFormaMensagem::Escapada: conteudo = EscaparTags(SubstituirTodos(texto, "&", "&amp;")); break;
+    case TFormaMensagem::Escapada:
+    case TFormaMensagem::EscapadaNoElemento: conteudo = EscaparTags(SubstituirTodos(texto, "&", "&amp;")); break;
     case TFormaMensagem::CDATA: conteudo = IncluirCDATA(texto); break;
     case TFormaMensagem::Inline: conteudo = texto; break;
     case TFormaMensagem::Direta: return texto;
@@ -65,6 +66,7 @@ std::string Argumento(std::string_view elemento, TFormaMensagem forma, const std
       conteudo = IncluirCDATA("<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + texto);
       break;
   }
+  if (forma == TFormaMensagem::EscapadaNoElemento) return conteudo;
   const std::string nome(elemento);
   return "<" + nome + ">" + conteudo + "</" + nome.substr(0, nome.find(' ')) + ">";
 }
@@ -97,14 +99,18 @@ std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANa
   if (!AOperacao.ArgCabecalho.empty()) {
     TFormaMensagem forma = AOperacao.Forma;
     switch (AOperacao.FormaCabecalho) {
-      case TFormaCabecalho::ComoMensagem: break;
+      case TFormaCabecalho::ComoMensagem:
+        // A header always keeps its element.
+        if (forma == TFormaMensagem::EscapadaNoElemento) forma = TFormaMensagem::Escapada;
+        break;
       case TFormaCabecalho::Escapada: forma = TFormaMensagem::Escapada; break;
       case TFormaCabecalho::CDATA: forma = TFormaMensagem::CDATA; break;
       case TFormaCabecalho::Inline: forma = TFormaMensagem::Inline; break;
     }
     corpo += Argumento(AOperacao.ArgCabecalho, forma, ACabecalho);
   }
-  if (!AOperacao.ArgMensagem.empty() || AOperacao.Forma == TFormaMensagem::Direta)
+  if (!AOperacao.ArgMensagem.empty() || AOperacao.Forma == TFormaMensagem::Direta ||
+      AOperacao.Forma == TFormaMensagem::EscapadaNoElemento)
     corpo += Argumento(AOperacao.ArgMensagem, AOperacao.Forma, AMensagem);
   else if (AOperacao.Forma == TFormaMensagem::Inline)
     corpo += AMensagem;

@@ -528,7 +528,11 @@ bool THTTPSend::HTTPMethod(const std::string& AMethod, const std::string& AURL) 
   };
   bool hasContentType = false;
   for (int i = 0; i < fHeaders.Count(); ++i) {
-    addHeader(fHeaders[i]);
+    // "Name: " with nothing after it is a header with an empty value, which
+    // libcurl only sends as "Name;" (it takes "Name:" as "send none").
+    const std::string& linha = fHeaders[i];
+    const bool vazio = linha.size() >= 2 && linha.compare(linha.size() - 2, 2, ": ") == 0;
+    addHeader(vazio ? linha.substr(0, linha.size() - 2) + ";" : linha);
     if (StartsWithText(fHeaders[i], "content-type:")) hasContentType = true;
   }
   if (!hasContentType) addHeader(!fDocument.empty() && !fMimeType.empty() ? "Content-Type: " + fMimeType : "Content-Type:");

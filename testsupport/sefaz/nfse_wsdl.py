@@ -18,8 +18,10 @@ Where the WSDL's types do not reach its messages, "filhos" and
 "filhos_resposta" give the wrapper children of every request and reply;
 "trocas" are (text, replacement) pairs applied to each unwrapped part
 before it is judged, "trocas_esquema" pairs and "sem_elementos_esquema"
-names applied only to the copy the schema reads. With "corpo_e_mensagem" the body element is itself
-the message judged, and with "resposta_nua" the fixture is the answer's
+names applied only to the copy the schema reads (the signatures checked
+on the text as sent). With "corpo_e_mensagem" the body element is itself
+the message judged ("corpo_como_enviado": in its text as sent, not as
+re-serialized), and with "resposta_nua" the fixture is the answer's
 body as it stands; with "aninhado" the parts are the children of the body
 element's one child (a request element inside the operation element), and
 with "resposta_cdata" the fixture goes into the reply as CDATA; "sem_elementos" are taken out of each part (every
@@ -50,8 +52,9 @@ of a proxy in front of the service; "texto" a 500 plain-text error;
 turn them into a message: a 500 page with the text in a division of class
 "error", a 500 page with it in a centred "h1"). Every
 request is appended to PASTA/nfse_wsdl.jsonl: path, row, operation, SOAP
-version, action, body element, the unwrapped parts with their schema and
-signature verdicts, and the refusal (empty when none).
+version, action, the Authorization header, body element, the unwrapped parts with their schema and
+signature verdicts (none checked with "sem_conferir_assinaturas"), and the refusal
+(empty when none).
 """
 
 import io
@@ -740,6 +743,117 @@ ROTAS["iibrasil"] = {
     "provedores": {"iiBrasil": "2.04"},
 }
 
+# ---- ABRASF 2.0x systems from ISSGoiania to ModernizacaoPublica ----
+# ISSGoiania: its own description (written from its unit): the message
+# escaped in a qualified "ArquivoXML". The city's schema is not in
+# testdata/ (its test judges the message with the ABRASF one): only the
+# signature, over the whole message, is checked here.
+ROTAS["issgoiania"] = {
+    "wsdl": os.path.join("nfse-wsdl", "issgoiania", "servico.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "issgoiania"),
+    "provedores": {"ISSGoiania": "2.00"},
+}
+
+# ISSJoinville, one row per environment (its own descriptions): the
+# message is the SOAP body, in the environment's namespace, which the
+# city's schema (without a target namespace) judges once taken off; the
+# body is judged as sent.
+for _rota, _amb, _ns in (("issjoinville", "hom", "https://nfemwshomologacao.joinville.sc.gov.br"),
+                         ("issjoinville_pro", "pro", "https://nfemws.joinville.sc.gov.br")):
+    ROTAS[_rota] = {
+        "wsdl": os.path.join("nfse-wsdl", "issjoinville", "servico-%s.wsdl" % _amb),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "PROPRIOJOINVILLESC", "nfse_v2_04.xsd"),
+        "trocas_esquema": [(' xmlns="%s"' % _ns, "")],
+        "assinados": [(_ns, e) for e in ("InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "issjoinville"),
+        "corpo_e_mensagem": True,
+        "corpo_como_enviado": True,
+        "resposta_nua": True,
+    }
+
+# ISSLegal (2.03, an Authorization header) and ISSPortoVelho (2.00): the
+# standard wrapper of the ABRASF 2.02 description; their messages judged
+# by the ABRASF 2.02 schema (no 2.00 or 2.03 one in testdata/).
+for _rota, _assinados in (("isslegal", ()),
+                          ("issportovelho", ("InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento"))):
+    ROTAS[_rota] = {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HSaoJoaoDelReiMG.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+        "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in _assinados],
+        "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+    }
+
+# ISSVitoria (Vitória's description): the message alone, escaped in
+# "mensagemXML", judged by the city's 2.01 schema.
+ROTAS["issvitoria"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HVitoriaES-VITORIA_ES.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "VITORIA_ES", "nfse v2 01.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+}
+
+# Libre: its own description (written from its unit), the namespace the
+# city's (the test's INI gives "urn:vero:libre"), the message escaped in
+# "xml" without action. No schema of its own here.
+ROTAS["libre"] = {
+    "wsdl": os.path.join("nfse-wsdl", "libre", "servico.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "libre"),
+}
+
+# Link3: its own description (written from its unit): lower-camel
+# operations whose element holds the escaped message itself, the bare name
+# as action; the answer comes as XML in "return"/"outputXML". Its RPS
+# declaration has no Id, so an RPS signature refers to the whole document
+# it was made in and does not verify inside the batch: the signatures are
+# left to its test.
+ROTAS["link3"] = {
+    "wsdl": os.path.join("nfse-wsdl", "link3", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+    "assinados": [],
+    "sem_conferir_assinaturas": True,
+    "respostas": os.path.join("nfse-wsdl", "link3"),
+    "resposta_xml": "inteira",
+    "provedores": {"Link3": "2.00"},
+}
+
+# MegaSoft (Cromínia's description): the unit emission as CDATA and the
+# query by RPS escaped, judged by the MegaSoft schema.
+ROTAS["megasoft"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HCrominiaGO-MEGASOFT.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "MEGASOFT", "nfse_v01.xsd"),
+    "assinados": [("http://megasoftarrecadanet.com.br/xsd/nfse_v01.xsd", "InfDeclaracaoPrestacaoServico")],
+    "respostas": os.path.join("nfse-wsdl", "megasoft"),
+    # The shipped schema predates the exigibility and NBS code the RPS
+    # carries.
+    "sem_elementos_esquema": ["Exigibilidade", "NumeroNbs"],
+}
+
+# Mitra: its own description (written from its unit): the standard pair
+# in ns2 elements, no action; the answer as XML in "return"/"outputXML".
+# Its schema is not in testdata/: unjudged here (its test judges the
+# message with the ABRASF one).
+ROTAS["mitra"] = {
+    "wsdl": os.path.join("nfse-wsdl", "mitra", "servico.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "mitra"),
+    "resposta_xml": "inteira",
+    "provedores": {"Mitra": "2.00"},
+}
+
+# ModernizacaoPublica (Magé's description): the pair "Nfsecabecmsg" and
+# "Nfsedadosmsg" of "def" elements without action, judged by the system's
+# 2.02 schema.
+ROTAS["modernizacaopublica"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HMageRJ-MODERNIZACAO_PUBLICA.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "MODERNIZACAO_PUBLICA", "nfse v2 02.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use
@@ -998,6 +1112,15 @@ def interior_da_operacao(texto):
     return texto[inicio:fecha].strip()
 
 
+def corpo_como_enviado(texto):
+    """The Body's content, as sent (a body that is the message keeps the
+    text its signatures were made over)."""
+    m = re.search(r"<(?:[\w.-]+:)?Body[\s>]", texto)
+    inicio = texto.index(">", m.start()) + 1
+    fim = texto.rfind("</", 0, texto.rfind("Body>") + 1)
+    return texto[inicio:fim].strip()
+
+
 def interior_do_filho(texto, nome):
     """The text inside the first element of that local name, as sent (a
     message given as XML keeps the form its signatures were made over)."""
@@ -1092,7 +1215,8 @@ def tratar(tratador, metodo, corpo):
     texto_corpo = corpo.decode("utf-8", "replace")
     registro = {"caminho": tratador.path, "rota": rota, "metodo": metodo, "corpo": texto_corpo,
                 "tipo": tratador.headers.get("Content-Type", ""),
-                "soapaction": tratador.headers.get("SOAPAction"), "operacao": "", "partes": [], "recusa": ""}
+                "soapaction": tratador.headers.get("SOAPAction"),
+                "autorizacao": tratador.headers.get("Authorization"), "operacao": "", "partes": [], "recusa": ""}
     try:
         envelope_ = ET.fromstring(texto_corpo)
         versao = versao_do(namespace(envelope_.tag)) if local(envelope_.tag) == "Envelope" else ""
@@ -1116,7 +1240,9 @@ def tratar(tratador, metodo, corpo):
             # A message straight in the operation element is that element,
             # as it was sent (its signatures hold over its own text); a body
             # that is the message itself is that element whole.
-            if filho is pedido and ROTAS[rota].get("corpo_e_mensagem"):
+            if filho is pedido and ROTAS[rota].get("corpo_como_enviado"):
+                xml = corpo_como_enviado(texto_corpo)
+            elif filho is pedido and ROTAS[rota].get("corpo_e_mensagem"):
                 xml = ET.tostring(filho, encoding="unicode")
             else:
                 xml = interior_da_operacao(texto_corpo) if direta else desembrulhar(filho)

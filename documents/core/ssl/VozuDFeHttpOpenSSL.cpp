@@ -69,7 +69,10 @@ void TDFeHttpOpenSSL::ConfigurarHTTP() {
   fHTTPSend.SetMimeType(MimeType);
   fHTTPSend.Headers().AddHeader("User-Agent", std::string(cUserAgent));
   if (!SoapAction.empty()) fHTTPSend.Headers().Add("SOAPAction: \"" + SoapAction + "\"");
-  fHTTPSend.Headers().AddStrings(HeaderReq);
+  // An empty SOAPAction line means "no action": it is not sent (other
+  // headers go as set, an empty value too).
+  for (int i = 0; i < HeaderReq.Count(); ++i)
+    if (vero::rtl::Trim(HeaderReq[i]) != "SOAPAction:") fHTTPSend.Headers().Add(HeaderReq[i]);
 
   auto& ssl = fHTTPSend.Sock().SSL();
   ssl.ClearCredentials();

@@ -45,16 +45,27 @@
 #include "documents/nfse/providers/ISSCuritiba/ISSCuritibaProvider.h"
 #include "documents/nfse/providers/ISSDigital/ISSDigitalProvider.h"
 #include "documents/nfse/providers/ISSFortaleza/ISSFortalezaProvider.h"
+#include "documents/nfse/providers/ISSGoiania/ISSGoianiaProvider.h"
 #include "documents/nfse/providers/ISSIntel/ISSIntelProvider.h"
+#include "documents/nfse/providers/ISSJoinville/ISSJoinvilleProvider.h"
+#include "documents/nfse/providers/ISSLegal/ISSLegalProvider.h"
 #include "documents/nfse/providers/ISSNatal/ISSNatalProvider.h"
+#include "documents/nfse/providers/ISSPortoVelho/ISSPortoVelhoProvider.h"
 #include "documents/nfse/providers/ISSRecife/ISSRecifeProvider.h"
 #include "documents/nfse/providers/ISSRio/ISSRioProvider.h"
 #include "documents/nfse/providers/ISSSJP/ISSSJPProvider.h"
 #include "documents/nfse/providers/ISSSalvador/ISSSalvadorProvider.h"
+#include "documents/nfse/providers/ISSVitoria/ISSVitoriaProvider.h"
 #include "documents/nfse/providers/ISSe/ISSeProvider.h"
 #include "documents/nfse/providers/Kalana/KalanaProvider.h"
 #include "documents/nfse/providers/Lexsom/LexsomProvider.h"
+#include "documents/nfse/providers/Libre/LibreProvider.h"
+#include "documents/nfse/providers/Link3/Link3Provider.h"
+#include "documents/nfse/providers/MegaSoft/MegaSoftProvider.h"
 #include "documents/nfse/providers/MetropolisWeb/MetropolisWebProvider.h"
+#include "documents/nfse/providers/Mitra/MitraProvider.h"
+#include "documents/nfse/providers/ModernizacaoPublica/ModernizacaoPublicaAPIPropriaProvider.h"
+#include "documents/nfse/providers/ModernizacaoPublica/ModernizacaoPublicaProvider.h"
 #include "documents/nfse/providers/NFEletronica/NFEletronicaProvider.h"
 #include "documents/nfse/providers/NFSeBrasil/NFSeBrasilProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
@@ -85,10 +96,13 @@ extern const TDefinicaoProvedor kDefinicaoHorus;
 extern const TDefinicaoProvedor kDefinicaoISSCamacari201;
 extern const TDefinicaoProvedor kDefinicaoISSCuritiba;
 extern const TDefinicaoProvedor kDefinicaoISSe201;
+extern const TDefinicaoProvedor kDefinicaoISSLegal203;
 extern const TDefinicaoProvedor kDefinicaoISSNatal;
 extern const TDefinicaoProvedor kDefinicaoKalana;
 extern const TDefinicaoProvedor kDefinicaoLexsom;
+extern const TDefinicaoProvedor kDefinicaoLink3200;
 extern const TDefinicaoProvedor kDefinicaoMetropolisWeb;
+extern const TDefinicaoProvedor kDefinicaoMitra200;
 extern const TDefinicaoProvedor kDefinicaoActcon202;
 extern const TDefinicaoProvedor kDefinicaoCoplan201;
 extern const TDefinicaoProvedor kDefinicaoDigifred200;
@@ -351,15 +365,24 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderISSCuritiba", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoISSCuritiba>>},
     {"TVozuNFSeProviderISSe201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSe201>>},
     {"TVozuNFSeProviderISSFortaleza", &Criar<TVozuNFSeProviderISSFortaleza>},
+    {"TVozuNFSeProviderISSGoiania200", &Criar<TVozuNFSeProviderISSGoiania200>},
     {"TVozuNFSeProviderISSIntel", &Criar<TVozuNFSeProviderISSIntel>},
+    {"TVozuNFSeProviderISSJoinville204", &Criar<TVozuNFSeProviderISSJoinville204>},
+    {"TVozuNFSeProviderISSLegal203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSLegal203>>},
     {"TVozuNFSeProviderISSNatal", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoISSNatal>>},
+    {"TVozuNFSeProviderISSPortoVelho200", &Criar<TVozuNFSeProviderISSPortoVelho200>},
     {"TVozuNFSeProviderISSRecife", &Criar<TVozuNFSeProviderISSRecife>},
     {"TVozuNFSeProviderISSRio", &Criar<TVozuNFSeProviderISSRio>},
     {"TVozuNFSeProviderISSSalvador", &Criar<TVozuNFSeProviderISSSalvador>},
     {"TVozuNFSeProviderISSSJP", &Criar<TVozuNFSeProviderISSSJP>},
+    {"TVozuNFSeProviderISSVitoria200", &Criar<TVozuNFSeProviderISSVitoria200>},
     {"TVozuNFSeProviderKalana", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoKalana>>},
     {"TVozuNFSeProviderLexsom", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoLexsom>>},
+    {"TVozuNFSeProviderLibre204", &Criar<TVozuNFSeProviderLibre204>},
+    {"TVozuNFSeProviderLink3200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoLink3200>>},
+    {"TVozuNFSeProviderMegaSoft200", &Criar<TVozuNFSeProviderMegaSoft200>},
     {"TVozuNFSeProviderMetropolisWeb", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoMetropolisWeb>>},
+    {"TVozuNFSeProviderMitra200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoMitra200>>},
     {"TVozuNFSeProviderNFEletronica", &Criar<TVozuNFSeProviderNFEletronica>},
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
     {"TVozuNFSeProviderPublica", &Criar<TVozuNFSeProviderPublica>},
@@ -387,6 +410,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderGovDigital200", &Criar<TVozuNFSeProviderGovDigital200>},
     {"TVozuNFSeProviderGovDigital201", &Criar<TVozuNFSeProviderGovDigital201>},
     {"TVozuNFSeProviderISSDigital200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSDigital200>>},
+    {"TVozuNFSeProviderModernizacaoPublica202", &Criar<TVozuNFSeProviderModernizacaoPublica202>},
+    {"TVozuNFSeProviderModernizacaoPublicaAPIPropria", &Criar<TVozuNFSeProviderModernizacaoPublicaAPIPropria>},
     {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},
     {"TVozuNFSeProviderSpeedGovAPIPropria", &Criar<TVozuNFSeProviderSpeedGovAPIPropria>},
     {"TVozuNFSeProviderTinus", &Criar<TVozuNFSeProviderTinus>},

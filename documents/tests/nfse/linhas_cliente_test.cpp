@@ -239,7 +239,8 @@ TEST(LinhasCorpo, SemElementoDeOperacaoAMensagemEOCorpo) {
 }
 
 // Without an argument element an inline message is the operation's own
-// content; with any other form there is none.
+// content, and so is the escaped one of its own form; with any other form
+// there is none.
 TEST(LinhasCorpo, MensagemInlineSemElementoEOConteudoDaOperacao) {
   const struct {
     TFormaMensagem forma;
@@ -248,12 +249,20 @@ TEST(LinhasCorpo, MensagemInlineSemElementoEOConteudoDaOperacao) {
       {TFormaMensagem::Inline, "<p:Op><m a=\"1\">x</m></p:Op>"},
       {TFormaMensagem::Escapada, "<p:Op></p:Op>"},
       {TFormaMensagem::CDATA, "<p:Op></p:Op>"},
+      // Escaped as the operation's own content ("&" first).
+      {TFormaMensagem::EscapadaNoElemento, "<p:Op>&lt;m a=\"1\"&gt;x &amp;amp; y&lt;/m&gt;</p:Op>"},
   };
   for (const auto& c : casos) {
     const TOperacaoSoap op{.Metodo = TMetodo::tmRecepcionar, .Operacao = "Op", .Prefixo = "p",
                            .NameSpace = TLocalNameSpace::NoEnvelope, .Forma = c.forma};
-    EXPECT_EQ(CorpoOperacao(op, "urn:x", "<c/>", "<m a=\"1\">x</m>"), c.esperado);
+    const std::string mensagem = c.forma == TFormaMensagem::EscapadaNoElemento ? "<m a=\"1\">x &amp; y</m>"
+                                                                               : "<m a=\"1\">x</m>";
+    EXPECT_EQ(CorpoOperacao(op, "urn:x", "<c/>", mensagem), c.esperado);
   }
+  // A header keeps its element; the message follows it bare.
+  const TOperacaoSoap comCabecalho{.Metodo = TMetodo::tmRecepcionar, .Operacao = "Op", .ArgCabecalho = "cab",
+                                   .Forma = TFormaMensagem::EscapadaNoElemento};
+  EXPECT_EQ(CorpoOperacao(comCabecalho, "", "<c/>", "<m/>"), "<Op><cab>&lt;c/&gt;</cab>&lt;m/&gt;</Op>");
 }
 
 // A row without an element: the message (and any blocks) is the body.

@@ -131,7 +131,29 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // ISSDigital 2.00
                                                 "TVozuNFSeProviderISSDigital200",
                                                 // iiBrasil
-                                                "TVozuNFSeProvideriiBrasil204"}));
+                                                "TVozuNFSeProvideriiBrasil204",
+                                                // ISSGoiania to ModernizacaoPublica:
+                                                // ISSGoiania
+                                                "TVozuNFSeProviderISSGoiania200",
+                                                // ISSJoinville
+                                                "TVozuNFSeProviderISSJoinville204",
+                                                // ISSLegal and ISSPortoVelho: the ABRASF 2 reader
+                                                "TVozuNFSeProviderISSLegal203", "TVozuNFSeProviderISSPortoVelho200",
+                                                // ISSVitoria
+                                                "TVozuNFSeProviderISSVitoria200",
+                                                // Libre
+                                                "TVozuNFSeProviderLibre204",
+                                                // Link3: the ABRASF 2 reader
+                                                "TVozuNFSeProviderLink3200",
+                                                // MegaSoft: the ABRASF 2 reader
+                                                "TVozuNFSeProviderMegaSoft200",
+                                                // Mitra: the ABRASF 2 reader
+                                                "TVozuNFSeProviderMitra200",
+                                                // ModernizacaoPublica 2.02: the ABRASF 2 reader
+                                                "TVozuNFSeProviderModernizacaoPublica202",
+                                                // ModernizacaoPublica's own API: the national layout classes
+                                                "TVozuNFSeProviderModernizacaoPublicaAPIPropria",
+                                                }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
   EXPECT_EQ(lista, std::multiset<std::string>(construidas.begin(), construidas.end()));
@@ -177,8 +199,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // Fiorilli 2.00 (7), ABase to Centi (4), Publica, NFEletronica,
   // MetropolisWeb, Kalana and ISSSJP (5), DBSeller 1.00 and Contass (2),
   // Actcon to DataSmart (8), GovDigital (2), ISSCamacari, ISSe, HM2,
-  // ISSDigital 2.00 and iiBrasil (7).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 4 + 5 + 2 + 8 + 7);
+  // ISSDigital 2.00 and iiBrasil (7), ISSGoiania to ModernizacaoPublica
+  // and its own API (11).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 4 + 5 + 2 + 8 + 7 + 11);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -310,6 +333,28 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderISSDigital200", {"TNFSeW_ISSDigital200", "TNFSeR_ABRASFv2"}},
       // iiBrasil: the ABRASF 2 reader.
       {"TVozuNFSeProvideriiBrasil204", {"TNFSeW_iiBrasil204", "TNFSeR_ABRASFv2"}},
+      // ISSGoiania to ModernizacaoPublica (writers and readers):
+      // ISSGoiania
+      {"TVozuNFSeProviderISSGoiania200", {"TNFSeW_ISSGoiania200", "TNFSeR_ISSGoiania200"}},
+      // ISSJoinville
+      {"TVozuNFSeProviderISSJoinville204", {"TNFSeW_ISSJoinville204", "TNFSeR_ABRASFv2"}},
+      // ISSLegal and ISSPortoVelho: the ABRASF 2 reader
+      {"TVozuNFSeProviderISSLegal203", {"TNFSeW_ISSLegal203", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderISSPortoVelho200", {"TNFSeW_ISSPortoVelho200", "TNFSeR_ABRASFv2"}},
+      // ISSVitoria
+      {"TVozuNFSeProviderISSVitoria200", {"TNFSeW_ISSVitoria200", "TNFSeR_ABRASFv2"}},
+      // Libre
+      {"TVozuNFSeProviderLibre204", {"TNFSeW_Libre204", "TNFSeR_Libre204"}},
+      // Link3: the ABRASF 2 reader
+      {"TVozuNFSeProviderLink3200", {"TNFSeW_Link3200", "TNFSeR_ABRASFv2"}},
+      // MegaSoft: the ABRASF 2 reader
+      {"TVozuNFSeProviderMegaSoft200", {"TNFSeW_MegaSoft200", "TNFSeR_ABRASFv2"}},
+      // Mitra: the ABRASF 2 reader
+      {"TVozuNFSeProviderMitra200", {"TNFSeW_Mitra200", "TNFSeR_ABRASFv2"}},
+      // ModernizacaoPublica 2.02: the ABRASF 2 reader
+      {"TVozuNFSeProviderModernizacaoPublica202", {"TNFSeW_ModernizacaoPublica202", "TNFSeR_ABRASFv2"}},
+      // ModernizacaoPublica's own API: the national layout classes
+      {"TVozuNFSeProviderModernizacaoPublicaAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

@@ -145,6 +145,19 @@ TEST_F(VozuHTTPExchange, PostSendsTheBodyWithItsMimeType) {
   EXPECT_EQ(HeaderLines(requests[1], "X-Vero"), std::vector<std::string>{"X-Vero: 1"});
 }
 
+// A header set with an empty value travels with it, as the caller set it.
+TEST_F(VozuHTTPExchange, AHeaderWithAnEmptyValueIsSent) {
+  http.HTTPSend().Headers().Add("X-Vazio: ");
+  http.HTTPSend().Headers().Add("X-Cheio: 1");
+  http.HTTPPost(server.PlainURL("/vazio"));
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  ASSERT_EQ(HeaderLines(requests[0], "X-Vazio").size(), 1u);
+  EXPECT_EQ(HeaderLines(requests[0], "X-Vazio")[0].substr(0, 8), "X-Vazio:");
+  EXPECT_EQ(HeaderLines(requests[0], "X-Vazio")[0].find_first_not_of(" ", 8), std::string::npos);
+  EXPECT_EQ(HeaderLines(requests[0], "X-Cheio"), std::vector<std::string>{"X-Cheio: 1"});
+}
+
 TEST_F(VozuHTTPExchange, HTTPGetStartsFromAClearedObject) {
   http.HTTPSend().Headers().Add("X-Antigo: 1");
   http.HTTPSend().SetDocument("resto");

@@ -1,0 +1,210 @@
+#include "documents/nfse/providers/ISSGoiania/ISSGoianiaProvider.h"
+
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/core/xml/VozuDFeException.h"
+#include "documents/core/xml/VozuXmlDocument.h"
+#include "documents/core/xml/VozuXmlReader.h"
+#include "documents/nfse/VozuNFSeX.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilStrings.h"
+
+namespace vero::documents::nfse {
+
+namespace {
+
+namespace pv = provedor;
+using TI = TTipoIni;
+using G = TConfigGeral;
+using AS = TConfigAssinar;
+using SC = TConfigSchemas;
+using S = TVozuNFSeXServicosDispobilizados;
+using conv::TMetodo;
+
+constexpr TDescricaoCampo<G> kGeral[] = {
+    pv::Valor<G>(TI::Texto, Membro<&G::QuebradeLinha>(), "\\s\\n"),
+    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::ModoEnvio>(), "3"),  // meUnitario
+    pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarNFSeAposCancelar>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarLoteAssincrono>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarLoteSincrono>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarLote>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarFaixaNfse>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarServicoPrestado>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarServicoTomado>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::CancelarNfse>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::SubstituirNfse>(), "0"),
+};
+constexpr TDescricaoCampo<AS> kAssinar[] = {
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteGerarNFSe>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::AtributoIdDoProvedor>(), "0"),
+};
+constexpr TDescricaoCampo<SC> kSchemas[] = {
+    pv::Valor<SC>(TI::Inteiro, Membro<&SC::Validar>(), "0"),
+};
+
+// The message escaped in "ws:ArquivoXML"; no header.
+constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view resultado,
+                           std::string_view resposta) {
+  return {.Metodo = m, .Operacao = operacao, .Prefixo = "ws", .NameSpace = TLocalNameSpace::NoEnvelope,
+          .ArgMensagem = "ws:ArquivoXML", .Forma = TFormaMensagem::Escapada, .Acao = TFormaAcao::Modelo,
+          .TextoAcao = "{NameSpace}{Operacao}", .Resposta1 = resultado, .Resposta2 = resposta};
+}
+constexpr TOperacaoSoap kOperacoes[] = {
+    Op(TMetodo::tmGerar, "GerarNfse", "GerarNfseResult", "GerarNfseResposta"),
+    Op(TMetodo::tmConsultarNFSePorRps, "ConsultarNfseRps", "ConsultarNfseRpsResult", "ConsultarNfseRpsResposta"),
+};
+constexpr TLimpeza kLimpeza[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::ParseText},
+    {TPassoLimpeza::RemoverDeclaracaoXML},
+    {TPassoLimpeza::RemoverEspacosEntreTags},
+};
+constexpr TDefinicaoClienteSoap kCliente{
+    .NameSpaceProducao = kNameSpaceServicoISSGoiania,
+    .NameSpaceHomologacao = kNameSpaceServicoISSGoiania,
+    .Operacoes = kOperacoes,
+    .Limpeza = kLimpeza,
+};
+constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve200};
+
+TVozuXmlNode* Filho(const TVozuXmlNode* no, std::string_view nome) {
+  return no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome);
+}
+std::string Texto(const TVozuXmlNode* no, std::string_view nome) {
+  const TVozuXmlNode* f = Filho(no, nome);
+  return f == nullptr ? std::string() : vero::rtl::Trim(f->Content());
+}
+vero::rtl::TDateTime Data(const TVozuXmlNode* no, std::string_view nome) {
+  const TVozuXmlNode* f = Filho(no, nome);
+  return f == nullptr ? 0 : LerConteudoTag(f, TFormatoCampo::fcDataHora).AsDateTime();
+}
+// A path the reply must hold: its absence stops the reading (the run
+// reports it as a connection error, as any unreadable reply).
+TVozuXmlNode* Exigir(const TVozuXmlNode* no, std::string_view nome, std::string_view onde) {
+  TVozuXmlNode* f = Filho(no, nome);
+  if (f == nullptr)
+    throw EVozuDFeException("Elemento " + std::string(nome) + " não encontrado em " + std::string(onde));
+  return f;
+}
+
+}  // namespace
+
+extern const TDefinicaoProvedor kDefinicaoISSGoiania200{
+    .Geral = kGeral,
+    .Assinar = kAssinar,
+    .Schemas = kSchemas,
+    .DefinirNameSpace = true,
+    .NameSpaceMensagens = kNameSpaceISSGoiania,
+    .Schema = "nfse_gyn_v02.xsd",
+    .Versoes = kVersoes,
+    .Cliente = TTipoClienteNFSe::Soap11,
+    .MetodoHTTP = "POST",
+    .MimeType = "text/xml",
+    .Operacoes = &kCliente,
+    .Escritor = "TNFSeW_ISSGoiania200",
+    .Leitor = "TNFSeR_ISSGoiania200",
+};
+
+std::string AssinaturaDentroDoRpsGoiania(const std::string& AMensagem) {
+  constexpr std::string_view kFim = "</InfDeclaracaoPrestacaoServico>";
+  const std::string assinatura = vero::foundation::RetornarConteudoEntre(AMensagem, "<Signature", "</Signature>", true);
+  std::string semAssinatura = AMensagem;
+  if (!assinatura.empty())
+    for (size_t p = semAssinatura.find(assinatura); p != std::string::npos; p = semAssinatura.find(assinatura, p))
+      semAssinatura.erase(p, assinatura.size());
+  const size_t fim = semAssinatura.find(kFim);
+  if (fim == std::string::npos) return AMensagem;
+  return semAssinatura.substr(0, fim + kFim.size()) + assinatura + "</Rps></GerarNfseEnvio>";
+}
+
+void TVozuNFSeProviderISSGoiania200::ValidarSchema(TNFSeWebserviceResponse& AResposta, TMetodo AMetodo) {
+  if (AMetodo == TMetodo::tmGerar) AResposta.SetXmlEnvio(AssinaturaDentroDoRpsGoiania(AResposta.XmlEnvio()));
+  TVozuNFSeProviderISSGoiania200Base::ValidarSchema(AResposta, AMetodo);
+}
+
+bool TVozuNFSeProviderISSGoiania200::MensagemEhAlerta(const std::string& ACodigo, const std::string& AMensagem,
+                                                      const std::string& ACorrecao) {
+  if (ACodigo == "L000") return true;
+  return TVozuNFSeProviderISSGoiania200Base::MensagemEhAlerta(ACodigo, AMensagem, ACorrecao);
+}
+
+bool TVozuNFSeProviderISSGoiania200::MensagemEhErro(const std::string& ACodigo, const std::string& AMensagem,
+                                                    const std::string& ACorrecao) {
+  if (ACodigo == "L000") return false;
+  return TVozuNFSeProviderISSGoiania200Base::MensagemEhErro(ACodigo, AMensagem, ACorrecao);
+}
+
+void TVozuNFSeProviderISSGoiania200::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
+  if (AResposta.XmlRetorno().empty()) {
+    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
+    return;
+  }
+  TVozuXmlDocument doc;
+  doc.LoadFromXml(AResposta.XmlRetorno());
+  TVozuXmlNode* raiz = doc.Root();
+  if (raiz == nullptr) return;
+  ProcessarMensagemErros(raiz, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
+  AResposta.Data = Data(raiz, "DataRecebimento");
+  AResposta.Protocolo = Texto(raiz, "Protocolo");
+  if (AResposta.ModoEnvio != TmodoEnvio::meLoteSincrono && AResposta.ModoEnvio != TmodoEnvio::meUnitario) return;
+  TVozuXmlNode* lista = Filho(raiz, "ListaNfse");
+  if (lista == nullptr) {
+    AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+    return;
+  }
+  ProcessarMensagemErros(lista, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
+  const std::vector<TVozuXmlNode*> comps = lista->ChildNodes().FindAllLocal("CompNfse");
+  if (comps.empty()) {
+    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+    return;
+  }
+  for (TVozuXmlNode* comp : comps) {
+    TVozuXmlNode* inf = Exigir(Exigir(comp, "Nfse", "CompNfse"), "InfNfse", "Nfse");
+    AResposta.NumeroNota = Texto(inf, "Numero");
+    AResposta.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
+    TVozuXmlNode* idRps = Exigir(Exigir(inf, "DeclaracaoPrestacaoServico", "InfNfse"), "IdentificacaoRps",
+                                 "DeclaracaoPrestacaoServico");
+    const std::string rps = Texto(idRps, "Numero");
+    TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(rps), comp->OuterXml());
+    SalvarXmlNfse(nota, AResposta.NumeroNota);
+  }
+  AResposta.Sucesso = AResposta.Erros().Count() == 0;
+}
+
+void TVozuNFSeProviderISSGoiania200::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) {
+  if (AResposta.XmlRetorno().empty()) {
+    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
+    return;
+  }
+  TVozuXmlDocument doc;
+  doc.LoadFromXml(AResposta.XmlRetorno());
+  TVozuXmlNode* raiz = doc.Root();
+  if (raiz == nullptr) return;
+  ProcessarMensagemErros(raiz, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
+  AResposta.Sucesso = AResposta.Erros().Count() == 0;
+  TVozuXmlNode* comp = Filho(raiz, "CompNfse");
+  if (comp == nullptr) {
+    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+    return;
+  }
+  if (TVozuXmlNode* canc = Filho(comp, "NfseCancelamento")) {
+    AResposta.Data = Data(Exigir(canc, "Confirmacao", "NfseCancelamento"), "DataHora");
+    AResposta.DescSituacao = "Nota Cancelada";
+  }
+  TVozuXmlNode* nfse = Filho(comp, "Nfse");
+  if (nfse == nullptr) {
+    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+    return;
+  }
+  TVozuXmlNode* inf = Exigir(nfse, "InfNfse", "Nfse");
+  AResposta.NumeroNota = Texto(inf, "Numero");
+  AResposta.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
+  AResposta.Data = Data(inf, "DataEmissao");
+  TNotasFiscais& notas = Componente().NotasFiscais();
+  TNotaFiscal* nota = notas.FindByNFSe(AResposta.NumeroNota);
+  if (nota == nullptr)
+    if (TVozuXmlNode* dec = Filho(inf, "DeclaracaoPrestacaoServico"))
+      nota = notas.FindByRps(Texto(Exigir(dec, "IdentificacaoRps", "DeclaracaoPrestacaoServico"), "Numero"));
+  SalvarXmlNfse(CarregarXmlNfse(nota, comp->OuterXml()), AResposta.NumeroNota);
+}
+
+}  // namespace vero::documents::nfse

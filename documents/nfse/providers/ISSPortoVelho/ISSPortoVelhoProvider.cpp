@@ -1,0 +1,107 @@
+#include "documents/nfse/providers/ISSPortoVelho/ISSPortoVelhoProvider.h"
+
+#include <array>
+
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
+
+namespace vero::documents::nfse {
+
+namespace {
+
+namespace pv = provedor;
+using TI = TTipoIni;
+using AS = TConfigAssinar;
+using R = TnfseRegimeEspecialTributacao;
+using conv::TMetodo;
+
+constexpr TDescricaoCampo<AS> kAssinar[] = {
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsSubstituirNFSe>(), "1"),
+};
+
+constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view resposta) {
+  return {.Metodo = m, .Operacao = operacao, .Sufixo = "Request", .Prefixo = "nfse",
+          .NameSpace = TLocalNameSpace::NoEnvelope, .ArgCabecalho = "nfseCabecMsg", .ArgMensagem = "nfseDadosMsg",
+          .Forma = TFormaMensagem::Escapada, .Acao = TFormaAcao::NameSpaceOperacao, .Resposta1 = "outputXML",
+          .Resposta2 = resposta};
+}
+constexpr TOperacaoSoap kOperacoes[] = {
+    Op(TMetodo::tmRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"),
+    Op(TMetodo::tmRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"),
+    Op(TMetodo::tmGerar, "GerarNfse", "GerarNfseResposta"),
+    Op(TMetodo::tmConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"),
+    Op(TMetodo::tmConsultarNFSePorFaixa, "ConsultarNfsePorFaixa", "ConsultarNfseFaixaResposta"),
+    Op(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"),
+    Op(TMetodo::tmConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado", "ConsultarNfseServicoPrestadoResposta"),
+    Op(TMetodo::tmConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado", "ConsultarNfseServicoTomadoResposta"),
+    Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
+    Op(TMetodo::tmSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResposta"),
+};
+constexpr TLimpeza kLimpeza[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::ParseText},
+    {TPassoLimpeza::RemoverDeclaracaoXML},
+};
+constexpr TDefinicaoClienteSoap kCliente{
+    .NameSpaceProducao = kNameSpaceServicoABRASF,
+    .NameSpaceHomologacao = kNameSpaceServicoABRASF,
+    .Operacoes = kOperacoes,
+    .Limpeza = kLimpeza,
+};
+constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve200};
+
+// Its regime codes: not in the order of the values, and no "5".
+struct TRegime {
+  R Valor;
+  std::string_view Codigo, Descricao;
+};
+constexpr TRegime kRegimes[] = {
+    {R::retNenhum, "", ""},
+    {R::retMovimentoMensal, "1", "1 - Movimento Mensal"},
+    {R::retEstimativa, "2", "2 - Estimativa"},
+    {R::retSociedadeProfissionais, "3", "3 - Sociedade de profissionais"},
+    {R::retCooperativa, "4", "4 - Cooperativa"},
+    {R::retMicroempresarioEmpresaPP, "6", "6 - Microempresário e Empresa de Pequeno Porte (ME EPP)"},
+    {R::retMicroempresarioIndividual, "7", "7 - Microempresário Individual (MEI)"},
+    {R::retISSQNAutonomos, "8", "8 - ISSQN Profissionais Autônomos"},
+    {R::retISSQNSociedade, "9", "9 - ISSQN de Sociedade de Profissionais PJ"},
+};
+constexpr auto kCodigosRegime = [] {
+  std::array<std::string_view, std::size(kRegimes)> r{};
+  for (size_t i = 0; i < r.size(); ++i) r[i] = kRegimes[i].Codigo;
+  return r;
+}();
+constexpr auto kValoresRegime = [] {
+  std::array<int, std::size(kRegimes)> r{};
+  for (size_t i = 0; i < r.size(); ++i) r[i] = static_cast<int>(kRegimes[i].Valor);
+  return r;
+}();
+constexpr TTabelaDaConversao kTabelas[] = {
+    {TConversaoNFSe::RegimeEspecialTributacao, {kCodigosRegime, kValoresRegime}},
+};
+
+}  // namespace
+
+extern const TDefinicaoProvedor kDefinicaoISSPortoVelho200{
+    .Assinar = kAssinar,
+    .Versoes = kVersoes,
+    .Cliente = TTipoClienteNFSe::Soap11,
+    .MetodoHTTP = "POST",
+    .MimeType = "text/xml",
+    .Operacoes = &kCliente,
+    .Escritor = "TNFSeW_ISSPortoVelho200",
+    .Leitor = "TNFSeR_ABRASFv2",
+    .Tabelas = kTabelas,
+};
+
+std::string TVozuNFSeProviderISSPortoVelho200::RegimeEspecialTributacaoDescricao(TnfseRegimeEspecialTributacao t) {
+  for (const TRegime& r : kRegimes)
+    if (r.Valor == t) return std::string(r.Descricao);
+  return "";
+}
+
+}  // namespace vero::documents::nfse

@@ -1,0 +1,108 @@
+#include "documents/nfse/providers/ModernizacaoPublica/ModernizacaoPublicaProvider.h"
+
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/core/xml/VozuXmlDocument.h"
+#include "foundation/runtime/SysUtils.h"
+
+namespace vero::documents::nfse {
+
+namespace {
+
+namespace pv = provedor;
+using TI = TTipoIni;
+using G = TConfigGeral;
+using WS = TConfigWebServices;
+using AS = TConfigAssinar;
+using conv::TMetodo;
+
+constexpr TDescricaoCampo<G> kGeral[] = {
+    pv::Valor<G>(TI::Inteiro, Membro<&G::UseCertificateHTTP>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Membro<&G::CancelamentoComMotivo>(), "1"),
+};
+constexpr TDescricaoCampo<WS> kWebServices[] = {
+    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.02"),
+    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.02"),
+};
+constexpr TDescricaoCampo<AS> kAssinar[] = {
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
+};
+
+// The answer under the operation's "...Return".
+constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view retorno,
+                           std::string_view resposta) {
+  return {.Metodo = m, .Operacao = operacao, .Prefixo = "def", .NameSpace = TLocalNameSpace::NoEnvelope,
+          .ArgCabecalho = "Nfsecabecmsg", .ArgMensagem = "Nfsedadosmsg", .Forma = TFormaMensagem::Escapada,
+          .Acao = TFormaAcao::Nenhuma, .Resposta1 = retorno, .Resposta2 = resposta};
+}
+constexpr TOperacaoSoap kOperacoes[] = {
+    Op(TMetodo::tmRecepcionar, "RecepcionarLoteRps", "RecepcionarLoteRpsReturn", "EnviarLoteRpsResposta"),
+    Op(TMetodo::tmRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "RecepcionarLoteRpsSincronoReturn",
+       "EnviarLoteRpsSincronoResposta"),
+    Op(TMetodo::tmGerar, "GerarNfse", "GerarNfseReturn", "GerarNfseResposta"),
+    Op(TMetodo::tmConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsReturn", "ConsultarLoteRpsResposta"),
+    Op(TMetodo::tmConsultarNFSePorFaixa, "ConsultarNfsePorFaixa", "ConsultarNfsePorFaixaReturn",
+       "ConsultarNfseFaixaResposta"),
+    Op(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps", "ConsultarNfsePorRpsReturn", "ConsultarNfseRpsResposta"),
+    Op(TMetodo::tmConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado", "ConsultarNfseServicoPrestadoReturn",
+       "ConsultarNfseServicoPrestadoResposta"),
+    Op(TMetodo::tmConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado", "ConsultarNfseServicoTomadoReturn",
+       "ConsultarNfseServicoTomadoResposta"),
+    Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseReturn", "CancelarNfseResposta"),
+    Op(TMetodo::tmSubstituirNFSe, "SubstituirNfse", "SubstituirNfseReturn", "SubstituirNfseResposta"),
+};
+constexpr TLimpeza kLimpeza[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::ParseText},
+    {TPassoLimpeza::RemoverDeclaracaoXML},
+    {TPassoLimpeza::RemoverEspacosEntreTags},
+    {TPassoLimpeza::LimparTextoRetorno},
+};
+// The generic namespace of the web scheme and the bare name, no host.
+constexpr TDefinicaoClienteSoap kCliente{
+    .NameSpaceProducao = "http://DefaultNamespace",
+    .NameSpaceHomologacao = "http://DefaultNamespace",
+    .Operacoes = kOperacoes,
+    .Limpeza = kLimpeza,
+};
+constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve202};
+
+std::string Texto(const TVozuXmlNode* no, std::string_view nome) {
+  const TVozuXmlNode* f = no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome);
+  return f == nullptr ? std::string() : vero::rtl::Trim(f->Content());
+}
+
+}  // namespace
+
+extern const TDefinicaoProvedor kDefinicaoModernizacaoPublica202{
+    .Geral = kGeral,
+    .WebServices = kWebServices,
+    .Assinar = kAssinar,
+    .Schema = "nfse_v202.xsd",
+    .Versoes = kVersoes,
+    .Cliente = TTipoClienteNFSe::Soap11,
+    .MetodoHTTP = "POST",
+    .MimeType = "text/xml",
+    .Operacoes = &kCliente,
+    .Escritor = "TNFSeW_ModernizacaoPublica202",
+    .Leitor = "TNFSeR_ABRASFv2",
+    .CabecalhoPadrao = true,
+};
+
+void TVozuNFSeProviderModernizacaoPublica202::ProcessarMensagemErros(TVozuXmlNode* ARaiz,
+                                                                     TNFSeWebserviceResponse& AResposta,
+                                                                     const std::string& ALista, const std::string&) {
+  if (ARaiz == nullptr) return;
+  TVozuXmlNode* lista = ARaiz->ChildNodes().FindLocal(ALista);
+  if (lista == nullptr) lista = ARaiz;
+  for (TVozuXmlNode* erro : lista->ChildNodes().FindAllLocal("Erro")) {
+    TNFSeEventoCollectionItem& e = *AResposta.Erros().New();
+    e.Codigo = Texto(erro, "ErroID");
+    e.Descricao = Texto(erro, "ErroMensagem");
+    e.Correcao = Texto(erro, "ErroSolucao");
+  }
+}
+
+}  // namespace vero::documents::nfse
