@@ -209,7 +209,8 @@ TEST_P(Abrasf1Envelopes, EmiteConsultaECancelaComOWSDLOEsquemaEAsAssinaturas) {
     EXPECT_EQ(p["operacao"], s.operacoes[i] ? s.operacoes[i] : operacoes[i]);
     EXPECT_EQ(p["versao"], s.versaoSoap);
     ASSERT_EQ(p["partes"].size(), s.cabecalho ? 2u : 1u) << p.dump();
-    if (s.cabecalho) { EXPECT_EQ(p["partes"][0]["xml"], s.cabecalho);
+    if (s.cabecalho) {
+      EXPECT_EQ(p["partes"][0]["xml"], s.cabecalho);
     }
     const auto& m = p["partes"].back();
     if (s.julgados[i])

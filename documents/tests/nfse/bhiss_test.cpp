@@ -256,7 +256,8 @@ TEST(BHISSRetorno, UnitAnswerCases) {
     EXPECT_EQ(ErrosDaRespostaNFSe(r), c.erros);
     ASSERT_EQ(nfse.NotasFiscais().Count(), c.notas);
     // A note no RPS of the list matches comes in as a new note.
-    if (c.notas == 1) { EXPECT_NE(nfse.NotasFiscais().Items(0).XmlNfse.find("<Numero>101</Numero>"), std::string::npos);
+    if (c.notas == 1) {
+      EXPECT_NE(nfse.NotasFiscais().Items(0).XmlNfse.find("<Numero>101</Numero>"), std::string::npos);
     }
   }
 }

@@ -276,7 +276,9 @@ TEST(CentiCodigos, IssWithheldCodesDifferByDirection) {
     bool ok = !l.ok;
     const IR v = p->StrToIssRetido(ok, l.codigo);
     EXPECT_EQ(ok, l.ok);
-    if (l.ok) EXPECT_EQ(v, l.valor);
+    if (l.ok) {
+      EXPECT_EQ(v, l.valor);
+    }
   }
   EXPECT_EQ(p->IssRetidoDescricao(IR::stNormal), "0 - Não");
   EXPECT_EQ(p->IssRetidoDescricao(IR::stSubstituicao), "2 - Substituição");
@@ -287,7 +289,9 @@ TEST(CentiCodigos, IssWithheldCodesDifferByDirection) {
     bool lido = !ok;
     const TnfseSimNao v = p->StrToSimNao(lido, texto);
     EXPECT_EQ(lido, ok);
-    if (ok) EXPECT_EQ(v, valor);
+    if (ok) {
+      EXPECT_EQ(v, valor);
+    }
   }
   // The writer keeps the family's yes/no codes.
   EXPECT_EQ(p->SimNaoToStr(TnfseSimNao::snSim), "1");

@@ -190,7 +190,9 @@ TEST_F(ProvedorCitta, WithholdingCodesReadTheirWayAndWrittenTheStandardWay) {
     bool ok = !c.ok;
     const IR v = provedor->StrToIssRetido(ok, c.codigo);
     EXPECT_EQ(ok, c.ok);
-    if (c.ok) EXPECT_EQ(v, c.valor);
+    if (c.ok) {
+      EXPECT_EQ(v, c.valor);
+    }
   }
   EXPECT_EQ(provedor->IssRetidoToStr(IR::stRetencao), "1");
   EXPECT_EQ(provedor->IssRetidoToStr(IR::stNormal), "2");

@@ -94,10 +94,12 @@ TEST_F(ProvedorFISSLex, ExecuteOperationsWithTheQueriesSentWithoutTheirRoot) {
     EXPECT_EQ(corpo.find("cabecalho"), std::string::npos) << corpo.substr(0, 500);
     const std::string abre = "<fiss:" + std::string(e.argumento) + ">";
     EXPECT_NE(corpo.find(abre + (e.escapado ? "&lt;" : "<")), std::string::npos) << corpo.substr(0, 700);
-    if (!e.escapado) { EXPECT_EQ(corpo.find("Envio xmlns"), std::string::npos) << corpo.substr(0, 700);
+    if (!e.escapado) {
+      EXPECT_EQ(corpo.find("Envio xmlns"), std::string::npos) << corpo.substr(0, 700);
     }
     // The route judged each query inside its ABRASF root.
-    if (!e.escapado) { EXPECT_EQ(pedidos[i]["partes"][0]["valido"], true) << pedidos[i]["partes"][0]["xml"];
+    if (!e.escapado) {
+      EXPECT_EQ(pedidos[i]["partes"][0]["valido"], true) << pedidos[i]["partes"][0]["xml"];
     }
   }
   EXPECT_EQ(pedidos[0]["soapaction"], "FISS-LEXaction/AWS_RECEPCIONARLOTERPS.Execute");

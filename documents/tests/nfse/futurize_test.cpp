@@ -184,7 +184,9 @@ TEST_F(ProvedorFuturize, EscapedAnswerIsNotDecoded) {
     bool e10 = false;
     for (int i = 0; i < e.Erros().Count(); ++i) e10 = e10 || e.Erros()[i]->Codigo == "E10";
     EXPECT_EQ(e10, c.erroE10) << ErrosDaRespostaNFSe(e);
-    if (!c.erroE10) EXPECT_NE(e.XmlRetorno().find("&lt;GerarNfseResposta"), std::string::npos) << e.XmlRetorno();
+    if (!c.erroE10) {
+      EXPECT_NE(e.XmlRetorno().find("&lt;GerarNfseResposta"), std::string::npos) << e.XmlRetorno();
+    }
   }
 }
 

@@ -153,7 +153,9 @@ TEST_F(ProvedorISSGoiania, SoOL000ExatoEAlertaSempre) {
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.codigo) + "/" + c.texto);
     EXPECT_EQ(g->MensagemEhAlerta(c.codigo, c.texto, ""), c.alerta);
-    if (!c.alerta) EXPECT_EQ(g->MensagemEhErro(c.codigo, c.texto, ""), c.erro);
+    if (!c.alerta) {
+      EXPECT_EQ(g->MensagemEhErro(c.codigo, c.texto, ""), c.erro);
+    }
   }
 }
 
@@ -196,7 +198,9 @@ TEST_F(ProvedorISSGoiania, RespostaDaEmissao) {
     r.SetXmlRetorno(c.xml);
     g->TratarRetornoEmitir(r);
     EXPECT_EQ(r.Erros().Count() > 0 ? r.Erros()[0]->Codigo : std::string(), c.erro);
-    if (!c.xml.empty() && std::string(c.erro) != "X201") EXPECT_EQ(r.Protocolo, c.xml.find("P1") != std::string::npos ? "P1" : "");
+    if (!c.xml.empty() && std::string(c.erro) != "X201") {
+      EXPECT_EQ(r.Protocolo, c.xml.find("P1") != std::string::npos ? "P1" : "");
+    }
     EXPECT_EQ(nfse.NotasFiscais().Items(0).XmlNfse.find("<Numero>345</Numero>") != std::string::npos, c.carregada);
     EXPECT_EQ(r.NumeroNota, c.carregada ? "345" : "");
   }

@@ -136,7 +136,8 @@ TEST(ISSIntelMensagens, BothCasesOfTheMessageElements) {
     doc.LoadFromXml(c.resposta);
     p->ProcessarMensagemErros(doc.Root(), r);
     EXPECT_EQ(ErrosDaRespostaNFSe(r), c.erros);
-    if (r.Erros().Count() == 2) { EXPECT_EQ(r.Erros()[1]->Correcao, "c");
+    if (r.Erros().Count() == 2) {
+      EXPECT_EQ(r.Erros()[1]->Correcao, "c");
     }
   }
 }

@@ -88,7 +88,8 @@ TEST_P(RecifeERio, BatchServicesInTheCitysWrapperWithTheABRASFMessages) {
       // city's ABRASF 1.00 schema).
       EXPECT_NE(pedidos[i]["partes"][0]["xml"].get<std::string>().find("xmlns=\"" + kABRASF1 + "\""),
                 std::string::npos);
-      if (c.cancelaAssinado) { EXPECT_EQ(pedidos[i]["partes"][0]["valido"], true);
+      if (c.cancelaAssinado) {
+        EXPECT_EQ(pedidos[i]["partes"][0]["valido"], true);
       }
     }
     ConferirSegredosMascarados();

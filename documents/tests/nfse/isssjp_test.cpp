@@ -81,7 +81,9 @@ TEST_F(ProvedorISSSJP, EveryOperationPassesItsVersion3SchemaAndTheSignaturesVeri
     // Header and message both judged by their schemas (the cancellation's
     // header only).
     EXPECT_EQ(pedidos[i]["partes"][0]["valido"], true) << pedidos[i]["partes"][0]["erro_xsd"];
-    if (i < 5) EXPECT_EQ(pedidos[i]["partes"][1]["valido"], true) << pedidos[i]["partes"][1]["erro_xsd"];
+    if (i < 5) {
+      EXPECT_EQ(pedidos[i]["partes"][1]["valido"], true) << pedidos[i]["partes"][1]["erro_xsd"];
+    }
     const std::string corpo = pedidos[i]["corpo"];
     const std::string abre = std::string("<nfse:nfse_") + esperados[i].operacao + "><arg0>";
     EXPECT_NE(corpo.find(abre + (esperados[i].cdata ? "<![CDATA[<ns2:cabecalho" : "&lt;ns2:cabecalho")),

@@ -108,7 +108,9 @@ TEST_F(ProvedorISSVitoria, A31ExatoEAlerta) {
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.codigo) + "/" + c.texto);
     EXPECT_EQ(v->MensagemEhAlerta(c.codigo, c.texto, ""), c.alerta);
-    if (!c.alerta) EXPECT_EQ(v->MensagemEhErro(c.codigo, c.texto, ""), c.erro);
+    if (!c.alerta) {
+      EXPECT_EQ(v->MensagemEhErro(c.codigo, c.texto, ""), c.erro);
+    }
   }
   // Through the family's reader: the bare A31 is no error.
   TNFSeConsultaNFSeporRpsResponse r;

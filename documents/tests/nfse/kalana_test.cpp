@@ -84,7 +84,9 @@ TEST_F(ProvedorKalana, EveryOperationReachesTheServiceWithTheKeyAndReadsItsAnswe
     // The envelope declares wsn for every operation.
     EXPECT_NE(corpo.find("xmlns:wsn=\"" + kNameSpace + "\""), std::string::npos);
     // No ABRASF root nor its namespace in the first four.
-    if (i < 4) EXPECT_EQ(corpo.find("abrasf"), std::string::npos) << corpo.substr(0, 600);
+    if (i < 4) {
+      EXPECT_EQ(corpo.find("abrasf"), std::string::npos) << corpo.substr(0, 600);
+    }
     for (const auto& parte : pedidos[i]["partes"]) EXPECT_NE(parte["valido"], false) << parte["erro_xsd"];
   }
   const std::string situacao = pedidos[1]["corpo"];

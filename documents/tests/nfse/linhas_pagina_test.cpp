@@ -90,7 +90,7 @@ constexpr TLimpeza kJson[] = {
 
 TEST(LinhasPagina, TextThatIsNoJsonBecomesOneJsonError) {
   const auto base = [](const std::string& s) { return s; };
-  for (const std::string intacto : {std::string("{\"a\":1}"), std::string("  [1,2] "), std::string("%PDF-1.4 ...")})
+  for (const std::string& intacto : {std::string("{\"a\":1}"), std::string("  [1,2] "), std::string("%PDF-1.4 ...")})
     EXPECT_EQ(LimparRetorno(kJson, intacto, base), intacto);
   const struct {
     const char* texto;

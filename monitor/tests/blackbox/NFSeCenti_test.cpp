@@ -28,7 +28,9 @@ class NFSeCenti : public NFSeProvedorCaixaPreta {
   std::unique_ptr<Cliente> Iniciar() {
     auto c = NFSeProvedorCaixaPreta::Iniciar(TCidadeNFSe("GO"));
     // The stand-in's user and password (a quote, "&" and "<" in it).
-    if (c) EXPECT_EQ(Pedir(*c, "NFSE.SetAutenticacaoNFSe(usuario,\"SenhaQ9\"\"&<\",,,)"), "OK: \x03");
+    if (c) {
+      EXPECT_EQ(Pedir(*c, "NFSE.SetAutenticacaoNFSe(usuario,\"SenhaQ9\"\"&<\",,,)"), "OK: \x03");
+    }
     return c;
   }
 };
