@@ -296,11 +296,16 @@ std::string MascararSegredos(TVozuNFSeX* AComponente, const std::string& ATexto)
     const std::optional<std::string> v = ValorDoComponente(AComponente, nome, false);
     if (!v || v->empty()) continue;
     const std::string uma = vero::foundation::EscaparTextoXml(*v);
+    // A signed element's canonical form writes quotes bare, and escaping
+    // it into the envelope leaves them so.
+    const std::string canonica = SubstituirTodos(SubstituirTodos(uma, "&quot;", "\""), "&apos;", "'");
+    const std::string canonicaEscapada =
+        SubstituirTodos(SubstituirTodos(SubstituirTodos(canonica, "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
     // Only a whole element content, so a short secret never eats other
     // text: in the message and in the message escaped into the envelope,
     // the value raw, escaped once or twice (longest first).
     for (const auto& [abre, fecha] : {std::pair<std::string, std::string>{">", "<"}, {"&gt;", "&lt;"}})
-      for (const std::string& forma : {vero::foundation::EscaparTextoXml(uma), uma, *v})
+      for (const std::string& forma : {vero::foundation::EscaparTextoXml(uma), canonicaEscapada, uma, canonica, *v})
         t = SubstituirTodos(t, abre + forma + fecha, abre + std::string(cSenhaMascarada) + fecha);
   }
   return t;

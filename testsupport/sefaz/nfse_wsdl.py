@@ -643,6 +643,24 @@ ROTAS["aeg"] = {
     "trocas": [("ConsultarNfsePorFaixaEnvio", "ConsultarNfseFaixaEnvio")],
     "provedores": {"AEG": "2.02"},
 }
+# Asten: no published description here; this one is written from the
+# unit: header and message escaped in a "parameters" element inside the
+# operation's, the answer escaped in "outputXML" under "return". Judged by
+# the system's 2.02 schema, except the batch and the cancellation: the
+# token the system wants there is in no type of that schema.
+ROTAS["asten"] = {
+    "wsdl": os.path.join("nfse-wsdl", "asten", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "AVMB_ASTEN"),
+    "esquemas": {r: "nfse.xsd" for r in (
+        "cabecalho", "GerarNfseEnvio", "ConsultarLoteRpsEnvio", "ConsultarNfseRpsEnvio", "ConsultarNfseFaixaEnvio",
+        "ConsultarNfseServicoPrestadoEnvio", "ConsultarNfseServicoTomadoEnvio")},
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "asten"),
+    "resposta_xml": "inteira",
+    "aninhado": True,
+    "provedores": {"Asten": "2.02"},
+}
 # Actcon, Adm and ADPM: the standard ABRASF 2 wrapper. Actcon judged by
 # Imperatriz's homologation description (its namespace and action root are
 # the city's) and the 2.02 schema of its system; Adm and ADPM by

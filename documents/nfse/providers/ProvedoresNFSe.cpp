@@ -11,6 +11,7 @@
 #include "documents/nfse/providers/AEG/AEGProvider.h"
 #include "documents/nfse/providers/Actcon/ActconProvider.h"
 #include "documents/nfse/providers/Adm/AdmProvider.h"
+#include "documents/nfse/providers/Asten/AstenProvider.h"
 #include "documents/nfse/providers/BHISS/BHISSProvider.h"
 #include "documents/nfse/providers/BWSistemas/BWSistemasProvider.h"
 #include "documents/nfse/providers/CIGA/CIGAProvider.h"
@@ -339,6 +340,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderAdm201", &Criar<TVozuNFSeProviderAdm201>},
     {"TVozuNFSeProviderADPM203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoADPM203>>},
     {"TVozuNFSeProviderAEG202", &Criar<TVozuNFSeProviderAEG202>},
+    {"TVozuNFSeProviderAsten202", &Criar<TVozuNFSeProviderAsten202>},
     {"TVozuNFSeProviderBHISS", &Criar<TVozuNFSeProviderBHISS>},
     {"TVozuNFSeProviderBWSistemas200", &Criar<TVozuNFSeProviderBWSistemas200>},
     {"TVozuNFSeProviderCenti202", &Criar<TVozuNFSeProviderCenti202>},

@@ -106,9 +106,10 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderfintelISS204",
                                                 // Fiorilli 2.00
                                                 "TVozuNFSeProviderFiorilli200",
-                                                // ABase and its own API, AEG, Centi
+                                                // ABase and its own API, AEG, Centi, Asten
                                                 "TVozuNFSeProviderABase201", "TVozuNFSeProviderABaseAPIPropria",
                                                 "TVozuNFSeProviderAEG202", "TVozuNFSeProviderCenti202",
+                                                "TVozuNFSeProviderAsten202",
                                                 // Publica, NFEletronica, MetropolisWeb, Kalana, ISSSJP;
                                                 // DBSeller 1.00 and Contass on it
                                                 "TVozuNFSeProviderPublica", "TVozuNFSeProviderNFEletronica",
@@ -196,12 +197,12 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // The base four, then geNFe to Lexsom (7), BHISS to Horus (7), SpeedGov
   // to Tinus (7 rows), DSF to Etherium (8), Coplan (2), DeISS to Digifred
   // and Digifred's own API (4), Fisco, Futurize, Giss, fintelISS and
-  // Fiorilli 2.00 (7), ABase to Centi (4), Publica, NFEletronica,
+  // Fiorilli 2.00 (7), ABase to Centi and Asten (5), Publica, NFEletronica,
   // MetropolisWeb, Kalana and ISSSJP (5), DBSeller 1.00 and Contass (2),
   // Actcon to DataSmart (8), GovDigital (2), ISSCamacari, ISSe, HM2,
   // ISSDigital 2.00 and iiBrasil (7), ISSGoiania to ModernizacaoPublica
   // and its own API (11).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 4 + 5 + 2 + 8 + 7 + 11);
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -303,6 +304,9 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderABaseAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
       {"TVozuNFSeProviderAEG202", {"TNFSeW_AEG202", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderCenti202", {"TNFSeW_Centi202", "TNFSeR_Centi202"}},
+      // Asten: its writer variant (the token in the provider group), the
+      // family's reader.
+      {"TVozuNFSeProviderAsten202", {"TNFSeW_Asten202", "TNFSeR_ABRASFv2"}},
       // Publica
       {"TVozuNFSeProviderPublica", {"TNFSeW_Publica", "TNFSeR_Publica"}},
       {"TVozuNFSeProviderNFEletronica", {"TNFSeW_NFEletronica", "TNFSeR_NFEletronica"}},

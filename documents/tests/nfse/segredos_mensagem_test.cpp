@@ -27,6 +27,10 @@ TEST(SegredosNaMensagem, EachFormOfEverySecretIsMasked) {
       {"<a>s\"1&<</a>", "<a>********</a>"},
       {"<a>s&quot;1&amp;&lt;</a><b>ac&amp;2</b>", "<a>********</a><b>********</b>"},
       {"&lt;c&gt;au&amp;lt;3&lt;/c&gt;", "&lt;c&gt;********&lt;/c&gt;"},
+      // A signed element's canonical text keeps quotes bare: in the message
+      // and escaped into the envelope.
+      {"<a>s\"1&amp;&lt;</a>", "<a>********</a>"},
+      {"&lt;a&gt;s\"1&amp;amp;&amp;lt;&lt;/a&gt;", "&lt;a&gt;********&lt;/a&gt;"},
       // The user is no secret, nor an empty phrase.
       {"<u>usuario</u><f></f>", "<u>usuario</u><f></f>"},
   };
