@@ -1,12 +1,15 @@
 // bench_nfse's provider shapes in node: each unsigned batch message (one a
-// line of the file named first) signed with xml-crypto at the elements the
-// second file's line names by Id (inner first, each signature appended to
-// the element's parent, as the providers place theirs), then each answer
-// of the third file parsed with fast-xml-parser. Prints the seconds the
-// whole pass took (module loading and a warm-up of ten messages left out).
+// line of the file named first) written again by fast-xml-parser's builder
+// from its element tree (read before the clock starts: the peer of our
+// writing the RPS, the batch and the envelope), signed with xml-crypto at
+// the elements the second file's line names by Id (inner first, each
+// signature appended to the element's parent, as the providers place
+// theirs), then each answer of the third file parsed with fast-xml-parser.
+// Prints the seconds the whole pass took (module loading, the trees and a
+// warm-up of ten messages left out).
 const fs = require('fs');
 const { SignedXml } = require('xml-crypto');
-const { XMLParser } = require('fast-xml-parser');
+const { XMLParser, XMLBuilder } = require('fast-xml-parser');
 
 const linhas = (f) => fs.readFileSync(f, 'utf8').split('\n').filter((l) => l.length > 0);
 const mensagens = linhas(process.argv[2]);
@@ -15,6 +18,11 @@ const respostas = linhas(process.argv[4]);
 const chave = fs.readFileSync(process.argv[5], 'utf8');
 const certificado = fs.readFileSync(process.argv[6], 'utf8');
 const parser = new XMLParser();
+const arvore = { preserveOrder: true, ignoreAttributes: false, processEntities: false, parseTagValue: false,
+  trimValues: false };
+const leitorArvore = new XMLParser(arvore);
+const escritor = new XMLBuilder({ ...arvore, suppressEmptyNode: false });
+const arvores = mensagens.map((m) => leitorArvore.parse(m));
 
 function assinar(xml, id) {
   const alvo = `//*[@Id='${id}' or @id='${id}']`;
@@ -35,7 +43,7 @@ function assinar(xml, id) {
 }
 
 function um(i) {
-  let xml = mensagens[i];
+  let xml = escritor.build(arvores[i]);
   for (const id of ids[i] || []) xml = assinar(xml, id);
   if ((ids[i] || []).length > 0 && !xml.includes('SignatureValue')) throw new Error('not signed');
   const doc = parser.parse(respostas[i]);
