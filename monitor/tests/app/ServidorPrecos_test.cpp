@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "JanelaTeste.h"
+#include "monitor/app/TrancaComandos.h"
 #include "foundation/runtime/EventLoop.h"
 #include "foundation/tests/net/TestClient.h"
 #include "testsupport/PortaLivre.h"
@@ -48,6 +49,14 @@ using TTerminal = vero::testsupport::TTerminalConsulta;
 
 class ServidorPrecos : public teste::JanelaTeste {
  protected:
+  // What the window's own events and timers do, under the command lock the
+  // connection threads' events take too.
+  template <class F>
+  decltype(auto) NaTranca(F&& f) {
+    TComTranca tranca(Janela().Tranca());
+    return f();
+  }
+
   std::string ArquivoPrecos() const { return Pasta() + "PRICETAB.TXT"; }
 
   void EscreverPrecos(const std::string& texto) {
@@ -61,8 +70,9 @@ class ServidorPrecos : public teste::JanelaTeste {
     EscreverIni(std::string("[VeroRevaruz]\r\nGravar_Log=") + (comLog ? "1" : "0") +
                 "\r\nArquivo_Log=LOG.TXT\r\n[TC]\r\nModelo=1\r\nTCP_Porta=" + std::to_string(fPorta) +
                 "\r\nArq_Precos=" + ArquivoPrecos() + "\r\n" + tc);
-    Janela().CarregarConfiguracao(true);
+    NaTranca([&] { Janela().CarregarConfiguracao(true); });
   }
+
 
   // Runs each conversation on a thread of its own; meanwhile this thread
   // serves the window's events and timers until all have ended.
@@ -98,7 +108,7 @@ class ServidorPrecos : public teste::JanelaTeste {
   bool ServirAte(const std::function<bool()>& pronto, std::chrono::milliseconds espera = 10s) {
     auto& laco = vero::rtl::EventLoop::Main();
     const auto limite = std::chrono::steady_clock::now() + espera;
-    while (!pronto()) {
+    while (!NaTranca(pronto)) {
       if (std::chrono::steady_clock::now() >= limite) return false;
       laco.HandleMessage(20ms);
     }
@@ -142,7 +152,7 @@ TEST_F(ServidorPrecos, GreetingIdentificationAndTheEndOfTheConnection) {
   EscreverPrecos(kPrecos);
   Carregar();
   ASSERT_TRUE(Janela().TCPServerTC().Ativo());
-  Janela().TimerTCTimer();
+  NaTranca([&] { Janela().TimerTCTimer(); });
 
   std::string saudacao;
   std::string resposta;
@@ -250,7 +260,9 @@ TEST_P(ServidorPrecosLog, AnswersAsTheTableSays) {
   for (size_t i = 0; i < std::size(casos); ++i) EXPECT_EQ(recebidas[i], casos[i].Resposta) << casos[i].Nome;
   EXPECT_EQ(final, "#FEIJAO");
   EXPECT_EQ(NoLog("     TX: -> [" + ("#" + descricao60).substr(0, 45) + "]"), comLog);
-  if (!comLog) EXPECT_FALSE(ComecaNoLog("TC: ["));
+  if (!comLog) {
+    EXPECT_FALSE(ComecaNoLog("TC: ["));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Log, ServidorPrecosLog, ::testing::Bool(),
@@ -538,7 +550,7 @@ TEST_F(ServidorPrecos, LoaderSwitchesOffThenOnByTheModel) {
     ASSERT_TRUE(ServirAte([&] { return Controle<TMemo>("mTCConexoes").Lines().Count() == 1; }));
     // A reload switches off first: the terminal is disconnected, the
     // server comes back.
-    Janela().CarregarConfiguracao(false);
+    NaTranca([&] { Janela().CarregarConfiguracao(false); });
     EXPECT_TRUE(c.ClosedByServer());
   }
   EXPECT_TRUE(servidor.Ativo());

@@ -263,7 +263,9 @@ TEST_F(MenuJanela, EveryControlSitsOnAPageOfItsPageControl) {
   EXPECT_EQ(linha("mResp")->Pagina, "Janela");
   EXPECT_EQ(EncontrarPagina("Janela"), nullptr);
   for (const TDefControle& d : TabelaControles()) {
-    if (d.Pagina != "Janela") EXPECT_NE(EncontrarPagina(d.Pagina), nullptr) << d.Nome << " on " << d.Pagina;
+    if (d.Pagina != "Janela") {
+      EXPECT_NE(EncontrarPagina(d.Pagina), nullptr) << d.Nome << " on " << d.Pagina;
+    }
   }
 }
 
