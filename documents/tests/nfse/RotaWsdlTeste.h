@@ -101,10 +101,10 @@ class TRotaWsdlTeste : public ::testing::Test {
     e.WSChaveAcesso = kChaveAcessoTeste;
     e.WSChaveAutoriz = kChaveAutorizTeste;
     e.WSFraseSecr = kFraseTeste;
-    conf.Geral().SetCodigoMunicipio(3000001);
     // Read and made again: a test may prepare one city after another.
     conf.WebServices().LerParams();
     nfse.RecarregarIniServicos();
+    conf.Geral().SetCodigoMunicipio(3000001);
     nfse.CriarProvedor();
     provedor = dynamic_cast<TVozuNFSeXProvider*>(nfse.Provider());
     ASSERT_NE(provedor, nullptr);
