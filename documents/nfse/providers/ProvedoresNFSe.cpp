@@ -72,6 +72,7 @@
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "documents/nfse/providers/Publica/PublicaProvider.h"
 #include "documents/nfse/providers/RLZ/RLZ203Provider.h"
+#include "documents/nfse/providers/RLZ/RLZProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovProvider.h"
 #include "documents/nfse/providers/Thema/ThemaProvider.h"
@@ -416,6 +417,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderISSDigital200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSDigital200>>},
     {"TVozuNFSeProviderModernizacaoPublica202", &Criar<TVozuNFSeProviderModernizacaoPublica202>},
     {"TVozuNFSeProviderModernizacaoPublicaAPIPropria", &Criar<TVozuNFSeProviderModernizacaoPublicaAPIPropria>},
+    {"TVozuNFSeProviderRLZ", &Criar<TVozuNFSeProviderRLZ>},
     {"TVozuNFSeProviderRLZ203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoRLZ203>>},
     {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},
     {"TVozuNFSeProviderSpeedGovAPIPropria", &Criar<TVozuNFSeProviderSpeedGovAPIPropria>},

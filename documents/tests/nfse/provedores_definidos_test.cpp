@@ -154,8 +154,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderModernizacaoPublica202",
                                                 // ModernizacaoPublica's own API: the national layout classes
                                                 "TVozuNFSeProviderModernizacaoPublicaAPIPropria",
-                                                // RLZ: 2.03
-                                                "TVozuNFSeProviderRLZ203",
+                                                // RLZ: its own layout and 2.03
+                                                "TVozuNFSeProviderRLZ", "TVozuNFSeProviderRLZ203",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -203,8 +203,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // MetropolisWeb, Kalana and ISSSJP (5), DBSeller 1.00 and Contass (2),
   // Actcon to DataSmart (8), GovDigital (2), ISSCamacari, ISSe, HM2,
   // ISSDigital 2.00 and iiBrasil (7), ISSGoiania to ModernizacaoPublica
-  // and its own API (11), RLZ 2.03 (1).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 1);
+  // and its own API (11), RLZ's own layout and 2.03 (2).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 2);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -361,7 +361,9 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderModernizacaoPublica202", {"TNFSeW_ModernizacaoPublica202", "TNFSeR_ABRASFv2"}},
       // ModernizacaoPublica's own API: the national layout classes
       {"TVozuNFSeProviderModernizacaoPublicaAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
-      // RLZ 2.03: its writer variant, the family's reader.
+      // RLZ: its own layout; 2.03 with its writer variant and the family's
+      // reader.
+      {"TVozuNFSeProviderRLZ", {"TNFSeW_RLZ", "TNFSeR_RLZ"}},
       {"TVozuNFSeProviderRLZ203", {"TNFSeW_RLZ203", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {

@@ -165,9 +165,6 @@ const std::vector<TDiferencaConhecida> kConhecidas = [] {
   todas.insert(todas.end(), kConhecidasDSF.begin(), kConhecidasDSF.end());
   todas.insert(todas.end(), kConhecidasCorpo.begin(), kConhecidasCorpo.end());
   todas.insert(todas.end(), kConhecidasFiorilli.begin(), kConhecidasFiorilli.end());
-  // RLZ: its own-layout class (layout 1.00, Jales, Santa Fe do Sul,
-  // Votuporanga) is not built yet.
-  todas.push_back({"RLZ", "", "provedor", "o leiaute proprio (1.00) do RLZ ainda nao tem classe"});
   return todas;
 }();
 
