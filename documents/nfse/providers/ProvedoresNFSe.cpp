@@ -72,6 +72,7 @@
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "documents/nfse/providers/Publica/PublicaProvider.h"
 #include "documents/nfse/providers/RLZ/RLZ203Provider.h"
+#include "documents/nfse/providers/RLZ/RLZAPIPropriaProvider.h"
 #include "documents/nfse/providers/RLZ/RLZProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovProvider.h"
@@ -115,6 +116,7 @@ extern const TDefinicaoProvedor kDefinicaoEtherium204;
 extern const TDefinicaoProvedor kDefinicaofintelISS204;
 extern const TDefinicaoProvedor kDefinicaoISSDigital200;
 extern const TDefinicaoProvedor kDefinicaoRLZ203;
+extern const TDefinicaoProvedor kDefinicaoRLZAPIPropria;
 extern const TDefinicaoProvedor kDefinicaoTinus102;
 
 namespace {
@@ -419,6 +421,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderModernizacaoPublicaAPIPropria", &Criar<TVozuNFSeProviderModernizacaoPublicaAPIPropria>},
     {"TVozuNFSeProviderRLZ", &Criar<TVozuNFSeProviderRLZ>},
     {"TVozuNFSeProviderRLZ203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoRLZ203>>},
+    {"TVozuNFSeProviderRLZAPIPropria", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderPadraoNacional, kDefinicaoRLZAPIPropria>>},
     {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},
     {"TVozuNFSeProviderSpeedGovAPIPropria", &Criar<TVozuNFSeProviderSpeedGovAPIPropria>},
     {"TVozuNFSeProviderTinus", &Criar<TVozuNFSeProviderTinus>},
