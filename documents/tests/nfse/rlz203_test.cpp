@@ -17,10 +17,11 @@ class ProvedorRLZ203 : public TRotaWsdlTeste {
  protected:
   void SetUp() override {
     // It presents no client certificate: the port that asks for none.
-    Preparar({.Provedor = "RLZ", .Versao = "2.03", .Rota = "rlz203",
+    Preparar({.Provedor = "RLZ",
+              .Versao = "2.03",
+              .Rota = "rlz203",
               .Esquemas = "xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/RLZ_INFORMATICA_02",
-              .Endereco = "https://127.0.0.1:" + std::to_string(servidor.PortaCertificadoOpcional()) +
-                          "/nfse/wsdl/rlz203"});
+              .SemCertificado = true});
     // The system's schema under its published name.
     provedor->SetSchema("XSDRLZ_Informatica_02.xsd");
   }
