@@ -58,6 +58,7 @@
 #include "documents/nfse/providers/ISSSalvador/ISSSalvadorProvider.h"
 #include "documents/nfse/providers/ISSVitoria/ISSVitoriaProvider.h"
 #include "documents/nfse/providers/ISSe/ISSeProvider.h"
+#include "documents/nfse/providers/Isaneto/IsanetoProvider.h"
 #include "documents/nfse/providers/Kalana/KalanaProvider.h"
 #include "documents/nfse/providers/Lexsom/LexsomProvider.h"
 #include "documents/nfse/providers/Libre/LibreProvider.h"
@@ -94,6 +95,7 @@ extern const TDefinicaoProvedor kDefinicaogeNFe;
 extern const TDefinicaoProvedor kDefinicaoGestaoISS202;
 extern const TDefinicaoProvedor kDefinicaoGovBr;
 extern const TDefinicaoProvedor kDefinicaoHorus;
+extern const TDefinicaoProvedor kDefinicaoIsaneto203;
 extern const TDefinicaoProvedor kDefinicaoISSCamacari201;
 extern const TDefinicaoProvedor kDefinicaoISSCuritiba;
 extern const TDefinicaoProvedor kDefinicaoISSe201;
@@ -363,6 +365,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderHM2203", &Criar<TVozuNFSeProviderHM2203>},
     {"TVozuNFSeProviderHorus", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoHorus>>},
     {"TVozuNFSeProvideriiBrasil204", &Criar<TVozuNFSeProvideriiBrasil204>},
+    {"TVozuNFSeProviderIsaneto203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoIsaneto203>>},
     {"TVozuNFSeProviderISSCamacari201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSCamacari201>>},
     {"TVozuNFSeProviderISSCuritiba", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoISSCuritiba>>},
     {"TVozuNFSeProviderISSe201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSe201>>},
