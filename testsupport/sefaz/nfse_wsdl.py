@@ -900,6 +900,20 @@ ROTAS["isaneto"] = {
     "resposta_nua": True,
 }
 
+# NEAInformatica: its own description (written from its unit): the message
+# as CDATA in an element named after its request message, no header, no
+# action; the answer as XML in "outputXML", its root named after the
+# operation ("RecepcionarLoteRpsResponse"). Judged by the ABRASF 2.01
+# schema (no 2.00 one in testdata/).
+ROTAS["neainformatica"] = {
+    "wsdl": os.path.join("nfse-wsdl", "neainformatica", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_01.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "neainformatica"),
+    "resposta_xml": "inteira",
+    "provedores": {"NEAInformatica": "2.00"},
+}
 
 PASTA = ""
 TRAVA = threading.Lock()

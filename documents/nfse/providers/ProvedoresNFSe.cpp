@@ -68,6 +68,7 @@
 #include "documents/nfse/providers/Mitra/MitraProvider.h"
 #include "documents/nfse/providers/ModernizacaoPublica/ModernizacaoPublicaAPIPropriaProvider.h"
 #include "documents/nfse/providers/ModernizacaoPublica/ModernizacaoPublicaProvider.h"
+#include "documents/nfse/providers/NEAInformatica/NEAInformaticaProvider.h"
 #include "documents/nfse/providers/NFEletronica/NFEletronicaProvider.h"
 #include "documents/nfse/providers/NFSeBrasil/NFSeBrasilProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
@@ -106,6 +107,7 @@ extern const TDefinicaoProvedor kDefinicaoLexsom;
 extern const TDefinicaoProvedor kDefinicaoLink3200;
 extern const TDefinicaoProvedor kDefinicaoMetropolisWeb;
 extern const TDefinicaoProvedor kDefinicaoMitra200;
+extern const TDefinicaoProvedor kDefinicaoNEAInformatica200;
 extern const TDefinicaoProvedor kDefinicaoActcon202;
 extern const TDefinicaoProvedor kDefinicaoCoplan201;
 extern const TDefinicaoProvedor kDefinicaoDigifred200;
@@ -388,6 +390,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderMegaSoft200", &Criar<TVozuNFSeProviderMegaSoft200>},
     {"TVozuNFSeProviderMetropolisWeb", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoMetropolisWeb>>},
     {"TVozuNFSeProviderMitra200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoMitra200>>},
+    {"TVozuNFSeProviderNEAInformatica200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoNEAInformatica200>>},
     {"TVozuNFSeProviderNFEletronica", &Criar<TVozuNFSeProviderNFEletronica>},
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
     {"TVozuNFSeProviderPublica", &Criar<TVozuNFSeProviderPublica>},

@@ -155,7 +155,7 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // ModernizacaoPublica's own API: the national layout classes
                                                 "TVozuNFSeProviderModernizacaoPublicaAPIPropria",
                                                 // Isaneto to Virtual: the ABRASF 2 reader
-                                                "TVozuNFSeProviderIsaneto203",
+                                                "TVozuNFSeProviderIsaneto203", "TVozuNFSeProviderNEAInformatica200",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -203,8 +203,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // MetropolisWeb, Kalana and ISSSJP (5), DBSeller 1.00 and Contass (2),
   // Actcon to DataSmart (8), GovDigital (2), ISSCamacari, ISSe, HM2,
   // ISSDigital 2.00 and iiBrasil (7), ISSGoiania to ModernizacaoPublica
-  // and its own API (11), Isaneto to Virtual (1).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 1);
+  // and its own API (11), Isaneto to Virtual (2).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 2);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -363,6 +363,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderModernizacaoPublicaAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
       // Isaneto to Virtual: the ABRASF 2 reader
       {"TVozuNFSeProviderIsaneto203", {"TNFSeW_Isaneto203", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderNEAInformatica200", {"TNFSeW_NEAInformatica200", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
