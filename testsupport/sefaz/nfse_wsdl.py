@@ -915,6 +915,25 @@ ROTAS["neainformatica"] = {
     "provedores": {"NEAInformatica": "2.00"},
 }
 
+# NotaInteligente, one row per environment (its own descriptions, in the
+# namespace the test city gives each): unprefixed operation elements with
+# the escaped message in "Body", the bare name as action, the ABRASF
+# answer as the body. Judged by the ABRASF 2.01 schema with the RPS taker
+# under the system's name "TomadorServico" (its copy beside the
+# descriptions).
+for _rota, _amb in (("notainteligente", "pro"), ("notainteligente_hom", "hom")):
+    ROTAS[_rota] = {
+        "wsdl": os.path.join("nfse-wsdl", "notainteligente", "servico-%s.wsdl" % _amb),
+        "xsd": os.path.join("nfse-wsdl", "notainteligente", "nfse.xsd"),
+        "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+            "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+        "respostas": os.path.join("nfse-wsdl", "notainteligente"),
+        "resposta_nua": True,
+    }
+ROTAS["notainteligente"]["provedores"] = {"NotaInteligente": "2.00"}
+ROTAS["notainteligente"]["cidade"] = [("ProNameSpace", "urn:vero:notainteligente"),
+                                      ("HomNameSpace", "urn:vero:notainteligente")]
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

@@ -71,6 +71,7 @@
 #include "documents/nfse/providers/NEAInformatica/NEAInformaticaProvider.h"
 #include "documents/nfse/providers/NFEletronica/NFEletronicaProvider.h"
 #include "documents/nfse/providers/NFSeBrasil/NFSeBrasilProvider.h"
+#include "documents/nfse/providers/NotaInteligente/NotaInteligenteProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "documents/nfse/providers/Publica/PublicaProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
@@ -108,6 +109,7 @@ extern const TDefinicaoProvedor kDefinicaoLink3200;
 extern const TDefinicaoProvedor kDefinicaoMetropolisWeb;
 extern const TDefinicaoProvedor kDefinicaoMitra200;
 extern const TDefinicaoProvedor kDefinicaoNEAInformatica200;
+extern const TDefinicaoProvedor kDefinicaoNotaInteligente200;
 extern const TDefinicaoProvedor kDefinicaoActcon202;
 extern const TDefinicaoProvedor kDefinicaoCoplan201;
 extern const TDefinicaoProvedor kDefinicaoDigifred200;
@@ -393,6 +395,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderNEAInformatica200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoNEAInformatica200>>},
     {"TVozuNFSeProviderNFEletronica", &Criar<TVozuNFSeProviderNFEletronica>},
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
+    {"TVozuNFSeProviderNotaInteligente200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoNotaInteligente200>>},
     {"TVozuNFSeProviderPublica", &Criar<TVozuNFSeProviderPublica>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
     {"TVozuNFSeProviderABase201", &Criar<TVozuNFSeProviderABase201>},
