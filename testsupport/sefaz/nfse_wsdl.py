@@ -934,6 +934,19 @@ ROTAS["notainteligente"]["provedores"] = {"NotaInteligente": "2.00"}
 ROTAS["notainteligente"]["cidade"] = [("ProNameSpace", "urn:vero:notainteligente"),
                                       ("HomNameSpace", "urn:vero:notainteligente")]
 
+# Prodata: its own description (written from its unit): the standard
+# wrapper in the system's own service namespace under the prefix ser; the
+# range query answered in "ConsultarNfsePorFaixaResposta". Judged by the
+# ABRASF 2.01 schema.
+ROTAS["prodata"] = {
+    "wsdl": os.path.join("nfse-wsdl", "prodata", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_01.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "prodata"),
+    "provedores": {"Prodata": "2.01"},
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

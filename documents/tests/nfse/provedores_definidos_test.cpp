@@ -156,7 +156,7 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderModernizacaoPublicaAPIPropria",
                                                 // Isaneto to Virtual: the ABRASF 2 reader
                                                 "TVozuNFSeProviderIsaneto203", "TVozuNFSeProviderNEAInformatica200",
-                                                "TVozuNFSeProviderNotaInteligente200",
+                                                "TVozuNFSeProviderNotaInteligente200", "TVozuNFSeProviderProdata201",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -204,8 +204,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // MetropolisWeb, Kalana and ISSSJP (5), DBSeller 1.00 and Contass (2),
   // Actcon to DataSmart (8), GovDigital (2), ISSCamacari, ISSe, HM2,
   // ISSDigital 2.00 and iiBrasil (7), ISSGoiania to ModernizacaoPublica
-  // and its own API (11), Isaneto to Virtual (3).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3);
+  // and its own API (11), Isaneto to Virtual (4).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 4);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -366,6 +366,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderIsaneto203", {"TNFSeW_Isaneto203", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderNEAInformatica200", {"TNFSeW_NEAInformatica200", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderNotaInteligente200", {"TNFSeW_NotaInteligente200", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderProdata201", {"TNFSeW_Prodata201", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
