@@ -947,6 +947,20 @@ ROTAS["prodata"] = {
     "provedores": {"Prodata": "2.01"},
 }
 
+# Virtual: its own description (written from its unit): the standard
+# wrapper, actions of the system's own form (the service namespace, then
+# "action/awsnfsebarradogarcas." and the operation in capitals), the answer
+# as XML in "return"/"outputXML". Judged by the ABRASF 2.02 schema; it signs
+# nothing.
+ROTAS["virtual"] = {
+    "wsdl": os.path.join("nfse-wsdl", "virtual", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "virtual"),
+    "resposta_xml": "inteira",
+    "provedores": {"Virtual": "2.02"},
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use
