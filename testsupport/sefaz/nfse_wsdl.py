@@ -898,6 +898,7 @@ ROTAS["isaneto"] = {
         "LoteRps", "InfPedidoCancelamento", "InfDeclaracaoPrestacaoServico", "SubstituicaoNfse")],
     "respostas": os.path.join("nfse-wsdl", "isaneto"),
     "resposta_nua": True,
+    "provedores": {"Isaneto": "2.03"},
 }
 
 # NEAInformatica: its own description (written from its unit): the message
