@@ -99,6 +99,30 @@ TEST_F(ProvedorIsaneto, CancelamentoSoOPedidoAssinado) {
   ConferirSegredosMascarados();
 }
 
+// The substitution: the signed "SubstituicaoNfse" (its RPS signed too)
+// and its signature alone in the request element; the notes read from the
+// answer.
+TEST_F(ProvedorIsaneto, SubstituicaoComAsAssinaturasDoSistema) {
+  Notas({"703"});
+  TNFSeSubstituiNFSeResponse& s = nfse.WebService().SubstituiNFSe;
+  s.InfCancelamento().NumeroNFSe = "345";
+  s.InfCancelamento().CodCancelamento = "1";
+  provedor->SubstituiNFSe();
+  ASSERT_FALSE(Pedidos().empty()) << ErrosDaRespostaNFSe(s);
+  const auto p = Pedidos().back();
+  ConferirPedido(p, "SubstituirNfse", true);
+  ASSERT_TRUE(s.Sucesso) << ErrosDaRespostaNFSe(s);
+  EXPECT_EQ(s.NumNotaSubstituida, "345");
+  EXPECT_EQ(s.NumNotaSubstituidora, "346");
+  const std::string corpo = CorpoSoap(p["corpo"]);
+  EXPECT_EQ(corpo.rfind("<nfse:SubstituirNfseRequest><SubstituicaoNfse", 0), 0u) << corpo.substr(0, 200);
+  EXPECT_EQ(corpo.find("SubstituirNfseEnvio"), std::string::npos);
+  // The substitution's and the RPS's signatures.
+  size_t assinaturas = 0;
+  for (size_t i = corpo.find("<Signature "); i != std::string::npos; i = corpo.find("<Signature ", i + 1)) ++assinaturas;
+  EXPECT_EQ(assinaturas, 3u) << corpo;
+}
+
 // The unit emission and the query by RPS: read from the body's ABRASF
 // answer; their messages unsigned.
 TEST_F(ProvedorIsaneto, EmissaoUnitariaEConsultaPorRps) {

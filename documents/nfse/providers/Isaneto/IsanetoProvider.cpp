@@ -10,6 +10,7 @@ namespace {
 namespace pv = provedor;
 using TI = TTipoIni;
 using WS = TConfigWebServices;
+using MD = TConfigMsgDados;
 using AS = TConfigAssinar;
 using conv::TMetodo;
 
@@ -17,6 +18,12 @@ constexpr TDescricaoCampo<WS> kWebServices[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.03"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.03"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::NomeAtributoVersao>(), "versao"),
+};
+// The RPS element is built as a node, whose namespace cannot carry a
+// second declaration: it takes the ABRASF namespace alone, and a signed RPS
+// gets the root's ns2 declared on it before it is signed.
+constexpr TDescricaoCampo<MD> kMsgDados[] = {
+    pv::Valor<MD>(TI::Texto, Aninhado<&MD::XmlRps, &TDocElement::NameSpace>(), "http://www.abrasf.org.br/nfse.xsd"),
 };
 constexpr TDescricaoCampo<AS> kAssinar[] = {
     pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
@@ -79,6 +86,7 @@ constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve203};
 
 extern const TDefinicaoProvedor kDefinicaoIsaneto203{
     .WebServices = kWebServices,
+    .MsgDados = kMsgDados,
     .Assinar = kAssinar,
     .DefinirNameSpace = true,
     .NameSpaceMensagens = kNameSpaceMensagens,
