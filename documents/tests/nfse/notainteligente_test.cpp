@@ -137,5 +137,22 @@ TEST_F(ProvedorNotaInteligente, ServicosNaoOferecidosERespostaInteira) {
   EXPECT_GT(ws.CancelaNFSe.Erros().Count(), 0);
 }
 
+// The substitution: its RPS and the substitution signed, and verified.
+TEST_F(ProvedorNotaInteligente, SubstituicaoAssinada) {
+  Preparar(false);
+  Notas({"703"});
+  TNFSeSubstituiNFSeResponse& s = nfse.WebService().SubstituiNFSe;
+  s.InfCancelamento().NumeroNFSe = "345";
+  s.InfCancelamento().CodCancelamento = "1";
+  provedor->SubstituiNFSe();
+  ASSERT_FALSE(Pedidos().empty()) << ErrosDaRespostaNFSe(s);
+  const auto p = Pedidos().back();
+  ConferirPedido(p, "SubstituirNfse", true);
+  EXPECT_EQ(p["soapaction"], "SubstituirNfse");
+  ASSERT_TRUE(s.Sucesso) << ErrosDaRespostaNFSe(s);
+  EXPECT_EQ(s.NumNotaSubstituida, "345");
+  EXPECT_EQ(s.NumNotaSubstituidora, "346");
+}
+
 }  // namespace
 }  // namespace vero::documents::nfse::testes

@@ -96,5 +96,21 @@ TEST_F(ProvedorProdata, FalhasNaoSaoSucesso) {
   }
 }
 
+// The substitution: its RPS and the substitution signed, and verified.
+TEST_F(ProvedorProdata, SubstituicaoAssinada) {
+  Notas({"703"});
+  TNFSeSubstituiNFSeResponse& s = nfse.WebService().SubstituiNFSe;
+  s.InfCancelamento().NumeroNFSe = "345";
+  s.InfCancelamento().CodCancelamento = "1";
+  provedor->SubstituiNFSe();
+  ASSERT_FALSE(Pedidos().empty()) << ErrosDaRespostaNFSe(s);
+  const auto p = Pedidos().back();
+  ConferirPedido(p, "SubstituirNfse", true);
+  EXPECT_EQ(p["soapaction"], kServico + "/SubstituirNfse");
+  ASSERT_TRUE(s.Sucesso) << ErrosDaRespostaNFSe(s);
+  EXPECT_EQ(s.NumNotaSubstituida, "345");
+  EXPECT_EQ(s.NumNotaSubstituidora, "346");
+}
+
 }  // namespace
 }  // namespace vero::documents::nfse::testes
