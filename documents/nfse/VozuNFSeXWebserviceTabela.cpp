@@ -31,6 +31,7 @@ std::vector<std::string> DeclaracoesOperacao(const TDefinicaoClienteSoap& ADefin
           return std::nullopt;
         },
         TEscapeModelo::TextoXml));
+  for (std::string_view d : AOperacao.DeclaracoesDaOperacao) r.emplace_back(d);
   return r;
 }
 
@@ -184,7 +185,8 @@ std::string InserirNaMensagem(const TOperacaoSoap& AOperacao, const std::string&
 
 std::string TrocarNaMensagem(const TOperacaoSoap& AOperacao, const std::string& AMensagem) {
   const std::string t = SubstituirTodos(AMensagem, AOperacao.TrocaDe, AOperacao.TrocaPara);
-  return AOperacao.SemRaiz ? ConteudoDaRaiz(t) : t;
+  if (!AOperacao.SemRaiz) return t;
+  return AOperacao.RaizDaMensagem.empty() ? ConteudoDaRaiz(t) : vero::foundation::SeparaDados(t, AOperacao.RaizDaMensagem);
 }
 
 std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& ARetorno,
@@ -202,6 +204,7 @@ std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& 
       case TPassoLimpeza::LimparTextoRetorno: t = LimparTextoRetorno(t); break;
       case TPassoLimpeza::RemoverPrefixosDesnecessarios: t = RemoverPrefixosDesnecessarios(t); break;
       case TPassoLimpeza::RemoverCDATA: t = RemoverCDATA(t); break;
+      case TPassoLimpeza::TiraAcentos: t = f::TiraAcentos(t); break;
       case TPassoLimpeza::Substituir: t = SubstituirTodos(t, l.De, l.Para); break;
       case TPassoLimpeza::InserirDeclaracaoXML: t = f::InserirDeclaracaoXMLSeNecessario(t, l.De); break;
       case TPassoLimpeza::SubstituirSeTiver:

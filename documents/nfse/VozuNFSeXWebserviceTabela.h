@@ -108,6 +108,12 @@ struct TOperacaoSoap {
   // record keeps it out, the saved envelope has its secrets masked.
   std::string_view InserirAntesDe = {};
   std::string_view Insercao = {};
+  // With SemRaiz: the root whose content goes, found by name (any prefix,
+  // case ignored); a message without it sends nothing in its place.
+  std::string_view RaizDaMensagem = {};
+  // Further namespace declarations of this row alone, handed the envelope
+  // after the client's.
+  std::span<const std::string_view> DeclaracoesDaOperacao = {};
 };
 
 // How a REST operation's body is made from the message.
@@ -217,7 +223,9 @@ enum class TPassoLimpeza : uint8_t {
   // A reply that is no XML (no "<" and ">" once its declaration is off; not
   // empty) becomes one message of ListaDeUmaMensagem, its text as text,
   // and ends the chain.
-  TextoParaMensagem
+  TextoParaMensagem,
+  // Accented letters by their bare ones, the whole text.
+  TiraAcentos
 };
 struct TLimpeza {
   TPassoLimpeza Passo;

@@ -10,7 +10,10 @@ names another attribute), whether the message is the body element's child
 itself ("mensagem_direta"), the wrapper children that carry a message
 without its root ("raizes": child -> (namespace, root) it is judged in),
 the children that are pieces of a message
-and no part of their own ("pedacos"),
+and no part of their own ("pedacos"), the root each operation's message
+was sent without, straight in its element ("raiz_por_operacao": operation
+-> (namespace, root): the element's content as sent is one part, judged
+inside that root),
 the folder of
 reply fixtures (testdata/nfse-wsdl/<row>/<Operation>.xml) and the providers
 whose operation rows the row test walks against its WSDL (nfse_linhas.py).
@@ -888,6 +891,93 @@ ROTAS["rlz203"] = {
     "respostas": os.path.join("nfse-wsdl", "rlz203"),
 }
 
+# ---- ABRASF 2.0x systems Isaneto, NEAInformatica, NotaInteligente,
+# Prodata and Virtual ----
+# Isaneto: its own description (written from its unit): each message's
+# root content straight in the operation element, no header, no action,
+# the ABRASF answer as the body. Each message is judged inside its root
+# as the system writes it (the signature prefix ns2 declared beside the
+# ABRASF namespace, which its signatures were made under) by the ABRASF
+# 2.02 schema (no 2.03 one in testdata/).
+_ISANETO_NS = 'http://www.abrasf.org.br/nfse.xsd" xmlns:ns2="http://www.w3.org/2000/09/xmldsig#'
+ROTAS["isaneto"] = {
+    "wsdl": os.path.join("nfse-wsdl", "isaneto", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+    "raiz_por_operacao": {o: (_ISANETO_NS, r) for o, r in (
+        ("RecepcionarLoteRps", "EnviarLoteRpsEnvio"), ("RecepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoEnvio"),
+        ("GerarNfse", "GerarNfseEnvio"), ("ConsultarLoteRps", "ConsultarLoteRpsEnvio"),
+        ("ConsultarNfsePorFaixa", "ConsultarNfseFaixaEnvio"), ("ConsultarNfsePorRps", "ConsultarNfseRpsEnvio"),
+        ("ConsultarNfseServicoPrestado", "ConsultarNfseServicoPrestadoEnvio"),
+        ("ConsultarNfseServicoTomado", "ConsultarNfseServicoTomadoEnvio"), ("CancelarNfse", "CancelarNfseEnvio"),
+        ("SubstituirNfse", "SubstituirNfseEnvio"))},
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "LoteRps", "InfPedidoCancelamento", "InfDeclaracaoPrestacaoServico", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "isaneto"),
+    "resposta_nua": True,
+    "provedores": {"Isaneto": "2.03"},
+}
+
+# NEAInformatica: its own description (written from its unit): the message
+# as CDATA in an element named after its request message, no header, no
+# action; the answer as XML in "outputXML", its root named after the
+# operation ("RecepcionarLoteRpsResponse"). Judged by the ABRASF 2.01
+# schema (no 2.00 one in testdata/).
+ROTAS["neainformatica"] = {
+    "wsdl": os.path.join("nfse-wsdl", "neainformatica", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_01.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "neainformatica"),
+    "resposta_xml": "inteira",
+    "provedores": {"NEAInformatica": "2.00"},
+}
+
+# NotaInteligente, one row per environment (its own descriptions, in the
+# namespace the test city gives each): unprefixed operation elements with
+# the escaped message in "Body", the bare name as action, the ABRASF
+# answer as the body. Judged by the ABRASF 2.01 schema with the RPS taker
+# under the system's name "TomadorServico" (its copy beside the
+# descriptions).
+for _rota, _amb in (("notainteligente", "pro"), ("notainteligente_hom", "hom")):
+    ROTAS[_rota] = {
+        "wsdl": os.path.join("nfse-wsdl", "notainteligente", "servico-%s.wsdl" % _amb),
+        "xsd": os.path.join("nfse-wsdl", "notainteligente", "nfse.xsd"),
+        "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+            "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+        "respostas": os.path.join("nfse-wsdl", "notainteligente"),
+        "resposta_nua": True,
+    }
+ROTAS["notainteligente"]["provedores"] = {"NotaInteligente": "2.00"}
+ROTAS["notainteligente"]["cidade"] = [("ProNameSpace", "urn:vero:notainteligente"),
+                                      ("HomNameSpace", "urn:vero:notainteligente")]
+
+# Prodata: its own description (written from its unit): the standard
+# wrapper in the system's own service namespace under the prefix ser; the
+# range query answered in "ConsultarNfsePorFaixaResposta". Judged by the
+# ABRASF 2.01 schema.
+ROTAS["prodata"] = {
+    "wsdl": os.path.join("nfse-wsdl", "prodata", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_01.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "prodata"),
+    "provedores": {"Prodata": "2.01"},
+}
+
+# Virtual: its own description (written from its unit): the standard
+# wrapper, actions of the system's own form (the service namespace, then
+# "action/awsnfsebarradogarcas." and the operation in capitals), the answer
+# as XML in "return"/"outputXML". Judged by the ABRASF 2.02 schema; it signs
+# nothing.
+ROTAS["virtual"] = {
+    "wsdl": os.path.join("nfse-wsdl", "virtual", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "virtual"),
+    "resposta_xml": "inteira",
+    "provedores": {"Virtual": "2.02"},
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use
@@ -1267,6 +1357,9 @@ def tratar(tratador, metodo, corpo):
         if ROTAS[rota].get("aninhado") and len(pedido) == 1 and len(pedido[0]):
             filhos = list(pedido[0])
         direta = ROTAS[rota].get("mensagem_direta")
+        raiz_op = ROTAS[rota].get("raiz_por_operacao", {}).get(operacao["nome"])
+        if raiz_op:
+            filhos = [pedido]
         for filho in filhos:
             # Children that are pieces of a message, not one: no part.
             if local(filho.tag) in ROTAS[rota].get("pedacos", ()):
@@ -1274,7 +1367,9 @@ def tratar(tratador, metodo, corpo):
             # A message straight in the operation element is that element,
             # as it was sent (its signatures hold over its own text); a body
             # that is the message itself is that element whole.
-            if filho is pedido and ROTAS[rota].get("corpo_como_enviado"):
+            if raiz_op:
+                xml = f'<{raiz_op[1]} xmlns="{raiz_op[0]}">{interior_da_operacao(texto_corpo)}</{raiz_op[1]}>'
+            elif filho is pedido and ROTAS[rota].get("corpo_como_enviado"):
                 xml = corpo_como_enviado(texto_corpo)
             elif filho is pedido and ROTAS[rota].get("corpo_e_mensagem"):
                 xml = ET.tostring(filho, encoding="unicode")

@@ -340,6 +340,55 @@ TEST(LinhasCorpo, SemRaizLevaSoOConteudoDaRaizDepoisDaTroca) {
   EXPECT_EQ(TrocarNaMensagem(op, "<Raiz/>"), "<Outra/>");
 }
 
+// The root named by the row gives its content, whatever its prefix or
+// case; a message without it sends nothing, not another root's content.
+TEST(LinhasCorpo, RaizDaMensagemPeloNomeComPrefixoSemCaixa) {
+  const struct {
+    const char* mensagem;
+    const char* enviada;
+  } casos[] = {
+      {"<?xml version=\"1.0\"?><CancelarNfseEnvio xmlns=\"urn:x\"><Pedido><A>1</A></Pedido></CancelarNfseEnvio>",
+       "<Pedido><A>1</A></Pedido>"},
+      {"<p:CancelarNfseEnvio xmlns:p=\"urn:x\"><p:Pedido/></p:CancelarNfseEnvio>", "<p:Pedido/>"},
+      {"<cancelarnfseenvio><B/></cancelarnfseenvio>", "<B/>"},
+      {"<OutraRaiz><Pedido/></OutraRaiz>", ""},
+  };
+  TOperacaoSoap op{.Metodo = TMetodo::tmCancelarNFSe, .Operacao = "CancelarNfse", .Sufixo = "Request",
+                   .Prefixo = "nfse", .NameSpace = TLocalNameSpace::NoEnvelope, .Forma = TFormaMensagem::Direta,
+                   .SemRaiz = true, .RaizDaMensagem = "CancelarNfseEnvio"};
+  for (const auto& c : casos) EXPECT_EQ(TrocarNaMensagem(op, c.mensagem), c.enviada) << c.mensagem;
+  // Unescaped, straight in the operation element, with no header.
+  EXPECT_EQ(CorpoOperacao(op, "urn:s", "<cabecalho/>", TrocarNaMensagem(op, casos[0].mensagem)),
+            "<nfse:CancelarNfseRequest><Pedido><A>1</A></Pedido></nfse:CancelarNfseRequest>");
+}
+
+// A row's own declarations follow its prefix's and the client's.
+TEST(LinhasCorpo, DeclaracoesDaOperacaoDepoisDasDoCliente) {
+  constexpr std::string_view doCliente[] = {"xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\""};
+  constexpr std::string_view daOperacao[] = {"xmlns=\"urn:m\"", "xmlns:xd=\"urn:d\""};
+  TOperacaoSoap op{.Metodo = TMetodo::tmRecepcionar, .Operacao = "Op", .Prefixo = "nfse",
+                   .NameSpace = TLocalNameSpace::NoEnvelope, .DeclaracoesDaOperacao = daOperacao};
+  const TDefinicaoClienteSoap cliente{.Declaracoes = doCliente};
+  EXPECT_EQ(DeclaracoesOperacao(cliente, op, "urn:s"),
+            (std::vector<std::string>{"xmlns:nfse=\"urn:s\"", "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"",
+                                      "xmlns=\"urn:m\"", "xmlns:xd=\"urn:d\""}));
+  // Another row of the same client declares only its own.
+  TOperacaoSoap outra = op;
+  outra.DeclaracoesDaOperacao = {};
+  EXPECT_EQ(DeclaracoesOperacao(cliente, outra, "urn:s"),
+            (std::vector<std::string>{"xmlns:nfse=\"urn:s\"", "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\""}));
+}
+
+// The accents of the whole reply go, in tags and texts alike; the rest
+// stays byte for byte.
+TEST(LinhasLimpeza, TiraAcentosDeTodaAResposta) {
+  const TLimpeza passos[] = {{TPassoLimpeza::Base}, {TPassoLimpeza::TiraAcentos}};
+  const auto base = [](const std::string& t) { return t; };
+  EXPECT_EQ(LimparRetorno(passos, "<Mensagem>Número não é válido; ação &amp; Çé</Mensagem>", base),
+            "<Mensagem>Numero nao e valido; acao &amp; Ce</Mensagem>");
+  EXPECT_EQ(LimparRetorno(passos, "<a x=\"1\">sem acento</a>", base), "<a x=\"1\">sem acento</a>");
+}
+
 TEST(LinhasRest, FormasDoCorpo) {
   const std::string msg = "<a x=\"1\">\"\\\n</a>";
   EXPECT_EQ(CorpoRest({.Metodo = TMetodo::tmGerar}, msg), msg);

@@ -158,6 +158,21 @@ const std::vector<TDiferencaConhecida> kConhecidasDBSeller = {
     VERO_DBSELLER_NS("ConsultarNFSe"),       VERO_DBSELLER_NS("CancelarNFSe"),
 };
 #undef VERO_DBSELLER_NS
+// Isaneto sends the content of the message's own root alone: the walk's
+// message has no such root, so the operation element goes empty (the
+// stand-in's "isaneto" row judges the real messages inside their roots).
+#define VERO_ISANETO_FILHOS(op)                                                                     \
+  {"Isaneto", op, "filhos",                                                                         \
+   "vai so o conteudo da raiz da mensagem: a da caminhada nao tem essa raiz e o elemento vai vazio " \
+   "(a rota isaneto julga as mensagens de verdade)"}
+const std::vector<TDiferencaConhecida> kConhecidasIsaneto = {
+    VERO_ISANETO_FILHOS("RecepcionarLoteRps"),          VERO_ISANETO_FILHOS("RecepcionarLoteRpsSincrono"),
+    VERO_ISANETO_FILHOS("GerarNFSe"),                   VERO_ISANETO_FILHOS("ConsultarLoteRps"),
+    VERO_ISANETO_FILHOS("ConsultarNFSePorFaixa"),       VERO_ISANETO_FILHOS("ConsultarNFSePorRps"),
+    VERO_ISANETO_FILHOS("ConsultarNFSeServicoPrestado"), VERO_ISANETO_FILHOS("ConsultarNFSeServicoTomado"),
+    VERO_ISANETO_FILHOS("CancelarNFSe"),                VERO_ISANETO_FILHOS("SubstituirNFSe"),
+};
+#undef VERO_ISANETO_FILHOS
 const std::vector<TDiferencaConhecida> kConhecidas = [] {
   std::vector<TDiferencaConhecida> todas = kConhecidasABRASF1;
   todas.insert(todas.end(), kConhecidasMetropolis.begin(), kConhecidasMetropolis.end());
@@ -165,6 +180,7 @@ const std::vector<TDiferencaConhecida> kConhecidas = [] {
   todas.insert(todas.end(), kConhecidasDSF.begin(), kConhecidasDSF.end());
   todas.insert(todas.end(), kConhecidasCorpo.begin(), kConhecidasCorpo.end());
   todas.insert(todas.end(), kConhecidasFiorilli.begin(), kConhecidasFiorilli.end());
+  todas.insert(todas.end(), kConhecidasIsaneto.begin(), kConhecidasIsaneto.end());
   return todas;
 }();
 
