@@ -10,7 +10,8 @@ names another attribute), whether the message is the body element's child
 itself ("mensagem_direta"), the wrapper children that carry a message
 without its root ("raizes": child -> (namespace, root) it is judged in),
 the children that are pieces of a message
-and no part of their own ("pedacos"),
+and no part of their own ("pedacos"), whether a child holding elements is
+the message itself as sent, its tags with it ("filho_como_enviado"),
 the folder of
 reply fixtures (testdata/nfse-wsdl/<row>/<Operation>.xml) and the providers
 whose operation rows the row test walks against its WSDL (nfse_linhas.py).
@@ -733,6 +734,36 @@ ROTAS["isse"] = {
     "respostas": os.path.join("nfse-wsdl", "isse"),
 }
 
+# Fiorilli's own API: its own description, written from its unit (the
+# batch's "LoteDps" and the DPS each in its operation element, the
+# queries as the body element itself; the answer whole as the body). The
+# element the message travels in is judged as sent ("filho_como_enviado"),
+# a DPS by the national schema of its layout (1.00 writes its root in the
+# system's namespace, read here in the national one), the DPS signatures
+# by xmlsec1.
+_FIORILLI_API = {
+    "wsdl": os.path.join("nfse-wsdl", "fiorilli_api", "servico.wsdl"),
+    "assinados": [("http://www.sped.fazenda.gov.br/nfse", "infDPS")],
+    "respostas": os.path.join("nfse-wsdl", "fiorilli_api"),
+    "filho_como_enviado": True,
+    "resposta_nua": True,
+}
+ROTAS["fiorilli_api"] = {
+    **_FIORILLI_API,
+    "xsd": os.path.join("xsd-nfse", "akretion+nfelib", "nfelib", "nfse", "schemas", "v1_0"),
+    "esquemas": {"DPS": "DPS_v1.00.xsd"},
+    "trocas_esquema": [('<DPS xmlns="http://ws.issweb.fiorilli.com.br/nfse-nacional"',
+                        '<DPS xmlns="http://www.sped.fazenda.gov.br/nfse"')],
+    # Its signatures are in exclusive canonicalization, which that schema
+    # does not list: xmlsec1 judges them.
+    "sem_elementos_esquema": ["Signature"],
+}
+ROTAS["fiorilli_api101"] = {
+    **_FIORILLI_API,
+    "xsd": os.path.join("xsd-nfse", "PATCHED-for-libxml2"),
+    "esquemas": {"DPS": "DPS_v1.01.xsd"},
+}
+
 # ISSDigital (Sabara): the message alone in "xml", no action. Its schema
 # is not here; the ABRASF 2.01 one (the nearest to its 2.00) judges the
 # requests, whose password and secret phrase in "Prestador" it has not
@@ -1148,6 +1179,15 @@ def interior_do_filho(texto, nome):
     return texto[m.end():fim].strip()
 
 
+def elemento_como_enviado(texto, nome):
+    """The first element of that local name, its own tags with it, as sent
+    (a message that declares its namespaces itself, signed over its text)."""
+    m = re.search(r"<(?:([\w.-]+):)?%s[\s/>]" % re.escape(nome), texto)
+    prefixo = m.group(1) + ":" if m.group(1) else ""
+    fecha = "</%s%s>" % (prefixo, nome)
+    return texto[m.start():texto.rfind(fecha) + len(fecha)]
+
+
 def versao_do(envelope_ns):
     return next((v for v, (_, ns, _) in VERSOES.items() if ns == envelope_ns), "")
 
@@ -1266,6 +1306,8 @@ def tratar(tratador, metodo, corpo):
                 xml = interior_da_operacao(texto_corpo) if direta else desembrulhar(filho)
             if xml is not None and len(filho) and ROTAS[rota].get("mensagem_xml"):
                 xml = interior_do_filho(texto_corpo, local(filho.tag))
+            if xml is not None and len(filho) and ROTAS[rota].get("filho_como_enviado"):
+                xml = elemento_como_enviado(texto_corpo, local(filho.tag))
             if xml is None:
                 continue
             # A message sent without its root is judged inside it.

@@ -154,6 +154,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderModernizacaoPublica202",
                                                 // ModernizacaoPublica's own API: the national layout classes
                                                 "TVozuNFSeProviderModernizacaoPublicaAPIPropria",
+                                                // Fiorilli's own API, 1.00 and 1.01: the national reader
+                                                "TVozuNFSeProviderFiorilliAPIPropria",
+                                                "TVozuNFSeProviderFiorilliAPIPropria101",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -202,7 +205,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // Actcon to DataSmart (8), GovDigital (2), ISSCamacari, ISSe, HM2,
   // ISSDigital 2.00 and iiBrasil (7), ISSGoiania to ModernizacaoPublica
   // and its own API (11).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11);
+  // Fiorilli's own API, 1.00 and 1.01 (2).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 2);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -359,6 +363,9 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderModernizacaoPublica202", {"TNFSeW_ModernizacaoPublica202", "TNFSeR_ABRASFv2"}},
       // ModernizacaoPublica's own API: the national layout classes
       {"TVozuNFSeProviderModernizacaoPublicaAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
+      // Fiorilli's own API: its DPS writers, the national reader.
+      {"TVozuNFSeProviderFiorilliAPIPropria", {"TNFSeW_FiorilliAPIPropria", "TNFSeR_PadraoNacional"}},
+      {"TVozuNFSeProviderFiorilliAPIPropria101", {"TNFSeW_FiorilliAPIPropria101", "TNFSeR_PadraoNacional"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
