@@ -781,6 +781,28 @@ ROTAS["issdigital"] = {
     "sem_elementos": ["Senha", "FraseSecreta"],
 }
 
+# ISSDigital's own API: its own description, written from its unit (the
+# DPS as CDATA in "xml" of "RecepcionarDps", the situation and batch
+# queries escaped in "xml" of "ConsultarStatusDps" and "ConsultarDps", no
+# action); the DPS judged by the national schema of its layout, the DPS and
+# the two queries' signatures by xmlsec1.
+_ISSDIGITAL_API = {
+    "wsdl": os.path.join("nfse-wsdl", "issdigital_api", "servico.wsdl"),
+    "assinados": [("http://www.sped.fazenda.gov.br/nfse", e) for e in (
+        "infDPS", "ConsultarStatusDps", "ConsultarDps")],
+    "respostas": os.path.join("nfse-wsdl", "issdigital_api"),
+}
+ROTAS["issdigital_api"] = {
+    **_ISSDIGITAL_API,
+    "xsd": os.path.join("xsd-nfse", "akretion+nfelib", "nfelib", "nfse", "schemas", "v1_0"),
+    "esquemas": {"DPS": "DPS_v1.00.xsd"},
+}
+ROTAS["issdigital_api101"] = {
+    **_ISSDIGITAL_API,
+    "xsd": os.path.join("xsd-nfse", "PATCHED-for-libxml2"),
+    "esquemas": {"DPS": "DPS_v1.01.xsd"},
+}
+
 # iiBrasil (Limeira): the standard wrapper. Its messages end with the
 # "Integridade" digest, which no ABRASF schema has, and the 2.04 one here
 # declares no namespace: the messages are only verified.

@@ -157,6 +157,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // Fiorilli's own API, 1.00 and 1.01: the national reader
                                                 "TVozuNFSeProviderFiorilliAPIPropria",
                                                 "TVozuNFSeProviderFiorilliAPIPropria101",
+                                                // ISSDigital's own API: the national reader
+                                                "TVozuNFSeProviderISSDigitalAPIPropria",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -205,8 +207,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // Actcon to DataSmart (8), GovDigital (2), ISSCamacari, ISSe, HM2,
   // ISSDigital 2.00 and iiBrasil (7), ISSGoiania to ModernizacaoPublica
   // and its own API (11).
-  // Fiorilli's own API, 1.00 and 1.01 (2).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 2);
+  // Fiorilli's own API, 1.00 and 1.01 (2), ISSDigital's own API (1).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 2 + 1);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -366,6 +368,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // Fiorilli's own API: its DPS writers, the national reader.
       {"TVozuNFSeProviderFiorilliAPIPropria", {"TNFSeW_FiorilliAPIPropria", "TNFSeR_PadraoNacional"}},
       {"TVozuNFSeProviderFiorilliAPIPropria101", {"TNFSeW_FiorilliAPIPropria101", "TNFSeR_PadraoNacional"}},
+      {"TVozuNFSeProviderISSDigitalAPIPropria", {"TNFSeW_ISSDigitalAPIPropria", "TNFSeR_PadraoNacional"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
