@@ -58,7 +58,8 @@ class ProvedorFiorilliAPI : public TRotaWsdlTeste {
  protected:
   // The SOAP face on the route of the layout; the JSON services (and,
   // asked, the batch query) on the echo route.
-  void Preparar(const std::string& versao, const std::string& params = "", bool loteNoEco = false) {
+  void Preparar(const std::string& versao, const std::string& params = "", bool loteNoEco = false,
+                bool emissaoNoEco = false) {
     const std::string eco = servidor.URLNFSe("eco-fiorilli");
     std::string linhas = "Params=APIPropria:" + (params.empty() ? "" : "|" + params) + "\n";
     for (const char* s : {"EnviarEvento", "ConsultarEvento", "ConsultarDFe", "ConsultarParam", "ObterDANFSE"})
@@ -68,6 +69,7 @@ class ProvedorFiorilliAPI : public TRotaWsdlTeste {
       for (const char* s : {"ConsultarNFSeRps", "ConsultarNFSePorChave"})
         linhas += std::string("Pro") + s + "=" + eco + "\n";
     if (loteNoEco) linhas += "ProConsultarLote=" + eco + "\n";
+    if (emissaoNoEco) linhas += "ProGerarNFSe=" + eco + "\n";
     TRotaWsdlTeste::Preparar({.Provedor = "Fiorilli",
                               .Versao = versao,
                               .Rota = versao == "1.00" ? "fiorilli_api" : "fiorilli_api101",
@@ -336,6 +338,41 @@ TEST_F(ProvedorFiorilliAPI, BatchQueryReplyCases) {
   provedor->ConsultaLoteRps();
   EXPECT_EQ(r.NumeroNota, "55");
   EXPECT_EQ(r.NumeroRps, "0");
+}
+
+// 1.01's emission answer names its messages "mensagem": items of the two
+// lists, or each list itself holding one message's fields.
+TEST_F(ProvedorFiorilliAPI, EmissionReplyCases101) {
+  Preparar("1.01", "", false, true);
+  const std::string nota =
+      "<NFSe><infNFSe Id=\"NFS1\"><nNFSe>8</nNFSe><DPS><infDPS><nDPS>46</nDPS></infDPS></DPS></infNFSe></NFSe>";
+  const struct {
+    const char* nome;
+    std::string corpo, erros, alertas;
+  } casos[] = {
+      {"items",
+       "<ListaMensagens><mensagem><Codigo>E1</Codigo><Mensagem>CNPJ</Mensagem></mensagem><mensagem><Codigo>L0003"
+       "</Codigo><Mensagem>aviso</Mensagem></mensagem></ListaMensagens><ListaMensagemAlertaRetorno><mensagem><codigo>"
+       "A2</codigo><mensagem>lembrete</mensagem></mensagem></ListaMensagemAlertaRetorno>",
+       "E1 ", "L0003 A2 "},
+      {"each list itself",
+       "<ListaMensagens><Codigo>E4</Codigo><Mensagem>Sem</Mensagem></ListaMensagens><ListaMensagemAlertaRetorno>"
+       "<codigo>A5</codigo><mensagem>lembrete</mensagem></ListaMensagemAlertaRetorno>",
+       "E4 ", "A5 "},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    servidor.DefinirRespostaNFSe(200, Envelope("<R><Protocolo>P9</Protocolo>" + c.corpo + nota + "</R>"));
+    Dps({"46"});
+    TNFSeEmiteResponse& e = Emitir(TmodoEnvio::meUnitario);
+    std::string erros, alertas;
+    for (int i = 0; i < e.Erros().Count(); ++i) erros += e.Erros()[i]->Codigo + " ";
+    for (int i = 0; i < e.Alertas().Count(); ++i) alertas += e.Alertas()[i]->Codigo + " ";
+    EXPECT_EQ(erros, c.erros);
+    EXPECT_EQ(alertas, c.alertas);
+    EXPECT_EQ(e.Protocolo, "P9");
+    EXPECT_EQ(e.NumeroNota, "8");
+  }
 }
 
 // The event: one JSON member holding the signed event gzipped in Base64,

@@ -469,7 +469,7 @@ void TVozuNFSeProviderFiorilliAPIPropria::ProcessarMensagemErros(TVozuXmlNode* A
       e.Correcao = Texto(m, "correcao");
     };
     for (TVozuXmlNode* m : alertas->ChildNodes()) {
-      if (m->LocalName() != AMensagem) continue;
+      if (m->LocalName() != AMensagem || !TemElementos(m)) continue;
       alguma = true;
       ler(m);
     }
