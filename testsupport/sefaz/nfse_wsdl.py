@@ -13,7 +13,8 @@ the children that are pieces of a message
 and no part of their own ("pedacos"), the root each operation's message
 was sent without, straight in its element ("raiz_por_operacao": operation
 -> (namespace, root): the element's content as sent is one part, judged
-inside that root),
+inside that root), whether a child holding elements is the message itself
+as sent, its tags with it ("filho_como_enviado"),
 the folder of
 reply fixtures (testdata/nfse-wsdl/<row>/<Operation>.xml) and the providers
 whose operation rows the row test walks against its WSDL (nfse_linhas.py).
@@ -736,6 +737,36 @@ ROTAS["isse"] = {
     "respostas": os.path.join("nfse-wsdl", "isse"),
 }
 
+# Fiorilli's own API: its own description, written from its unit (the
+# batch's "LoteDps" and the DPS each in its operation element, the
+# queries as the body element itself; the answer whole as the body). The
+# element the message travels in is judged as sent ("filho_como_enviado"),
+# a DPS by the national schema of its layout (1.00 writes its root in the
+# system's namespace, read here in the national one), the DPS signatures
+# by xmlsec1.
+_FIORILLI_API = {
+    "wsdl": os.path.join("nfse-wsdl", "fiorilli_api", "servico.wsdl"),
+    "assinados": [("http://www.sped.fazenda.gov.br/nfse", "infDPS")],
+    "respostas": os.path.join("nfse-wsdl", "fiorilli_api"),
+    "filho_como_enviado": True,
+    "resposta_nua": True,
+}
+ROTAS["fiorilli_api"] = {
+    **_FIORILLI_API,
+    "xsd": os.path.join("xsd-nfse", "akretion+nfelib", "nfelib", "nfse", "schemas", "v1_0"),
+    "esquemas": {"DPS": "DPS_v1.00.xsd"},
+    "trocas_esquema": [('<DPS xmlns="http://ws.issweb.fiorilli.com.br/nfse-nacional"',
+                        '<DPS xmlns="http://www.sped.fazenda.gov.br/nfse"')],
+    # Its signatures are in exclusive canonicalization, which that schema
+    # does not list: xmlsec1 judges them.
+    "sem_elementos_esquema": ["Signature"],
+}
+ROTAS["fiorilli_api101"] = {
+    **_FIORILLI_API,
+    "xsd": os.path.join("xsd-nfse", "PATCHED-for-libxml2"),
+    "esquemas": {"DPS": "DPS_v1.01.xsd"},
+}
+
 # ISSDigital (Sabara): the message alone in "xml", no action. Its schema
 # is not here; the ABRASF 2.01 one (the nearest to its 2.00) judges the
 # requests, whose password and secret phrase in "Prestador" it has not
@@ -751,6 +782,28 @@ ROTAS["issdigital"] = {
         "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
     "respostas": os.path.join("nfse-wsdl", "issdigital"),
     "sem_elementos": ["Senha", "FraseSecreta"],
+}
+
+# ISSDigital's own API: its own description, written from its unit (the
+# DPS as CDATA in "xml" of "RecepcionarDps", the situation and batch
+# queries escaped in "xml" of "ConsultarStatusDps" and "ConsultarDps", no
+# action); the DPS judged by the national schema of its layout, the DPS and
+# the two queries' signatures by xmlsec1.
+_ISSDIGITAL_API = {
+    "wsdl": os.path.join("nfse-wsdl", "issdigital_api", "servico.wsdl"),
+    "assinados": [("http://www.sped.fazenda.gov.br/nfse", e) for e in (
+        "infDPS", "ConsultarStatusDps", "ConsultarDps")],
+    "respostas": os.path.join("nfse-wsdl", "issdigital_api"),
+}
+ROTAS["issdigital_api"] = {
+    **_ISSDIGITAL_API,
+    "xsd": os.path.join("xsd-nfse", "akretion+nfelib", "nfelib", "nfse", "schemas", "v1_0"),
+    "esquemas": {"DPS": "DPS_v1.00.xsd"},
+}
+ROTAS["issdigital_api101"] = {
+    **_ISSDIGITAL_API,
+    "xsd": os.path.join("xsd-nfse", "PATCHED-for-libxml2"),
+    "esquemas": {"DPS": "DPS_v1.01.xsd"},
 }
 
 # iiBrasil (Limeira): the standard wrapper. Its messages end with the
@@ -1254,6 +1307,15 @@ def interior_do_filho(texto, nome):
     return texto[m.end():fim].strip()
 
 
+def elemento_como_enviado(texto, nome):
+    """The first element of that local name, its own tags with it, as sent
+    (a message that declares its namespaces itself, signed over its text)."""
+    m = re.search(r"<(?:([\w.-]+):)?%s[\s/>]" % re.escape(nome), texto)
+    prefixo = m.group(1) + ":" if m.group(1) else ""
+    fecha = "</%s%s>" % (prefixo, nome)
+    return texto[m.start():texto.rfind(fecha) + len(fecha)]
+
+
 def versao_do(envelope_ns):
     return next((v for v, (_, ns, _) in VERSOES.items() if ns == envelope_ns), "")
 
@@ -1377,6 +1439,8 @@ def tratar(tratador, metodo, corpo):
                 xml = interior_da_operacao(texto_corpo) if direta else desembrulhar(filho)
             if xml is not None and len(filho) and ROTAS[rota].get("mensagem_xml"):
                 xml = interior_do_filho(texto_corpo, local(filho.tag))
+            if xml is not None and len(filho) and ROTAS[rota].get("filho_como_enviado"):
+                xml = elemento_como_enviado(texto_corpo, local(filho.tag))
             if xml is None:
                 continue
             # A message sent without its root is judged inside it.

@@ -226,6 +226,17 @@ def main():
         motivo = falha(resposta, "1.1", esperado) if esperado else ("" if resposta[0] == 200 else str(resposta))
         if motivo:
             erros.append(f"schema folder, root {raiz}: {motivo}")
+    # A child judged as sent keeps its own tags: its namespace and
+    # attributes, which its schema and signature need.
+    dps = '<DPS xmlns="http://www.sped.fazenda.gov.br/nfse" versao="1.01"><infDPS Id="D1"/></DPS>'
+    dados = (f'<soap:Envelope xmlns:soap="{w.VERSOES["1.1"][1]}" '
+             f'xmlns:fio="http://ws.issweb.fiorilli.com.br/nfse-nacional"><soap:Body><fio:RecepcionarDpsEnvio>'
+             f'{dps}</fio:RecepcionarDpsEnvio></soap:Body></soap:Envelope>').encode()
+    enviar("fiorilli_api101", "1.1", "recepcionarDPS", dados)
+    with open(os.path.join(pasta, "nfse_wsdl.jsonl"), encoding="utf-8") as f:
+        partes = json.loads(f.readlines()[-1])["partes"]
+    if [p["xml"] for p in partes] != [dps]:
+        erros.append(f"a child judged as sent: {[p['xml'] for p in partes]!r}")
     erros_rest, casos_rest = conferir_rest(pasta)
     erros += erros_rest
     casos += casos_rest

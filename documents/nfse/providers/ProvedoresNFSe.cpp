@@ -32,6 +32,7 @@
 #include "documents/nfse/providers/EloTech/EloTechProvider.h"
 #include "documents/nfse/providers/Etherium/EtheriumProvider.h"
 #include "documents/nfse/providers/FISSLex/FISSLexProvider.h"
+#include "documents/nfse/providers/Fiorilli/FiorilliAPIPropriaProvider.h"
 #include "documents/nfse/providers/Fiorilli/FiorilliProvider.h"
 #include "documents/nfse/providers/Fisco/FiscoProvider.h"
 #include "documents/nfse/providers/Futurize/FuturizeProvider.h"
@@ -44,6 +45,7 @@
 #include "documents/nfse/providers/Horus/HorusProvider.h"
 #include "documents/nfse/providers/ISSCamacari/ISSCamacariProvider.h"
 #include "documents/nfse/providers/ISSCuritiba/ISSCuritibaProvider.h"
+#include "documents/nfse/providers/ISSDigital/ISSDigitalAPIPropriaProvider.h"
 #include "documents/nfse/providers/ISSDigital/ISSDigitalProvider.h"
 #include "documents/nfse/providers/ISSFortaleza/ISSFortalezaProvider.h"
 #include "documents/nfse/providers/ISSGoiania/ISSGoianiaProvider.h"
@@ -429,9 +431,12 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderfintelISS202", &Criar<TVozuNFSeProviderfintelISS202>},
     {"TVozuNFSeProviderfintelISS204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaofintelISS204>>},
     {"TVozuNFSeProviderFiorilli200", &Criar<TVozuNFSeProviderFiorilli200>},
+    {"TVozuNFSeProviderFiorilliAPIPropria", &Criar<TVozuNFSeProviderFiorilliAPIPropria>},
+    {"TVozuNFSeProviderFiorilliAPIPropria101", &Criar<TVozuNFSeProviderFiorilliAPIPropria101>},
     {"TVozuNFSeProviderGovDigital200", &Criar<TVozuNFSeProviderGovDigital200>},
     {"TVozuNFSeProviderGovDigital201", &Criar<TVozuNFSeProviderGovDigital201>},
     {"TVozuNFSeProviderISSDigital200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSDigital200>>},
+    {"TVozuNFSeProviderISSDigitalAPIPropria", &Criar<TVozuNFSeProviderISSDigitalAPIPropria>},
     {"TVozuNFSeProviderModernizacaoPublica202", &Criar<TVozuNFSeProviderModernizacaoPublica202>},
     {"TVozuNFSeProviderModernizacaoPublicaAPIPropria", &Criar<TVozuNFSeProviderModernizacaoPublicaAPIPropria>},
     {"TVozuNFSeProviderRLZ", &Criar<TVozuNFSeProviderRLZ>},

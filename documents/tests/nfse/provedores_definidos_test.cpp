@@ -161,6 +161,11 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderIsaneto203", "TVozuNFSeProviderNEAInformatica200",
                                                 "TVozuNFSeProviderNotaInteligente200", "TVozuNFSeProviderProdata201",
                                                 "TVozuNFSeProviderVirtual202",
+                                                // Fiorilli's own API, 1.00 and 1.01: the national reader
+                                                "TVozuNFSeProviderFiorilliAPIPropria",
+                                                "TVozuNFSeProviderFiorilliAPIPropria101",
+                                                // ISSDigital's own API: the national reader
+                                                "TVozuNFSeProviderISSDigitalAPIPropria",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -208,8 +213,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // MetropolisWeb, Kalana and ISSSJP (5), DBSeller 1.00 and Contass (2),
   // Actcon to DataSmart (8), GovDigital (2), ISSCamacari, ISSe, HM2,
   // ISSDigital 2.00 and iiBrasil (7), ISSGoiania to ModernizacaoPublica
-  // and its own API (11), RLZ's three (3), Isaneto to Virtual (5).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5);
+  // and its own API (11), RLZ's three (3), Isaneto to Virtual (5),
+  // Fiorilli's own API, 1.00 and 1.01 (2), ISSDigital's own API (1).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -377,6 +383,10 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderNotaInteligente200", {"TNFSeW_NotaInteligente200", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderProdata201", {"TNFSeW_Prodata201", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderVirtual202", {"TNFSeW_Virtual202", "TNFSeR_ABRASFv2"}},
+      // Fiorilli's own API: its DPS writers, the national reader.
+      {"TVozuNFSeProviderFiorilliAPIPropria", {"TNFSeW_FiorilliAPIPropria", "TNFSeR_PadraoNacional"}},
+      {"TVozuNFSeProviderFiorilliAPIPropria101", {"TNFSeW_FiorilliAPIPropria101", "TNFSeR_PadraoNacional"}},
+      {"TVozuNFSeProviderISSDigitalAPIPropria", {"TNFSeW_ISSDigitalAPIPropria", "TNFSeR_PadraoNacional"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
