@@ -872,6 +872,31 @@ ROTAS["modernizacaopublica"] = {
     "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
 }
 
+# SigCorp: its descriptions written from its unit, one per request form
+# (the message alone in a CDATA "xml"; with the city's "SubVersao" 1 the
+# standard wrapper under "Request" elements), actions the namespace + "#"
+# + the operation. No SigCorp schema is here: its queries (and the 2.03
+# cancellation) are judged by ABRASF 2.04 read without the ABRASF
+# namespace; its RPS (the 2.04 one with its IBS/CBS group) and the 2.04
+# cancellation with its reason pass unjudged.
+_SIGCORP_NS = "urn:sigcorp:teste:ws"
+_SIGCORP_JULGADOS = ("cabecalho", "ConsultarLoteRpsEnvio", "ConsultarNfseRpsEnvio", "ConsultarNfseFaixaEnvio")
+for _rota, _wsdl, _versao, _cidade, _julgados in (
+        ("sigcorp", "sigcorp.wsdl", "2.03", [], _SIGCORP_JULGADOS + ("CancelarNfseEnvio",)),
+        ("sigcorp_request", "sigcorp-request.wsdl", "2.04", [("Params", "SubVersao:1")], _SIGCORP_JULGADOS)):
+    ROTAS[_rota] = {
+        "wsdl": os.path.join("nfse-wsdl", _rota, _wsdl),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+        "esquemas": {r: "nfse_v2_04.xsd" for r in _julgados},
+        "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+        "sem_elementos_esquema": ["Signature"],
+        "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+            "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+        "respostas": os.path.join("nfse-wsdl", _rota),
+        "provedores": {"SigCorp": _versao},
+        "cidade": [("ProNameSpace", _SIGCORP_NS), ("HomNameSpace", _SIGCORP_NS)] + _cidade,
+    }
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

@@ -154,6 +154,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderModernizacaoPublica202",
                                                 // ModernizacaoPublica's own API: the national layout classes
                                                 "TVozuNFSeProviderModernizacaoPublicaAPIPropria",
+                                                // SigCorp 2.03 and 2.04
+                                                "TVozuNFSeProviderSigCorp203", "TVozuNFSeProviderSigCorp204",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -201,8 +203,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // MetropolisWeb, Kalana and ISSSJP (5), DBSeller 1.00 and Contass (2),
   // Actcon to DataSmart (8), GovDigital (2), ISSCamacari, ISSe, HM2,
   // ISSDigital 2.00 and iiBrasil (7), ISSGoiania to ModernizacaoPublica
-  // and its own API (11).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11);
+  // and its own API (11), SigCorp 2.03 and 2.04 (2).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 2);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -217,6 +219,8 @@ TEST(ProvedoresDefinidos, SemLinhaOuSemClasseNenhum) {
       {P::proNenhum, V::ve100, false},   {P::proAbaco, V::ve200, false},
       {P::proFiorilli, V::ve200, true},  {P::proBetha, V::ve203, false},
       {P::proVersaTecnologia, V::ve201, false}, {P::proWebISS, V::ve100, false},
+      // SigCorp serves 2.03 and 2.04 only.
+      {P::proSigCorp, V::ve202, false},  {P::proSigCorp, V::ve100, false},
   };
   for (const auto& c : casos)
     EXPECT_EQ(M::GetProvider(nfse, c.Provedor, c.Versao, c.API), nullptr) << static_cast<int>(c.Provedor);
@@ -359,6 +363,9 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderModernizacaoPublica202", {"TNFSeW_ModernizacaoPublica202", "TNFSeR_ABRASFv2"}},
       // ModernizacaoPublica's own API: the national layout classes
       {"TVozuNFSeProviderModernizacaoPublicaAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
+      // SigCorp 2.03 and 2.04
+      {"TVozuNFSeProviderSigCorp203", {"TNFSeW_SigCorp203", "TNFSeR_SigCorp203"}},
+      {"TVozuNFSeProviderSigCorp204", {"TNFSeW_SigCorp204", "TNFSeR_SigCorp204"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
