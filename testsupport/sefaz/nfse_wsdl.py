@@ -897,6 +897,25 @@ for _rota, _wsdl, _versao, _cidade, _julgados in (
         "cidade": [("ProNameSpace", _SIGCORP_NS), ("HomNameSpace", _SIGCORP_NS)] + _cidade,
     }
 
+# Sintese: its description written from its unit, the standard wrapping
+# under the request roots ("...Envio") in the ABRASF service namespace,
+# actions the city's SoapAction with "/" and the operation. Its messages
+# are judged by ABRASF 2.04 read without the ABRASF namespace, but for its
+# range query, which leaves out the final number that schema requires.
+ROTAS["sintese"] = {
+    "wsdl": os.path.join("nfse-wsdl", "sintese", "sintese.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "esquemas": {r: "nfse_v2_04.xsd" for r in (
+        "cabecalho", "EnviarLoteRpsEnvio", "ConsultarLoteRpsEnvio", "ConsultarNfseRpsEnvio", "CancelarNfseEnvio")},
+    "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "sem_elementos_esquema": ["Signature"],
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "sintese"),
+    "provedores": {"Sintese": "2.04"},
+    "cidade": [("ProSoapAction", "urn:vero:sintese/"), ("HomSoapAction", "urn:vero:sintese")],
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

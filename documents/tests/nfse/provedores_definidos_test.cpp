@@ -154,8 +154,11 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderModernizacaoPublica202",
                                                 // ModernizacaoPublica's own API: the national layout classes
                                                 "TVozuNFSeProviderModernizacaoPublicaAPIPropria",
+                                                // SigCorp to Sintese:
                                                 // SigCorp 2.03 and 2.04
                                                 "TVozuNFSeProviderSigCorp203", "TVozuNFSeProviderSigCorp204",
+                                                // Sintese: the ABRASF 2 reader
+                                                "TVozuNFSeProviderSintese204",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -203,8 +206,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // MetropolisWeb, Kalana and ISSSJP (5), DBSeller 1.00 and Contass (2),
   // Actcon to DataSmart (8), GovDigital (2), ISSCamacari, ISSe, HM2,
   // ISSDigital 2.00 and iiBrasil (7), ISSGoiania to ModernizacaoPublica
-  // and its own API (11), SigCorp 2.03 and 2.04 (2).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 2);
+  // and its own API (11), SigCorp 2.03, 2.04 and Sintese (3).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -363,9 +366,11 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderModernizacaoPublica202", {"TNFSeW_ModernizacaoPublica202", "TNFSeR_ABRASFv2"}},
       // ModernizacaoPublica's own API: the national layout classes
       {"TVozuNFSeProviderModernizacaoPublicaAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
-      // SigCorp 2.03 and 2.04
+      // SigCorp to Sintese:
       {"TVozuNFSeProviderSigCorp203", {"TNFSeW_SigCorp203", "TNFSeR_SigCorp203"}},
       {"TVozuNFSeProviderSigCorp204", {"TNFSeW_SigCorp204", "TNFSeR_SigCorp204"}},
+      // Sintese: the ABRASF 2 reader
+      {"TVozuNFSeProviderSintese204", {"TNFSeW_Sintese204", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
