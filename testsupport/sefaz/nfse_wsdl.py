@@ -916,6 +916,26 @@ ROTAS["sintese"] = {
     "cidade": [("ProSoapAction", "urn:vero:sintese/"), ("HomSoapAction", "urn:vero:sintese")],
 }
 
+# Sigep: its description written from its unit, the escaped message inside
+# a copy of its root under lower-camel operations, no action. Each message
+# carries the issuer's credentials first in its root, which no ABRASF
+# schema has: the batch query is judged by ABRASF 2.02 without them; the
+# RPS (its own type and status codes, no series), the query by RPS without
+# its series and the cancellation with its own reason element pass
+# unjudged. Its signatures refer to the
+# whole message they were made in, which the credentials put in after
+# signing change: they are left to its test.
+ROTAS["sigep"] = {
+    "wsdl": os.path.join("nfse-wsdl", "sigep", "sigep.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "esquemas": {"ConsultarLoteRpsEnvio": "nfse_v2_02.xsd"},
+    "sem_elementos_esquema": ["credenciais", "Signature"],
+    "sem_conferir_assinaturas": True,
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "sigep"),
+    "provedores": {"Sigep": "2.00"},
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

@@ -72,6 +72,7 @@
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "documents/nfse/providers/Publica/PublicaProvider.h"
 #include "documents/nfse/providers/SigCorp/SigCorpProvider.h"
+#include "documents/nfse/providers/Sigep/SigepProvider.h"
 #include "documents/nfse/providers/Sintese/SinteseProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovProvider.h"
@@ -391,6 +392,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderNFEletronica", &Criar<TVozuNFSeProviderNFEletronica>},
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
     {"TVozuNFSeProviderPublica", &Criar<TVozuNFSeProviderPublica>},
+    {"TVozuNFSeProviderSigep200", &Criar<TVozuNFSeProviderSigep200>},
     {"TVozuNFSeProviderSintese204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSintese204>>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
     {"TVozuNFSeProviderABase201", &Criar<TVozuNFSeProviderABase201>},

@@ -157,8 +157,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // SigCorp to Sintese:
                                                 // SigCorp 2.03 and 2.04
                                                 "TVozuNFSeProviderSigCorp203", "TVozuNFSeProviderSigCorp204",
-                                                // Sintese: the ABRASF 2 reader
-                                                "TVozuNFSeProviderSintese204",
+                                                // Sigep and Sintese: the ABRASF 2 reader
+                                                "TVozuNFSeProviderSigep200", "TVozuNFSeProviderSintese204",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -206,8 +206,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // MetropolisWeb, Kalana and ISSSJP (5), DBSeller 1.00 and Contass (2),
   // Actcon to DataSmart (8), GovDigital (2), ISSCamacari, ISSe, HM2,
   // ISSDigital 2.00 and iiBrasil (7), ISSGoiania to ModernizacaoPublica
-  // and its own API (11), SigCorp 2.03, 2.04 and Sintese (3).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3);
+  // and its own API (11), SigCorp 2.03 and 2.04, Sigep and Sintese (4).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 4);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -369,7 +369,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // SigCorp to Sintese:
       {"TVozuNFSeProviderSigCorp203", {"TNFSeW_SigCorp203", "TNFSeR_SigCorp203"}},
       {"TVozuNFSeProviderSigCorp204", {"TNFSeW_SigCorp204", "TNFSeR_SigCorp204"}},
-      // Sintese: the ABRASF 2 reader
+      // Sigep and Sintese: the ABRASF 2 reader
+      {"TVozuNFSeProviderSigep200", {"TNFSeW_Sigep200", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderSintese204", {"TNFSeW_Sintese204", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
