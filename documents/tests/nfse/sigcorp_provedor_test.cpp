@@ -62,6 +62,12 @@ class ProvedorSigCorp : public TRotaWsdlTeste {
     std::filesystem::remove(servidor.Pasta() / "nfse_rest.jsonl");
     std::filesystem::remove(servidor.Pasta() / "nfse_rest_falhas.json");
   }
+  // The last request the route took (none: a failure, not a crash).
+  nlohmann::json Ultimo() const {
+    const auto p = Pedidos();
+    EXPECT_FALSE(p.empty());
+    return p.empty() ? nlohmann::json::object() : p.back();
+  }
   std::vector<nlohmann::json> PedidosRest() const {
     return vero::testsupport::LerPedidosGravados(servidor.Pasta() / "nfse_rest.jsonl");
   }
@@ -102,7 +108,7 @@ TEST_F(ProvedorSigCorp, Versao203EmiteConsultaECancelaNaFormaCDATA) {
   EXPECT_EQ(ws.Emite.Protocolo, "202612290203");
   // "12/29/2026" read month first.
   EXPECT_EQ(vero::rtl::DateOf(ws.Emite.Data), EncodeDate(2026, 12, 29));
-  auto p = Pedidos().back();
+  auto p = Ultimo();
   ConferirPedido(p, "RecepcionarLoteRps", true);
   EXPECT_EQ(p["soapaction"], kNameSpace + "#RecepcionarLoteRps");
   const std::string corpo = p["corpo"];
@@ -118,14 +124,14 @@ TEST_F(ProvedorSigCorp, Versao203EmiteConsultaECancelaNaFormaCDATA) {
   ws.ConsultaNFSeporRps.Tipo = "1";
   provedor->ConsultaNFSeporRps();
   ASSERT_TRUE(ws.ConsultaNFSeporRps.Sucesso) << ErrosDaRespostaNFSe(ws.ConsultaNFSeporRps);
-  ConferirPedido(Pedidos().back(), "ConsultarNfsePorRps", false);
+  ConferirPedido(Ultimo(), "ConsultarNfsePorRps", false);
   ASSERT_EQ(ws.ConsultaNFSeporRps.Resumos().Count(), 1);
   EXPECT_EQ(ws.ConsultaNFSeporRps.Resumos()[0]->NumeroNota, "345");
 
   Cancelar();
   TNFSeCancelaNFSeResponse& canc = ws.CancelaNFSe;
   ASSERT_TRUE(canc.Sucesso) << ErrosDaRespostaNFSe(canc);
-  p = Pedidos().back();
+  p = Ultimo();
   ConferirPedido(p, "CancelarNfse", true);
   EXPECT_EQ(p["soapaction"], kNameSpace + "#CancelarNfse");
   // Its own reading: the request confirmed, the date year first.
@@ -149,7 +155,7 @@ TEST_F(ProvedorSigCorp, Versao204ComSubVersao1UsaOInvolucroPadrao) {
   provedor->Emite();
   ASSERT_TRUE(ws.Emite.Sucesso) << ErrosDaRespostaNFSe(ws.Emite);
   EXPECT_EQ(ws.Emite.Protocolo, "202612290204");
-  auto p = Pedidos().back();
+  auto p = Ultimo();
   ConferirPedido(p, "RecepcionarLoteRps", true);
   EXPECT_EQ(p["soapaction"], kNameSpace + "#RecepcionarLoteRps");
   const std::string corpo = p["corpo"];
@@ -161,7 +167,7 @@ TEST_F(ProvedorSigCorp, Versao204ComSubVersao1UsaOInvolucroPadrao) {
 
   Cancelar();
   ASSERT_TRUE(ws.CancelaNFSe.Sucesso) << ErrosDaRespostaNFSe(ws.CancelaNFSe);
-  p = Pedidos().back();
+  p = Ultimo();
   ConferirPedido(p, "CancelarNfse", true);
   const std::string pedido = p["partes"][1]["xml"];
   EXPECT_NE(pedido.find("Erro \"de\" valor &amp; &lt;total&gt;"), std::string::npos) << pedido;
@@ -172,6 +178,29 @@ TEST_F(ProvedorSigCorp, Versao204ComSubVersao1UsaOInvolucroPadrao) {
   ASSERT_GE(ws.CancelaNFSe.Erros().Count(), 1);
   EXPECT_EQ(ws.CancelaNFSe.Erros()[0]->Codigo, "X110");
   EXPECT_EQ(Pedidos().size(), antes);
+  ConferirSegredosMascarados();
+}
+
+// 2.04's substitution in the "Request" form: the signed substitution with
+// the signed cancellation inside, its reason as text; both notes read.
+TEST_F(ProvedorSigCorp, Substituicao204) {
+  Preparar("2.04", "sigcorp_request", "Params=SubVersao:1\n");
+  Notas({"703"});
+  TNFSeSubstituiNFSeResponse& s = nfse.WebService().SubstituiNFSe;
+  s.InfCancelamento().NumeroNFSe = "345";
+  s.InfCancelamento().CodCancelamento = "1";
+  s.InfCancelamento().MotCancelamento = "Troca \"de\" valor & <total>";
+  provedor->SubstituiNFSe();
+  ASSERT_TRUE(s.Sucesso) << ErrosDaRespostaNFSe(s);
+  EXPECT_EQ(s.NumNotaSubstituida, "345");
+  EXPECT_EQ(s.NumNotaSubstituidora, "346");
+  const auto p = Ultimo();
+  ConferirPedido(p, "SubstituirNfse", true);
+  EXPECT_EQ(p["soapaction"], kNameSpace + "#SubstituirNfse");
+  EXPECT_NE(std::string(p["corpo"]).find("<ws:SubstituirNfseRequest><nfseCabecMsg>"), std::string::npos);
+  const std::string msg = p["partes"][1]["xml"];
+  EXPECT_NE(msg.find("Troca \"de\" valor &amp; &lt;total&gt;"), std::string::npos) << msg;
+  EXPECT_NE(msg.find("<SubstituicaoNfse"), std::string::npos) << msg;
   ConferirSegredosMascarados();
 }
 
@@ -187,7 +216,7 @@ TEST_P(FormaSigCorp, FormaCDATAPeloParametroDaCidade) {
   nfse.WebService().ConsultaNFSeporRps.Tipo = "1";
   provedor->ConsultaNFSeporRps();
   EXPECT_TRUE(nfse.WebService().ConsultaNFSeporRps.Sucesso) << ErrosDaRespostaNFSe(nfse.WebService().ConsultaNFSeporRps);
-  const auto p = Pedidos().back();
+  const auto p = Ultimo();
   ConferirPedido(p, "ConsultarNfsePorRps", false);
   EXPECT_NE(std::string(p["corpo"]).find("<ws:ConsultarNfsePorRps><xml><![CDATA["), std::string::npos) << p["corpo"];
 }
@@ -199,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(SigCorp, FormaSigCorp,
 TEST_F(ProvedorSigCorp, AcaoDaSoapActionDaCidade) {
   Preparar("2.03", "sigcorp", "ProSoapAction=urn:acao:sigcorp\n");
   Cancelar();
-  const auto p = Pedidos().back();
+  const auto p = Ultimo();
   EXPECT_EQ(p["soapaction"], "urn:acao:sigcorp#CancelarNfse");
   EXPECT_NE(p["recusa"], "");
   EXPECT_FALSE(nfse.WebService().CancelaNFSe.Sucesso);
@@ -235,7 +264,7 @@ TEST_F(ProvedorSigCorp, DanfseBaixadoESalvo) {
   nfse.WebService().ConsultaNFSeporRps.Tipo = "1";
   provedor->ConsultaNFSeporRps();
   EXPECT_TRUE(nfse.WebService().ConsultaNFSeporRps.Sucesso) << ErrosDaRespostaNFSe(nfse.WebService().ConsultaNFSeporRps);
-  EXPECT_EQ(Pedidos().back()["caminho"], "/nfse/wsdl/sigcorp");
+  EXPECT_EQ(Ultimo()["caminho"], "/nfse/wsdl/sigcorp");
 }
 
 // The DANFSe's other answers: each its errors, in order, and no file.

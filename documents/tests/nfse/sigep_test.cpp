@@ -25,6 +25,12 @@ class ProvedorSigep : public TRotaWsdlTeste {
     // judges the messages).
     provedor->GetConfigSchemas().Validar = false;
   }
+  // The last request the route took (none: a failure, not a crash).
+  nlohmann::json Ultimo() const {
+    const auto p = Pedidos();
+    EXPECT_FALSE(p.empty());
+    return p.empty() ? nlohmann::json::object() : p.back();
+  }
   // The message the route unwrapped.
   std::string Mensagem(const nlohmann::json& p) {
     EXPECT_EQ(p["partes"].size(), 1u) << p.dump();
@@ -46,7 +52,7 @@ TEST_F(ProvedorSigep, LoteSincronoComCredenciaisPrimeiro) {
   provedor->Emite();
   ASSERT_TRUE(ws.Emite.Sucesso) << ErrosDaRespostaNFSe(ws.Emite);
   EXPECT_EQ(ws.Emite.Protocolo, "SIGEP2026");
-  const auto p = Pedidos().back();
+  const auto p = Ultimo();
   ConferirPedido(p, "enviarLoteRpsSincrono", false);
   EXPECT_TRUE(p["soapaction"].is_null() || p["soapaction"] == "") << p["soapaction"];
   const std::string corpo = p["corpo"];
@@ -81,7 +87,7 @@ TEST_F(ProvedorSigep, ConsultaPorRpsSemASerie) {
   ASSERT_TRUE(r.Sucesso) << ErrosDaRespostaNFSe(r);
   ASSERT_EQ(r.Resumos().Count(), 1);
   EXPECT_EQ(r.Resumos()[0]->NumeroNota, "345");
-  const auto p = Pedidos().back();
+  const auto p = Ultimo();
   ConferirPedido(p, "consultarNfseRps", false);
   const std::string msg = Mensagem(p);
   EXPECT_NE(msg.find("<IdentificacaoRps><Numero>10</Numero><Tipo>1</Tipo></IdentificacaoRps>"), std::string::npos)
@@ -103,7 +109,7 @@ TEST_F(ProvedorSigep, CancelamentoNaFormaDoSistema) {
   canc.InfCancelamento().CodVerificacao = "AB12CD34";
   provedor->CancelaNFSe();
   ASSERT_TRUE(canc.Sucesso) << ErrosDaRespostaNFSe(canc);
-  const auto p = Pedidos().back();
+  const auto p = Ultimo();
   ConferirPedido(p, "cancelarNfse", false);
   const std::string msg = Mensagem(p);
   EXPECT_NE(msg.find("<chavePrivada></chavePrivada>"), std::string::npos) << msg;

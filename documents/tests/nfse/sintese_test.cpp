@@ -24,6 +24,12 @@ class ProvedorSintese : public TRotaWsdlTeste {
     // judges the messages).
     provedor->GetConfigSchemas().Validar = false;
   }
+  // The last request the route took (none: a failure, not a crash).
+  nlohmann::json Ultimo() const {
+    const auto p = Pedidos();
+    EXPECT_FALSE(p.empty());
+    return p.empty() ? nlohmann::json::object() : p.back();
+  }
   void Cancelar() {
     TNFSeCancelaNFSeResponse& canc = nfse.WebService().CancelaNFSe;
     canc.Erros().Clear();
@@ -47,7 +53,7 @@ TEST_F(ProvedorSintese, EmiteConsultaECancelaEmHomologacao) {
   provedor->Emite();
   ASSERT_TRUE(ws.Emite.Sucesso) << ErrosDaRespostaNFSe(ws.Emite);
   EXPECT_EQ(ws.Emite.Protocolo, "202612290304");
-  auto p = Pedidos().back();
+  auto p = Ultimo();
   ConferirPedido(p, "RecepcionarLoteRps", true);
   EXPECT_EQ(p["soapaction"], "urn:vero:sintese/RecepcionarLoteRps");
   const std::string corpo = p["corpo"];
@@ -64,7 +70,7 @@ TEST_F(ProvedorSintese, EmiteConsultaECancelaEmHomologacao) {
   ws.ConsultaNFSeporRps.Tipo = "1";
   provedor->ConsultaNFSeporRps();
   ASSERT_TRUE(ws.ConsultaNFSeporRps.Sucesso) << ErrosDaRespostaNFSe(ws.ConsultaNFSeporRps);
-  p = Pedidos().back();
+  p = Ultimo();
   ConferirPedido(p, "ConsultarNfseRps", false);
   EXPECT_EQ(p["soapaction"], "urn:vero:sintese/ConsultarNfseRps");
   ASSERT_EQ(ws.ConsultaNFSeporRps.Resumos().Count(), 1);
@@ -78,14 +84,14 @@ TEST_F(ProvedorSintese, EmiteConsultaECancelaEmHomologacao) {
   faixa.InfConsultaNFSe().Pagina = 1;
   provedor->ConsultaNFSe();
   ASSERT_TRUE(faixa.Sucesso) << ErrosDaRespostaNFSe(faixa);
-  p = Pedidos().back();
+  p = Ultimo();
   ConferirPedido(p, "ConsultarNfseFaixa", false);
   EXPECT_EQ(p["soapaction"], "urn:vero:sintese/ConsultarNfseFaixa");
   EXPECT_NE(std::string(p["corpo"]).find("<nfse:ConsultarNfseFaixaEnvio>"), std::string::npos) << p["corpo"];
 
   Cancelar();
   ASSERT_TRUE(ws.CancelaNFSe.Sucesso) << ErrosDaRespostaNFSe(ws.CancelaNFSe);
-  ConferirPedido(Pedidos().back(), "CancelarNfse", true);
+  ConferirPedido(Ultimo(), "CancelarNfse", true);
   ConferirSegredosMascarados();
 }
 
@@ -102,7 +108,7 @@ class AcaoSintese : public ProvedorSintese, public ::testing::WithParamInterface
 TEST_P(AcaoSintese, BaseDaAcaoPorAmbiente) {
   Preparar(GetParam().homologacao, GetParam().linhas);
   Cancelar();
-  EXPECT_EQ(Pedidos().back()["soapaction"], GetParam().acao);
+  EXPECT_EQ(Ultimo()["soapaction"], GetParam().acao);
 }
 INSTANTIATE_TEST_SUITE_P(
     Sintese, AcaoSintese,
