@@ -4,6 +4,7 @@
 #include "documents/core/xml/VozuXmlTexto.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "foundation/compress/ViveZorizize.h"
+#include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuBase64.h"
 #include "foundation/text/VozuEscapar.h"
@@ -344,11 +345,13 @@ std::string AcaoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANam
   switch (AOperacao.Acao) {
     case TFormaAcao::Nenhuma:
     case TFormaAcao::RaizOperacao:  // the client's, which holds the roots
+    case TFormaAcao::SoapActionBarraOuRaiz:
       return {};
     case TFormaAcao::Texto: return std::string(AOperacao.TextoAcao);
     case TFormaAcao::NameSpaceOperacao: return ANameSpace + "/" + op;
     case TFormaAcao::NameSpaceCardinal: return ANameSpace + "#" + op;
     case TFormaAcao::SoapActionOperacao: return ASoapAction + op;
+    case TFormaAcao::SoapActionOuNameSpaceCardinal: return (ASoapAction.empty() ? ANameSpace : ASoapAction) + "#" + op;
     case TFormaAcao::Modelo:
       return ExpandirModelo(
           AOperacao.TextoAcao,
@@ -359,6 +362,22 @@ std::string AcaoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANam
           TEscapeModelo::Nenhum);
   }
   return {};
+}
+
+std::string AcaoComRaiz(const TOperacaoSoap& AOperacao, const std::string& ASoapAction, std::string_view ARaiz) {
+  const std::string op(AOperacao.Operacao);
+  switch (AOperacao.Acao) {
+    case TFormaAcao::RaizOperacao: return std::string(ARaiz) + op;
+    case TFormaAcao::SoapActionBarraOuRaiz: {
+      std::string base = ASoapAction;
+      if (base.empty())
+        base = std::string(ARaiz);
+      else if (base.back() != '/')
+        base += '/';
+      return base + (AOperacao.TextoAcao.empty() ? op : std::string(AOperacao.TextoAcao));
+    }
+    default: return {};
+  }
 }
 
 // ======== REST rows ========
@@ -411,6 +430,11 @@ std::string EnderecoAteOCaminho(const std::string& AEndereco) {
 
 bool WebServicesEmHomologacao(TVozuNFSeX* AComponente) {
   return AComponente != nullptr && AComponente->Configuracoes().WebServices().AmbienteCodigo() == 2;
+}
+
+int ParametroInteiroDaCidade(TVozuNFSeX* AComponente, std::string_view ANome) {
+  if (AComponente == nullptr || AComponente->Provider() == nullptr || ANome.empty()) return 0;
+  return vero::rtl::StrToIntDef(AComponente->Provider()->GetConfigGeral().Params.ValorParametro(ANome), 0);
 }
 
 }  // namespace vero::documents::nfse

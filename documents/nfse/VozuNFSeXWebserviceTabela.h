@@ -37,9 +37,14 @@ enum class TFormaCabecalho : uint8_t { ComoMensagem, Escapada, CDATA, Inline };
 // row's text as a pattern (see ExpandirModelo: {NameSpace}, {SoapAction},
 // {Operacao} besides the provider's values).
 // RaizOperacao: the definition's action root of the environment + the
-// operation name.
+// operation name. SoapActionOuNameSpaceCardinal: the city's SoapAction,
+// else the service namespace, + "#" + the operation name.
+// SoapActionBarraOuRaiz: the city's SoapAction ending in "/" (one added
+// when it lacks it), else the definition's action root of the
+// environment, + the row's text (the operation name when it has none).
 enum class TFormaAcao : uint8_t {
-  Nenhuma, Texto, NameSpaceOperacao, NameSpaceCardinal, SoapActionOperacao, Modelo, RaizOperacao
+  Nenhuma, Texto, NameSpaceOperacao, NameSpaceCardinal, SoapActionOperacao, Modelo, RaizOperacao,
+  SoapActionOuNameSpaceCardinal, SoapActionBarraOuRaiz
 };
 // Where the service namespace comes from: the definition's constant of the
 // environment, or the city's services-INI value of the environment
@@ -274,6 +279,13 @@ struct TDefinicaoClienteSoap {
   // Rows that replace those of Operacoes in homologation (an operation
   // without a row here keeps its Operacoes row).
   std::span<const TOperacaoSoap> OperacoesHomologacao = {};
+  // Rows that replace those of Operacoes for a city whose parameter
+  // ParametroOperacoes, read as a whole number (absent or no number: 0),
+  // is ValorParametroOperacoes: a system with two request forms chosen
+  // per city. An operation without a row here keeps its Operacoes row.
+  std::string_view ParametroOperacoes = {};
+  int ValorParametroOperacoes = 0;
+  std::span<const TOperacaoSoap> OperacoesDoParametro = {};
 };
 
 // The text with every secret of the component (password, access and
@@ -306,6 +318,9 @@ std::string ExpandirModelo(std::string_view AModelo,
 // secrets come masked
 // (what is saved to a file). nullopt for another name.
 std::optional<std::string> ValorDoComponente(TVozuNFSeX* AComponente, std::string_view ANome, bool AMascarar);
+// A parameter of the city's provider ("Params") as a whole number; absent,
+// empty or not a number (or no provider): 0.
+int ParametroInteiroDaCidade(TVozuNFSeX* AComponente, std::string_view ANome);
 // The REST row of an operation, or nullptr.
 const TOperacaoRest* OperacaoRest(const TDefinicaoClienteSoap& ADefinicao, conv::TMetodo AMetodo);
 // The body of a REST row around the message.
@@ -314,6 +329,11 @@ std::string CorpoRest(const TOperacaoRest& AOperacao, const std::string& AMensag
 // SoapAction of the environment.
 std::string AcaoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANameSpace, const std::string& ASoapAction,
                          const std::function<std::optional<std::string>(std::string_view)>& AValor);
+
+// The action of a row whose form takes the definition's action root
+// (RaizOperacao, SoapActionBarraOuRaiz), given the city's SoapAction and
+// that root of the environment; "" for another form.
+std::string AcaoComRaiz(const TOperacaoSoap& AOperacao, const std::string& ASoapAction, std::string_view ARaiz);
 
 // The namespace declarations a row hands the envelope: its prefix's when
 // declared there, then the client's further ones.
@@ -400,6 +420,10 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     if (!fDef.OperacoesHomologacao.empty() && AmbienteHomologacao())
       for (const TOperacaoSoap& op : fDef.OperacoesHomologacao)
         if (op.Metodo == AMetodo) return &op;
+    if (!fDef.OperacoesDoParametro.empty() &&
+        ParametroInteiroDaCidade(this->Componente, fDef.ParametroOperacoes) == fDef.ValorParametroOperacoes)
+      for (const TOperacaoSoap& op : fDef.OperacoesDoParametro)
+        if (op.Metodo == AMetodo) return &op;
     return OperacaoSoap(fDef, AMetodo, AMensagem);
   }
 
@@ -483,8 +507,9 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     const std::vector<std::string> declaracoes = DeclaracoesOperacao(fDef, op, ns);
     const std::string nomeOp(op.Operacao);
     const std::string acao =
-        op.Acao == TFormaAcao::RaizOperacao
-            ? std::string(AmbienteHomologacao() ? fDef.RaizAcaoHomologacao : fDef.RaizAcaoProducao) + nomeOp
+        op.Acao == TFormaAcao::RaizOperacao || op.Acao == TFormaAcao::SoapActionBarraOuRaiz
+            ? AcaoComRaiz(op, InfoDoAmbiente(this->Componente).SoapAction,
+                          AmbienteHomologacao() ? fDef.RaizAcaoHomologacao : fDef.RaizAcaoProducao)
             : AcaoOperacao(op, ns, InfoDoAmbiente(this->Componente).SoapAction, Valores(ns, nomeOp, false));
     std::vector<std::string> resposta;
     if (!op.Resposta1.empty()) resposta.emplace_back(op.Resposta1);

@@ -26,8 +26,9 @@ schema or with a signature that fails. A request that passes is answered
 with the operation's fixture as application/json. Faults on request:
 PASTA/nfse_rest_falhas.json maps an operation to {"modo": "vazio" |
 "http500" | "fault" (a 500 JSON error) | "html" | "texto" | "resposta"
-(the row's fixture named by "arquivo" instead)}. A fixture is a .json
-file, or a .xml one answered as application/xml; operations that share a
+(the row's fixture named by "arquivo" instead, under the HTTP status
+"http" when given)}. A fixture is a .json file, a .xml one answered as
+application/xml, or a .pdf one sent as it is; operations that share a
 path may name the local name of the body's root ("elemento"). Every request
 is appended to PASTA/nfse_rest.jsonl: path, row, operation, method,
 content type, the unwrapped message with its verdicts, the refusal.
@@ -153,6 +154,16 @@ ROTAS["hm2"] = {
     },
     "assinados": [("http://www.abrasf.org.br/nfse.xsd", "InfDeclaracaoPrestacaoServico")],
     "respostas": os.path.join("nfse-rest", "hm2"),
+}
+
+# SigCorp's DANFSe: a GET of "/danfse/<key>" (this key's) without a body,
+# answered by the PDF or by a JSON message list.
+ROTAS["sigcorp_danfse"] = {
+    "operacoes": {
+        "ObterDANFSE": {"metodo": "GET", "caminho": "danfse/31062001122233300018100000000000034524050000000001",
+                        "tipo": "", "forma": "nenhum"},
+    },
+    "respostas": os.path.join("nfse-rest", "sigcorp_danfse"),
 }
 
 PASTA = ""
@@ -301,11 +312,18 @@ def tratar(tratador, metodo, corpo):
     if modo == "texto":
         return 500, nfse_wsdl.TEXTO_ERRO, "text/plain; charset=utf-8"
     arquivo = nome
+    codigo_http = 200
     if modo == "resposta":
         arquivo = falha_pedida(nome, "arquivo")
+        codigo_http = int(falha_pedida(nome, "http") or 200)
     for extensao, tipo_resposta in ((".json", "application/json"), (".xml", "application/xml")):
         caminho_resposta = nfse_wsdl.dados(os.path.join(row["respostas"], arquivo + extensao))
         if os.path.isfile(caminho_resposta):
             with open(caminho_resposta, encoding="utf-8") as f:
-                return 200, f.read().strip().encode("utf-8"), tipo_resposta + "; charset=utf-8"
+                return codigo_http, f.read().strip().encode("utf-8"), tipo_resposta + "; charset=utf-8"
+    # A document goes as its bytes.
+    caminho_resposta = nfse_wsdl.dados(os.path.join(row["respostas"], arquivo + ".pdf"))
+    if os.path.isfile(caminho_resposta):
+        with open(caminho_resposta, "rb") as f:
+            return codigo_http, f.read(), "application/pdf"
     return erro_json(500, "500", f"sem resposta para {arquivo}")

@@ -1031,6 +1031,70 @@ ROTAS["virtual"] = {
     "provedores": {"Virtual": "2.02"},
 }
 
+# SigCorp: its descriptions written from its unit, one per request form
+# (the message alone in a CDATA "xml"; with the city's "SubVersao" 1 the
+# standard wrapper under "Request" elements), actions the namespace + "#"
+# + the operation. No SigCorp schema is here: its queries (and the 2.03
+# cancellation) are judged by ABRASF 2.04 read without the ABRASF
+# namespace; its RPS (the 2.04 one with its IBS/CBS group) and the 2.04
+# cancellation with its reason pass unjudged.
+_SIGCORP_NS = "urn:sigcorp:teste:ws"
+_SIGCORP_JULGADOS = ("cabecalho", "ConsultarLoteRpsEnvio", "ConsultarNfseRpsEnvio", "ConsultarNfseFaixaEnvio")
+for _rota, _wsdl, _versao, _cidade, _julgados in (
+        ("sigcorp", "sigcorp.wsdl", "2.03", [], _SIGCORP_JULGADOS + ("CancelarNfseEnvio",)),
+        ("sigcorp_request", "sigcorp-request.wsdl", "2.04", [("Params", "SubVersao:1")], _SIGCORP_JULGADOS)):
+    ROTAS[_rota] = {
+        "wsdl": os.path.join("nfse-wsdl", _rota, _wsdl),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+        "esquemas": {r: "nfse_v2_04.xsd" for r in _julgados},
+        "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+        "sem_elementos_esquema": ["Signature"],
+        "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+            "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+        "respostas": os.path.join("nfse-wsdl", _rota),
+        "provedores": {"SigCorp": _versao},
+        "cidade": [("ProNameSpace", _SIGCORP_NS), ("HomNameSpace", _SIGCORP_NS)] + _cidade,
+    }
+
+# Sintese: its description written from its unit, the standard wrapping
+# under the request roots ("...Envio") in the ABRASF service namespace,
+# actions the city's SoapAction with "/" and the operation. Its messages
+# are judged by ABRASF 2.04 read without the ABRASF namespace, but for its
+# range query, which leaves out the final number that schema requires.
+ROTAS["sintese"] = {
+    "wsdl": os.path.join("nfse-wsdl", "sintese", "sintese.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "esquemas": {r: "nfse_v2_04.xsd" for r in (
+        "cabecalho", "EnviarLoteRpsEnvio", "ConsultarLoteRpsEnvio", "ConsultarNfseRpsEnvio", "CancelarNfseEnvio")},
+    "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "sem_elementos_esquema": ["Signature"],
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "sintese"),
+    "provedores": {"Sintese": "2.04"},
+    "cidade": [("ProSoapAction", "urn:vero:sintese/"), ("HomSoapAction", "urn:vero:sintese")],
+}
+
+# Sigep: its description written from its unit, the escaped message inside
+# a copy of its root under lower-camel operations, no action. Each message
+# carries the issuer's credentials first in its root, which no ABRASF
+# schema has: the batch query is judged by ABRASF 2.02 without them; the
+# RPS (its own type and status codes, no series), the query by RPS without
+# its series and the cancellation with its own reason element pass
+# unjudged. Its signatures refer to the
+# whole message they were made in, which the credentials put in after
+# signing change: they are left to its test.
+ROTAS["sigep"] = {
+    "wsdl": os.path.join("nfse-wsdl", "sigep", "sigep.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "esquemas": {"ConsultarLoteRpsEnvio": "nfse_v2_02.xsd"},
+    "sem_elementos_esquema": ["credenciais", "Signature"],
+    "sem_conferir_assinaturas": True,
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "sigep"),
+    "provedores": {"Sigep": "2.00"},
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

@@ -80,6 +80,9 @@
 #include "documents/nfse/providers/RLZ/RLZ203Provider.h"
 #include "documents/nfse/providers/RLZ/RLZAPIPropriaProvider.h"
 #include "documents/nfse/providers/RLZ/RLZProvider.h"
+#include "documents/nfse/providers/SigCorp/SigCorpProvider.h"
+#include "documents/nfse/providers/Sigep/SigepProvider.h"
+#include "documents/nfse/providers/Sintese/SinteseProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovProvider.h"
 #include "documents/nfse/providers/Thema/ThemaProvider.h"
@@ -118,6 +121,7 @@ extern const TDefinicaoProvedor kDefinicaoMitra200;
 extern const TDefinicaoProvedor kDefinicaoNEAInformatica200;
 extern const TDefinicaoProvedor kDefinicaoNotaInteligente200;
 extern const TDefinicaoProvedor kDefinicaoProdata201;
+extern const TDefinicaoProvedor kDefinicaoSintese204;
 extern const TDefinicaoProvedor kDefinicaoVirtual202;
 extern const TDefinicaoProvedor kDefinicaoActcon202;
 extern const TDefinicaoProvedor kDefinicaoCoplan201;
@@ -409,6 +413,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderNotaInteligente200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoNotaInteligente200>>},
     {"TVozuNFSeProviderProdata201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoProdata201>>},
     {"TVozuNFSeProviderPublica", &Criar<TVozuNFSeProviderPublica>},
+    {"TVozuNFSeProviderSigep200", &Criar<TVozuNFSeProviderSigep200>},
+    {"TVozuNFSeProviderSintese204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSintese204>>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
     {"TVozuNFSeProviderVirtual202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoVirtual202>>},
     {"TVozuNFSeProviderABase201", &Criar<TVozuNFSeProviderABase201>},
@@ -442,6 +448,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderRLZ", &Criar<TVozuNFSeProviderRLZ>},
     {"TVozuNFSeProviderRLZ203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoRLZ203>>},
     {"TVozuNFSeProviderRLZAPIPropria", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderPadraoNacional, kDefinicaoRLZAPIPropria>>},
+    {"TVozuNFSeProviderSigCorp203", &Criar<TVozuNFSeProviderSigCorp203>},
+    {"TVozuNFSeProviderSigCorp204", &Criar<TVozuNFSeProviderSigCorp204>},
     {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},
     {"TVozuNFSeProviderSpeedGovAPIPropria", &Criar<TVozuNFSeProviderSpeedGovAPIPropria>},
     {"TVozuNFSeProviderTinus", &Criar<TVozuNFSeProviderTinus>},

@@ -168,6 +168,7 @@ TEST(LinhasAcao, CadaFormaDaAcaoSOAP) {
       {TFormaAcao::NameSpaceCardinal, "", "http://ns.exemplo#RecepcionarLoteRps"},
       {TFormaAcao::SoapActionOperacao, "", "http://acao.cidade/RecepcionarLoteRps"},
       {TFormaAcao::Modelo, "{SoapAction}Infse/{Operacao}", "http://acao.cidade/Infse/RecepcionarLoteRps"},
+      {TFormaAcao::SoapActionOuNameSpaceCardinal, "", "http://acao.cidade/#RecepcionarLoteRps"},
   };
   for (const Caso& c : casos) {
     const TOperacaoSoap op{.Metodo = TMetodo::tmRecepcionar, .Operacao = "RecepcionarLoteRps", .Acao = c.forma,
@@ -178,6 +179,39 @@ TEST(LinhasAcao, CadaFormaDaAcaoSOAP) {
     };
     EXPECT_EQ(AcaoOperacao(op, "http://ns.exemplo", "http://acao.cidade/", valor), c.esperado)
         << static_cast<int>(c.forma);
+  }
+}
+
+// Without a SoapAction of the city, the namespace stands in for it.
+TEST(LinhasAcao, SemSoapActionDaCidadeONameSpaceECardinal) {
+  const TOperacaoSoap op{.Metodo = TMetodo::tmCancelarNFSe, .Operacao = "CancelarNfse",
+                         .Acao = TFormaAcao::SoapActionOuNameSpaceCardinal};
+  const auto valor = [](std::string_view) -> std::optional<std::string> { return std::nullopt; };
+  EXPECT_EQ(AcaoOperacao(op, "http://ns.exemplo", "", valor), "http://ns.exemplo#CancelarNfse");
+  EXPECT_EQ(AcaoOperacao(op, "http://ns.exemplo", "urn:acao", valor), "urn:acao#CancelarNfse");
+}
+
+// The forms that take the definition's action root of the environment.
+TEST(LinhasAcao, SoapActionComBarraOuARaiz) {
+  const struct {
+    TFormaAcao forma;
+    const char* texto;
+    const char* soapAction;
+    const char* esperado;
+  } casos[] = {
+      {TFormaAcao::SoapActionBarraOuRaiz, "RecepcionarLoteRps", "http://acao.cidade", "http://acao.cidade/RecepcionarLoteRps"},
+      {TFormaAcao::SoapActionBarraOuRaiz, "RecepcionarLoteRps", "http://acao.cidade/", "http://acao.cidade/RecepcionarLoteRps"},
+      {TFormaAcao::SoapActionBarraOuRaiz, "RecepcionarLoteRps", "", "urn:raiz/RecepcionarLoteRps"},
+      // Without a text, the operation name.
+      {TFormaAcao::SoapActionBarraOuRaiz, "", "", "urn:raiz/EnviarLoteRpsEnvio"},
+      {TFormaAcao::RaizOperacao, "", "http://acao.cidade", "urn:raiz/EnviarLoteRpsEnvio"},
+      {TFormaAcao::Texto, "urn:fixo", "http://acao.cidade", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.esperado);
+    const TOperacaoSoap op{.Metodo = TMetodo::tmRecepcionar, .Operacao = "EnviarLoteRpsEnvio", .Acao = c.forma,
+                           .TextoAcao = c.texto};
+    EXPECT_EQ(AcaoComRaiz(op, c.soapAction, "urn:raiz/"), c.esperado);
   }
 }
 
@@ -500,6 +534,12 @@ constexpr TOperacaoRest kRest[] = {
      .Corpo = TCorpoRest::Nenhum},
 };
 constexpr TCabecalhoHttp kCabecalhos[] = {{"X-Cidade", "{CodIBGE}-{Usuario}"}};
+// The other request form of a city whose "Forma" is 2.
+constexpr TOperacaoSoap kSoapForma2[] = {
+    {.Metodo = TMetodo::tmConsultarLote, .Operacao = "ConsultarLoteRps", .Sufixo = "Forma2", .Prefixo = "ws",
+     .NameSpace = TLocalNameSpace::NoEnvelope, .ArgMensagem = "dados", .Forma = TFormaMensagem::Escapada,
+     .Acao = TFormaAcao::NameSpaceCardinal, .Resposta1 = "ConsultarLoteRpsResposta"},
+};
 
 constexpr TDefinicaoClienteSoap ClienteCom(TAutenticacaoHttp a) {
   return {.Operacoes = kSoap, .FonteNameSpace = TFonteNameSpace::NameSpaceCidade, .OperacoesRest = kRest,
@@ -508,13 +548,16 @@ constexpr TDefinicaoClienteSoap ClienteCom(TAutenticacaoHttp a) {
 constexpr TDefinicaoClienteSoap kClientes[] = {ClienteCom(TAutenticacaoHttp::Padrao), ClienteCom(TAutenticacaoHttp::Bearer),
                                                ClienteCom(TAutenticacaoHttp::Basic), ClienteCom(TAutenticacaoHttp::Token),
                                                // The namespace is the city's action root.
-                                               {.Operacoes = kSoap, .FonteNameSpace = TFonteNameSpace::SoapActionCidade}};
+                                               {.Operacoes = kSoap, .FonteNameSpace = TFonteNameSpace::SoapActionCidade},
+                                               {.Operacoes = kSoap, .FonteNameSpace = TFonteNameSpace::NameSpaceCidade,
+                                                .ParametroOperacoes = "Forma", .ValorParametroOperacoes = 2,
+                                                .OperacoesDoParametro = kSoapForma2}};
 constexpr TDefinicaoProvedor DefinicaoCom(const TDefinicaoClienteSoap& c) {
   return {.Cliente = TTipoClienteNFSe::Soap11, .MimeType = "text/xml", .Operacoes = &c};
 }
 constexpr TDefinicaoProvedor kDefinicoes[] = {DefinicaoCom(kClientes[0]), DefinicaoCom(kClientes[1]),
                                               DefinicaoCom(kClientes[2]), DefinicaoCom(kClientes[3]),
-                                              DefinicaoCom(kClientes[4])};
+                                              DefinicaoCom(kClientes[4]), DefinicaoCom(kClientes[5])};
 
 class TProvedorDeLinhas : public TVozuNFSeProviderABRASFv2 {
  public:
@@ -533,10 +576,10 @@ class TProvedorDeLinhas : public TVozuNFSeProviderABRASFv2 {
 
 class LinhasNoServidor : public ::testing::Test {
  protected:
-  void Preparar(int qual, bool homologacao) {
+  void Preparar(int qual, bool homologacao, const std::string& params = "") {
     servidor.Reiniciar();
     std::ofstream ini(pasta.Path("servicos.ini"));
-    ini << "[3000001]\nNome=Cidade Teste\nUF=PR\nProvedor=GestaoISS\nVersao=2.02\n"
+    ini << "[3000001]\nNome=Cidade Teste\nUF=PR\nProvedor=GestaoISS\nVersao=2.02\nParams=" << params << "\n"
         << "ProRecepcionar=" << servidor.URLNFSe("eco-linhas") << "\nHomRecepcionar=" << servidor.URLNFSe("eco-linhas-hom")
         << "\nProNameSpace=urn:producao\nHomNameSpace=urn:homologacao"
         << "\nProSoapAction=urn:producao/acao/\nHomSoapAction=urn:homologacao#\n";
@@ -642,6 +685,34 @@ TEST_F(LinhasNoServidor, NameSpaceDaSoapActionDaCidade) {
     EXPECT_EQ(Cabecalho(p, "SOAPAction"), hom ? "urn:homologacao#ConsultarLoteRps" : "urn:producao/acao/ConsultarLoteRps");
   }
 }
+
+// A city's parameter picks the other rows: only the value named, read as
+// a whole number. One component per case: a city's parameters, once read, stay with it.
+struct TCasoParametro {
+  const char* params;
+  const char* elemento;
+};
+class LinhasDoParametro : public LinhasNoServidor, public ::testing::WithParamInterface<TCasoParametro> {};
+
+TEST_P(LinhasDoParametro, LinhasDoParametroDaCidade) {
+  Preparar(5, false, GetParam().params);
+  servidor.DefinirRespostaNFSe(200,
+                               "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                               "<ConsultarLoteRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\">"
+                               "<Situacao>4</Situacao></ConsultarLoteRpsResposta></s:Body></s:Envelope>");
+  TNFSeConsultaLoteRpsResponse& r = nfse.WebService().ConsultaLoteRps;
+  r.Protocolo = "55";
+  provedor->ConsultaLoteRps();
+  const std::string corpo = UltimoPedido().at("corpo");
+  EXPECT_NE(corpo.find(GetParam().elemento), std::string::npos) << corpo;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Linhas, LinhasDoParametro,
+    ::testing::Values(TCasoParametro{"Forma:2", "<ws:ConsultarLoteRpsForma2><dados>&lt;ConsultarLoteRpsEnvio"},
+                      TCasoParametro{"", "<ws:ConsultarLoteRps><usuario>"},
+                      TCasoParametro{"Forma:3", "<ws:ConsultarLoteRps><usuario>"},
+                      TCasoParametro{"Forma:dois", "<ws:ConsultarLoteRps><usuario>"},
+                      TCasoParametro{"Outra:2", "<ws:ConsultarLoteRps><usuario>"}));
 
 TEST_F(LinhasNoServidor, OperacaoRestComCaminhoMetodoTipoCorpoEAutorizacaoDaTabela) {
   struct Caso {

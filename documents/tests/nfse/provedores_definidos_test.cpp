@@ -166,6 +166,11 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderFiorilliAPIPropria101",
                                                 // ISSDigital's own API: the national reader
                                                 "TVozuNFSeProviderISSDigitalAPIPropria",
+                                                // SigCorp to Sintese:
+                                                // SigCorp 2.03 and 2.04
+                                                "TVozuNFSeProviderSigCorp203", "TVozuNFSeProviderSigCorp204",
+                                                // Sigep and Sintese: the ABRASF 2 reader
+                                                "TVozuNFSeProviderSigep200", "TVozuNFSeProviderSintese204",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -214,8 +219,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // Actcon to DataSmart (8), GovDigital (2), ISSCamacari, ISSe, HM2,
   // ISSDigital 2.00 and iiBrasil (7), ISSGoiania to ModernizacaoPublica
   // and its own API (11), RLZ's three (3), Isaneto to Virtual (5),
-  // Fiorilli's own API, 1.00 and 1.01 (2), ISSDigital's own API (1).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1);
+  // Fiorilli's own API, 1.00 and 1.01 (2), ISSDigital's own API (1),
+  // SigCorp 2.03 and 2.04, Sigep and Sintese (4).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -230,6 +236,8 @@ TEST(ProvedoresDefinidos, SemLinhaOuSemClasseNenhum) {
       {P::proNenhum, V::ve100, false},   {P::proAbaco, V::ve200, false},
       {P::proFiorilli, V::ve200, true},  {P::proBetha, V::ve203, false},
       {P::proVersaTecnologia, V::ve201, false}, {P::proWebISS, V::ve100, false},
+      // SigCorp serves 2.03 and 2.04 only.
+      {P::proSigCorp, V::ve202, false},  {P::proSigCorp, V::ve100, false},
   };
   for (const auto& c : casos)
     EXPECT_EQ(M::GetProvider(nfse, c.Provedor, c.Versao, c.API), nullptr) << static_cast<int>(c.Provedor);
@@ -387,6 +395,12 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderFiorilliAPIPropria", {"TNFSeW_FiorilliAPIPropria", "TNFSeR_PadraoNacional"}},
       {"TVozuNFSeProviderFiorilliAPIPropria101", {"TNFSeW_FiorilliAPIPropria101", "TNFSeR_PadraoNacional"}},
       {"TVozuNFSeProviderISSDigitalAPIPropria", {"TNFSeW_ISSDigitalAPIPropria", "TNFSeR_PadraoNacional"}},
+      // SigCorp to Sintese:
+      {"TVozuNFSeProviderSigCorp203", {"TNFSeW_SigCorp203", "TNFSeR_SigCorp203"}},
+      {"TVozuNFSeProviderSigCorp204", {"TNFSeW_SigCorp204", "TNFSeR_SigCorp204"}},
+      // Sigep and Sintese: the ABRASF 2 reader
+      {"TVozuNFSeProviderSigep200", {"TNFSeW_Sigep200", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderSintese204", {"TNFSeW_Sintese204", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

@@ -34,6 +34,12 @@ bool MesmoNumero(const std::string& a, const std::string& b);
 TNotaFiscal* NotaPorRps(TNotasFiscais& notas, const std::string& numero);
 std::string NomeArquivoNFSe(TVozuXmlNode* infNFSe, const TNotaFiscal& nota);
 void ErroDaPlataforma(vero::foundation::TVozuJSONObject& o, TNFSeWebserviceResponse& r);
+// A JSON answer's message lists: AListaErros, "erros" and "erro" into the
+// errors, "Alertas" and "alertas" into the alerts, each an object or an
+// array of them; an item is a message when its "Codigo" (with "Descricao",
+// "Complemento"), else its "codigo" (lower-case members), is not empty.
+void LerMensagensJson(vero::foundation::TVozuJSONObject& AResposta, TNFSeWebserviceResponse& AResp,
+                      const std::string& AListaErros);
 
 }  // namespace padraonacional_interno
 

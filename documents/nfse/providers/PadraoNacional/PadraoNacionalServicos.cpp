@@ -204,12 +204,16 @@ void LerLista(TVozuJSONObject& resposta, const std::string& nome, TNFSeEventoCol
 void TVozuNFSeProviderPadraoNacional::ProcessarMensagemErrosJson(TVozuJSONObject& AResposta,
                                                                  TNFSeWebserviceResponse& AResp,
                                                                  const std::string& AListaErros) {
+  padraonacional_interno::LerMensagensJson(AResposta, AResp, AListaErros);
+}
+
+namespace padraonacional_interno {
+
+void LerMensagensJson(TVozuJSONObject& AResposta, TNFSeWebserviceResponse& AResp, const std::string& AListaErros) {
   for (const std::string& nome : {AListaErros, std::string("erros"), std::string("erro")})
     LerLista(AResposta, nome, AResp.Erros());
   for (const char* nome : {"Alertas", "alertas"}) LerLista(AResposta, nome, AResp.Alertas());
 }
-
-namespace padraonacional_interno {
 
 void ErroDaPlataforma(TVozuJSONObject& o, TNFSeWebserviceResponse& r) {
   // A problem report of the platform (title and HTTP status, no message

@@ -173,6 +173,11 @@ const std::vector<TDiferencaConhecida> kConhecidasIsaneto = {
     VERO_ISANETO_FILHOS("CancelarNFSe"),                VERO_ISANETO_FILHOS("SubstituirNFSe"),
 };
 #undef VERO_ISANETO_FILHOS
+// SigCorp: the DANFSe is a REST GET of "/danfse/<key>" beside the SOAP
+// operations, no operation of the description.
+const std::vector<TDiferencaConhecida> kConhecidasSigCorp = {
+    {"SigCorp", "ObterDANFSE", "operacao", "o DANFSe e um GET REST de /danfse/<chave>, fora da descricao SOAP"},
+};
 const std::vector<TDiferencaConhecida> kConhecidas = [] {
   std::vector<TDiferencaConhecida> todas = kConhecidasABRASF1;
   todas.insert(todas.end(), kConhecidasMetropolis.begin(), kConhecidasMetropolis.end());
@@ -181,6 +186,7 @@ const std::vector<TDiferencaConhecida> kConhecidas = [] {
   todas.insert(todas.end(), kConhecidasCorpo.begin(), kConhecidasCorpo.end());
   todas.insert(todas.end(), kConhecidasFiorilli.begin(), kConhecidasFiorilli.end());
   todas.insert(todas.end(), kConhecidasIsaneto.begin(), kConhecidasIsaneto.end());
+  todas.insert(todas.end(), kConhecidasSigCorp.begin(), kConhecidasSigCorp.end());
   return todas;
 }();
 
