@@ -888,6 +888,25 @@ ROTAS["rlz203"] = {
     "respostas": os.path.join("nfse-wsdl", "rlz203"),
 }
 
+# ---- ABRASF 2.0x systems TcheInfo and Tecnos ----
+# TcheInfo: its own description (written from its unit): header and
+# message escaped in "Nfsecabecmsg" and "Nfsedadosmsg" of the operation
+# elements "NfseWebService.<OPERATION>" in the ABRASF schema namespace.
+# The messages are read by the ABRASF 2.04 schema (no namespace of its
+# own); its header, the system's own, passes unjudged. With no Id, a
+# signature refers to the whole document it was made in: the RPS's holds
+# only over the RPS taken out alone, so the test checks the signatures.
+ROTAS["tcheinfo"] = {
+    "wsdl": os.path.join("nfse-wsdl", "tcheinfo", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "esquemas": {r: "nfse_v2_04.xsd" for r in ("GerarNfseEnvio", "ConsultarNfseRpsEnvio", "CancelarNfseEnvio")},
+    "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "assinados": [],
+    "sem_conferir_assinaturas": True,
+    "respostas": os.path.join("nfse-wsdl", "tcheinfo"),
+    "provedores": {"TcheInfo": "2.04"},
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

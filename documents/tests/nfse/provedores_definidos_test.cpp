@@ -157,6 +157,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // RLZ: its own layout, 2.03 and its own API
                                                 "TVozuNFSeProviderRLZ", "TVozuNFSeProviderRLZ203",
                                                 "TVozuNFSeProviderRLZAPIPropria",
+                                                // TcheInfo and Tecnos
+                                                "TVozuNFSeProviderTcheInfo204",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -204,8 +206,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // MetropolisWeb, Kalana and ISSSJP (5), DBSeller 1.00 and Contass (2),
   // Actcon to DataSmart (8), GovDigital (2), ISSCamacari, ISSe, HM2,
   // ISSDigital 2.00 and iiBrasil (7), ISSGoiania to ModernizacaoPublica
-  // and its own API (11), RLZ's three (3).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3);
+  // and its own API (11), RLZ's three (3),
+  // TcheInfo and Tecnos (1).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 1);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -367,6 +370,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderRLZ", {"TNFSeW_RLZ", "TNFSeR_RLZ"}},
       {"TVozuNFSeProviderRLZ203", {"TNFSeW_RLZ203", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderRLZAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
+      // TcheInfo and Tecnos: TcheInfo reads with the ABRASF 2 reader
+      {"TVozuNFSeProviderTcheInfo204", {"TNFSeW_TcheInfo204", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
