@@ -158,7 +158,7 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderRLZ", "TVozuNFSeProviderRLZ203",
                                                 "TVozuNFSeProviderRLZAPIPropria",
                                                 // TcheInfo and Tecnos
-                                                "TVozuNFSeProviderTcheInfo204",
+                                                "TVozuNFSeProviderTcheInfo204", "TVozuNFSeProviderTecnos201",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -207,8 +207,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // Actcon to DataSmart (8), GovDigital (2), ISSCamacari, ISSe, HM2,
   // ISSDigital 2.00 and iiBrasil (7), ISSGoiania to ModernizacaoPublica
   // and its own API (11), RLZ's three (3),
-  // TcheInfo and Tecnos (1).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 1);
+  // TcheInfo and Tecnos (2).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 2);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -372,6 +372,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderRLZAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
       // TcheInfo and Tecnos: TcheInfo reads with the ABRASF 2 reader
       {"TVozuNFSeProviderTcheInfo204", {"TNFSeW_TcheInfo204", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderTecnos201", {"TNFSeW_Tecnos201", "TNFSeR_Tecnos201"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

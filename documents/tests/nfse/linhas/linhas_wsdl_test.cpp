@@ -158,6 +158,19 @@ const std::vector<TDiferencaConhecida> kConhecidasDBSeller = {
     VERO_DBSELLER_NS("ConsultarNFSe"),       VERO_DBSELLER_NS("CancelarNFSe"),
 };
 #undef VERO_DBSELLER_NS
+// Tecnos: the cities' descriptions have "mEnvioLoteRPSSincrono" alone
+// for the emissions, and its services-rendered reply element spelt
+// otherwise than the system's; the services-taken query has no address in
+// the cities' list (its schema is "***": it is never sent).
+const std::vector<TDiferencaConhecida> kConhecidasTecnos = {
+    {"Tecnos", "RecepcionarLoteRps", "operacao", "os WSDL das cidades nao tem mRecepcaoLoteRPS"},
+    {"Tecnos", "RecepcionarLoteRpsSincrono", "operacao",
+     "os WSDL das cidades tem mEnvioLoteRPSSincrono, nao mEnvioLoteRPSSincronoComRetornoLista"},
+    {"Tecnos", "ConsultarNFSeServicoPrestado", "resposta",
+     "o sistema responde em mConsultaNFSeServicoPrestadosResult; o WSDL diz mConsultaNFSeServicosPrestadosResult"},
+    {"Tecnos", "ConsultarNFSeServicoTomado", "operacao",
+     "sem endereco na lista das cidades: vai ao de Recepcionar na caminhada (o esquema *** nunca o envia)"},
+};
 const std::vector<TDiferencaConhecida> kConhecidas = [] {
   std::vector<TDiferencaConhecida> todas = kConhecidasABRASF1;
   todas.insert(todas.end(), kConhecidasMetropolis.begin(), kConhecidasMetropolis.end());
@@ -165,6 +178,7 @@ const std::vector<TDiferencaConhecida> kConhecidas = [] {
   todas.insert(todas.end(), kConhecidasDSF.begin(), kConhecidasDSF.end());
   todas.insert(todas.end(), kConhecidasCorpo.begin(), kConhecidasCorpo.end());
   todas.insert(todas.end(), kConhecidasFiorilli.begin(), kConhecidasFiorilli.end());
+  todas.insert(todas.end(), kConhecidasTecnos.begin(), kConhecidasTecnos.end());
   return todas;
 }();
 
