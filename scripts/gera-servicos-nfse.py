@@ -102,6 +102,21 @@ ORDEM_SERVICOS = ["Recepcionar", "ConsultarSituacao", "ConsultarLote", "Consulta
                   "ConsultarLinkNFSe", "CancelarNFSe", "GerarNFSe", "SubstituirNFSe",
                   "ConsultarNFSeServicoTomado", "ConsultarSeqRps"]
 
+# Families whose XML names a service under another's element: element ->
+# the key of the service it really is. Tecnos's range query stands as the
+# situation query and its services-rendered query as the NFS-e query.
+SERVICOS_DA_FAMILIA = {
+    "TECNOSISTEMAS": {"ConsultarSituacaoLoteRps": "ConsultarNFSePorFaixa",
+                      "ConsultarNfse": "ConsultarNFSeServicoPrestado"},
+}
+ORDEM_SERVICOS += ["ConsultarNFSePorFaixa", "ConsultarNFSeServicoPrestado"]
+PROVEDORES.update({"TECNOSISTEMAS": ("Tecnos", "2.01")})
+
+
+def servicos_da_familia(padrao):
+    """SERVICOS with the family's own keys."""
+    return {**SERVICOS, **SERVICOS_DA_FAMILIA.get(padrao, {})}
+
 UFS = {11: "RO", 12: "AC", 13: "AM", 14: "RR", 15: "PA", 16: "AP", 17: "TO", 21: "MA", 22: "PI", 23: "CE",
        24: "RN", 25: "PB", 26: "PE", 27: "AL", 28: "SE", 29: "BA", 31: "MG", 32: "ES", 33: "RJ", 35: "SP",
        41: "PR", 42: "SC", 43: "RS", 50: "MS", 51: "MT", 52: "GO", 53: "DF"}
@@ -213,8 +228,9 @@ def enderecos(estado, local, indice):
     grupo = estado.find(local)
     if grupo is None:
         return urls
+    servicos = servicos_da_familia(estado.get("Padrao", ""))
     for el in grupo:
-        servico = SERVICOS.get(el.tag)
+        servico = servicos.get(el.tag)
         ref = (el.text or "").strip()
         if not servico or not ref or servico in urls:
             continue

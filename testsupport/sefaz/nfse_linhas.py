@@ -205,7 +205,7 @@ def plano(provedores):
             cidade = [[k, v] for k, v in sem_enderecos(ini.items(str(codigo)), chaves_servico)
                       if k not in ("Nome", "UF")]
             for ambiente, local in (("Pro", "LocalProducao"), ("Hom", "LocalHomologacao")):
-                wsdls = wsdls_da_cidade(estado, local, g.SERVICOS, indice)
+                wsdls = wsdls_da_cidade(estado, local, g.servicos_da_familia(estado.get("Padrao", "")), indice)
                 if not wsdls:
                     continue
                 com_wsdl += 1

@@ -1095,6 +1095,50 @@ ROTAS["sigep"] = {
     "provedores": {"Sigep": "2.00"},
 }
 
+# ---- ABRASF 2.0x systems TcheInfo and Tecnos ----
+# TcheInfo: its own description (written from its unit): header and
+# message escaped in "Nfsecabecmsg" and "Nfsedadosmsg" of the operation
+# elements "NfseWebService.<OPERATION>" in the ABRASF schema namespace.
+# The messages are read by the ABRASF 2.04 schema (no namespace of its
+# own); its header, the system's own, passes unjudged. With no Id, a
+# signature refers to the whole document it was made in: the RPS's holds
+# only over the RPS taken out alone, so the test checks the signatures.
+ROTAS["tcheinfo"] = {
+    "wsdl": os.path.join("nfse-wsdl", "tcheinfo", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "esquemas": {r: "nfse_v2_04.xsd" for r in ("GerarNfseEnvio", "ConsultarNfseRpsEnvio", "CancelarNfseEnvio")},
+    "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "assinados": [],
+    "sem_conferir_assinaturas": True,
+    "respostas": os.path.join("nfse-wsdl", "tcheinfo"),
+    "provedores": {"TcheInfo": "2.04"},
+}
+
+# Tecnos: a description per service. The emissions, whose operations the
+# cities' descriptions lack ("mEnvioLoteRPSSincrono" is all they have), by
+# the stand-in's own, written from the unit; the others by Dois Irmaos's.
+# No Tecnos schema is here: the queries and the cancellation are read by
+# the ABRASF 2.01 one without the company name and the cancellation reason
+# the system adds (the test reads the reason); the batch, its RPS wrapped
+# in "tcDeclaracaoPrestacaoServico", passes unjudged.
+for _rota, _wsdl in (("tecnos_envio", os.path.join("nfse-wsdl", "tecnos", "envio.wsdl")),
+                     ("tecnos_lote", os.path.join(MUNICIPAL, "WSDL", "Producao", "PDoisIrmaos-ConsultaLoteRPS.wsdl")),
+                     ("tecnos_faixa",
+                      os.path.join(MUNICIPAL, "WSDL", "Producao", "PDoisIrmaos-ConsultaNFSePorFaixa.wsdl")),
+                     ("tecnos_rps", os.path.join(MUNICIPAL, "WSDL", "Producao", "PDoisIrmaos-ConsultaNFSePorRPS.wsdl")),
+                     ("tecnos_cancelamento",
+                      os.path.join(MUNICIPAL, "WSDL", "Producao", "PDoisIrmaos-CancelamentoNFSe.wsdl"))):
+    ROTAS[_rota] = {
+        "wsdl": _wsdl,
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+        "esquemas": {r: "nfse_v2_01.xsd" for r in ("ConsultarLoteRpsEnvio", "ConsultarNfseFaixaEnvio",
+                                                   "ConsultarNfseRpsEnvio", "CancelarNfseEnvio")},
+        "sem_elementos_esquema": ["RazaoSocial", "MotivoCancelamento"],
+        "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+            "InfDeclaracaoPrestacaoServico", "InfPedidoCancelamento")],
+        "respostas": os.path.join("nfse-wsdl", "tecnos"),
+    }
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

@@ -85,6 +85,8 @@
 #include "documents/nfse/providers/Sintese/SinteseProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovProvider.h"
+#include "documents/nfse/providers/TcheInfo/TcheInfoProvider.h"
+#include "documents/nfse/providers/Tecnos/TecnosProvider.h"
 #include "documents/nfse/providers/Thema/ThemaProvider.h"
 #include "documents/nfse/providers/Tinus/Tinus203Provider.h"
 #include "documents/nfse/providers/Tinus/TinusProvider.h"
@@ -415,6 +417,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderPublica", &Criar<TVozuNFSeProviderPublica>},
     {"TVozuNFSeProviderSigep200", &Criar<TVozuNFSeProviderSigep200>},
     {"TVozuNFSeProviderSintese204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSintese204>>},
+    {"TVozuNFSeProviderTcheInfo204", &Criar<TVozuNFSeProviderTcheInfo204>},
+    {"TVozuNFSeProviderTecnos201", &Criar<TVozuNFSeProviderTecnos201>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
     {"TVozuNFSeProviderVirtual202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoVirtual202>>},
     {"TVozuNFSeProviderABase201", &Criar<TVozuNFSeProviderABase201>},

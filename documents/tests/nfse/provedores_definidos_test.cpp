@@ -171,6 +171,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderSigCorp203", "TVozuNFSeProviderSigCorp204",
                                                 // Sigep and Sintese: the ABRASF 2 reader
                                                 "TVozuNFSeProviderSigep200", "TVozuNFSeProviderSintese204",
+                                                // TcheInfo and Tecnos
+                                                "TVozuNFSeProviderTcheInfo204", "TVozuNFSeProviderTecnos201",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -220,8 +222,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // ISSDigital 2.00 and iiBrasil (7), ISSGoiania to ModernizacaoPublica
   // and its own API (11), RLZ's three (3), Isaneto to Virtual (5),
   // Fiorilli's own API, 1.00 and 1.01 (2), ISSDigital's own API (1),
-  // SigCorp 2.03 and 2.04, Sigep and Sintese (4).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4);
+  // SigCorp 2.03 and 2.04, Sigep and Sintese (4), TcheInfo and Tecnos (2).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -401,6 +403,9 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // Sigep and Sintese: the ABRASF 2 reader
       {"TVozuNFSeProviderSigep200", {"TNFSeW_Sigep200", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderSintese204", {"TNFSeW_Sintese204", "TNFSeR_ABRASFv2"}},
+      // TcheInfo and Tecnos: TcheInfo reads with the ABRASF 2 reader
+      {"TVozuNFSeProviderTcheInfo204", {"TNFSeW_TcheInfo204", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderTecnos201", {"TNFSeW_Tecnos201", "TNFSeR_Tecnos201"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

@@ -101,6 +101,8 @@ constexpr TFabricaLeiaute<W> kEscritores[] = {
 constexpr TFabricaLeiaute<R> kLeitores[] = {
     Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_ABRASFv2"),
     Fabrica<R, TNFSeR_Tecnos201>("TNFSeR_Tecnos201"),
+    // TcheInfo reads the shared layout.
+    Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_TcheInfo204"),
     // The shared reader under the provider's name.
     Fabrica<R, TNFSeR_ABRASFv2>("TNFSeR_Betha202"),
     // Its rooms' INI sections are the common reader's.

@@ -178,6 +178,19 @@ const std::vector<TDiferencaConhecida> kConhecidasIsaneto = {
 const std::vector<TDiferencaConhecida> kConhecidasSigCorp = {
     {"SigCorp", "ObterDANFSE", "operacao", "o DANFSe e um GET REST de /danfse/<chave>, fora da descricao SOAP"},
 };
+// Tecnos: the cities' descriptions have "mEnvioLoteRPSSincrono" alone
+// for the emissions, and its services-rendered reply element spelt
+// otherwise than the system's; the services-taken query has no address in
+// the cities' list (its schema is "***": it is never sent).
+const std::vector<TDiferencaConhecida> kConhecidasTecnos = {
+    {"Tecnos", "RecepcionarLoteRps", "operacao", "os WSDL das cidades nao tem mRecepcaoLoteRPS"},
+    {"Tecnos", "RecepcionarLoteRpsSincrono", "operacao",
+     "os WSDL das cidades tem mEnvioLoteRPSSincrono, nao mEnvioLoteRPSSincronoComRetornoLista"},
+    {"Tecnos", "ConsultarNFSeServicoPrestado", "resposta",
+     "o sistema responde em mConsultaNFSeServicoPrestadosResult; o WSDL diz mConsultaNFSeServicosPrestadosResult"},
+    {"Tecnos", "ConsultarNFSeServicoTomado", "operacao",
+     "sem endereco na lista das cidades: vai ao de Recepcionar na caminhada (o esquema *** nunca o envia)"},
+};
 const std::vector<TDiferencaConhecida> kConhecidas = [] {
   std::vector<TDiferencaConhecida> todas = kConhecidasABRASF1;
   todas.insert(todas.end(), kConhecidasMetropolis.begin(), kConhecidasMetropolis.end());
@@ -187,6 +200,7 @@ const std::vector<TDiferencaConhecida> kConhecidas = [] {
   todas.insert(todas.end(), kConhecidasFiorilli.begin(), kConhecidasFiorilli.end());
   todas.insert(todas.end(), kConhecidasIsaneto.begin(), kConhecidasIsaneto.end());
   todas.insert(todas.end(), kConhecidasSigCorp.begin(), kConhecidasSigCorp.end());
+  todas.insert(todas.end(), kConhecidasTecnos.begin(), kConhecidasTecnos.end());
   return todas;
 }();
 
