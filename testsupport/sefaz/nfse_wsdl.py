@@ -872,6 +872,19 @@ ROTAS["modernizacaopublica"] = {
     "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
 }
 
+# PRODAUB (ABRASF 2.04): the standard wrapper (São João del-Rei's
+# description); the messages judged by ABRASF 2.04, read without their
+# namespace (that schema declares none); the signatures checked as sent.
+ROTAS["prodaub"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HSaoJoaoDelReiMG.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_04.xsd"),
+    "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+    "provedores": {"PRODAUB": "2.04"},
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

@@ -69,6 +69,7 @@
 #include "documents/nfse/providers/ModernizacaoPublica/ModernizacaoPublicaProvider.h"
 #include "documents/nfse/providers/NFEletronica/NFEletronicaProvider.h"
 #include "documents/nfse/providers/NFSeBrasil/NFSeBrasilProvider.h"
+#include "documents/nfse/providers/PRODAUB/PRODAUBProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "documents/nfse/providers/Publica/PublicaProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
@@ -387,6 +388,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderMitra200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoMitra200>>},
     {"TVozuNFSeProviderNFEletronica", &Criar<TVozuNFSeProviderNFEletronica>},
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
+    {"TVozuNFSeProviderPRODAUB204", &Criar<TVozuNFSeProviderPRODAUB204>},
     {"TVozuNFSeProviderPublica", &Criar<TVozuNFSeProviderPublica>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
     {"TVozuNFSeProviderABase201", &Criar<TVozuNFSeProviderABase201>},

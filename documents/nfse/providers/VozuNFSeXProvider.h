@@ -331,7 +331,8 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   virtual void TratarRetorno(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta);
   // " Id=\"" + PrefixoIdAssinatura + the signed element's Id + "\"", or ""
   // without a prefix.
-  std::string DefinirIDSignature(const std::string& AXml, std::string_view AElemento, std::string_view AIdAttr);
+  virtual std::string DefinirIDSignature(const std::string& AXml, std::string_view AElemento,
+                                         std::string_view AIdAttr);
   // A reply that is not the service's answer adds "X999" "Erro de
   // Conexão: " + what was wrong + " (HTTP n): " + a short excerpt of the
   // reply: an XML reply under an HTTP status other than 200 to 202 ("A
