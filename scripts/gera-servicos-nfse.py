@@ -57,7 +57,7 @@ PROVEDORES = {
     "PRODATA": ("Prodata", ""), "PRODEB": ("ISSCamacari", "2.01"), "PRONIN": ("Pronim", ""),
     "PROPRIOBARUERISP": ("ISSBarueri", ""), "PROPRIOGOIANIA": ("ISSGoiania", ""),
     "PROPRIOJOINVILLESC": ("ISSJoinville", ""), "PUBLICA": ("Publica", ""),
-    "PUBLIC_SOFT": ("PublicSoft", ""), "QUASAR": ("", ""), "RLZ_INFORMATICA": ("RLZ", ""),
+    "PUBLIC_SOFT": ("PublicSoft", "2.03"), "QUASAR": ("", ""), "RLZ_INFORMATICA": ("RLZ", ""),
     "RLZ_INFORMATICA_02": ("RLZ", ""), "SALVADOR_BA": ("ISSSalvador", ""), "SH3": ("SH3", ""),
     "SIGCORP_SIGISS": ("SigCorp", ""), "SIGISSWEB": ("SigISSWeb", ""), "SIMPLISS": ("SimplISS", ""),
     "SISPMJP": ("SisPMJP", ""), "SMARAPD": ("SmarAPD", ""), "SOFTPLAN": ("SoftPlan", ""),

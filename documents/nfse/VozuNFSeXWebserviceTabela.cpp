@@ -322,6 +322,7 @@ std::optional<std::string> ValorDoComponente(TVozuNFSeX* AComponente, std::strin
   if (ANome == "ChaveAcesso") return segredo(e.WSChaveAcesso);
   if (ANome == "ChaveAutoriz") return segredo(e.WSChaveAutoriz);
   if (ANome == "FraseSecreta") return segredo(e.WSFraseSecr);
+  if (ANome == "Token") return segredo(AComponente->WebService().GerarToken.Token);
   if (ANome == "CNPJ") return vero::foundation::OnlyNumber(e.CNPJ);
   if (ANome == "InscMun") return e.InscMun;
   if (ANome == "CodIBGE")
@@ -381,7 +382,8 @@ std::string CorpoRest(const TOperacaoRest& AOperacao, const std::string& AMensag
 
 void DefinirCabecalhosDaTabela(const TDefinicaoClienteSoap& ADefinicao, TVozuNFSeX* AComponente,
                                vero::foundation::THttpHeader& AHeaders,
-                               const std::function<void(vero::foundation::THttpHeader&)>& ABase) {
+                               const std::function<void(vero::foundation::THttpHeader&)>& ABase,
+                               const TOperacaoRest* ARest) {
   const auto valor = [AComponente](std::string_view nome) { return ValorDoComponente(AComponente, nome, false); };
   const auto cabecalho = [&](std::string_view modelo) {
     return ExpandirModelo(modelo, valor, TEscapeModelo::CabecalhoHttp);
@@ -397,7 +399,19 @@ void DefinirCabecalhosDaTabela(const TDefinicaoClienteSoap& ADefinicao, TVozuNFS
       AHeaders.AddHeader(std::string(ADefinicao.NomeToken), cabecalho("{ChaveAcesso}"));
       break;
   }
-  for (const TCabecalhoHttp& h : ADefinicao.Cabecalhos) AHeaders.AddHeader(std::string(h.Nome), cabecalho(h.Valor));
+  const bool homologacao = WebServicesEmHomologacao(AComponente);
+  const auto adicionar = [&](const TCabecalhoHttp& h) {
+    if (h.Ambiente == (homologacao ? TAmbienteCabecalho::Producao : TAmbienteCabecalho::Homologacao)) return;
+    AHeaders.AddHeader(std::string(h.Nome), cabecalho(h.Valor));
+  };
+  for (const TCabecalhoHttp& h : ADefinicao.Cabecalhos) {
+    bool daLinha = false;
+    if (ARest != nullptr)
+      for (const TCabecalhoHttp& r : ARest->Cabecalhos) daLinha = daLinha || r.Nome == h.Nome;
+    if (!daLinha) adicionar(h);
+  }
+  if (ARest != nullptr)
+    for (const TCabecalhoHttp& h : ARest->Cabecalhos) adicionar(h);
 }
 
 std::string EnderecoAteOCaminho(const std::string& AEndereco) {

@@ -148,6 +148,15 @@ constexpr std::array<TOperacaoSoap, std::size(kOperacoesABRASFv2)> OperacoesABRA
   return r;
 }
 
+// The environments a further header goes in.
+enum class TAmbienteCabecalho : uint8_t { Todos, Producao, Homologacao };
+// A further request header; the value is a pattern of ExpandirModelo.
+struct TCabecalhoHttp {
+  std::string_view Nome;
+  std::string_view Valor;
+  TAmbienteCabecalho Ambiente = TAmbienteCabecalho::Todos;
+};
+
 // One REST operation: where it goes and what it carries.
 struct TOperacaoRest {
   conv::TMetodo Metodo;
@@ -160,18 +169,15 @@ struct TOperacaoRest {
   std::string_view Membro = {};
   std::string_view Resposta1 = {};
   std::string_view Resposta2 = {};
+  // Headers of this operation alone, each in place of the client's of the
+  // same name (a token request sends the key the later ones do not).
+  std::span<const TCabecalhoHttp> Cabecalhos = {};
 };
 
 // The authorization header a client sends: none (the base rule), "Bearer "
 // + the access key, "Basic " + Base64(user ":" password), or the access key
 // alone under the definition's header name.
 enum class TAutenticacaoHttp : uint8_t { Padrao, Bearer, Basic, Token };
-
-// A further request header; the value is a pattern of ExpandirModelo.
-struct TCabecalhoHttp {
-  std::string_view Nome;
-  std::string_view Valor;
-};
 
 // One step of the reply clean-up.
 enum class TPassoLimpeza : uint8_t {
@@ -279,7 +285,8 @@ std::string ExpandirModelo(std::string_view AModelo,
                            TEscapeModelo AEscape);
 
 // The values every pattern of a client may name: the issuer's credentials
-// ({Usuario}, {Senha}, {ChaveAcesso}, {ChaveAutoriz}, {FraseSecreta}), its
+// ({Usuario}, {Senha}, {ChaveAcesso}, {ChaveAutoriz}, {FraseSecreta}), the
+// {Token} of the component's last token request (masked as they are), its
 // {CNPJ} (digits) and {InscMun}, the city's {CodIBGE}, the environment's
 // city {NameSpace} and {SoapAction}, a parameter of the city's provider
 // ("Params") as {Param.<name>} (empty when absent); with AMascarar the
@@ -423,9 +430,9 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
   }
 
   void DefinirHeaders(vero::foundation::THttpHeader& AHeaders) override {
-    DefinirCabecalhosDaTabela(fDef, this->Componente, AHeaders, [&](vero::foundation::THttpHeader& h) {
-      TTransporte::DefinirHeaders(h);
-    });
+    DefinirCabecalhosDaTabela(
+        fDef, this->Componente, AHeaders, [&](vero::foundation::THttpHeader& h) { TTransporte::DefinirHeaders(h); },
+        fRestAtual);
   }
 
   // A REST row's body and reply travel as they are, whatever the
@@ -499,6 +506,7 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     fCorpo = CorpoRest(op, AMSG);
     fCorpoMascarado.clear();
     fRest = true;
+    fRestAtual = &op;
     return this->Executar("", fCorpo, resposta, {});
   }
 
@@ -506,6 +514,7 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
   std::string fCorpo;
   std::string fCorpoMascarado;
   bool fRest = false;
+  const TOperacaoRest* fRestAtual = nullptr;
 };
 
 // Whether the component's web services are in homologation (code 2).
@@ -513,11 +522,14 @@ bool WebServicesEmHomologacao(TVozuNFSeX* AComponente);
 // The city's services-INI values of the configured environment (empty
 // without a provider).
 const TWebserviceInfo& InfoDoAmbiente(TVozuNFSeX* AComponente);
-// The table's authorization and further headers; ABase is the transport's
-// own rule, kept when the table asks for no authorization of its own.
+// The table's authorization and further headers (those of the environment;
+// the REST row's own in place of one of the same name); ABase is the
+// transport's own rule, kept when the table asks for no authorization of
+// its own.
 void DefinirCabecalhosDaTabela(const TDefinicaoClienteSoap& ADefinicao, TVozuNFSeX* AComponente,
                                vero::foundation::THttpHeader& AHeaders,
-                               const std::function<void(vero::foundation::THttpHeader&)>& ABase);
+                               const std::function<void(vero::foundation::THttpHeader&)>& ABase,
+                               const TOperacaoRest* ARest = nullptr);
 
 template <typename TTransporte>
 bool TVozuNFSeXWebserviceTabela<TTransporte>::AmbienteHomologacao() const {

@@ -71,6 +71,7 @@
 #include "documents/nfse/providers/NFSeBrasil/NFSeBrasilProvider.h"
 #include "documents/nfse/providers/PRODAUB/PRODAUBProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
+#include "documents/nfse/providers/PublicSoft/PublicSoftProvider.h"
 #include "documents/nfse/providers/Publica/PublicaProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovProvider.h"
@@ -390,6 +391,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
     {"TVozuNFSeProviderPRODAUB204", &Criar<TVozuNFSeProviderPRODAUB204>},
     {"TVozuNFSeProviderPublica", &Criar<TVozuNFSeProviderPublica>},
+    {"TVozuNFSeProviderPublicSoft203", &Criar<TVozuNFSeProviderPublicSoft203>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
     {"TVozuNFSeProviderABase201", &Criar<TVozuNFSeProviderABase201>},
     {"TVozuNFSeProviderABaseAPIPropria", &Criar<TVozuNFSeProviderABaseAPIPropria>},

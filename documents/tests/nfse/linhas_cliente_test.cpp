@@ -709,3 +709,54 @@ TEST_F(LinhasCaminho, TerceiroNomeDoCaminhoDaResposta) {
 
 }  // namespace
 }  // namespace vero::documents::nfse::testes
+
+namespace vero::documents::nfse::testes {
+namespace {
+
+// Headers of one environment only, a REST row's header in place of the
+// client's of the same name, and the last token request's {Token}.
+TEST(LinhasCabecalhos, PorAmbienteEDaLinhaRestNoLugarDoMesmoNome) {
+  constexpr TCabecalhoHttp cabecalhos[] = {
+      {"codigo", "{Senha}"},
+      {"token", "{Token}"},
+      {"producao", "true", TAmbienteCabecalho::Producao},
+      {"homologacao", "sim", TAmbienteCabecalho::Homologacao},
+  };
+  constexpr TCabecalhoHttp daLinha[] = {{"token", "{ChaveAcesso}"}};
+  const TDefinicaoClienteSoap def{.Cabecalhos = cabecalhos};
+  const TOperacaoRest comToken{.Metodo = TMetodo::tmGerarToken, .Cabecalhos = daLinha};
+  const TOperacaoRest semToken{.Metodo = TMetodo::tmConsultarLote};
+  TVozuNFSeX nfse;
+  auto& e = nfse.Configuracoes().Geral().Emitente();
+  e.WSSenha = "3000001";
+  e.WSChaveAcesso = "chave\r\nX: 1";
+  nfse.WebService().GerarToken.Token = "tok-9";
+  const struct {
+    bool homologacao;
+    const TOperacaoRest* rest;
+    std::vector<std::string> linhas;
+  } casos[] = {
+      {false, &semToken, {"codigo: 3000001", "token: tok-9", "producao: true"}},
+      {true, &semToken, {"codigo: 3000001", "token: tok-9", "homologacao: sim"}},
+      {false, &comToken, {"codigo: 3000001", "producao: true", "token: chaveX: 1"}},
+      {false, nullptr, {"codigo: 3000001", "token: tok-9", "producao: true"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.homologacao) + (c.rest == &comToken ? " token" : ""));
+    nfse.Configuracoes().WebServices().SetAmbiente(c.homologacao ? VozuDFeConversao::TVozuTipoAmbiente::taHomologacao
+                                                                 : VozuDFeConversao::TVozuTipoAmbiente::taProducao);
+    vero::foundation::THttpHeader h;
+    bool base = false;
+    DefinirCabecalhosDaTabela(def, &nfse, h, [&](vero::foundation::THttpHeader&) { base = true; }, c.rest);
+    EXPECT_TRUE(base);
+    std::vector<std::string> linhas;
+    for (int i = 0; i < h.Count(); ++i) linhas.push_back(h[i]);
+    EXPECT_EQ(linhas, c.linhas);
+  }
+  // Masked where it is saved.
+  EXPECT_EQ(ValorDoComponente(&nfse, "Token", true), std::string(cSenhaMascarada));
+  EXPECT_EQ(ValorDoComponente(&nfse, "Token", false), "tok-9");
+}
+
+}  // namespace
+}  // namespace vero::documents::nfse::testes
