@@ -63,7 +63,7 @@ PROVEDORES = {
     "SISPMJP": ("SisPMJP", ""), "SMARAPD": ("SmarAPD", ""), "SOFTPLAN": ("SoftPlan", ""),
     "SONNER": ("", ""), "SUPERNOVA": ("ISSDigital", "2.00"), "SYSTEMPRO": ("SystemPro", ""),
     "TECNOSISTEMAS": ("Tecnos", ""), "THEMA": ("Thema", ""), "TINUS": ("Tinus", ""),
-    "TIPLAN": ("Tiplan", ""), "TIPLAN_203": ("Tiplan", "2.03"), "TRIBUTUS": ("Tributus", ""),
+    "TIPLAN": ("Tiplan", ""), "TIPLAN_203": ("Tiplan", "2.03"), "TRIBUTUS": ("Tributus", "2.04"),
     "VERSATEC": ("VersaTecnologia", ""), "VITORIA_ES": ("ISSVitoria", ""), "VVISS": ("ISSVitoria", ""),
     "WEBFISCO": ("WebFisco", ""), "WEBFISCO_TECNOLOGIA": ("WebFisco", ""), "WEBISS": ("WebISS", ""),
     "WEBISS_202": ("WebISS", "2.02"),

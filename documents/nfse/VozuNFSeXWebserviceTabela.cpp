@@ -4,6 +4,7 @@
 #include "documents/core/xml/VozuXmlTexto.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "foundation/compress/ViveZorizize.h"
+#include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuBase64.h"
 #include "foundation/text/VozuEscapar.h"
@@ -24,7 +25,9 @@ std::vector<std::string> DeclaracoesOperacao(const TDefinicaoClienteSoap& ADefin
   // A further declaration may bind its prefix to the service namespace of
   // the environment ("{NameSpace}"): a system whose second prefix changes
   // with it.
-  for (std::string_view d : ADefinicao.Declaracoes)
+  std::vector<std::string_view> todas(ADefinicao.Declaracoes.begin(), ADefinicao.Declaracoes.end());
+  todas.insert(todas.end(), AOperacao.Declaracoes.begin(), AOperacao.Declaracoes.end());
+  for (std::string_view d : todas)
     r.push_back(ExpandirModelo(
         d, [&](std::string_view nome) -> std::optional<std::string> {
           if (nome == "NameSpace") return ANameSpace;
@@ -260,15 +263,16 @@ std::string ExpandirModelo(std::string_view AModelo,
     if (const size_t barra = nome.find('|'); barra != std::string_view::npos) {
       filtro = nome.substr(barra + 1);
       nome = nome.substr(0, barra);
-      if (filtro != "minusculas")
+      if (filtro != "minusculas" && filtro != "aparado")
         throw EVozuDFeException("Filtro de campo de modelo desconhecido: {" + std::string(AModelo.substr(i + 1, fim - i - 1)) +
                                 "}");
     }
     std::optional<std::string> valor = AValor(nome);
     if (!valor) throw EVozuDFeException("Campo de modelo desconhecido: {" + std::string(nome) + "}");
-    if (!filtro.empty())
+    if (filtro == "minusculas")
       for (char& v : *valor)
         if (v >= 'A' && v <= 'Z') v = static_cast<char>(v - 'A' + 'a');
+    if (filtro == "aparado") *valor = vero::rtl::Trim(*valor);
     switch (AEscape) {
       case TEscapeModelo::TextoXml: r += vero::foundation::EscaparTextoXml(*valor); break;
       case TEscapeModelo::URL: r += nome == "Path" ? *valor : vero::foundation::EncodeURLElement(*valor); break;

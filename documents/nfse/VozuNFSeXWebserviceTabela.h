@@ -108,6 +108,9 @@ struct TOperacaoSoap {
   // record keeps it out, the saved envelope has its secrets masked.
   std::string_view InserirAntesDe = {};
   std::string_view Insercao = {};
+  // Further declarations this row alone hands the envelope, after the
+  // client's ("xmlns:xd=\"...\"").
+  std::span<const std::string_view> Declaracoes = {};
 };
 
 // How a REST operation's body is made from the message.
@@ -277,7 +280,8 @@ enum class TEscapeModelo : uint8_t { TextoXml, URL, CabecalhoHttp, Nenhum };
 
 // A pattern with "{Name}" placeholders filled by AValor (nullopt: a name it
 // does not know, raised with the name: a row's fault); "{Name|minusculas}"
-// takes the value with its ASCII letters in lower case. Each value is
+// takes the value with its ASCII letters in lower case, "{Name|aparado}"
+// without its leading and trailing blanks. Each value is
 // escaped for where it goes; "{{" is a literal "{". A header value loses
 // CR and LF, so a caller's value cannot start a header of its own.
 std::string ExpandirModelo(std::string_view AModelo,

@@ -884,6 +884,22 @@ ROTAS["prodaub"] = {
     "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
     "provedores": {"PRODAUB": "2.04"},
 }
+# Tributus (ABRASF 2.04): its description written from the unit (the
+# standard wrapper in its own namespace, the actions that namespace and
+# the operation's name), header and message as CDATA; judged as PRODAUB's,
+# its "id" attributes read as the schema's "Id".
+ROTAS["tributus"] = {
+    "wsdl": os.path.join("nfse-wsdl", "tributus", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_04.xsd"),
+    "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', ""), (' id="', ' Id="')],
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e, "id") for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+    # Its answer element comes as XML in "outputXML" (the client's reply
+    # path; it keeps the base clean-up, which reads no escaped answer).
+    "resposta_xml": "inteira",
+    "provedores": {"Tributus": "2.04"},
+}
 
 PASTA = ""
 TRAVA = threading.Lock()

@@ -78,6 +78,7 @@
 #include "documents/nfse/providers/Thema/ThemaProvider.h"
 #include "documents/nfse/providers/Tinus/Tinus203Provider.h"
 #include "documents/nfse/providers/Tinus/TinusProvider.h"
+#include "documents/nfse/providers/Tributus/TributusProvider.h"
 #include "documents/nfse/providers/eReceita/eReceitaProvider.h"
 #include "documents/nfse/providers/fintelISS/fintelISSProvider.h"
 #include "documents/nfse/providers/geNFe/geNFeProvider.h"
@@ -106,6 +107,7 @@ extern const TDefinicaoProvedor kDefinicaoLexsom;
 extern const TDefinicaoProvedor kDefinicaoLink3200;
 extern const TDefinicaoProvedor kDefinicaoMetropolisWeb;
 extern const TDefinicaoProvedor kDefinicaoMitra200;
+extern const TDefinicaoProvedor kDefinicaoTributus204;
 extern const TDefinicaoProvedor kDefinicaoActcon202;
 extern const TDefinicaoProvedor kDefinicaoCoplan201;
 extern const TDefinicaoProvedor kDefinicaoDigifred200;
@@ -393,6 +395,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderPublica", &Criar<TVozuNFSeProviderPublica>},
     {"TVozuNFSeProviderPublicSoft203", &Criar<TVozuNFSeProviderPublicSoft203>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
+    {"TVozuNFSeProviderTributus204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoTributus204>>},
     {"TVozuNFSeProviderABase201", &Criar<TVozuNFSeProviderABase201>},
     {"TVozuNFSeProviderABaseAPIPropria", &Criar<TVozuNFSeProviderABaseAPIPropria>},
     {"TVozuNFSeProviderActcon201", &Criar<TVozuNFSeProviderActcon201>},

@@ -178,6 +178,11 @@ struct TDefinicaoProvedor {
   std::span<const TAjusteMensagem> Ajustes = {};
   // The cancellation request carries no Id attribute.
   bool CancelamentoSemId = false;
+  // Appended to every operation's address once it is known to be there, a
+  // pattern of ExpandirModelo whose values enter URL-encoded (a key the
+  // system reads in the query); errors show the address with its secrets
+  // masked.
+  std::string_view SufixoURL = {};
   // What each service's reply holds when it is that service's answer; a
   // later definition's row for a service replaces an earlier one's.
   std::span<const TRetornoEsperado> Retornos = {};

@@ -713,6 +713,43 @@ TEST_F(LinhasCaminho, TerceiroNomeDoCaminhoDaResposta) {
 namespace vero::documents::nfse::testes {
 namespace {
 
+// A value without its outer blanks where the row asks, before it is
+// escaped: a key the system wants trimmed in a query.
+TEST(LinhasModelo, FiltroAparadoTiraOsBrancosDasPontas) {
+  const auto valores = [](std::string_view nome) -> std::optional<std::string> {
+    if (nome == "Chave") return std::string(" \t a b&c \r\n");
+    if (nome == "Vazia") return std::string("   ");
+    return std::nullopt;
+  };
+  struct {
+    const char* modelo;
+    TEscapeModelo escape;
+    const char* esperado;
+  } casos[] = {
+      {"?k={Chave|aparado}", TEscapeModelo::URL, "?k=a%20b%26c"},
+      {"?k={Vazia|aparado}", TEscapeModelo::URL, "?k="},
+      {"<k>{Chave|aparado}</k>", TEscapeModelo::TextoXml, "<k>a b&amp;c</k>"},
+      {"[{Chave}]", TEscapeModelo::Nenhum, "[ \t a b&c \r\n]"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(ExpandirModelo(c.modelo, valores, c.escape), c.esperado) << c.modelo;
+}
+
+// A row's own declarations follow the client's, only on that row.
+TEST(LinhasCorpo, DeclaracoesDaLinhaDepoisDasDoCliente) {
+  constexpr std::string_view doCliente[] = {"xmlns:c=\"urn:c\""};
+  constexpr std::string_view daLinha[] = {"xmlns:xd=\"http://www.w3.org/2000/09/xmldsig#\""};
+  const TOperacaoSoap com{.Metodo = TMetodo::tmConsultarLote, .Operacao = "ConsultarLoteRps", .Prefixo = "api",
+                          .NameSpace = TLocalNameSpace::NoEnvelope, .Declaracoes = daLinha};
+  const TOperacaoSoap sem{.Metodo = TMetodo::tmGerar, .Operacao = "GerarNfse", .Prefixo = "api",
+                          .NameSpace = TLocalNameSpace::NoEnvelope};
+  const TDefinicaoClienteSoap def{.Declaracoes = doCliente};
+  EXPECT_EQ(DeclaracoesOperacao(def, com, "urn:api/"),
+            (std::vector<std::string>{"xmlns:api=\"urn:api/\"", "xmlns:c=\"urn:c\"",
+                                      "xmlns:xd=\"http://www.w3.org/2000/09/xmldsig#\""}));
+  EXPECT_EQ(DeclaracoesOperacao(def, sem, "urn:api/"),
+            (std::vector<std::string>{"xmlns:api=\"urn:api/\"", "xmlns:c=\"urn:c\""}));
+}
+
 // Headers of one environment only, a REST row's header in place of the
 // client's of the same name, and the last token request's {Token}.
 TEST(LinhasCabecalhos, PorAmbienteEDaLinhaRestNoLugarDoMesmoNome) {
