@@ -333,6 +333,11 @@ std::optional<std::string> ValorDoComponente(TVozuNFSeX* AComponente, std::strin
     return AComponente->Provider() == nullptr ? std::string() : AComponente->Provider()->GetConfigGeral().CodIBGE;
   if (ANome == "NameSpace") return InfoDoAmbiente(AComponente).NameSpace;
   if (ANome == "SoapAction") return InfoDoAmbiente(AComponente).SoapAction;
+  if (ANome.starts_with("ParamAmbiente."))
+    return AComponente->Provider() == nullptr
+               ? std::string()
+               : AComponente->Provider()->GetConfigGeral().Params.ValorParametro(
+                     std::string(ANome.substr(14)) + (WebServicesEmHomologacao(AComponente) ? "Homologacao" : "Producao"));
   if (ANome.starts_with("Param."))
     return AComponente->Provider() == nullptr
                ? std::string()

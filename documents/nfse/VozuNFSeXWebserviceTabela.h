@@ -293,7 +293,9 @@ std::string ExpandirModelo(std::string_view AModelo,
 // {Token} of the component's last token request (masked as they are), its
 // {CNPJ} (digits) and {InscMun}, the city's {CodIBGE}, the environment's
 // city {NameSpace} and {SoapAction}, a parameter of the city's provider
-// ("Params") as {Param.<name>} (empty when absent); with AMascarar the
+// ("Params") as {Param.<name>} (empty when absent), or as
+// {ParamAmbiente.<name>} the parameter <name> + "Producao" or <name> +
+// "Homologacao" by the environment; with AMascarar the
 // secrets come masked
 // (what is saved to a file). nullopt for another name.
 std::optional<std::string> ValorDoComponente(TVozuNFSeX* AComponente, std::string_view ANome, bool AMascarar);

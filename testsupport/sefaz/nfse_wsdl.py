@@ -900,6 +900,29 @@ ROTAS["tributus"] = {
     "resposta_xml": "inteira",
     "provedores": {"Tributus": "2.04"},
 }
+# VersaTecnologia 2.04 and 2.02: descriptions written from the unit for a
+# city whose base address is "versatec.teste/ws" (the namespace and the
+# actions come from it and the version). The messages reach the service
+# with their root declared in the city's service namespace, taken out with
+# the ABRASF one before the ABRASF 2.04 schema (which declares none) reads
+# them. That new root leaves the batch's signature over another namespace
+# than it was made in: signatures are not checked.
+# 2.02's messages are judged by ABRASF 2.02, in its namespace. Their
+# header's version attribute ("204", "202") is no version those schemas
+# take: the header goes unjudged.
+for _rota, _versao, _xsd, _ns in (("versatecnologia204", "204", "nfse_v2_04.xsd", ""),
+                                  ("versatecnologia202", "202", "nfse_v2_02.xsd",
+                                   ' xmlns="http://www.abrasf.org.br/nfse.xsd"')):
+    ROTAS[_rota] = {
+        "wsdl": os.path.join("nfse-wsdl", "versatecnologia", f"servico{_versao}.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+        "esquemas": {r: _xsd for r in _RAIZES_FISCO},
+        "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', _ns),
+                           (' xmlns="http://versatec.teste/ws/webservice/nfse"', _ns)],
+        "assinados": [],
+        "sem_conferir_assinaturas": True,
+        "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+    }
 
 PASTA = ""
 TRAVA = threading.Lock()

@@ -79,6 +79,7 @@
 #include "documents/nfse/providers/Tinus/Tinus203Provider.h"
 #include "documents/nfse/providers/Tinus/TinusProvider.h"
 #include "documents/nfse/providers/Tributus/TributusProvider.h"
+#include "documents/nfse/providers/VersaTecnologia/VersaTecnologiaProvider.h"
 #include "documents/nfse/providers/eReceita/eReceitaProvider.h"
 #include "documents/nfse/providers/fintelISS/fintelISSProvider.h"
 #include "documents/nfse/providers/geNFe/geNFeProvider.h"
@@ -426,6 +427,10 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderTinus", &Criar<TVozuNFSeProviderTinus>},
     {"TVozuNFSeProviderTinus102", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderTinus, kDefinicaoTinus102>>},
     {"TVozuNFSeProviderTinus203", &Criar<TVozuNFSeProviderTinus203>},
+    {"TVozuNFSeProviderVersaTecnologia200", &Criar<TVozuNFSeProviderVersaTecnologia200>},
+    {"TVozuNFSeProviderVersaTecnologia201", &Criar<TVozuNFSeProviderVersaTecnologia201>},
+    {"TVozuNFSeProviderVersaTecnologia202", &Criar<TVozuNFSeProviderVersaTecnologia202>},
+    {"TVozuNFSeProviderVersaTecnologia204", &Criar<TVozuNFSeProviderVersaTecnologia204>},
 };
 
 }  // namespace
