@@ -181,6 +181,23 @@ TEST_F(PublicSoft, EmHomologacaoSemCabecalhoProducao) {
   }
 }
 
+// The token of each answer form: plain text as it came after entity
+// decoding, the Mensagem of an XML answer, none (and no error) without one.
+TEST_F(PublicSoft, TokenDeCadaFormaDeResposta) {
+  const struct {
+    const char *arquivo, *token;
+  } casos[] = {{"GerarTokenEntidade", "Tok&9<x"}, {"GerarTokenXml", "TokenXml7"}, {"GerarTokenSemMensagem", ""}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.arquivo);
+    Falhar("GerarToken", c.arquivo);
+    nfse.GerarToken();
+    TNFSeGerarTokenResponse& t = nfse.WebService().GerarToken;
+    EXPECT_TRUE(t.Sucesso) << ErrosDaRespostaNFSe(t);
+    EXPECT_EQ(t.Erros().Count(), 0) << ErrosDaRespostaNFSe(t);
+    EXPECT_EQ(t.Token, c.token);
+  }
+}
+
 // A plain-text answer with "erro" is one error without code; the token
 // stays empty, and a service then goes with no token and is refused.
 TEST_F(PublicSoft, TokenComErroEUmaMensagemSemCodigo) {
