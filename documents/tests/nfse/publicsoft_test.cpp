@@ -170,6 +170,21 @@ TEST_F(PublicSoft, TokenDepoisCadaServicoNoSeuCaminhoComOTokenNoCabecalho) {
   for (const char* s : {"SenhaQ9", "AcessoQ8", "AutorizQ7", "FraseQ6"}) EXPECT_EQ(salvos.find(s), std::string::npos) << s;
 }
 
+// The services-rendered query at its path, judged by the system's schema.
+TEST_F(PublicSoft, ServicoPrestadoNoSeuCaminho) {
+  nfse.GerarToken();
+  ASSERT_TRUE(nfse.WebService().GerarToken.Sucesso) << ErrosDaRespostaNFSe(nfse.WebService().GerarToken);
+  nfse.ConsultarNFSeServicoPrestadoPorPeriodo(vero::rtl::EncodeDate(2026, 12, 1), vero::rtl::EncodeDate(2026, 12, 31), 1,
+                                              TtpPeriodo::tpEmissao);
+  TNFSeConsultaNFSeResponse& r = nfse.WebService().ConsultaNFSe;
+  EXPECT_TRUE(r.Sucesso) << ErrosDaRespostaNFSe(r);
+  const auto p = Pedidos().back();
+  EXPECT_EQ(p["caminho"], "/nfse/rest/publicsoft/api/consultar-nfse-servico-prestado-envio");
+  EXPECT_EQ(p["recusa"], "") << p["recusa"];
+  EXPECT_EQ(p["valido"], true) << p["erro_xsd"];
+  EXPECT_EQ(p["cabecalhos"]["token"], "TokenEmitido9");
+}
+
 TEST_F(PublicSoft, EmHomologacaoSemCabecalhoProducao) {
   Preparar(true);
   nfse.GerarToken();
