@@ -368,11 +368,17 @@ void TVozuNFSeXWebservice::Transmitir(int32_t& AHttpCode, int32_t& AInternalCode
     if (vero::foundation::TextoPareceXML(RetornoWS)) VerificarResultCode();
   } catch (const std::exception& E) {
     // The transport's own failure is its last error already: said once.
-    const std::string causa = Http->ObterUltimoErro();
-    const std::string motivo = E.what();
+    std::string causa = Http->ObterUltimoErro();
+    std::string motivo = E.what();
+    // Nor may the transport's words show a secret of the address.
+    if (!URLMascarada.empty())
+      for (std::string* t : {&causa, &motivo})
+        for (size_t p = t->find(URL); p != std::string::npos; p = t->find(URL, p + URLMascarada.size()))
+          t->replace(p, URL.size(), URLMascarada);
     throw EVozuDFeException(CreateTexto,
                             vero::rtl::Format("Erro Interno: %d\r\nErro HTTP: %d\r\nURL: %s",
-                                              {AInternalCode, AHttpCode, Http->URL}) +
+                                              {AInternalCode, AHttpCode,
+                                               URLMascarada.empty() ? Http->URL : URLMascarada}) +
                                 "\r\n" + causa + (motivo == causa ? std::string() : "\r\n" + motivo));
   }
 }

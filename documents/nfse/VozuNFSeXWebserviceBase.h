@@ -59,6 +59,8 @@ class TVozuNFSeXWebservice {
   TConfiguracoesNFSe* Configuracoes = nullptr;
   TVozuNFSeX* Componente = nullptr;
   std::string URL;
+  // The address as errors show it, when it carries a secret; "" the URL.
+  std::string URLMascarada;
   std::string MimeType;
   std::string EnvioWS;
   std::string RetornoWS;

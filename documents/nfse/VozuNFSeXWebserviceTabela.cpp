@@ -25,14 +25,15 @@ std::vector<std::string> DeclaracoesOperacao(const TDefinicaoClienteSoap& ADefin
   // A further declaration may bind its prefix to the service namespace of
   // the environment ("{NameSpace}"): a system whose second prefix changes
   // with it.
-  for (std::string_view d : ADefinicao.Declaracoes)
+  std::vector<std::string_view> todas(ADefinicao.Declaracoes.begin(), ADefinicao.Declaracoes.end());
+  todas.insert(todas.end(), AOperacao.Declaracoes.begin(), AOperacao.Declaracoes.end());
+  for (std::string_view d : todas)
     r.push_back(ExpandirModelo(
         d, [&](std::string_view nome) -> std::optional<std::string> {
           if (nome == "NameSpace") return ANameSpace;
           return std::nullopt;
         },
         TEscapeModelo::TextoXml));
-  for (std::string_view d : AOperacao.DeclaracoesDaOperacao) r.emplace_back(d);
   return r;
 }
 
@@ -264,15 +265,16 @@ std::string ExpandirModelo(std::string_view AModelo,
     if (const size_t barra = nome.find('|'); barra != std::string_view::npos) {
       filtro = nome.substr(barra + 1);
       nome = nome.substr(0, barra);
-      if (filtro != "minusculas")
+      if (filtro != "minusculas" && filtro != "aparado")
         throw EVozuDFeException("Filtro de campo de modelo desconhecido: {" + std::string(AModelo.substr(i + 1, fim - i - 1)) +
                                 "}");
     }
     std::optional<std::string> valor = AValor(nome);
     if (!valor) throw EVozuDFeException("Campo de modelo desconhecido: {" + std::string(nome) + "}");
-    if (!filtro.empty())
+    if (filtro == "minusculas")
       for (char& v : *valor)
         if (v >= 'A' && v <= 'Z') v = static_cast<char>(v - 'A' + 'a');
+    if (filtro == "aparado") *valor = vero::rtl::Trim(*valor);
     switch (AEscape) {
       case TEscapeModelo::TextoXml: r += vero::foundation::EscaparTextoXml(*valor); break;
       case TEscapeModelo::URL: r += nome == "Path" ? *valor : vero::foundation::EncodeURLElement(*valor); break;
@@ -326,12 +328,18 @@ std::optional<std::string> ValorDoComponente(TVozuNFSeX* AComponente, std::strin
   if (ANome == "ChaveAcesso") return segredo(e.WSChaveAcesso);
   if (ANome == "ChaveAutoriz") return segredo(e.WSChaveAutoriz);
   if (ANome == "FraseSecreta") return segredo(e.WSFraseSecr);
+  if (ANome == "Token") return segredo(AComponente->WebService().GerarToken.Token);
   if (ANome == "CNPJ") return vero::foundation::OnlyNumber(e.CNPJ);
   if (ANome == "InscMun") return e.InscMun;
   if (ANome == "CodIBGE")
     return AComponente->Provider() == nullptr ? std::string() : AComponente->Provider()->GetConfigGeral().CodIBGE;
   if (ANome == "NameSpace") return InfoDoAmbiente(AComponente).NameSpace;
   if (ANome == "SoapAction") return InfoDoAmbiente(AComponente).SoapAction;
+  if (ANome.starts_with("ParamAmbiente."))
+    return AComponente->Provider() == nullptr
+               ? std::string()
+               : AComponente->Provider()->GetConfigGeral().Params.ValorParametro(
+                     std::string(ANome.substr(14)) + (WebServicesEmHomologacao(AComponente) ? "Homologacao" : "Producao"));
   if (ANome.starts_with("Param."))
     return AComponente->Provider() == nullptr
                ? std::string()
@@ -403,7 +411,8 @@ std::string CorpoRest(const TOperacaoRest& AOperacao, const std::string& AMensag
 
 void DefinirCabecalhosDaTabela(const TDefinicaoClienteSoap& ADefinicao, TVozuNFSeX* AComponente,
                                vero::foundation::THttpHeader& AHeaders,
-                               const std::function<void(vero::foundation::THttpHeader&)>& ABase) {
+                               const std::function<void(vero::foundation::THttpHeader&)>& ABase,
+                               const TOperacaoRest* ARest) {
   const auto valor = [AComponente](std::string_view nome) { return ValorDoComponente(AComponente, nome, false); };
   const auto cabecalho = [&](std::string_view modelo) {
     return ExpandirModelo(modelo, valor, TEscapeModelo::CabecalhoHttp);
@@ -419,7 +428,19 @@ void DefinirCabecalhosDaTabela(const TDefinicaoClienteSoap& ADefinicao, TVozuNFS
       AHeaders.AddHeader(std::string(ADefinicao.NomeToken), cabecalho("{ChaveAcesso}"));
       break;
   }
-  for (const TCabecalhoHttp& h : ADefinicao.Cabecalhos) AHeaders.AddHeader(std::string(h.Nome), cabecalho(h.Valor));
+  const bool homologacao = WebServicesEmHomologacao(AComponente);
+  const auto adicionar = [&](const TCabecalhoHttp& h) {
+    if (h.Ambiente == (homologacao ? TAmbienteCabecalho::Producao : TAmbienteCabecalho::Homologacao)) return;
+    AHeaders.AddHeader(std::string(h.Nome), cabecalho(h.Valor));
+  };
+  for (const TCabecalhoHttp& h : ADefinicao.Cabecalhos) {
+    bool daLinha = false;
+    if (ARest != nullptr)
+      for (const TCabecalhoHttp& r : ARest->Cabecalhos) daLinha = daLinha || r.Nome == h.Nome;
+    if (!daLinha) adicionar(h);
+  }
+  if (ARest != nullptr)
+    for (const TCabecalhoHttp& h : ARest->Cabecalhos) adicionar(h);
 }
 
 std::string EnderecoAteOCaminho(const std::string& AEndereco) {

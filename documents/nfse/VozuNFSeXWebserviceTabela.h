@@ -116,9 +116,9 @@ struct TOperacaoSoap {
   // With SemRaiz: the root whose content goes, found by name (any prefix,
   // case ignored); a message without it sends nothing in its place.
   std::string_view RaizDaMensagem = {};
-  // Further namespace declarations of this row alone, handed the envelope
-  // after the client's.
-  std::span<const std::string_view> DeclaracoesDaOperacao = {};
+  // Further declarations this row alone hands the envelope, after the
+  // client's ("xmlns:xd=\"...\"").
+  std::span<const std::string_view> Declaracoes = {};
 };
 
 // How a REST operation's body is made from the message.
@@ -170,6 +170,14 @@ constexpr TOperacaoSoap OpPadraoABRASFv2(conv::TMetodo m, std::string_view opera
           .Resposta2 = resposta};
 }
 inline constexpr auto kOperacoesPadraoABRASFv2 = OperacoesABRASFv2<OpPadraoABRASFv2>();
+// The environments a further header goes in.
+enum class TAmbienteCabecalho : uint8_t { Todos, Producao, Homologacao };
+// A further request header; the value is a pattern of ExpandirModelo.
+struct TCabecalhoHttp {
+  std::string_view Nome;
+  std::string_view Valor;
+  TAmbienteCabecalho Ambiente = TAmbienteCabecalho::Todos;
+};
 
 // One REST operation: where it goes and what it carries.
 struct TOperacaoRest {
@@ -183,18 +191,15 @@ struct TOperacaoRest {
   std::string_view Membro = {};
   std::string_view Resposta1 = {};
   std::string_view Resposta2 = {};
+  // Headers of this operation alone, each in place of the client's of the
+  // same name (a token request sends the key the later ones do not).
+  std::span<const TCabecalhoHttp> Cabecalhos = {};
 };
 
 // The authorization header a client sends: none (the base rule), "Bearer "
 // + the access key, "Basic " + Base64(user ":" password), or the access key
 // alone under the definition's header name.
 enum class TAutenticacaoHttp : uint8_t { Padrao, Bearer, Basic, Token };
-
-// A further request header; the value is a pattern of ExpandirModelo.
-struct TCabecalhoHttp {
-  std::string_view Nome;
-  std::string_view Valor;
-};
 
 // One step of the reply clean-up.
 enum class TPassoLimpeza : uint8_t {
@@ -303,7 +308,8 @@ enum class TEscapeModelo : uint8_t { TextoXml, URL, CabecalhoHttp, Nenhum };
 
 // A pattern with "{Name}" placeholders filled by AValor (nullopt: a name it
 // does not know, raised with the name: a row's fault); "{Name|minusculas}"
-// takes the value with its ASCII letters in lower case. Each value is
+// takes the value with its ASCII letters in lower case, "{Name|aparado}"
+// without its leading and trailing blanks. Each value is
 // escaped for where it goes; "{{" is a literal "{". A header value loses
 // CR and LF, so a caller's value cannot start a header of its own.
 std::string ExpandirModelo(std::string_view AModelo,
@@ -311,10 +317,13 @@ std::string ExpandirModelo(std::string_view AModelo,
                            TEscapeModelo AEscape);
 
 // The values every pattern of a client may name: the issuer's credentials
-// ({Usuario}, {Senha}, {ChaveAcesso}, {ChaveAutoriz}, {FraseSecreta}), its
+// ({Usuario}, {Senha}, {ChaveAcesso}, {ChaveAutoriz}, {FraseSecreta}), the
+// {Token} of the component's last token request (masked as they are), its
 // {CNPJ} (digits) and {InscMun}, the city's {CodIBGE}, the environment's
 // city {NameSpace} and {SoapAction}, a parameter of the city's provider
-// ("Params") as {Param.<name>} (empty when absent); with AMascarar the
+// ("Params") as {Param.<name>} (empty when absent), or as
+// {ParamAmbiente.<name>} the parameter <name> + "Producao" or <name> +
+// "Homologacao" by the environment; with AMascarar the
 // secrets come masked
 // (what is saved to a file). nullopt for another name.
 std::optional<std::string> ValorDoComponente(TVozuNFSeX* AComponente, std::string_view ANome, bool AMascarar);
@@ -467,9 +476,9 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
   }
 
   void DefinirHeaders(vero::foundation::THttpHeader& AHeaders) override {
-    DefinirCabecalhosDaTabela(fDef, this->Componente, AHeaders, [&](vero::foundation::THttpHeader& h) {
-      TTransporte::DefinirHeaders(h);
-    });
+    DefinirCabecalhosDaTabela(
+        fDef, this->Componente, AHeaders, [&](vero::foundation::THttpHeader& h) { TTransporte::DefinirHeaders(h); },
+        fRestAtual);
   }
 
   // A REST row's body and reply travel as they are, whatever the
@@ -544,6 +553,7 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     fCorpo = CorpoRest(op, AMSG);
     fCorpoMascarado.clear();
     fRest = true;
+    fRestAtual = &op;
     return this->Executar("", fCorpo, resposta, {});
   }
 
@@ -551,6 +561,7 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
   std::string fCorpo;
   std::string fCorpoMascarado;
   bool fRest = false;
+  const TOperacaoRest* fRestAtual = nullptr;
 };
 
 // Whether the component's web services are in homologation (code 2).
@@ -558,11 +569,14 @@ bool WebServicesEmHomologacao(TVozuNFSeX* AComponente);
 // The city's services-INI values of the configured environment (empty
 // without a provider).
 const TWebserviceInfo& InfoDoAmbiente(TVozuNFSeX* AComponente);
-// The table's authorization and further headers; ABase is the transport's
-// own rule, kept when the table asks for no authorization of its own.
+// The table's authorization and further headers (those of the environment;
+// the REST row's own in place of one of the same name); ABase is the
+// transport's own rule, kept when the table asks for no authorization of
+// its own.
 void DefinirCabecalhosDaTabela(const TDefinicaoClienteSoap& ADefinicao, TVozuNFSeX* AComponente,
                                vero::foundation::THttpHeader& AHeaders,
-                               const std::function<void(vero::foundation::THttpHeader&)>& ABase);
+                               const std::function<void(vero::foundation::THttpHeader&)>& ABase,
+                               const TOperacaoRest* ARest = nullptr);
 
 template <typename TTransporte>
 bool TVozuNFSeXWebserviceTabela<TTransporte>::AmbienteHomologacao() const {

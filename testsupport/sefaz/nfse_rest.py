@@ -4,13 +4,16 @@ without SOAP), under /nfse/rest/<row>/<operation path>.
 A row of ROTAS lists its operations, each with its HTTP method, path under
 the row, content type, authentication and body form, plus the row's
 credentials, the schema of the messages (an operation's own "xsd" before
-the row's), the signed elements and the
+the row's), the signed elements (an operation's "sem_conferir_assinaturas":
+none checked) and the
 folder of reply fixtures (testdata/nfse-rest/<row>/<operation>.json):
 
 - authentication "bearer" (Authorization: Bearer <token>), "basic"
   (Authorization: Basic of user:password), "token" (the row's header named
-  "cabecalho_token" holding the token), "corpo" (the body's "usuario" and
-  "senha" fields) or "" (none);
+  "cabecalho_token" holding the token, an operation's own "token" before
+  the row's), "corpo" (the body's "usuario" and "senha" fields) or ""
+  (none); a row's "cabecalhos" are headers every request must carry with
+  those values, and the values of its "registrar" headers go to the log;
 - body form "json" (the JSON object itself, with the operation's "campos"),
   "nenhum" (no body read: a GET whose request is its path),
   "xml" (the message is the JSON field "mensagem" names, as text),
@@ -28,7 +31,8 @@ PASTA/nfse_rest_falhas.json maps an operation to {"modo": "vazio" |
 "http500" | "fault" (a 500 JSON error) | "html" | "texto" | "resposta"
 (the row's fixture named by "arquivo" instead, under the HTTP status
 "http" when given)}. A fixture is a .json file, a .xml one answered as
-application/xml, or a .pdf one sent as it is; operations that share a
+application/xml, a .txt one as text/plain, or a .pdf one sent as it is;
+operations that share a
 path may name the local name of the body's root ("elemento"). Every request
 is appended to PASTA/nfse_rest.jsonl: path, row, operation, method,
 content type, the unwrapped message with its verdicts, the refusal.
@@ -166,6 +170,42 @@ ROTAS["sigcorp_danfse"] = {
     "respostas": os.path.join("nfse-rest", "sigcorp_danfse"),
 }
 
+# PublicSoft: the bare ABRASF message at one path per service, the city
+# code (the test's password) and a token in headers. The token request
+# carries the access key and is answered with the token as plain text;
+# every other request must carry that token. The queries and the
+# cancellation are judged by the system's schema; the emission messages
+# not: its RPS carries an Id element that schema predates (and the unit
+# message has no namespace, the synchronous batch no element there). The
+# unit message's RPS, signed in the ABRASF namespace, travels without it:
+# its signature is not checked.
+_PUBLICSOFT_XSD = os.path.join(nfse_wsdl.MUNICIPAL, "schemas", "NFSe", "PUBLIC_SOFT", "nfse.xsd")
+ROTAS["publicsoft"] = {
+    "operacoes": {
+        **{nome: {"metodo": "POST", "caminho": "api/" + caminho, "tipo": "application/xml",
+                  "autenticacao": "token", "forma": "xml_puro", **({"xsd": _PUBLICSOFT_XSD} if julgar else {}),
+                  **({"sem_conferir_assinaturas": True} if nome == "GerarNfse" else {})}
+           for nome, caminho, julgar in (
+               ("RecepcionarLoteRps", "enviar-lote-rps-envio", False),
+               ("RecepcionarLoteRpsSincrono", "enviar-lote-rps-sincrono-envio", False),
+               ("GerarNfse", "gerar-nfse-envio", False),
+               ("ConsultarLoteRps", "consultar-lote-rps-envio", True),
+               ("ConsultarNfsePorRps", "consultar-nfse-rps-envio", True),
+               ("ConsultarNfseServicoPrestado", "consultar-nfse-servico-prestado-envio", True),
+               ("CancelarNfse", "cancelar-nfse-envio", True))},
+        # (no body, so no content type)
+        "GerarToken": {"metodo": "POST", "caminho": "api/gerar-token", "tipo": "",
+                       "autenticacao": "token", "forma": "nenhum", "token": "AcessoQ8\"&<"},
+    },
+    "cabecalho_token": "token",
+    "token": "TokenEmitido9",
+    "cabecalhos": {"codigoCidade": "SenhaQ9\"&<"},
+    "registrar": ["codigoCidade", "token", "producao", "Authorization"],
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in ("InfDeclaracaoPrestacaoServico",
+                                                                     "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-rest", "publicsoft"),
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 
@@ -189,7 +229,7 @@ def credenciais_conferem(row, op, cabecalhos, corpo_json):
         esperado = base64.b64encode(f"{row['usuario']}:{row['senha']}".encode("utf-8")).decode()
         return autorizacao == "Basic " + esperado
     if forma == "token":
-        return cabecalhos.get(row["cabecalho_token"], "") == row["token"]
+        return cabecalhos.get(row["cabecalho_token"], "") == op.get("token", row["token"])
     if forma == "corpo":
         return isinstance(corpo_json, dict) and corpo_json.get("usuario") == row["usuario"] and \
             corpo_json.get("senha") == row["senha"]
@@ -259,7 +299,8 @@ def tratar(tratador, metodo, corpo):
     row = ROTAS[nome_row]
     tipo = tratador.headers.get("Content-Type", "").split(";")[0].strip().lower()
     registro = {"caminho": tratador.path, "rota": nome_row, "metodo": metodo, "tipo": tipo,
-                "corpo": corpo.decode("utf-8", "replace"), "operacao": "", "recusa": ""}
+                "corpo": corpo.decode("utf-8", "replace"), "operacao": "", "recusa": "",
+                "cabecalhos": {n: tratador.headers.get(n) for n in row.get("registrar", [])}}
     try:
         raiz = nfse_wsdl.local(ET.fromstring(corpo).tag)
     except ET.ParseError:
@@ -271,7 +312,8 @@ def tratar(tratador, metodo, corpo):
         objeto, mensagem, motivo = mensagem_do_corpo(op, corpo)
         if motivo:
             recusa = (400, "400", motivo)
-        elif not credenciais_conferem(row, op, tratador.headers, objeto):
+        elif not credenciais_conferem(row, op, tratador.headers, objeto) or any(
+                tratador.headers.get(n, "") != v for n, v in row.get("cabecalhos", {}).items()):
             recusa = (401, "401", "Credenciais invalidas")
         elif mensagem is not None:
             registro["mensagem"] = mensagem
@@ -286,8 +328,9 @@ def tratar(tratador, metodo, corpo):
                     r = subprocess.run(["xmllint", "--noout", "--schema", nfse_wsdl.dados(xsd), "-"],
                                        input=mensagem.encode("utf-8"), capture_output=True)
                     valido, erro_xsd = r.returncode == 0, r.stderr.decode("utf-8", "replace")
-                assinado, erro_assinatura = comum_dfe.conferir_assinaturas(
-                    mensagem, os.path.join(PASTA, "clientes.pem"), row.get("assinados", []))
+                assinado, erro_assinatura = (None, "") if op.get("sem_conferir_assinaturas") else \
+                    comum_dfe.conferir_assinaturas(mensagem, os.path.join(PASTA, "clientes.pem"),
+                                                   row.get("assinados", []))
                 registro.update({"valido": valido, "erro_xsd": erro_xsd, "assinado": assinado,
                                  "erro_assinatura": erro_assinatura})
                 if valido is False:
@@ -316,7 +359,8 @@ def tratar(tratador, metodo, corpo):
     if modo == "resposta":
         arquivo = falha_pedida(nome, "arquivo")
         codigo_http = int(falha_pedida(nome, "http") or 200)
-    for extensao, tipo_resposta in ((".json", "application/json"), (".xml", "application/xml")):
+    for extensao, tipo_resposta in ((".json", "application/json"), (".xml", "application/xml"),
+                                    (".txt", "text/plain")):
         caminho_resposta = nfse_wsdl.dados(os.path.join(row["respostas"], arquivo + extensao))
         if os.path.isfile(caminho_resposta):
             with open(caminho_resposta, encoding="utf-8") as f:

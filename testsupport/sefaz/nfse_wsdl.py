@@ -1139,6 +1139,58 @@ for _rota, _wsdl in (("tecnos_envio", os.path.join("nfse-wsdl", "tecnos", "envio
         "respostas": os.path.join("nfse-wsdl", "tecnos"),
     }
 
+# PRODAUB (ABRASF 2.04): the standard wrapper (São João del-Rei's
+# description); the messages judged by ABRASF 2.04, read without their
+# namespace (that schema declares none); the signatures checked as sent.
+ROTAS["prodaub"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HSaoJoaoDelReiMG.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_04.xsd"),
+    "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+    "provedores": {"PRODAUB": "2.04"},
+}
+# Tributus (ABRASF 2.04): its description written from the unit (the
+# standard wrapper in its own namespace, the actions that namespace and
+# the operation's name), header and message as CDATA; judged as PRODAUB's,
+# its "id" attributes read as the schema's "Id".
+ROTAS["tributus"] = {
+    "wsdl": os.path.join("nfse-wsdl", "tributus", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_04.xsd"),
+    "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', ""), (' id="', ' Id="')],
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e, "id") for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+    # Its answer element comes as XML in "outputXML" (the client's reply
+    # path; it keeps the base clean-up, which reads no escaped answer).
+    "resposta_xml": "inteira",
+    "provedores": {"Tributus": "2.04"},
+}
+# VersaTecnologia 2.04 and 2.02: descriptions written from the unit for a
+# city whose base address is "versatec.teste/ws" (the namespace and the
+# actions come from it and the version). The messages reach the service
+# with their root declared in the city's service namespace, taken out with
+# the ABRASF one before the ABRASF 2.04 schema (which declares none) reads
+# them. That new root leaves the batch's signature over another namespace
+# than it was made in: signatures are not checked.
+# 2.02's messages are judged by ABRASF 2.02, in its namespace. Their
+# header's version attribute ("204", "202") is no version those schemas
+# take: the header goes unjudged.
+for _rota, _versao, _xsd, _ns in (("versatecnologia204", "204", "nfse_v2_04.xsd", ""),
+                                  ("versatecnologia202", "202", "nfse_v2_02.xsd",
+                                   ' xmlns="http://www.abrasf.org.br/nfse.xsd"')):
+    ROTAS[_rota] = {
+        "wsdl": os.path.join("nfse-wsdl", "versatecnologia", f"servico{_versao}.wsdl"),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+        "esquemas": {r: _xsd for r in _RAIZES_FISCO},
+        "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', _ns),
+                           (' xmlns="http://versatec.teste/ws/webservice/nfse"', _ns)],
+        "assinados": [],
+        "sem_conferir_assinaturas": True,
+        "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+    }
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

@@ -74,8 +74,10 @@
 #include "documents/nfse/providers/NFEletronica/NFEletronicaProvider.h"
 #include "documents/nfse/providers/NFSeBrasil/NFSeBrasilProvider.h"
 #include "documents/nfse/providers/NotaInteligente/NotaInteligenteProvider.h"
+#include "documents/nfse/providers/PRODAUB/PRODAUBProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "documents/nfse/providers/Prodata/ProdataProvider.h"
+#include "documents/nfse/providers/PublicSoft/PublicSoftProvider.h"
 #include "documents/nfse/providers/Publica/PublicaProvider.h"
 #include "documents/nfse/providers/RLZ/RLZ203Provider.h"
 #include "documents/nfse/providers/RLZ/RLZAPIPropriaProvider.h"
@@ -90,6 +92,8 @@
 #include "documents/nfse/providers/Thema/ThemaProvider.h"
 #include "documents/nfse/providers/Tinus/Tinus203Provider.h"
 #include "documents/nfse/providers/Tinus/TinusProvider.h"
+#include "documents/nfse/providers/Tributus/TributusProvider.h"
+#include "documents/nfse/providers/VersaTecnologia/VersaTecnologiaProvider.h"
 #include "documents/nfse/providers/Virtual/VirtualProvider.h"
 #include "documents/nfse/providers/eReceita/eReceitaProvider.h"
 #include "documents/nfse/providers/fintelISS/fintelISSProvider.h"
@@ -124,6 +128,7 @@ extern const TDefinicaoProvedor kDefinicaoNEAInformatica200;
 extern const TDefinicaoProvedor kDefinicaoNotaInteligente200;
 extern const TDefinicaoProvedor kDefinicaoProdata201;
 extern const TDefinicaoProvedor kDefinicaoSintese204;
+extern const TDefinicaoProvedor kDefinicaoTributus204;
 extern const TDefinicaoProvedor kDefinicaoVirtual202;
 extern const TDefinicaoProvedor kDefinicaoActcon202;
 extern const TDefinicaoProvedor kDefinicaoCoplan201;
@@ -414,12 +419,15 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
     {"TVozuNFSeProviderNotaInteligente200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoNotaInteligente200>>},
     {"TVozuNFSeProviderProdata201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoProdata201>>},
+    {"TVozuNFSeProviderPRODAUB204", &Criar<TVozuNFSeProviderPRODAUB204>},
     {"TVozuNFSeProviderPublica", &Criar<TVozuNFSeProviderPublica>},
+    {"TVozuNFSeProviderPublicSoft203", &Criar<TVozuNFSeProviderPublicSoft203>},
     {"TVozuNFSeProviderSigep200", &Criar<TVozuNFSeProviderSigep200>},
     {"TVozuNFSeProviderSintese204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSintese204>>},
     {"TVozuNFSeProviderTcheInfo204", &Criar<TVozuNFSeProviderTcheInfo204>},
     {"TVozuNFSeProviderTecnos201", &Criar<TVozuNFSeProviderTecnos201>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
+    {"TVozuNFSeProviderTributus204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoTributus204>>},
     {"TVozuNFSeProviderVirtual202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoVirtual202>>},
     {"TVozuNFSeProviderABase201", &Criar<TVozuNFSeProviderABase201>},
     {"TVozuNFSeProviderABaseAPIPropria", &Criar<TVozuNFSeProviderABaseAPIPropria>},
@@ -459,6 +467,10 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderTinus", &Criar<TVozuNFSeProviderTinus>},
     {"TVozuNFSeProviderTinus102", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderTinus, kDefinicaoTinus102>>},
     {"TVozuNFSeProviderTinus203", &Criar<TVozuNFSeProviderTinus203>},
+    {"TVozuNFSeProviderVersaTecnologia200", &Criar<TVozuNFSeProviderVersaTecnologia200>},
+    {"TVozuNFSeProviderVersaTecnologia201", &Criar<TVozuNFSeProviderVersaTecnologia201>},
+    {"TVozuNFSeProviderVersaTecnologia202", &Criar<TVozuNFSeProviderVersaTecnologia202>},
+    {"TVozuNFSeProviderVersaTecnologia204", &Criar<TVozuNFSeProviderVersaTecnologia204>},
 };
 
 }  // namespace

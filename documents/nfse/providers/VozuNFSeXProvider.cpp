@@ -369,6 +369,20 @@ std::unique_ptr<TVozuNFSeXWebservice> TVozuNFSeXProvider::CriarServiceClient(TMe
   std::string metodo = Method.empty() ? std::string(d->MetodoHTTP) : Method;
   std::string mime(d->MimeType);
   std::string url = urlServico + Path;
+  std::string sufixo, sufixoMascarado;
+  for (const TDefinicaoProvedor* def : [this] {
+         std::vector<const TDefinicaoProvedor*> v;
+         Definicoes(v);
+         return v;
+       }())
+    if (!def->SufixoURL.empty()) {
+      sufixo = ExpandirModelo(def->SufixoURL, [this](std::string_view nome) { return ValorDoModelo(nome); },
+                              TEscapeModelo::URL);
+      sufixoMascarado = ExpandirModelo(
+          def->SufixoURL, [this](std::string_view nome) { return ValorDoComponente(fOwner, nome, true); },
+          TEscapeModelo::URL);
+    }
+  std::unique_ptr<TVozuNFSeXWebservice> ws = [&]() -> std::unique_ptr<TVozuNFSeXWebservice> {
   if (d->Operacoes != nullptr) {
     const TDefinicaoClienteSoap& o = *d->Operacoes;
     if (const TOperacaoRest* rest = OperacaoRest(o, AMetodo)) {
@@ -432,6 +446,12 @@ std::unique_ptr<TVozuNFSeXWebservice> TVozuNFSeXProvider::CriarServiceClient(TMe
       break;
   }
   return nullptr;
+  }();
+  if (ws && !sufixo.empty()) {
+    ws->URLMascarada = ws->URL + sufixoMascarado;
+    ws->URL += sufixo;
+  }
+  return ws;
 }
 
 // ======== documents ========

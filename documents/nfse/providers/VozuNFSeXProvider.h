@@ -178,6 +178,11 @@ struct TDefinicaoProvedor {
   std::span<const TAjusteMensagem> Ajustes = {};
   // The cancellation request carries no Id attribute.
   bool CancelamentoSemId = false;
+  // Appended to every operation's address once it is known to be there, a
+  // pattern of ExpandirModelo whose values enter URL-encoded (a key the
+  // system reads in the query); errors show the address with its secrets
+  // masked.
+  std::string_view SufixoURL = {};
   // What each service's reply holds when it is that service's answer; a
   // later definition's row for a service replaces an earlier one's.
   std::span<const TRetornoEsperado> Retornos = {};
@@ -331,7 +336,8 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   virtual void TratarRetorno(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta);
   // " Id=\"" + PrefixoIdAssinatura + the signed element's Id + "\"", or ""
   // without a prefix.
-  std::string DefinirIDSignature(const std::string& AXml, std::string_view AElemento, std::string_view AIdAttr);
+  virtual std::string DefinirIDSignature(const std::string& AXml, std::string_view AElemento,
+                                         std::string_view AIdAttr);
   // A reply that is not the service's answer adds "X999" "Erro de
   // Conexão: " + what was wrong + " (HTTP n): " + a short excerpt of the
   // reply: an XML reply under an HTTP status other than 200 to 202 ("A

@@ -396,23 +396,6 @@ TEST(LinhasCorpo, RaizDaMensagemPeloNomeComPrefixoSemCaixa) {
             "<nfse:CancelarNfseRequest><Pedido><A>1</A></Pedido></nfse:CancelarNfseRequest>");
 }
 
-// A row's own declarations follow its prefix's and the client's.
-TEST(LinhasCorpo, DeclaracoesDaOperacaoDepoisDasDoCliente) {
-  constexpr std::string_view doCliente[] = {"xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\""};
-  constexpr std::string_view daOperacao[] = {"xmlns=\"urn:m\"", "xmlns:xd=\"urn:d\""};
-  TOperacaoSoap op{.Metodo = TMetodo::tmRecepcionar, .Operacao = "Op", .Prefixo = "nfse",
-                   .NameSpace = TLocalNameSpace::NoEnvelope, .DeclaracoesDaOperacao = daOperacao};
-  const TDefinicaoClienteSoap cliente{.Declaracoes = doCliente};
-  EXPECT_EQ(DeclaracoesOperacao(cliente, op, "urn:s"),
-            (std::vector<std::string>{"xmlns:nfse=\"urn:s\"", "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"",
-                                      "xmlns=\"urn:m\"", "xmlns:xd=\"urn:d\""}));
-  // Another row of the same client declares only its own.
-  TOperacaoSoap outra = op;
-  outra.DeclaracoesDaOperacao = {};
-  EXPECT_EQ(DeclaracoesOperacao(cliente, outra, "urn:s"),
-            (std::vector<std::string>{"xmlns:nfse=\"urn:s\"", "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\""}));
-}
-
 // The accents of the whole reply go, in tags and texts alike; the rest
 // stays byte for byte.
 TEST(LinhasLimpeza, TiraAcentosDeTodaAResposta) {
@@ -825,6 +808,94 @@ TEST_F(LinhasCaminho, TerceiroNomeDoCaminhoDaResposta) {
     p->ConsultaLoteRps();
     EXPECT_EQ(r.XmlRetorno().rfind(c.inicio, 0), 0u) << r.XmlRetorno();
   }
+}
+
+}  // namespace
+}  // namespace vero::documents::nfse::testes
+
+namespace vero::documents::nfse::testes {
+namespace {
+
+// A value without its outer blanks where the row asks, before it is
+// escaped: a key the system wants trimmed in a query.
+TEST(LinhasModelo, FiltroAparadoTiraOsBrancosDasPontas) {
+  const auto valores = [](std::string_view nome) -> std::optional<std::string> {
+    if (nome == "Chave") return std::string(" \t a b&c \r\n");
+    if (nome == "Vazia") return std::string("   ");
+    return std::nullopt;
+  };
+  struct {
+    const char* modelo;
+    TEscapeModelo escape;
+    const char* esperado;
+  } casos[] = {
+      {"?k={Chave|aparado}", TEscapeModelo::URL, "?k=a%20b%26c"},
+      {"?k={Vazia|aparado}", TEscapeModelo::URL, "?k="},
+      {"<k>{Chave|aparado}</k>", TEscapeModelo::TextoXml, "<k>a b&amp;c</k>"},
+      {"[{Chave}]", TEscapeModelo::Nenhum, "[ \t a b&c \r\n]"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(ExpandirModelo(c.modelo, valores, c.escape), c.esperado) << c.modelo;
+}
+
+// A row's own declarations follow the client's, only on that row.
+TEST(LinhasCorpo, DeclaracoesDaLinhaDepoisDasDoCliente) {
+  constexpr std::string_view doCliente[] = {"xmlns:c=\"urn:c\""};
+  constexpr std::string_view daLinha[] = {"xmlns:xd=\"http://www.w3.org/2000/09/xmldsig#\""};
+  const TOperacaoSoap com{.Metodo = TMetodo::tmConsultarLote, .Operacao = "ConsultarLoteRps", .Prefixo = "api",
+                          .NameSpace = TLocalNameSpace::NoEnvelope, .Declaracoes = daLinha};
+  const TOperacaoSoap sem{.Metodo = TMetodo::tmGerar, .Operacao = "GerarNfse", .Prefixo = "api",
+                          .NameSpace = TLocalNameSpace::NoEnvelope};
+  const TDefinicaoClienteSoap def{.Declaracoes = doCliente};
+  EXPECT_EQ(DeclaracoesOperacao(def, com, "urn:api/"),
+            (std::vector<std::string>{"xmlns:api=\"urn:api/\"", "xmlns:c=\"urn:c\"",
+                                      "xmlns:xd=\"http://www.w3.org/2000/09/xmldsig#\""}));
+  EXPECT_EQ(DeclaracoesOperacao(def, sem, "urn:api/"),
+            (std::vector<std::string>{"xmlns:api=\"urn:api/\"", "xmlns:c=\"urn:c\""}));
+}
+
+// Headers of one environment only, a REST row's header in place of the
+// client's of the same name, and the last token request's {Token}.
+TEST(LinhasCabecalhos, PorAmbienteEDaLinhaRestNoLugarDoMesmoNome) {
+  constexpr TCabecalhoHttp cabecalhos[] = {
+      {"codigo", "{Senha}"},
+      {"token", "{Token}"},
+      {"producao", "true", TAmbienteCabecalho::Producao},
+      {"homologacao", "sim", TAmbienteCabecalho::Homologacao},
+  };
+  constexpr TCabecalhoHttp daLinha[] = {{"token", "{ChaveAcesso}"}};
+  const TDefinicaoClienteSoap def{.Cabecalhos = cabecalhos};
+  const TOperacaoRest comToken{.Metodo = TMetodo::tmGerarToken, .Cabecalhos = daLinha};
+  const TOperacaoRest semToken{.Metodo = TMetodo::tmConsultarLote};
+  TVozuNFSeX nfse;
+  auto& e = nfse.Configuracoes().Geral().Emitente();
+  e.WSSenha = "3000001";
+  e.WSChaveAcesso = "chave\r\nX: 1";
+  nfse.WebService().GerarToken.Token = "tok-9";
+  const struct {
+    bool homologacao;
+    const TOperacaoRest* rest;
+    std::vector<std::string> linhas;
+  } casos[] = {
+      {false, &semToken, {"codigo: 3000001", "token: tok-9", "producao: true"}},
+      {true, &semToken, {"codigo: 3000001", "token: tok-9", "homologacao: sim"}},
+      {false, &comToken, {"codigo: 3000001", "producao: true", "token: chaveX: 1"}},
+      {false, nullptr, {"codigo: 3000001", "token: tok-9", "producao: true"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.homologacao) + (c.rest == &comToken ? " token" : ""));
+    nfse.Configuracoes().WebServices().SetAmbiente(c.homologacao ? VozuDFeConversao::TVozuTipoAmbiente::taHomologacao
+                                                                 : VozuDFeConversao::TVozuTipoAmbiente::taProducao);
+    vero::foundation::THttpHeader h;
+    bool base = false;
+    DefinirCabecalhosDaTabela(def, &nfse, h, [&](vero::foundation::THttpHeader&) { base = true; }, c.rest);
+    EXPECT_TRUE(base);
+    std::vector<std::string> linhas;
+    for (int i = 0; i < h.Count(); ++i) linhas.push_back(h[i]);
+    EXPECT_EQ(linhas, c.linhas);
+  }
+  // Masked where it is saved.
+  EXPECT_EQ(ValorDoComponente(&nfse, "Token", true), std::string(cSenhaMascarada));
+  EXPECT_EQ(ValorDoComponente(&nfse, "Token", false), "tok-9");
 }
 
 }  // namespace

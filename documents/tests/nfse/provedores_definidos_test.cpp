@@ -173,6 +173,13 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderSigep200", "TVozuNFSeProviderSintese204",
                                                 // TcheInfo and Tecnos
                                                 "TVozuNFSeProviderTcheInfo204", "TVozuNFSeProviderTecnos201",
+                                                // PRODAUB, PublicSoft, Tributus (rows only), VersaTecnologia
+                                                "TVozuNFSeProviderPRODAUB204", "TVozuNFSeProviderPublicSoft203",
+                                                "TVozuNFSeProviderTributus204",
+                                                "TVozuNFSeProviderVersaTecnologia200",
+                                                "TVozuNFSeProviderVersaTecnologia201",
+                                                "TVozuNFSeProviderVersaTecnologia202",
+                                                "TVozuNFSeProviderVersaTecnologia204",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -222,8 +229,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // ISSDigital 2.00 and iiBrasil (7), ISSGoiania to ModernizacaoPublica
   // and its own API (11), RLZ's three (3), Isaneto to Virtual (5),
   // Fiorilli's own API, 1.00 and 1.01 (2), ISSDigital's own API (1),
-  // SigCorp 2.03 and 2.04, Sigep and Sintese (4), TcheInfo and Tecnos (2).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2);
+  // SigCorp 2.03 and 2.04, Sigep and Sintese (4), TcheInfo and Tecnos (2),
+  // PRODAUB, PublicSoft, Tributus and the four VersaTecnologia versions (7).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -237,16 +245,18 @@ TEST(ProvedoresDefinidos, SemLinhaOuSemClasseNenhum) {
   } casos[] = {
       {P::proNenhum, V::ve100, false},   {P::proAbaco, V::ve200, false},
       {P::proFiorilli, V::ve200, true},  {P::proBetha, V::ve203, false},
-      {P::proVersaTecnologia, V::ve201, false}, {P::proWebISS, V::ve100, false},
+      {P::proWebFisco, V::ve101, false}, {P::proWebISS, V::ve100, false},
       // SigCorp serves 2.03 and 2.04 only.
       {P::proSigCorp, V::ve202, false},  {P::proSigCorp, V::ve100, false},
+      // A version the built provider has no row for.
+      {P::proVersaTecnologia, V::ve203, false},
   };
   for (const auto& c : casos)
     EXPECT_EQ(M::GetProvider(nfse, c.Provedor, c.Versao, c.API), nullptr) << static_cast<int>(c.Provedor);
   // A name the csv lacks is no provider value; the component is left
   // without a provider, as for a row whose class is not built.
   EXPECT_EQ(StrToProvedor("SemTalProvedor"), P::proNenhum);
-  for (P valor : {StrToProvedor("SemTalProvedor"), P::proVersaTecnologia}) {
+  for (P valor : {StrToProvedor("SemTalProvedor"), P::proWebFisco}) {
     nfse.Configuracoes().Geral().SetProvedor(valor);
     nfse.CriarProvedor();
     EXPECT_EQ(nfse.Provider(), nullptr);
@@ -406,6 +416,14 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // TcheInfo and Tecnos: TcheInfo reads with the ABRASF 2 reader
       {"TVozuNFSeProviderTcheInfo204", {"TNFSeW_TcheInfo204", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderTecnos201", {"TNFSeW_Tecnos201", "TNFSeR_Tecnos201"}},
+      // PRODAUB, PublicSoft, Tributus and VersaTecnologia: the ABRASF 2 reader
+      {"TVozuNFSeProviderPRODAUB204", {"TNFSeW_PRODAUB204", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderPublicSoft203", {"TNFSeW_PublicSoft203", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderTributus204", {"TNFSeW_Tributus204", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderVersaTecnologia200", {"TNFSeW_VersaTecnologia200", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderVersaTecnologia201", {"TNFSeW_VersaTecnologia201", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderVersaTecnologia202", {"TNFSeW_VersaTecnologia202", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderVersaTecnologia204", {"TNFSeW_VersaTecnologia204", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

@@ -46,12 +46,12 @@ constexpr std::string_view kLote[] = {"xmlns:nfse1=\"http://www.abrasf.org.br/nf
 constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view raiz) {
   return {.Metodo = m, .Operacao = operacao, .Sufixo = "Request", .Prefixo = "nfse",
           .NameSpace = TLocalNameSpace::NoEnvelope, .Forma = TFormaMensagem::Direta, .SemRaiz = true,
-          .RaizDaMensagem = raiz, .DeclaracoesDaOperacao = kPadrao};
+          .RaizDaMensagem = raiz, .Declaracoes = kPadrao};
 }
 constexpr TOperacaoSoap OpLote() {
   TOperacaoSoap op = Op(TMetodo::tmRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsEnvio");
   op.Atributos = " xmlns=\"http://www.abrasf.org.br/nfse.xsd\" xmlns:ns2=\"http://www.w3.org/2000/09/xmldsig#\"";
-  op.DeclaracoesDaOperacao = kLote;
+  op.Declaracoes = kLote;
   return op;
 }
 constexpr TOperacaoSoap kOperacoes[] = {
