@@ -880,6 +880,21 @@ ROTAS["modernizacaopublica"] = {
     "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
 }
 
+# ---- Saatri to SSInformatica ----
+_ASSINADOS_ABRASF2 = [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+    "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")]
+# Saatri: the standard wrapper with "/Infse/" actions (its own description,
+# as the city's imports its operations from its host), the caller known by
+# a UsernameToken of user and password; judged by the ADM_SISTEMAS 2.01
+# schema.
+ROTAS["saatri"] = {
+    "wsdl": os.path.join("nfse-wsdl", "saatri", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ADM_SISTEMAS", "nfse v2 01.xsd"),
+    "assinados": _ASSINADOS_ABRASF2,
+    "respostas": os.path.join("nfse-wsdl", "saatri"),
+    "wsse": "texto",
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

@@ -71,6 +71,7 @@
 #include "documents/nfse/providers/NFSeBrasil/NFSeBrasilProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "documents/nfse/providers/Publica/PublicaProvider.h"
+#include "documents/nfse/providers/Saatri/SaatriProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovProvider.h"
 #include "documents/nfse/providers/Thema/ThemaProvider.h"
@@ -112,6 +113,8 @@ extern const TDefinicaoProvedor kDefinicaoDSF203;
 extern const TDefinicaoProvedor kDefinicaoEtherium204;
 extern const TDefinicaoProvedor kDefinicaofintelISS204;
 extern const TDefinicaoProvedor kDefinicaoISSDigital200;
+extern const TDefinicaoProvedor kDefinicaoSaatri201;
+extern const TDefinicaoProvedor kDefinicaoSaatri203;
 extern const TDefinicaoProvedor kDefinicaoTinus102;
 
 namespace {
@@ -414,6 +417,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderISSDigital200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSDigital200>>},
     {"TVozuNFSeProviderModernizacaoPublica202", &Criar<TVozuNFSeProviderModernizacaoPublica202>},
     {"TVozuNFSeProviderModernizacaoPublicaAPIPropria", &Criar<TVozuNFSeProviderModernizacaoPublicaAPIPropria>},
+    {"TVozuNFSeProviderSaatri201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSaatri201>>},
+    {"TVozuNFSeProviderSaatri203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSaatri203>>},
     {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},
     {"TVozuNFSeProviderSpeedGovAPIPropria", &Criar<TVozuNFSeProviderSpeedGovAPIPropria>},
     {"TVozuNFSeProviderTinus", &Criar<TVozuNFSeProviderTinus>},

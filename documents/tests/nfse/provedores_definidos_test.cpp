@@ -154,6 +154,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderModernizacaoPublica202",
                                                 // ModernizacaoPublica's own API: the national layout classes
                                                 "TVozuNFSeProviderModernizacaoPublicaAPIPropria",
+                                                // Saatri to SSInformatica: the ABRASF 2 reader
+                                                "TVozuNFSeProviderSaatri201",
+                                                "TVozuNFSeProviderSaatri203",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -201,8 +204,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // MetropolisWeb, Kalana and ISSSJP (5), DBSeller 1.00 and Contass (2),
   // Actcon to DataSmart (8), GovDigital (2), ISSCamacari, ISSe, HM2,
   // ISSDigital 2.00 and iiBrasil (7), ISSGoiania to ModernizacaoPublica
-  // and its own API (11).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11);
+  // and its own API (11), Saatri 2.01 and 2.03 to SSInformatica (2).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 2);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -359,6 +362,9 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderModernizacaoPublica202", {"TNFSeW_ModernizacaoPublica202", "TNFSeR_ABRASFv2"}},
       // ModernizacaoPublica's own API: the national layout classes
       {"TVozuNFSeProviderModernizacaoPublicaAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
+      // Saatri to SSInformatica: the ABRASF 2 reader but Sistemas4R's own
+      {"TVozuNFSeProviderSaatri201", {"TNFSeW_Saatri201", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderSaatri203", {"TNFSeW_Saatri203", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

@@ -158,6 +158,19 @@ const std::vector<TDiferencaConhecida> kConhecidasDBSeller = {
     VERO_DBSELLER_NS("ConsultarNFSe"),       VERO_DBSELLER_NS("CancelarNFSe"),
 };
 #undef VERO_DBSELLER_NS
+// Saatri: Amargosa's description imports its messages and types from its
+// host, so the walk reads no body element but the operation's name (the
+// stand-in's "saatri" row judges the elements as the unit sends them).
+#define VERO_SAATRI_ELEMENTO(op) \
+  {"Saatri", op, "elemento", "o WSDL de Amargosa importa do host as mensagens e os tipos; sem eles so o nome da operacao"}
+const std::vector<TDiferencaConhecida> kConhecidasSaatri4R = {
+    VERO_SAATRI_ELEMENTO("RecepcionarLoteRps"), VERO_SAATRI_ELEMENTO("RecepcionarLoteRpsSincrono"),
+    VERO_SAATRI_ELEMENTO("GerarNFSe"), VERO_SAATRI_ELEMENTO("ConsultarLoteRps"),
+    VERO_SAATRI_ELEMENTO("ConsultarNFSePorFaixa"), VERO_SAATRI_ELEMENTO("ConsultarNFSePorRps"),
+    VERO_SAATRI_ELEMENTO("ConsultarNFSeServicoPrestado"), VERO_SAATRI_ELEMENTO("ConsultarNFSeServicoTomado"),
+    VERO_SAATRI_ELEMENTO("CancelarNFSe"), VERO_SAATRI_ELEMENTO("SubstituirNFSe"),
+};
+#undef VERO_SAATRI_ELEMENTO
 const std::vector<TDiferencaConhecida> kConhecidas = [] {
   std::vector<TDiferencaConhecida> todas = kConhecidasABRASF1;
   todas.insert(todas.end(), kConhecidasMetropolis.begin(), kConhecidasMetropolis.end());
@@ -165,6 +178,7 @@ const std::vector<TDiferencaConhecida> kConhecidas = [] {
   todas.insert(todas.end(), kConhecidasDSF.begin(), kConhecidasDSF.end());
   todas.insert(todas.end(), kConhecidasCorpo.begin(), kConhecidasCorpo.end());
   todas.insert(todas.end(), kConhecidasFiorilli.begin(), kConhecidasFiorilli.end());
+  todas.insert(todas.end(), kConhecidasSaatri4R.begin(), kConhecidasSaatri4R.end());
   return todas;
 }();
 

@@ -1,0 +1,91 @@
+// The Saatri, SafeWeb and SH3 providers through the factory against the
+// stand-in's WSDL-driven rows (action, body element and wrapper judged by
+// the description, the messages by the system's schema, signatures by
+// xmlsec1; Saatri's UsernameToken read back by the route).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "documents/nfse/providers/Saatri/SaatriProvider.h"
+#include "documents/tests/nfse/ServicosRotaTeste.h"
+
+namespace vero::documents::nfse::testes {
+namespace {
+
+class ProvedoresSaatriSH3 : public TServicosRotaTeste {};
+
+// Both versions: the standard operations, actions under "/Infse/".
+const std::vector<std::pair<std::string, std::string>> kChamadasSaatri = {
+    {"RecepcionarLoteRps", "http://nfse.abrasf.org.br/Infse/RecepcionarLoteRps"},
+    {"RecepcionarLoteRpsSincrono", "http://nfse.abrasf.org.br/Infse/RecepcionarLoteRpsSincrono"},
+    {"GerarNfse", "http://nfse.abrasf.org.br/Infse/GerarNfse"},
+    {"ConsultarLoteRps", "http://nfse.abrasf.org.br/Infse/ConsultarLoteRps"},
+    {"ConsultarNfsePorRps", "http://nfse.abrasf.org.br/Infse/ConsultarNfsePorRps"},
+    {"ConsultarNfsePorFaixa", "http://nfse.abrasf.org.br/Infse/ConsultarNfsePorFaixa"},
+    {"CancelarNfse", "http://nfse.abrasf.org.br/Infse/CancelarNfse"},
+};
+
+TEST_F(ProvedoresSaatriSH3, SaatriCarriesItsUsernameTokenWithoutCertificate) {
+  Cidade({.Provedor = "Saatri", .Versao = "2.01", .Rota = "saatri", .Endereco = SemCertificado("saatri")},
+         "ADM_SISTEMAS/nfse v2 01.xsd");
+  ASSERT_NE(dynamic_cast<TVozuNFSeProviderSaatri201*>(provedor), nullptr);
+  EXPECT_FALSE(provedor->GetConfigGeral().UseCertificateHTTP);
+  EXPECT_TRUE(provedor->GetConfigGeral().Autenticacao.RequerLoginSenha);
+  RodarServicos(true, true);
+  const auto pedidos = Pedidos();
+  ASSERT_EQ(pedidos.size(), 7u);
+  EXPECT_EQ(Chamadas(), kChamadasSaatri);
+  for (const auto& p : pedidos) {
+    SCOPED_TRACE(p.value("operacao", ""));
+    // The user and the password as text, quote, "&" and "<" included.
+    EXPECT_EQ(p["token"]["usuario"], "usuario");
+    EXPECT_EQ(p["token"]["senha"], kSenhaTeste);
+    EXPECT_EQ(p["token"]["id"], "TvoxoklgLwhpf-69");
+    const std::string cabecalho = p["partes"][0]["xml"];
+    EXPECT_NE(cabecalho.find("<versaoDados>2.01</versaoDados>"), std::string::npos) << cabecalho;
+  }
+  // The batches, the single RPS and the cancellation signed.
+  for (size_t i : {0u, 1u, 2u, 6u}) EXPECT_EQ(pedidos[i]["partes"][1]["assinado"], true) << pedidos[i]["operacao"];
+  const std::string cancelamento = pedidos[6]["partes"][1]["xml"];
+  EXPECT_NE(cancelamento.find("<CodigoCancelamento>1</CodigoCancelamento>"), std::string::npos) << cancelamento;
+  // Saved requests and envelopes mask the password of the token.
+  ConferirSegredosMascarados();
+  EXPECT_NE(Salvos().find("<wsse:Password Type=\"http://docs.oasis-open.org/wss/2004/01/"
+                          "oasis-200401-wss-username-token-profile-1.0#PasswordText\">********</wsse:Password>"),
+            std::string::npos);
+}
+
+TEST_F(ProvedoresSaatriSH3, Saatri203SendsThe201RequestsWithItsVersions) {
+  Cidade({.Provedor = "Saatri", .Versao = "2.03", .Rota = "saatri", .Endereco = SemCertificado("saatri")},
+         "ADM_SISTEMAS/nfse v2 01.xsd");
+  ASSERT_NE(dynamic_cast<TVozuNFSeProviderSaatri203*>(provedor), nullptr);
+  RodarServicos(true, true);
+  EXPECT_EQ(Chamadas(), kChamadasSaatri);
+  for (const auto& p : Pedidos()) {
+    SCOPED_TRACE(p.value("operacao", ""));
+    const std::string cabecalho = p["partes"][0]["xml"];
+    EXPECT_NE(cabecalho.find("versao=\"2.03\""), std::string::npos) << cabecalho;
+    EXPECT_NE(cabecalho.find("<versaoDados>2.03</versaoDados>"), std::string::npos) << cabecalho;
+    EXPECT_EQ(p["token"]["senha"], kSenhaTeste);
+    EXPECT_EQ(p["token"]["id"], "TvoxoklgLwhpf-69");
+  }
+}
+
+TEST_F(ProvedoresSaatriSH3, SaatriBadAnswersAreErrors) {
+  Cidade({.Provedor = "Saatri", .Versao = "2.01", .Rota = "saatri", .Endereco = SemCertificado("saatri")},
+         "ADM_SISTEMAS/nfse v2 01.xsd");
+  for (const char* modo : {"fault", "http500", "vazio", "html", "texto"}) {
+    SCOPED_TRACE(modo);
+    Falhar("ConsultarNfsePorRps", modo);
+    nfse.WebService().ConsultaNFSeporRps.NumRPS = "17";
+    nfse.WebService().ConsultaNFSeporRps.Serie = "A";
+    provedor->ConsultaNFSeporRps();
+    EXPECT_FALSE(nfse.WebService().ConsultaNFSeporRps.Sucesso);
+    EXPECT_GT(nfse.WebService().ConsultaNFSeporRps.Erros().Count(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace vero::documents::nfse::testes
