@@ -894,6 +894,26 @@ ROTAS["saatri"] = {
     "respostas": os.path.join("nfse-wsdl", "saatri"),
     "wsse": "texto",
 }
+# SafeWeb: its own description (written from its unit), unprefixed
+# operations in the city's namespace (the test's INI gives
+# "http://safeweb.teste/") holding "cabecalho" and the lower-camel request,
+# escaped; the messages judged by the ABRASF 2.02 schema, its own header
+# unjudged.
+ROTAS["safeweb"] = {
+    "wsdl": os.path.join("nfse-wsdl", "safeweb", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "esquemas": {r: "nfse_v2_02.xsd" for r in (
+        "EnviarLoteRpsEnvio", "ConsultarLoteRpsEnvio", "ConsultarNfseFaixaEnvio", "ConsultarNfseRpsEnvio",
+        "CancelarNfseEnvio", "SubstituirNfseEnvio")},
+    # Its RPS signature refers to the Id of the inner "Rps".
+    "assinados": _ASSINADOS_ABRASF2 + [("http://www.abrasf.org.br/nfse.xsd", "Rps")],
+    "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+    # Its writer gives the emission date and the competence a time, which
+    # the ABRASF date refuses (no schema of its own here): the schema reads
+    # the dates of the tests' RPS without their times.
+    "trocas_esquema": [("T00:00:00</Competencia>", "</Competencia>"),
+                       ("T10:20:30</DataEmissao>", "</DataEmissao>")],
+}
 
 PASTA = ""
 TRAVA = threading.Lock()

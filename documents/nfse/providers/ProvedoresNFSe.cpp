@@ -72,6 +72,7 @@
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "documents/nfse/providers/Publica/PublicaProvider.h"
 #include "documents/nfse/providers/Saatri/SaatriProvider.h"
+#include "documents/nfse/providers/SafeWeb/SafeWebProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovProvider.h"
 #include "documents/nfse/providers/Thema/ThemaProvider.h"
@@ -391,6 +392,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderNFEletronica", &Criar<TVozuNFSeProviderNFEletronica>},
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
     {"TVozuNFSeProviderPublica", &Criar<TVozuNFSeProviderPublica>},
+    {"TVozuNFSeProviderSafeWeb200", &Criar<TVozuNFSeProviderSafeWeb200>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
     {"TVozuNFSeProviderABase201", &Criar<TVozuNFSeProviderABase201>},
     {"TVozuNFSeProviderABaseAPIPropria", &Criar<TVozuNFSeProviderABaseAPIPropria>},

@@ -157,6 +157,7 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // Saatri to SSInformatica: the ABRASF 2 reader
                                                 "TVozuNFSeProviderSaatri201",
                                                 "TVozuNFSeProviderSaatri203",
+                                                "TVozuNFSeProviderSafeWeb200",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -204,8 +205,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // MetropolisWeb, Kalana and ISSSJP (5), DBSeller 1.00 and Contass (2),
   // Actcon to DataSmart (8), GovDigital (2), ISSCamacari, ISSe, HM2,
   // ISSDigital 2.00 and iiBrasil (7), ISSGoiania to ModernizacaoPublica
-  // and its own API (11), Saatri 2.01 and 2.03 to SSInformatica (2).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 2);
+  // and its own API (11), Saatri 2.01 and 2.03 to SSInformatica (3).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -365,6 +366,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // Saatri to SSInformatica: the ABRASF 2 reader but Sistemas4R's own
       {"TVozuNFSeProviderSaatri201", {"TNFSeW_Saatri201", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderSaatri203", {"TNFSeW_Saatri203", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderSafeWeb200", {"TNFSeW_SafeWeb200", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "documents/nfse/providers/Saatri/SaatriProvider.h"
+#include "documents/nfse/providers/SafeWeb/SafeWebProvider.h"
 #include "documents/tests/nfse/ServicosRotaTeste.h"
 
 namespace vero::documents::nfse::testes {
@@ -85,6 +86,79 @@ TEST_F(ProvedoresSaatriSH3, SaatriBadAnswersAreErrors) {
     EXPECT_FALSE(nfse.WebService().ConsultaNFSeporRps.Sucesso);
     EXPECT_GT(nfse.WebService().ConsultaNFSeporRps.Erros().Count(), 0);
   }
+}
+
+const TCidadeRota kCidadeSafeWeb{.Provedor = "SafeWeb", .Versao = "2.00", .Rota = "safeweb",
+                          .LinhasCidade = "ProNameSpace=http://safeweb.teste/\nHomNameSpace=http://safeweb.teste/\n"};
+
+TEST_F(ProvedoresSaatriSH3, SafeWebSendsItsFixedHeaderBesideEachRequest) {
+  Cidade(kCidadeSafeWeb, "", true);
+  ASSERT_NE(dynamic_cast<TVozuNFSeProviderSafeWeb200*>(provedor), nullptr);
+  nfse.Configuracoes().Geral().Emitente().WSUser = "u\"&<1";
+  // The header is made when the provider is configured.
+  nfse.CriarProvedor();
+  provedor = dynamic_cast<TVozuNFSeXProvider*>(nfse.Provider());
+  provedor->GetConfigSchemas().Validar = false;
+  TWebServices& ws = nfse.WebService();
+  Notas({"17", "18"});
+  ws.Emite.ModoEnvio = TmodoEnvio::meLoteAssincrono;
+  ws.Emite.Lote = "12";
+  provedor->Emite();
+  ASSERT_TRUE(ws.Emite.Sucesso) << ErrosDaRespostaNFSe(ws.Emite);
+  EXPECT_EQ(ws.Emite.Protocolo, "202612290202");
+  ws.ConsultaLoteRps.Protocolo = "202612290202";
+  provedor->ConsultaLoteRps();
+  ASSERT_TRUE(ws.ConsultaLoteRps.Sucesso) << ErrosDaRespostaNFSe(ws.ConsultaLoteRps);
+  ws.ConsultaNFSeporRps.NumRPS = "17";
+  ws.ConsultaNFSeporRps.Serie = "A";
+  provedor->ConsultaNFSeporRps();
+  ASSERT_TRUE(ws.ConsultaNFSeporRps.Sucesso) << ErrosDaRespostaNFSe(ws.ConsultaNFSeporRps);
+  auto& inf = ws.ConsultaNFSe.InfConsultaNFSe();
+  inf.tpConsulta = TtpConsulta::tcPorFaixa;
+  inf.NumeroIniNFSe = "340";
+  inf.NumeroFinNFSe = "350";
+  inf.Pagina = 1;
+  provedor->ConsultaNFSe();
+  ASSERT_TRUE(ws.ConsultaNFSe.Sucesso) << ErrosDaRespostaNFSe(ws.ConsultaNFSe);
+  ws.CancelaNFSe.InfCancelamento().NumeroNFSe = "345";
+  ws.CancelaNFSe.InfCancelamento().CodCancelamento = "1";
+  provedor->CancelaNFSe();
+  ASSERT_TRUE(ws.CancelaNFSe.Sucesso) << ErrosDaRespostaNFSe(ws.CancelaNFSe);
+
+  const std::vector<std::pair<std::string, std::string>> esperadas = {
+      {"RecepcionarLoteRps", "http://safeweb.teste/RecepcionarLoteRps"},
+      {"ConsultarLoteRps", "http://safeweb.teste/ConsultarLoteRps"},
+      {"ConsultarNfsePorRps", "http://safeweb.teste/ConsultarNfsePorRps"},
+      {"ConsultarNfseFaixa", "http://safeweb.teste/ConsultarNfseFaixa"},
+      {"CancelarNfse", "http://safeweb.teste/CancelarNfse"},
+  };
+  EXPECT_EQ(Chamadas(), esperadas);
+  for (const auto& p : Pedidos()) {
+    SCOPED_TRACE(p.value("operacao", ""));
+    EXPECT_EQ(p["recusa"], "") << p["recusa"];
+    ASSERT_EQ(p["partes"].size(), 2u);
+    // Homologation in every header; the user as text.
+    EXPECT_EQ(p["partes"][0]["xml"],
+              "<CabecalhoEnvio versao=\"2\" xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><versaoDados>2</versaoDados>"
+              "<TpAmb>2</TpAmb><Cnpj>u&quot;&amp;&lt;1</Cnpj><CodigoIbge>3000001</CodigoIbge></CabecalhoEnvio>");
+  }
+  EXPECT_EQ(Pedidos()[0]["partes"][1]["assinado"], true);
+  ConferirSegredosMascarados();
+}
+
+TEST_F(ProvedoresSaatriSH3, SafeWebRefusesWhatItDoesNotServe) {
+  Cidade(kCidadeSafeWeb, "");
+  TWebServices& ws = nfse.WebService();
+  for (TmodoEnvio modo : {TmodoEnvio::meLoteSincrono, TmodoEnvio::meUnitario}) {
+    SCOPED_TRACE(static_cast<int>(modo));
+    Notas({"17"});
+    ws.Emite.Clear();
+    ws.Emite.ModoEnvio = modo;
+    provedor->Emite();
+    EXPECT_FALSE(ws.Emite.Sucesso);
+    EXPECT_GT(ws.Emite.Erros().Count(), 0);
+  }
+  EXPECT_TRUE(Pedidos().empty());
 }
 
 }  // namespace
