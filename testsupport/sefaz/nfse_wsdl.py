@@ -914,6 +914,17 @@ ROTAS["safeweb"] = {
     "trocas_esquema": [("T00:00:00</Competencia>", "</Competencia>"),
                        ("T10:20:30</DataEmissao>", "</DataEmissao>")],
 }
+# SH3 (Barroso's description): the standard wrapper, the answer as CDATA
+# in "outputXML"; judged by its 2.02 schema, whose xmldsig import is found
+# in the ABRASF folder.
+ROTAS["sh3"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HBarrosoMG-SH3.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "SH3", "nfse_v202.xsd"),
+    "caminho": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "assinados": _ASSINADOS_ABRASF2,
+    "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+    "resposta_cdata": True,
+}
 
 PASTA = ""
 TRAVA = threading.Lock()

@@ -71,6 +71,7 @@
 #include "documents/nfse/providers/NFSeBrasil/NFSeBrasilProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "documents/nfse/providers/Publica/PublicaProvider.h"
+#include "documents/nfse/providers/SH3/SH3Provider.h"
 #include "documents/nfse/providers/Saatri/SaatriProvider.h"
 #include "documents/nfse/providers/SafeWeb/SafeWebProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
@@ -106,6 +107,7 @@ extern const TDefinicaoProvedor kDefinicaoLexsom;
 extern const TDefinicaoProvedor kDefinicaoLink3200;
 extern const TDefinicaoProvedor kDefinicaoMetropolisWeb;
 extern const TDefinicaoProvedor kDefinicaoMitra200;
+extern const TDefinicaoProvedor kDefinicaoSH3200;
 extern const TDefinicaoProvedor kDefinicaoActcon202;
 extern const TDefinicaoProvedor kDefinicaoCoplan201;
 extern const TDefinicaoProvedor kDefinicaoDigifred200;
@@ -393,6 +395,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
     {"TVozuNFSeProviderPublica", &Criar<TVozuNFSeProviderPublica>},
     {"TVozuNFSeProviderSafeWeb200", &Criar<TVozuNFSeProviderSafeWeb200>},
+    {"TVozuNFSeProviderSH3200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSH3200>>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
     {"TVozuNFSeProviderABase201", &Criar<TVozuNFSeProviderABase201>},
     {"TVozuNFSeProviderABaseAPIPropria", &Criar<TVozuNFSeProviderABaseAPIPropria>},

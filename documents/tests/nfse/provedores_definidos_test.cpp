@@ -158,6 +158,7 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderSaatri201",
                                                 "TVozuNFSeProviderSaatri203",
                                                 "TVozuNFSeProviderSafeWeb200",
+                                                "TVozuNFSeProviderSH3200",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -205,8 +206,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // MetropolisWeb, Kalana and ISSSJP (5), DBSeller 1.00 and Contass (2),
   // Actcon to DataSmart (8), GovDigital (2), ISSCamacari, ISSe, HM2,
   // ISSDigital 2.00 and iiBrasil (7), ISSGoiania to ModernizacaoPublica
-  // and its own API (11), Saatri 2.01 and 2.03 to SSInformatica (3).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3);
+  // and its own API (11), Saatri 2.01 and 2.03 to SSInformatica (4).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 4);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -367,6 +368,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderSaatri201", {"TNFSeW_Saatri201", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderSaatri203", {"TNFSeW_Saatri203", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderSafeWeb200", {"TNFSeW_SafeWeb200", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderSH3200", {"TNFSeW_SH3200", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

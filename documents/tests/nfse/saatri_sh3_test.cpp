@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "documents/nfse/providers/SH3/SH3Provider.h"
 #include "documents/nfse/providers/Saatri/SaatriProvider.h"
 #include "documents/nfse/providers/SafeWeb/SafeWebProvider.h"
 #include "documents/tests/nfse/ServicosRotaTeste.h"
@@ -159,6 +160,33 @@ TEST_F(ProvedoresSaatriSH3, SafeWebRefusesWhatItDoesNotServe) {
     EXPECT_GT(ws.Emite.Erros().Count(), 0);
   }
   EXPECT_TRUE(Pedidos().empty());
+}
+
+TEST_F(ProvedoresSaatriSH3, SH3FindsTheAnswerInTheCityResponseTag) {
+  Cidade({.Provedor = "SH3", .Versao = "2.00", .Rota = "sh3", .LinhasCidade = "Params=ResponseTag:outputXML\n"},
+         "SH3/nfse_v202.xsd");
+  ASSERT_NE(dynamic_cast<TVozuNFSeProviderSH3200*>(provedor), nullptr);
+  RodarServicos();
+  const auto pedidos = Pedidos();
+  ASSERT_EQ(pedidos.size(), 7u);
+  // Only the batches are signed.
+  for (size_t i : {0u, 1u}) EXPECT_EQ(pedidos[i]["partes"][1]["assinado"], true) << pedidos[i]["operacao"];
+  for (size_t i : {2u, 6u}) EXPECT_EQ(pedidos[i]["partes"][1]["assinado"], nullptr) << pedidos[i]["operacao"];
+  EXPECT_EQ(pedidos[2]["soapaction"], "http://nfse.abrasf.org.br/GerarNfse");
+  ConferirSegredosMascarados();
+}
+
+TEST_F(ProvedoresSaatriSH3, SH3WritesALineBreakAsItsEscapedBreak) {
+  Cidade({.Provedor = "SH3", .Versao = "2.00", .Rota = "sh3", .LinhasCidade = "Params=ResponseTag:outputXML\n"},
+         "SH3/nfse_v202.xsd");
+  EXPECT_EQ(provedor->GetConfigGeral().QuebradeLinha, "&lt;br&gt");
+  Notas({"17"});
+  nfse.NotasFiscais().Items(0).NFSe().Servico.Discriminacao = "um\ndois";
+  nfse.WebService().Emite.ModoEnvio = TmodoEnvio::meUnitario;
+  provedor->Emite();
+  ASSERT_TRUE(nfse.WebService().Emite.Sucesso) << ErrosDaRespostaNFSe(nfse.WebService().Emite);
+  const std::string msg = Pedidos().back()["partes"][1]["xml"];
+  EXPECT_NE(msg.find("<Discriminacao>um&amp;lt;br&amp;gtdois</Discriminacao>"), std::string::npos) << msg;
 }
 
 }  // namespace
