@@ -925,6 +925,14 @@ ROTAS["sh3"] = {
     "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
     "resposta_cdata": True,
 }
+# SisPMJP (João Pessoa's description): the standard wrapper, judged by its
+# 2.02 schema.
+ROTAS["sispmjp"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HJoaoPessoaPB_SISPMJP.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "SISPMJP", "nfse v2 02.xsd"),
+    "assinados": _ASSINADOS_ABRASF2,
+    "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+}
 
 PASTA = ""
 TRAVA = threading.Lock()

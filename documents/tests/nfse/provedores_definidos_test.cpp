@@ -159,6 +159,7 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderSaatri203",
                                                 "TVozuNFSeProviderSafeWeb200",
                                                 "TVozuNFSeProviderSH3200",
+                                                "TVozuNFSeProviderSisPMJP202",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -206,8 +207,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // MetropolisWeb, Kalana and ISSSJP (5), DBSeller 1.00 and Contass (2),
   // Actcon to DataSmart (8), GovDigital (2), ISSCamacari, ISSe, HM2,
   // ISSDigital 2.00 and iiBrasil (7), ISSGoiania to ModernizacaoPublica
-  // and its own API (11), Saatri 2.01 and 2.03 to SSInformatica (4).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 4);
+  // and its own API (11), Saatri 2.01 and 2.03 to SSInformatica (5).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 5);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -369,6 +370,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderSaatri203", {"TNFSeW_Saatri203", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderSafeWeb200", {"TNFSeW_SafeWeb200", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderSH3200", {"TNFSeW_SH3200", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderSisPMJP202", {"TNFSeW_SisPMJP202", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
