@@ -933,6 +933,19 @@ ROTAS["sispmjp"] = {
     "assinados": _ASSINADOS_ABRASF2,
     "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
 }
+# Sistemas4R: one description per service and environment (Andradina's),
+# the batch query's written from its unit; "Entrada" judged by the
+# ISSONLINE4R 2.00 schema.
+for _servico in ("recepcionarloterpssincrono", "consultarnfseporrps", "cancelarnfse", "consultarloterps"):
+    for _ambiente in ("H", "P"):
+        ROTAS[f"sistemas4r_{_servico}_{_ambiente}"] = {
+            "wsdl": (os.path.join("nfse-wsdl", "sistemas4r", _servico, "servico.wsdl") if _servico == "consultarloterps"
+                     else os.path.join(MUNICIPAL, "WSDL", "Homologacao" if _ambiente == "H" else "Producao",
+                                       f"{_ambiente}AndradinaSP-{_servico}.wsdl")),
+            "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ISSONLINE4R", "nfsev20.xsd"),
+            "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in ("Rps", "LoteRps", "InfPedidoCancelamento")],
+            "respostas": os.path.join("nfse-wsdl", "sistemas4r", _servico),
+        }
 
 PASTA = ""
 TRAVA = threading.Lock()

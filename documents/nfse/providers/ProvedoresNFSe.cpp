@@ -75,6 +75,7 @@
 #include "documents/nfse/providers/Saatri/SaatriProvider.h"
 #include "documents/nfse/providers/SafeWeb/SafeWebProvider.h"
 #include "documents/nfse/providers/SisPMJP/SisPMJPProvider.h"
+#include "documents/nfse/providers/Sistemas4R/Sistemas4RProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovProvider.h"
 #include "documents/nfse/providers/Thema/ThemaProvider.h"
@@ -110,6 +111,7 @@ extern const TDefinicaoProvedor kDefinicaoMetropolisWeb;
 extern const TDefinicaoProvedor kDefinicaoMitra200;
 extern const TDefinicaoProvedor kDefinicaoSH3200;
 extern const TDefinicaoProvedor kDefinicaoSisPMJP202;
+extern const TDefinicaoProvedor kDefinicao4R200;
 extern const TDefinicaoProvedor kDefinicaoActcon202;
 extern const TDefinicaoProvedor kDefinicaoCoplan201;
 extern const TDefinicaoProvedor kDefinicaoDigifred200;
@@ -399,6 +401,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderSafeWeb200", &Criar<TVozuNFSeProviderSafeWeb200>},
     {"TVozuNFSeProviderSH3200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSH3200>>},
     {"TVozuNFSeProviderSisPMJP202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSisPMJP202>>},
+    {"TVozuNFSeProvider4R200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicao4R200>>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
     {"TVozuNFSeProviderABase201", &Criar<TVozuNFSeProviderABase201>},
     {"TVozuNFSeProviderABaseAPIPropria", &Criar<TVozuNFSeProviderABaseAPIPropria>},

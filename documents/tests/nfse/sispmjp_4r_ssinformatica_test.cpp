@@ -10,12 +10,75 @@
 #include <vector>
 
 #include "documents/nfse/providers/SisPMJP/SisPMJPProvider.h"
+#include "documents/nfse/providers/Sistemas4R/Sistemas4RProvider.h"
 #include "documents/tests/nfse/ServicosRotaTeste.h"
 
 namespace vero::documents::nfse::testes {
 namespace {
 
-class ProvedoresSisPMJP4RSS : public TServicosRotaTeste {};
+class ProvedoresSisPMJP4RSS : public TServicosRotaTeste {
+ protected:
+  // Sistemas4R: one description per service and environment.
+  TCidadeRota Cidade4R(bool homologacao) {
+    const std::string a = homologacao ? "_H" : "_P";
+    std::string linhas;
+    for (const auto& [chave, servico] : {std::pair<const char*, const char*>{"ConsultarNFSeRps", "consultarnfseporrps"},
+                                         {"CancelarNFSe", "cancelarnfse"},
+                                         {"ConsultarLote", "consultarloterps"}})
+      linhas += std::string(homologacao ? "Hom" : "Pro") + chave + "=" +
+                servidor.URLNFSe("wsdl/sistemas4r_" + std::string(servico) + a) + "\n";
+    return {.Provedor = "Sistemas4R", .Versao = "2.00", .Rota = "sistemas4r_recepcionarloterpssincrono" + a,
+            .LinhasCidade = linhas};
+  }
+  // The four services in one environment: the element (its bare
+  // namespace), the action as the table has it, the message alone.
+  void Conferir4R(bool homologacao, const std::vector<std::pair<std::string, std::string>>& chamadas) {
+    Cidade(Cidade4R(homologacao), "ISSONLINE4R/nfsev20.xsd", homologacao);
+    ASSERT_NE(dynamic_cast<TVozuNFSeProvider4R200*>(provedor), nullptr);
+    Rodar4R();
+    EXPECT_EQ(Chamadas(), chamadas);
+    const auto pedidos = Pedidos();
+    ASSERT_EQ(pedidos.size(), 4u);
+    const std::string h = homologacao ? "h" : "";
+    EXPECT_EQ(pedidos[0]["elemento"], "{Abrasf2}" + h + "RecepcionarLoteRpsSincrono.Execute");
+    EXPECT_EQ(pedidos[1]["elemento"], "{AbrasfNFSe}" + h + "ConsultarLoteRps.Execute");
+    EXPECT_EQ(pedidos[2]["elemento"], "{Abrasf2}" + h + "ConsultarNfsePorRps.Execute");
+    EXPECT_EQ(pedidos[3]["elemento"], "{Abrasf2}" + h + "CancelarNfse.Execute");
+    for (const auto& p : pedidos) {
+      EXPECT_EQ(p["recusa"], "") << p["recusa"];
+      // The message alone: no header message is sent.
+      ASSERT_EQ(p["partes"].size(), 1u) << p.dump();
+      EXPECT_EQ(p["partes"][0]["nome"], "Entrada");
+    }
+    EXPECT_EQ(pedidos[0]["partes"][0]["assinado"], true);
+    EXPECT_EQ(pedidos[3]["partes"][0]["assinado"], true);
+    const std::string lote = pedidos[0]["partes"][0]["xml"];
+    EXPECT_NE(lote.find("Linha \"um\" &amp; &lt;dois&gt;"), std::string::npos) << lote;
+    ConferirSegredosMascarados();
+  }
+  void Rodar4R() {
+    TWebServices& ws = nfse.WebService();
+    // Its schema takes one RPS a batch.
+    Notas({"17"});
+    nfse.NotasFiscais().Items(0).NFSe().Servico.Discriminacao = "Linha \"um\" & <dois>";
+    ws.Emite.ModoEnvio = TmodoEnvio::meLoteSincrono;
+    ws.Emite.Lote = "12";
+    provedor->Emite();
+    ASSERT_TRUE(ws.Emite.Sucesso) << ErrosDaRespostaNFSe(ws.Emite);
+    EXPECT_EQ(ws.Emite.NumeroNota, "345");
+    ws.ConsultaLoteRps.Protocolo = "202612290202";
+    provedor->ConsultaLoteRps();
+    ASSERT_TRUE(ws.ConsultaLoteRps.Sucesso) << ErrosDaRespostaNFSe(ws.ConsultaLoteRps);
+    ws.ConsultaNFSeporRps.NumRPS = "17";
+    ws.ConsultaNFSeporRps.Serie = "A";
+    provedor->ConsultaNFSeporRps();
+    ASSERT_TRUE(ws.ConsultaNFSeporRps.Sucesso) << ErrosDaRespostaNFSe(ws.ConsultaNFSeporRps);
+    ws.CancelaNFSe.InfCancelamento().NumeroNFSe = "345";
+    ws.CancelaNFSe.InfCancelamento().CodCancelamento = "1";
+    provedor->CancelaNFSe();
+    ASSERT_TRUE(ws.CancelaNFSe.Sucesso) << ErrosDaRespostaNFSe(ws.CancelaNFSe);
+  }
+};
 
 TEST_F(ProvedoresSisPMJP4RSS, SisPMJPSignsTheBatchAlone) {
   Cidade({.Provedor = "SisPMJP", .Versao = "2.02", .Rota = "sispmjp"}, "SISPMJP/nfse v2 02.xsd");
@@ -38,6 +101,38 @@ TEST_F(ProvedoresSisPMJP4RSS, SisPMJPSignsTheBatchAlone) {
   const std::string cabecalho = pedidos[0]["partes"][0]["xml"];
   EXPECT_NE(cabecalho.find("<versaoDados>2.02</versaoDados>"), std::string::npos) << cabecalho;
   ConferirSegredosMascarados();
+}
+
+// Each environment in a test of its own: the component reads a services
+// file once.
+TEST_F(ProvedoresSisPMJP4RSS, Sistemas4RProductionNamesAndActions) {
+  Conferir4R(false, {{"Execute", "Abrasf2action/ARECEPCIONARLOTERPSSINCRONO.Execute"},
+                     {"ConsultarLoteRps.Execute", "AbrasfNFSeactionACONSULTARLOTERPS.Execute"},
+                     {"Execute", "Abrasf2action/ACONSULTARNFSEPORRPS.Execute"},
+                     {"Execute", "Abrasf2action/ACANCELARNFSE.Execute"}});
+}
+
+TEST_F(ProvedoresSisPMJP4RSS, Sistemas4RHomologationNamesAndActions) {
+  Conferir4R(true, {{"Execute", "Abrasf2action/AHRECEPCIONARLOTERPSSINCRONO.Execute"},
+                    {"hConsultarLoteRps.Execute", "AbrasfNFSeactionAHCONSULTARLOTERPS.Execute"},
+                    {"Execute", "Abrasf2action/AHCONSULTARNFSEPORRPS.Execute"},
+                    {"Execute", "Abrasf2action/AHCANCELARNFSE.Execute"}});
+}
+
+TEST_F(ProvedoresSisPMJP4RSS, Sistemas4ROffersFourServicesOnly) {
+  Cidade(Cidade4R(false), "ISSONLINE4R/nfsev20.xsd");
+  TWebServices& ws = nfse.WebService();
+  for (TmodoEnvio modo : {TmodoEnvio::meLoteAssincrono, TmodoEnvio::meUnitario}) {
+    SCOPED_TRACE(static_cast<int>(modo));
+    Notas({"17"});
+    ws.Emite.Clear();
+    ws.Emite.ModoEnvio = modo;
+    provedor->Emite();
+    EXPECT_FALSE(ws.Emite.Sucesso);
+  }
+  EXPECT_TRUE(Pedidos().empty());
+  EXPECT_EQ(provedor->GetConfigGeral().QuebradeLinha, "&lt;br&gt;");
+  EXPECT_EQ(provedor->GetConfigMsgDados().XmlRps.ElementoInf, "Rps");
 }
 
 }  // namespace
