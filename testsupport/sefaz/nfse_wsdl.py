@@ -933,6 +933,17 @@ ROTAS["sispmjp"] = {
     "assinados": _ASSINADOS_ABRASF2,
     "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
 }
+# SSInformatica: the standard wrapper (Barroso's description speaks it),
+# a UsernameToken whose Id is the digest of nonce, time and password; no
+# schema of its own here: the ABRASF 2.02 one judges its 2.03 messages.
+# Its unit emission answers one level deeper ("nfseDadosMsg").
+ROTAS["ssinformatica"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HBarrosoMG-SH3.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+    "assinados": _ASSINADOS_ABRASF2,
+    "respostas": os.path.join("nfse-wsdl", "ssinformatica"),
+    "wsse": "resumo",
+}
 # Sistemas4R: one description per service and environment (Andradina's),
 # the batch query's written from its unit; "Entrada" judged by the
 # ISSONLINE4R 2.00 schema.

@@ -72,6 +72,7 @@
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "documents/nfse/providers/Publica/PublicaProvider.h"
 #include "documents/nfse/providers/SH3/SH3Provider.h"
+#include "documents/nfse/providers/SSInformatica/SSInformaticaProvider.h"
 #include "documents/nfse/providers/Saatri/SaatriProvider.h"
 #include "documents/nfse/providers/SafeWeb/SafeWebProvider.h"
 #include "documents/nfse/providers/SisPMJP/SisPMJPProvider.h"
@@ -112,6 +113,7 @@ extern const TDefinicaoProvedor kDefinicaoMitra200;
 extern const TDefinicaoProvedor kDefinicaoSH3200;
 extern const TDefinicaoProvedor kDefinicaoSisPMJP202;
 extern const TDefinicaoProvedor kDefinicao4R200;
+extern const TDefinicaoProvedor kDefinicaoSSInformatica203;
 extern const TDefinicaoProvedor kDefinicaoActcon202;
 extern const TDefinicaoProvedor kDefinicaoCoplan201;
 extern const TDefinicaoProvedor kDefinicaoDigifred200;
@@ -402,6 +404,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderSH3200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSH3200>>},
     {"TVozuNFSeProviderSisPMJP202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSisPMJP202>>},
     {"TVozuNFSeProvider4R200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicao4R200>>},
+    {"TVozuNFSeProviderSSInformatica203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSSInformatica203>>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
     {"TVozuNFSeProviderABase201", &Criar<TVozuNFSeProviderABase201>},
     {"TVozuNFSeProviderABaseAPIPropria", &Criar<TVozuNFSeProviderABaseAPIPropria>},

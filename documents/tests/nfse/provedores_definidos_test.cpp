@@ -162,6 +162,7 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderSisPMJP202",
                                                 // Sistemas4R: its own reader
                                                 "TVozuNFSeProvider4R200",
+                                                "TVozuNFSeProviderSSInformatica203",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -209,8 +210,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // MetropolisWeb, Kalana and ISSSJP (5), DBSeller 1.00 and Contass (2),
   // Actcon to DataSmart (8), GovDigital (2), ISSCamacari, ISSe, HM2,
   // ISSDigital 2.00 and iiBrasil (7), ISSGoiania to ModernizacaoPublica
-  // and its own API (11), Saatri 2.01 and 2.03 to SSInformatica (6).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 6);
+  // and its own API (11), Saatri 2.01 and 2.03 to SSInformatica (7).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 7);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -374,6 +375,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderSH3200", {"TNFSeW_SH3200", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderSisPMJP202", {"TNFSeW_SisPMJP202", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProvider4R200", {"TNFSeW_Sistemas4R200", "TNFSeR_Sistemas4R200"}},
+      {"TVozuNFSeProviderSSInformatica203", {"TNFSeW_SSInformatica203", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

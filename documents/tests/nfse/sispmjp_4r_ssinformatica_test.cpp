@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "documents/nfse/providers/SSInformatica/SSInformaticaProvider.h"
 #include "documents/nfse/providers/SisPMJP/SisPMJPProvider.h"
 #include "documents/nfse/providers/Sistemas4R/Sistemas4RProvider.h"
 #include "documents/tests/nfse/ServicosRotaTeste.h"
@@ -133,6 +135,47 @@ TEST_F(ProvedoresSisPMJP4RSS, Sistemas4ROffersFourServicesOnly) {
   EXPECT_TRUE(Pedidos().empty());
   EXPECT_EQ(provedor->GetConfigGeral().QuebradeLinha, "&lt;br&gt;");
   EXPECT_EQ(provedor->GetConfigMsgDados().XmlRps.ElementoInf, "Rps");
+}
+
+TEST_F(ProvedoresSisPMJP4RSS, SSInformaticaTokenIsNewForEveryCall) {
+  Cidade({.Provedor = "SSInformatica", .Versao = "2.03", .Rota = "ssinformatica"}, "ABRASF/nfse_v2_02.xsd");
+  ASSERT_NE(dynamic_cast<TVozuNFSeProviderSSInformatica203*>(provedor), nullptr);
+  nfse.Configuracoes().Geral().Emitente().WSUser = "us\"&<1";
+  RodarServicos();
+  const auto pedidos = Pedidos();
+  ASSERT_EQ(pedidos.size(), 7u);
+  EXPECT_EQ(pedidos[2]["soapaction"], "http://nfse.abrasf.org.br/GerarNfse");
+  std::set<std::string> nonces;
+  for (const auto& p : pedidos) {
+    SCOPED_TRACE(p.value("operacao", ""));
+    // The route recomputed the Id from nonce, time and password.
+    EXPECT_EQ(p["recusa"], "");
+    EXPECT_EQ(p["token"]["usuario"], "us\"&<1");
+    // The CNPJ as entered, in Base64.
+    EXPECT_EQ(p["token"]["senha"], "MTEuMjIyLjMzMy8wMDAxLTgx");
+    nonces.insert(p["token"]["nonce"].get<std::string>());
+    const std::string cabecalho = p["partes"][0]["xml"];
+    EXPECT_NE(cabecalho.find("<versaoDados>2.03</versaoDados>"), std::string::npos) << cabecalho;
+  }
+  EXPECT_GE(nonces.size(), 6u);
+  // The RPS signed in the batches; nothing else is.
+  for (size_t i : {0u, 1u}) EXPECT_EQ(pedidos[i]["partes"][1]["assinado"], true) << pedidos[i]["operacao"];
+  for (size_t i : {2u, 6u}) EXPECT_EQ(pedidos[i]["partes"][1]["assinado"], nullptr) << pedidos[i]["operacao"];
+  ConferirSegredosMascarados();
+}
+
+TEST_F(ProvedoresSisPMJP4RSS, SSInformaticaBadAnswersAreErrors) {
+  Cidade({.Provedor = "SSInformatica", .Versao = "2.03", .Rota = "ssinformatica"}, "ABRASF/nfse_v2_02.xsd");
+  for (const char* modo : {"fault", "http500", "vazio", "html", "texto"}) {
+    SCOPED_TRACE(modo);
+    Falhar("GerarNfse", modo);
+    Notas({"17"});
+    nfse.WebService().Emite.Clear();
+    nfse.WebService().Emite.ModoEnvio = TmodoEnvio::meUnitario;
+    provedor->Emite();
+    EXPECT_FALSE(nfse.WebService().Emite.Sucesso);
+    EXPECT_GT(nfse.WebService().Emite.Erros().Count(), 0);
+  }
 }
 
 }  // namespace
