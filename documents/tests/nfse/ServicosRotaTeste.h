@@ -85,6 +85,23 @@ class TServicosRotaTeste : public TRotaWsdlTeste {
     EXPECT_TRUE(ws.CancelaNFSe.SucessoCanc);
     for (const auto& p : Pedidos()) EXPECT_EQ(p["recusa"], "") << p["operacao"] << ": " << p["recusa"];
   }
+  // The RPS query answered by a SOAP fault, an HTTP 500, nothing, a
+  // proxy's page or a plain-text error (the route's operation named so):
+  // each an error of the run, never a success.
+  void ConsultaComRespostasRuins(const std::string& operacao) {
+    for (const char* modo : {"fault", "http500", "vazio", "html", "texto"}) {
+      SCOPED_TRACE(modo);
+      Falhar(operacao, modo);
+      TNFSeConsultaNFSeporRpsResponse& r = nfse.WebService().ConsultaNFSeporRps;
+      r.Clear();
+      r.NumRPS = "17";
+      r.Serie = "A";
+      provedor->ConsultaNFSeporRps();
+      EXPECT_FALSE(r.Sucesso);
+      EXPECT_GT(r.Erros().Count(), 0);
+    }
+    EXPECT_EQ(Pedidos().size(), 5u);
+  }
   // What reached the route: operation, action.
   std::vector<std::pair<std::string, std::string>> Chamadas() const {
     std::vector<std::pair<std::string, std::string>> r;

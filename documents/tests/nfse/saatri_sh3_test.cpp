@@ -189,5 +189,16 @@ TEST_F(ProvedoresSaatriSH3, SH3WritesALineBreakAsItsEscapedBreak) {
   EXPECT_NE(msg.find("<Discriminacao>um&amp;lt;br&amp;gtdois</Discriminacao>"), std::string::npos) << msg;
 }
 
+TEST_F(ProvedoresSaatriSH3, SafeWebBadAnswersAreErrors) {
+  Cidade(kCidadeSafeWeb, "");
+  ConsultaComRespostasRuins("ConsultarNfsePorRps");
+}
+
+TEST_F(ProvedoresSaatriSH3, SH3BadAnswersAreErrors) {
+  Cidade({.Provedor = "SH3", .Versao = "2.00", .Rota = "sh3", .LinhasCidade = "Params=ResponseTag:outputXML\n"},
+         "SH3/nfse_v202.xsd");
+  ConsultaComRespostasRuins("ConsultarNfsePorRps");
+}
+
 }  // namespace
 }  // namespace vero::documents::nfse::testes

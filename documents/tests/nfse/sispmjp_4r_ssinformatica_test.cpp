@@ -137,6 +137,32 @@ TEST_F(ProvedoresSisPMJP4RSS, Sistemas4ROffersFourServicesOnly) {
   EXPECT_EQ(provedor->GetConfigMsgDados().XmlRps.ElementoInf, "Rps");
 }
 
+TEST_F(ProvedoresSisPMJP4RSS, SisPMJPBadAnswersAreErrors) {
+  Cidade({.Provedor = "SisPMJP", .Versao = "2.02", .Rota = "sispmjp"}, "SISPMJP/nfse v2 02.xsd");
+  ConsultaComRespostasRuins("ConsultarNfsePorRps");
+}
+
+TEST_F(ProvedoresSisPMJP4RSS, Sistemas4RBadAnswersAreErrors) {
+  Cidade(Cidade4R(false), "ISSONLINE4R/nfsev20.xsd");
+  ConsultaComRespostasRuins("Execute");
+}
+
+// The RPS query's answer carries an escaped "&": decoded, then escaped
+// again, it stays escaped once more than it came; the escaped tags around
+// it come out as tags.
+TEST_F(ProvedoresSisPMJP4RSS, Sistemas4RAmpersandComesOutEscapedAgain) {
+  Cidade(Cidade4R(false), "ISSONLINE4R/nfsev20.xsd");
+  TNFSeConsultaNFSeporRpsResponse& r = nfse.WebService().ConsultaNFSeporRps;
+  r.NumRPS = "17";
+  r.Serie = "A";
+  provedor->ConsultaNFSeporRps();
+  ASSERT_TRUE(r.Sucesso) << ErrosDaRespostaNFSe(r);
+  EXPECT_EQ(r.XmlRetorno().rfind("<ConsultarNfseRpsResposta", 0), 0u) << r.XmlRetorno();
+  EXPECT_NE(r.XmlRetorno().find("<OutrasInformacoes>Emitida &amp;amp; testada</OutrasInformacoes>"),
+            std::string::npos)
+      << r.XmlRetorno();
+}
+
 TEST_F(ProvedoresSisPMJP4RSS, SSInformaticaTokenIsNewForEveryCall) {
   Cidade({.Provedor = "SSInformatica", .Versao = "2.03", .Rota = "ssinformatica"}, "ABRASF/nfse_v2_02.xsd");
   ASSERT_NE(dynamic_cast<TVozuNFSeProviderSSInformatica203*>(provedor), nullptr);
