@@ -85,6 +85,21 @@ class TServicosRotaTeste : public TRotaWsdlTeste {
     EXPECT_TRUE(ws.CancelaNFSe.SucessoCanc);
     for (const auto& p : Pedidos()) EXPECT_EQ(p["recusa"], "") << p["operacao"] << ": " << p["recusa"];
   }
+  // Note 345 replaced by a new one for RPS 19: the route takes the
+  // request (schema, signatures) and both notes of the answer are read.
+  void Substituir() {
+    Notas({"19"});
+    TNFSeSubstituiNFSeResponse& s = nfse.WebService().SubstituiNFSe;
+    s.InfCancelamento().NumeroNFSe = "345";
+    s.InfCancelamento().CodCancelamento = "1";
+    provedor->SubstituiNFSe();
+    ASSERT_TRUE(s.Sucesso) << ErrosDaRespostaNFSe(s);
+    EXPECT_EQ(s.NumNotaSubstituida, "345");
+    EXPECT_EQ(s.NumNotaSubstituidora, "346");
+    const auto p = Pedidos().back();
+    EXPECT_EQ(p["operacao"], "SubstituirNfse");
+    EXPECT_EQ(p["recusa"], "") << p["recusa"];
+  }
   // The RPS query answered by a SOAP fault, an HTTP 500, nothing, a
   // proxy's page or a plain-text error (the route's operation named so):
   // each an error of the run, never a success.

@@ -57,6 +57,9 @@ TEST_F(ProvedoresSaatriSH3, SaatriCarriesItsUsernameTokenWithoutCertificate) {
   EXPECT_NE(Salvos().find("<wsse:Password Type=\"http://docs.oasis-open.org/wss/2004/01/"
                           "oasis-200401-wss-username-token-profile-1.0#PasswordText\">********</wsse:Password>"),
             std::string::npos);
+  Substituir();
+  EXPECT_EQ(Pedidos().back()["soapaction"], "http://nfse.abrasf.org.br/Infse/SubstituirNfse");
+  EXPECT_EQ(Pedidos().back()["token"]["senha"], kSenhaTeste);
 }
 
 TEST_F(ProvedoresSaatriSH3, Saatri203SendsThe201RequestsWithItsVersions) {
@@ -145,6 +148,8 @@ TEST_F(ProvedoresSaatriSH3, SafeWebSendsItsFixedHeaderBesideEachRequest) {
   }
   EXPECT_EQ(Pedidos()[0]["partes"][1]["assinado"], true);
   ConferirSegredosMascarados();
+  Substituir();
+  EXPECT_EQ(Pedidos().back()["soapaction"], "http://safeweb.teste/SubstituirNfse");
 }
 
 TEST_F(ProvedoresSaatriSH3, SafeWebRefusesWhatItDoesNotServe) {
@@ -174,6 +179,7 @@ TEST_F(ProvedoresSaatriSH3, SH3FindsTheAnswerInTheCityResponseTag) {
   for (size_t i : {2u, 6u}) EXPECT_EQ(pedidos[i]["partes"][1]["assinado"], nullptr) << pedidos[i]["operacao"];
   EXPECT_EQ(pedidos[2]["soapaction"], "http://nfse.abrasf.org.br/GerarNfse");
   ConferirSegredosMascarados();
+  Substituir();
 }
 
 TEST_F(ProvedoresSaatriSH3, SH3WritesALineBreakAsItsEscapedBreak) {

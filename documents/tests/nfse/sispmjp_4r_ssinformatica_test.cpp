@@ -103,6 +103,7 @@ TEST_F(ProvedoresSisPMJP4RSS, SisPMJPSignsTheBatchAlone) {
   const std::string cabecalho = pedidos[0]["partes"][0]["xml"];
   EXPECT_NE(cabecalho.find("<versaoDados>2.02</versaoDados>"), std::string::npos) << cabecalho;
   ConferirSegredosMascarados();
+  Substituir();
 }
 
 // Each environment in a test of its own: the component reads a services
@@ -188,6 +189,8 @@ TEST_F(ProvedoresSisPMJP4RSS, SSInformaticaTokenIsNewForEveryCall) {
   for (size_t i : {0u, 1u}) EXPECT_EQ(pedidos[i]["partes"][1]["assinado"], true) << pedidos[i]["operacao"];
   for (size_t i : {2u, 6u}) EXPECT_EQ(pedidos[i]["partes"][1]["assinado"], nullptr) << pedidos[i]["operacao"];
   ConferirSegredosMascarados();
+  Substituir();
+  EXPECT_EQ(Pedidos().back()["token"]["senha"], "MTEuMjIyLjMzMy8wMDAxLTgx");
 }
 
 TEST_F(ProvedoresSisPMJP4RSS, SSInformaticaBadAnswersAreErrors) {
