@@ -186,6 +186,11 @@ CABECALHO = """\
 """
 
 
+# Params every city of a provider shares, from its WSDLs: SH3 answers
+# inside "outputXML".
+PARAMS_PROVEDOR = {"SH3": "ResponseTag:outputXML"}
+
+
 def caminho(rel):
     return os.path.join(RAIZ, rel)
 
@@ -339,6 +344,8 @@ def gerar():
         d = provedores[nome]
         out.append(f"[{nome}]")
         out.append(f"Versao={d['Versao'] or '1.00'}")
+        if nome in PARAMS_PROVEDOR:
+            out.append(f"Params={PARAMS_PROVEDOR[nome]}")
         out += linhas_urls("Pro", d["Pro"]) + linhas_urls("Hom", d["Hom"])
         out.append("")
     for codigo in sorted(cidades):

@@ -449,6 +449,32 @@ std::string EnderecoAteOCaminho(const std::string& AEndereco) {
   return barra == std::string::npos ? AEndereco : AEndereco.substr(0, barra);
 }
 
+TCabecalhosToken CabecalhosUsernameToken(TVozuNFSeX* AComponente, const TUsernameToken* AToken) {
+  if (AToken == nullptr) throw EVozuDFeException("Cliente sem UsernameToken para o cabeçalho SOAP");
+  if (AComponente == nullptr) return {};
+  const auto& e = AComponente->Configuracoes().Geral().Emitente();
+  TValoresToken valores;
+  valores.Usuario = e.WSUser;
+  if (AToken->Senha == TSenhaToken::CNPJBase64)
+    valores.Senha = vero::foundation::EncodeBase64(e.CNPJ);
+  else
+    valores.Senha = e.WSSenha;
+  if (AToken->Nonce) {
+    valores.Nonce = NovoNonceToken();
+    valores.Criado = CriadoToken(AComponente->Configuracoes().WebServices().UF());
+  }
+  TCabecalhosToken r;
+  r.Enviado = CabecalhoUsernameToken(*AToken, valores);
+  // The CNPJ is no secret; the password is.
+  if (AToken->Senha == TSenhaToken::Senha && !valores.Senha.empty()) {
+    valores.Senha = std::string(cSenhaMascarada);
+    r.Mascarado = CabecalhoUsernameToken(*AToken, valores);
+  } else {
+    r.Mascarado = r.Enviado;
+  }
+  return r;
+}
+
 bool WebServicesEmHomologacao(TVozuNFSeX* AComponente) {
   return AComponente != nullptr && AComponente->Configuracoes().WebServices().AmbienteCodigo() == 2;
 }

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "documents/nfse/VozuNFSeXUsernameToken.h"
 #include "documents/nfse/VozuNFSeXWebserviceBase.h"
 
 namespace vero::documents::nfse {
@@ -63,9 +64,10 @@ enum class TFonteNameSpace : uint8_t {
   ModeloTexto,
   SoapActionCidade
 };
-// What goes into the envelope's Header: nothing, the row's text, or the
-// header message itself.
-enum class TCabecalhoSoap : uint8_t { Nenhum, Texto, DadosCabecalho };
+// What goes into the envelope's Header: nothing, the row's text, the
+// header message itself, or the client's WS-Security UsernameToken
+// (TDefinicaoClienteSoap::UsernameToken), made anew for every call.
+enum class TCabecalhoSoap : uint8_t { Nenhum, Texto, DadosCabecalho, UsernameToken };
 
 struct TOperacaoSoap {
   conv::TMetodo Metodo;
@@ -80,6 +82,8 @@ struct TOperacaoSoap {
   TFormaMensagem Forma = TFormaMensagem::Escapada;
   TFormaAcao Acao = TFormaAcao::Nenhuma;
   std::string_view TextoAcao = {};
+  // The answer path; a step may be a pattern of ExpandirModelo
+  // ("{Param.ResponseTag}"), left out when it comes out empty.
   std::string_view Resposta1 = {};
   std::string_view Resposta2 = {};
   TFormaCabecalho FormaCabecalho = TFormaCabecalho::ComoMensagem;
@@ -291,7 +295,19 @@ struct TDefinicaoClienteSoap {
   std::string_view ParametroOperacoes = {};
   int ValorParametroOperacoes = 0;
   std::span<const TOperacaoSoap> OperacoesDoParametro = {};
+  // The UsernameToken of the rows whose SoapHeader asks for it.
+  const TUsernameToken* UsernameToken = nullptr;
 };
+
+// The UsernameToken header of a call, from the issuer's user and password
+// (or CNPJ), once as sent and once with the password masked (what is
+// saved); one nonce and creation time for both. No token: a row's fault,
+// raised.
+struct TCabecalhosToken {
+  std::string Enviado;
+  std::string Mascarado;
+};
+TCabecalhosToken CabecalhosUsernameToken(TVozuNFSeX* AComponente, const TUsernameToken* AToken);
 
 // The text with every secret of the component (password, access and
 // authorization keys, secret phrase) masked where it is a whole element
@@ -490,9 +506,13 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
       this->PrepararBackEnd();
       return Message;
     }
-    if (fCorpoMascarado.empty() || Message != fCorpo)
+    const bool corpoMascarado = !fCorpoMascarado.empty() && Message == fCorpo;
+    const bool cabecalhoMascarado = !fCabecalhoMascarado.empty() && SoapHeader == fCabecalho;
+    if (!corpoMascarado && !cabecalhoMascarado)
       return TTransporte::DefinirEnvelopeSoap(Message, SoapAction, SoapHeader, Namespaces);
-    const std::string salvo = TTransporte::DefinirEnvelopeSoap(fCorpoMascarado, SoapAction, SoapHeader, Namespaces);
+    const std::string salvo =
+        TTransporte::DefinirEnvelopeSoap(corpoMascarado ? fCorpoMascarado : Message, SoapAction,
+                                         cabecalhoMascarado ? fCabecalhoMascarado : SoapHeader, Namespaces);
     std::string enviado = TTransporte::DefinirEnvelopeSoap(Message, SoapAction, SoapHeader, Namespaces);
     this->EnvioWSSalvo = salvo;
     return enviado;
@@ -521,9 +541,14 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
                           AmbienteHomologacao() ? fDef.RaizAcaoHomologacao : fDef.RaizAcaoProducao)
             : AcaoOperacao(op, ns, InfoDoAmbiente(this->Componente).SoapAction, Valores(ns, nomeOp, false));
     std::vector<std::string> resposta;
-    if (!op.Resposta1.empty()) resposta.emplace_back(op.Resposta1);
-    if (!op.Resposta2.empty()) resposta.emplace_back(op.Resposta2);
-    if (!op.Resposta3.empty()) resposta.emplace_back(op.Resposta3);
+    // A step may be a pattern (a city parameter names the element); one
+    // that comes out empty is no step.
+    for (std::string_view passo : {op.Resposta1, op.Resposta2, op.Resposta3}) {
+      std::string nome = passo.find('{') == std::string_view::npos
+                             ? std::string(passo)
+                             : ExpandirModelo(passo, Valores(ns, nomeOp, false), TEscapeModelo::Nenhum);
+      if (!nome.empty()) resposta.push_back(std::move(nome));
+    }
     const std::string trocada = TrocarNaMensagem(op, AplicarTrocas(fDef.TrocasMensagem, AMSG));
     const std::string msg = InserirNaMensagem(op, trocada, Valores(ns, nomeOp, false));
     fCorpo = CorpoOperacao(op, ns, ACabecalho, msg, Valores(ns, nomeOp, false));
@@ -534,7 +559,15 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
       mascarado = MascararSegredos(this->Componente, mascarado);
     }
     fCorpoMascarado = mascarado == fCorpo ? std::string() : mascarado;
+    fCabecalho.clear();
+    fCabecalhoMascarado.clear();
     switch (op.SoapHeader) {
+      case TCabecalhoSoap::UsernameToken: {
+        TCabecalhosToken token = CabecalhosUsernameToken(this->Componente, fDef.UsernameToken);
+        fCabecalho = std::move(token.Enviado);
+        if (token.Mascarado != fCabecalho) fCabecalhoMascarado = std::move(token.Mascarado);
+        return this->ExecutarComHeader(acao, fCorpo, fCabecalho, resposta, declaracoes);
+      }
       case TCabecalhoSoap::Texto:
         return this->ExecutarComHeader(acao, fCorpo, std::string(op.TextoSoapHeader), resposta, declaracoes);
       case TCabecalhoSoap::DadosCabecalho:
@@ -560,6 +593,8 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
   const TDefinicaoClienteSoap& fDef;
   std::string fCorpo;
   std::string fCorpoMascarado;
+  std::string fCabecalho;
+  std::string fCabecalhoMascarado;
   bool fRest = false;
   const TOperacaoRest* fRestAtual = nullptr;
 };

@@ -59,6 +59,14 @@ request is appended to PASTA/nfse_wsdl.jsonl: path, row, operation, SOAP
 version, action, the Authorization header, body element, the unwrapped parts with their schema and
 signature verdicts (none checked with "sem_conferir_assinaturas"), and the refusal
 (empty when none).
+
+A row with "wsse" wants a WS-Security 1.0 UsernameToken in the SOAP
+header and refuses a request without one: "texto" a token with user and
+password as text; "resumo" one with a Base64 nonce of a number up to
+99 999 998, a creation time with its UTC offset and the Id
+"UsernameToken-" + Base64(SHA-1(nonce + created + password)), recomputed.
+The log keeps the token's user, password, nonce, created and Id
+("token").
 """
 
 import io
@@ -1190,6 +1198,83 @@ for _rota, _versao, _xsd, _ns in (("versatecnologia204", "204", "nfse_v2_04.xsd"
         "sem_conferir_assinaturas": True,
         "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
     }
+# ---- Saatri to SSInformatica ----
+_ASSINADOS_ABRASF2 = [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+    "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")]
+# Saatri: the standard wrapper with "/Infse/" actions (its own description,
+# as the city's imports its operations from its host), the caller known by
+# a UsernameToken of user and password; judged by the ADM_SISTEMAS 2.01
+# schema.
+ROTAS["saatri"] = {
+    "wsdl": os.path.join("nfse-wsdl", "saatri", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ADM_SISTEMAS", "nfse v2 01.xsd"),
+    "assinados": _ASSINADOS_ABRASF2,
+    "respostas": os.path.join("nfse-wsdl", "saatri"),
+    "wsse": "texto",
+}
+# SafeWeb: its own description (written from its unit), unprefixed
+# operations in the city's namespace (the test's INI gives
+# "http://safeweb.teste/") holding "cabecalho" and the lower-camel request,
+# escaped; the messages judged by the ABRASF 2.02 schema, its own header
+# unjudged.
+ROTAS["safeweb"] = {
+    "wsdl": os.path.join("nfse-wsdl", "safeweb", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "esquemas": {r: "nfse_v2_02.xsd" for r in (
+        "EnviarLoteRpsEnvio", "ConsultarLoteRpsEnvio", "ConsultarNfseFaixaEnvio", "ConsultarNfseRpsEnvio",
+        "CancelarNfseEnvio", "SubstituirNfseEnvio")},
+    # Its RPS signature refers to the Id of the inner "Rps".
+    "assinados": _ASSINADOS_ABRASF2 + [("http://www.abrasf.org.br/nfse.xsd", "Rps")],
+    "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+    # Its writer gives the emission date and the competence a time, which
+    # the ABRASF date refuses (no schema of its own here): the schema reads
+    # the dates of the tests' RPS without their times.
+    "trocas_esquema": [("T00:00:00</Competencia>", "</Competencia>"),
+                       ("T10:20:30</DataEmissao>", "</DataEmissao>")],
+}
+# SH3 (Barroso's description): the standard wrapper, the answer as CDATA
+# in "outputXML"; judged by its 2.02 schema, whose xmldsig import is found
+# in the ABRASF folder.
+ROTAS["sh3"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HBarrosoMG-SH3.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "SH3", "nfse_v202.xsd"),
+    "caminho": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "assinados": _ASSINADOS_ABRASF2,
+    "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+    "resposta_cdata": True,
+}
+# SisPMJP (João Pessoa's description): the standard wrapper, judged by its
+# 2.02 schema.
+ROTAS["sispmjp"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HJoaoPessoaPB_SISPMJP.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "SISPMJP", "nfse v2 02.xsd"),
+    "assinados": _ASSINADOS_ABRASF2,
+    "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+}
+# SSInformatica: the standard wrapper (Barroso's description speaks it),
+# a UsernameToken whose Id is the digest of nonce, time and password; no
+# schema of its own here: the ABRASF 2.02 one judges its 2.03 messages.
+# Its unit emission answers one level deeper ("nfseDadosMsg").
+ROTAS["ssinformatica"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HBarrosoMG-SH3.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+    "assinados": _ASSINADOS_ABRASF2,
+    "respostas": os.path.join("nfse-wsdl", "ssinformatica"),
+    "wsse": "resumo",
+}
+# Sistemas4R: one description per service and environment (Andradina's),
+# the batch query's written from its unit; "Entrada" judged by the
+# ISSONLINE4R 2.00 schema.
+for _servico in ("recepcionarloterpssincrono", "consultarnfseporrps", "cancelarnfse", "consultarloterps"):
+    for _ambiente in ("H", "P"):
+        ROTAS[f"sistemas4r_{_servico}_{_ambiente}"] = {
+            "wsdl": (os.path.join("nfse-wsdl", "sistemas4r", _servico, "servico.wsdl") if _servico == "consultarloterps"
+                     else os.path.join(MUNICIPAL, "WSDL", "Homologacao" if _ambiente == "H" else "Producao",
+                                       f"{_ambiente}AndradinaSP-{_servico}.wsdl")),
+            "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ISSONLINE4R", "nfsev20.xsd"),
+            "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in ("Rps", "LoteRps", "InfPedidoCancelamento")],
+            "respostas": os.path.join("nfse-wsdl", "sistemas4r", _servico),
+        }
 
 PASTA = ""
 TRAVA = threading.Lock()
@@ -1553,6 +1638,57 @@ def falha_pedida(op):
         return ""
 
 
+NS_WSSE = "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-secext-1.0.xsd"
+NS_WSU = "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-utility-1.0.xsd"
+TIPO_SENHA_TEXTO = ("http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-username-token-profile-1.0"
+                    "#PasswordText")
+CODIFICACAO_BASE64 = ("http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-soap-message-security-1.0"
+                      "#Base64Binary")
+
+
+def conferir_wsse(envelope_, modo):
+    """(reason, token): reason empty when the header holds the token the
+    row's mode wants."""
+    import base64
+    import hashlib
+    header = next((e for e in envelope_ if local(e.tag) == "Header"), None)
+    seguranca = header.find(f"{{{NS_WSSE}}}Security") if header is not None else None
+    if seguranca is None:
+        return "Cabecalho WS-Security ausente", {}
+    if seguranca.get(f"{{{namespace(envelope_.tag)}}}mustUnderstand") != "1":
+        return "wsse:Security sem mustUnderstand=1", {}
+    token = seguranca.find(f"{{{NS_WSSE}}}UsernameToken")
+    if token is None:
+        return "UsernameToken ausente", {}
+    usuario, senha = token.find(f"{{{NS_WSSE}}}Username"), token.find(f"{{{NS_WSSE}}}Password")
+    if usuario is None or senha is None:
+        return "UsernameToken sem Username ou Password", {}
+    dados_ = {"usuario": usuario.text or "", "senha": senha.text or "", "id": token.get(f"{{{NS_WSU}}}Id", "")}
+    if senha.get("Type") != TIPO_SENHA_TEXTO:
+        return f"Password com Type {senha.get('Type')}", dados_
+    if modo == "texto":
+        return "", dados_
+    nonce, criado = token.find(f"{{{NS_WSSE}}}Nonce"), token.find(f"{{{NS_WSU}}}Created")
+    if nonce is None or criado is None:
+        return "UsernameToken sem Nonce ou Created", dados_
+    dados_["nonce"], dados_["criado"] = nonce.text or "", criado.text or ""
+    if nonce.get("EncodingType") != CODIFICACAO_BASE64:
+        return f"Nonce com EncodingType {nonce.get('EncodingType')}", dados_
+    try:
+        numero = base64.b64decode(dados_["nonce"], validate=True).decode("ascii")
+    except (ValueError, UnicodeDecodeError):
+        return "Nonce fora de Base64", dados_
+    if not numero.isdigit() or int(numero) > 99999998:
+        return f"Nonce {numero} fora da faixa", dados_
+    if not re.fullmatch(r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d", dados_["criado"]):
+        return f"Created {dados_['criado']} fora do formato", dados_
+    resumo = base64.b64encode(hashlib.sha1(
+        (dados_["nonce"] + dados_["criado"] + dados_["senha"]).encode("utf-8")).digest()).decode("ascii")
+    if dados_["id"] != "UsernameToken-" + resumo:
+        return f"wsu:Id {dados_['id']} nao confere com UsernameToken-{resumo}", dados_
+    return "", dados_
+
+
 def tratar(tratador, metodo, corpo):
     rota = tratador.path[len(PREFIXO):].split("/", 1)[0].split("?", 1)[0]
     if rota not in ROTAS:
@@ -1572,6 +1708,9 @@ def tratar(tratador, metodo, corpo):
     registro["versao"] = versao_resposta
     if operacao:
         registro["operacao"] = operacao["nome"]
+    if not motivo and ROTAS[rota].get("wsse"):
+        motivo, registro["token"] = conferir_wsse(envelope_, ROTAS[rota]["wsse"])
+        codigo = "Client"
     if not motivo:
         pedido = list(next(e for e in envelope_ if local(e.tag) == "Body"))[0]
         registro["elemento"] = pedido.tag

@@ -150,6 +150,49 @@ def conferir_rest(pasta):
     return erros, len(casos)
 
 
+def conferir_wsse():
+    """The UsernameToken judge over hand-made headers: the digest Id (made
+    with the openssl tool over nonce, created and password) holds, any
+    change of it, a nonce out of range, a missing token or mustUnderstand
+    is refused."""
+    soap = "http://schemas.xmlsoap.org/soap/envelope/"
+    nonce, criado, senha = "MTIzNDU2Nzg=", "2026-12-29T10:11:12-03:00", "MTEyMjIzMzMwMDAxODE="
+    id_certo = "UsernameToken-HPDSd0PjBq7aVEjNSjUvVcI3U5A="
+
+    def envelope_(token, entender=' soapenv:mustUnderstand="1"'):
+        cabecalho = (f'<wsse:Security{entender} xmlns:wsse="{w.NS_WSSE}" xmlns:wsu="{w.NS_WSU}">{token}'
+                     '</wsse:Security>') if token is not None else ""
+        return ET.fromstring(f'<soapenv:Envelope xmlns:soapenv="{soap}"><soapenv:Header>{cabecalho}</soapenv:Header>'
+                             '<soapenv:Body/></soapenv:Envelope>')
+
+    def token(id_, n=nonce, c=criado, p=senha, extra=True):
+        t = (f'<wsse:UsernameToken wsu:Id="{id_}"><wsse:Username>u</wsse:Username>'
+             f'<wsse:Password Type="{w.TIPO_SENHA_TEXTO}">{p}</wsse:Password>')
+        if extra:
+            t += (f'<wsse:Nonce EncodingType="{w.CODIFICACAO_BASE64}">{n}</wsse:Nonce>'
+                  f'<wsu:Created>{c}</wsu:Created>')
+        return t + "</wsse:UsernameToken>"
+
+    casos = [
+        ("digest Id", envelope_(token(id_certo)), "resumo", ""),
+        ("plain token", envelope_(token("T-1", extra=False)), "texto", ""),
+        ("another Id", envelope_(token(id_certo.replace("HPD", "XPD"))), "resumo", "nao confere"),
+        ("another password", envelope_(token(id_certo, p="MTEx")), "resumo", "nao confere"),
+        ("nonce out of range", envelope_(token(id_certo, n=base64.b64encode(b"99999999").decode())), "resumo",
+         "fora da faixa"),
+        ("created without offset", envelope_(token(id_certo, c="2026-12-29T10:11:12")), "resumo", "formato"),
+        ("no nonce", envelope_(token(id_certo, extra=False)), "resumo", "sem Nonce"),
+        ("no token", envelope_(None), "texto", "ausente"),
+        ("no mustUnderstand", envelope_(token("T-1", extra=False), ""), "texto", "mustUnderstand"),
+    ]
+    erros = []
+    for nome, env, modo, esperado in casos:
+        motivo, _ = w.conferir_wsse(env, modo)
+        if (esperado and esperado not in motivo) or (not esperado and motivo):
+            erros.append(f"UsernameToken, {nome}: refusal {motivo!r}, expected {esperado!r}")
+    return erros, len(casos)
+
+
 def main():
     pasta = tempfile.mkdtemp(prefix="teste-nfse-wsdl-")
     w.iniciar(pasta, "")
@@ -237,6 +280,9 @@ def main():
         partes = json.loads(f.readlines()[-1])["partes"]
     if [p["xml"] for p in partes] != [dps]:
         erros.append(f"a child judged as sent: {[p['xml'] for p in partes]!r}")
+    erros_wsse, casos_wsse = conferir_wsse()
+    erros += erros_wsse
+    casos += casos_wsse
     erros_rest, casos_rest = conferir_rest(pasta)
     erros += erros_rest
     casos += casos_rest

@@ -82,9 +82,15 @@
 #include "documents/nfse/providers/RLZ/RLZ203Provider.h"
 #include "documents/nfse/providers/RLZ/RLZAPIPropriaProvider.h"
 #include "documents/nfse/providers/RLZ/RLZProvider.h"
+#include "documents/nfse/providers/SH3/SH3Provider.h"
+#include "documents/nfse/providers/SSInformatica/SSInformaticaProvider.h"
+#include "documents/nfse/providers/Saatri/SaatriProvider.h"
+#include "documents/nfse/providers/SafeWeb/SafeWebProvider.h"
 #include "documents/nfse/providers/SigCorp/SigCorpProvider.h"
 #include "documents/nfse/providers/Sigep/SigepProvider.h"
 #include "documents/nfse/providers/Sintese/SinteseProvider.h"
+#include "documents/nfse/providers/SisPMJP/SisPMJPProvider.h"
+#include "documents/nfse/providers/Sistemas4R/Sistemas4RProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovProvider.h"
 #include "documents/nfse/providers/TcheInfo/TcheInfoProvider.h"
@@ -127,7 +133,11 @@ extern const TDefinicaoProvedor kDefinicaoMitra200;
 extern const TDefinicaoProvedor kDefinicaoNEAInformatica200;
 extern const TDefinicaoProvedor kDefinicaoNotaInteligente200;
 extern const TDefinicaoProvedor kDefinicaoProdata201;
+extern const TDefinicaoProvedor kDefinicaoSH3200;
 extern const TDefinicaoProvedor kDefinicaoSintese204;
+extern const TDefinicaoProvedor kDefinicaoSisPMJP202;
+extern const TDefinicaoProvedor kDefinicao4R200;
+extern const TDefinicaoProvedor kDefinicaoSSInformatica203;
 extern const TDefinicaoProvedor kDefinicaoTributus204;
 extern const TDefinicaoProvedor kDefinicaoVirtual202;
 extern const TDefinicaoProvedor kDefinicaoActcon202;
@@ -140,6 +150,8 @@ extern const TDefinicaoProvedor kDefinicaofintelISS204;
 extern const TDefinicaoProvedor kDefinicaoISSDigital200;
 extern const TDefinicaoProvedor kDefinicaoRLZ203;
 extern const TDefinicaoProvedor kDefinicaoRLZAPIPropria;
+extern const TDefinicaoProvedor kDefinicaoSaatri201;
+extern const TDefinicaoProvedor kDefinicaoSaatri203;
 extern const TDefinicaoProvedor kDefinicaoTinus102;
 
 namespace {
@@ -422,8 +434,13 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderPRODAUB204", &Criar<TVozuNFSeProviderPRODAUB204>},
     {"TVozuNFSeProviderPublica", &Criar<TVozuNFSeProviderPublica>},
     {"TVozuNFSeProviderPublicSoft203", &Criar<TVozuNFSeProviderPublicSoft203>},
+    {"TVozuNFSeProviderSafeWeb200", &Criar<TVozuNFSeProviderSafeWeb200>},
+    {"TVozuNFSeProviderSH3200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSH3200>>},
     {"TVozuNFSeProviderSigep200", &Criar<TVozuNFSeProviderSigep200>},
     {"TVozuNFSeProviderSintese204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSintese204>>},
+    {"TVozuNFSeProviderSisPMJP202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSisPMJP202>>},
+    {"TVozuNFSeProvider4R200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicao4R200>>},
+    {"TVozuNFSeProviderSSInformatica203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSSInformatica203>>},
     {"TVozuNFSeProviderTcheInfo204", &Criar<TVozuNFSeProviderTcheInfo204>},
     {"TVozuNFSeProviderTecnos201", &Criar<TVozuNFSeProviderTecnos201>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
@@ -460,6 +477,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderRLZ", &Criar<TVozuNFSeProviderRLZ>},
     {"TVozuNFSeProviderRLZ203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoRLZ203>>},
     {"TVozuNFSeProviderRLZAPIPropria", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderPadraoNacional, kDefinicaoRLZAPIPropria>>},
+    {"TVozuNFSeProviderSaatri201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSaatri201>>},
+    {"TVozuNFSeProviderSaatri203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSaatri203>>},
     {"TVozuNFSeProviderSigCorp203", &Criar<TVozuNFSeProviderSigCorp203>},
     {"TVozuNFSeProviderSigCorp204", &Criar<TVozuNFSeProviderSigCorp204>},
     {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},

@@ -898,5 +898,49 @@ TEST(LinhasCabecalhos, PorAmbienteEDaLinhaRestNoLugarDoMesmoNome) {
   EXPECT_EQ(ValorDoComponente(&nfse, "Token", false), "tok-9");
 }
 
+// An answer step named by a city parameter: the walk takes the
+// parameter's element; without the parameter the step is left out and the
+// walk ends on the element before it.
+constexpr TOperacaoSoap kNomeDoParametro[] = {
+    {.Metodo = TMetodo::tmConsultarLote, .Operacao = "ConsultarLoteRps", .Prefixo = "ws",
+     .NameSpace = TLocalNameSpace::NoEnvelope, .ArgMensagem = "xml", .Resposta1 = "ConsultarLoteRpsResponse",
+     .Resposta2 = "{Param.ResponseTag}", .Resposta3 = "ConsultarLoteRpsResposta"},
+};
+constexpr TDefinicaoClienteSoap kClienteParametro{.NameSpaceProducao = "urn:tres", .Operacoes = kNomeDoParametro};
+constexpr TDefinicaoProvedor kDefinicaoParametro{.Cliente = TTipoClienteNFSe::Soap11, .MimeType = "text/xml",
+                                                 .Operacoes = &kClienteParametro};
+
+class LinhasCaminhoDoParametro : public LinhasNoServidor {};
+
+TEST_F(LinhasCaminhoDoParametro, PassoDaRespostaPeloParametroDaCidade) {
+  const struct {
+    const char* params;
+    const char* inicio;  // what the reply steps get
+  } casos[] = {{"ResponseTag:outputXML", "<ConsultarLoteRpsResposta"},
+               {"ResponseTag:retorno", "<ConsultarLoteRpsResponse>"},
+               {"", "<ConsultarLoteRpsResponse>"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.params);
+    Preparar(0, false);
+    nfse.FabricaProvedor = [](TVozuNFSeX& n, TnfseProvedor, TVersaoNFSe, bool) -> std::unique_ptr<IVozuNFSeXProvider> {
+      return TVozuNFSeXProvider::Criar<TProvedorDeCaminho>(&n, &kDefinicaoParametro);
+    };
+    nfse.CriarProvedor();
+    auto* p = dynamic_cast<TVozuNFSeXProvider*>(nfse.Provider());
+    ASSERT_NE(p, nullptr);
+    p->GetConfigGeral().Params.SetParams(c.params);
+    servidor.DefinirRespostaNFSe(200,
+                                 "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                                 "<r:ConsultarLoteRps xmlns:r=\"urn:tres\"><ConsultarLoteRpsResponse><outputXML>"
+                                 "<ConsultarLoteRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\">"
+                                 "<Situacao>4</Situacao></ConsultarLoteRpsResposta></outputXML>"
+                                 "</ConsultarLoteRpsResponse></r:ConsultarLoteRps></s:Body></s:Envelope>");
+    TNFSeConsultaLoteRpsResponse& r = nfse.WebService().ConsultaLoteRps;
+    r.Protocolo = "55";
+    p->ConsultaLoteRps();
+    EXPECT_EQ(r.XmlRetorno().rfind(c.inicio, 0), 0u) << r.XmlRetorno();
+  }
+}
+
 }  // namespace
 }  // namespace vero::documents::nfse::testes

@@ -180,6 +180,15 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderVersaTecnologia201",
                                                 "TVozuNFSeProviderVersaTecnologia202",
                                                 "TVozuNFSeProviderVersaTecnologia204",
+                                                // Saatri to SSInformatica: the ABRASF 2 reader
+                                                "TVozuNFSeProviderSaatri201",
+                                                "TVozuNFSeProviderSaatri203",
+                                                "TVozuNFSeProviderSafeWeb200",
+                                                "TVozuNFSeProviderSH3200",
+                                                "TVozuNFSeProviderSisPMJP202",
+                                                // Sistemas4R: its own reader
+                                                "TVozuNFSeProvider4R200",
+                                                "TVozuNFSeProviderSSInformatica203",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -230,8 +239,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // and its own API (11), RLZ's three (3), Isaneto to Virtual (5),
   // Fiorilli's own API, 1.00 and 1.01 (2), ISSDigital's own API (1),
   // SigCorp 2.03 and 2.04, Sigep and Sintese (4), TcheInfo and Tecnos (2),
-  // PRODAUB, PublicSoft, Tributus and the four VersaTecnologia versions (7).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7);
+  // PRODAUB, PublicSoft, Tributus and the four VersaTecnologia versions (7),
+  // Saatri 2.01 and 2.03 to SSInformatica (7).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -424,6 +434,14 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderVersaTecnologia201", {"TNFSeW_VersaTecnologia201", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderVersaTecnologia202", {"TNFSeW_VersaTecnologia202", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderVersaTecnologia204", {"TNFSeW_VersaTecnologia204", "TNFSeR_ABRASFv2"}},
+      // Saatri to SSInformatica: the ABRASF 2 reader but Sistemas4R's own
+      {"TVozuNFSeProviderSaatri201", {"TNFSeW_Saatri201", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderSaatri203", {"TNFSeW_Saatri203", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderSafeWeb200", {"TNFSeW_SafeWeb200", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderSH3200", {"TNFSeW_SH3200", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderSisPMJP202", {"TNFSeW_SisPMJP202", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProvider4R200", {"TNFSeW_Sistemas4R200", "TNFSeR_Sistemas4R200"}},
+      {"TVozuNFSeProviderSSInformatica203", {"TNFSeW_SSInformatica203", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

@@ -191,6 +191,23 @@ const std::vector<TDiferencaConhecida> kConhecidasTecnos = {
     {"Tecnos", "ConsultarNFSeServicoTomado", "operacao",
      "sem endereco na lista das cidades: vai ao de Recepcionar na caminhada (o esquema *** nunca o envia)"},
 };
+// Saatri: Amargosa's description imports its messages and types from its
+// host, so the walk reads no body element but the operation's name (the
+// stand-in's "saatri" row judges the elements as the unit sends them).
+// Sistemas4R: its cities publish no batch query; the query goes to the
+// reception's address, whose description is the reception's.
+#define VERO_SAATRI_ELEMENTO(op) \
+  {"Saatri", op, "elemento", "o WSDL de Amargosa importa do host as mensagens e os tipos; sem eles so o nome da operacao"}
+const std::vector<TDiferencaConhecida> kConhecidasSaatri4R = {
+    VERO_SAATRI_ELEMENTO("RecepcionarLoteRps"), VERO_SAATRI_ELEMENTO("RecepcionarLoteRpsSincrono"),
+    VERO_SAATRI_ELEMENTO("GerarNFSe"), VERO_SAATRI_ELEMENTO("ConsultarLoteRps"),
+    VERO_SAATRI_ELEMENTO("ConsultarNFSePorFaixa"), VERO_SAATRI_ELEMENTO("ConsultarNFSePorRps"),
+    VERO_SAATRI_ELEMENTO("ConsultarNFSeServicoPrestado"), VERO_SAATRI_ELEMENTO("ConsultarNFSeServicoTomado"),
+    VERO_SAATRI_ELEMENTO("CancelarNFSe"), VERO_SAATRI_ELEMENTO("SubstituirNFSe"),
+    {"Sistemas4R", "ConsultarLoteRps", "operacao",
+     "as cidades nao publicam a consulta de lote; ela vai ao endereco e ao WSDL da recepcao"},
+};
+#undef VERO_SAATRI_ELEMENTO
 const std::vector<TDiferencaConhecida> kConhecidas = [] {
   std::vector<TDiferencaConhecida> todas = kConhecidasABRASF1;
   todas.insert(todas.end(), kConhecidasMetropolis.begin(), kConhecidasMetropolis.end());
@@ -201,6 +218,7 @@ const std::vector<TDiferencaConhecida> kConhecidas = [] {
   todas.insert(todas.end(), kConhecidasIsaneto.begin(), kConhecidasIsaneto.end());
   todas.insert(todas.end(), kConhecidasSigCorp.begin(), kConhecidasSigCorp.end());
   todas.insert(todas.end(), kConhecidasTecnos.begin(), kConhecidasTecnos.end());
+  todas.insert(todas.end(), kConhecidasSaatri4R.begin(), kConhecidasSaatri4R.end());
   return todas;
 }();
 

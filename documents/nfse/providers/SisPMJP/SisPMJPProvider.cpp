@@ -1,0 +1,57 @@
+#include "documents/nfse/providers/SisPMJP/SisPMJPProvider.h"
+
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
+
+namespace vero::documents::nfse {
+
+namespace {
+
+namespace pv = provedor;
+using TI = TTipoIni;
+using WS = TConfigWebServices;
+using AS = TConfigAssinar;
+using conv::TMetodo;
+
+constexpr TDescricaoCampo<WS> kWebServices[] = {
+    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.02"),
+    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.02"),
+};
+constexpr TDescricaoCampo<AS> kAssinar[] = {
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
+};
+
+constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view resposta) {
+  return {.Metodo = m, .Operacao = operacao, .Sufixo = "Request", .Prefixo = "nfse",
+          .NameSpace = TLocalNameSpace::NoEnvelope, .ArgCabecalho = "nfseCabecMsg", .ArgMensagem = "nfseDadosMsg",
+          .Forma = TFormaMensagem::Escapada, .Acao = TFormaAcao::NameSpaceOperacao, .Resposta1 = "outputXML",
+          .Resposta2 = resposta};
+}
+constexpr auto kOperacoes = OperacoesABRASFv2<Op>();
+constexpr TLimpeza kLimpeza[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::ParseText},
+    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
+};
+constexpr TDefinicaoClienteSoap kCliente{
+    .NameSpaceProducao = kNameSpaceServicoABRASF,
+    .NameSpaceHomologacao = kNameSpaceServicoABRASF,
+    .Operacoes = kOperacoes,
+    .Limpeza = kLimpeza,
+};
+
+}  // namespace
+
+extern const TDefinicaoProvedor kDefinicaoSisPMJP202{
+    .WebServices = kWebServices,
+    .Assinar = kAssinar,
+    .Cliente = TTipoClienteNFSe::Soap11,
+    .MetodoHTTP = "POST",
+    .MimeType = "text/xml",
+    .Operacoes = &kCliente,
+    .Escritor = "TNFSeW_SisPMJP202",
+    .Leitor = "TNFSeR_ABRASFv2",
+    .CabecalhoPadrao = true,
+};
+
+}  // namespace vero::documents::nfse
