@@ -872,6 +872,21 @@ ROTAS["modernizacaopublica"] = {
     "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
 }
 
+
+# ---- ABRASF 2.0x systems from Siam to SiapSistemas and Sudoeste to SysISS ----
+# SiapNet: Guara's description (homologation) and Lorena's (production),
+# the standard wrapper; the batch receipt under its own root.
+for _rota, _wsdl in (("siapnet", os.path.join("Homologacao", "HGuaraSP.wsdl")),
+                     ("siapnet_lorena", os.path.join("Producao", "PLorenaSP.wsdl"))):
+    ROTAS[_rota] = {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", _wsdl),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_01.xsd"),
+        "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+            "InfDeclaracaoPrestacaoServico", "LoteRps")],
+        "respostas": os.path.join("nfse-wsdl", "siapnet"),
+        "provedores": {"SiapNet": "2.00"},
+    }
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use
