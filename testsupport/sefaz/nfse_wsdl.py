@@ -887,6 +887,40 @@ for _rota, _wsdl in (("siapnet", os.path.join("Homologacao", "HGuaraSP.wsdl")),
         "provedores": {"SiapNet": "2.00"},
     }
 
+# Siam: its own description (written from its unit): the escaped message
+# alone in "param" of tempuri operations; its messages in the system's
+# namespace, judged by the ABRASF 2.01 schema once in the ABRASF one.
+ROTAS["siam"] = {
+    "wsdl": os.path.join("nfse-wsdl", "siam", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_01.xsd"),
+    "trocas_esquema": [("http:///siam/nfse.xsd", "http://www.abrasf.org.br/nfse.xsd")],
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "siam"),
+    "resposta_xml": "inteira",
+    "provedores": {"Siam": "2.00"},
+}
+# SiapSistemas for a city whose alias is "CidadeTeste": header and message
+# as elements of ".Execute" operations in the alias's namespace, each
+# judged inside the ABRASF root of its lower-case one (the cancellation
+# keeps the family's root, the description's element of the ABRASF
+# namespace): the batch query and
+# the cancellation by the ABRASF 2.02 schema; its emissions and header
+# have elements of their own that no schema of testdata/ declares.
+ROTAS["siapsistemas"] = {
+    "wsdl": os.path.join("nfse-wsdl", "siapsistemas", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "esquemas": {r: "nfse_v2_02.xsd" for r in ("ConsultarLoteRpsEnvio", "CancelarNfseEnvio")},
+    "raizes": {f: ("http://www.abrasf.org.br/nfse.xsd", r) for f, r in (
+        ("Cabecalho", "cabecalho"), ("Enviarloterpsenvio", "EnviarLoteRpsEnvio"),
+        ("Enviarloterpssincronoenvio", "EnviarLoteRpsSincronoEnvio"), ("Gerarnfseenvio", "GerarNfseEnvio"),
+        ("Consultarloterpsenvio", "ConsultarLoteRpsEnvio"), ("CancelarNfseEnvio", "CancelarNfseEnvio"))},
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "siapsistemas"),
+    "resposta_xml": "filhos",
+    "cidade": [("Params", "AliasCidade:CidadeTeste")],
+    "provedores": {"SiapSistemas": "2.03"},
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

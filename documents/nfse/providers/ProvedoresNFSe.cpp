@@ -71,7 +71,9 @@
 #include "documents/nfse/providers/NFSeBrasil/NFSeBrasilProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "documents/nfse/providers/Publica/PublicaProvider.h"
+#include "documents/nfse/providers/Siam/SiamProvider.h"
 #include "documents/nfse/providers/SiapNet/SiapNetProvider.h"
+#include "documents/nfse/providers/SiapSistemas/SiapSistemasProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovProvider.h"
 #include "documents/nfse/providers/Thema/ThemaProvider.h"
@@ -105,6 +107,7 @@ extern const TDefinicaoProvedor kDefinicaoLexsom;
 extern const TDefinicaoProvedor kDefinicaoLink3200;
 extern const TDefinicaoProvedor kDefinicaoMetropolisWeb;
 extern const TDefinicaoProvedor kDefinicaoMitra200;
+extern const TDefinicaoProvedor kDefinicaoSiam200;
 extern const TDefinicaoProvedor kDefinicaoSiapNet200;
 extern const TDefinicaoProvedor kDefinicaoActcon202;
 extern const TDefinicaoProvedor kDefinicaoCoplan201;
@@ -390,7 +393,9 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderNFEletronica", &Criar<TVozuNFSeProviderNFEletronica>},
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
     {"TVozuNFSeProviderPublica", &Criar<TVozuNFSeProviderPublica>},
+    {"TVozuNFSeProviderSiam200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSiam200>>},
     {"TVozuNFSeProviderSiapNet200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSiapNet200>>},
+    {"TVozuNFSeProviderSiapSistemas203", &Criar<TVozuNFSeProviderSiapSistemas203>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
     {"TVozuNFSeProviderABase201", &Criar<TVozuNFSeProviderABase201>},
     {"TVozuNFSeProviderABaseAPIPropria", &Criar<TVozuNFSeProviderABaseAPIPropria>},

@@ -155,8 +155,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // ModernizacaoPublica's own API: the national layout classes
                                                 "TVozuNFSeProviderModernizacaoPublicaAPIPropria",
                                                 // Siam to SiapSistemas, Sudoeste to SysISS:
-                                                // SiapNet
-                                                "TVozuNFSeProviderSiapNet200",
+                                                // Siam, SiapNet and SiapSistemas
+                                                "TVozuNFSeProviderSiam200", "TVozuNFSeProviderSiapNet200",
+                                                "TVozuNFSeProviderSiapSistemas203",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -205,8 +206,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // Actcon to DataSmart (8), GovDigital (2), ISSCamacari, ISSe, HM2,
   // ISSDigital 2.00 and iiBrasil (7), ISSGoiania to ModernizacaoPublica
   // and its own API (11), Siam to SiapSistemas and Sudoeste to SysISS
-  // (1).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 1);
+  // (3).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -364,8 +365,10 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // ModernizacaoPublica's own API: the national layout classes
       {"TVozuNFSeProviderModernizacaoPublicaAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
       // Siam to SiapSistemas, Sudoeste to SysISS:
-      // SiapNet: its own reader
+      // Siam and SiapSistemas: the ABRASF 2 reader; SiapNet: its own
+      {"TVozuNFSeProviderSiam200", {"TNFSeW_Siam200", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderSiapNet200", {"TNFSeW_SiapNet200", "TNFSeR_SiapNet200"}},
+      {"TVozuNFSeProviderSiapSistemas203", {"TNFSeW_SiapSistemas203", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
