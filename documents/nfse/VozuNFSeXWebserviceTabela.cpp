@@ -4,6 +4,7 @@
 #include "documents/core/xml/VozuXmlTexto.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "foundation/compress/ViveZorizize.h"
+#include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuBase64.h"
 #include "foundation/text/VozuEscapar.h"
@@ -203,6 +204,7 @@ std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& 
       case TPassoLimpeza::RemoverPrefixosDesnecessarios: t = RemoverPrefixosDesnecessarios(t); break;
       case TPassoLimpeza::RemoverCDATA: t = RemoverCDATA(t); break;
       case TPassoLimpeza::Substituir: t = SubstituirTodos(t, l.De, l.Para); break;
+      case TPassoLimpeza::Aparar: t = vero::rtl::Trim(t); break;
       case TPassoLimpeza::InserirDeclaracaoXML: t = f::InserirDeclaracaoXMLSeNecessario(t, l.De); break;
       case TPassoLimpeza::SubstituirSeTiver:
         if (t.find(l.Se) != std::string::npos) t = SubstituirTodos(t, l.De, l.Para);

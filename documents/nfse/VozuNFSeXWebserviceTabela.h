@@ -205,7 +205,10 @@ enum class TPassoLimpeza : uint8_t {
   // A reply that is no XML (no "<" and ">" once its declaration is off; not
   // empty) becomes one message of ListaDeUmaMensagem, its text as text,
   // and ends the chain.
-  TextoParaMensagem
+  TextoParaMensagem,
+  // The text without the blanks and control characters at its ends (a
+  // marker taken out before the XML leaves them).
+  Aparar
 };
 struct TLimpeza {
   TPassoLimpeza Passo;

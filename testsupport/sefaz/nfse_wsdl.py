@@ -921,6 +921,47 @@ ROTAS["siapsistemas"] = {
     "provedores": {"SiapSistemas": "2.03"},
 }
 
+# Sudoeste: its own description (written from its unit): header and
+# message escaped in the unqualified "Nfsecabecmsg" and "Nfsedadosmsg" of
+# def elements, no action. No Sudoeste schema is in testdata/: 2.02 is
+# judged by the ABRASF 2.02 schema that ships with ModernizacaoPublica
+# (the cancellation's reason in it); 3.02 unjudged.
+ROTAS["sudoeste"] = {
+    "wsdl": os.path.join("nfse-wsdl", "sudoeste", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "MODERNIZACAO_PUBLICA", "nfse v2 02.xsd"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "sudoeste"),
+    "provedores": {"Sudoeste": "2.02"},
+}
+ROTAS["sudoeste302"] = {
+    "wsdl": os.path.join("nfse-wsdl", "sudoeste", "servico.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "sudoeste"),
+    "provedores": {"Sudoeste": "3.02"},
+}
+# SystemPro (Erechim's homologation description, whose types are imported
+# from the live service): the pair in ns2 elements, CDATA in the
+# emissions, escaped in the range query and the cancellation, no action.
+ROTAS["systempro"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HErechimRS-SystemPro.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_01.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "systempro"),
+    "filhos": [("", "nfseCabecMsg"), ("", "nfseDadosMsg")],
+    "filhos_resposta": [("", "return")],
+}
+# SysISS: its own description (written from its unit): capital operation
+# elements in the bare namespace "ws", the escaped message alone in their
+# input element, the actions "wsaction/AWS." and the name.
+ROTAS["sysiss"] = {
+    "wsdl": os.path.join("nfse-wsdl", "sysiss", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", "LoteRps")],
+    "respostas": os.path.join("nfse-wsdl", "sysiss"),
+    "provedores": {"SysISS": "2.02"},
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

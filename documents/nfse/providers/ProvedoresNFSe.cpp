@@ -76,6 +76,9 @@
 #include "documents/nfse/providers/SiapSistemas/SiapSistemasProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovProvider.h"
+#include "documents/nfse/providers/Sudoeste/SudoesteProvider.h"
+#include "documents/nfse/providers/SysISS/SysISSProvider.h"
+#include "documents/nfse/providers/SystemPro/SystemProProvider.h"
 #include "documents/nfse/providers/Thema/ThemaProvider.h"
 #include "documents/nfse/providers/Tinus/Tinus203Provider.h"
 #include "documents/nfse/providers/Tinus/TinusProvider.h"
@@ -109,6 +112,8 @@ extern const TDefinicaoProvedor kDefinicaoMetropolisWeb;
 extern const TDefinicaoProvedor kDefinicaoMitra200;
 extern const TDefinicaoProvedor kDefinicaoSiam200;
 extern const TDefinicaoProvedor kDefinicaoSiapNet200;
+extern const TDefinicaoProvedor kDefinicaoSysISS202;
+extern const TDefinicaoProvedor kDefinicaoSystemPro201;
 extern const TDefinicaoProvedor kDefinicaoActcon202;
 extern const TDefinicaoProvedor kDefinicaoCoplan201;
 extern const TDefinicaoProvedor kDefinicaoDigifred200;
@@ -117,6 +122,7 @@ extern const TDefinicaoProvedor kDefinicaoDSF203;
 extern const TDefinicaoProvedor kDefinicaoEtherium204;
 extern const TDefinicaoProvedor kDefinicaofintelISS204;
 extern const TDefinicaoProvedor kDefinicaoISSDigital200;
+extern const TDefinicaoProvedor kDefinicaoSudoeste302;
 extern const TDefinicaoProvedor kDefinicaoTinus102;
 
 namespace {
@@ -396,6 +402,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderSiam200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSiam200>>},
     {"TVozuNFSeProviderSiapNet200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSiapNet200>>},
     {"TVozuNFSeProviderSiapSistemas203", &Criar<TVozuNFSeProviderSiapSistemas203>},
+    {"TVozuNFSeProviderSysISS202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSysISS202>>},
+    {"TVozuNFSeProviderSystemPro201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSystemPro201>>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
     {"TVozuNFSeProviderABase201", &Criar<TVozuNFSeProviderABase201>},
     {"TVozuNFSeProviderABaseAPIPropria", &Criar<TVozuNFSeProviderABaseAPIPropria>},
@@ -424,6 +432,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderModernizacaoPublicaAPIPropria", &Criar<TVozuNFSeProviderModernizacaoPublicaAPIPropria>},
     {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},
     {"TVozuNFSeProviderSpeedGovAPIPropria", &Criar<TVozuNFSeProviderSpeedGovAPIPropria>},
+    {"TVozuNFSeProviderSudoeste202", &Criar<TVozuNFSeProviderSudoeste202>},
+    {"TVozuNFSeProviderSudoeste302", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderSudoeste202, kDefinicaoSudoeste302>>},
     {"TVozuNFSeProviderTinus", &Criar<TVozuNFSeProviderTinus>},
     {"TVozuNFSeProviderTinus102", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderTinus, kDefinicaoTinus102>>},
     {"TVozuNFSeProviderTinus203", &Criar<TVozuNFSeProviderTinus203>},

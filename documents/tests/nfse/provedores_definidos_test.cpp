@@ -158,6 +158,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // Siam, SiapNet and SiapSistemas
                                                 "TVozuNFSeProviderSiam200", "TVozuNFSeProviderSiapNet200",
                                                 "TVozuNFSeProviderSiapSistemas203",
+                                                // Sudoeste (2.02, 3.02), SystemPro and SysISS
+                                                "TVozuNFSeProviderSudoeste202", "TVozuNFSeProviderSudoeste302",
+                                                "TVozuNFSeProviderSystemPro201", "TVozuNFSeProviderSysISS202",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -206,8 +209,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // Actcon to DataSmart (8), GovDigital (2), ISSCamacari, ISSe, HM2,
   // ISSDigital 2.00 and iiBrasil (7), ISSGoiania to ModernizacaoPublica
   // and its own API (11), Siam to SiapSistemas and Sudoeste to SysISS
-  // (3).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3);
+  // (7).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 7);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -369,6 +372,11 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderSiam200", {"TNFSeW_Siam200", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderSiapNet200", {"TNFSeW_SiapNet200", "TNFSeR_SiapNet200"}},
       {"TVozuNFSeProviderSiapSistemas203", {"TNFSeW_SiapSistemas203", "TNFSeR_ABRASFv2"}},
+      // Sudoeste, SystemPro and SysISS: the ABRASF 2 reader
+      {"TVozuNFSeProviderSudoeste202", {"TNFSeW_Sudoeste202", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderSudoeste302", {"TNFSeW_Sudoeste302", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderSystemPro201", {"TNFSeW_SystemPro201", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderSysISS202", {"TNFSeW_SysISS202", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
