@@ -13,6 +13,7 @@
 
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/providers/Sudoeste/SudoesteProvider.h"
+#include "documents/nfse/providers/VozuNFSeXProviderManager.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"
 
 namespace vero::documents::nfse::testes {
@@ -131,6 +132,20 @@ TEST_F(ProvedorSudoeste, Versao302ComOCabecalhoDa202) {
   const std::string lote = p["partes"][1]["xml"];
   EXPECT_NE(lote.find("<LoteRps Id=\"Lote_12\" versao=\"3.02\">"), std::string::npos) << lote;
   EXPECT_EQ(ws.Emite.Protocolo, "202612290202");
+}
+
+// The factory: 2.02 and 3.02 their classes, any other version none.
+TEST(SudoesteFabrica, SoAsDuasVersoes) {
+  TVozuNFSeX nfse;
+  using M = TVozuNFSeXProviderManager;
+  const auto p202 = M::GetProvider(nfse, TnfseProvedor::proSudoeste, TVersaoNFSe::ve202, false);
+  const auto p302 = M::GetProvider(nfse, TnfseProvedor::proSudoeste, TVersaoNFSe::ve302, false);
+  ASSERT_NE(p202, nullptr);
+  ASSERT_NE(p302, nullptr);
+  EXPECT_EQ(dynamic_cast<TVozuNFSeProviderSudoeste302*>(p202.get()), nullptr);
+  EXPECT_NE(dynamic_cast<TVozuNFSeProviderSudoeste302*>(p302.get()), nullptr);
+  for (TVersaoNFSe v : {TVersaoNFSe::ve100, TVersaoNFSe::ve200, TVersaoNFSe::ve203, TVersaoNFSe::ve204})
+    EXPECT_EQ(M::GetProvider(nfse, TnfseProvedor::proSudoeste, v, false), nullptr) << static_cast<int>(v);
 }
 
 class TSudoesteAberto : public TVozuNFSeProviderSudoeste202 {
