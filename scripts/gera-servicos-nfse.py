@@ -58,7 +58,7 @@ PROVEDORES = {
     "PROPRIOBARUERISP": ("ISSBarueri", ""), "PROPRIOGOIANIA": ("ISSGoiania", ""),
     "PROPRIOJOINVILLESC": ("ISSJoinville", ""), "PUBLICA": ("Publica", ""),
     "PUBLIC_SOFT": ("PublicSoft", ""), "QUASAR": ("", ""), "RLZ_INFORMATICA": ("RLZ", ""),
-    "RLZ_INFORMATICA_02": ("RLZ", ""), "SALVADOR_BA": ("ISSSalvador", ""), "SH3": ("SH3", ""),
+    "RLZ_INFORMATICA_02": ("RLZ", "2.03"), "SALVADOR_BA": ("ISSSalvador", ""), "SH3": ("SH3", ""),
     "SIGCORP_SIGISS": ("SigCorp", ""), "SIGISSWEB": ("SigISSWeb", ""), "SIMPLISS": ("SimplISS", ""),
     "SISPMJP": ("SisPMJP", ""), "SMARAPD": ("SmarAPD", ""), "SOFTPLAN": ("SoftPlan", ""),
     "SONNER": ("", ""), "SUPERNOVA": ("ISSDigital", "2.00"), "SYSTEMPRO": ("SystemPro", "2.01"),

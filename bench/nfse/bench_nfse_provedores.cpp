@@ -111,6 +111,19 @@ const TForma kFormas[] = {
      }},
     {"message as the body (EloTech)", "EloTech", "2.03", "",
      [] { return Envelope11(SemDeclaracao(Fixture("elotech/EnviarLoteRps.xml"))); }},
+    {"namespace per message (Giss)", "Giss", "2.04", "",
+     [] {
+       return Envelope11("<nfse:RecepcionarLoteRpsResponse xmlns:nfse=\"http://nfse.abrasf.org.br\"><outputXML>" +
+                         Escapar(SemDeclaracao(Fixture("giss/RecepcionarLoteRps.xml"))) +
+                         "</outputXML></nfse:RecepcionarLoteRpsResponse>");
+     }},
+    {"SOAP 1.2 and CDATA (Fisco)", "Fisco", "2.03", "",
+     [] {
+       return Envelope12("<recepcionarLoteRpsResponse xmlns=\"http://nfse.abrasf.org.br\"><recepcionarLoteRpsResult>" +
+                         Escapar(SemDeclaracao(Fixture("fisco/recepcionarLoteRps.xml"))) +
+                         "</recepcionarLoteRpsResult></recepcionarLoteRpsResponse>");
+     }},
+    {"JSON over REST (HM2)", "HM2", "2.03", "", [] { return Ler(std::string(VERO_TESTDATA_DIR) + "/nfse-rest/hm2/RecepcionarLoteRps.json"); }},
 };
 
 struct TCenario {
@@ -206,12 +219,16 @@ struct TCenario {
   TVozuNFSeXProvider* provedor = nullptr;
 };
 
-// The Ids a signed message's signatures refer to, in document order.
+// The Ids a signed message's signatures refer to, in document order (in a
+// JSON body the quotes are escaped).
 std::vector<std::string> Referencias(const std::string& xml) {
   std::vector<std::string> ids;
-  for (size_t p = xml.find("URI=\"#"); p != std::string::npos; p = xml.find("URI=\"#", p + 1)) {
-    const size_t fim = xml.find('"', p + 6);
-    ids.push_back(xml.substr(p + 6, fim - p - 6));
+  for (const std::string marca : {"URI=\"#", "URI=\\\"#"}) {
+    for (size_t p = xml.find(marca); p != std::string::npos; p = xml.find(marca, p + 1)) {
+      const size_t inicio = p + marca.size();
+      const size_t fim = xml.find_first_of("\"\\", inicio);
+      ids.push_back(xml.substr(inicio, fim - inicio));
+    }
   }
   return ids;
 }

@@ -4,7 +4,8 @@
 // writing the RPS, the batch and the envelope), signed with xml-crypto at
 // the elements the second file's line names by Id (inner first, each
 // signature appended to the element's parent, as the providers place
-// theirs), then each answer of the third file parsed with fast-xml-parser.
+// theirs), then each answer of the third file parsed with fast-xml-parser
+// (with JSON.parse when the system answers in JSON).
 // Prints the seconds the whole pass took (module loading, the trees and a
 // warm-up of ten messages left out).
 const fs = require('fs');
@@ -22,7 +23,10 @@ const arvore = { preserveOrder: true, ignoreAttributes: false, processEntities: 
   trimValues: false };
 const leitorArvore = new XMLParser(arvore);
 const escritor = new XMLBuilder({ ...arvore, suppressEmptyNode: false });
-const arvores = mensagens.map((m) => leitorArvore.parse(m));
+// A JSON body carries the batch as the text of its "xml" member: node
+// writes and signs that text, then the body around it.
+const corpos = mensagens.map((m) => (m.startsWith('{') ? JSON.parse(m) : null));
+const arvores = mensagens.map((m, i) => leitorArvore.parse(corpos[i] ? corpos[i].xml : m));
 
 function assinar(xml, id) {
   const alvo = `//*[@Id='${id}' or @id='${id}']`;
@@ -46,7 +50,8 @@ function um(i) {
   let xml = escritor.build(arvores[i]);
   for (const id of ids[i] || []) xml = assinar(xml, id);
   if ((ids[i] || []).length > 0 && !xml.includes('SignatureValue')) throw new Error('not signed');
-  const doc = parser.parse(respostas[i]);
+  if (corpos[i] && JSON.stringify({ ...corpos[i], xml }).length === 0) throw new Error('no body');
+  const doc = respostas[i].startsWith('{') ? JSON.parse(respostas[i]) : parser.parse(respostas[i]);
   if (Object.keys(doc).length === 0) throw new Error('reply not parsed');
 }
 

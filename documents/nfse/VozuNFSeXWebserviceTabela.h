@@ -148,6 +148,18 @@ constexpr std::array<TOperacaoSoap, std::size(kOperacoesABRASFv2)> OperacoesABRA
   return r;
 }
 
+// The standard ABRASF 2 request wrapper: "<operation>Request" in the prefix
+// nfse (its namespace on the envelope), header and message escaped in
+// "nfseCabecMsg" and "nfseDadosMsg", the action the service namespace and
+// the operation, the answer under "outputXML".
+constexpr TOperacaoSoap OpPadraoABRASFv2(conv::TMetodo m, std::string_view operacao, std::string_view resposta) {
+  return {.Metodo = m, .Operacao = operacao, .Sufixo = "Request", .Prefixo = "nfse",
+          .NameSpace = TLocalNameSpace::NoEnvelope, .ArgCabecalho = "nfseCabecMsg", .ArgMensagem = "nfseDadosMsg",
+          .Forma = TFormaMensagem::Escapada, .Acao = TFormaAcao::NameSpaceOperacao, .Resposta1 = "outputXML",
+          .Resposta2 = resposta};
+}
+inline constexpr auto kOperacoesPadraoABRASFv2 = OperacoesABRASFv2<OpPadraoABRASFv2>();
+
 // One REST operation: where it goes and what it carries.
 struct TOperacaoRest {
   conv::TMetodo Metodo;

@@ -69,7 +69,11 @@ std::string ParseText(std::string_view Texto, bool Decode, bool IsUTF8) {
     return ReplaceAll(r, "'", "&#39;");
   }
   std::string r = DecodeToString(Texto, IsUTF8);
-  for (const auto& [entity, ch] : kParseTextEntities) r = ReplaceAll(r, entity, ch);
+  // Every entity starts with "&": once none is left the passes change nothing.
+  for (const auto& [entity, ch] : kParseTextEntities) {
+    if (r.find('&') == std::string::npos) break;
+    r = ReplaceAll(r, entity, ch);
+  }
   if (IsUTF8) r = NativeStringToUTF8(r);
   return r;
 }

@@ -962,6 +962,22 @@ ROTAS["sysiss"] = {
     "provedores": {"SysISS": "2.02"},
 }
 
+# RLZ: its own layout (Jales's rpc description: the escaped message alone
+# in "params", the answer escaped in "return"; no schema of that layout is
+# published, so the messages pass unjudged) and ABRASF 2.03 (Tangara da
+# Serra's: the standard wrapper, judged by the system's 2.03 schema).
+ROTAS["rlz"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HJalesSP-RLZ_INFORMATICA.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "rlz"),
+}
+ROTAS["rlz203"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HTangaraDaSerraMT-RLZ_INFORMATICA.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "RLZ_INFORMATICA_02", "XSDRLZ_Informatica_02.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in ("InfDeclaracaoPrestacaoServico", "LoteRps")],
+    "respostas": os.path.join("nfse-wsdl", "rlz203"),
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

@@ -109,6 +109,7 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_FiorilliAPIPropria>("TNFSeW_FiorilliAPIPropria"),
     Fabrica<TNFSeWClass, TNFSeW_FiorilliAPIPropria101>("TNFSeW_FiorilliAPIPropria101"),
     Fabrica<TNFSeWClass, TNFSeW_RLZ>("TNFSeW_RLZ"),
+    Fabrica<TNFSeWClass, TNFSeW_PadraoNacional>("TNFSeW_RLZAPIPropria"),
     // The JSON layouts.
     Fabrica<TNFSeWClass, TNFSeW_Aspec>("TNFSeW_Aspec"),
     Fabrica<TNFSeWClass, TNFSeW_Bauhaus>("TNFSeW_Bauhaus"),
@@ -178,6 +179,7 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_SilTecnologiaAPIPropria>("TNFSeR_SilTecnologiaAPIPropria"),
     Fabrica<TNFSeRClass, TNFSeR_Centi202>("TNFSeR_Centi202"),
     Fabrica<TNFSeRClass, TNFSeR_RLZ>("TNFSeR_RLZ"),
+    Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_RLZAPIPropria"),
     Fabrica<TNFSeRClass, TNFSeR_Tinus203>("TNFSeR_Tinus203"),
     // Digifred's own API reads the national NFS-e it returns.
     Fabrica<TNFSeRClass, TNFSeR_PadraoNacional>("TNFSeR_DigifredAPIPropria"),

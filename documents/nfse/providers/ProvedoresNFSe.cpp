@@ -71,6 +71,9 @@
 #include "documents/nfse/providers/NFSeBrasil/NFSeBrasilProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "documents/nfse/providers/Publica/PublicaProvider.h"
+#include "documents/nfse/providers/RLZ/RLZ203Provider.h"
+#include "documents/nfse/providers/RLZ/RLZAPIPropriaProvider.h"
+#include "documents/nfse/providers/RLZ/RLZProvider.h"
 #include "documents/nfse/providers/Siam/SiamProvider.h"
 #include "documents/nfse/providers/SiapNet/SiapNetProvider.h"
 #include "documents/nfse/providers/SiapSistemas/SiapSistemasProvider.h"
@@ -122,6 +125,8 @@ extern const TDefinicaoProvedor kDefinicaoDSF203;
 extern const TDefinicaoProvedor kDefinicaoEtherium204;
 extern const TDefinicaoProvedor kDefinicaofintelISS204;
 extern const TDefinicaoProvedor kDefinicaoISSDigital200;
+extern const TDefinicaoProvedor kDefinicaoRLZ203;
+extern const TDefinicaoProvedor kDefinicaoRLZAPIPropria;
 extern const TDefinicaoProvedor kDefinicaoSudoeste302;
 extern const TDefinicaoProvedor kDefinicaoTinus102;
 
@@ -430,6 +435,9 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderISSDigital200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSDigital200>>},
     {"TVozuNFSeProviderModernizacaoPublica202", &Criar<TVozuNFSeProviderModernizacaoPublica202>},
     {"TVozuNFSeProviderModernizacaoPublicaAPIPropria", &Criar<TVozuNFSeProviderModernizacaoPublicaAPIPropria>},
+    {"TVozuNFSeProviderRLZ", &Criar<TVozuNFSeProviderRLZ>},
+    {"TVozuNFSeProviderRLZ203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoRLZ203>>},
+    {"TVozuNFSeProviderRLZAPIPropria", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderPadraoNacional, kDefinicaoRLZAPIPropria>>},
     {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},
     {"TVozuNFSeProviderSpeedGovAPIPropria", &Criar<TVozuNFSeProviderSpeedGovAPIPropria>},
     {"TVozuNFSeProviderSudoeste202", &Criar<TVozuNFSeProviderSudoeste202>},

@@ -516,11 +516,14 @@ TNotaFiscal& TVozuNFSeXProvider::CarregarXmlNfse(TNotaFiscal* ANota, const std::
 
 namespace {
 
-std::string Gravar(TVozuNFSeX& c, const std::string& pasta, const std::string& nome, const std::string& conteudo) {
+// The folder is asked for only when the file is written: working it out
+// looks at (and makes) folders on every run.
+template <class Pasta>
+std::string Gravar(TVozuNFSeX& c, Pasta&& pasta, const std::string& nome, const std::string& conteudo) {
   TConfiguracoesNFSe& conf = c.Configuracoes();
   // A key or number from outside names the file: it must not leave the folder.
   if (!conf.Arquivos().Salvar() || !TVozuNFSeXProvider::NomeDeArquivoSeguro(nome)) return {};
-  const std::string dir = vero::rtl::IncludeTrailingPathDelimiter(pasta);
+  const std::string dir = vero::rtl::IncludeTrailingPathDelimiter(pasta());
   if (!vero::rtl::DirectoryExists(dir) && !vero::rtl::ForceDirectories(dir))
     throw EVozuDFeException("Não foi possível criar a pasta " + dir);
   // Bytes as they are: a signed document must stay as signed.
@@ -537,8 +540,9 @@ std::string Gravar(TVozuNFSeX& c, const std::string& pasta, const std::string& n
 vero::rtl::TDateTime TVozuNFSeXProvider::Agora() { return fOwner->Agora(); }
 
 std::string TVozuNFSeXProvider::SalvarXmlRps(TNotaFiscal& ANota, const std::string& ANome) {
-  const std::string caminho =
-      Gravar(*fOwner, fOwner->Configuracoes().Arquivos().GetPathRPS(fOwner->Agora()), ANome + "-rps.xml", ANota.XmlRps);
+  const std::string caminho = Gravar(
+      *fOwner, [this] { return fOwner->Configuracoes().Arquivos().GetPathRPS(fOwner->Agora()); }, ANome + "-rps.xml",
+      ANota.XmlRps);
   if (!caminho.empty()) ANota.NomeArqRps = caminho;
   return caminho;
 }
@@ -546,20 +550,21 @@ std::string TVozuNFSeXProvider::SalvarXmlRps(TNotaFiscal& ANota, const std::stri
 std::string TVozuNFSeXProvider::SalvarXmlNfse(TNotaFiscal& ANota, const std::string& ANome) {
   const std::string ext(ExtensaoFormatoArquivo(fConfigGeral->FormatoNFSe));
   const std::string caminho =
-      Gravar(*fOwner, fOwner->Configuracoes().Arquivos().GetPathNFSe(fOwner->Agora()), ANome + "-nfse" + ext,
-             ANota.XmlNfse);
+      Gravar(*fOwner, [this] { return fOwner->Configuracoes().Arquivos().GetPathNFSe(fOwner->Agora()); },
+             ANome + "-nfse" + ext, ANota.XmlNfse);
   if (!caminho.empty()) ANota.NomeArqNfse = caminho;
   return caminho;
 }
 
 std::string TVozuNFSeXProvider::SalvarPDFNfse(const std::string& ANome, const std::string& AConteudo) {
-  return Gravar(*fOwner, fOwner->Configuracoes().Arquivos().GetPathNFSe(fOwner->Agora()), ANome + "-nfse.pdf",
-                AConteudo);
+  return Gravar(*fOwner, [this] { return fOwner->Configuracoes().Arquivos().GetPathNFSe(fOwner->Agora()); },
+                ANome + "-nfse.pdf", AConteudo);
 }
 
 std::string TVozuNFSeXProvider::SalvarXmlEvento(const std::string& ANome, const std::string& AConteudo) {
   const std::string ext(ExtensaoFormatoArquivo(fConfigGeral->FormatoEvento));
-  return Gravar(*fOwner, fOwner->Configuracoes().Arquivos().GetPathEvento(fOwner->Agora()), ANome + ext, AConteudo);
+  return Gravar(*fOwner, [this] { return fOwner->Configuracoes().Arquivos().GetPathEvento(fOwner->Agora()); },
+                ANome + ext, AConteudo);
 }
 
 // ======== runs ========

@@ -1376,6 +1376,31 @@ void TVozuNFSeProviderABRASFv2::LerListaNfse(TVozuXmlNode* ARaiz, TNFSeWebservic
   for (TVozuXmlNode* comp : comps) LerNfse(Filho(comp, "Nfse"), comp, AResposta);
 }
 
+std::vector<TVozuXmlNode*> TVozuNFSeProviderABRASFv2::LerRespostaLote(TVozuXmlDocument& ADoc,
+                                                                       TNFSeEmiteResponse& AResposta,
+                                                                       TFormatoCampo AFormato) {
+  if (AResposta.XmlRetorno().empty()) {
+    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
+    return {};
+  }
+  ADoc.LoadFromXml(AResposta.XmlRetorno());
+  TVozuXmlNode* raiz = ADoc.Root();
+  if (raiz == nullptr) return {};
+  ProcessarMensagemErros(raiz, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
+  AResposta.Data = Data(raiz, "DataRecebimento", AFormato);
+  AResposta.Protocolo = Texto(raiz, "Protocolo");
+  if (AResposta.ModoEnvio != TmodoEnvio::meLoteSincrono && AResposta.ModoEnvio != TmodoEnvio::meUnitario) return {};
+  TVozuXmlNode* lista = Filho(raiz, "ListaNfse");
+  if (lista == nullptr) {
+    AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+    return {};
+  }
+  ProcessarMensagemErros(lista, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
+  std::vector<TVozuXmlNode*> comps = lista->ChildNodes().FindAllLocal("CompNfse");
+  if (comps.empty()) AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+  return comps;
+}
+
 // ======== writers and readers by name ========
 
 std::unique_ptr<TNFSeWClass> CriarEscritorDaFamilia(TVozuNFSeProviderABRASFv1& AProvedor, std::string_view AClasse) {

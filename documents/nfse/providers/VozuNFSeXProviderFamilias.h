@@ -230,6 +230,13 @@ class TVozuNFSeProviderABRASFv2 : public TVozuNFSeProviderFamilia {
   // Every "CompNfse" under the node's "ListaNfse" (or the node's own);
   // with AExigir, X202 without a list and X203 without a note.
   void LerListaNfse(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta, bool AExigir);
+  // A batch answer that may bring its notes back: its messages, receipt
+  // date (read as AFormato) and protocol; for a synchronous or single-RPS
+  // run also the note list's messages, and its "CompNfse" elements are
+  // returned (X202 without the list, X203 without a note). An empty reply
+  // is X201; ADoc holds what the returned nodes live in.
+  std::vector<TVozuXmlNode*> LerRespostaLote(TVozuXmlDocument& ADoc, TNFSeEmiteResponse& AResposta,
+                                             TFormatoCampo AFormato);
 };
 
 // ======== a provider from its definition ========

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "documents/nfse/VozuNFSeX.h"
@@ -36,11 +37,19 @@ struct TCidadeRota {
   std::string Provedor = {};        // its name in the services INI
   std::string Versao = "1.00";
   std::string Rota = {};            // the ROTAS row
+  std::string RotaProducao = {};    // production's own row, where it has one
   std::string LinhasProvedor = {};  // more lines of the provider's section
   std::string LinhasCidade = {};    // more lines of the city's section
   std::string Esquemas = {};        // a folder under testdata/ copied as the schemas
   std::string Endereco = {};        // another address than the row's (the echo route)
+  // An ABRASF schema of testdata/ ("nfse_v2_02.xsd") copied, with the
+  // signature schema, as the provider's "nfse.xsd".
+  std::string EsquemaABRASF = {};
+  bool SemCertificado = false;  // the row on the port that asks for no client certificate
 };
+
+inline const std::string kEsquemasABRASF =
+    std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/ABRASF/";
 
 class TRotaWsdlTeste : public ::testing::Test {
  protected:
@@ -48,12 +57,19 @@ class TRotaWsdlTeste : public ::testing::Test {
     servidor.Reiniciar();
     std::filesystem::remove(servidor.Pasta() / "nfse_wsdl.jsonl");
     std::filesystem::remove(servidor.Pasta() / "nfse_wsdl_falhas.json");
+    const auto url = [&](const std::string& ARota) {
+      return ACidade.SemCertificado ? "https://127.0.0.1:" + std::to_string(servidor.PortaCertificadoOpcional()) +
+                                          "/nfse/wsdl/" + ARota
+                                    : servidor.URLNFSe("wsdl/" + ARota);
+    };
     std::ofstream ini(pasta.Path("servicos.ini"));
     ini << "[" << ACidade.Provedor << "]\n"
         << ACidade.LinhasProvedor << "[3000001]\nNome=Cidade Teste\nUF=PR\nProvedor=" << ACidade.Provedor
         << "\nVersao=" << ACidade.Versao << "\nProRecepcionar="
-        << (ACidade.Endereco.empty() ? servidor.URLNFSe("wsdl/" + ACidade.Rota) : ACidade.Endereco)
-        << "\nHomRecepcionar=" << servidor.URLNFSe("wsdl/" + ACidade.Rota + "/hom") << "\n"
+        << (!ACidade.Endereco.empty()      ? ACidade.Endereco
+            : ACidade.RotaProducao.empty() ? url(ACidade.Rota)
+                                           : url(ACidade.RotaProducao))
+        << "\nHomRecepcionar=" << url(ACidade.Rota + "/hom") << "\n"
         << ACidade.LinhasCidade;
     ini.close();
     auto& conf = nfse.Configuracoes();
@@ -66,6 +82,16 @@ class TRotaWsdlTeste : public ::testing::Test {
                                    std::filesystem::copy_options::overwrite_existing);
       conf.Arquivos().SetPathSchemas(pasta.Path("Schemas") + "/");
     }
+    if (!ACidade.EsquemaABRASF.empty()) {
+      const std::string destino = pasta.Path("Schemas/" + ACidade.Provedor + "/" + ACidade.Versao);
+      std::filesystem::create_directories(destino);
+      for (const auto& [de, para] : {std::pair{ACidade.EsquemaABRASF, std::string("nfse.xsd")},
+                                     std::pair{std::string("xmldsig-core-schema20020212.xsd"),
+                                               std::string("xmldsig-core-schema20020212.xsd")}})
+        std::filesystem::copy_file(kEsquemasABRASF + de, destino + "/" + para,
+                                   std::filesystem::copy_options::overwrite_existing);
+      conf.Arquivos().SetPathSchemas(pasta.Path("Schemas") + "/");
+    }
     conf.WebServices().SetSalvar(true);
     conf.Arquivos().SetSalvar(true);
     conf.Arquivos().SetPathSalvar(pasta.Path("salvos"));
@@ -75,8 +101,10 @@ class TRotaWsdlTeste : public ::testing::Test {
     e.WSChaveAcesso = kChaveAcessoTeste;
     e.WSChaveAutoriz = kChaveAutorizTeste;
     e.WSFraseSecr = kFraseTeste;
+    // Read and made again: a test may prepare one city after another.
+    conf.WebServices().LerParams();
+    nfse.RecarregarIniServicos();
     conf.Geral().SetCodigoMunicipio(3000001);
-    // Made again: a test may prepare one city after another.
     nfse.CriarProvedor();
     provedor = dynamic_cast<TVozuNFSeXProvider*>(nfse.Provider());
     ASSERT_NE(provedor, nullptr);

@@ -27,20 +27,10 @@ class ProvedorABase : public TRotaWsdlTeste {
                               .LinhasCidade = "ProNameSpace=" + kServico + "\nHomNameSpace=" + kServico +
                                               "\nProXMLNameSpace=" + kMensagens + "\nHomXMLNameSpace=" + kMensagens +
                                               "\n",
+                              // The provider validates with the ABRASF 2.01 schema under its own name.
+                              .EsquemaABRASF = "nfse_v2_01.xsd",
                               // It presents no client certificate.
-                              .Endereco = "https://127.0.0.1:" + std::to_string(servidor.PortaCertificadoOpcional()) +
-                                          "/nfse/wsdl/abase"});
-    // The provider validates with the ABRASF 2.01 schema under its own name.
-    const std::string abrasf =
-        std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/ABRASF/";
-    const std::string destino = pasta.Path("Schemas/ABase/" + versao);
-    std::filesystem::create_directories(destino);
-    std::filesystem::copy_file(abrasf + "nfse_v2_01.xsd", destino + "/nfse.xsd",
-                               std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::copy_file(abrasf + "xmldsig-core-schema20020212.xsd",
-                               destino + "/xmldsig-core-schema20020212.xsd",
-                               std::filesystem::copy_options::overwrite_existing);
-    nfse.Configuracoes().Arquivos().SetPathSchemas(pasta.Path("Schemas") + "/");
+                              .SemCertificado = true});
   }
 };
 

@@ -15,7 +15,6 @@ namespace vero::documents::nfse::testes {
 namespace {
 
 const std::string kNameSpace = "urn:uWSPortalInteg-IWSPortalInteg";
-const std::string kEsquemas = "xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/ABRASF";
 
 class ProvedorAEG : public TRotaWsdlTeste {
  protected:
@@ -23,17 +22,9 @@ class ProvedorAEG : public TRotaWsdlTeste {
     TRotaWsdlTeste::Preparar({.Provedor = "AEG",
                               .Versao = "2.02",
                               .Rota = "aeg",
+                              .EsquemaABRASF = "nfse_v2_02.xsd",
                               // It presents no client certificate.
-                              .Endereco = "https://127.0.0.1:" + std::to_string(servidor.PortaCertificadoOpcional()) +
-                                          "/nfse/wsdl/aeg"});
-    const std::string destino = pasta.Path("Schemas/AEG/2.02");
-    std::filesystem::create_directories(destino);
-    const std::string origem = std::string(VERO_TESTDATA_DIR) + "/" + kEsquemas + "/";
-    std::filesystem::copy_file(origem + "nfse_v2_02.xsd", destino + "/nfse.xsd",
-                               std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::copy_file(origem + "xmldsig-core-schema20020212.xsd", destino + "/xmldsig-core-schema20020212.xsd",
-                               std::filesystem::copy_options::overwrite_existing);
-    nfse.Configuracoes().Arquivos().SetPathSchemas(pasta.Path("Schemas") + "/");
+                              .SemCertificado = true});
   }
 };
 

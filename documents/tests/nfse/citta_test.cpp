@@ -55,18 +55,14 @@ size_t Contar(const std::string& texto, const std::string& trecho) {
 class ProvedorCitta : public TRotaWsdlTeste {
  protected:
   void SetUp() override {
-    Preparar({.Provedor = "Citta", .Versao = "2.03", .Rota = "citta", .Endereco = servidor.URLNFSe("eco-citta")});
-    ASSERT_NE(dynamic_cast<TVozuNFSeProviderCitta203*>(provedor), nullptr);
     // The standard message is validated before it is rewritten (the
     // rewritten one would not pass): the ABRASF 2.02 schema judges it.
-    const std::string abrasf = std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/ABRASF/";
-    const std::string destino = pasta.Path("Schemas/Citta/2.03");
-    std::filesystem::create_directories(destino);
-    std::filesystem::copy_file(abrasf + "nfse_v2_02.xsd", destino + "/nfse.xsd",
-                               std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::copy_file(abrasf + "xmldsig-core-schema20020212.xsd", destino + "/xmldsig-core-schema20020212.xsd",
-                               std::filesystem::copy_options::overwrite_existing);
-    nfse.Configuracoes().Arquivos().SetPathSchemas(pasta.Path("Schemas") + "/");
+    Preparar({.Provedor = "Citta",
+              .Versao = "2.03",
+              .Rota = "citta",
+              .Endereco = servidor.URLNFSe("eco-citta"),
+              .EsquemaABRASF = "nfse_v2_02.xsd"});
+    ASSERT_NE(dynamic_cast<TVozuNFSeProviderCitta203*>(provedor), nullptr);
   }
   nlohmann::json Ultimo() {
     const auto p = servidor.Pedidos();

@@ -16,6 +16,7 @@
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/Coplan/CoplanProvider.h"
 #include "documents/tests/nfse/ComponenteNFSeTeste.h"
+#include "documents/tests/nfse/RotaWsdlTeste.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -24,51 +25,24 @@ namespace {
 
 using conv::TMetodo;
 
-const std::string kAbrasf = std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/ABRASF/";
-
 size_t Ocorrencias(const std::string& texto, const std::string& trecho) {
   size_t n = 0;
   for (size_t p = texto.find(trecho); p != std::string::npos; p = texto.find(trecho, p + 1)) ++n;
   return n;
 }
 
-class Coplan : public ::testing::Test {
+class Coplan : public TRotaWsdlTeste {
  protected:
   void Preparar(bool homologacao) {
-    nfse = std::make_unique<TVozuNFSeX>();
-    servidor.Reiniciar();
-    pastaServidor = servidor.Pasta().string();
-    for (const char* arq : {"nfse_wsdl.jsonl", "nfse_wsdl_falhas.json"}) std::filesystem::remove(pastaServidor + "/" + arq);
-    const std::string base = "https://127.0.0.1:" + std::to_string(servidor.PortaCertificadoOpcional()) + "/nfse/wsdl/";
-    std::ofstream ini(pasta.Path("servicos.ini"));
-    ini << "[5107909]\nNome=Sinop\nUF=MT\nProvedor=Coplan\nVersao=2.01\nProRecepcionar=" << base
-        << "coplan/pro\nHomRecepcionar=" << base << "coplan/hom\n";
-    ini.close();
-    PrepararComponenteNFSe(*nfse, pasta.Path("servicos.ini"), pasta.Path("notas"), servidor.ArquivoAC(), homologacao);
-    const std::string xsd = pasta.Path("Schemas/Coplan/2.01");
-    std::filesystem::create_directories(xsd);
-    std::filesystem::copy_file(kAbrasf + "nfse_v2_01.xsd", xsd + "/nfse.xsd", std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::copy_file(kAbrasf + "xmldsig-core-schema20020212.xsd", xsd + "/xmldsig-core-schema20020212.xsd",
-                               std::filesystem::copy_options::overwrite_existing);
-    nfse->Configuracoes().Arquivos().SetPathSchemas(pasta.Path("Schemas") + "/");
-    nfse->Configuracoes().Geral().SetCodigoMunicipio(5107909);
-    provedor = dynamic_cast<TVozuNFSeXProvider*>(nfse->Provider());
+    TRotaWsdlTeste::Preparar({.Provedor = "Coplan",
+                              .Versao = "2.01",
+                              .Rota = "coplan",
+                              .EsquemaABRASF = "nfse_v2_01.xsd",
+                              // It presents no client certificate.
+                              .SemCertificado = true},
+                             homologacao);
     ASSERT_NE(dynamic_cast<TVozuNFSeProviderCoplan201*>(provedor), nullptr);
   }
-
-  std::vector<nlohmann::json> Pedidos() const {
-    std::vector<nlohmann::json> r;
-    std::ifstream f(pastaServidor + "/nfse_wsdl.jsonl");
-    for (std::string linha; std::getline(f, linha);)
-      if (!linha.empty()) r.push_back(nlohmann::json::parse(linha));
-    return r;
-  }
-
-  vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
-  vero::testsupport::TToolSandbox pasta{"vero-nfse-coplan"};
-  std::string pastaServidor;
-  std::unique_ptr<TVozuNFSeX> nfse;
-  TVozuNFSeXProvider* provedor = nullptr;
 };
 
 // Batch, query by RPS and cancellation in each environment: "trib" is
@@ -82,13 +56,13 @@ TEST_F(Coplan, EmissaoConsultaECancelamentoEmCadaAmbiente) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.trib1);
     Preparar(c.homologacao);
-    nfse->NotasFiscais().Clear();
+    nfse.NotasFiscais().Clear();
     for (const char* n : {"701", "702"}) {
-      TNFSe& nota = nfse->NotasFiscais().New().NFSe();
+      TNFSe& nota = nfse.NotasFiscais().New().NFSe();
       PreencherRpsComponente(nota, n);
       nota.Servico.Discriminacao = "Linha \"um\" & <dois>";
     }
-    TNFSeEmiteResponse& e = nfse->WebService().Emite;
+    TNFSeEmiteResponse& e = nfse.WebService().Emite;
     e.ModoEnvio = TmodoEnvio::meLoteAssincrono;
     e.Lote = "12";
     provedor->Emite();
@@ -125,7 +99,7 @@ TEST_F(Coplan, EmissaoConsultaECancelamentoEmCadaAmbiente) {
     // Each RPS and the batch are signed.
     EXPECT_EQ(Ocorrencias(lote, "<Signature "), 3u) << lote;
 
-    TNFSeConsultaNFSeporRpsResponse& rps = nfse->WebService().ConsultaNFSeporRps;
+    TNFSeConsultaNFSeporRpsResponse& rps = nfse.WebService().ConsultaNFSeporRps;
     rps.NumRPS = "701";
     rps.Serie = "A1";
     rps.Tipo = "1";
@@ -138,7 +112,7 @@ TEST_F(Coplan, EmissaoConsultaECancelamentoEmCadaAmbiente) {
     EXPECT_EQ(rps.Resumos()[0]->NumeroNota, "345");
     EXPECT_EQ(rps.Resumos()[0]->CodigoVerificacao, "AB12CD34");
 
-    TNFSeCancelaNFSeResponse& canc = nfse->WebService().CancelaNFSe;
+    TNFSeCancelaNFSeResponse& canc = nfse.WebService().CancelaNFSe;
     canc.InfCancelamento().NumeroNFSe = "345";
     canc.InfCancelamento().CodCancelamento = "1";
     provedor->CancelaNFSe();
@@ -155,7 +129,7 @@ TEST_F(Coplan, EmissaoConsultaECancelamentoEmCadaAmbiente) {
 // read from its CDATA.
 TEST_F(Coplan, FaixaDeUmaNotaAindaComNumeroFinal) {
   Preparar(true);
-  TNFSeConsultaNFSeResponse& q = nfse->WebService().ConsultaNFSe;
+  TNFSeConsultaNFSeResponse& q = nfse.WebService().ConsultaNFSe;
   q.InfConsultaNFSe().tpConsulta = TtpConsulta::tcPorFaixa;
   q.InfConsultaNFSe().NumeroIniNFSe = "345";
   q.InfConsultaNFSe().NumeroFinNFSe = "345";
@@ -243,9 +217,8 @@ TEST_F(Coplan, RespostaRuimEErro) {
   for (const char* modo : {"vazio", "http500", "fault"}) {
     SCOPED_TRACE(modo);
     Preparar(true);
-    std::ofstream(pastaServidor + "/nfse_wsdl_falhas.json")
-        << "{\"CONSULTARNFSEPORRPS\": {\"modo\": \"" << modo << "\"}}";
-    TNFSeConsultaNFSeporRpsResponse& rps = nfse->WebService().ConsultaNFSeporRps;
+    Falhar("CONSULTARNFSEPORRPS", modo);
+    TNFSeConsultaNFSeporRpsResponse& rps = nfse.WebService().ConsultaNFSeporRps;
     rps.NumRPS = "701";
     rps.Serie = "A1";
     rps.Tipo = "1";

@@ -16,52 +16,26 @@
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/eReceita/eReceitaProvider.h"
 #include "documents/tests/nfse/ComponenteNFSeTeste.h"
+#include "documents/tests/nfse/RotaWsdlTeste.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::nfse::testes {
 namespace {
 
-const std::string kAbrasf = std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/ABRASF/";
-
-class EReceita : public ::testing::Test {
+class EReceita : public TRotaWsdlTeste {
  protected:
   void Preparar(bool homologacao) {
-    nfse = std::make_unique<TVozuNFSeX>();
-    servidor.Reiniciar();
-    pastaServidor = servidor.Pasta().string();
-    for (const char* arq : {"nfse_wsdl.jsonl", "nfse_wsdl_falhas.json"}) std::filesystem::remove(pastaServidor + "/" + arq);
-    // It presents no client certificate.
-    const std::string base = "https://127.0.0.1:" + std::to_string(servidor.PortaCertificadoOpcional()) + "/nfse/wsdl/";
-    std::ofstream ini(pasta.Path("servicos.ini"));
-    ini << "[3143104]\nNome=Monte Carmelo\nUF=MG\nProvedor=eReceita\nVersao=2.02\nProRecepcionar=" << base
-        << "ereceita_pro\nHomRecepcionar=" << base << "ereceita\n";
-    ini.close();
-    PrepararComponenteNFSe(*nfse, pasta.Path("servicos.ini"), pasta.Path("notas"), servidor.ArquivoAC(), homologacao);
-    const std::string xsd = pasta.Path("Schemas/eReceita/2.02");
-    std::filesystem::create_directories(xsd);
-    std::filesystem::copy_file(kAbrasf + "nfse_v2_02.xsd", xsd + "/nfse.xsd", std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::copy_file(kAbrasf + "xmldsig-core-schema20020212.xsd", xsd + "/xmldsig-core-schema20020212.xsd",
-                               std::filesystem::copy_options::overwrite_existing);
-    nfse->Configuracoes().Arquivos().SetPathSchemas(pasta.Path("Schemas") + "/");
-    nfse->Configuracoes().Geral().SetCodigoMunicipio(3143104);
-    provedor = dynamic_cast<TVozuNFSeXProvider*>(nfse->Provider());
+    TRotaWsdlTeste::Preparar({.Provedor = "eReceita",
+                              .Versao = "2.02",
+                              .Rota = "ereceita",
+                              .RotaProducao = "ereceita_pro",
+                              .EsquemaABRASF = "nfse_v2_02.xsd",
+                              // It presents no client certificate.
+                              .SemCertificado = true},
+                             homologacao);
     ASSERT_NE(dynamic_cast<TVozuNFSeProvidereReceita202*>(provedor), nullptr);
   }
-
-  std::vector<nlohmann::json> Pedidos() const {
-    std::vector<nlohmann::json> r;
-    std::ifstream f(pastaServidor + "/nfse_wsdl.jsonl");
-    for (std::string linha; std::getline(f, linha);)
-      if (!linha.empty()) r.push_back(nlohmann::json::parse(linha));
-    return r;
-  }
-
-  vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
-  vero::testsupport::TToolSandbox pasta{"vero-nfse-ereceita"};
-  std::string pastaServidor;
-  std::unique_ptr<TVozuNFSeX> nfse;
-  TVozuNFSeXProvider* provedor = nullptr;
 };
 
 // Each environment's WSDL takes only its own namespace and action root:
@@ -79,13 +53,13 @@ TEST_F(EReceita, CadaAmbienteComSeuNameSpaceESuaAcao) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.rota);
     Preparar(c.homologacao);
-    nfse->NotasFiscais().Clear();
+    nfse.NotasFiscais().Clear();
     for (const char* n : {"701", "702"}) {
-      TNFSe& nota = nfse->NotasFiscais().New().NFSe();
+      TNFSe& nota = nfse.NotasFiscais().New().NFSe();
       PreencherRpsComponente(nota, n);
       nota.Servico.Discriminacao = "Linha \"um\" & <dois>";
     }
-    TNFSeEmiteResponse& e = nfse->WebService().Emite;
+    TNFSeEmiteResponse& e = nfse.WebService().Emite;
     e.ModoEnvio = TmodoEnvio::meLoteAssincrono;
     e.Lote = "12";
     provedor->Emite();
@@ -105,7 +79,7 @@ TEST_F(EReceita, CadaAmbienteComSeuNameSpaceESuaAcao) {
     EXPECT_NE(std::string(p["partes"][0]["xml"]).find("<versaoDados>2.02</versaoDados>"), std::string::npos);
     EXPECT_NE(std::string(p["partes"][1]["xml"]).find("Linha \"um\" &amp; &lt;dois&gt;"), std::string::npos);
 
-    TNFSeConsultaNFSeporRpsResponse& rps = nfse->WebService().ConsultaNFSeporRps;
+    TNFSeConsultaNFSeporRpsResponse& rps = nfse.WebService().ConsultaNFSeporRps;
     rps.NumRPS = "701";
     rps.Serie = "A1";
     rps.Tipo = "1";
@@ -117,7 +91,7 @@ TEST_F(EReceita, CadaAmbienteComSeuNameSpaceESuaAcao) {
     ASSERT_EQ(rps.Resumos().Count(), 1);
     EXPECT_EQ(rps.Resumos()[0]->NumeroNota, "345");
 
-    TNFSeCancelaNFSeResponse& canc = nfse->WebService().CancelaNFSe;
+    TNFSeCancelaNFSeResponse& canc = nfse.WebService().CancelaNFSe;
     canc.InfCancelamento().NumeroNFSe = "345";
     canc.InfCancelamento().CodCancelamento = "1";
     provedor->CancelaNFSe();

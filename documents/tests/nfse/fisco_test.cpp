@@ -16,21 +16,17 @@
 namespace vero::documents::nfse::testes {
 namespace {
 
-const std::string kAbrasf = std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/ABRASF/";
 const std::string kDeclaracaoABRASF = " xmlns=\"http://www.abrasf.org.br/nfse.xsd\"";
 
 class ProvedorFisco : public TRotaWsdlTeste {
  protected:
   void Preparar(bool homologacao) {
-    TRotaWsdlTeste::Preparar(
-        {.Provedor = "Fisco", .Versao = "2.03", .Rota = "fisco", .Endereco = servidor.URLNFSe("wsdl/fisco_pro")},
-        homologacao);
-    const std::string xsd = pasta.Path("Schemas/Fisco/2.03");
-    std::filesystem::create_directories(xsd);
-    for (const auto& [de, para] : {std::pair{"nfse_v2_02.xsd", "nfse.xsd"},
-                                   std::pair{"xmldsig-core-schema20020212.xsd", "xmldsig-core-schema20020212.xsd"}})
-      std::filesystem::copy_file(kAbrasf + de, xsd + "/" + para, std::filesystem::copy_options::overwrite_existing);
-    nfse.Configuracoes().Arquivos().SetPathSchemas(pasta.Path("Schemas") + "/");
+    TRotaWsdlTeste::Preparar({.Provedor = "Fisco",
+                              .Versao = "2.03",
+                              .Rota = "fisco",
+                              .Endereco = servidor.URLNFSe("wsdl/fisco_pro"),
+                              .EsquemaABRASF = "nfse_v2_02.xsd"},
+                             homologacao);
   }
   void Ambiente(bool homologacao) {
     nfse.Configuracoes().WebServices().SetAmbiente(homologacao ? VozuDFeConversao::TVozuTipoAmbiente::taHomologacao

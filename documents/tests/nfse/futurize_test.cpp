@@ -16,7 +16,6 @@
 namespace vero::documents::nfse::testes {
 namespace {
 
-const std::string kAbrasf = std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/ABRASF/";
 
 class ProvedorFuturize : public TRotaWsdlTeste {
  protected:
@@ -27,13 +26,8 @@ class ProvedorFuturize : public TRotaWsdlTeste {
                               .Versao = "2.02",
                               .Rota = "futurize",
                               .Endereco = "https://127.0.0.1:" + std::to_string(servidor.PortaCertificadoOpcional()) +
-                                          "/nfse/" + ARota});
-    const std::string xsd = pasta.Path("Schemas/Futurize/2.02");
-    std::filesystem::create_directories(xsd);
-    for (const auto& [de, para] : {std::pair{"nfse_v2_02.xsd", "nfse.xsd"},
-                                   std::pair{"xmldsig-core-schema20020212.xsd", "xmldsig-core-schema20020212.xsd"}})
-      std::filesystem::copy_file(kAbrasf + de, xsd + "/" + para, std::filesystem::copy_options::overwrite_existing);
-    nfse.Configuracoes().Arquivos().SetPathSchemas(pasta.Path("Schemas") + "/");
+                                          "/nfse/" + ARota,
+                              .EsquemaABRASF = "nfse_v2_02.xsd"});
   }
 };
 

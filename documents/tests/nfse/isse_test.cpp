@@ -16,48 +16,27 @@
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/ISSe/ISSeProvider.h"
 #include "documents/tests/nfse/ComponenteNFSeTeste.h"
+#include "documents/tests/nfse/RotaWsdlTeste.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::nfse::testes {
 namespace {
 
-const std::string kAbrasf = std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/ABRASF/";
-
-class ISSe : public ::testing::Test {
+class ISSe : public TRotaWsdlTeste {
  protected:
   void Preparar(bool homologacao, const std::string& acaoHom = "urn:isse:nfse") {
-    servidor.Reiniciar();
-    pastaServidor = servidor.Pasta().string();
-    for (const char* arq : {"nfse_wsdl.jsonl", "nfse_wsdl_falhas.json"}) std::filesystem::remove(pastaServidor + "/" + arq);
-    std::ofstream ini(pasta.Path("servicos.ini"));
-    ini << "[3000001]\nNome=Cidade Teste\nUF=PR\nProvedor=ISSe\nVersao=2.01\nProRecepcionar="
-        << servidor.URLNFSe("wsdl/isse") << "\nHomRecepcionar=" << servidor.URLNFSe("wsdl/isse/hom")
-        << "\nProSoapAction=urn:isse:producao\nHomSoapAction=" << acaoHom << "\n";
-    ini.close();
-    nfse = std::make_unique<TVozuNFSeX>();
-    PrepararComponenteNFSe(*nfse, pasta.Path("servicos.ini"), pasta.Path("notas"), servidor.ArquivoAC(), homologacao);
-    const std::string xsd = pasta.Path("Schemas/ISSe/2.01");
-    std::filesystem::create_directories(xsd);
-    std::filesystem::copy_file(kAbrasf + "nfse_v2_01.xsd", xsd + "/nfse.xsd", std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::copy_file(kAbrasf + "xmldsig-core-schema20020212.xsd", xsd + "/xmldsig-core-schema20020212.xsd",
-                               std::filesystem::copy_options::overwrite_existing);
-    nfse->Configuracoes().Arquivos().SetPathSchemas(pasta.Path("Schemas") + "/");
-    nfse->Configuracoes().Geral().SetCodigoMunicipio(3000001);
-    provedor = dynamic_cast<TVozuNFSeXProvider*>(nfse->Provider());
+    TRotaWsdlTeste::Preparar({.Provedor = "ISSe",
+                              .Versao = "2.01",
+                              .Rota = "isse",
+                              .LinhasCidade = "ProSoapAction=urn:isse:producao\nHomSoapAction=" + acaoHom + "\n",
+                              .EsquemaABRASF = "nfse_v2_01.xsd"},
+                             homologacao);
     ASSERT_NE(dynamic_cast<TVozuNFSeProviderISSe201*>(provedor), nullptr);
   }
 
-  std::vector<nlohmann::json> Pedidos() const {
-    std::vector<nlohmann::json> r;
-    std::ifstream f(pastaServidor + "/nfse_wsdl.jsonl");
-    for (std::string linha; std::getline(f, linha);)
-      if (!linha.empty()) r.push_back(nlohmann::json::parse(linha));
-    return r;
-  }
-
   TNFSeConsultaNFSeporRpsResponse& ConsultarRps() {
-    TNFSeConsultaNFSeporRpsResponse& rps = nfse->WebService().ConsultaNFSeporRps;
+    TNFSeConsultaNFSeporRpsResponse& rps = nfse.WebService().ConsultaNFSeporRps;
     rps.Erros().Clear();
     rps.NumRPS = "701";
     rps.Serie = "A1";
@@ -65,12 +44,6 @@ class ISSe : public ::testing::Test {
     provedor->ConsultaNFSeporRps();
     return rps;
   }
-
-  vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
-  vero::testsupport::TToolSandbox pasta{"vero-nfse-isse"};
-  std::string pastaServidor;
-  std::unique_ptr<TVozuNFSeX> nfse;
-  TVozuNFSeXProvider* provedor = nullptr;
 };
 
 // The batch in CDATA without header, the query and the cancellation
@@ -79,11 +52,11 @@ class ISSe : public ::testing::Test {
 TEST_F(ISSe, EmiteConsultaECancelaNoNameSpaceDaAcaoDaCidade) {
   Preparar(true);
   for (const char* n : {"701", "702"}) {
-    TNFSe& nota = nfse->NotasFiscais().New().NFSe();
+    TNFSe& nota = nfse.NotasFiscais().New().NFSe();
     PreencherRpsComponente(nota, n);
     nota.Servico.Discriminacao = "Linha \"um\" & <dois>\nLinha tres";
   }
-  TNFSeEmiteResponse& e = nfse->WebService().Emite;
+  TNFSeEmiteResponse& e = nfse.WebService().Emite;
   e.ModoEnvio = TmodoEnvio::meLoteAssincrono;
   e.Lote = "12";
   provedor->Emite();
@@ -118,7 +91,7 @@ TEST_F(ISSe, EmiteConsultaECancelaNoNameSpaceDaAcaoDaCidade) {
   ASSERT_EQ(rps.Resumos().Count(), 1);
   EXPECT_EQ(rps.Resumos()[0]->NumeroNota, "345");
 
-  TNFSeCancelaNFSeResponse& canc = nfse->WebService().CancelaNFSe;
+  TNFSeCancelaNFSeResponse& canc = nfse.WebService().CancelaNFSe;
   canc.InfCancelamento().NumeroNFSe = "345";
   canc.InfCancelamento().CodCancelamento = "1";
   provedor->CancelaNFSe();

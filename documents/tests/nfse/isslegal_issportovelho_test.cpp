@@ -18,20 +18,12 @@ namespace {
 
 using R = TnfseRegimeEspecialTributacao;
 
-const std::string kAbrasf = std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/ABRASF/";
 
 class ProvedoresLegalPortoVelho : public TRotaWsdlTeste {
  protected:
   // The city, and the ABRASF 2.02 schema as the provider's "nfse.xsd".
   void Cidade(const std::string& provedorIni, const std::string& versao, const std::string& rota) {
-    Preparar({.Provedor = provedorIni, .Versao = versao, .Rota = rota});
-    const std::string destino = pasta.Path("Schemas/" + provedorIni + "/" + versao);
-    std::filesystem::create_directories(destino);
-    const auto sobrescrever = std::filesystem::copy_options::overwrite_existing;
-    std::filesystem::copy_file(kAbrasf + "nfse_v2_02.xsd", destino + "/nfse.xsd", sobrescrever);
-    std::filesystem::copy_file(kAbrasf + "xmldsig-core-schema20020212.xsd", destino + "/xmldsig-core-schema20020212.xsd",
-                               sobrescrever);
-    nfse.Configuracoes().Arquivos().SetPathSchemas(pasta.Path("Schemas") + "/");
+    Preparar({.Provedor = provedorIni, .Versao = versao, .Rota = rota, .EsquemaABRASF = "nfse_v2_02.xsd"});
   }
   // Emission (batch, synchronous batch, unit), queries and cancellation;
   // each reaches its operation and passes the route's judges.

@@ -14,19 +14,11 @@
 namespace vero::documents::nfse::testes {
 namespace {
 
-const std::string kAbrasf = std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/ABRASF/";
 
 class ProvedorLink3 : public TRotaWsdlTeste {
  protected:
   void Preparar() {
-    TRotaWsdlTeste::Preparar({.Provedor = "Link3", .Versao = "2.00", .Rota = "link3"});
-    const std::string destino = pasta.Path("Schemas/Link3/2.00");
-    std::filesystem::create_directories(destino);
-    const auto sobrescrever = std::filesystem::copy_options::overwrite_existing;
-    std::filesystem::copy_file(kAbrasf + "nfse_v2_02.xsd", destino + "/nfse.xsd", sobrescrever);
-    std::filesystem::copy_file(kAbrasf + "xmldsig-core-schema20020212.xsd", destino + "/xmldsig-core-schema20020212.xsd",
-                               sobrescrever);
-    nfse.Configuracoes().Arquivos().SetPathSchemas(pasta.Path("Schemas") + "/");
+    TRotaWsdlTeste::Preparar({.Provedor = "Link3", .Versao = "2.00", .Rota = "link3", .EsquemaABRASF = "nfse_v2_02.xsd"});
   }
 };
 

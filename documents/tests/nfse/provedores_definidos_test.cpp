@@ -154,6 +154,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderModernizacaoPublica202",
                                                 // ModernizacaoPublica's own API: the national layout classes
                                                 "TVozuNFSeProviderModernizacaoPublicaAPIPropria",
+                                                // RLZ: its own layout, 2.03 and its own API
+                                                "TVozuNFSeProviderRLZ", "TVozuNFSeProviderRLZ203",
+                                                "TVozuNFSeProviderRLZAPIPropria",
                                                 // Siam to SiapSistemas, Sudoeste to SysISS:
                                                 // Siam, SiapNet and SiapSistemas
                                                 "TVozuNFSeProviderSiam200", "TVozuNFSeProviderSiapNet200",
@@ -208,9 +211,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // MetropolisWeb, Kalana and ISSSJP (5), DBSeller 1.00 and Contass (2),
   // Actcon to DataSmart (8), GovDigital (2), ISSCamacari, ISSe, HM2,
   // ISSDigital 2.00 and iiBrasil (7), ISSGoiania to ModernizacaoPublica
-  // and its own API (11), Siam to SiapSistemas and Sudoeste to SysISS
-  // (7).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 7);
+  // and its own API (11), RLZ's three (3), Siam to SiapSistemas and
+  // Sudoeste to SysISS (7).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 7);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -367,6 +370,11 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderModernizacaoPublica202", {"TNFSeW_ModernizacaoPublica202", "TNFSeR_ABRASFv2"}},
       // ModernizacaoPublica's own API: the national layout classes
       {"TVozuNFSeProviderModernizacaoPublicaAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
+      // RLZ: its own layout; 2.03 with its writer variant and the family's
+      // reader; its own API the national classes under its names.
+      {"TVozuNFSeProviderRLZ", {"TNFSeW_RLZ", "TNFSeR_RLZ"}},
+      {"TVozuNFSeProviderRLZ203", {"TNFSeW_RLZ203", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderRLZAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
       // Siam to SiapSistemas, Sudoeste to SysISS:
       // Siam and SiapSistemas: the ABRASF 2 reader; SiapNet: its own
       {"TVozuNFSeProviderSiam200", {"TNFSeW_Siam200", "TNFSeR_ABRASFv2"}},

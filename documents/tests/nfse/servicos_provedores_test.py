@@ -32,6 +32,7 @@ LINHAS = [
     (1505502, "DESENVOLVECIDADE", "Desenvolve", "2.03", "desenvolvecidade.com.br", None),
     (3156700, "SUPERNOVA", "ISSDigital", "2.00", "supernova.com.br", None),
     (2905701, "PRODEB", "ISSCamacari", "2.01", "camacari.ba.gov.br", "nfse.abrasf.org.br/"),
+    (3524808, "RLZ_INFORMATICA", "RLZ", "", "jales.sp.gov.br", "urn:server.issqn#"),
 ]
 
 # Cities with NameSpace and SoapAction of their WSDL, by environment.

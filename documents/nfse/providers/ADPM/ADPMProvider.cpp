@@ -28,24 +28,6 @@ constexpr TDescricaoCampo<AS> kAssinar[] = {
     pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
 };
 
-constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view resposta) {
-  return {.Metodo = m, .Operacao = operacao, .Sufixo = "Request", .Prefixo = "nfse",
-          .NameSpace = TLocalNameSpace::NoEnvelope, .ArgCabecalho = "nfseCabecMsg", .ArgMensagem = "nfseDadosMsg",
-          .Forma = TFormaMensagem::Escapada, .Acao = TFormaAcao::NameSpaceOperacao, .Resposta1 = "outputXML",
-          .Resposta2 = resposta};
-}
-constexpr TOperacaoSoap kOperacoes[] = {
-    Op(TMetodo::tmRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"),
-    Op(TMetodo::tmRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"),
-    Op(TMetodo::tmConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"),
-    Op(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"),
-    Op(TMetodo::tmConsultarNFSePorFaixa, "ConsultarNfsePorFaixa", "ConsultarNfseFaixaResposta"),
-    Op(TMetodo::tmConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado", "ConsultarNfseServicoPrestadoResposta"),
-    Op(TMetodo::tmConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado", "ConsultarNfseServicoTomadoResposta"),
-    Op(TMetodo::tmGerar, "GerarNfse", "GerarNfseResposta"),
-    Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
-    Op(TMetodo::tmSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResposta"),
-};
 constexpr TLimpeza kLimpeza[] = {
     {TPassoLimpeza::Base},
     {TPassoLimpeza::ParseText},
@@ -54,7 +36,7 @@ constexpr TLimpeza kLimpeza[] = {
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceServicoABRASF,
     .NameSpaceHomologacao = kNameSpaceServicoABRASF,
-    .Operacoes = kOperacoes,
+    .Operacoes = kOperacoesPadraoABRASFv2,
     .Limpeza = kLimpeza,
 };
 

@@ -189,45 +189,23 @@ void TVozuNFSeProviderCenti202::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeRespons
 }
 
 void TVozuNFSeProviderCenti202::LerRetornoEmitir(TNFSeEmiteResponse& AResposta) {
-  if (AResposta.XmlRetorno().empty()) {
-    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
   TVozuXmlDocument doc;
-  doc.LoadFromXml(AResposta.XmlRetorno());
-  TVozuXmlNode* raiz = doc.Root();
-  if (raiz == nullptr) return;
-  ProcessarMensagemErros(raiz, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
-  AResposta.Data = DataDe(raiz, "DataRecebimento", FormatoDataRecebimento);
-  AResposta.Protocolo = Texto(raiz, "Protocolo");
-  if (AResposta.ModoEnvio == TmodoEnvio::meLoteSincrono || AResposta.ModoEnvio == TmodoEnvio::meUnitario) {
-    TVozuXmlNode* lista = Filho(raiz, "ListaNfse");
-    if (lista == nullptr) {
-      AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
-      return;
-    }
-    ProcessarMensagemErros(lista, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
-    const std::vector<TVozuXmlNode*> comps = lista->ChildNodes().FindAllLocal("CompNfse");
-    if (comps.empty()) {
-      AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
-      return;
-    }
-    for (TVozuXmlNode* comp : comps) {
-      TVozuXmlNode* inf = Filho(Filho(comp, "Nfse"), "InfNfse");
-      // A note without its data tells nothing to keep.
-      if (inf == nullptr) continue;
-      AResposta.NumeroNota = Texto(inf, "Numero");
-      AResposta.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
-      const TVozuXmlNode* id = Filho(inf, "IdentificacaoRps");
-      const std::string rps = id == nullptr ? std::string() : vero::rtl::Trim(id->Content());
-      TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New();
-      resumo.NumeroNota = AResposta.NumeroNota;
-      resumo.CodigoVerificacao = AResposta.CodigoVerificacao;
-      resumo.NumeroRps = rps;
-      TNotaFiscal& carregada = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(rps), comp->OuterXml());
-      carregada.Confirmada = true;
-      resumo.NomeArq = SalvarXmlNfse(carregada, fnd::OnlyNumber(AResposta.NumeroNota));
-    }
+  const std::vector<TVozuXmlNode*> comps = LerRespostaLote(doc, AResposta, FormatoDataRecebimento);
+  for (TVozuXmlNode* comp : comps) {
+    TVozuXmlNode* inf = Filho(Filho(comp, "Nfse"), "InfNfse");
+    // A note without its data tells nothing to keep.
+    if (inf == nullptr) continue;
+    AResposta.NumeroNota = Texto(inf, "Numero");
+    AResposta.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
+    const TVozuXmlNode* id = Filho(inf, "IdentificacaoRps");
+    const std::string rps = id == nullptr ? std::string() : vero::rtl::Trim(id->Content());
+    TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New();
+    resumo.NumeroNota = AResposta.NumeroNota;
+    resumo.CodigoVerificacao = AResposta.CodigoVerificacao;
+    resumo.NumeroRps = rps;
+    TNotaFiscal& carregada = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(rps), comp->OuterXml());
+    carregada.Confirmada = true;
+    resumo.NomeArq = SalvarXmlNfse(carregada, fnd::OnlyNumber(AResposta.NumeroNota));
   }
   AResposta.Sucesso = AResposta.Erros().Count() == 0;
 }

@@ -33,17 +33,10 @@ constexpr TDescricaoCampo<AS> kAssinar[] = {
     pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
 };
 
-// The standard ABRASF 2 request wrapper.
-constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view resposta) {
-  return {.Metodo = m, .Operacao = operacao, .Sufixo = "Request", .Prefixo = "nfse",
-          .NameSpace = TLocalNameSpace::NoEnvelope, .ArgCabecalho = "nfseCabecMsg", .ArgMensagem = "nfseDadosMsg",
-          .Forma = TFormaMensagem::Escapada, .Acao = TFormaAcao::NameSpaceOperacao, .Resposta1 = "outputXML",
-          .Resposta2 = resposta};
-}
 constexpr auto kOperacoes = [] {
-  auto r = OperacoesABRASFv2<Op>();
+  auto r = OperacoesABRASFv2<OpPadraoABRASFv2>();
   // Answered under the asynchronous batch's name, as its message is.
-  r[1] = Op(TMetodo::tmRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "EnviarLoteRpsResposta");
+  r[1] = OpPadraoABRASFv2(TMetodo::tmRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "EnviarLoteRpsResposta");
   return r;
 }();
 // The CDATA markers go; entities stay as they came.

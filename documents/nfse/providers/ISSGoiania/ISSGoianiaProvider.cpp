@@ -134,29 +134,8 @@ bool TVozuNFSeProviderISSGoiania200::MensagemEhErro(const std::string& ACodigo, 
 }
 
 void TVozuNFSeProviderISSGoiania200::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
-  if (AResposta.XmlRetorno().empty()) {
-    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
   TVozuXmlDocument doc;
-  doc.LoadFromXml(AResposta.XmlRetorno());
-  TVozuXmlNode* raiz = doc.Root();
-  if (raiz == nullptr) return;
-  ProcessarMensagemErros(raiz, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
-  AResposta.Data = Data(raiz, "DataRecebimento");
-  AResposta.Protocolo = Texto(raiz, "Protocolo");
-  if (AResposta.ModoEnvio != TmodoEnvio::meLoteSincrono && AResposta.ModoEnvio != TmodoEnvio::meUnitario) return;
-  TVozuXmlNode* lista = Filho(raiz, "ListaNfse");
-  if (lista == nullptr) {
-    AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
-    return;
-  }
-  ProcessarMensagemErros(lista, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
-  const std::vector<TVozuXmlNode*> comps = lista->ChildNodes().FindAllLocal("CompNfse");
-  if (comps.empty()) {
-    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
-    return;
-  }
+  const std::vector<TVozuXmlNode*> comps = LerRespostaLote(doc, AResposta, TFormatoCampo::fcDataHora);
   for (TVozuXmlNode* comp : comps) {
     TVozuXmlNode* inf = Exigir(Exigir(comp, "Nfse", "CompNfse"), "InfNfse", "Nfse");
     AResposta.NumeroNota = Texto(inf, "Numero");

@@ -23,24 +23,6 @@ constexpr TDescricaoCampo<WS> kWebServices[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::NomeAtributoVersao>(), "versao"),
 };
 
-constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view resposta) {
-  return {.Metodo = m, .Operacao = operacao, .Sufixo = "Request", .Prefixo = "nfse",
-          .NameSpace = TLocalNameSpace::NoEnvelope, .ArgCabecalho = "nfseCabecMsg", .ArgMensagem = "nfseDadosMsg",
-          .Forma = TFormaMensagem::Escapada, .Acao = TFormaAcao::NameSpaceOperacao, .Resposta1 = "outputXML",
-          .Resposta2 = resposta};
-}
-constexpr TOperacaoSoap kOperacoes[] = {
-    Op(TMetodo::tmRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"),
-    Op(TMetodo::tmRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"),
-    Op(TMetodo::tmGerar, "GerarNfse", "GerarNfseResposta"),
-    Op(TMetodo::tmConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"),
-    Op(TMetodo::tmConsultarNFSePorFaixa, "ConsultarNfsePorFaixa", "ConsultarNfseFaixaResposta"),
-    Op(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"),
-    Op(TMetodo::tmConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado", "ConsultarNfseServicoPrestadoResposta"),
-    Op(TMetodo::tmConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado", "ConsultarNfseServicoTomadoResposta"),
-    Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
-    Op(TMetodo::tmSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResposta"),
-};
 constexpr TLimpeza kLimpeza[] = {
     {TPassoLimpeza::Base},
     {TPassoLimpeza::ParseText},
@@ -52,7 +34,7 @@ constexpr TCabecalhoHttp kCabecalhos[] = {{"Authorization", "{ChaveAutoriz}"}};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceServicoABRASF,
     .NameSpaceHomologacao = kNameSpaceServicoABRASF,
-    .Operacoes = kOperacoes,
+    .Operacoes = kOperacoesPadraoABRASFv2,
     .Limpeza = kLimpeza,
     .Cabecalhos = kCabecalhos,
 };

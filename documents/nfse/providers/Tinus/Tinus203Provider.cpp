@@ -138,29 +138,8 @@ void TVozuNFSeProviderTinus203::GerarMsgDadosCancelaNFSe(TNFSeCancelaNFSeRespons
 }
 
 void TVozuNFSeProviderTinus203::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
-  if (AResposta.XmlRetorno().empty()) {
-    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
   TVozuXmlDocument doc;
-  doc.LoadFromXml(AResposta.XmlRetorno());
-  TVozuXmlNode* raiz = doc.Root();
-  if (raiz == nullptr) return;
-  ProcessarMensagemErros(raiz, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
-  AResposta.Data = DataDe(raiz, "DataRecebimento", FormatoDataRecebimento);
-  AResposta.Protocolo = Texto(raiz, "Protocolo");
-  if (AResposta.ModoEnvio != TmodoEnvio::meLoteSincrono && AResposta.ModoEnvio != TmodoEnvio::meUnitario) return;
-  TVozuXmlNode* lista = Filho(raiz, "ListaNfse");
-  if (lista == nullptr) {
-    AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
-    return;
-  }
-  ProcessarMensagemErros(lista, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
-  const std::vector<TVozuXmlNode*> comps = lista->ChildNodes().FindAllLocal("CompNfse");
-  if (comps.empty()) {
-    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
-    return;
-  }
+  const std::vector<TVozuXmlNode*> comps = LerRespostaLote(doc, AResposta, FormatoDataRecebimento);
   TNotasFiscais& notas = Componente().NotasFiscais();
   for (TVozuXmlNode* comp : comps) {
     TVozuXmlNode* inf = Filho(Filho(comp, "Nfse"), "infNFSe");

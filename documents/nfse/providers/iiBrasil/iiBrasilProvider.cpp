@@ -36,25 +36,13 @@ constexpr TDescricaoCampo<MD> kMsgDados[] = {
     pv::Valor<MD>(TI::Inteiro, Membro<&MD::LoteComPrestador>(), "1"),
 };
 
-// The standard ABRASF 2 request wrapper.
-constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view resposta) {
-  return {.Metodo = m, .Operacao = operacao, .Sufixo = "Request", .Prefixo = "nfse",
-          .NameSpace = TLocalNameSpace::NoEnvelope, .ArgCabecalho = "nfseCabecMsg", .ArgMensagem = "nfseDadosMsg",
-          .Forma = TFormaMensagem::Escapada, .Acao = TFormaAcao::NameSpaceOperacao, .Resposta1 = "outputXML",
-          .Resposta2 = resposta};
-}
-constexpr TOperacaoSoap kOperacoes[] = {
-    Op(TMetodo::tmRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"),
-    Op(TMetodo::tmRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"),
-    Op(TMetodo::tmGerar, "GerarNfse", "GerarNfseResposta"),
-    Op(TMetodo::tmConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"),
-    Op(TMetodo::tmConsultarNFSePorFaixa, "ConsultarNfsePorFaixa", "ConsultarNfsePorFaixaResposta"),
-    Op(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"),
-    Op(TMetodo::tmConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado", "ConsultarNfseServicoPrestadoResposta"),
-    Op(TMetodo::tmConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado", "ConsultarNfseServicoTomadoResposta"),
-    Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
-    Op(TMetodo::tmSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResposta"),
-};
+static_assert(kOperacoesABRASFv2[4].Metodo == TMetodo::tmConsultarNFSePorFaixa);
+constexpr auto kOperacoes = [] {
+  auto r = OperacoesABRASFv2<OpPadraoABRASFv2>();
+  // The range answer under its operation's own name.
+  r[4] = OpPadraoABRASFv2(TMetodo::tmConsultarNFSePorFaixa, "ConsultarNfsePorFaixa", "ConsultarNfsePorFaixaResposta");
+  return r;
+}();
 constexpr TLimpeza kLimpeza[] = {
     // A text that is no XML is the service's error.
     {TPassoLimpeza::TextoParaMensagem},
