@@ -16,20 +16,16 @@
 namespace vero::documents::nfse::testes {
 namespace {
 
-const std::string kAbrasf = std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/ABRASF/";
-
 class ProvedorSiam : public TRotaWsdlTeste {
  protected:
   void Preparar() {
     // It presents no client certificate.
-    TRotaWsdlTeste::Preparar({.Provedor = "Siam", .Versao = "2.00", .Rota = "siam",
-                              .Endereco = "https://127.0.0.1:" + std::to_string(servidor.PortaCertificadoOpcional()) +
-                                          "/nfse/wsdl/siam"});
+    TRotaWsdlTeste::Preparar({.Provedor = "Siam", .Versao = "2.00", .Rota = "siam", .SemCertificado = true});
     // The ABRASF 2.01 schema over the system's namespace judges what the
     // provider validates.
     const std::string destino = pasta.Path("Schemas/Siam/2.00");
     std::filesystem::create_directories(destino);
-    std::ifstream f(kAbrasf + "nfse_v2_01.xsd");
+    std::ifstream f(kEsquemasABRASF + "nfse_v2_01.xsd");
     std::stringstream s;
     s << f.rdbuf();
     std::string xsd = s.str();
@@ -37,7 +33,8 @@ class ProvedorSiam : public TRotaWsdlTeste {
     for (size_t p = xsd.find(abrasf); p != std::string::npos; p = xsd.find(abrasf, p + 1))
       xsd.replace(p, abrasf.size(), kNameSpaceSiam);
     std::ofstream(destino + "/nfse.xsd") << xsd;
-    std::filesystem::copy_file(kAbrasf + "xmldsig-core-schema20020212.xsd", destino + "/xmldsig-core-schema20020212.xsd",
+    std::filesystem::copy_file(kEsquemasABRASF + "xmldsig-core-schema20020212.xsd",
+                               destino + "/xmldsig-core-schema20020212.xsd",
                                std::filesystem::copy_options::overwrite_existing);
     nfse.Configuracoes().Arquivos().SetPathSchemas(pasta.Path("Schemas") + "/");
   }

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "documents/nfse/providers/SiapNet/SiapNetProvider.h"
@@ -14,19 +13,11 @@
 namespace vero::documents::nfse::testes {
 namespace {
 
-const std::string kAbrasf = std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/ABRASF/";
-
 class ProvedorSiapNet : public TRotaWsdlTeste, public ::testing::WithParamInterface<const char*> {
  protected:
   void Preparar() {
-    TRotaWsdlTeste::Preparar({.Provedor = "SiapNet", .Versao = "2.00", .Rota = GetParam()});
-    const std::string destino = pasta.Path("Schemas/SiapNet/2.00");
-    std::filesystem::create_directories(destino);
-    const auto sobrescrever = std::filesystem::copy_options::overwrite_existing;
-    std::filesystem::copy_file(kAbrasf + "nfse_v2_01.xsd", destino + "/nfse.xsd", sobrescrever);
-    std::filesystem::copy_file(kAbrasf + "xmldsig-core-schema20020212.xsd", destino + "/xmldsig-core-schema20020212.xsd",
-                               sobrescrever);
-    nfse.Configuracoes().Arquivos().SetPathSchemas(pasta.Path("Schemas") + "/");
+    TRotaWsdlTeste::Preparar(
+        {.Provedor = "SiapNet", .Versao = "2.00", .Rota = GetParam(), .EsquemaABRASF = "nfse_v2_01.xsd"});
   }
 };
 

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "documents/nfse/providers/SysISS/SysISSProvider.h"
@@ -14,19 +13,11 @@
 namespace vero::documents::nfse::testes {
 namespace {
 
-const std::string kAbrasf = std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/ABRASF/";
-
 class ProvedorSysISS : public TRotaWsdlTeste {
  protected:
   void Preparar() {
-    TRotaWsdlTeste::Preparar({.Provedor = "SysISS", .Versao = "2.02", .Rota = "sysiss"});
-    const std::string destino = pasta.Path("Schemas/SysISS/2.02");
-    std::filesystem::create_directories(destino);
-    const auto sobrescrever = std::filesystem::copy_options::overwrite_existing;
-    std::filesystem::copy_file(kAbrasf + "nfse_v2_02.xsd", destino + "/nfse.xsd", sobrescrever);
-    std::filesystem::copy_file(kAbrasf + "xmldsig-core-schema20020212.xsd", destino + "/xmldsig-core-schema20020212.xsd",
-                               sobrescrever);
-    nfse.Configuracoes().Arquivos().SetPathSchemas(pasta.Path("Schemas") + "/");
+    TRotaWsdlTeste::Preparar(
+        {.Provedor = "SysISS", .Versao = "2.02", .Rota = "sysiss", .EsquemaABRASF = "nfse_v2_02.xsd"});
   }
 };
 
