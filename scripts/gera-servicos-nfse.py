@@ -61,7 +61,7 @@ PROVEDORES = {
     "RLZ_INFORMATICA_02": ("RLZ", "2.03"), "SALVADOR_BA": ("ISSSalvador", ""), "SH3": ("SH3", ""),
     "SIGCORP_SIGISS": ("SigCorp", ""), "SIGISSWEB": ("SigISSWeb", ""), "SIMPLISS": ("SimplISS", ""),
     "SISPMJP": ("SisPMJP", ""), "SMARAPD": ("SmarAPD", ""), "SOFTPLAN": ("SoftPlan", ""),
-    "SONNER": ("", ""), "SUPERNOVA": ("ISSDigital", "2.00"), "SYSTEMPRO": ("SystemPro", ""),
+    "SONNER": ("", ""), "SUPERNOVA": ("ISSDigital", "2.00"), "SYSTEMPRO": ("SystemPro", "2.01"),
     "TECNOSISTEMAS": ("Tecnos", ""), "THEMA": ("Thema", ""), "TINUS": ("Tinus", ""),
     "TIPLAN": ("Tiplan", ""), "TIPLAN_203": ("Tiplan", "2.03"), "TRIBUTUS": ("Tributus", "2.04"),
     "VERSATEC": ("VersaTecnologia", ""), "VITORIA_ES": ("ISSVitoria", ""), "VVISS": ("ISSVitoria", ""),

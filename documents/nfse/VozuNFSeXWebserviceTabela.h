@@ -239,7 +239,10 @@ enum class TPassoLimpeza : uint8_t {
   // and ends the chain.
   TextoParaMensagem,
   // Accented letters by their bare ones, the whole text.
-  TiraAcentos
+  TiraAcentos,
+  // The text without the blanks and control characters at its ends (a
+  // marker taken out before the XML leaves them).
+  Aparar
 };
 struct TLimpeza {
   TPassoLimpeza Passo;

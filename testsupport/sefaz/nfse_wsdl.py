@@ -936,6 +936,96 @@ ROTAS["modernizacaopublica"] = {
     "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
 }
 
+
+# ---- ABRASF 2.0x systems from Siam to SiapSistemas and Sudoeste to SysISS ----
+# SiapNet: Guara's description (homologation) and Lorena's (production),
+# the standard wrapper; the batch receipt under its own root.
+for _rota, _wsdl in (("siapnet", os.path.join("Homologacao", "HGuaraSP.wsdl")),
+                     ("siapnet_lorena", os.path.join("Producao", "PLorenaSP.wsdl"))):
+    ROTAS[_rota] = {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", _wsdl),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_01.xsd"),
+        "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+            "InfDeclaracaoPrestacaoServico", "LoteRps")],
+        "respostas": os.path.join("nfse-wsdl", "siapnet"),
+        "provedores": {"SiapNet": "2.00"},
+    }
+
+# Siam: its own description (written from its unit): the escaped message
+# alone in "param" of tempuri operations; its messages in the system's
+# namespace, judged by the ABRASF 2.01 schema once in the ABRASF one.
+ROTAS["siam"] = {
+    "wsdl": os.path.join("nfse-wsdl", "siam", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_01.xsd"),
+    "trocas_esquema": [("http:///siam/nfse.xsd", "http://www.abrasf.org.br/nfse.xsd")],
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "siam"),
+    "resposta_xml": "inteira",
+    "provedores": {"Siam": "2.00"},
+}
+# SiapSistemas for a city whose alias is "CidadeTeste": header and message
+# as elements of ".Execute" operations in the alias's namespace, each
+# judged inside the ABRASF root of its lower-case one (the cancellation
+# keeps the family's root, the description's element of the ABRASF
+# namespace): the batch query and
+# the cancellation by the ABRASF 2.02 schema; its emissions and header
+# have elements of their own that no schema of testdata/ declares.
+ROTAS["siapsistemas"] = {
+    "wsdl": os.path.join("nfse-wsdl", "siapsistemas", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "esquemas": {r: "nfse_v2_02.xsd" for r in ("ConsultarLoteRpsEnvio", "CancelarNfseEnvio")},
+    "raizes": {f: ("http://www.abrasf.org.br/nfse.xsd", r) for f, r in (
+        ("Cabecalho", "cabecalho"), ("Enviarloterpsenvio", "EnviarLoteRpsEnvio"),
+        ("Enviarloterpssincronoenvio", "EnviarLoteRpsSincronoEnvio"), ("Gerarnfseenvio", "GerarNfseEnvio"),
+        ("Consultarloterpsenvio", "ConsultarLoteRpsEnvio"), ("CancelarNfseEnvio", "CancelarNfseEnvio"))},
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "siapsistemas"),
+    "resposta_xml": "filhos",
+    "cidade": [("Params", "AliasCidade:CidadeTeste")],
+    "provedores": {"SiapSistemas": "2.03"},
+}
+
+# Sudoeste: its own description (written from its unit): header and
+# message escaped in the unqualified "Nfsecabecmsg" and "Nfsedadosmsg" of
+# def elements, no action. No Sudoeste schema is in testdata/: 2.02 is
+# judged by the ABRASF 2.02 schema that ships with ModernizacaoPublica
+# (the cancellation's reason in it); 3.02 unjudged.
+ROTAS["sudoeste"] = {
+    "wsdl": os.path.join("nfse-wsdl", "sudoeste", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "MODERNIZACAO_PUBLICA", "nfse v2 02.xsd"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "sudoeste"),
+    "provedores": {"Sudoeste": "2.02"},
+}
+ROTAS["sudoeste302"] = {
+    "wsdl": os.path.join("nfse-wsdl", "sudoeste", "servico.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "sudoeste"),
+    "provedores": {"Sudoeste": "3.02"},
+}
+# SystemPro (Erechim's homologation description, whose types are imported
+# from the live service): the pair in ns2 elements, CDATA in the
+# emissions, escaped in the range query and the cancellation, no action.
+ROTAS["systempro"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HErechimRS-SystemPro.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_01.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "systempro"),
+    "filhos": [("", "nfseCabecMsg"), ("", "nfseDadosMsg")],
+    "filhos_resposta": [("", "return")],
+}
+# SysISS: its own description (written from its unit): capital operation
+# elements in the bare namespace "ws", the escaped message alone in their
+# input element, the actions "wsaction/AWS." and the name.
+ROTAS["sysiss"] = {
+    "wsdl": os.path.join("nfse-wsdl", "sysiss", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", "LoteRps")],
+    "respostas": os.path.join("nfse-wsdl", "sysiss"),
+    "provedores": {"SysISS": "2.02"},
+}
+
 # RLZ: its own layout (Jales's rpc description: the escaped message alone
 # in "params", the answer escaped in "return"; no schema of that layout is
 # published, so the messages pass unjudged) and ABRASF 2.03 (Tangara da

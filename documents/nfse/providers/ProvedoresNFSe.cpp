@@ -86,6 +86,9 @@
 #include "documents/nfse/providers/SSInformatica/SSInformaticaProvider.h"
 #include "documents/nfse/providers/Saatri/SaatriProvider.h"
 #include "documents/nfse/providers/SafeWeb/SafeWebProvider.h"
+#include "documents/nfse/providers/Siam/SiamProvider.h"
+#include "documents/nfse/providers/SiapNet/SiapNetProvider.h"
+#include "documents/nfse/providers/SiapSistemas/SiapSistemasProvider.h"
 #include "documents/nfse/providers/SigCorp/SigCorpProvider.h"
 #include "documents/nfse/providers/Sigep/SigepProvider.h"
 #include "documents/nfse/providers/Sintese/SinteseProvider.h"
@@ -93,6 +96,9 @@
 #include "documents/nfse/providers/Sistemas4R/Sistemas4RProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovProvider.h"
+#include "documents/nfse/providers/Sudoeste/SudoesteProvider.h"
+#include "documents/nfse/providers/SysISS/SysISSProvider.h"
+#include "documents/nfse/providers/SystemPro/SystemProProvider.h"
 #include "documents/nfse/providers/TcheInfo/TcheInfoProvider.h"
 #include "documents/nfse/providers/Tecnos/TecnosProvider.h"
 #include "documents/nfse/providers/Thema/ThemaProvider.h"
@@ -134,10 +140,14 @@ extern const TDefinicaoProvedor kDefinicaoNEAInformatica200;
 extern const TDefinicaoProvedor kDefinicaoNotaInteligente200;
 extern const TDefinicaoProvedor kDefinicaoProdata201;
 extern const TDefinicaoProvedor kDefinicaoSH3200;
+extern const TDefinicaoProvedor kDefinicaoSiam200;
+extern const TDefinicaoProvedor kDefinicaoSiapNet200;
 extern const TDefinicaoProvedor kDefinicaoSintese204;
 extern const TDefinicaoProvedor kDefinicaoSisPMJP202;
 extern const TDefinicaoProvedor kDefinicao4R200;
 extern const TDefinicaoProvedor kDefinicaoSSInformatica203;
+extern const TDefinicaoProvedor kDefinicaoSysISS202;
+extern const TDefinicaoProvedor kDefinicaoSystemPro201;
 extern const TDefinicaoProvedor kDefinicaoTributus204;
 extern const TDefinicaoProvedor kDefinicaoVirtual202;
 extern const TDefinicaoProvedor kDefinicaoActcon202;
@@ -152,6 +162,7 @@ extern const TDefinicaoProvedor kDefinicaoRLZ203;
 extern const TDefinicaoProvedor kDefinicaoRLZAPIPropria;
 extern const TDefinicaoProvedor kDefinicaoSaatri201;
 extern const TDefinicaoProvedor kDefinicaoSaatri203;
+extern const TDefinicaoProvedor kDefinicaoSudoeste302;
 extern const TDefinicaoProvedor kDefinicaoTinus102;
 
 namespace {
@@ -436,11 +447,16 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderPublicSoft203", &Criar<TVozuNFSeProviderPublicSoft203>},
     {"TVozuNFSeProviderSafeWeb200", &Criar<TVozuNFSeProviderSafeWeb200>},
     {"TVozuNFSeProviderSH3200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSH3200>>},
+    {"TVozuNFSeProviderSiam200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSiam200>>},
+    {"TVozuNFSeProviderSiapNet200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSiapNet200>>},
+    {"TVozuNFSeProviderSiapSistemas203", &Criar<TVozuNFSeProviderSiapSistemas203>},
     {"TVozuNFSeProviderSigep200", &Criar<TVozuNFSeProviderSigep200>},
     {"TVozuNFSeProviderSintese204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSintese204>>},
     {"TVozuNFSeProviderSisPMJP202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSisPMJP202>>},
     {"TVozuNFSeProvider4R200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicao4R200>>},
     {"TVozuNFSeProviderSSInformatica203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSSInformatica203>>},
+    {"TVozuNFSeProviderSysISS202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSysISS202>>},
+    {"TVozuNFSeProviderSystemPro201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSystemPro201>>},
     {"TVozuNFSeProviderTcheInfo204", &Criar<TVozuNFSeProviderTcheInfo204>},
     {"TVozuNFSeProviderTecnos201", &Criar<TVozuNFSeProviderTecnos201>},
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
@@ -483,6 +499,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderSigCorp204", &Criar<TVozuNFSeProviderSigCorp204>},
     {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},
     {"TVozuNFSeProviderSpeedGovAPIPropria", &Criar<TVozuNFSeProviderSpeedGovAPIPropria>},
+    {"TVozuNFSeProviderSudoeste202", &Criar<TVozuNFSeProviderSudoeste202>},
+    {"TVozuNFSeProviderSudoeste302", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderSudoeste202, kDefinicaoSudoeste302>>},
     {"TVozuNFSeProviderTinus", &Criar<TVozuNFSeProviderTinus>},
     {"TVozuNFSeProviderTinus102", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderTinus, kDefinicaoTinus102>>},
     {"TVozuNFSeProviderTinus203", &Criar<TVozuNFSeProviderTinus203>},

@@ -810,6 +810,28 @@ TEST_F(LinhasCaminho, TerceiroNomeDoCaminhoDaResposta) {
   }
 }
 
+// Only the ends lose their blanks and control characters, whatever step
+// left them; the text inside stays as it is.
+TEST(LinhasLimpeza, ApararSoAsPontas) {
+  const TLimpeza passos[] = {
+      {TPassoLimpeza::Substituir, "@@M", ""},
+      {TPassoLimpeza::Aparar},
+  };
+  const struct {
+    const char* entrada;
+    const char* saida;
+  } casos[] = {
+      {"@@M\r\n  <a> x\ty </a>\t\n", "<a> x\ty </a>"},
+      {"\x01<a/>\x1f", "<a/>"},
+      {" \n ", ""},
+      {"<a/>", "<a/>"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.entrada);
+    EXPECT_EQ(LimparRetorno(passos, c.entrada, [](const std::string& t) { return t; }), c.saida);
+  }
+}
+
 }  // namespace
 }  // namespace vero::documents::nfse::testes
 

@@ -189,6 +189,13 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // Sistemas4R: its own reader
                                                 "TVozuNFSeProvider4R200",
                                                 "TVozuNFSeProviderSSInformatica203",
+                                                // Siam to SiapSistemas, Sudoeste to SysISS:
+                                                // Siam, SiapNet and SiapSistemas
+                                                "TVozuNFSeProviderSiam200", "TVozuNFSeProviderSiapNet200",
+                                                "TVozuNFSeProviderSiapSistemas203",
+                                                // Sudoeste (2.02, 3.02), SystemPro and SysISS
+                                                "TVozuNFSeProviderSudoeste202", "TVozuNFSeProviderSudoeste302",
+                                                "TVozuNFSeProviderSystemPro201", "TVozuNFSeProviderSysISS202",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -240,8 +247,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // Fiorilli's own API, 1.00 and 1.01 (2), ISSDigital's own API (1),
   // SigCorp 2.03 and 2.04, Sigep and Sintese (4), TcheInfo and Tecnos (2),
   // PRODAUB, PublicSoft, Tributus and the four VersaTecnologia versions (7),
-  // Saatri 2.01 and 2.03 to SSInformatica (7).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7);
+  // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
+  // Sudoeste to SysISS (7).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -442,6 +450,16 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderSisPMJP202", {"TNFSeW_SisPMJP202", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProvider4R200", {"TNFSeW_Sistemas4R200", "TNFSeR_Sistemas4R200"}},
       {"TVozuNFSeProviderSSInformatica203", {"TNFSeW_SSInformatica203", "TNFSeR_ABRASFv2"}},
+      // Siam to SiapSistemas, Sudoeste to SysISS:
+      // Siam and SiapSistemas: the ABRASF 2 reader; SiapNet: its own
+      {"TVozuNFSeProviderSiam200", {"TNFSeW_Siam200", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderSiapNet200", {"TNFSeW_SiapNet200", "TNFSeR_SiapNet200"}},
+      {"TVozuNFSeProviderSiapSistemas203", {"TNFSeW_SiapSistemas203", "TNFSeR_ABRASFv2"}},
+      // Sudoeste, SystemPro and SysISS: the ABRASF 2 reader
+      {"TVozuNFSeProviderSudoeste202", {"TNFSeW_Sudoeste202", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderSudoeste302", {"TNFSeW_Sudoeste302", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderSystemPro201", {"TNFSeW_SystemPro201", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderSysISS202", {"TNFSeW_SysISS202", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

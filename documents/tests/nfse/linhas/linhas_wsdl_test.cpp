@@ -208,6 +208,20 @@ const std::vector<TDiferencaConhecida> kConhecidasSaatri4R = {
      "as cidades nao publicam a consulta de lote; ela vai ao endereco e ao WSDL da recepcao"},
 };
 #undef VERO_SAATRI_ELEMENTO
+// SiapSistemas sends header and message themselves as the operation
+// element's children: the walk's own message is not the root the
+// description names there (the stand-in's "siapsistemas" row judges the
+// real messages).
+#define VERO_SIAPSISTEMAS_FILHOS(op)                                                                 \
+  {"SiapSistemas", op, "filhos",                                                                     \
+   "cabecalho e mensagem vao como filhos do elemento: a da caminhada nao e a raiz que o WSDL declara " \
+   "(a rota siapsistemas julga as mensagens de verdade)"}
+const std::vector<TDiferencaConhecida> kConhecidasSiapSistemas = {
+    VERO_SIAPSISTEMAS_FILHOS("RecepcionarLoteRps"), VERO_SIAPSISTEMAS_FILHOS("RecepcionarLoteRpsSincrono"),
+    VERO_SIAPSISTEMAS_FILHOS("GerarNFSe"),          VERO_SIAPSISTEMAS_FILHOS("ConsultarLoteRps"),
+    VERO_SIAPSISTEMAS_FILHOS("CancelarNFSe"),
+};
+#undef VERO_SIAPSISTEMAS_FILHOS
 const std::vector<TDiferencaConhecida> kConhecidas = [] {
   std::vector<TDiferencaConhecida> todas = kConhecidasABRASF1;
   todas.insert(todas.end(), kConhecidasMetropolis.begin(), kConhecidasMetropolis.end());
@@ -219,6 +233,7 @@ const std::vector<TDiferencaConhecida> kConhecidas = [] {
   todas.insert(todas.end(), kConhecidasSigCorp.begin(), kConhecidasSigCorp.end());
   todas.insert(todas.end(), kConhecidasTecnos.begin(), kConhecidasTecnos.end());
   todas.insert(todas.end(), kConhecidasSaatri4R.begin(), kConhecidasSaatri4R.end());
+  todas.insert(todas.end(), kConhecidasSiapSistemas.begin(), kConhecidasSiapSistemas.end());
   return todas;
 }();
 
