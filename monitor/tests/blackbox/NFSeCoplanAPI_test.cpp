@@ -84,9 +84,7 @@ TEST_F(NFSeCoplanAPI, BadAnswersAreTheRecordsErrorAndTheMonitorServesOn) {
     for (const std::string& comando : comandos) {
       SCOPED_TRACE(comando);
       const std::string r = Pedir(*c, comando);
-      const bool erro = r.starts_with("ERRO: ") || r.find("[Erro1]\r\nCodigo=X") != std::string::npos;
-      EXPECT_TRUE(erro) << r.substr(0, 800);
-      EXPECT_EQ(r.find("Sucesso=1"), std::string::npos) << r.substr(0, 800);
+      ConferirErro(r, "[Erro1]\r\nCodigo=X");
     }
     // It serves on; the failed emission's DPS stays in the list (no query
     // after the cancellation clears it here).

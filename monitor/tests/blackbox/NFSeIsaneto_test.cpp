@@ -75,9 +75,7 @@ TEST_F(NFSeIsaneto, BadAnswersAreTheRecordsErrorAndTheMonitorServesOn) {
     for (const std::string& comando : comandos) {
       SCOPED_TRACE(comando);
       const std::string r = Pedir(*c, comando);
-      const bool erro = r.starts_with("ERRO: ") || r.find("[Erro1]\r\nCodigo=") != std::string::npos;
-      EXPECT_TRUE(erro) << r.substr(0, 800);
-      EXPECT_EQ(r.find("Sucesso=1"), std::string::npos) << r.substr(0, 800);
+      ConferirErro(r);
     }
     EXPECT_EQ(Pedir(*c, "NFSE.TotalRPSLote"), "OK: 0\x03");
   }

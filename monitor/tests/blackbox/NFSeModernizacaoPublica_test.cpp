@@ -78,9 +78,7 @@ TEST_F(NFSeModernizacaoPublica, BadAnswersAreTheRecordsErrorAndTheMonitorServesO
     for (const std::string& comando : comandos) {
       SCOPED_TRACE(comando);
       const std::string r = Pedir(*c, comando);
-      const bool erro = r.starts_with("ERRO: ") || r.find("[Erro1]\r\nCodigo=X999\r\n") != std::string::npos;
-      EXPECT_TRUE(erro) << r.substr(0, 800);
-      EXPECT_EQ(r.find("Sucesso=1"), std::string::npos) << r.substr(0, 800);
+      ConferirErro(r, "[Erro1]\r\nCodigo=X999\r\n");
     }
     EXPECT_EQ(Pedir(*c, "NFSE.TotalRPSLote"), "OK: 0\x03");
   }

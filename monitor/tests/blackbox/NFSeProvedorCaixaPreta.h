@@ -128,6 +128,12 @@ class NFSeProvedorCaixaPreta : public CaixaPreta {
 
   // The stand-in answers each named operation in the given way (a proxy's
   // "html", "texto", a SOAP "fault", ...) from now on.
+  // The answer of a run the system failed: "ERRO: " or a record whose
+  // first error begins as ARegistro, and no success in it.
+  static void ConferirErro(const std::string& r, const std::string& ARegistro = "[Erro1]\r\nCodigo=") {
+    EXPECT_TRUE(r.starts_with("ERRO: ") || r.find(ARegistro) != std::string::npos) << r.substr(0, 800);
+    EXPECT_EQ(r.find("Sucesso=1"), std::string::npos) << r.substr(0, 800);
+  }
   void Falhar(std::initializer_list<const char*> operacoes, const std::string& modo,
               const std::string& rota = "nfse_wsdl") {
     nlohmann::json falhas = nlohmann::json::object();

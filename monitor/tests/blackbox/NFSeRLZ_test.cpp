@@ -70,9 +70,7 @@ TEST_F(NFSeRLZ, BadAnswersAreTheRecordsErrorAndTheMonitorServesOn) {
     for (const std::string& comando : {"NFSE.CriarEnviarRPS(" + Rps(++rps) + ",1,3)", Consulta()}) {
       SCOPED_TRACE(comando);
       const std::string r = Pedir(*c, comando);
-      const bool erro = r.starts_with("ERRO: ") || r.find("[Erro1]\r\nCodigo=X") != std::string::npos;
-      EXPECT_TRUE(erro) << r.substr(0, 800);
-      EXPECT_EQ(r.find("Sucesso=1"), std::string::npos) << r.substr(0, 800);
+      ConferirErro(r, "[Erro1]\r\nCodigo=X");
       EXPECT_EQ(r.find("<numero>881</numero>"), std::string::npos) << r.substr(0, 800);
     }
     EXPECT_EQ(Pedir(*c, "NFSE.TotalRPSLote"), "OK: 0\x03");

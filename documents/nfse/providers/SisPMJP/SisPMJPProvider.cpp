@@ -21,13 +21,6 @@ constexpr TDescricaoCampo<AS> kAssinar[] = {
     pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
 };
 
-constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view resposta) {
-  return {.Metodo = m, .Operacao = operacao, .Sufixo = "Request", .Prefixo = "nfse",
-          .NameSpace = TLocalNameSpace::NoEnvelope, .ArgCabecalho = "nfseCabecMsg", .ArgMensagem = "nfseDadosMsg",
-          .Forma = TFormaMensagem::Escapada, .Acao = TFormaAcao::NameSpaceOperacao, .Resposta1 = "outputXML",
-          .Resposta2 = resposta};
-}
-constexpr auto kOperacoes = OperacoesABRASFv2<Op>();
 constexpr TLimpeza kLimpeza[] = {
     {TPassoLimpeza::Base},
     {TPassoLimpeza::ParseText},
@@ -36,7 +29,7 @@ constexpr TLimpeza kLimpeza[] = {
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceServicoABRASF,
     .NameSpaceHomologacao = kNameSpaceServicoABRASF,
-    .Operacoes = kOperacoes,
+    .Operacoes = kOperacoesPadraoABRASFv2,
     .Limpeza = kLimpeza,
 };
 
