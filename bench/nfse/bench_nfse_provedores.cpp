@@ -1,6 +1,8 @@
 // 1,000 batches of one RPS through a provider unit of each client shape
 // (header and message as CDATA, escaped, SOAP 1.2, RPC encoded, the message
-// in the operation element, the message as the body itself): each batch
+// in the operation element, the message as the body itself, a namespace
+// per message, JSON and REST bodies, a WS-Security header, a token, an own
+// API on the national DPS, CDATA chosen by a city parameter): each batch
 // built, signed where the unit signs, wrapped, "sent" to the component's
 // transmit hook, which gives the system's answer back, and that answer read
 // into the response. Beside it, in the same case, xml-crypto signs the same
@@ -24,8 +26,12 @@
 
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/VozuNFSeXUsernameToken.h"
+#include "documents/nfse/VozuNFSeXWebserviceTabela.h"
+#include "documents/nfse/providers/SSInformatica/SSInformaticaProvider.h"
 #include "documents/nfse/providers/VozuNFSeXProvider.h"
 #include "foundation/runtime/DateTime.h"
+#include "foundation/text/VozuBase64.h"
 
 namespace {
 
@@ -73,6 +79,7 @@ struct TForma {
   const char* versao;
   std::string linhas;
   std::function<std::string()> resposta;
+  std::function<void(TVozuNFSeX&)> preparo = {};  // what a run before the batches leaves
 };
 
 const TForma kFormas[] = {
@@ -123,7 +130,26 @@ const TForma kFormas[] = {
                          Escapar(SemDeclaracao(Fixture("fisco/recepcionarLoteRps.xml"))) +
                          "</recepcionarLoteRpsResult></recepcionarLoteRpsResponse>");
      }},
-    {"JSON over REST (HM2)", "HM2", "2.03", "", [] { return Ler(std::string(VERO_TESTDATA_DIR) + "/nfse-rest/hm2/RecepcionarLoteRps.json"); }},
+    {"JSON over REST (HM2)", "HM2", "2.03", "",
+     [] { return Ler(std::string(VERO_TESTDATA_DIR) + "/nfse-rest/hm2/RecepcionarLoteRps.json"); }},
+    {"WS-Security UsernameToken (SSInformatica)", "SSInformatica", "2.03", "",
+     [] {
+       return Envelope11("<nfse:RecepcionarLoteRpsResponse xmlns:nfse=\"http://nfse.abrasf.org.br\"><outputXML>" +
+                         Escapar(SemDeclaracao(Fixture("ssinformatica/RecepcionarLoteRps.xml"))) +
+                         "</outputXML></nfse:RecepcionarLoteRpsResponse>");
+     }},
+    // After the token request: every request carries its token.
+    {"REST with a token (PublicSoft)", "PublicSoft", "2.03", "",
+     [] { return Ler(std::string(VERO_TESTDATA_DIR) + "/nfse-rest/publicsoft/RecepcionarLoteRps.xml"); },
+     [](TVozuNFSeX& n) { n.WebService().GerarToken.Token = "TokenEmitido9"; }},
+    {"own API on the national DPS (Fiorilli)", "Fiorilli", "1.00", "Params=APIPropria:\r\n",
+     [] { return Envelope11(SemDeclaracao(Fixture("fiorilli_api/recepcionarLoteDps.xml"))); }},
+    {"CDATA by city parameter (SigCorp)", "SigCorp", "2.03", "ProNameSpace=urn:sigcorp:teste:ws\r\n",
+     [] {
+       return Envelope11("<RecepcionarLoteRpsResponse xmlns=\"urn:sigcorp:teste:ws\"><RecepcionarLoteRpsResult>" +
+                         Escapar(SemDeclaracao(Fixture("sigcorp/RecepcionarLoteRps.xml"))) +
+                         "</RecepcionarLoteRpsResult></RecepcionarLoteRpsResponse>");
+     }},
 };
 
 struct TCenario {
@@ -145,6 +171,8 @@ struct TCenario {
     conf.Geral().Emitente().CNPJ = "06157250000116";
     conf.Geral().Emitente().InscMun = "123456";
     conf.Geral().SetCodigoMunicipio(3000001);
+    conf.Geral().Emitente().WSUser = "usuario";
+    if (f.preparo) f.preparo(nfse);
     provedor = dynamic_cast<TVozuNFSeXProvider*>(nfse.Provider());
     if (provedor != nullptr) provedor->GetConfigSchemas().Validar = false;
     nfse.OnTransmit = [this](const std::string&, const std::string&, const std::string&, const std::string&,
@@ -327,5 +355,73 @@ BENCHMARK(BM_NFSe_ProvedorPorForma)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// 10,000 WS-Security headers of the SSInformatica client, each with its
+// own nonce, creation time and digest Id, beside node making the same with
+// the wsse package's UsernameToken (the two agree byte for byte on the
+// same nonces and times, checked before the clock).
+std::string Saida(const std::string& cmd) {
+  std::string texto;
+  if (FILE* p = ::popen(cmd.c_str(), "r")) {
+    char buf[4096];
+    while (std::fgets(buf, sizeof buf, p)) texto += buf;
+    if (::pclose(p) != 0) texto.clear();
+  }
+  return texto;
+}
+
+void BM_NFSe_UsernameToken(benchmark::State& state) {
+  constexpr int kCabecalhos = 10000;
+  const std::string dir = VERO_BENCH_SOURCE_DIR;
+  if (std::string(VERO_NODE).empty() || !fs::exists(dir + "/node_modules/wsse")) {
+    state.SkipWithError("wsse not installed: run npm ci in bench/nfse");
+    return;
+  }
+  const TUsernameToken* token = kDefinicaoSSInformatica203.Operacoes->UsernameToken;
+  TVozuNFSeX nfse;
+  auto& emitente = nfse.Configuracoes().Geral().Emitente();
+  emitente.CNPJ = "11222333000181";
+  emitente.WSUser = "usuario";
+  nfse.Configuracoes().WebServices().SetUF("SP");
+  const std::string node = std::string(VERO_NODE) + " '" + dir + "/bench_nfse_wsse.mjs' ";
+  // The same nonces and times through both.
+  const fs::path pares = fs::temp_directory_path() / ("vero-bench-wsse-" + std::to_string(::getpid()) + ".txt");
+  std::string esperado;
+  {
+    std::ofstream f(pares);
+    for (int i = 0; i < 50; ++i) {
+      TValoresToken v{"usuario", vero::foundation::EncodeBase64("11222333000181"), NovoNonceToken(),
+                      "2026-12-" + std::to_string(10 + i % 20) + "T10:11:12-03:00"};
+      f << v.Nonce << '\t' << v.Criado << '\n';
+      esperado += CabecalhoUsernameToken(*token, v) + "\n";
+    }
+  }
+  const std::string deNode = Saida(node + "conferir usuario 11222333000181 '" + pares.string() + "'");
+  fs::remove(pares);
+  if (deNode != esperado) {
+    state.SkipWithError("node's headers are not ours");
+    return;
+  }
+  double nosso = 0, npm = 0;
+  size_t bytes = 0;
+  for (auto _ : state) {
+    const auto inicio = std::chrono::steady_clock::now();
+    for (int i = 0; i < kCabecalhos; ++i) bytes += CabecalhosUsernameToken(&nfse, token).Enviado.size();
+    nosso = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    state.SetIterationTime(nosso);
+    const std::string t = Saida(node + "tempo usuario 11222333000181 " + std::to_string(kCabecalhos));
+    if (t.empty()) {
+      state.SkipWithError("node failed");
+      return;
+    }
+    npm = std::stod(t);
+  }
+  benchmark::DoNotOptimize(bytes);
+  state.counters["nosso_s"] = nosso;
+  state.counters["npm_s"] = npm;
+  state.counters["nosso/npm"] = nosso / npm;
+  state.SetItemsProcessed(state.iterations() * kCabecalhos);
+}
+BENCHMARK(BM_NFSe_UsernameToken)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

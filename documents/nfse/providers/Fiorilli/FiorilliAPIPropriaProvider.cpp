@@ -139,8 +139,6 @@ constexpr TRetornoEsperado kRetornos101[] = {
     {TServicoNFSe::ConsultaNFSe, "ListaNFSe|ListaMensagens"},
 };
 
-bool OperacaoXml(const TDefinicaoClienteSoap& d, TMetodo m) { return OperacaoSoap(d, m) != nullptr; }
-
 TVozuXmlNode* Filho(TVozuXmlNode* no, std::string_view nome) {
   return no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome);
 }
