@@ -486,8 +486,11 @@ TEST_F(ServidorPrecos, ButtonSwitchesOnAndOff) {
     vero::testing::TestClient c(fPorta);
     EXPECT_EQ(c.Receive(3), "#ok") << "listening on the configured port";
   }
+  // The connection's end is handled on its own thread, which changes the
+  // list too: only then is the list touched here.
+  ASSERT_TRUE(ServirAte([&] { return ComecaNoLog("T.C. Fim Conexão IP: [127.0.0.1]"); }));
 
-  Controle<TMemo>("mTCConexoes").Lines().Add("10.0.0.9");
+  NaTranca([&] { Controle<TMemo>("mTCConexoes").Lines().Add("10.0.0.9"); });
   botao.Click();
   EXPECT_FALSE(servidor.Ativo());
   EXPECT_EQ(botao.Text(), "&Ativar");
