@@ -5,6 +5,7 @@
 #include "documents/core/xml/VozuXmlReader.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/VozuNFSeXWebserviceTabela.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuEscapar.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -12,6 +13,9 @@
 namespace vero::documents::nfse {
 
 namespace {
+
+using leitura::Filho;
+using leitura::Texto;
 
 namespace pv = provedor;
 namespace fnd = vero::foundation;
@@ -64,15 +68,6 @@ constexpr TLimpeza kLimpeza[] = {
     {TPassoLimpeza::RemoverDeclaracaoXML},
     {TPassoLimpeza::RemoverPrefixosDesnecessarios},
 };
-
-TVozuXmlNode* Filho(const TVozuXmlNode* no, std::string_view nome) {
-  return no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome);
-}
-
-std::string Texto(const TVozuXmlNode* no, std::string_view nome) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? std::string() : vero::rtl::Trim(f->Content());
-}
 
 vero::rtl::TDateTime DataHora(const TVozuXmlNode* no, std::string_view nome) {
   const TVozuXmlNode* f = Filho(no, nome);

@@ -8,6 +8,7 @@
 #include "documents/core/xml/VozuXmlReader.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/layouts/Proprios.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuEscapar.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -15,6 +16,9 @@
 namespace vero::documents::nfse {
 
 namespace {
+
+using leitura::Filho;
+using leitura::Texto;
 
 namespace pv = provedor;
 namespace fnd = vero::foundation;
@@ -70,15 +74,6 @@ constexpr int kValoresIssRetido[] = {static_cast<int>(IR::stNormal),       stati
                                      static_cast<int>(IR::stNenhum),       static_cast<int>(IR::stRetencao)};
 constexpr TTabelaDaConversao kTabelas[] = {
     {TConversaoNFSe::IssRetido, {kCodigosIssRetido, kValoresIssRetido}}};
-
-TVozuXmlNode* Filho(const TVozuXmlNode* no, std::string_view nome) {
-  return no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome);
-}
-
-std::string Texto(const TVozuXmlNode* no, std::string_view nome) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? std::string() : vero::rtl::Trim(f->Content());
-}
 
 vero::rtl::TDateTime DataDe(const TVozuXmlNode* no, std::string_view nome, TFormatoCampo formato) {
   const TVozuXmlNode* f = Filho(no, nome);

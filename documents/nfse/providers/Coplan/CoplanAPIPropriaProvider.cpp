@@ -7,6 +7,7 @@
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/Coplan/CoplanProvider.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalInterno.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/DateTime.h"
@@ -19,6 +20,9 @@
 namespace vero::documents::nfse {
 
 namespace {
+
+using leitura::Filho;
+using leitura::Texto;
 
 namespace pv = provedor;
 namespace fnd = vero::foundation;
@@ -134,13 +138,6 @@ constexpr TRetornoEsperado kRetornos[] = {
     {TServicoNFSe::SubstituiNFSe, "RetSubstituicao|ListaMensagemRetorno"},
 };
 
-TVozuXmlNode* Filho(TVozuXmlNode* no, std::string_view nome) {
-  return no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome);
-}
-std::string Texto(TVozuXmlNode* no, std::string_view nome) {
-  TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? std::string() : vero::rtl::Trim(f->Content());
-}
 vero::rtl::TDateTime DataHora(TVozuXmlNode* no, std::string_view nome) {
   const std::string t = Texto(no, nome);
   return t.empty() ? 0 : fnd::TextoISOParaDataHora(t);

@@ -7,12 +7,16 @@
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/core/xml/VozuXmlReader.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfse {
 
 namespace {
+
+using leitura::Filho;
+using leitura::Texto;
 
 namespace pv = provedor;
 using TI = TTipoIni;
@@ -81,17 +85,10 @@ constexpr TDefinicaoClienteSoap kCliente{
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve202};
 
-TVozuXmlNode* Filho(const TVozuXmlNode* no, std::string_view nome) {
-  return no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome);
-}
 // The node at the end of a path of child names, or nullptr.
 TVozuXmlNode* Caminho(TVozuXmlNode* no, std::initializer_list<std::string_view> nomes) {
   for (std::string_view n : nomes) no = Filho(no, n);
   return no;
-}
-std::string Texto(const TVozuXmlNode* no, std::string_view nome) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? std::string() : vero::rtl::Trim(f->Content());
 }
 vero::rtl::TDateTime DataDe(const TVozuXmlNode* no, std::string_view nome, TFormatoCampo formato) {
   const TVozuXmlNode* f = Filho(no, nome);

@@ -7,6 +7,7 @@
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/VozuNFSeXWebserviceTabela.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalInterno.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/dates/VozuUtilDateTime.h"
@@ -19,6 +20,8 @@
 namespace vero::documents::nfse {
 
 namespace {
+
+using leitura::Filho;
 
 namespace pv = provedor;
 namespace fnd = vero::foundation;
@@ -100,10 +103,6 @@ constexpr TRetornoEsperado kRetornos[] = {
 
 std::string Elemento(std::string_view nome, const std::string& valor) {
   return "<" + std::string(nome) + ">" + valor + "</" + std::string(nome) + ">";
-}
-
-TVozuXmlNode* Filho(TVozuXmlNode* no, std::string_view nome) {
-  return no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome);
 }
 
 std::string TextoDe(TVozuXmlNode* no, std::string_view nome) {

@@ -5,6 +5,7 @@
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuEscapar.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -12,6 +13,9 @@
 namespace vero::documents::nfse {
 
 namespace {
+
+using leitura::Filho;
+using leitura::Texto;
 
 namespace pv = provedor;
 using TI = TTipoIni;
@@ -107,15 +111,6 @@ constexpr TTabelaDaConversao kTabelas[] = {
 std::string Elemento(const std::string& prefixo, std::string_view nome, const std::string& valor) {
   const std::string n = prefixo + std::string(nome);
   return "<" + n + ">" + f::EscaparTextoXml(valor) + "</" + n + ">";
-}
-
-TVozuXmlNode* Filho(const TVozuXmlNode* no, std::string_view nome) {
-  return no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome);
-}
-
-std::string Texto(const TVozuXmlNode* no, std::string_view nome) {
-  const TVozuXmlNode* filho = Filho(no, nome);
-  return filho == nullptr ? std::string() : vero::rtl::Trim(filho->Content());
 }
 
 void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view texto) {

@@ -6,6 +6,7 @@
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuEscapar.h"
@@ -15,6 +16,9 @@
 namespace vero::documents::nfse {
 
 namespace {
+
+using leitura::Filho;
+using leitura::Texto;
 
 namespace pv = provedor;
 namespace fnd = vero::foundation;
@@ -139,13 +143,6 @@ constexpr TRetornoEsperado kRetornos101[] = {
     {TServicoNFSe::ConsultaNFSe, "ListaNFSe|ListaMensagens"},
 };
 
-TVozuXmlNode* Filho(TVozuXmlNode* no, std::string_view nome) {
-  return no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome);
-}
-std::string Texto(TVozuXmlNode* no, std::string_view nome) {
-  TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? std::string() : vero::rtl::Trim(f->Content());
-}
 std::string Atributo(TVozuXmlNode* no, std::string_view nome) {
   if (no == nullptr) return {};
   const TVozuXmlAttribute* a = no->Attributes().Find(nome);

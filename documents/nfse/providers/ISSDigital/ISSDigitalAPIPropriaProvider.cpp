@@ -5,6 +5,7 @@
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/providers/ISSDigital/ISSDigitalProvider.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuEscapar.h"
@@ -14,6 +15,9 @@
 namespace vero::documents::nfse {
 
 namespace {
+
+using leitura::Filho;
+using leitura::Texto;
 
 namespace pv = provedor;
 namespace fnd = vero::foundation;
@@ -100,14 +104,6 @@ constexpr TRetornoEsperado kRetornos[] = {
     {TServicoNFSe::ConsultaSituacao, "infRetorno|ListaMensagemAlertaRetorno"},
     {TServicoNFSe::ConsultaLoteRps, "infRetorno|ListaMensagemAlertaRetorno"},
 };
-
-TVozuXmlNode* Filho(TVozuXmlNode* no, std::string_view nome) {
-  return no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome);
-}
-std::string Texto(TVozuXmlNode* no, std::string_view nome) {
-  TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? std::string() : vero::rtl::Trim(f->Content());
-}
 
 // One message: nothing without a code and a description, nor without a
 // description and a correction; an alert for "L000" codes.

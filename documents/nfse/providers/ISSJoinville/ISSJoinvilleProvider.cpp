@@ -5,11 +5,15 @@
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/core/xml/VozuXmlReader.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace vero::documents::nfse {
 
 namespace {
+
+using leitura::Filho;
+using leitura::Texto;
 
 namespace pv = provedor;
 using TI = TTipoIni;
@@ -67,14 +71,6 @@ constexpr TDefinicaoClienteSoap kCliente{
     .Limpeza = kLimpeza,
 };
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve204};
-
-TVozuXmlNode* Filho(const TVozuXmlNode* no, std::string_view nome) {
-  return no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome);
-}
-std::string Texto(const TVozuXmlNode* no, std::string_view nome) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? std::string() : vero::rtl::Trim(f->Content());
-}
 
 }  // namespace
 

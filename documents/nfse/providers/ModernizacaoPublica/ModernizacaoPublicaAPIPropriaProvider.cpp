@@ -4,6 +4,7 @@
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/core/xml/VozuXmlReader.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/json/VozuJSON.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuBase64.h"
@@ -12,6 +13,9 @@
 namespace vero::documents::nfse {
 
 namespace {
+
+using leitura::Filho;
+using leitura::Texto;
 
 namespace pv = provedor;
 namespace fnd = vero::foundation;
@@ -62,14 +66,6 @@ void LerMembro(fnd::TVozuJSONObject& resposta, const std::string& nome, TNFSeEve
     e.Codigo = codigo;
     e.Descricao = resposta.GetAsString("mensagem");
   }
-}
-
-TVozuXmlNode* Filho(const TVozuXmlNode* no, std::string_view nome) {
-  return no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome);
-}
-std::string Texto(const TVozuXmlNode* no, std::string_view nome) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? std::string() : vero::rtl::Trim(f->Content());
 }
 
 }  // namespace

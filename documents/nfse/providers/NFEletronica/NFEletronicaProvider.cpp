@@ -4,6 +4,7 @@
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/VozuNFSeXWebserviceTabela.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuEscapar.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -11,6 +12,8 @@
 namespace vero::documents::nfse {
 
 namespace {
+
+using leitura::Filho;
 
 namespace pv = provedor;
 using TI = TTipoIni;
@@ -81,10 +84,6 @@ constexpr TRetornoEsperado kRetornos[] = {
     {TServicoNFSe::ConsultaLinkNFSe, "Consulta_LinkResult|ListaMensagemRetorno"},
     {TServicoNFSe::CancelaNFSe, "Cancela_NFeResult|ListaMensagemRetorno"},
 };
-
-TVozuXmlNode* Filho(const TVozuXmlNode* no, std::string_view nome) {
-  return no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome);
-}
 
 // The result's text; its markup when it holds elements.
 std::string Resultado(const TVozuXmlNode* raiz, std::string_view nome) {

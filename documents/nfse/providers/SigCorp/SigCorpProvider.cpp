@@ -9,6 +9,7 @@
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalInterno.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/json/VozuJSON.h"
@@ -17,6 +18,8 @@
 namespace vero::documents::nfse {
 
 namespace {
+
+using leitura::Filho;
 
 namespace pv = provedor;
 namespace pn = padraonacional_interno;
@@ -134,9 +137,6 @@ void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view 
   e.Descricao = std::string(texto);
 }
 
-TVozuXmlNode* Filho(TVozuXmlNode* no, std::string_view nome) {
-  return no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome);
-}
 // A child the reading cannot go on without.
 TVozuXmlNode* FilhoExigido(TVozuXmlNode* no, std::string_view nome) {
   TVozuXmlNode* f = Filho(no, nome);

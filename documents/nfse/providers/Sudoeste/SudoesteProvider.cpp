@@ -2,11 +2,15 @@
 
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/VozuXmlDocument.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace vero::documents::nfse {
 
 namespace {
+
+using leitura::Filho;
+using leitura::Texto;
 
 namespace pv = provedor;
 using TI = TTipoIni;
@@ -81,13 +85,6 @@ constexpr TDefinicaoClienteSoap kCliente{
 constexpr TVersaoNFSe kVersoes202[] = {TVersaoNFSe::ve202};
 constexpr TVersaoNFSe kVersoes302[] = {TVersaoNFSe::ve302};
 
-TVozuXmlNode* Filho(const TVozuXmlNode* no, std::string_view nome) {
-  return no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome);
-}
-std::string Texto(const TVozuXmlNode* no, std::string_view nome) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? std::string() : vero::rtl::Trim(f->Content());
-}
 // The first of the two names that has a text.
 std::string TextoOu(const TVozuXmlNode* no, std::string_view nome, std::string_view alternativo) {
   std::string t = Texto(no, nome);

@@ -6,6 +6,7 @@
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/core/xml/VozuXmlReader.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuEscapar.h"
@@ -14,6 +15,9 @@
 namespace vero::documents::nfse {
 
 namespace {
+
+using leitura::Filho;
+using leitura::Texto;
 
 namespace pv = provedor;
 namespace f = vero::foundation;
@@ -153,13 +157,6 @@ constexpr TTabelaDaConversao kTabelas[] = {
     {TConversaoNFSe::ResponsavelRetencao, {kCodigosResponsavel, kValoresResponsavel}},
 };
 
-TVozuXmlNode* Filho(const TVozuXmlNode* no, std::string_view nome) {
-  return no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome);
-}
-std::string Texto(const TVozuXmlNode* no, std::string_view nome) {
-  const TVozuXmlNode* c = Filho(no, nome);
-  return c == nullptr ? std::string() : vero::rtl::Trim(c->Content());
-}
 vero::rtl::TDateTime Data(const TVozuXmlNode* no, std::string_view nome, TFormatoCampo formato) {
   const TVozuXmlNode* c = Filho(no, nome);
   return c == nullptr ? 0 : LerConteudoTag(c, formato).AsDateTime();
