@@ -596,6 +596,15 @@ void TVozuNFSeXProvider::AdicionarErro(TNFSeWebserviceResponse& AResposta, std::
   e.Descricao = std::string(ADescricao);
 }
 
+TVozuXmlNode* TVozuNFSeXProvider::CarregarRetorno(TNFSeWebserviceResponse& AResposta, TVozuXmlDocument& ADoc) {
+  if (AResposta.XmlRetorno().empty()) {
+    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
+    return nullptr;
+  }
+  ADoc.LoadFromXml(AResposta.XmlRetorno());
+  return ADoc.Root();
+}
+
 void TVozuNFSeXProvider::Preparar(TServicoNFSe AServico, TNFSeWebserviceResponse&) {
   NaoImplementado(Run(AServico).NomePreparar);
 }

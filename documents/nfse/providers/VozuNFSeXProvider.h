@@ -360,6 +360,9 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   void VerificarCancelamento(TNFSeCancelaNFSeResponse& AResposta);
   static void AdicionarErro(TNFSeWebserviceResponse& AResposta, std::string_view ACodigo,
                             std::string_view ADescricao);
+  // The reply read into ADoc: its root, or null for an empty reply (X201,
+  // "WebService retornou um XML vazio.") or one without a root.
+  static TVozuXmlNode* CarregarRetorno(TNFSeWebserviceResponse& AResposta, TVozuXmlDocument& ADoc);
 
   // The note that now holds the NFS-e (a new one of the component's list
   // when ANota is null): the document kept as given, the model read from

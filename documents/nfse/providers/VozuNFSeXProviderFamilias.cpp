@@ -91,15 +91,6 @@ std::string DeclararNoRps(const std::string& xml, const std::string& declaracoes
 
 // The reply's document; "X201" when empty. A text that does not parse
 // reads as no document.
-bool CarregarRetorno(TNFSeWebserviceResponse& r, TVozuXmlDocument& doc) {
-  if (r.XmlRetorno().empty()) {
-    Erro(r, "X201", "WebService retornou um XML vazio.");
-    return false;
-  }
-  doc.LoadFromXml(r.XmlRetorno());
-  return doc.Root() != nullptr;
-}
-
 }  // namespace
 
 // ======== shared steps ========
@@ -1379,12 +1370,7 @@ void TVozuNFSeProviderABRASFv2::LerListaNfse(TVozuXmlNode* ARaiz, TNFSeWebservic
 std::vector<TVozuXmlNode*> TVozuNFSeProviderABRASFv2::LerRespostaLote(TVozuXmlDocument& ADoc,
                                                                        TNFSeEmiteResponse& AResposta,
                                                                        TFormatoCampo AFormato) {
-  if (AResposta.XmlRetorno().empty()) {
-    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
-    return {};
-  }
-  ADoc.LoadFromXml(AResposta.XmlRetorno());
-  TVozuXmlNode* raiz = ADoc.Root();
+  TVozuXmlNode* raiz = CarregarRetorno(AResposta, ADoc);
   if (raiz == nullptr) return {};
   ProcessarMensagemErros(raiz, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
   AResposta.Data = Data(raiz, "DataRecebimento", AFormato);

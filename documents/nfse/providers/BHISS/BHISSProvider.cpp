@@ -158,13 +158,8 @@ void TVozuNFSeProviderBHISS::PrepararEmitir(TNFSeEmiteResponse& AResposta) {
 
 void TVozuNFSeProviderBHISS::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
   if (AResposta.ModoEnvio != TmodoEnvio::meUnitario) return TVozuNFSeProviderBHISSBase::TratarRetornoEmitir(AResposta);
-  if (AResposta.XmlRetorno().empty()) {
-    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
   TVozuXmlDocument doc;
-  doc.LoadFromXml(AResposta.XmlRetorno());
-  TVozuXmlNode* raiz = doc.Root();
+  TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
   if (raiz == nullptr) return;
   LerRetornoUnitario(raiz, AResposta);
   AResposta.CodigoVerificacao = [&] {

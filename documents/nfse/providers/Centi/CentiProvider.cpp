@@ -206,13 +206,8 @@ void TVozuNFSeProviderCenti202::LerRetornoEmitir(TNFSeEmiteResponse& AResposta) 
 }
 
 void TVozuNFSeProviderCenti202::LerRetornoConsulta(TNFSeConsultaNFSeporRpsResponse& AResposta) {
-  if (AResposta.XmlRetorno().empty()) {
-    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
   TVozuXmlDocument doc;
-  doc.LoadFromXml(AResposta.XmlRetorno());
-  TVozuXmlNode* raiz = doc.Root();
+  TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
   if (raiz == nullptr) return;
   ProcessarMensagemErros(raiz, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
   AResposta.Sucesso = AResposta.Erros().Count() == 0;
@@ -258,13 +253,8 @@ void TVozuNFSeProviderCenti202::LerRetornoConsulta(TNFSeConsultaNFSeporRpsRespon
 }
 
 void TVozuNFSeProviderCenti202::LerRetornoCancelamento(TNFSeCancelaNFSeResponse& AResposta) {
-  if (AResposta.XmlRetorno().empty()) {
-    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
   TVozuXmlDocument doc;
-  doc.LoadFromXml(AResposta.XmlRetorno());
-  TVozuXmlNode* raiz = doc.Root();
+  TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
   if (raiz == nullptr) return;
   ProcessarMensagemErros(raiz, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
   AResposta.Sucesso = AResposta.Erros().Count() == 0;

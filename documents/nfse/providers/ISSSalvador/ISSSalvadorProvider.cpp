@@ -88,13 +88,8 @@ void TVozuNFSeProviderISSSalvador::PrepararCancelaNFSe(TNFSeCancelaNFSeResponse&
 }
 
 void TVozuNFSeProviderISSSalvador::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
-  if (AResposta.XmlRetorno().empty()) {
-    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
   TVozuXmlDocument doc;
-  doc.LoadFromXml(AResposta.XmlRetorno());
-  TVozuXmlNode* raiz = doc.Root();
+  TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
   if (raiz == nullptr) return;
   ProcessarMensagemErros(raiz, AResposta);
   AResposta.Sucesso = AResposta.Erros().Count() == 0;

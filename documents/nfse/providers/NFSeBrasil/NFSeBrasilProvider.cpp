@@ -179,13 +179,8 @@ void TVozuNFSeProviderNFSeBrasil::GerarMsgDadosEmitir(TNFSeEmiteResponse& ARespo
 }
 
 void TVozuNFSeProviderNFSeBrasil::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
-  if (AResposta.XmlRetorno().empty()) {
-    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
   TVozuXmlDocument doc;
-  doc.LoadFromXml(AResposta.XmlRetorno());
-  TVozuXmlNode* raiz = doc.Root();
+  TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
   if (raiz == nullptr) return;
   ProcessarMensagemErros(raiz, AResposta, "erros", "erro");
   AResposta.Sucesso = AResposta.Erros().Count() == 0;

@@ -167,13 +167,8 @@ void TVozuNFSeProviderTinus203::TratarRetornoEmitir(TNFSeEmiteResponse& ARespost
 }
 
 void TVozuNFSeProviderTinus203::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) {
-  if (AResposta.XmlRetorno().empty()) {
-    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
   TVozuXmlDocument doc;
-  doc.LoadFromXml(AResposta.XmlRetorno());
-  TVozuXmlNode* raiz = doc.Root();
+  TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
   if (raiz == nullptr) return;
   ProcessarMensagemErros(raiz, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
   // A list is read from its first note, as the emission reads it.
