@@ -77,6 +77,21 @@ PROVEDOR_DA_CIDADE = {
     2611606: "ISSRecife",  # Recife: TIPLAN in the XML, its own ABRASF 1.00 system
 }
 
+# Keys of a city that no WSDL of the XML gives (the XML names no service
+# for it), written after the generated ones, from the city's documentation.
+# Barueri: its service namespace (the actions are it + "/" + operation), the
+# addresses of both environments and, as LinkURL, the NFS-e download page.
+LINHAS_DA_CIDADE = {
+    3505708: [
+        "ProRecepcionar=https://www.barueri.sp.gov.br/nfewsxml/wsgeraxml.asmx",
+        "HomRecepcionar=https://testeeiss.barueri.sp.gov.br/nfewsxml/wsgeraxml.asmx",
+        "ProNameSpace=http://www.barueri.sp.gov.br/nfe",
+        "HomNameSpace=http://www.barueri.sp.gov.br/nfe",
+        "ProLinkURL=https://www.barueri.sp.gov.br/nfe/xmlNFe.ashx",
+        "HomLinkURL=https://testeeiss.barueri.sp.gov.br/nfe/xmlNFe.ashx",
+    ],
+}
+
 # Families whose cities take the service namespace and the SOAP action root
 # from their own WSDL, by environment: its target namespace, and what all
 # its actions share up to their last "/".
@@ -359,6 +374,7 @@ def gerar():
             out.append(f"Versao={d['Versao']}")
         out += linhas_urls("Pro", d["Pro"]) + linhas_urls("Hom", d["Hom"])
         out += linhas_namespace("Pro", d.get("NsPro", ("", ""))) + linhas_namespace("Hom", d.get("NsHom", ("", "")))
+        out += LINHAS_DA_CIDADE.get(codigo, [])
         out.append("")
     return "\n".join(out)
 

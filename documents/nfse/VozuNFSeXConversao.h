@@ -77,6 +77,11 @@ std::string ObterConteudoTag(std::string_view xml, std::string_view tag, bool ma
 // ======== enumerations without converters here ========
 
 enum class TStatusRPS : uint8_t { srNormal, srCancelado };
+// A batch's situation as the systems report it.
+enum class TSituacaoLoteRps : uint8_t {
+  slNaoRecebido, slNaoProcessado, slProcessadoErro, slProcessadoSucesso, slProcessadoAviso, slEmProcessamento,
+  slValidado, slImportado
+};
 enum class TtpXML : uint8_t { txmlRPS, txmlNFSe, txmlEspelho };
 enum class TAssinaturas : uint8_t { taConfigProvedor, taAssinar, taNaoAssinar };
 enum class TTipoDANFSE : uint8_t { tpGeral, tpPadraoNacional };

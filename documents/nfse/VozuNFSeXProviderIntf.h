@@ -47,6 +47,8 @@ class IVozuNFSeXProvider {
 #include "documents/nfse/VozuNFSeXParesCodigo.def"
 #undef VERO_PAR_NFSE
   virtual std::string tpDedRedToStr(TtpDedRed t) = 0;
+  // The batch situation's text in the provider's table; "" for another.
+  virtual std::string SituacaoLoteRpsDescricao(TSituacaoLoteRps) { return {}; }
 
   // The runs of the component's operations: each reads its inputs from
   // the operation's record of the component's WebService and leaves its

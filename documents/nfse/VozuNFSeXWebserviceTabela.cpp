@@ -185,6 +185,8 @@ std::string InserirNaMensagem(const TOperacaoSoap& AOperacao, const std::string&
   return r;
 }
 
+std::string ConteudoDoElemento(const std::string& AXml) { return vero::rtl::Trim(ConteudoDaRaiz(AXml)); }
+
 std::string TrocarNaMensagem(const TOperacaoSoap& AOperacao, const std::string& AMensagem) {
   const std::string t = SubstituirTodos(AMensagem, AOperacao.TrocaDe, AOperacao.TrocaPara);
   if (!AOperacao.SemRaiz) return t;

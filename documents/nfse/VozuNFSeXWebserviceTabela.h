@@ -300,6 +300,10 @@ struct TDefinicaoClienteSoap {
   std::span<const TOperacaoSoap> OperacoesDoParametro = {};
   // The UsernameToken of the rows whose SoapHeader asks for it.
   const TUsernameToken* UsernameToken = nullptr;
+  // A SOAP row's reply is the content of its answer element, not the
+  // element: the system's own document inside a result element of the
+  // WSDL.
+  bool ConteudoDaResposta = false;
 };
 
 // The UsernameToken header of a call, from the issuer's user and password
@@ -388,6 +392,10 @@ std::string AplicarTrocas(std::span<const TTrocaTexto> ATrocas, const std::strin
 // The clean-up chain over a raw reply; Base is the given step.
 std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& ARetorno,
                           const std::function<std::string(const std::string&)>& ABase);
+
+// The content of a text's root element, without the blanks at its ends
+// (an empty element: ""); a text without a root stays as it is.
+std::string ConteudoDoElemento(const std::string& AXml);
 
 // The address up to (not including) the first "/" after the scheme's
 // "//"; the whole address when it has no path.
@@ -569,16 +577,21 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
         TCabecalhosToken token = CabecalhosUsernameToken(this->Componente, fDef.UsernameToken);
         fCabecalho = std::move(token.Enviado);
         if (token.Mascarado != fCabecalho) fCabecalhoMascarado = std::move(token.Mascarado);
-        return this->ExecutarComHeader(acao, fCorpo, fCabecalho, resposta, declaracoes);
+        return Conteudo(this->ExecutarComHeader(acao, fCorpo, fCabecalho, resposta, declaracoes));
       }
       case TCabecalhoSoap::Texto:
-        return this->ExecutarComHeader(acao, fCorpo, std::string(op.TextoSoapHeader), resposta, declaracoes);
+        return Conteudo(this->ExecutarComHeader(acao, fCorpo, std::string(op.TextoSoapHeader), resposta, declaracoes));
       case TCabecalhoSoap::DadosCabecalho:
-        return this->ExecutarComHeader(acao, fCorpo, ACabecalho, resposta, declaracoes);
+        return Conteudo(this->ExecutarComHeader(acao, fCorpo, ACabecalho, resposta, declaracoes));
       case TCabecalhoSoap::Nenhum:
         break;
     }
-    return this->Executar(acao, fCorpo, resposta, declaracoes);
+    return Conteudo(this->Executar(acao, fCorpo, resposta, declaracoes));
+  }
+
+  // The answer element's content when the definition asks for it.
+  std::string Conteudo(const std::string& AResposta) const {
+    return fDef.ConteudoDaResposta ? ConteudoDoElemento(AResposta) : AResposta;
   }
 
   std::string ChamarRest(const TOperacaoRest& op, const std::string& AMSG) {

@@ -29,7 +29,8 @@ template <size_t N>
 struct TTabela {
   std::array<std::string_view, N> Codigos;
   std::array<int, N> Valores;
-  TTabelaCodigos Vista() const { return {Codigos, Valores}; }
+  std::array<std::string_view, N> Descricoes{};
+  TTabelaCodigos Vista() const { return {Codigos, Valores, Descricoes}; }
 };
 
 template <typename E>
@@ -81,6 +82,11 @@ constexpr TTabela<2> kStatusRPS{{"1", "2"}, {O(TStatusRPS::srNormal), O(TStatusR
 
 // The national deduction codes by position.
 constexpr TTabela<10> ktpDedRed{{"1", "2", "3", "4", "5", "6", "7", "8", "9", "99"}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}};
+
+constexpr TTabela<4> kSituacaoLoteRps{
+    {"1", "2", "3", "4"},
+    {0, 1, 2, 3},
+    {"Lote Não Recebido", "Lote Não Processado", "Lote Processado com Erro", "Lote Processado com Sucesso"}};
 
 // ======== the 24 messages ========
 
@@ -232,9 +238,9 @@ const TTabelaCodigos& TabelaCodigosPadrao(TConversaoNFSe c) {
       kExigibilidadeISS.Vista(), kTipoRPS.Vista(),         kSituacaoTrib.Vista(),
       kTributacao.Vista(),     kTipoDeducao.Vista(),       kDeducaoPor.Vista(),
       kTipoTributacaoRPS.Vista(), kCondicaoPagamento.Vista(), kStatusRPS.Vista(),
-      ktpDedRed.Vista(),
+      ktpDedRed.Vista(),       kSituacaoLoteRps.Vista(),
   };
-  static_assert(std::size(tabelas) == static_cast<size_t>(TConversaoNFSe::tpDedRed) + 1);
+  static_assert(std::size(tabelas) == static_cast<size_t>(TConversaoNFSe::SituacaoLoteRps) + 1);
   return tabelas[static_cast<size_t>(c)];
 }
 
@@ -560,8 +566,9 @@ std::string Gravar(TVozuNFSeX& c, Pasta&& pasta, const std::string& nome, const 
 vero::rtl::TDateTime TVozuNFSeXProvider::Agora() { return fOwner->Agora(); }
 
 std::string TVozuNFSeXProvider::SalvarXmlRps(TNotaFiscal& ANota, const std::string& ANome) {
+  const std::string ext(ExtensaoFormatoArquivo(fConfigGeral->FormatoRps));
   const std::string caminho = Gravar(
-      *fOwner, [this] { return fOwner->Configuracoes().Arquivos().GetPathRPS(fOwner->Agora()); }, ANome + "-rps.xml",
+      *fOwner, [this] { return fOwner->Configuracoes().Arquivos().GetPathRPS(fOwner->Agora()); }, ANome + "-rps" + ext,
       ANota.XmlRps);
   if (!caminho.empty()) ANota.NomeArqRps = caminho;
   return caminho;
@@ -1084,6 +1091,14 @@ int TVozuNFSeXProvider::TextoParaCodigo(TConversaoNFSe AConversao, bool& Ok, con
 
 std::string TVozuNFSeXProvider::tpDedRedToStr(TtpDedRed t) {
   return CodigoParaTexto(TConversaoNFSe::tpDedRed, static_cast<int>(t));
+}
+
+std::string TVozuNFSeXProvider::SituacaoLoteRpsDescricao(TSituacaoLoteRps t) {
+  const TTabelaCodigos& tb = TabelaCodigos(TConversaoNFSe::SituacaoLoteRps);
+  // The value's last position, as its code is found.
+  for (size_t i = tb.Valores.size(); i-- > 0;)
+    if (tb.Valores[i] == static_cast<int>(t)) return i < tb.Descricoes.size() ? std::string(tb.Descricoes[i]) : "";
+  return {};
 }
 
 // ======== helpers of the message builders ========

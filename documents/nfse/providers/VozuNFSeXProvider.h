@@ -72,13 +72,15 @@ void AplicarValores(G& grupo, std::span<const TDescricaoCampo<G>> linhas) {
 struct TTabelaCodigos {
   std::span<const std::string_view> Codigos;
   std::span<const int> Valores;
+  // The texts a value shows, by position; none: "".
+  std::span<const std::string_view> Descricoes = {};
 };
 
 // The conversions whose table a provider may replace.
 enum class TConversaoNFSe : uint8_t {
   SimNao, EnderecoInformado, RegimeEspecialTributacao, IssRetido, ResponsavelRetencao, TipoPessoa,
   ExigibilidadeISS, TipoRPS, SituacaoTrib, Tributacao, TipoDeducao, DeducaoPor, TipoTributacaoRPS,
-  CondicaoPagamento, StatusRPS, tpDedRed
+  CondicaoPagamento, StatusRPS, tpDedRed, SituacaoLoteRps
 };
 
 // The base provider's table of a conversion.
@@ -265,6 +267,7 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
 #undef VERO_PAR_NFSE
 #undef VERO_PAR_PROVEDOR
   std::string tpDedRedToStr(TtpDedRed t) override;
+  std::string SituacaoLoteRpsDescricao(TSituacaoLoteRps t) override;
 
   // A run: the response of the component's web-service holder is emptied
   // (Sucesso false, Erros, Alertas, Resumos), Preparar builds XmlEnvio;

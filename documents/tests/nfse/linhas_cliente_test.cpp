@@ -764,6 +764,11 @@ constexpr TDefinicaoProvedor kDefinicaoTres{.Cliente = TTipoClienteNFSe::Soap11,
                                             .Operacoes = &kClienteTres};
 constexpr TDefinicaoProvedor kDefinicaoDois{.Cliente = TTipoClienteNFSe::Soap11, .MimeType = "text/xml",
                                             .Operacoes = &kClienteDois};
+// Two names, the answer handed on as the second element's content.
+constexpr TDefinicaoClienteSoap kClienteConteudo{
+    .NameSpaceProducao = "urn:tres", .Operacoes = kDoisNomes, .ConteudoDaResposta = true};
+constexpr TDefinicaoProvedor kDefinicaoConteudo{.Cliente = TTipoClienteNFSe::Soap11, .MimeType = "text/xml",
+                                                .Operacoes = &kClienteConteudo};
 
 class TProvedorDeCaminho : public TVozuNFSeProviderABRASFv2 {
  public:
@@ -786,7 +791,9 @@ TEST_F(LinhasCaminho, TerceiroNomeDoCaminhoDaResposta) {
   const struct {
     const TDefinicaoProvedor* def;
     const char* inicio;  // what the reply steps get
-  } casos[] = {{&kDefinicaoTres, "<ConsultarLoteRpsResposta"}, {&kDefinicaoDois, "<outputXML>"}};
+  } casos[] = {{&kDefinicaoTres, "<ConsultarLoteRpsResposta"},
+               {&kDefinicaoDois, "<outputXML>"},
+               {&kDefinicaoConteudo, "<ConsultarLoteRpsResposta xmlns"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.inicio);
     Preparar(0, false);

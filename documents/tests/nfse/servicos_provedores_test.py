@@ -10,6 +10,7 @@ import configparser
 import csv
 import os
 import re
+import runpy
 import sys
 import xml.etree.ElementTree as ET
 
@@ -195,8 +196,16 @@ def main():
                     falha(f"{codigo}: {ambiente}SoapAction={raiz!r} + {op.get('name')} is not {soap.get('soapAction')!r}")
             if ambiente in ambientes and not ns:
                 falha(f"{codigo}: no {ambiente}NameSpace")
+    # Keys the generator writes by hand for cities no WSDL serves: each in
+    # its city's section as written there.
+    a_mao = runpy.run_path(os.path.join(RAIZ, "scripts/gera-servicos-nfse.py"))["LINHAS_DA_CIDADE"]
+    for codigo, linhas in a_mao.items():
+        for linha in linhas:
+            chave, _, valor = linha.partition("=")
+            if ini.get(str(codigo), chave, fallback=None) != valor:
+                falha(f"{codigo}: {chave} is not {valor!r}")
     for s_ in cidades:
-        if int(s_) not in NAMESPACES_DO_WSDL and any(
+        if int(s_) not in NAMESPACES_DO_WSDL and int(s_) not in a_mao and any(
                 ini.has_option(s_, a + c) for a in ("Pro", "Hom") for c in ("NameSpace", "SoapAction")):
             falha(f"{s_}: a namespace or action no WSDL rule gives")
 
