@@ -33,7 +33,9 @@ PASTA/nfse_rest_falhas.json maps an operation to {"modo": "vazio" |
 "http" when given)}. A fixture is a .json file, a .xml one answered as
 application/xml, a .txt one as text/plain, or a .pdf one sent as it is;
 operations that share a
-path may name the local name of the body's root ("elemento"). Every request
+path may name the local name of the body's root ("elemento"), or the query
+parameters the request must carry ("parametros"; one missing is a 400).
+Every request
 is appended to PASTA/nfse_rest.jsonl: path, row, operation, method,
 content type, the unwrapped message with its verdicts, the refusal.
 """
@@ -45,6 +47,7 @@ import os
 import subprocess
 import sys
 import threading
+import urllib.parse
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -206,6 +209,24 @@ ROTAS["publicsoft"] = {
     "respostas": os.path.join("nfse-rest", "publicsoft"),
 }
 
+# XTRTecnologia: the RPS JSON and the cancellation object posted, the two
+# queries GETs with their number in the query string, every request with
+# the issuer's authorization key alone in "Authorization".
+ROTAS["xtr"] = {
+    "operacoes": {
+        "GerarNfse": {"metodo": "POST", "caminho": "gerar", "tipo": "application/json", "autenticacao": "token"},
+        "ConsultarNfsePorRps": {"metodo": "GET", "caminho": "consultar", "tipo": "", "autenticacao": "token",
+                                "forma": "nenhum", "parametros": ["NumeroRps"]},
+        "ConsultarNfse": {"metodo": "GET", "caminho": "consultar", "tipo": "", "autenticacao": "token",
+                          "forma": "nenhum", "parametros": ["NumeroNfse"]},
+        "CancelarNfse": {"metodo": "POST", "caminho": "cancelar", "tipo": "application/json",
+                         "autenticacao": "token", "campos": ["DadosNota"]},
+    },
+    "cabecalho_token": "Authorization",
+    "token": "Chave-XTR-9",
+    "respostas": os.path.join("nfse-rest", "xtr"),
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 
@@ -263,7 +284,7 @@ def mensagem_do_corpo(op, corpo):
     return objeto, valor, ""
 
 
-def operacao_do_pedido(row, caminho, metodo, tipo, raiz=None):
+def operacao_do_pedido(row, caminho, metodo, tipo, raiz=None, consulta=None):
     """(operation name, refusal (http code, code, text) or None)."""
     do_caminho = [(n, o) for n, o in row["operacoes"].items() if o["caminho"].strip("/") == caminho.strip("/")]
     if not do_caminho:
@@ -271,7 +292,13 @@ def operacao_do_pedido(row, caminho, metodo, tipo, raiz=None):
     com_metodo = [(n, o) for n, o in do_caminho if o["metodo"] == metodo]
     if not com_metodo:
         return do_caminho[0][0], (405, "405", f"Metodo {metodo} nao permitido")
-    nome, op = com_metodo[0]
+    # Operations sharing a path and method are told apart by their query.
+    consulta = consulta or {}
+    com_consulta = [(n, o) for n, o in com_metodo if all(c in consulta for c in o.get("parametros", []))]
+    nome, op = (com_consulta or com_metodo)[0]
+    faltam = [c for c in op.get("parametros", []) if c not in consulta]
+    if faltam:
+        return nome, (400, "400", f"Parametros ausentes: {', '.join(faltam)}")
     if raiz is not None:
         # Operations sharing a path are told apart by the body's root.
         com_raiz = [(n, o) for n, o in com_metodo if o.get("elemento", raiz) == raiz]
@@ -305,7 +332,8 @@ def tratar(tratador, metodo, corpo):
         raiz = nfse_wsdl.local(ET.fromstring(corpo).tag)
     except ET.ParseError:
         raiz = None
-    nome, recusa = operacao_do_pedido(row, caminho, metodo, tipo, raiz)
+    consulta = urllib.parse.parse_qs(tratador.path.partition("?")[2], keep_blank_values=True)
+    nome, recusa = operacao_do_pedido(row, caminho, metodo, tipo, raiz, consulta)
     registro["operacao"] = nome
     if recusa is None:
         op = row["operacoes"][nome]

@@ -107,6 +107,7 @@
 #include "documents/nfse/providers/Tributus/TributusProvider.h"
 #include "documents/nfse/providers/VersaTecnologia/VersaTecnologiaProvider.h"
 #include "documents/nfse/providers/Virtual/VirtualProvider.h"
+#include "documents/nfse/providers/XTRTecnologia/XTRTecnologiaProvider.h"
 #include "documents/nfse/providers/eReceita/eReceitaProvider.h"
 #include "documents/nfse/providers/fintelISS/fintelISSProvider.h"
 #include "documents/nfse/providers/geNFe/geNFeProvider.h"
@@ -462,6 +463,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
     {"TVozuNFSeProviderTributus204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoTributus204>>},
     {"TVozuNFSeProviderVirtual202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoVirtual202>>},
+    {"TVozuNFSeProviderXTRTecnologia", &Criar<TVozuNFSeProviderXTRTecnologia>},
     {"TVozuNFSeProviderABase201", &Criar<TVozuNFSeProviderABase201>},
     {"TVozuNFSeProviderABaseAPIPropria", &Criar<TVozuNFSeProviderABaseAPIPropria>},
     {"TVozuNFSeProviderActcon201", &Criar<TVozuNFSeProviderActcon201>},
