@@ -227,6 +227,23 @@ ROTAS["xtr"] = {
     "respostas": os.path.join("nfse-rest", "xtr"),
 }
 
+# ISSMap: plain XML posted to a path of the city's code (its enciphered
+# fields judged by the tests), the RPS and link queries as GETs of path
+# segments (the city 123, this CNPJ, this taker and RPS 15).
+_ISSMAP_CNPJ = "11.222.333%2F0001-81"
+ROTAS["issmap"] = {
+    "operacoes": {
+        "Enviar": {"metodo": "POST", "caminho": "novo/enviar/123", "tipo": "application/xml", "forma": "xml_puro"},
+        "EnviarTeste": {"metodo": "POST", "caminho": "teste/enviar/123", "tipo": "application/xml",
+                        "forma": "xml_puro"},
+        "Consulta": {"metodo": "GET", "caminho": f"consulta/123/{_ISSMAP_CNPJ}/44555666000199/15", "tipo": "",
+                     "forma": "nenhum"},
+        "QRCode": {"metodo": "GET", "caminho": f"QRCode/123/{_ISSMAP_CNPJ}/15", "tipo": "", "forma": "nenhum"},
+        "Cancela": {"metodo": "POST", "caminho": "cancela/123", "tipo": "application/xml", "forma": "xml_puro"},
+    },
+    "respostas": os.path.join("nfse-rest", "issmap"),
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 

@@ -52,6 +52,7 @@
 #include "documents/nfse/providers/ISSIntel/ISSIntelProvider.h"
 #include "documents/nfse/providers/ISSJoinville/ISSJoinvilleProvider.h"
 #include "documents/nfse/providers/ISSLegal/ISSLegalProvider.h"
+#include "documents/nfse/providers/ISSMap/ISSMapProvider.h"
 #include "documents/nfse/providers/ISSNatal/ISSNatalProvider.h"
 #include "documents/nfse/providers/ISSPortoVelho/ISSPortoVelhoProvider.h"
 #include "documents/nfse/providers/ISSRecife/ISSRecifeProvider.h"
@@ -424,6 +425,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderISSIntel", &Criar<TVozuNFSeProviderISSIntel>},
     {"TVozuNFSeProviderISSJoinville204", &Criar<TVozuNFSeProviderISSJoinville204>},
     {"TVozuNFSeProviderISSLegal203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSLegal203>>},
+    {"TVozuNFSeProviderISSMap", &Criar<TVozuNFSeProviderISSMap>},
     {"TVozuNFSeProviderISSNatal", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoISSNatal>>},
     {"TVozuNFSeProviderISSPortoVelho200", &Criar<TVozuNFSeProviderISSPortoVelho200>},
     {"TVozuNFSeProviderISSRecife", &Criar<TVozuNFSeProviderISSRecife>},
