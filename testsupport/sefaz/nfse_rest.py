@@ -244,6 +244,19 @@ ROTAS["issmap"] = {
     "respostas": os.path.join("nfse-rest", "issmap"),
 }
 
+# Prescon: its SOAP 1.1 operations each at an address of its own (the
+# envelope recorded whole, answered by an envelope fixture), the NFS-e
+# document a GET by verification code.
+ROTAS["prescon"] = {
+    "operacoes": {
+        **{nome: {"metodo": "POST", "caminho": caminho, "tipo": "text/xml", "forma": "xml_puro"}
+           for nome, caminho in (("setInvoice", "invoice"), ("getNextInvoice", "next"),
+                                 ("setCancelNfeOnly", "cancel"), ("getToken", "token"))},
+        "nfse": {"metodo": "GET", "caminho": "nfse", "tipo": "", "forma": "nenhum", "parametros": ["codigo", "nome"]},
+    },
+    "respostas": os.path.join("nfse-rest", "prescon"),
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 

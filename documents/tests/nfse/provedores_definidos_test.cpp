@@ -198,6 +198,7 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderSystemPro201", "TVozuNFSeProviderSysISS202",
                                                 // XTRTecnologia to ISSLencois: own layouts
                                                 "TVozuNFSeProviderXTRTecnologia", "TVozuNFSeProviderISSMap",
+                                                "TVozuNFSeProviderPrescon",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -250,8 +251,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // SigCorp 2.03 and 2.04, Sigep and Sintese (4), TcheInfo and Tecnos (2),
   // PRODAUB, PublicSoft, Tributus and the four VersaTecnologia versions (7),
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
-  // Sudoeste to SysISS (7), XTRTecnologia to ISSLencois (2).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 2);
+  // Sudoeste to SysISS (7), XTRTecnologia to ISSLencois (3).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 3);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -465,6 +466,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // XTRTecnologia to ISSLencois: their own layouts
       {"TVozuNFSeProviderXTRTecnologia", {"TNFSeW_XTRTecnologia", "TNFSeR_XTRTecnologia"}},
       {"TVozuNFSeProviderISSMap", {"TNFSeW_ISSMap", "TNFSeR_ISSMap"}},
+      {"TVozuNFSeProviderPrescon", {"TNFSeW_Prescon", "TNFSeR_Prescon"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
