@@ -257,6 +257,17 @@ ROTAS["prescon"] = {
     "respostas": os.path.join("nfse-rest", "prescon"),
 }
 
+# ISSLencois: its two SOAP 1.2 operations each at an address of its own,
+# the envelope recorded whole with its content type (the action in it).
+ROTAS["isslencois"] = {
+    "operacoes": {
+        nome: {"metodo": "POST", "caminho": caminho, "tipo": "application/soap+xml", "forma": "xml_puro"}
+        for nome, caminho in (("GerarNotaFiscal", "gerar"), ("CancelarNotaFiscal", "cancelar"))
+    },
+    "registrar": ["Content-Type"],
+    "respostas": os.path.join("nfse-rest", "isslencois"),
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 

@@ -52,6 +52,7 @@
 #include "documents/nfse/providers/ISSIntel/ISSIntelProvider.h"
 #include "documents/nfse/providers/ISSJoinville/ISSJoinvilleProvider.h"
 #include "documents/nfse/providers/ISSLegal/ISSLegalProvider.h"
+#include "documents/nfse/providers/ISSLencois/ISSLencoisProvider.h"
 #include "documents/nfse/providers/ISSMap/ISSMapProvider.h"
 #include "documents/nfse/providers/ISSNatal/ISSNatalProvider.h"
 #include "documents/nfse/providers/ISSPortoVelho/ISSPortoVelhoProvider.h"
@@ -426,6 +427,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderISSIntel", &Criar<TVozuNFSeProviderISSIntel>},
     {"TVozuNFSeProviderISSJoinville204", &Criar<TVozuNFSeProviderISSJoinville204>},
     {"TVozuNFSeProviderISSLegal203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSLegal203>>},
+    {"TVozuNFSeProviderISSLencois", &Criar<TVozuNFSeProviderISSLencois>},
     {"TVozuNFSeProviderISSMap", &Criar<TVozuNFSeProviderISSMap>},
     {"TVozuNFSeProviderISSNatal", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoISSNatal>>},
     {"TVozuNFSeProviderISSPortoVelho200", &Criar<TVozuNFSeProviderISSPortoVelho200>},

@@ -198,7 +198,7 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderSystemPro201", "TVozuNFSeProviderSysISS202",
                                                 // XTRTecnologia to ISSLencois: own layouts
                                                 "TVozuNFSeProviderXTRTecnologia", "TVozuNFSeProviderISSMap",
-                                                "TVozuNFSeProviderPrescon",
+                                                "TVozuNFSeProviderPrescon", "TVozuNFSeProviderISSLencois",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -251,8 +251,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // SigCorp 2.03 and 2.04, Sigep and Sintese (4), TcheInfo and Tecnos (2),
   // PRODAUB, PublicSoft, Tributus and the four VersaTecnologia versions (7),
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
-  // Sudoeste to SysISS (7), XTRTecnologia to ISSLencois (3).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 3);
+  // Sudoeste to SysISS (7), XTRTecnologia to ISSLencois (4).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 4);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -467,6 +467,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderXTRTecnologia", {"TNFSeW_XTRTecnologia", "TNFSeR_XTRTecnologia"}},
       {"TVozuNFSeProviderISSMap", {"TNFSeW_ISSMap", "TNFSeR_ISSMap"}},
       {"TVozuNFSeProviderPrescon", {"TNFSeW_Prescon", "TNFSeR_Prescon"}},
+      {"TVozuNFSeProviderISSLencois", {"TNFSeW_ISSLencois", "TNFSeR_ISSLencois"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
