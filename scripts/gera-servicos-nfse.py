@@ -205,6 +205,12 @@ CABECALHO = """\
 # inside "outputXML".
 PARAMS_PROVEDOR = {"SH3": "ResponseTag:outputXML"}
 
+# Providers of no family of the XML, each with its own section: name ->
+# version. Prescon's support address closes its internal-error text; the
+# services file of the installation gives it.
+PROVEDORES_AVULSOS = {"Prescon": "1.00"}
+PARAMS_PROVEDOR["Prescon"] = "EmailSuporte:"
+
 
 def caminho(rel):
     return os.path.join(RAIZ, rel)
@@ -355,6 +361,8 @@ def gerar():
     for provedor, vs in versoes.items():
         provedores.setdefault(provedor, {"Provedor": provedor, "Versao": vs.pop() if len(vs) == 1 else "",
                                          "Pro": {}, "Hom": {}})
+    for provedor, versao in PROVEDORES_AVULSOS.items():
+        provedores.setdefault(provedor, {"Provedor": provedor, "Versao": versao, "Pro": {}, "Hom": {}})
     for nome in sorted(provedores, key=str.lower):
         d = provedores[nome]
         out.append(f"[{nome}]")

@@ -316,6 +316,14 @@ std::string MascararSegredos(TVozuNFSeX* AComponente, const std::string& ATexto)
     for (const auto& [abre, fecha] : {std::pair<std::string, std::string>{">", "<"}, {"&gt;", "&lt;"}})
       for (const std::string& forma : {vero::foundation::EscaparTextoXml(uma), canonicaEscapada, uma, canonica, *v})
         t = SubstituirTodos(t, abre + forma + fecha, abre + std::string(cSenhaMascarada) + fecha);
+    // A JSON message: a whole text member's value (after its colon, so a
+    // member name is left alone).
+    const std::string json = "\"" + vero::foundation::EscaparTextoJSON(*v) + "\"";
+    for (size_t p = t.find(json); p != std::string::npos; p = t.find(json, p + 1)) {
+      const size_t antes = p == 0 ? std::string::npos : t.find_last_not_of(" \t\r\n", p - 1);
+      if (antes == std::string::npos || t[antes] != ':') continue;
+      t.replace(p, json.size(), "\"" + std::string(cSenhaMascarada) + "\"");
+    }
   }
   return t;
 }

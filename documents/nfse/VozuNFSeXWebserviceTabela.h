@@ -318,7 +318,8 @@ TCabecalhosToken CabecalhosUsernameToken(TVozuNFSeX* AComponente, const TUsernam
 
 // The text with every secret of the component (password, access and
 // authorization keys, secret phrase) masked where it is a whole element
-// content, raw, escaped once or twice, in a message or one escaped into it.
+// content, raw, escaped once or twice, in a message or one escaped into it,
+// or a whole JSON text value.
 std::string MascararSegredos(TVozuNFSeX* AComponente, const std::string& ATexto);
 
 // One message with an empty code in the ABRASF list form, under a root

@@ -33,7 +33,9 @@ PASTA/nfse_rest_falhas.json maps an operation to {"modo": "vazio" |
 "http" when given)}. A fixture is a .json file, a .xml one answered as
 application/xml, a .txt one as text/plain, or a .pdf one sent as it is;
 operations that share a
-path may name the local name of the body's root ("elemento"). Every request
+path may name the local name of the body's root ("elemento"), or the query
+parameters the request must carry ("parametros"; one missing is a 400).
+Every request
 is appended to PASTA/nfse_rest.jsonl: path, row, operation, method,
 content type, the unwrapped message with its verdicts, the refusal.
 """
@@ -45,6 +47,7 @@ import os
 import subprocess
 import sys
 import threading
+import urllib.parse
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -206,6 +209,65 @@ ROTAS["publicsoft"] = {
     "respostas": os.path.join("nfse-rest", "publicsoft"),
 }
 
+# XTRTecnologia: the RPS JSON and the cancellation object posted, the two
+# queries GETs with their number in the query string, every request with
+# the issuer's authorization key alone in "Authorization".
+ROTAS["xtr"] = {
+    "operacoes": {
+        "GerarNfse": {"metodo": "POST", "caminho": "gerar", "tipo": "application/json", "autenticacao": "token"},
+        "ConsultarNfsePorRps": {"metodo": "GET", "caminho": "consultar", "tipo": "", "autenticacao": "token",
+                                "forma": "nenhum", "parametros": ["NumeroRps"]},
+        "ConsultarNfse": {"metodo": "GET", "caminho": "consultar", "tipo": "", "autenticacao": "token",
+                          "forma": "nenhum", "parametros": ["NumeroNfse"]},
+        "CancelarNfse": {"metodo": "POST", "caminho": "cancelar", "tipo": "application/json",
+                         "autenticacao": "token", "campos": ["DadosNota"]},
+    },
+    "cabecalho_token": "Authorization",
+    "token": "Chave-XTR-9",
+    "respostas": os.path.join("nfse-rest", "xtr"),
+}
+
+# ISSMap: plain XML posted to a path of the city's code (its enciphered
+# fields judged by the tests), the RPS and link queries as GETs of path
+# segments (the city 123, this CNPJ, this taker and RPS 15).
+_ISSMAP_CNPJ = "11.222.333%2F0001-81"
+ROTAS["issmap"] = {
+    "operacoes": {
+        "Enviar": {"metodo": "POST", "caminho": "novo/enviar/123", "tipo": "application/xml", "forma": "xml_puro"},
+        "EnviarTeste": {"metodo": "POST", "caminho": "teste/enviar/123", "tipo": "application/xml",
+                        "forma": "xml_puro"},
+        "Consulta": {"metodo": "GET", "caminho": f"consulta/123/{_ISSMAP_CNPJ}/44555666000199/15", "tipo": "",
+                     "forma": "nenhum"},
+        "QRCode": {"metodo": "GET", "caminho": f"QRCode/123/{_ISSMAP_CNPJ}/15", "tipo": "", "forma": "nenhum"},
+        "Cancela": {"metodo": "POST", "caminho": "cancela/123", "tipo": "application/xml", "forma": "xml_puro"},
+    },
+    "respostas": os.path.join("nfse-rest", "issmap"),
+}
+
+# Prescon: its SOAP 1.1 operations each at an address of its own (the
+# envelope recorded whole, answered by an envelope fixture), the NFS-e
+# document a GET by verification code.
+ROTAS["prescon"] = {
+    "operacoes": {
+        **{nome: {"metodo": "POST", "caminho": caminho, "tipo": "text/xml", "forma": "xml_puro"}
+           for nome, caminho in (("setInvoice", "invoice"), ("getNextInvoice", "next"),
+                                 ("setCancelNfeOnly", "cancel"), ("getToken", "token"))},
+        "nfse": {"metodo": "GET", "caminho": "nfse", "tipo": "", "forma": "nenhum", "parametros": ["codigo", "nome"]},
+    },
+    "respostas": os.path.join("nfse-rest", "prescon"),
+}
+
+# ISSLencois: its two SOAP 1.2 operations each at an address of its own,
+# the envelope recorded whole with its content type (the action in it).
+ROTAS["isslencois"] = {
+    "operacoes": {
+        nome: {"metodo": "POST", "caminho": caminho, "tipo": "application/soap+xml", "forma": "xml_puro"}
+        for nome, caminho in (("GerarNotaFiscal", "gerar"), ("CancelarNotaFiscal", "cancelar"))
+    },
+    "registrar": ["Content-Type"],
+    "respostas": os.path.join("nfse-rest", "isslencois"),
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 
@@ -263,7 +325,7 @@ def mensagem_do_corpo(op, corpo):
     return objeto, valor, ""
 
 
-def operacao_do_pedido(row, caminho, metodo, tipo, raiz=None):
+def operacao_do_pedido(row, caminho, metodo, tipo, raiz=None, consulta=None):
     """(operation name, refusal (http code, code, text) or None)."""
     do_caminho = [(n, o) for n, o in row["operacoes"].items() if o["caminho"].strip("/") == caminho.strip("/")]
     if not do_caminho:
@@ -271,7 +333,13 @@ def operacao_do_pedido(row, caminho, metodo, tipo, raiz=None):
     com_metodo = [(n, o) for n, o in do_caminho if o["metodo"] == metodo]
     if not com_metodo:
         return do_caminho[0][0], (405, "405", f"Metodo {metodo} nao permitido")
-    nome, op = com_metodo[0]
+    # Operations sharing a path and method are told apart by their query.
+    consulta = consulta or {}
+    com_consulta = [(n, o) for n, o in com_metodo if all(c in consulta for c in o.get("parametros", []))]
+    nome, op = (com_consulta or com_metodo)[0]
+    faltam = [c for c in op.get("parametros", []) if c not in consulta]
+    if faltam:
+        return nome, (400, "400", f"Parametros ausentes: {', '.join(faltam)}")
     if raiz is not None:
         # Operations sharing a path are told apart by the body's root.
         com_raiz = [(n, o) for n, o in com_metodo if o.get("elemento", raiz) == raiz]
@@ -305,7 +373,8 @@ def tratar(tratador, metodo, corpo):
         raiz = nfse_wsdl.local(ET.fromstring(corpo).tag)
     except ET.ParseError:
         raiz = None
-    nome, recusa = operacao_do_pedido(row, caminho, metodo, tipo, raiz)
+    consulta = urllib.parse.parse_qs(tratador.path.partition("?")[2], keep_blank_values=True)
+    nome, recusa = operacao_do_pedido(row, caminho, metodo, tipo, raiz, consulta)
     registro["operacao"] = nome
     if recusa is None:
         op = row["operacoes"][nome]

@@ -53,6 +53,8 @@
 #include "documents/nfse/providers/ISSIntel/ISSIntelProvider.h"
 #include "documents/nfse/providers/ISSJoinville/ISSJoinvilleProvider.h"
 #include "documents/nfse/providers/ISSLegal/ISSLegalProvider.h"
+#include "documents/nfse/providers/ISSLencois/ISSLencoisProvider.h"
+#include "documents/nfse/providers/ISSMap/ISSMapProvider.h"
 #include "documents/nfse/providers/ISSNatal/ISSNatalProvider.h"
 #include "documents/nfse/providers/ISSPortoVelho/ISSPortoVelhoProvider.h"
 #include "documents/nfse/providers/ISSRecife/ISSRecifeProvider.h"
@@ -77,6 +79,7 @@
 #include "documents/nfse/providers/NotaInteligente/NotaInteligenteProvider.h"
 #include "documents/nfse/providers/PRODAUB/PRODAUBProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
+#include "documents/nfse/providers/Prescon/PresconProvider.h"
 #include "documents/nfse/providers/Prodata/ProdataProvider.h"
 #include "documents/nfse/providers/PublicSoft/PublicSoftProvider.h"
 #include "documents/nfse/providers/Publica/PublicaProvider.h"
@@ -108,6 +111,7 @@
 #include "documents/nfse/providers/Tributus/TributusProvider.h"
 #include "documents/nfse/providers/VersaTecnologia/VersaTecnologiaProvider.h"
 #include "documents/nfse/providers/Virtual/VirtualProvider.h"
+#include "documents/nfse/providers/XTRTecnologia/XTRTecnologiaProvider.h"
 #include "documents/nfse/providers/eReceita/eReceitaProvider.h"
 #include "documents/nfse/providers/fintelISS/fintelISSProvider.h"
 #include "documents/nfse/providers/geNFe/geNFeProvider.h"
@@ -425,6 +429,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderISSIntel", &Criar<TVozuNFSeProviderISSIntel>},
     {"TVozuNFSeProviderISSJoinville204", &Criar<TVozuNFSeProviderISSJoinville204>},
     {"TVozuNFSeProviderISSLegal203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSLegal203>>},
+    {"TVozuNFSeProviderISSLencois", &Criar<TVozuNFSeProviderISSLencois>},
+    {"TVozuNFSeProviderISSMap", &Criar<TVozuNFSeProviderISSMap>},
     {"TVozuNFSeProviderISSNatal", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoISSNatal>>},
     {"TVozuNFSeProviderISSPortoVelho200", &Criar<TVozuNFSeProviderISSPortoVelho200>},
     {"TVozuNFSeProviderISSRecife", &Criar<TVozuNFSeProviderISSRecife>},
@@ -443,6 +449,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderNFEletronica", &Criar<TVozuNFSeProviderNFEletronica>},
     {"TVozuNFSeProviderNFSeBrasil", &Criar<TVozuNFSeProviderNFSeBrasil>},
     {"TVozuNFSeProviderNotaInteligente200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoNotaInteligente200>>},
+    {"TVozuNFSeProviderPrescon", &Criar<TVozuNFSeProviderPrescon>},
     {"TVozuNFSeProviderProdata201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoProdata201>>},
     {"TVozuNFSeProviderPRODAUB204", &Criar<TVozuNFSeProviderPRODAUB204>},
     {"TVozuNFSeProviderPublica", &Criar<TVozuNFSeProviderPublica>},
@@ -464,6 +471,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
     {"TVozuNFSeProviderTributus204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoTributus204>>},
     {"TVozuNFSeProviderVirtual202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoVirtual202>>},
+    {"TVozuNFSeProviderXTRTecnologia", &Criar<TVozuNFSeProviderXTRTecnologia>},
     {"TVozuNFSeProviderABase201", &Criar<TVozuNFSeProviderABase201>},
     {"TVozuNFSeProviderABaseAPIPropria", &Criar<TVozuNFSeProviderABaseAPIPropria>},
     {"TVozuNFSeProviderActcon201", &Criar<TVozuNFSeProviderActcon201>},

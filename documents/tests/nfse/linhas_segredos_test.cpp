@@ -32,6 +32,10 @@ TEST(LinhasSegredos, WholeElementContentsAreMaskedPlainAndEscapedOnce) {
       {"<a>frase</a><b>frase</b>", "<a>********</a><b>********</b>"},
       // The user is no secret; an empty secret masks nothing.
       {"<u>usuario</u><v></v>", "<u>usuario</u><v></v>"},
+      // A JSON message: a whole text member, JSON-escaped; "K" inside a
+      // longer text or as a member name stays.
+      {R"({"senha":"s&<1","token":"K","K":"KK","n":"x K"})",
+       R"({"senha":"********","token":"********","K":"KK","n":"x K"})"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);

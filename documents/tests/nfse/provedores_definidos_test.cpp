@@ -198,6 +198,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderSystemPro201", "TVozuNFSeProviderSysISS202",
                                                 // ISSBarueri's own layout
                                                 "TVozuNFSeProviderISSBarueri",
+                                                // XTRTecnologia to ISSLencois: own layouts
+                                                "TVozuNFSeProviderXTRTecnologia", "TVozuNFSeProviderISSMap",
+                                                "TVozuNFSeProviderPrescon", "TVozuNFSeProviderISSLencois",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -250,8 +253,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // SigCorp 2.03 and 2.04, Sigep and Sintese (4), TcheInfo and Tecnos (2),
   // PRODAUB, PublicSoft, Tributus and the four VersaTecnologia versions (7),
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
-  // Sudoeste to SysISS (7), ISSBarueri (1).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1);
+  // Sudoeste to SysISS (7), ISSBarueri (1), XTRTecnologia to ISSLencois (4).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 + 4);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -463,6 +466,11 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderSystemPro201", {"TNFSeW_SystemPro201", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderSysISS202", {"TNFSeW_SysISS202", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderISSBarueri", {"TNFSeW_ISSBarueri", "TNFSeR_ISSBarueri"}},
+      // XTRTecnologia to ISSLencois: their own layouts
+      {"TVozuNFSeProviderXTRTecnologia", {"TNFSeW_XTRTecnologia", "TNFSeR_XTRTecnologia"}},
+      {"TVozuNFSeProviderISSMap", {"TNFSeW_ISSMap", "TNFSeR_ISSMap"}},
+      {"TVozuNFSeProviderPrescon", {"TNFSeW_Prescon", "TNFSeR_Prescon"}},
+      {"TVozuNFSeProviderISSLencois", {"TNFSeW_ISSLencois", "TNFSeR_ISSLencois"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
