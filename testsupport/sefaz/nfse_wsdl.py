@@ -1366,6 +1366,55 @@ for _servico in ("recepcionarloterpssincrono", "consultarnfseporrps", "cancelarn
             "respostas": os.path.join("nfse-wsdl", "sistemas4r", _servico),
         }
 
+# ---- Betha, Abaco and ISSNet (ABRASF generations) ----
+# Betha 1.00: its published descriptions, one per service (copied into
+# nfse-wsdl/betha/); the message is the SOAP body itself, sent without
+# action. The prefixed form ("betha_*") is judged by the per-message
+# schemas; sub-version 1 ("betha1_*", unprefixed in the default namespace)
+# by none of testdata/ (its one schema does not compile), its three
+# queries answered under "return".
+_BETHA_NS = "http://www.betha.com.br/e-nota-contribuinte-ws"
+for _servico, _wsdl in (("recepcionar", "PBethaRecepcionarLoteRPS.wsdl"),
+                        ("situacao", "PBethaConsultarSituacaoLoteRPS.wsdl"),
+                        ("lote", "PBethaConsultarLoteRPS.wsdl"), ("rps", "PBethaConsultarNFSePorRPS.wsdl"),
+                        ("nfse", "PBethaConsultarNFSe.wsdl"), ("cancelar", "PBethaCancelarNFSe.wsdl")):
+    for _forma, _respostas in (("betha", "betha"), ("betha1", "betha1")):
+        ROTAS[f"{_forma}_{_servico}"] = {
+            "wsdl": os.path.join("nfse-wsdl", "betha", _wsdl),
+            "assinados": [("", "InfRps"), ("", "LoteRps"), ("", "InfPedidoCancelamento")] if _forma == "betha" else
+            [(_BETHA_NS, e) for e in ("InfRps", "LoteRps", "InfPedidoCancelamento")],
+            "respostas": os.path.join("nfse-wsdl", _respostas),
+            "corpo_e_mensagem": True,
+            "corpo_como_enviado": True,
+            "resposta_nua": True,
+            # Sub-version 1 qualifies the root's children, which the
+            # descriptions declare unqualified.
+            "filhos_por_nome": _forma == "betha1",
+            # The cancellation is signed bare (the whole request, URI "")
+            # and wrapped afterwards: that signature cannot hold inside the
+            # wrapper, and is not checked.
+            "sem_conferir_assinaturas": _servico == "cancelar",
+        }
+        if _forma == "betha":
+            ROTAS[f"{_forma}_{_servico}"].update({
+                "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "BETHA"),
+                "esquemas": {"EnviarLoteRpsEnvio": "servico_enviar_lote_rps_envio_v01.xsd",
+                             "ConsultarSituacaoLoteRpsEnvio": "servico_consultar_situacao_lote_rps_envio_v01.xsd",
+                             "ConsultarLoteRpsEnvio": "servico_consultar_lote_rps_envio_v01.xsd",
+                             "ConsultarNfsePorRpsEnvio": "servico_consultar_nfse_rps_envio_v01.xsd",
+                             "ConsultarNfseEnvio": "servico_consultar_nfse_envio_v01.xsd",
+                             "CancelarNfseEnvio": "servico_cancelar_nfse_envio_v01.xsd"},
+            })
+# Betha 2.02: its description written from the unit (none is published
+# here); the messages judged by the Betha 2.02 schema.
+ROTAS["betha202"] = {
+    "wsdl": os.path.join("nfse-wsdl", "betha202", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "BETHA", "nfse_v202.xsd"),
+    "assinados": [(_BETHA_NS, e) for e in ("InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "betha202"),
+    "provedores": {"Betha": "2.02"},
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

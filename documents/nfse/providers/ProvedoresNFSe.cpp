@@ -14,6 +14,7 @@
 #include "documents/nfse/providers/Asten/AstenProvider.h"
 #include "documents/nfse/providers/BHISS/BHISSProvider.h"
 #include "documents/nfse/providers/BWSistemas/BWSistemasProvider.h"
+#include "documents/nfse/providers/Betha/BethaProvider.h"
 #include "documents/nfse/providers/CIGA/CIGAProvider.h"
 #include "documents/nfse/providers/Centi/CentiProvider.h"
 #include "documents/nfse/providers/Citta/CittaAPIPropriaProvider.h"
@@ -466,6 +467,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderABaseAPIPropria", &Criar<TVozuNFSeProviderABaseAPIPropria>},
     {"TVozuNFSeProviderActcon201", &Criar<TVozuNFSeProviderActcon201>},
     {"TVozuNFSeProviderActcon202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderActcon201, kDefinicaoActcon202>>},
+    {"TVozuNFSeProviderBetha", &Criar<TVozuNFSeProviderBetha>},
+    {"TVozuNFSeProviderBetha202", &Criar<TVozuNFSeProviderBetha202>},
     {"TVozuNFSeProviderCitta203", &Criar<TVozuNFSeProviderCitta203>},
     {"TVozuNFSeProviderCittaAPIPropria", &Criar<TVozuNFSeProviderCittaAPIPropria>},
     {"TVozuNFSeProviderCoplan201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoCoplan201>>},
