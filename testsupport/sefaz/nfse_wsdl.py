@@ -451,6 +451,7 @@ ROTAS["fintel"] = {
     "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HJuizdeForaMG-Fintel.wsdl"),
     "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "FINTEL", "nfse.xsd"),
     "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "pedacos": ["Nfsecabecmsg"],
     "assinados": _FINTEL_ASSINADOS,
     "respostas": os.path.join("nfse-wsdl", "fintel"),
 }
@@ -460,6 +461,7 @@ ROTAS["fintel202"] = {
     "esquemas": {r: "nfse.xsd" for r in ("ConsultarLoteRpsEnvio", "ConsultarNfseRpsEnvio", "ConsultarNfseFaixaEnvio",
                                         "CancelarNfseEnvio")},
     "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "pedacos": ["Nfsecabecmsg"],
     "assinados": _FINTEL_ASSINADOS,
     "respostas": os.path.join("nfse-wsdl", "fintel"),
 }
@@ -468,6 +470,7 @@ ROTAS["fintel204"] = {
     "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_04.xsd"),
     # (that schema declares no namespace)
     "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "pedacos": ["Nfsecabecmsg"],
     "assinados": _FINTEL_ASSINADOS,
     "respostas": os.path.join("nfse-wsdl", "fintel204"),
     "provedores": {"fintelISS": "2.04"},
@@ -1146,6 +1149,7 @@ for _rota, _wsdl, _versao, _cidade, _julgados in (
         "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
         "esquemas": {r: "nfse_v2_04.xsd" for r in _julgados},
         "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "pedacos": ["Nfsecabecmsg"],
         "sem_elementos_esquema": ["Signature"],
         "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
             "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
@@ -1165,6 +1169,7 @@ ROTAS["sintese"] = {
     "esquemas": {r: "nfse_v2_04.xsd" for r in (
         "cabecalho", "EnviarLoteRpsEnvio", "ConsultarLoteRpsEnvio", "ConsultarNfseRpsEnvio", "CancelarNfseEnvio")},
     "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "pedacos": ["Nfsecabecmsg"],
     "sem_elementos_esquema": ["Signature"],
     "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
         "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
@@ -1206,6 +1211,7 @@ ROTAS["tcheinfo"] = {
     "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
     "esquemas": {r: "nfse_v2_04.xsd" for r in ("GerarNfseEnvio", "ConsultarNfseRpsEnvio", "CancelarNfseEnvio")},
     "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "pedacos": ["Nfsecabecmsg"],
     "assinados": [],
     "sem_conferir_assinaturas": True,
     "respostas": os.path.join("nfse-wsdl", "tcheinfo"),
@@ -1244,6 +1250,7 @@ ROTAS["prodaub"] = {
     "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HSaoJoaoDelReiMG.wsdl"),
     "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_04.xsd"),
     "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "pedacos": ["Nfsecabecmsg"],
     "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
         "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
     "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
@@ -1405,6 +1412,41 @@ for _servico, _wsdl in (("recepcionar", "PBethaRecepcionarLoteRPS.wsdl"),
                              "ConsultarNfseEnvio": "servico_consultar_nfse_envio_v01.xsd",
                              "CancelarNfseEnvio": "servico_cancelar_nfse_envio_v01.xsd"},
             })
+# Abaco 1.00 and 1.01: Varzea Grande's descriptions, one per service (each
+# operation "Execute"), header and message escaped; the messages judged by
+# the Abaco schema, which declares them in the ABRASF 1.00 namespace where
+# the system writes its own (1.01: none, unjudged), the header (no element
+# of that schema) not judged.
+for _servico in ("recepcionarloterps", "consultarsituacaoloterps", "consultarloterps", "consultarnfseporrps",
+                 "consultarnfse", "cancelarnfse"):
+    for _forma in ("abaco", "abaco101"):
+        ROTAS[f"{_forma}_{_servico}"] = {
+            "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", f"PVarzeaGrandeMT-{_servico}.wsdl"),
+            "assinados": [("http://www.e-nfs.com.br" if _forma == "abaco" else "", "LoteRps", "id")],
+            "respostas": os.path.join("nfse-wsdl", "abaco", _servico),
+            "pedacos": ["Nfsecabecmsg"],
+        }
+        if _forma == "abaco":
+            ROTAS[f"{_forma}_{_servico}"].update({
+                "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABACO", "nfse_v2010.xsd"),
+                "trocas_esquema": [('xmlns="http://www.e-nfs.com.br"',
+                                    'xmlns="http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd"')],
+            })
+# Abaco 2.04: Nova Lima's descriptions under the unit's names (written from
+# the unit: the published ones spell A24_RecepcionarLoteRps and
+# A24_ConsultarNfseFaixa), judged by the ABRASF 2.04 schema (which has no
+# target namespace); the header, version "201001", is no version that
+# schema takes, and is not judged.
+ROTAS["abaco204"] = {
+    "wsdl": os.path.join("nfse-wsdl", "abaco204", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_04.xsd"),
+    "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "pedacos": ["Nfsecabecmsg"],
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "abaco204"),
+    "provedores": {"Abaco": "2.04"},
+}
 # Betha 2.02: its description written from the unit (none is published
 # here); the messages judged by the Betha 2.02 schema.
 ROTAS["betha202"] = {

@@ -9,6 +9,7 @@
 #include "documents/nfse/providers/ABase/ABaseProvider.h"
 #include "documents/nfse/providers/ADPM/ADPMProvider.h"
 #include "documents/nfse/providers/AEG/AEGProvider.h"
+#include "documents/nfse/providers/Abaco/AbacoProvider.h"
 #include "documents/nfse/providers/Actcon/ActconProvider.h"
 #include "documents/nfse/providers/Adm/AdmProvider.h"
 #include "documents/nfse/providers/Asten/AstenProvider.h"
@@ -151,6 +152,8 @@ extern const TDefinicaoProvedor kDefinicaoSysISS202;
 extern const TDefinicaoProvedor kDefinicaoSystemPro201;
 extern const TDefinicaoProvedor kDefinicaoTributus204;
 extern const TDefinicaoProvedor kDefinicaoVirtual202;
+extern const TDefinicaoProvedor kDefinicaoAbaco101;
+extern const TDefinicaoProvedor kDefinicaoAbaco204;
 extern const TDefinicaoProvedor kDefinicaoActcon202;
 extern const TDefinicaoProvedor kDefinicaoCoplan201;
 extern const TDefinicaoProvedor kDefinicaoDigifred200;
@@ -463,6 +466,9 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderThema", &Criar<TVozuNFSeProviderThema>},
     {"TVozuNFSeProviderTributus204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoTributus204>>},
     {"TVozuNFSeProviderVirtual202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoVirtual202>>},
+    {"TVozuNFSeProviderAbaco", &Criar<TVozuNFSeProviderAbaco>},
+    {"TVozuNFSeProviderAbaco101", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderAbaco, kDefinicaoAbaco101>>},
+    {"TVozuNFSeProviderAbaco204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoAbaco204>>},
     {"TVozuNFSeProviderABase201", &Criar<TVozuNFSeProviderABase201>},
     {"TVozuNFSeProviderABaseAPIPropria", &Criar<TVozuNFSeProviderABaseAPIPropria>},
     {"TVozuNFSeProviderActcon201", &Criar<TVozuNFSeProviderActcon201>},
