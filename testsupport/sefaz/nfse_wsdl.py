@@ -1447,6 +1447,27 @@ ROTAS["abaco204"] = {
     "respostas": os.path.join("nfse-wsdl", "abaco204"),
     "provedores": {"Abaco": "2.04"},
 }
+# ISSNet 1.00: its shared homologation description; the whole message,
+# declaration included, escaped in "xml", judged by ISSNet's per-message
+# schemas (tipos_simples.xsd with the one pattern libxml2 refuses
+# rewritten). Its batch is signed before the provider's Cnpj is wrapped in
+# CpfCnpj, and its cancellation before its declarations move to the
+# wrapper, neither with an Id to refer to: those signatures cannot hold in
+# the message as sent, and are not checked.
+_ISSNET_VSD = "http://www.issnetonline.com.br/webserviceabrasf/vsd/"
+ROTAS["issnet"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HISSNet.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ISSNET"),
+    "esquemas": {"EnviarLoteRpsEnvio": "servico_enviar_lote_rps_envio.xsd",
+                 "ConsultarSituacaoLoteRpsEnvio": "servico_consultar_situacao_lote_rps_envio.xsd",
+                 "ConsultarLoteRpsEnvio": "servico_consultar_lote_rps_envio.xsd",
+                 "ConsultarNfseRpsEnvio": "servico_consultar_nfse_rps_envio.xsd",
+                 "ConsultarNfseEnvio": "servico_consultar_nfse_envio.xsd",
+                 "CancelarNfseEnvio": "servico_cancelar_nfse_envio.xsd"},
+    "assinados": [],
+    "sem_conferir_assinaturas": True,
+    "respostas": os.path.join("nfse-wsdl", "issnet"),
+}
 # Betha 2.02: its description written from the unit (none is published
 # here); the messages judged by the Betha 2.02 schema.
 ROTAS["betha202"] = {

@@ -199,7 +199,7 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // Betha, Abaco and ISSNet, ABRASF generations
                                                 "TVozuNFSeProviderBetha", "TVozuNFSeProviderBetha202",
                                                 "TVozuNFSeProviderAbaco", "TVozuNFSeProviderAbaco101",
-                                                "TVozuNFSeProviderAbaco204",
+                                                "TVozuNFSeProviderAbaco204", "TVozuNFSeProviderISSNet",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -253,9 +253,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // PRODAUB, PublicSoft, Tributus and the four VersaTecnologia versions (7),
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
   // Sudoeste to SysISS (7); the ABRASF generations of Betha, Abaco and
-  // ISSNet (2 + 3).
+  // ISSNet (2 + 3 + 1).
   EXPECT_EQ(feitas,
-            4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 2 + 3);
+            4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 2 + 3 + 1);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -474,6 +474,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderAbaco", {"TNFSeW_Abaco", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderAbaco101", {"TNFSeW_Abaco", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderAbaco204", {"TNFSeW_Abaco204", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderISSNet", {"TNFSeW_ISSNet", "TNFSeR_ISSNet"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
