@@ -1468,6 +1468,35 @@ ROTAS["issnet"] = {
     "sem_conferir_assinaturas": True,
     "respostas": os.path.join("nfse-wsdl", "issnet"),
 }
+# ISSNet 2.04: its description written from the unit (header and message
+# as XML in the nfse: elements), the messages judged by ISSNet's 2.04
+# schema, which has no "Pedido" around the queries' content: the copy the
+# schema reads goes without it. The link query, which that schema lacks,
+# has its unjudged row.
+_ISSNET204_NS = "http://www.abrasf.org.br/nfse.xsd"
+_ISSNET204_PEDIDOS = []
+for _raiz in ("ConsultarNfseRpsEnvio", "ConsultarNfseFaixaEnvio", "ConsultarNfseServicoPrestadoEnvio",
+              "ConsultarNfseServicoTomadoEnvio"):
+    _ISSNET204_PEDIDOS += [(f'<{_raiz} xmlns="{_ISSNET204_NS}"><Pedido>', f'<{_raiz} xmlns="{_ISSNET204_NS}">'),
+                           (f"</Pedido></{_raiz}>", f"</{_raiz}>")]
+# (a signed query's signature follows its Pedido)
+_ISSNET204_PEDIDOS.append(("</Pedido><Signature", "<Signature"))
+for _rota, _xsd in (("issnet204", os.path.join(MUNICIPAL, "schemas", "NFSe", "ISSNET", "nfse_v2-04.xsd")),
+                    ("issnet204_url", "")):
+    ROTAS[_rota] = {
+        "wsdl": os.path.join("nfse-wsdl", "issnet204", "servico.wsdl"),
+        "xsd": _xsd,
+        "trocas_esquema": _ISSNET204_PEDIDOS if _xsd else [],
+        # Nor does it take the queries' signatures (checked as sent).
+        "sem_elementos_esquema": ["Signature"] if _xsd else [],
+        "assinados": [(_ISSNET204_NS, e) for e in ("InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento",
+                                                   "SubstituicaoNfse")],
+        "respostas": os.path.join("nfse-wsdl", "issnet204"),
+        "resposta_xml": "inteira",
+        # Each part as sent, so its signature is checked on its own text.
+        "mensagem_xml": True,
+    }
+ROTAS["issnet204"]["provedores"] = {"ISSNet": "2.04"}
 # Betha 2.02: its description written from the unit (none is published
 # here); the messages judged by the Betha 2.02 schema.
 ROTAS["betha202"] = {

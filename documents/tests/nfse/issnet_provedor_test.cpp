@@ -140,3 +140,217 @@ TEST_F(ISSNetProvedor, ServicosForaDosSeisEVersoes) {
 
 }  // namespace
 }  // namespace vero::documents::nfse::testes
+
+namespace vero::documents::nfse::testes {
+namespace {
+
+// ======== 2.04 ========
+
+class ISSNet204Provedor : public TRotaWsdlTeste {
+ protected:
+  void SetUp() override { Cidade(false); }
+  void Cidade(bool AHomologacao) {
+    Preparar({.Provedor = "ISSNet", .Versao = "2.04", .Rota = "issnet204",
+              .LinhasCidade = "ProConsultarLinkNFSe=" + servidor.URLNFSe("wsdl/issnet204_url") +
+                              "\nHomConsultarLinkNFSe=" + servidor.URLNFSe("wsdl/issnet204_url/hom") + "\n"},
+             AHomologacao);
+    ASSERT_NE(dynamic_cast<TVozuNFSeProviderISSNet204*>(provedor), nullptr);
+    // The route judges the messages with ISSNet's 2.04 schema (its queries
+    // without "Pedido"); the provider's own check would refuse the link
+    // query that schema lacks.
+    provedor->GetConfigSchemas().Validar = false;
+  }
+  TInfConsultaLinkNFSe& Link() { return nfse.WebService().ConsultaLinkNFSe.InfConsultaLinkNFSe(); }
+};
+
+TEST_F(ISSNet204Provedor, EmiteConsultaECancelaComCabecalhoEMensagemEmXml) {
+  TWebServices& ws = nfse.WebService();
+  for (TmodoEnvio modo : {TmodoEnvio::meLoteAssincrono, TmodoEnvio::meLoteSincrono, TmodoEnvio::meUnitario}) {
+    SCOPED_TRACE(static_cast<int>(modo));
+    Notas(modo == TmodoEnvio::meUnitario ? std::initializer_list<const char*>{"17"}
+                                         : std::initializer_list<const char*>{"17", "18"});
+    nfse.NotasFiscais().Items(0).NFSe().Servico.Discriminacao = "Linha \"um\" & <dois>";
+    ws.Emite.ModoEnvio = modo;
+    ws.Emite.Lote = "12";
+    provedor->Emite();
+    ASSERT_TRUE(ws.Emite.Sucesso) << ErrosDaRespostaNFSe(ws.Emite);
+    const auto p = Pedidos().back();
+    ConferirPedido(p, modo == TmodoEnvio::meUnitario       ? "GerarNfse"
+                      : modo == TmodoEnvio::meLoteSincrono ? "RecepcionarLoteRpsSincrono"
+                                                           : "RecepcionarLoteRps",
+                   true);
+    const std::string corpo = p["corpo"];
+    // Neither escaped; the header says 1.00 around data 2.04.
+    EXPECT_NE(corpo.find("<nfseCabecMsg><cabecalho versao=\"1.00\" xmlns=\"http://www.abrasf.org.br/nfse.xsd\">"
+                         "<versaoDados>2.04</versaoDados></cabecalho></nfseCabecMsg><nfseDadosMsg><"),
+              std::string::npos)
+        << corpo.substr(0, 800);
+    EXPECT_NE(corpo.find("Linha \"um\" &amp; &lt;dois&gt;"), std::string::npos);
+    // Each RPS signature refers to its declaration, and holds inside the
+    // message (the route checks it with xmlsec1).
+    EXPECT_NE(ws.Emite.XmlEnvio().find("<Reference URI=\"#Dec_17A1\""), std::string::npos);
+    EXPECT_EQ(ws.Emite.XmlEnvio().find("<Reference URI=\"\""), std::string::npos);
+  }
+  ws.ConsultaLoteRps.Protocolo = "202612290202";
+  provedor->ConsultaLoteRps();
+  ASSERT_TRUE(ws.ConsultaLoteRps.Sucesso) << ErrosDaRespostaNFSe(ws.ConsultaLoteRps);
+  ws.ConsultaNFSeporRps.NumRPS = "17";
+  ws.ConsultaNFSeporRps.Serie = "A1";
+  ws.ConsultaNFSeporRps.Tipo = "1";
+  provedor->ConsultaNFSeporRps();
+  ASSERT_TRUE(ws.ConsultaNFSeporRps.Sucesso) << ErrosDaRespostaNFSe(ws.ConsultaNFSeporRps);
+  EXPECT_EQ(ws.ConsultaNFSeporRps.XmlEnvio().find("<ConsultarNfseRpsEnvio xmlns=\"http://www.abrasf.org.br/nfse.xsd\">"
+                                                  "<Pedido><IdentificacaoRps><Numero>17</Numero><Serie>A1</Serie>"
+                                                  "<Tipo>1</Tipo></IdentificacaoRps><Prestador><CpfCnpj><Cnpj>"),
+            0u)
+      << ws.ConsultaNFSeporRps.XmlEnvio();
+  ws.ConsultaNFSe.InfConsultaNFSe().tpConsulta = TtpConsulta::tcPorFaixa;
+  ws.ConsultaNFSe.InfConsultaNFSe().NumeroIniNFSe = "345";
+  ws.ConsultaNFSe.InfConsultaNFSe().NumeroFinNFSe = "345";
+  ws.ConsultaNFSe.InfConsultaNFSe().Pagina = 1;
+  provedor->ConsultaNFSe();
+  ASSERT_TRUE(ws.ConsultaNFSe.Sucesso) << ErrosDaRespostaNFSe(ws.ConsultaNFSe);
+  EXPECT_NE(ws.ConsultaNFSe.XmlEnvio().find("<Pedido><Prestador>"), std::string::npos) << ws.ConsultaNFSe.XmlEnvio();
+  EXPECT_NE(ws.ConsultaNFSe.XmlEnvio().find("<NumeroNfseFinal>345</NumeroNfseFinal>"), std::string::npos);
+  ws.CancelaNFSe.InfCancelamento().NumeroNFSe = "345";
+  ws.CancelaNFSe.InfCancelamento().CodCancelamento = "1";
+  provedor->CancelaNFSe();
+  ASSERT_TRUE(ws.CancelaNFSe.Sucesso) << ErrosDaRespostaNFSe(ws.CancelaNFSe);
+  // Production: the city's own code.
+  EXPECT_NE(ws.CancelaNFSe.XmlEnvio().find("<CodigoMunicipio>3000001</CodigoMunicipio>"), std::string::npos);
+
+  const auto pedidos = Pedidos();
+  ASSERT_EQ(pedidos.size(), 7u);
+  const char* operacoes[] = {"RecepcionarLoteRps", "RecepcionarLoteRpsSincrono", "GerarNfse", "ConsultarLoteRps",
+                             "ConsultarNfsePorRps", "ConsultarNfsePorFaixa", "CancelarNfse"};
+  for (size_t i = 0; i < pedidos.size(); ++i) {
+    SCOPED_TRACE(operacoes[i]);
+    EXPECT_EQ(pedidos[i]["operacao"], operacoes[i]);
+    EXPECT_EQ(pedidos[i]["recusa"], "") << pedidos[i]["recusa"];
+    EXPECT_EQ(pedidos[i]["soapaction"], std::string(kNameSpaceServicoISSNet204) + "/" + operacoes[i]);
+    for (const auto& parte : pedidos[i]["partes"]) {
+      EXPECT_EQ(parte["valido"], true) << parte["erro_xsd"];
+      EXPECT_NE(parte["assinado"], false) << parte["erro_assinatura"];
+    }
+  }
+  ConferirSegredosMascarados();
+}
+
+// In homologation the cancellation names the system's test city.
+TEST_F(ISSNet204Provedor, CancelamentoEmHomologacaoNaCidadeDeTeste) {
+  Cidade(true);
+  TWebServices& ws = nfse.WebService();
+  ws.CancelaNFSe.InfCancelamento().NumeroNFSe = "345";
+  ws.CancelaNFSe.InfCancelamento().CodCancelamento = "1";
+  provedor->CancelaNFSe();
+  ASSERT_TRUE(ws.CancelaNFSe.Sucesso) << ErrosDaRespostaNFSe(ws.CancelaNFSe);
+  EXPECT_NE(ws.CancelaNFSe.XmlEnvio().find("<CodigoMunicipio>5002704</CodigoMunicipio>"), std::string::npos)
+      << ws.CancelaNFSe.XmlEnvio();
+  EXPECT_EQ(Pedidos().back()["recusa"], "");
+}
+
+// The link query's checks, first failure only.
+TEST_F(ISSNet204Provedor, ConsultaDoLinkConfereAsEntradas) {
+  const struct {
+    const char* caso;
+    const char *nfse, *serie, *tipo;
+    int rps, pagina;
+    bool emissao;
+    const char* codigo;
+  } casos[] = {
+      {"nada", "", "", "", 0, 1, false, "X108"},
+      {"rps sem serie, pagina 0", "", "", "1", 7, 0, false, "X103"},
+      {"rps sem tipo", "", "A1", "", 7, 1, false, "X104"},
+      {"pagina 0", "345", "", "", 0, 0, false, "X132"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Link() = TInfConsultaLinkNFSe{};
+    Link().NumeroNFSe = c.nfse;
+    Link().SerieRps = c.serie;
+    Link().TipoRps = c.tipo;
+    Link().NumeroRps = c.rps;
+    Link().Pagina = c.pagina;
+    provedor->ConsultaLinkNFSe();
+    const std::string erros = ErrosDaRespostaNFSe(nfse.WebService().ConsultaLinkNFSe);
+    EXPECT_EQ(erros.rfind(c.codigo, 0), 0u) << erros;
+  }
+  nfse.Configuracoes().Geral().Emitente().InscMun.clear();
+  Link().NumeroNFSe = "345";
+  Link().Pagina = 1;
+  provedor->ConsultaLinkNFSe();
+  EXPECT_EQ(ErrosDaRespostaNFSe(nfse.WebService().ConsultaLinkNFSe).rfind("X129", 0), 0u);
+  EXPECT_TRUE(Pedidos().empty());
+}
+
+// One criterion by priority; the competence's month ends today when it is
+// the current one; the last item with a link fills the response.
+TEST_F(ISSNet204Provedor, ConsultaDoLinkUmCriterioEALista) {
+  using vero::rtl::EncodeDate;
+  nfse.Relogio = [] { return EncodeDate(2026, 12, 15) + vero::rtl::EncodeTime(10, 0, 0, 0); };
+  const struct {
+    const char* caso;
+    const char* nfse;
+    int rps;
+    vero::rtl::TDateTime emissao, competencia;
+    const char* criterio;
+  } casos[] = {
+      {"nota e rps", "345", 17, 0, 0, "<Prestador><CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj><InscricaoMunicipal>"
+                                       "12345</InscricaoMunicipal></Prestador><NumeroNfse>345</NumeroNfse><Pagina>"},
+      {"rps", "", 17, EncodeDate(2026, 12, 1), 0,
+       "</Prestador><IdentificacaoRps><Numero>17</Numero><Serie>A1</Serie><Tipo>1</Tipo></IdentificacaoRps><Pagina>"},
+      {"emissao", "", 0, EncodeDate(2026, 12, 1), EncodeDate(2026, 11, 3),
+       "</Prestador><PeriodoEmissao><DataInicial>2026-12-01</DataInicial><DataFinal>2026-12-01</DataFinal>"
+       "</PeriodoEmissao><Pagina>"},
+      {"competencia deste mes", "", 0, 0, EncodeDate(2026, 12, 3),
+       "<PeriodoCompetencia><DataInicial>2026-12-01</DataInicial><DataFinal>2026-12-15</DataFinal>"},
+      {"competencia de antes", "", 0, 0, EncodeDate(2026, 2, 3),
+       "<PeriodoCompetencia><DataInicial>2026-02-01</DataInicial><DataFinal>2026-02-28</DataFinal>"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Link() = TInfConsultaLinkNFSe{};
+    Link().NumeroNFSe = c.nfse;
+    Link().NumeroRps = c.rps;
+    Link().SerieRps = "A1";
+    Link().TipoRps = "1";
+    Link().DtEmissao = c.emissao;
+    Link().Competencia = c.competencia;
+    Link().Pagina = 1;
+    TNFSeConsultaLinkNFSeResponse& r = nfse.WebService().ConsultaLinkNFSe;
+    provedor->ConsultaLinkNFSe();
+    ASSERT_TRUE(r.Sucesso) << ErrosDaRespostaNFSe(r);
+    EXPECT_EQ(r.XmlEnvio().rfind("<ConsultarUrlNfseEnvio xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><Pedido>", 0), 0u)
+        << r.XmlEnvio();
+    EXPECT_NE(r.XmlEnvio().find(c.criterio), std::string::npos) << r.XmlEnvio();
+    ASSERT_EQ(r.Resumos().Count(), 2);
+    EXPECT_EQ(r.Resumos()[0]->NumeroRps, "17");
+    EXPECT_EQ(r.Resumos()[0]->UrlVerificaAutenticidade, "https://nfse.example/aut?n=345");
+    // Without its RPS: empty number and series.
+    EXPECT_EQ(r.Resumos()[1]->NumeroNota, "346");
+    EXPECT_EQ(r.Resumos()[1]->NumeroRps, "");
+    EXPECT_EQ(r.NumeroNota, "345");
+    EXPECT_EQ(r.Link, "https://nfse.example/ver?n=345&c=AB12");
+  }
+  const auto p = Pedidos().back();
+  EXPECT_EQ(p["operacao"], "ConsultarUrlNfse");
+  EXPECT_EQ(p["soapaction"], std::string(kNameSpaceServicoISSNet204) + "/ConsultarUrlNfse");
+  EXPECT_EQ(p["recusa"], "");
+}
+
+TEST(ISSNet204Natureza, TextosDoSistema) {
+  TVozuNFSeX nfse;
+  auto p = TVozuNFSeXProviderManager::GetProvider(nfse, TnfseProvedor::proISSNet, TVersaoNFSe::ve204, false);
+  ASSERT_NE(dynamic_cast<TVozuNFSeProviderISSNet204*>(p.get()), nullptr);
+  using N = TnfseNaturezaOperacao;
+  EXPECT_EQ(p->NaturezaOperacaoDescricao(N::no2), "2 - Não Incidência");
+  EXPECT_EQ(p->NaturezaOperacaoDescricao(N::no7), "7 - Exigibilidade Suspensa por Processo Administrativo");
+  // no3 keeps the common text.
+  TVozuNFSeX outro;
+  auto base = TVozuNFSeXProviderManager::GetProvider(outro, TnfseProvedor::proGestaoISS, TVersaoNFSe::ve202, false);
+  ASSERT_NE(base, nullptr);
+  EXPECT_EQ(p->NaturezaOperacaoDescricao(N::no3), base->NaturezaOperacaoDescricao(N::no3));
+}
+
+}  // namespace
+}  // namespace vero::documents::nfse::testes

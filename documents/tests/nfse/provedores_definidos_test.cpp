@@ -200,6 +200,7 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderBetha", "TVozuNFSeProviderBetha202",
                                                 "TVozuNFSeProviderAbaco", "TVozuNFSeProviderAbaco101",
                                                 "TVozuNFSeProviderAbaco204", "TVozuNFSeProviderISSNet",
+                                                "TVozuNFSeProviderISSNet204",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -253,9 +254,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // PRODAUB, PublicSoft, Tributus and the four VersaTecnologia versions (7),
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
   // Sudoeste to SysISS (7); the ABRASF generations of Betha, Abaco and
-  // ISSNet (2 + 3 + 1).
+  // ISSNet (2 + 3 + 2).
   EXPECT_EQ(feitas,
-            4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 2 + 3 + 1);
+            4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 2 + 3 + 2);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -475,6 +476,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderAbaco101", {"TNFSeW_Abaco", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderAbaco204", {"TNFSeW_Abaco204", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderISSNet", {"TNFSeW_ISSNet", "TNFSeR_ISSNet"}},
+      {"TVozuNFSeProviderISSNet204", {"TNFSeW_ISSNet204", "TNFSeR_ISSNet204"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

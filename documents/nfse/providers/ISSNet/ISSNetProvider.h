@@ -46,4 +46,42 @@ class TVozuNFSeProviderISSNet : public TVozuNFSeProviderISSNetBase {
   void GerarMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta, TNFSeParamsResponse& AParams) override;
 };
 
+// The ABRASF 2.04 service namespace, the root of the 2.04 actions.
+inline constexpr std::string_view kNameSpaceServicoISSNet204 = "http://nfse.abrasf.org.br";
+
+extern const TDefinicaoProvedor kDefinicaoISSNet204;
+using TVozuNFSeProviderISSNet204Base = TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSNet204>;
+
+// 2.04: header version "1.00" around data "2.04"; the queries inside
+// "Pedido" without prefixes; the homologation cancellation in the fixed
+// city "5002704"; the link query; header and message as XML in the
+// "nfse:" operation elements.
+class TVozuNFSeProviderISSNet204 : public TVozuNFSeProviderISSNet204Base {
+ public:
+  using TVozuNFSeProviderISSNet204Base::TVozuNFSeProviderISSNet204Base;
+
+  std::string NaturezaOperacaoDescricao(TnfseNaturezaOperacao t) override;
+
+ protected:
+  void GerarMsgDadosConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta, TNFSeParamsResponse& AParams) override;
+  void GerarMsgDadosConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta,
+                                       TNFSeParamsResponse& AParams) override;
+  void PrepararConsultaLinkNFSe(TNFSeConsultaLinkNFSeResponse& AResposta) override;
+  virtual void GerarMsgDadosConsultaLinkNFSe(TNFSeConsultaLinkNFSeResponse& AResposta, TNFSeParamsResponse& AParams);
+  void TratarRetornoConsultaLinkNFSe(TNFSeConsultaLinkNFSeResponse& AResposta) override;
+  void GerarMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta, TNFSeParamsResponse& AParams) override;
+  void GerarMsgDadosConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& AResposta, TNFSeParamsResponse& AParams) override;
+  void GerarMsgDadosConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse& AResposta,
+                                                TNFSeParamsResponse& AParams) override;
+  void GerarMsgDadosConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse& AResposta,
+                                              TNFSeParamsResponse& AParams) override;
+
+ private:
+  // "<Prestador>" (or "<Consulente>") with the issuer's CpfCnpj and
+  // registration, unprefixed.
+  std::string Prestador(std::string_view AElemento = "Prestador");
+  // The family's query under AROOT, its content inside "Pedido".
+  void EmPedido(TNFSeWebserviceResponse& AResposta, TNFSeParamsResponse& AParams, std::string_view ARaiz);
+};
+
 }  // namespace vero::documents::nfse
