@@ -85,5 +85,53 @@ TEST_F(NFSeISSNet, ABadAnswerIsTheRecordsErrorAndTheMonitorServesOn) {
   EXPECT_NE(r.find("Sucesso=1\r\n"), std::string::npos) << r;
 }
 
+// An ISSNet 2.04 city over TCP: header and message as XML in the nfse:
+// operation elements, judged by ISSNet's 2.04 schema, which the program
+// also reads as its "nfse.xsd". The unit emission and the cancellation
+// (that schema has no "Pedido" around the queries' content, which the
+// system's queries carry: the program's own check refuses those).
+class NFSeISSNet204 : public NFSeProvedorCaixaPreta {
+ protected:
+  void SetUp() override {
+    NFSeProvedorCaixaPreta::SetUp();
+    GravarServicos("[3000001]\r\nNome=Cidade Teste\r\nUF=GO\r\nProvedor=ISSNet\r\nVersao=2.04\r\n"
+                   "ProRecepcionar=" + servidor.URLNFSe("wsdl/issnet204") + "\r\nHomRecepcionar=" +
+                   servidor.URLNFSe("wsdl/issnet204/hom") + "\r\n");
+    CopiarEsquema("ISSNET", "ISSNet/2.04", "nfse_v2-04.xsd", "nfse.xsd");
+    CopiarEsquema("ISSNET", "ISSNet/2.04", "xmldsig-core-schema20020212.xsd", "xmldsig-core-schema20020212.xsd");
+  }
+  std::unique_ptr<Cliente> Iniciar() { return NFSeProvedorCaixaPreta::Iniciar(TCidadeNFSe("GO")); }
+};
+
+TEST_F(NFSeISSNet204, UnitEmissionAndCancellationAsXmlInTheOperation) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  const std::string emissao = Pedir(*c, "NFSE.CriarEnviarRPS(" + Rps(17) + ",1,3)");
+  ASSERT_TRUE(emissao.starts_with("OK: ")) << emissao;
+  EXPECT_NE(emissao.find("Sucesso=1\r\n"), std::string::npos) << emissao;
+  EXPECT_NE(emissao.find("NumeroNota=345\r\n"), std::string::npos) << emissao;
+
+  const std::string cancela =
+      Pedir(*c, "NFSE.CancelarNFSe(\"[CancelarNFSe]\r\nNumeroNFSe=345\r\nCodCancelamento=1\")");
+  ASSERT_TRUE(cancela.starts_with("OK: ")) << cancela;
+  EXPECT_EQ(cancela.find("Codigo=X8"), std::string::npos) << cancela;
+
+  const auto pedidos = Pedidos();
+  ASSERT_GE(pedidos.size(), 2u) << Operacoes();
+  EXPECT_EQ(pedidos[0]["operacao"], "GerarNfse");
+  EXPECT_EQ(pedidos[1]["operacao"], "CancelarNfse");
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(pedidos[i]["operacao"].dump());
+    EXPECT_EQ(pedidos[i]["recusa"], "") << pedidos[i]["recusa"];
+    EXPECT_EQ(pedidos[i]["soapaction"], "http://nfse.abrasf.org.br/" + std::string(pedidos[i]["operacao"]));
+    const std::string corpo = pedidos[i]["corpo"];
+    EXPECT_NE(corpo.find("<nfseCabecMsg><cabecalho versao=\"1.00\""), std::string::npos) << corpo.substr(0, 600);
+    for (const auto& parte : pedidos[i]["partes"]) {
+      EXPECT_EQ(parte["valido"], true) << parte["erro_xsd"];
+      EXPECT_NE(parte["assinado"], false) << parte["erro_assinatura"];
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vero::monitor::caixapreta
