@@ -451,7 +451,6 @@ ROTAS["fintel"] = {
     "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HJuizdeForaMG-Fintel.wsdl"),
     "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "FINTEL", "nfse.xsd"),
     "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
-    "pedacos": ["Nfsecabecmsg"],
     "assinados": _FINTEL_ASSINADOS,
     "respostas": os.path.join("nfse-wsdl", "fintel"),
 }
@@ -461,7 +460,6 @@ ROTAS["fintel202"] = {
     "esquemas": {r: "nfse.xsd" for r in ("ConsultarLoteRpsEnvio", "ConsultarNfseRpsEnvio", "ConsultarNfseFaixaEnvio",
                                         "CancelarNfseEnvio")},
     "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
-    "pedacos": ["Nfsecabecmsg"],
     "assinados": _FINTEL_ASSINADOS,
     "respostas": os.path.join("nfse-wsdl", "fintel"),
 }
@@ -470,7 +468,6 @@ ROTAS["fintel204"] = {
     "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_04.xsd"),
     # (that schema declares no namespace)
     "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
-    "pedacos": ["Nfsecabecmsg"],
     "assinados": _FINTEL_ASSINADOS,
     "respostas": os.path.join("nfse-wsdl", "fintel204"),
     "provedores": {"fintelISS": "2.04"},
@@ -1149,7 +1146,6 @@ for _rota, _wsdl, _versao, _cidade, _julgados in (
         "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
         "esquemas": {r: "nfse_v2_04.xsd" for r in _julgados},
         "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
-    "pedacos": ["Nfsecabecmsg"],
         "sem_elementos_esquema": ["Signature"],
         "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
             "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
@@ -1169,7 +1165,6 @@ ROTAS["sintese"] = {
     "esquemas": {r: "nfse_v2_04.xsd" for r in (
         "cabecalho", "EnviarLoteRpsEnvio", "ConsultarLoteRpsEnvio", "ConsultarNfseRpsEnvio", "CancelarNfseEnvio")},
     "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
-    "pedacos": ["Nfsecabecmsg"],
     "sem_elementos_esquema": ["Signature"],
     "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
         "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
@@ -1211,7 +1206,6 @@ ROTAS["tcheinfo"] = {
     "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
     "esquemas": {r: "nfse_v2_04.xsd" for r in ("GerarNfseEnvio", "ConsultarNfseRpsEnvio", "CancelarNfseEnvio")},
     "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
-    "pedacos": ["Nfsecabecmsg"],
     "assinados": [],
     "sem_conferir_assinaturas": True,
     "respostas": os.path.join("nfse-wsdl", "tcheinfo"),
@@ -1250,7 +1244,6 @@ ROTAS["prodaub"] = {
     "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HSaoJoaoDelReiMG.wsdl"),
     "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_04.xsd"),
     "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
-    "pedacos": ["Nfsecabecmsg"],
     "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
         "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
     "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
