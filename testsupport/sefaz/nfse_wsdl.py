@@ -1366,6 +1366,140 @@ for _servico in ("recepcionarloterpssincrono", "consultarnfseporrps", "cancelarn
             "respostas": os.path.join("nfse-wsdl", "sistemas4r", _servico),
         }
 
+# ---- Betha, Abaco and ISSNet (ABRASF generations) ----
+# Betha 1.00: its published descriptions, one per service (copied into
+# nfse-wsdl/betha/); the message is the SOAP body itself, sent without
+# action. The prefixed form ("betha_*") is judged by the per-message
+# schemas; sub-version 1 ("betha1_*", unprefixed in the default namespace)
+# by none of testdata/ (its one schema does not compile), its three
+# queries answered under "return".
+_BETHA_NS = "http://www.betha.com.br/e-nota-contribuinte-ws"
+for _servico, _wsdl in (("recepcionar", "PBethaRecepcionarLoteRPS.wsdl"),
+                        ("situacao", "PBethaConsultarSituacaoLoteRPS.wsdl"),
+                        ("lote", "PBethaConsultarLoteRPS.wsdl"), ("rps", "PBethaConsultarNFSePorRPS.wsdl"),
+                        ("nfse", "PBethaConsultarNFSe.wsdl"), ("cancelar", "PBethaCancelarNFSe.wsdl")):
+    for _forma, _respostas in (("betha", "betha"), ("betha1", "betha1")):
+        ROTAS[f"{_forma}_{_servico}"] = {
+            "wsdl": os.path.join("nfse-wsdl", "betha", _wsdl),
+            "assinados": [("", "InfRps"), ("", "LoteRps"), ("", "InfPedidoCancelamento")] if _forma == "betha" else
+            [(_BETHA_NS, e) for e in ("InfRps", "LoteRps", "InfPedidoCancelamento")],
+            "respostas": os.path.join("nfse-wsdl", _respostas),
+            "corpo_e_mensagem": True,
+            "corpo_como_enviado": True,
+            "resposta_nua": True,
+            # Sub-version 1 qualifies the root's children, which the
+            # descriptions declare unqualified.
+            "filhos_por_nome": _forma == "betha1",
+            # The cancellation is signed bare (the whole request, URI "")
+            # and wrapped afterwards: that signature cannot hold inside the
+            # wrapper, and is not checked.
+            "sem_conferir_assinaturas": _servico == "cancelar",
+        }
+        if _forma == "betha":
+            ROTAS[f"{_forma}_{_servico}"].update({
+                "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "BETHA"),
+                "esquemas": {"EnviarLoteRpsEnvio": "servico_enviar_lote_rps_envio_v01.xsd",
+                             "ConsultarSituacaoLoteRpsEnvio": "servico_consultar_situacao_lote_rps_envio_v01.xsd",
+                             "ConsultarLoteRpsEnvio": "servico_consultar_lote_rps_envio_v01.xsd",
+                             "ConsultarNfsePorRpsEnvio": "servico_consultar_nfse_rps_envio_v01.xsd",
+                             "ConsultarNfseEnvio": "servico_consultar_nfse_envio_v01.xsd",
+                             "CancelarNfseEnvio": "servico_cancelar_nfse_envio_v01.xsd"},
+            })
+# Abaco 1.00 and 1.01: Varzea Grande's descriptions, one per service (each
+# operation "Execute"), header and message escaped; the messages judged by
+# the Abaco schema, which declares them in the ABRASF 1.00 namespace where
+# the system writes its own (1.01: none, unjudged), the header (no element
+# of that schema) not judged.
+for _servico in ("recepcionarloterps", "consultarsituacaoloterps", "consultarloterps", "consultarnfseporrps",
+                 "consultarnfse", "cancelarnfse"):
+    for _forma in ("abaco", "abaco101"):
+        ROTAS[f"{_forma}_{_servico}"] = {
+            "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", f"PVarzeaGrandeMT-{_servico}.wsdl"),
+            "assinados": [("http://www.e-nfs.com.br" if _forma == "abaco" else "", "LoteRps", "id")],
+            "respostas": os.path.join("nfse-wsdl", "abaco", _servico),
+            "pedacos": ["Nfsecabecmsg"],
+        }
+        if _forma == "abaco":
+            ROTAS[f"{_forma}_{_servico}"].update({
+                "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABACO", "nfse_v2010.xsd"),
+                "trocas_esquema": [('xmlns="http://www.e-nfs.com.br"',
+                                    'xmlns="http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd"')],
+            })
+# Abaco 2.04: Nova Lima's descriptions under the unit's names (written from
+# the unit: the published ones spell A24_RecepcionarLoteRps and
+# A24_ConsultarNfseFaixa), judged by the ABRASF 2.04 schema (which has no
+# target namespace); the header, version "201001", is no version that
+# schema takes, and is not judged.
+ROTAS["abaco204"] = {
+    "wsdl": os.path.join("nfse-wsdl", "abaco204", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_04.xsd"),
+    "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "pedacos": ["Nfsecabecmsg"],
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "abaco204"),
+    "provedores": {"Abaco": "2.04"},
+}
+# ISSNet 1.00: its shared homologation description; the whole message,
+# declaration included, escaped in "xml", judged by ISSNet's per-message
+# schemas (tipos_simples.xsd with the one pattern libxml2 refuses
+# rewritten). Its batch is signed before the provider's Cnpj is wrapped in
+# CpfCnpj, and its cancellation before its declarations move to the
+# wrapper, neither with an Id to refer to: those signatures cannot hold in
+# the message as sent, and are not checked.
+_ISSNET_VSD = "http://www.issnetonline.com.br/webserviceabrasf/vsd/"
+ROTAS["issnet"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HISSNet.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ISSNET"),
+    "esquemas": {"EnviarLoteRpsEnvio": "servico_enviar_lote_rps_envio.xsd",
+                 "ConsultarSituacaoLoteRpsEnvio": "servico_consultar_situacao_lote_rps_envio.xsd",
+                 "ConsultarLoteRpsEnvio": "servico_consultar_lote_rps_envio.xsd",
+                 "ConsultarNfseRpsEnvio": "servico_consultar_nfse_rps_envio.xsd",
+                 "ConsultarNfseEnvio": "servico_consultar_nfse_envio.xsd",
+                 "CancelarNfseEnvio": "servico_cancelar_nfse_envio.xsd"},
+    "assinados": [],
+    "sem_conferir_assinaturas": True,
+    "respostas": os.path.join("nfse-wsdl", "issnet"),
+}
+# ISSNet 2.04: its description written from the unit (header and message
+# as XML in the nfse: elements), the messages judged by ISSNet's 2.04
+# schema, which has no "Pedido" around the queries' content: the copy the
+# schema reads goes without it. The link query, which that schema lacks,
+# has its unjudged row.
+_ISSNET204_NS = "http://www.abrasf.org.br/nfse.xsd"
+_ISSNET204_PEDIDOS = []
+for _raiz in ("ConsultarNfseRpsEnvio", "ConsultarNfseFaixaEnvio", "ConsultarNfseServicoPrestadoEnvio",
+              "ConsultarNfseServicoTomadoEnvio"):
+    _ISSNET204_PEDIDOS += [(f'<{_raiz} xmlns="{_ISSNET204_NS}"><Pedido>', f'<{_raiz} xmlns="{_ISSNET204_NS}">'),
+                           (f"</Pedido></{_raiz}>", f"</{_raiz}>")]
+# (a signed query's signature follows its Pedido)
+_ISSNET204_PEDIDOS.append(("</Pedido><Signature", "<Signature"))
+for _rota, _xsd in (("issnet204", os.path.join(MUNICIPAL, "schemas", "NFSe", "ISSNET", "nfse_v2-04.xsd")),
+                    ("issnet204_url", "")):
+    ROTAS[_rota] = {
+        "wsdl": os.path.join("nfse-wsdl", "issnet204", "servico.wsdl"),
+        "xsd": _xsd,
+        "trocas_esquema": _ISSNET204_PEDIDOS if _xsd else [],
+        # Nor does it take the queries' signatures (checked as sent).
+        "sem_elementos_esquema": ["Signature"] if _xsd else [],
+        "assinados": [(_ISSNET204_NS, e) for e in ("InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento",
+                                                   "SubstituicaoNfse")],
+        "respostas": os.path.join("nfse-wsdl", "issnet204"),
+        "resposta_xml": "inteira",
+        # Each part as sent, so its signature is checked on its own text.
+        "mensagem_xml": True,
+    }
+ROTAS["issnet204"]["provedores"] = {"ISSNet": "2.04"}
+# Betha 2.02: its description written from the unit (none is published
+# here); the messages judged by the Betha 2.02 schema.
+ROTAS["betha202"] = {
+    "wsdl": os.path.join("nfse-wsdl", "betha202", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "BETHA", "nfse_v202.xsd"),
+    "assinados": [(_BETHA_NS, e) for e in ("InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "betha202"),
+    "provedores": {"Betha": "2.02"},
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

@@ -9,11 +9,13 @@
 #include "documents/nfse/providers/ABase/ABaseProvider.h"
 #include "documents/nfse/providers/ADPM/ADPMProvider.h"
 #include "documents/nfse/providers/AEG/AEGProvider.h"
+#include "documents/nfse/providers/Abaco/AbacoProvider.h"
 #include "documents/nfse/providers/Actcon/ActconProvider.h"
 #include "documents/nfse/providers/Adm/AdmProvider.h"
 #include "documents/nfse/providers/Asten/AstenProvider.h"
 #include "documents/nfse/providers/BHISS/BHISSProvider.h"
 #include "documents/nfse/providers/BWSistemas/BWSistemasProvider.h"
+#include "documents/nfse/providers/Betha/BethaProvider.h"
 #include "documents/nfse/providers/CIGA/CIGAProvider.h"
 #include "documents/nfse/providers/Centi/CentiProvider.h"
 #include "documents/nfse/providers/Citta/CittaAPIPropriaProvider.h"
@@ -56,6 +58,7 @@
 #include "documents/nfse/providers/ISSLencois/ISSLencoisProvider.h"
 #include "documents/nfse/providers/ISSMap/ISSMapProvider.h"
 #include "documents/nfse/providers/ISSNatal/ISSNatalProvider.h"
+#include "documents/nfse/providers/ISSNet/ISSNetProvider.h"
 #include "documents/nfse/providers/ISSPortoVelho/ISSPortoVelhoProvider.h"
 #include "documents/nfse/providers/ISSRecife/ISSRecifeProvider.h"
 #include "documents/nfse/providers/ISSRio/ISSRioProvider.h"
@@ -155,6 +158,8 @@ extern const TDefinicaoProvedor kDefinicaoSysISS202;
 extern const TDefinicaoProvedor kDefinicaoSystemPro201;
 extern const TDefinicaoProvedor kDefinicaoTributus204;
 extern const TDefinicaoProvedor kDefinicaoVirtual202;
+extern const TDefinicaoProvedor kDefinicaoAbaco101;
+extern const TDefinicaoProvedor kDefinicaoAbaco204;
 extern const TDefinicaoProvedor kDefinicaoActcon202;
 extern const TDefinicaoProvedor kDefinicaoCoplan201;
 extern const TDefinicaoProvedor kDefinicaoDigifred200;
@@ -472,10 +477,15 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderTributus204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoTributus204>>},
     {"TVozuNFSeProviderVirtual202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoVirtual202>>},
     {"TVozuNFSeProviderXTRTecnologia", &Criar<TVozuNFSeProviderXTRTecnologia>},
+    {"TVozuNFSeProviderAbaco", &Criar<TVozuNFSeProviderAbaco>},
+    {"TVozuNFSeProviderAbaco101", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderAbaco, kDefinicaoAbaco101>>},
+    {"TVozuNFSeProviderAbaco204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoAbaco204>>},
     {"TVozuNFSeProviderABase201", &Criar<TVozuNFSeProviderABase201>},
     {"TVozuNFSeProviderABaseAPIPropria", &Criar<TVozuNFSeProviderABaseAPIPropria>},
     {"TVozuNFSeProviderActcon201", &Criar<TVozuNFSeProviderActcon201>},
     {"TVozuNFSeProviderActcon202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderActcon201, kDefinicaoActcon202>>},
+    {"TVozuNFSeProviderBetha", &Criar<TVozuNFSeProviderBetha>},
+    {"TVozuNFSeProviderBetha202", &Criar<TVozuNFSeProviderBetha202>},
     {"TVozuNFSeProviderCitta203", &Criar<TVozuNFSeProviderCitta203>},
     {"TVozuNFSeProviderCittaAPIPropria", &Criar<TVozuNFSeProviderCittaAPIPropria>},
     {"TVozuNFSeProviderCoplan201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoCoplan201>>},
@@ -498,6 +508,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderGovDigital201", &Criar<TVozuNFSeProviderGovDigital201>},
     {"TVozuNFSeProviderISSDigital200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSDigital200>>},
     {"TVozuNFSeProviderISSDigitalAPIPropria", &Criar<TVozuNFSeProviderISSDigitalAPIPropria>},
+    {"TVozuNFSeProviderISSNet", &Criar<TVozuNFSeProviderISSNet>},
+    {"TVozuNFSeProviderISSNet204", &Criar<TVozuNFSeProviderISSNet204>},
     {"TVozuNFSeProviderModernizacaoPublica202", &Criar<TVozuNFSeProviderModernizacaoPublica202>},
     {"TVozuNFSeProviderModernizacaoPublicaAPIPropria", &Criar<TVozuNFSeProviderModernizacaoPublicaAPIPropria>},
     {"TVozuNFSeProviderRLZ", &Criar<TVozuNFSeProviderRLZ>},

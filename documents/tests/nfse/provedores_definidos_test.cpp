@@ -201,6 +201,11 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // XTRTecnologia to ISSLencois: own layouts
                                                 "TVozuNFSeProviderXTRTecnologia", "TVozuNFSeProviderISSMap",
                                                 "TVozuNFSeProviderPrescon", "TVozuNFSeProviderISSLencois",
+                                                // Betha, Abaco and ISSNet, ABRASF generations
+                                                "TVozuNFSeProviderBetha", "TVozuNFSeProviderBetha202",
+                                                "TVozuNFSeProviderAbaco", "TVozuNFSeProviderAbaco101",
+                                                "TVozuNFSeProviderAbaco204", "TVozuNFSeProviderISSNet",
+                                                "TVozuNFSeProviderISSNet204",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -253,8 +258,10 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // SigCorp 2.03 and 2.04, Sigep and Sintese (4), TcheInfo and Tecnos (2),
   // PRODAUB, PublicSoft, Tributus and the four VersaTecnologia versions (7),
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
-  // Sudoeste to SysISS (7), ISSBarueri (1), XTRTecnologia to ISSLencois (4).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 + 4);
+  // Sudoeste to SysISS (7), ISSBarueri (1), XTRTecnologia to ISSLencois (4); the ABRASF generations
+  // of Betha, Abaco and ISSNet (2 + 3 + 2).
+  EXPECT_EQ(feitas,
+            4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 + 4 + 2 + 3 + 2);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -471,6 +478,16 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderISSMap", {"TNFSeW_ISSMap", "TNFSeR_ISSMap"}},
       {"TVozuNFSeProviderPrescon", {"TNFSeW_Prescon", "TNFSeR_Prescon"}},
       {"TVozuNFSeProviderISSLencois", {"TNFSeW_ISSLencois", "TNFSeR_ISSLencois"}},
+      // Betha, Abaco and ISSNet, ABRASF generations; Betha 2.02's reader is
+      // the ABRASF 2 one under its name
+      {"TVozuNFSeProviderBetha", {"TNFSeW_Betha", "TNFSeR_Betha"}},
+      {"TVozuNFSeProviderBetha202", {"TNFSeW_Betha202", "TNFSeR_ABRASFv2"}},
+      // Abaco: the families' readers; 1.01 writes as 1.00
+      {"TVozuNFSeProviderAbaco", {"TNFSeW_Abaco", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderAbaco101", {"TNFSeW_Abaco", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderAbaco204", {"TNFSeW_Abaco204", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderISSNet", {"TNFSeW_ISSNet", "TNFSeR_ISSNet"}},
+      {"TVozuNFSeProviderISSNet204", {"TNFSeW_ISSNet204", "TNFSeR_ISSNet204"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

@@ -222,6 +222,24 @@ const std::vector<TDiferencaConhecida> kConhecidasSiapSistemas = {
     VERO_SIAPSISTEMAS_FILHOS("CancelarNFSe"),
 };
 #undef VERO_SIAPSISTEMAS_FILHOS
+// Betha, Abaco and ISSNet (ABRASF generations). Abaco 2.04: Nova Lima's
+// descriptions spell the batch element "A24_RecepcionarLoteRps" and name
+// the range query "A24_ConsultarNfseFaixa" (action AA24_CONSULTARNFSEFAIXA);
+// it publishes no services-rendered, services-taken or substitution
+// description, whose operations go to the reception's address.
+const std::vector<TDiferencaConhecida> kConhecidasBethaAbacoISSNet = {
+    {"Abaco", "RecepcionarLoteRps", "elemento",
+     "o provedor envia A24_RecepcionarLoteRPS.Execute; o WSDL de Nova Lima grafa A24_RecepcionarLoteRps.Execute"},
+    {"Abaco", "ConsultarNFSePorFaixa", "operacao",
+     "o provedor envia A24_ConsultarNfsePorFaixa (AA24_CONSULTARNFSEPORFAIXA); Nova Lima publica "
+     "A24_ConsultarNfseFaixa, e a caminhada vai ao endereco da recepcao"},
+    {"Abaco", "ConsultarNFSeServicoPrestado", "operacao",
+     "Nova Lima nao publica a consulta de servicos prestados: vai ao endereco e ao WSDL da recepcao"},
+    {"Abaco", "ConsultarNFSeServicoTomado", "operacao",
+     "Nova Lima nao publica a consulta de servicos tomados: vai ao endereco e ao WSDL da recepcao"},
+    {"Abaco", "SubstituirNFSe", "operacao",
+     "a substituicao de Nova Lima nao esta no INI da cidade: vai ao endereco e ao WSDL da recepcao"},
+};
 const std::vector<TDiferencaConhecida> kConhecidas = [] {
   std::vector<TDiferencaConhecida> todas = kConhecidasABRASF1;
   todas.insert(todas.end(), kConhecidasMetropolis.begin(), kConhecidasMetropolis.end());
@@ -234,6 +252,7 @@ const std::vector<TDiferencaConhecida> kConhecidas = [] {
   todas.insert(todas.end(), kConhecidasTecnos.begin(), kConhecidasTecnos.end());
   todas.insert(todas.end(), kConhecidasSaatri4R.begin(), kConhecidasSaatri4R.end());
   todas.insert(todas.end(), kConhecidasSiapSistemas.begin(), kConhecidasSiapSistemas.end());
+  todas.insert(todas.end(), kConhecidasBethaAbacoISSNet.begin(), kConhecidasBethaAbacoISSNet.end());
   return todas;
 }();
 
