@@ -1366,6 +1366,22 @@ for _servico in ("recepcionarloterpssincrono", "consultarnfseporrps", "cancelarn
             "respostas": os.path.join("nfse-wsdl", "sistemas4r", _servico),
         }
 
+# ---- the DSF own layout (ISSDSF, Siat) ----
+# ISSDSF: Teresina's rpc description (the message as CDATA in
+# "mensagemXml", the answer escaped in "<operation>Return"), each request
+# judged by its own DSF schema; the batch and the queries signed over
+# their "Lote".
+_DSF_ESQUEMAS = {r: r + ".xsd" for r in (
+    "ReqEnvioLoteRPS", "ReqConsultaLote", "ReqConsultaNFSeRPS", "ReqConsultaNotas", "ReqCancelamentoNFSe",
+    "ConsultaSeqRps")}
+ROTAS["issdsf"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HTeresinaPI-DSFLoteRps.WSDL"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "DSF"),
+    "esquemas": _DSF_ESQUEMAS,
+    "assinados": [("", "Lote")],
+    "respostas": os.path.join("nfse-wsdl", "issdsf"),
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

@@ -100,6 +100,12 @@ const std::vector<TDiferencaConhecida> kConhecidasDSF = {
     VERO_DSF_NAO_E_ESTE("ConsultarNFSe"),       VERO_DSF_NAO_E_ESTE("CancelarNFSe"),
 };
 #undef VERO_DSF_NAO_E_ESTE
+// ISSDSF: Nova Iguaçu's description has neither the synchronous batch nor
+// the test sending that Teresina's and São Luís's have.
+const std::vector<TDiferencaConhecida> kConhecidasISSDSF = {
+    {"ISSDSF", "RecepcionarLoteRpsSincrono", "operacao", "o WSDL de Nova Iguacu nao tem enviarSincrono"},
+    {"ISSDSF", "TesteEnvio", "operacao", "o WSDL de Nova Iguacu nao tem testeEnviar"},
+};
 // EloTech sends the message itself as the body: the walk's own message is
 // no operation of the WSDL (the stand-in's "elotech" row judges its real
 // messages).
@@ -227,6 +233,7 @@ const std::vector<TDiferencaConhecida> kConhecidas = [] {
   todas.insert(todas.end(), kConhecidasMetropolis.begin(), kConhecidasMetropolis.end());
   todas.insert(todas.end(), kConhecidasDBSeller.begin(), kConhecidasDBSeller.end());
   todas.insert(todas.end(), kConhecidasDSF.begin(), kConhecidasDSF.end());
+  todas.insert(todas.end(), kConhecidasISSDSF.begin(), kConhecidasISSDSF.end());
   todas.insert(todas.end(), kConhecidasCorpo.begin(), kConhecidasCorpo.end());
   todas.insert(todas.end(), kConhecidasFiorilli.begin(), kConhecidasFiorilli.end());
   todas.insert(todas.end(), kConhecidasIsaneto.begin(), kConhecidasIsaneto.end());
