@@ -78,9 +78,11 @@ PROVEDOR_DA_CIDADE = {
 }
 # DSF in the XML, but their WSDLs are the own-layout "LoteRps" service.
 PROVEDOR_DA_CIDADE.update({2211001: "ISSDSF", 2111300: "ISSDSF", 3303500: "ISSDSF"})
+# Belém's is the Siat variant of that service.
+PROVEDOR_DA_CIDADE.update({1501402: "Siat"})
 # Cities whose service namespace is the one their rpc WSDL binds the
 # operations to (soap:body namespace), by environment.
-NAMESPACE_RPC_DA_CIDADE = {2211001, 2111300, 3303500}
+NAMESPACE_RPC_DA_CIDADE = {2211001, 2111300, 3303500, 1501402}
 
 # Families whose cities take the service namespace and the SOAP action root
 # from their own WSDL, by environment: its target namespace, and what all

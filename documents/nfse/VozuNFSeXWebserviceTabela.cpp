@@ -62,6 +62,7 @@ std::string Argumento(std::string_view elemento, TFormaMensagem forma, const std
     // own "&amp;" must come out of it as "&amp;", not as a bare "&".
     case TFormaMensagem::Escapada:
     case TFormaMensagem::EscapadaNoElemento: conteudo = EscaparTags(SubstituirTodos(texto, "&", "&amp;")); break;
+    case TFormaMensagem::TagsEscapadas: conteudo = EscaparTags(texto); break;
     case TFormaMensagem::CDATA: conteudo = IncluirCDATA(texto); break;
     case TFormaMensagem::Inline: conteudo = texto; break;
     case TFormaMensagem::Direta: return texto;
@@ -191,6 +192,31 @@ std::string TrocarNaMensagem(const TOperacaoSoap& AOperacao, const std::string& 
   return AOperacao.RaizDaMensagem.empty() ? ConteudoDaRaiz(t) : vero::foundation::SeparaDados(t, AOperacao.RaizDaMensagem);
 }
 
+namespace {
+
+// The five predefined entities kept, every other "&" escaped; 0, 11 and 12
+// dropped (no XML text may hold them).
+std::string EscaparEComerciaisSoltos(const std::string& ATexto) {
+  static constexpr std::string_view kEntidades[] = {"&amp;", "&lt;", "&gt;", "&apos;", "&quot;"};
+  std::string r;
+  r.reserve(ATexto.size());
+  for (size_t i = 0; i < ATexto.size(); ++i) {
+    const char c = ATexto[i];
+    if (c == '\0' || c == '\x0B' || c == '\x0C') continue;
+    if (c != '&') {
+      r += c;
+      continue;
+    }
+    const std::string_view resto(ATexto.data() + i, ATexto.size() - i);
+    bool entidade = false;
+    for (std::string_view e : kEntidades) entidade = entidade || resto.starts_with(e);
+    r += entidade ? "&" : "&amp;";
+  }
+  return r;
+}
+
+}  // namespace
+
 std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& ARetorno,
                           const std::function<std::string(const std::string&)>& ABase) {
   namespace f = vero::foundation;
@@ -209,6 +235,7 @@ std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& 
       case TPassoLimpeza::TiraAcentos: t = f::TiraAcentos(t); break;
       case TPassoLimpeza::Substituir: t = SubstituirTodos(t, l.De, l.Para); break;
       case TPassoLimpeza::Aparar: t = vero::rtl::Trim(t); break;
+      case TPassoLimpeza::EntidadesXml: t = EscaparEComerciaisSoltos(t); break;
       case TPassoLimpeza::InserirDeclaracaoXML: t = f::InserirDeclaracaoXMLSeNecessario(t, l.De); break;
       case TPassoLimpeza::SubstituirSeTiver:
         if (t.find(l.Se) != std::string::npos) t = SubstituirTodos(t, l.De, l.Para);

@@ -29,8 +29,11 @@ enum class TLocalNameSpace : uint8_t { Nenhum, NoElemento, NoEnvelope, PadraoNoE
 // puts the UTF-8 XML declaration before the text inside the section;
 // Direta puts the message as XML straight inside the operation element,
 // with no argument element around it; EscapadaNoElemento puts it there
-// escaped.
-enum class TFormaMensagem : uint8_t { Escapada, CDATA, Inline, CDATAComDeclaracao, Direta, EscapadaNoElemento };
+// escaped; TagsEscapadas escapes only its "<" and ">", its entities going
+// as they are.
+enum class TFormaMensagem : uint8_t {
+  Escapada, CDATA, Inline, CDATAComDeclaracao, Direta, EscapadaNoElemento, TagsEscapadas
+};
 // The header's own form when it differs from the message's.
 enum class TFormaCabecalho : uint8_t { ComoMensagem, Escapada, CDATA, Inline };
 // The SOAP action: none, the row's text, the service namespace + "/" or "#"
@@ -242,7 +245,11 @@ enum class TPassoLimpeza : uint8_t {
   TiraAcentos,
   // The text without the blanks and control characters at its ends (a
   // marker taken out before the XML leaves them).
-  Aparar
+  Aparar,
+  // Every "&" that opens none of the five XML entities escaped, and the
+  // characters 0, 11 and 12 dropped: a reply with a bare "&" in a link
+  // parses, one with an entity keeps it.
+  EntidadesXml
 };
 struct TLimpeza {
   TPassoLimpeza Passo;

@@ -1381,6 +1381,15 @@ ROTAS["issdsf"] = {
     "assinados": [("", "Lote")],
     "respostas": os.path.join("nfse-wsdl", "issdsf"),
 }
+# Siat: Belém's description, the message with its tags escaped in
+# "mensagemXml"; the same requests and answers.
+ROTAS["siat"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HBelemPA-DSFLoteRps.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "DSF"),
+    "esquemas": _DSF_ESQUEMAS,
+    "assinados": [("", "Lote")],
+    "respostas": os.path.join("nfse-wsdl", "issdsf"),
+}
 
 PASTA = ""
 TRAVA = threading.Lock()

@@ -14,10 +14,12 @@
 
 #include "documents/nfse/VozuNFSeXIniReader.h"
 #include "documents/nfse/providers/ISSDSF/ISSDSFProvider.h"
+#include "documents/nfse/providers/Siat/SiatProvider.h"
 #include "documents/tests/nfse/ProvedorProprios.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/text/VozuEscapar.h"
+#include "testsupport/JuizAssinatura.h"
 
 namespace vero::documents::nfse::testes {
 namespace {
@@ -26,6 +28,7 @@ using vero::rtl::EncodeDate;
 
 // The rpc namespace of Teresina's description.
 const char* const kNameSpaceTeresina = "http://proces.wsnfe2.dsfnet.com.br";
+const char* const kNameSpaceBelem = "http://siat.nota.belem.pa.gov.br/WsNFe/LoteRps";
 
 const std::string kEsquemasDSF =
     std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/DSF";
@@ -43,22 +46,27 @@ class ProvedorISSDSF : public TRotaWsdlTeste {
  protected:
   void PrepararRota() { PrepararCidade("issdsf", servidor.URLNFSe("wsdl/issdsf")); }
   void PrepararEco() { PrepararCidade("", servidor.URLNFSe("eco-issdsf")); }
-  // Teresina (its TOM code is what the schemas want) with its services at
-  // the stand-in, over the made-up city's services file.
-  void PrepararCidade(const std::string& ARota, const std::string& AEndereco) {
-    Preparar({.Provedor = "ISSDSF", .Versao = "1.00", .Rota = ARota, .Endereco = AEndereco});
+  // A real city (its TOM code is what the schemas want) with its services
+  // at the stand-in, over the made-up city's services file: Teresina for
+  // ISSDSF, Belém for Siat.
+  void PrepararCidade(const std::string& ARota, const std::string& AEndereco, const std::string& AProvedor = "ISSDSF",
+                      const std::string& AVersao = "1.00") {
+    const bool siat = AProvedor == "Siat";
+    const std::string cidade = siat ? "1501402" : "2211001";
+    const std::string ns = siat ? kNameSpaceBelem : kNameSpaceTeresina;
+    Preparar({.Provedor = AProvedor, .Versao = AVersao, .Rota = ARota, .Endereco = AEndereco});
     std::ofstream(pasta.Path("servicos.ini"), std::ios::app)
-        << "\n[2211001]\nNome=Teresina\nUF=PI\nProvedor=ISSDSF\nProRecepcionar=" << AEndereco
-        << "\nHomRecepcionar=" << AEndereco << "/hom\nProNameSpace=" << kNameSpaceTeresina
-        << "\nHomNameSpace=" << kNameSpaceTeresina << "\n";
+        << "\n[" << cidade << "]\nNome=Cidade\nUF=PI\nProvedor=" << AProvedor << "\nVersao=" << AVersao
+        << "\nProRecepcionar=" << AEndereco << "\nHomRecepcionar=" << AEndereco << "/hom\nProNameSpace=" << ns
+        << "\nHomNameSpace=" << ns << "\n";
     nfse.Configuracoes().WebServices().LerParams();
     nfse.RecarregarIniServicos();
-    nfse.Configuracoes().Geral().SetCodigoMunicipio(2211001);
+    nfse.Configuracoes().Geral().SetCodigoMunicipio(std::stoi(cidade));
     nfse.CriarProvedor();
     provedor = dynamic_cast<TVozuNFSeXProvider*>(nfse.Provider());
     ASSERT_NE(provedor, nullptr);
     // The DSF request schemas, where the provider validates its messages.
-    const std::string destino = pasta.Path("Schemas/ISSDSF/1.00");
+    const std::string destino = pasta.Path("Schemas/" + AProvedor + "/" + AVersao);
     std::filesystem::create_directories(destino);
     for (const auto& a : std::filesystem::directory_iterator(kEsquemasDSF))
       if (a.is_regular_file())
@@ -551,6 +559,223 @@ TEST_F(ProvedorISSDSF, RespostasDasConsultasEDoCancelamento) {
     ASSERT_EQ(l.Resumos().Count(), c.resumos);
     if (c.resumos > 0) EXPECT_EQ(l.Resumos()[0]->Link, c.link);
   }
+}
+
+// ======== ABRASF 2.03 ========
+
+class ProvedorISSDSF203 : public ProvedorISSDSF {
+ protected:
+  void PrepararEco203() { PrepararCidade("", servidor.URLNFSe("eco-issdsf203"), "ISSDSF", "2.03"); }
+  std::string Corpo() const {
+    const auto v = servidor.Pedidos();
+    return v.empty() ? std::string() : std::string(v.back()["corpo"]);
+  }
+  // xmllint's verdict on the message in the ABRASF namespace; "" when valid.
+  static std::string Esquema203(const std::string& AXml) {
+    vero::testsupport::TToolSandbox caixa("vero-issdsf203-xsd");
+    caixa.Write("m.xml", ComNameSpace(AXml));
+    const auto r = caixa.Run("xmllint --noout --schema '" + std::string(VERO_TESTDATA_DIR) +
+                             "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/TIPLAN/nfse_v2-03.xsd' m.xml 2>&1");
+    return r.exitCode == 0 ? std::string() : r.output;
+  }
+  static std::string ComNameSpace(const std::string& AXml) {
+    const size_t fim = AXml.find('>');
+    return AXml.substr(0, fim) + " xmlns=\"" + std::string(kNameSpaceABRASFv2) + "\"" + AXml.substr(fim);
+  }
+};
+
+// Two RPS in a synchronous batch numbered 12: no namespace in the message
+// (the ABRASF one only on the envelope for "nfse"), the identification
+// without "Prestador", every RPS and the batch signed; the message passes
+// the 2.03 schema once in its namespace, its first signature verifies.
+TEST_F(ProvedorISSDSF203, LoteSemNameSpaceAssinadoNoEsquema) {
+  PrepararEco203();
+  ASSERT_NE(dynamic_cast<TVozuNFSeProviderISSDSF203*>(provedor), nullptr);
+  EXPECT_EQ(provedor->GetConfigWebServices().VersaoDados, "2.03");
+  EXPECT_FALSE(provedor->GetConfigSchemas().Validar);
+  const TConfigAssinar& a = provedor->GetConfigAssinar();
+  EXPECT_TRUE(a.Rps && a.LoteRps && a.ConsultarLote && a.ConsultarNFSeRps && a.ConsultarNFSe &&
+              a.ConsultarNFSePorFaixa && a.ConsultarNFSeServicoPrestado && a.ConsultarNFSeServicoTomado &&
+              a.CancelarNFSe && a.RpsGerarNFSe && a.RpsSubstituirNFSe && a.SubstituirNFSe);
+  servidor.DefinirRespostaNFSe(
+      200, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+           "<s:Body><ns2:RecepcionarLoteRpsSincronoResponse xmlns:ns2=\"http://www.abrasf.org.br\">"
+           "<EnviarLoteRpsSincronoResposta><NumeroLote>12</NumeroLote><DataRecebimento>2026-12-01T10:00:00"
+           "</DataRecebimento><Protocolo>P77</Protocolo></EnviarLoteRpsSincronoResposta>"
+           "</ns2:RecepcionarLoteRpsSincronoResponse></s:Body></s:Envelope>");
+  Notas({"17", "18"});
+  TNFSeEmiteResponse& e = nfse.WebService().Emite;
+  e.Lote = "12";
+  e.ModoEnvio = TmodoEnvio::meLoteSincrono;
+  provedor->Emite();
+  EXPECT_EQ(e.Protocolo, "P77") << ErrosDaRespostaNFSe(e);
+  const std::string corpo = Corpo();
+  EXPECT_NE(corpo.find("xmlns:nfse=\"http://www.abrasf.org.br\""), std::string::npos) << corpo.substr(0, 400);
+  EXPECT_NE(corpo.find("<nfse:RecepcionarLoteRpsSincrono><EnviarLoteRpsSincronoEnvio><LoteRps"), std::string::npos);
+  const std::string& msg = e.XmlEnvio();
+  ASSERT_EQ(msg.rfind("<EnviarLoteRpsSincronoEnvio><LoteRps", 0), 0u) << msg.substr(0, 300);
+  EXPECT_NE(msg.find(" versao=\"2.03\"><NumeroLote>12</NumeroLote><CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj>"
+                     "<InscricaoMunicipal>123456</InscricaoMunicipal><QuantidadeRps>2</QuantidadeRps><ListaRps><Rps>"),
+            std::string::npos)
+      << msg.substr(0, 400);
+  // The only namespace written is the signatures' own.
+  std::string semAssinaturas = msg;
+  for (size_t p; (p = semAssinaturas.find(" xmlns=\"http://www.w3.org/2000/09/xmldsig#\"")) != std::string::npos;)
+    semAssinaturas.erase(p, 44);
+  EXPECT_EQ(semAssinaturas.find("xmlns"), std::string::npos) << semAssinaturas.substr(0, 400);
+  size_t assinaturas = 0;
+  for (size_t p = msg.find("<Signature "); p != std::string::npos; p = msg.find("<Signature ", p + 1)) ++assinaturas;
+  EXPECT_EQ(assinaturas, 3u);
+  EXPECT_EQ(Esquema203(msg), "");
+  const vero::testsupport::TJuizAssinatura juiz{vero::testsupport::CertificadoClienteSefaz(),
+                                                vero::testsupport::cSenhaClienteSefaz, "", "Id", "vero-issdsf203"};
+  EXPECT_EQ(juiz.Julgar(msg, "InfDeclaracaoPrestacaoServico"), "");
+}
+
+// The unit emission: the RPS alone inside GerarNfseEnvio; a registration
+// left empty writes no element of it; the queries of services taken name
+// a "Consulente", those of services provided and the range a "Prestador".
+TEST_F(ProvedorISSDSF203, UnitarioIdentificacaoEConsultas) {
+  PrepararEco203();
+  servidor.DefinirRespostaNFSe(200, "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body/>"
+                                    "</s:Envelope>");
+  Notas({"17"});
+  TNFSeEmiteResponse& e = nfse.WebService().Emite;
+  e.ModoEnvio = TmodoEnvio::meUnitario;
+  provedor->Emite();
+  EXPECT_EQ(e.XmlEnvio().rfind("<GerarNfseEnvio><Rps>", 0), 0u) << e.XmlEnvio().substr(0, 200);
+  EXPECT_TRUE(e.XmlEnvio().ends_with("</Rps></GerarNfseEnvio>")) << e.XmlEnvio();
+  EXPECT_NE(Corpo().find("<nfse:GerarNfse><GerarNfseEnvio><Rps>"), std::string::npos);
+
+  nfse.Configuracoes().Geral().Emitente().InscMun = "";
+  e.ModoEnvio = TmodoEnvio::meLoteSincrono;
+  e.Lote = "13";
+  provedor->Emite();
+  EXPECT_NE(e.XmlEnvio().find("</CpfCnpj><QuantidadeRps>1</QuantidadeRps>"), std::string::npos)
+      << e.XmlEnvio().substr(0, 400);
+  nfse.Configuracoes().Geral().Emitente().InscMun = "123456";
+
+  const struct {
+    TtpConsulta tipo;
+    const char* operacao;
+    const char* inicio;
+  } casos[] = {
+      {TtpConsulta::tcServicoTomado, "<nfse:ConsultarNfseServicoTomado>", "<ConsultarNfseServicoTomadoEnvio><Consulente><CpfCnpj>"},
+      {TtpConsulta::tcServicoPrestado, "<nfse:ConsultarNfseServicoPrestado>", "<ConsultarNfseServicoPrestadoEnvio><Prestador><CpfCnpj>"},
+      {TtpConsulta::tcPorFaixa, "<nfse:ConsultarNfseFaixa>", "<ConsultarNfseFaixaEnvio><Prestador><CpfCnpj>"},
+  };
+  TNFSeConsultaNFSeResponse& c = nfse.WebService().ConsultaNFSe;
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.operacao);
+    c.InfConsultaNFSe().tpConsulta = k.tipo;
+    c.InfConsultaNFSe().NumeroIniNFSe = "1";
+    c.InfConsultaNFSe().NumeroFinNFSe = "9";
+    c.InfConsultaNFSe().DataInicial = EncodeDate(2026, 12, 1);
+    c.InfConsultaNFSe().DataFinal = EncodeDate(2026, 12, 31);
+    provedor->ConsultaNFSe();
+    EXPECT_EQ(c.XmlEnvio().rfind(k.inicio, 0), 0u) << c.XmlEnvio().substr(0, 300) << ErrosDaRespostaNFSe(c);
+    EXPECT_NE(Corpo().find(k.operacao), std::string::npos);
+  }
+}
+
+// The clean-up before the reply is read: a lone "&" between two query
+// parameters of a link escaped, a 0x0B inside a text gone, the body's
+// content without prefixes.
+TEST_F(ProvedorISSDSF203, LimpezaDaResposta) {
+  PrepararEco203();
+  auto ws = provedor->CriarServiceClient(TMetodo::tmConsultarNFSePorRps);
+  const std::string resposta =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+      "<s:Body><ns2:ConsultarNfseRpsResposta xmlns:ns2=\"http://www.abrasf.org.br/nfse.xsd\"><ns2:Link>https://n.example/v?a=1&b=2"
+      "</ns2:Link><ns2:Texto>linha\x0B" "dois</ns2:Texto></ns2:ConsultarNfseRpsResposta></s:Body></s:Envelope>";
+  EXPECT_EQ(ws->TratarXmlRetornado(resposta),
+            "<ConsultarNfseRpsResposta xmlns:ns2=\"http://www.abrasf.org.br/nfse.xsd\"><Link>https://n.example/v?a=1&amp;b=2"
+            "</Link><Texto>linhadois</Texto></ConsultarNfseRpsResposta>");
+}
+
+// ======== Siat ========
+
+class ProvedorSiat : public ProvedorISSDSF {
+ protected:
+  void PrepararSiat(bool eco = false) {
+    PrepararCidade(eco ? "" : "siat", eco ? servidor.URLNFSe("eco-siat") : servidor.URLNFSe("wsdl/siat"), "Siat");
+    // The route reads the escaped message as XML: no "&" in it here.
+    nfse.Configuracoes().Geral().Emitente().RazSocial = "Prestadora Ltda";
+  }
+};
+
+// The automatic mode sends an asynchronous batch through "enviar", the
+// message's tags escaped in "mensagemXml"; the synchronous one is not
+// offered by the client; the batch query, the period query and the
+// cancellation read the element the client takes out of the return.
+TEST_F(ProvedorSiat, LoteAssincronoConsultasECancelamento) {
+  PrepararSiat();
+  ASSERT_NE(dynamic_cast<TVozuNFSeProviderSiat*>(provedor), nullptr);
+  EXPECT_EQ(provedor->GetConfigGeral().ModoEnvio, TmodoEnvio::meLoteAssincrono);
+  EXPECT_EQ(provedor->GetConfigMsgDados().Prefixo, "ns1");
+  NotasDoIni({4});
+  Emitir();
+  TNFSeEmiteResponse& e = nfse.WebService().Emite;
+  auto p = Ultimo();
+  ConferirPedido(p, "enviar", true);
+  ASSERT_TRUE(e.Sucesso) << ErrosDaRespostaNFSe(e);
+  EXPECT_EQ(e.Protocolo, "90017");
+  EXPECT_NE(p.value("corpo", "").find("<mensagemXml>&lt;ns1:ReqEnvioLoteRPS xmlns:ns1="), std::string::npos);
+  EXPECT_NE(Conteudo(e.XmlEnvio(), "CodCidade"), "");
+
+  Emitir(TmodoEnvio::meLoteSincrono);
+  ASSERT_EQ(Codigos(e), std::vector<std::string>{"X999"});
+  EXPECT_NE(e.Erros()[0]->Descricao.find("Recepcionar Síncrono"), std::string::npos) << e.Erros()[0]->Descricao;
+
+  TNFSeConsultaLoteRpsResponse& l = nfse.WebService().ConsultaLoteRps;
+  l.Lote = "7";
+  l.Protocolo = "90017";
+  provedor->ConsultaLoteRps();
+  ConferirPedido(Ultimo(), "consultarLote", false);
+  ASSERT_TRUE(l.Sucesso) << ErrosDaRespostaNFSe(l);
+  EXPECT_EQ(l.Data, vero::rtl::EncodeDateTime(2026, 12, 1, 10, 21, 0, 0));
+  ASSERT_EQ(l.Resumos().Count(), 1);
+  EXPECT_EQ(l.Resumos()[0]->NumeroNota, "3021");
+
+  nfse.NotasFiscais().Clear();
+  TNFSeConsultaNFSeResponse& c = nfse.WebService().ConsultaNFSe;
+  c.InfConsultaNFSe().tpConsulta = TtpConsulta::tcPorNumero;
+  c.InfConsultaNFSe().DataInicial = EncodeDate(2026, 12, 1);
+  c.InfConsultaNFSe().DataFinal = EncodeDate(2026, 12, 31);
+  provedor->ConsultaNFSe();
+  ConferirPedido(Ultimo(), "consultarNota", true);
+  ASSERT_TRUE(c.Sucesso) << ErrosDaRespostaNFSe(c);
+  EXPECT_EQ(nfse.NotasFiscais().Count(), 1);
+
+  TNFSeCancelaNFSeResponse& k = nfse.WebService().CancelaNFSe;
+  k.InfCancelamento().NumeroNFSe = "3021";
+  k.InfCancelamento().CodVerificacao = "AB12CD34";
+  k.InfCancelamento().MotCancelamento = "Erro de digitacao";
+  provedor->CancelaNFSe();
+  ConferirPedido(Ultimo(), "cancelar", true);
+  ASSERT_TRUE(k.Sucesso) << ErrosDaRespostaNFSe(k);
+  EXPECT_NE(nfse.NotasFiscais().Items(0).XmlNfse.find("<MotivoCancelamento>"), std::string::npos);
+
+  // The sequential RPS reaches a client operation Siat does not offer.
+  provedor->ConsultarSeqRps();
+  TNFSeConsultarSeqRpsResponse& s = nfse.WebService().ConsultarSeqRps;
+  ASSERT_EQ(Codigos(s), std::vector<std::string>{"X999"});
+  EXPECT_NE(s.Erros()[0]->Descricao.find("não implementado para este provedor"), std::string::npos);
+}
+
+// An entity of the message goes as it is: only its tags are escaped.
+TEST_F(ProvedorSiat, EntidadeDaMensagemVaiComoEsta) {
+  PrepararSiat(true);
+  nfse.Configuracoes().Geral().Emitente().RazSocial = "Servicos & Cia";
+  servidor.DefinirRespostaNFSe(200, "");
+  NotasDoIni({4});
+  Emitir();
+  const auto v = servidor.Pedidos();
+  ASSERT_FALSE(v.empty());
+  const std::string corpo = v.back()["corpo"];
+  EXPECT_NE(corpo.find("&lt;RazaoSocialRemetente&gt;Servicos &amp; Cia&lt;/RazaoSocialRemetente&gt;"),
+            std::string::npos)
+      << corpo.substr(0, 800);
 }
 
 }  // namespace

@@ -966,3 +966,38 @@ TEST_F(LinhasCaminhoDoParametro, PassoDaRespostaPeloParametroDaCidade) {
 
 }  // namespace
 }  // namespace vero::documents::nfse::testes
+
+namespace vero::documents::nfse::testes {
+namespace {
+
+// A bare "&" escaped, the five entities kept (a numeric reference is no
+// one of them), and the three control characters XML refuses dropped.
+TEST(LinhasLimpeza, EntidadesXmlEscapaOEComercialSoltoETiraOsControles) {
+  const TLimpeza passos[] = {{TPassoLimpeza::EntidadesXml}};
+  const struct {
+    std::string entrada;
+    std::string saida;
+  } casos[] = {
+      {"<u>https://n.example/v?a=1&b=2</u>", "<u>https://n.example/v?a=1&amp;b=2</u>"},
+      {"<t>&lt;x&gt; &amp; &apos;y&quot;</t>", "<t>&lt;x&gt; &amp; &apos;y&quot;</t>"},
+      {"<t>&#39; &amp &</t>", "<t>&amp;#39; &amp;amp &amp;</t>"},
+      {std::string("<t>a\x0B" "b\x0C" "c") + '\0' + "d\t\n</t>", "<t>abcd\t\n</t>"},
+      {"", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.entrada);
+    EXPECT_EQ(LimparRetorno(passos, c.entrada, [](const std::string& t) { return t; }), c.saida);
+  }
+}
+
+// Only the message's tags escaped: its entities go as they stand.
+TEST(LinhasCorpo, SoAsTagsEscapadasAsEntidadesComoEstao) {
+  const TOperacaoSoap op{.Metodo = TMetodo::tmRecepcionar, .Operacao = "enviar", .Prefixo = "lot",
+                         .NameSpace = TLocalNameSpace::NoEnvelope, .ArgMensagem = "mensagemXml",
+                         .Forma = TFormaMensagem::TagsEscapadas};
+  EXPECT_EQ(CorpoOperacao(op, "urn:lot", "", "<a x=\"1\">X &amp; Y &lt;z&gt;</a>"),
+            "<lot:enviar><mensagemXml>&lt;a x=\"1\"&gt;X &amp; Y &lt;z&gt;&lt;/a&gt;</mensagemXml></lot:enviar>");
+}
+
+}  // namespace
+}  // namespace vero::documents::nfse::testes

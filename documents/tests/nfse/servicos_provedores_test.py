@@ -41,9 +41,9 @@ NAMESPACES_DO_WSDL = {3520509: ("Pro", "Hom"),
                       2105302: ("Pro", "Hom"), 3101508: ("Pro", "Hom"), 3167202: ("Pro", "Hom"),
                       3169901: ("Hom",)}
 
-# The DSF own-layout cities, whose namespace the INI takes from the
+# The DSF own-layout cities (ISSDSF, Siat), whose namespace the INI takes from the
 # namespace their rpc WSDL binds the operations' requests to.
-NAMESPACES_RPC_DO_WSDL = {2211001, 2111300, 3303500}
+NAMESPACES_RPC_DO_WSDL = {2211001, 2111300, 3303500, 1501402}
 
 # WSDL copies the XML names for no city (Limeira's entry is empty; Guara and
 # Lorena have none), kept for the route tests.

@@ -81,4 +81,11 @@ class TVozuNFSeProviderISSDSF : public TVozuNFSeProviderISSDSFBase {
   std::string CodigoCidade() const;
 };
 
+// The DSF cities on ABRASF 2.03: the family's messages with no namespace
+// (the ABRASF one only on the envelope, for the "nfse" operation element),
+// every message signed, the reply's bare "&" escaped before it is read.
+inline constexpr std::string_view kNameSpaceServicoISSDSF203 = "http://www.abrasf.org.br";
+extern const TDefinicaoProvedor kDefinicaoISSDSF203;
+using TVozuNFSeProviderISSDSF203 = TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSDSF203>;
+
 }  // namespace vero::documents::nfse
