@@ -217,6 +217,24 @@ std::string EscaparEComerciaisSoltos(const std::string& ATexto) {
 
 }  // namespace
 
+std::string MascararMembrosJSON(const std::string& ATexto, std::span<const std::string_view> AMembros) {
+  std::string t = ATexto;
+  for (std::string_view membro : AMembros) {
+    const std::string chave = "\"" + std::string(membro) + "\"";
+    for (size_t p = t.find(chave); p != std::string::npos; p = t.find(chave, p + 1)) {
+      size_t i = t.find_first_not_of(" \t\r\n", p + chave.size());
+      if (i == std::string::npos || t[i] != ':') continue;
+      i = t.find_first_not_of(" \t\r\n", i + 1);
+      if (i == std::string::npos || t[i] != '"') continue;
+      size_t f = i + 1;
+      while (f < t.size() && t[f] != '"') f += t[f] == '\\' ? 2 : 1;
+      if (f >= t.size()) break;
+      t.replace(i + 1, f - i - 1, "********");
+    }
+  }
+  return t;
+}
+
 std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& ARetorno,
                           const std::function<std::string(const std::string&)>& ABase) {
   namespace f = vero::foundation;
@@ -445,8 +463,14 @@ void DefinirCabecalhosDaTabela(const TDefinicaoClienteSoap& ADefinicao, TVozuNFS
   const auto cabecalho = [&](std::string_view modelo) {
     return ExpandirModelo(modelo, valor, TEscapeModelo::CabecalhoHttp);
   };
-  switch (ADefinicao.Autenticacao) {
+  const TAutenticacaoHttp autenticacao =
+      ARest != nullptr && ARest->Autenticacao ? *ARest->Autenticacao : ADefinicao.Autenticacao;
+  switch (autenticacao) {
     case TAutenticacaoHttp::Padrao: ABase(AHeaders); break;
+    case TAutenticacaoHttp::BasicChaveFrase:
+      AHeaders.AddHeader("Authorization", "Basic " + vero::foundation::EncodeBase64(cabecalho("{ChaveAcesso}") + ":" +
+                                                                                     cabecalho("{FraseSecreta}")));
+      break;
     case TAutenticacaoHttp::Bearer: AHeaders.AddHeader("Authorization", cabecalho("Bearer {ChaveAcesso}")); break;
     case TAutenticacaoHttp::Basic:
       AHeaders.AddHeader("Authorization",
@@ -462,6 +486,7 @@ void DefinirCabecalhosDaTabela(const TDefinicaoClienteSoap& ADefinicao, TVozuNFS
     AHeaders.AddHeader(std::string(h.Nome), cabecalho(h.Valor));
   };
   for (const TCabecalhoHttp& h : ADefinicao.Cabecalhos) {
+    if (ARest != nullptr && ARest->SoCabecalhosDaLinha) break;
     bool daLinha = false;
     if (ARest != nullptr)
       for (const TCabecalhoHttp& r : ARest->Cabecalhos) daLinha = daLinha || r.Nome == h.Nome;

@@ -196,9 +196,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // Sudoeste (2.02, 3.02), SystemPro and SysISS
                                                 "TVozuNFSeProviderSudoeste202", "TVozuNFSeProviderSudoeste302",
                                                 "TVozuNFSeProviderSystemPro201", "TVozuNFSeProviderSysISS202",
-                                                // The DSF own layout: ISSDSF, its 2.03 and Siat
+                                                // The DSF own layout: ISSDSF, its 2.03 and Siat; SoftPlan
                                                 "TVozuNFSeProviderISSDSF", "TVozuNFSeProviderISSDSF203",
-                                                "TVozuNFSeProviderSiat",
+                                                "TVozuNFSeProviderSiat", "TVozuNFSeProviderSoftPlan",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -251,10 +251,10 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // SigCorp 2.03 and 2.04, Sigep and Sintese (4), TcheInfo and Tecnos (2),
   // PRODAUB, PublicSoft, Tributus and the four VersaTecnologia versions (7),
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
-  // Sudoeste to SysISS (7), the DSF own layout: ISSDSF, its 2.03 and Siat
-  // (3).
+  // Sudoeste to SysISS (7), the DSF own layout: ISSDSF, its 2.03 and Siat,
+  // and SoftPlan (4).
   EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 +
-                        3);
+                        4);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -466,10 +466,11 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderSystemPro201", {"TNFSeW_SystemPro201", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderSysISS202", {"TNFSeW_SysISS202", "TNFSeR_ABRASFv2"}},
       // The DSF own layout: ISSDSF; its 2.03 with the family's reader;
-      // Siat writing and reading it unchanged
+      // Siat writing and reading it unchanged; SoftPlan
       {"TVozuNFSeProviderISSDSF", {"TNFSeW_ISSDSF", "TNFSeR_ISSDSF"}},
       {"TVozuNFSeProviderISSDSF203", {"TNFSeW_ISSDSF203", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderSiat", {"TNFSeW_ISSDSF", "TNFSeR_ISSDSF"}},
+      {"TVozuNFSeProviderSoftPlan", {"TNFSeW_SoftPlan", "TNFSeR_SoftPlan"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
