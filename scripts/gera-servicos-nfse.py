@@ -76,6 +76,13 @@ PROVEDORES.update({"ABASE": ("ABase", "2.01"), "AVMB_ASTEN": ("Asten", "2.02"), 
 PROVEDOR_DA_CIDADE = {
     2611606: "ISSRecife",  # Recife: TIPLAN in the XML, its own ABRASF 1.00 system
 }
+# DSF in the XML, but their WSDLs are the own-layout "LoteRps" service.
+PROVEDOR_DA_CIDADE.update({2211001: "ISSDSF", 2111300: "ISSDSF", 3303500: "ISSDSF"})
+# Belém's is the Siat variant of that service.
+PROVEDOR_DA_CIDADE.update({1501402: "Siat"})
+# Cities whose service namespace is the one their rpc WSDL binds the
+# operations to (soap:body namespace), by environment.
+NAMESPACE_RPC_DA_CIDADE = {2211001, 2111300, 3303500, 1501402}
 
 # Keys of a city that no WSDL of the XML gives (the XML names no service
 # for it), written after the generated ones, from the city's documentation.
@@ -292,6 +299,24 @@ def namespace_e_acao(estado, local, indice):
     return raiz.get("targetNamespace", ""), acao
 
 
+def namespace_rpc(estado, local, indice):
+    """(NameSpace, "") of the environment's batch WSDL: the namespace its
+    rpc binding gives the first operation's request; "" where none."""
+    grupo = estado.find(local)
+    el = grupo.find("RecepcionarLoteRps") if grupo is not None else None
+    ref = (el.text or "").strip() if el is not None else ""
+    arquivo = indice.get(ref.replace("\\", "/").lower()) if ref else None
+    if arquivo is None:
+        return "", ""
+    with open(arquivo, "rb") as f:
+        raiz = ET.fromstring(f.read().strip())
+    for entrada in raiz.iter("{http://schemas.xmlsoap.org/wsdl/}input"):
+        for corpo in entrada.iter("{%s}body" % NS_SOAP11):
+            if corpo.get("namespace"):
+                return corpo.get("namespace"), ""
+    return "", ""
+
+
 def linhas_namespace(prefixo, valores):
     namespace, acao = valores
     return ([f"{prefixo}NameSpace={namespace}"] if namespace else []) + \
@@ -326,6 +351,9 @@ def ler_xml():
         if padrao in NAMESPACE_DO_WSDL:
             dados["NsPro"] = namespace_e_acao(estado, "LocalProducao", indice)
             dados["NsHom"] = namespace_e_acao(estado, "LocalHomologacao", indice)
+        if ident.isdigit() and int(ident) in NAMESPACE_RPC_DA_CIDADE:
+            dados["NsPro"] = namespace_rpc(estado, "LocalProducao", indice)
+            dados["NsHom"] = namespace_rpc(estado, "LocalHomologacao", indice)
         if ident.isdigit():
             if int(ident) in PROVEDOR_DA_CIDADE:
                 dados["Provedor"], dados["Versao"] = PROVEDOR_DA_CIDADE[int(ident)], ""

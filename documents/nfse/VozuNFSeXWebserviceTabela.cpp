@@ -62,6 +62,7 @@ std::string Argumento(std::string_view elemento, TFormaMensagem forma, const std
     // own "&amp;" must come out of it as "&amp;", not as a bare "&".
     case TFormaMensagem::Escapada:
     case TFormaMensagem::EscapadaNoElemento: conteudo = EscaparTags(SubstituirTodos(texto, "&", "&amp;")); break;
+    case TFormaMensagem::TagsEscapadas: conteudo = EscaparTags(texto); break;
     case TFormaMensagem::CDATA: conteudo = IncluirCDATA(texto); break;
     case TFormaMensagem::Inline: conteudo = texto; break;
     case TFormaMensagem::Direta: return texto;
@@ -193,6 +194,49 @@ std::string TrocarNaMensagem(const TOperacaoSoap& AOperacao, const std::string& 
   return AOperacao.RaizDaMensagem.empty() ? ConteudoDaRaiz(t) : vero::foundation::SeparaDados(t, AOperacao.RaizDaMensagem);
 }
 
+namespace {
+
+// The five predefined entities kept, every other "&" escaped; 0, 11 and 12
+// dropped (no XML text may hold them).
+std::string EscaparEComerciaisSoltos(const std::string& ATexto) {
+  static constexpr std::string_view kEntidades[] = {"&amp;", "&lt;", "&gt;", "&apos;", "&quot;"};
+  std::string r;
+  r.reserve(ATexto.size());
+  for (size_t i = 0; i < ATexto.size(); ++i) {
+    const char c = ATexto[i];
+    if (c == '\0' || c == '\x0B' || c == '\x0C') continue;
+    if (c != '&') {
+      r += c;
+      continue;
+    }
+    const std::string_view resto(ATexto.data() + i, ATexto.size() - i);
+    bool entidade = false;
+    for (std::string_view e : kEntidades) entidade = entidade || resto.starts_with(e);
+    r += entidade ? "&" : "&amp;";
+  }
+  return r;
+}
+
+}  // namespace
+
+std::string MascararMembrosJSON(const std::string& ATexto, std::span<const std::string_view> AMembros) {
+  std::string t = ATexto;
+  for (std::string_view membro : AMembros) {
+    const std::string chave = "\"" + std::string(membro) + "\"";
+    for (size_t p = t.find(chave); p != std::string::npos; p = t.find(chave, p + 1)) {
+      size_t i = t.find_first_not_of(" \t\r\n", p + chave.size());
+      if (i == std::string::npos || t[i] != ':') continue;
+      i = t.find_first_not_of(" \t\r\n", i + 1);
+      if (i == std::string::npos || t[i] != '"') continue;
+      size_t f = i + 1;
+      while (f < t.size() && t[f] != '"') f += t[f] == '\\' ? 2 : 1;
+      if (f >= t.size()) break;
+      t.replace(i + 1, f - i - 1, "********");
+    }
+  }
+  return t;
+}
+
 std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& ARetorno,
                           const std::function<std::string(const std::string&)>& ABase) {
   namespace f = vero::foundation;
@@ -211,6 +255,7 @@ std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& 
       case TPassoLimpeza::TiraAcentos: t = f::TiraAcentos(t); break;
       case TPassoLimpeza::Substituir: t = SubstituirTodos(t, l.De, l.Para); break;
       case TPassoLimpeza::Aparar: t = vero::rtl::Trim(t); break;
+      case TPassoLimpeza::EntidadesXml: t = EscaparEComerciaisSoltos(t); break;
       case TPassoLimpeza::InserirDeclaracaoXML: t = f::InserirDeclaracaoXMLSeNecessario(t, l.De); break;
       case TPassoLimpeza::SubstituirSeTiver:
         if (t.find(l.Se) != std::string::npos) t = SubstituirTodos(t, l.De, l.Para);
@@ -428,8 +473,14 @@ void DefinirCabecalhosDaTabela(const TDefinicaoClienteSoap& ADefinicao, TVozuNFS
   const auto cabecalho = [&](std::string_view modelo) {
     return ExpandirModelo(modelo, valor, TEscapeModelo::CabecalhoHttp);
   };
-  switch (ADefinicao.Autenticacao) {
+  const TAutenticacaoHttp autenticacao =
+      ARest != nullptr && ARest->Autenticacao ? *ARest->Autenticacao : ADefinicao.Autenticacao;
+  switch (autenticacao) {
     case TAutenticacaoHttp::Padrao: ABase(AHeaders); break;
+    case TAutenticacaoHttp::BasicChaveFrase:
+      AHeaders.AddHeader("Authorization", "Basic " + vero::foundation::EncodeBase64(cabecalho("{ChaveAcesso}") + ":" +
+                                                                                     cabecalho("{FraseSecreta}")));
+      break;
     case TAutenticacaoHttp::Bearer: AHeaders.AddHeader("Authorization", cabecalho("Bearer {ChaveAcesso}")); break;
     case TAutenticacaoHttp::Basic:
       AHeaders.AddHeader("Authorization",
@@ -445,6 +496,7 @@ void DefinirCabecalhosDaTabela(const TDefinicaoClienteSoap& ADefinicao, TVozuNFS
     AHeaders.AddHeader(std::string(h.Nome), cabecalho(h.Valor));
   };
   for (const TCabecalhoHttp& h : ADefinicao.Cabecalhos) {
+    if (ARest != nullptr && ARest->SoCabecalhosDaLinha) break;
     bool daLinha = false;
     if (ARest != nullptr)
       for (const TCabecalhoHttp& r : ARest->Cabecalhos) daLinha = daLinha || r.Nome == h.Nome;

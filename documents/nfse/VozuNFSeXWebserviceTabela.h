@@ -29,8 +29,11 @@ enum class TLocalNameSpace : uint8_t { Nenhum, NoElemento, NoEnvelope, PadraoNoE
 // puts the UTF-8 XML declaration before the text inside the section;
 // Direta puts the message as XML straight inside the operation element,
 // with no argument element around it; EscapadaNoElemento puts it there
-// escaped.
-enum class TFormaMensagem : uint8_t { Escapada, CDATA, Inline, CDATAComDeclaracao, Direta, EscapadaNoElemento };
+// escaped; TagsEscapadas escapes only its "<" and ">", its entities going
+// as they are.
+enum class TFormaMensagem : uint8_t {
+  Escapada, CDATA, Inline, CDATAComDeclaracao, Direta, EscapadaNoElemento, TagsEscapadas
+};
 // The header's own form when it differs from the message's.
 enum class TFormaCabecalho : uint8_t { ComoMensagem, Escapada, CDATA, Inline };
 // The SOAP action: none, the row's text, the service namespace + "/" or "#"
@@ -183,11 +186,18 @@ struct TCabecalhoHttp {
   TAmbienteCabecalho Ambiente = TAmbienteCabecalho::Todos;
 };
 
+// The authorization header a client sends: none (the base rule), "Bearer "
+// + the access key, "Basic " + Base64(user ":" password), the access key
+// alone under the definition's header name, or "Basic " + Base64(access
+// key ":" secret phrase) (a client identifier and its secret).
+enum class TAutenticacaoHttp : uint8_t { Padrao, Bearer, Basic, Token, BasicChaveFrase };
+
 // One REST operation: where it goes and what it carries.
 struct TOperacaoRest {
   conv::TMetodo Metodo;
   // Appended to the operation's address; a pattern of ExpandirModelo whose
-  // values enter URL-encoded ({Path}: the provider's current path as it is).
+  // values enter URL-encoded ({Path}: the provider's current path as it is);
+  // errors show the address with its secrets masked.
   std::string_view Path = {};
   std::string_view MetodoHTTP = {};  // "" the provider's or the definition's
   std::string_view MimeType = {};    // "" the definition's
@@ -198,12 +208,14 @@ struct TOperacaoRest {
   // Headers of this operation alone, each in place of the client's of the
   // same name (a token request sends the key the later ones do not).
   std::span<const TCabecalhoHttp> Cabecalhos = {};
+  // This operation's authorization in place of the client's (a token
+  // request that authenticates otherwise than the calls after it).
+  std::optional<TAutenticacaoHttp> Autenticacao = {};
+  // The client's further headers left out: the row's own alone.
+  bool SoCabecalhosDaLinha = false;
 };
 
-// The authorization header a client sends: none (the base rule), "Bearer "
-// + the access key, "Basic " + Base64(user ":" password), or the access key
-// alone under the definition's header name.
-enum class TAutenticacaoHttp : uint8_t { Padrao, Bearer, Basic, Token };
+
 
 // One step of the reply clean-up.
 enum class TPassoLimpeza : uint8_t {
@@ -242,7 +254,11 @@ enum class TPassoLimpeza : uint8_t {
   TiraAcentos,
   // The text without the blanks and control characters at its ends (a
   // marker taken out before the XML leaves them).
-  Aparar
+  Aparar,
+  // Every "&" that opens none of the five XML entities escaped, and the
+  // characters 0, 11 and 12 dropped: a reply with a bare "&" in a link
+  // parses, one with an entity keeps it.
+  EntidadesXml
 };
 struct TLimpeza {
   TPassoLimpeza Passo;
@@ -304,6 +320,9 @@ struct TDefinicaoClienteSoap {
   // element: the system's own document inside a result element of the
   // WSDL.
   bool ConteudoDaResposta = false;
+  // JSON members of a reply whose text values are masked in its saved
+  // copies (a token the answer hands out).
+  std::span<const std::string_view> MembrosSecretos = {};
 };
 
 // The UsernameToken header of a call, from the issuer's user and password
@@ -321,6 +340,10 @@ TCabecalhosToken CabecalhosUsernameToken(TVozuNFSeX* AComponente, const TUsernam
 // content, raw, escaped once or twice, in a message or one escaped into it,
 // or a whole JSON text value.
 std::string MascararSegredos(TVozuNFSeX* AComponente, const std::string& ATexto);
+
+// The text with the string value of every member of those names masked
+// wherever it stands ("name": "value"); the rest as it is.
+std::string MascararMembrosJSON(const std::string& ATexto, std::span<const std::string_view> AMembros);
 
 // One message with an empty code in the ABRASF list form, under a root
 // "a" that the reply walk returns whole: how a system's error page
@@ -495,6 +518,13 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     TTransporte::EnviarDados(SoapAction);
     // Nor is it one for the run's reply check.
     if (fDef.QualquerCodigoHTTP) this->CodigoHTTP = 0;
+  }
+
+  void SalvarRetornoSoap(const std::string& ADadosSoap) override {
+    TTransporte::SalvarRetornoSoap(MascararMembrosJSON(ADadosSoap, fDef.MembrosSecretos));
+  }
+  void SalvarRetorno(const std::string& ADadosMsg) override {
+    TTransporte::SalvarRetorno(MascararMembrosJSON(ADadosMsg, fDef.MembrosSecretos));
   }
 
   void SalvarEnvio(const std::string& ADadosSoap, const std::string& ADadosMsg) override {

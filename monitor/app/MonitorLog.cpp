@@ -162,11 +162,16 @@ std::string MascararValores(std::string texto, std::string_view inicio, std::str
 }  // namespace
 
 std::string TextoRespostaLog(const std::string& resposta, const TVozuCmd* cmd) {
-  if (cmd == nullptr || vero::rtl::UpperCase(cmd->Objeto()) != "BOLETO" ||
-      vero::rtl::UpperCase(cmd->Metodo()) != "GERARTOKEN")
+  if (cmd == nullptr) return resposta;
+  const std::string objeto = vero::rtl::UpperCase(cmd->Objeto());
+  const std::string metodo = vero::rtl::UpperCase(cmd->Metodo());
+  // The bank's token and the NFS-e provider's one.
+  if (!(objeto == "BOLETO" && metodo == "GERARTOKEN") && !(objeto == "NFSE" && metodo == "GERARTOKENNFSE"))
     return resposta;
   std::string texto = MascararValores(resposta, "\nToken=", "\r\n");
   texto = MascararValores(texto, "<Token>", "<");
+  // The service's own answer, when the record carries it.
+  texto = MascararValores(texto, "\"access_token\":\"", "\"");
   return MascararValores(texto, "\"Token\":\"", "\"");
 }
 

@@ -271,6 +271,35 @@ ROTAS["isslencois"] = {
 PASTA = ""
 TRAVA = threading.Lock()
 
+# SoftPlan: the password grant with every credential in the query (a
+# password with "&", blank and quote percent-encoded) and the client's
+# identifier and secret in Basic, nothing else; the XML documents as the
+# bodies under the token it hands out; the note's query by number in JSON
+# and its XML fetched by identifier.
+_SOFTPLAN_XML = {"metodo": "POST", "tipo": "application/xml", "autenticacao": "bearer", "forma": "xml_puro"}
+ROTAS["softplan"] = {
+    "operacoes": {
+        # (no body, so no content type)
+        "GerarToken": {"metodo": "POST", "caminho": "autenticacao/oauth/token",
+                       "tipo": "", "forma": "nenhum", "autenticacao": "basic",
+                       "usuario": "AcessoQ8\"&<", "senha": "FraseQ6\"&<",
+                       "consulta": {"grant_type": "password", "username": "usuario", "password": "Senha Q9\"&<",
+                                    "client_id": "AcessoQ8\"&<", "client_secret": "FraseQ6\"&<"},
+                       "sem_cabecalhos": ["Connection"]},
+        "GerarNfse": {**_SOFTPLAN_XML, "caminho": "processamento/notas/processa"},
+        "CancelarNfse": {**_SOFTPLAN_XML, "caminho": "cancelamento/notas/cancela"},
+        "SubstituirNfse": {**_SOFTPLAN_XML, "caminho": "processamento/notas/processa-substituta"},
+        "ConsultarNfse": {"metodo": "GET", "caminho": "consultas/notas/numero/3021", "tipo": "",
+                          "autenticacao": "bearer", "forma": "nenhum"},
+        "ConsultarDFe": {"metodo": "GET", "caminho": "consultas/notas/xml/77/123456", "tipo": "",
+                         "autenticacao": "bearer", "forma": "nenhum"},
+    },
+    "token": "TokenSoftPlan7",
+    "registrar": ["Authorization", "Connection", "Accept"],
+    "assinados": [("", "xmlProcessamentoNfpse"), ("", "xmlCancelamentoNfpse"), ("", "xmlProcessamentoNfpseSubstituta")],
+    "respostas": os.path.join("nfse-rest", "softplan"),
+}
+
 
 def iniciar(pasta, pasta_xsd):
     global PASTA
@@ -288,7 +317,8 @@ def credenciais_conferem(row, op, cabecalhos, corpo_json):
     if forma == "bearer":
         return autorizacao == "Bearer " + row["token"]
     if forma == "basic":
-        esperado = base64.b64encode(f"{row['usuario']}:{row['senha']}".encode("utf-8")).decode()
+        usuario, senha = op.get("usuario", row.get("usuario")), op.get("senha", row.get("senha"))
+        esperado = base64.b64encode(f"{usuario}:{senha}".encode("utf-8")).decode()
         return autorizacao == "Basic " + esperado
     if forma == "token":
         return cabecalhos.get(row["cabecalho_token"], "") == op.get("token", row["token"])
@@ -381,6 +411,11 @@ def tratar(tratador, metodo, corpo):
         objeto, mensagem, motivo = mensagem_do_corpo(op, corpo)
         if motivo:
             recusa = (400, "400", motivo)
+        elif "consulta" in op and urllib.parse.parse_qs(tratador.path.partition("?")[2], keep_blank_values=True) != {
+                k: [v] for k, v in op["consulta"].items()}:
+            recusa = (400, "400", "Parametros da consulta nao conferem")
+        elif any(n in tratador.headers for n in op.get("sem_cabecalhos", [])):
+            recusa = (400, "400", "Cabecalho a mais: " + ", ".join(n for n in op["sem_cabecalhos"] if n in tratador.headers))
         elif not credenciais_conferem(row, op, tratador.headers, objeto) or any(
                 tratador.headers.get(n, "") != v for n, v in row.get("cabecalhos", {}).items()):
             recusa = (401, "401", "Credenciais invalidas")

@@ -1499,6 +1499,30 @@ ROTAS["betha202"] = {
     "respostas": os.path.join("nfse-wsdl", "betha202"),
     "provedores": {"Betha": "2.02"},
 }
+# ---- the DSF own layout (ISSDSF, Siat) ----
+# ISSDSF: Teresina's rpc description (the message as CDATA in
+# "mensagemXml", the answer escaped in "<operation>Return"), each request
+# judged by its own DSF schema; the batch and the queries signed over
+# their "Lote".
+_DSF_ESQUEMAS = {r: r + ".xsd" for r in (
+    "ReqEnvioLoteRPS", "ReqConsultaLote", "ReqConsultaNFSeRPS", "ReqConsultaNotas", "ReqCancelamentoNFSe",
+    "ConsultaSeqRps")}
+ROTAS["issdsf"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HTeresinaPI-DSFLoteRps.WSDL"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "DSF"),
+    "esquemas": _DSF_ESQUEMAS,
+    "assinados": [("", "Lote")],
+    "respostas": os.path.join("nfse-wsdl", "issdsf"),
+}
+# Siat: Belém's description, the message with its tags escaped in
+# "mensagemXml"; the same requests and answers.
+ROTAS["siat"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HBelemPA-DSFLoteRps.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "DSF"),
+    "esquemas": _DSF_ESQUEMAS,
+    "assinados": [("", "Lote")],
+    "respostas": os.path.join("nfse-wsdl", "issdsf"),
+}
 
 PASTA = ""
 TRAVA = threading.Lock()

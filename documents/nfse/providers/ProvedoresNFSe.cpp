@@ -48,6 +48,7 @@
 #include "documents/nfse/providers/ISSBarueri/ISSBarueriProvider.h"
 #include "documents/nfse/providers/ISSCamacari/ISSCamacariProvider.h"
 #include "documents/nfse/providers/ISSCuritiba/ISSCuritibaProvider.h"
+#include "documents/nfse/providers/ISSDSF/ISSDSFProvider.h"
 #include "documents/nfse/providers/ISSDigital/ISSDigitalAPIPropriaProvider.h"
 #include "documents/nfse/providers/ISSDigital/ISSDigitalProvider.h"
 #include "documents/nfse/providers/ISSFortaleza/ISSFortalezaProvider.h"
@@ -96,11 +97,13 @@
 #include "documents/nfse/providers/Siam/SiamProvider.h"
 #include "documents/nfse/providers/SiapNet/SiapNetProvider.h"
 #include "documents/nfse/providers/SiapSistemas/SiapSistemasProvider.h"
+#include "documents/nfse/providers/Siat/SiatProvider.h"
 #include "documents/nfse/providers/SigCorp/SigCorpProvider.h"
 #include "documents/nfse/providers/Sigep/SigepProvider.h"
 #include "documents/nfse/providers/Sintese/SinteseProvider.h"
 #include "documents/nfse/providers/SisPMJP/SisPMJPProvider.h"
 #include "documents/nfse/providers/Sistemas4R/Sistemas4RProvider.h"
+#include "documents/nfse/providers/SoftPlan/SoftPlanProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovProvider.h"
 #include "documents/nfse/providers/Sudoeste/SudoesteProvider.h"
@@ -150,6 +153,7 @@ extern const TDefinicaoProvedor kDefinicaoProdata201;
 extern const TDefinicaoProvedor kDefinicaoSH3200;
 extern const TDefinicaoProvedor kDefinicaoSiam200;
 extern const TDefinicaoProvedor kDefinicaoSiapNet200;
+extern const TDefinicaoProvedor kDefinicaoSiat;
 extern const TDefinicaoProvedor kDefinicaoSintese204;
 extern const TDefinicaoProvedor kDefinicaoSisPMJP202;
 extern const TDefinicaoProvedor kDefinicao4R200;
@@ -168,6 +172,7 @@ extern const TDefinicaoProvedor kDefinicaoDSF203;
 extern const TDefinicaoProvedor kDefinicaoEtherium204;
 extern const TDefinicaoProvedor kDefinicaofintelISS204;
 extern const TDefinicaoProvedor kDefinicaoISSDigital200;
+extern const TDefinicaoProvedor kDefinicaoISSDSF203;
 extern const TDefinicaoProvedor kDefinicaoRLZ203;
 extern const TDefinicaoProvedor kDefinicaoRLZAPIPropria;
 extern const TDefinicaoProvedor kDefinicaoSaatri201;
@@ -464,10 +469,12 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderSiam200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSiam200>>},
     {"TVozuNFSeProviderSiapNet200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSiapNet200>>},
     {"TVozuNFSeProviderSiapSistemas203", &Criar<TVozuNFSeProviderSiapSistemas203>},
+    {"TVozuNFSeProviderSiat", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderISSDSF, kDefinicaoSiat>>},
     {"TVozuNFSeProviderSigep200", &Criar<TVozuNFSeProviderSigep200>},
     {"TVozuNFSeProviderSintese204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSintese204>>},
     {"TVozuNFSeProviderSisPMJP202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSisPMJP202>>},
     {"TVozuNFSeProvider4R200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicao4R200>>},
+    {"TVozuNFSeProviderSoftPlan", &Criar<TVozuNFSeProviderSoftPlan>},
     {"TVozuNFSeProviderSSInformatica203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSSInformatica203>>},
     {"TVozuNFSeProviderSysISS202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSysISS202>>},
     {"TVozuNFSeProviderSystemPro201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSystemPro201>>},
@@ -508,6 +515,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderGovDigital201", &Criar<TVozuNFSeProviderGovDigital201>},
     {"TVozuNFSeProviderISSDigital200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSDigital200>>},
     {"TVozuNFSeProviderISSDigitalAPIPropria", &Criar<TVozuNFSeProviderISSDigitalAPIPropria>},
+    {"TVozuNFSeProviderISSDSF", &Criar<TVozuNFSeProviderISSDSF>},
+    {"TVozuNFSeProviderISSDSF203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSDSF203>>},
     {"TVozuNFSeProviderISSNet", &Criar<TVozuNFSeProviderISSNet>},
     {"TVozuNFSeProviderISSNet204", &Criar<TVozuNFSeProviderISSNet204>},
     {"TVozuNFSeProviderModernizacaoPublica202", &Criar<TVozuNFSeProviderModernizacaoPublica202>},

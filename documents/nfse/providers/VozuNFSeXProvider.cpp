@@ -375,7 +375,7 @@ std::unique_ptr<TVozuNFSeXWebservice> TVozuNFSeXProvider::CriarServiceClient(TMe
   std::string metodo = Method.empty() ? std::string(d->MetodoHTTP) : Method;
   std::string mime(d->MimeType);
   std::string url = urlServico + Path;
-  std::string sufixo, sufixoMascarado;
+  std::string sufixo, sufixoMascarado, urlMascaradaRest;
   for (const TDefinicaoProvedor* def : [this] {
          std::vector<const TDefinicaoProvedor*> v;
          Definicoes(v);
@@ -394,6 +394,15 @@ std::unique_ptr<TVozuNFSeXWebservice> TVozuNFSeXProvider::CriarServiceClient(TMe
     if (const TOperacaoRest* rest = OperacaoRest(o, AMetodo)) {
       url = urlServico + ExpandirModelo(rest->Path, [this](std::string_view nome) { return ValorDoModelo(nome); },
                                         TEscapeModelo::URL);
+      // A path that carries credentials shows them masked in errors.
+      const std::string mascarada =
+          urlServico + ExpandirModelo(rest->Path,
+                                      [this](std::string_view nome) -> std::optional<std::string> {
+                                        if (nome == "Path" || nome == "ChaveNFSeEvento") return ValorDoModelo(nome);
+                                        return ValorDoComponente(fOwner, nome, true);
+                                      },
+                                      TEscapeModelo::URL);
+      if (mascarada != url) urlMascaradaRest = mascarada;
       if (!rest->MetodoHTTP.empty()) metodo = std::string(rest->MetodoHTTP);
       if (!rest->MimeType.empty()) mime = std::string(rest->MimeType);
     }
@@ -453,8 +462,9 @@ std::unique_ptr<TVozuNFSeXWebservice> TVozuNFSeXProvider::CriarServiceClient(TMe
   }
   return nullptr;
   }();
+  if (ws && !urlMascaradaRest.empty()) ws->URLMascarada = urlMascaradaRest;
   if (ws && !sufixo.empty()) {
-    ws->URLMascarada = ws->URL + sufixoMascarado;
+    ws->URLMascarada = (urlMascaradaRest.empty() ? ws->URL : urlMascaradaRest) + sufixoMascarado;
     ws->URL += sufixo;
   }
   return ws;

@@ -19,6 +19,7 @@
 #include "documents/nfse/VozuNFSeXWebserviceTabela.h"
 #include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
 #include "documents/tests/nfse/ComponenteNFSeTeste.h"
+#include "foundation/text/VozuBase64.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -969,6 +970,102 @@ TEST_F(LinhasCaminhoDoParametro, PassoDaRespostaPeloParametroDaCidade) {
     p->ConsultaLoteRps();
     EXPECT_EQ(r.XmlRetorno().rfind(c.inicio, 0), 0u) << r.XmlRetorno();
   }
+}
+
+}  // namespace
+}  // namespace vero::documents::nfse::testes
+
+namespace vero::documents::nfse::testes {
+namespace {
+
+// A bare "&" escaped, the five entities kept (a numeric reference is no
+// one of them), and the three control characters XML refuses dropped.
+TEST(LinhasLimpeza, EntidadesXmlEscapaOEComercialSoltoETiraOsControles) {
+  const TLimpeza passos[] = {{TPassoLimpeza::EntidadesXml}};
+  const struct {
+    std::string entrada;
+    std::string saida;
+  } casos[] = {
+      {"<u>https://n.example/v?a=1&b=2</u>", "<u>https://n.example/v?a=1&amp;b=2</u>"},
+      {"<t>&lt;x&gt; &amp; &apos;y&quot;</t>", "<t>&lt;x&gt; &amp; &apos;y&quot;</t>"},
+      {"<t>&#39; &amp &</t>", "<t>&amp;#39; &amp;amp &amp;</t>"},
+      {std::string("<t>a\x0B" "b\x0C" "c") + '\0' + "d\t\n</t>", "<t>abcd\t\n</t>"},
+      {"", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.entrada);
+    EXPECT_EQ(LimparRetorno(passos, c.entrada, [](const std::string& t) { return t; }), c.saida);
+  }
+}
+
+// A secret member's string value masked wherever it stands; a member of
+// another name, a value that is no string and the rest left as they are.
+TEST(LinhasSegredos, MembrosSecretosDoJSONMascarados) {
+  constexpr std::string_view membros[] = {"access_token"};
+  const struct {
+    const char* entrada;
+    const char* saida;
+  } casos[] = {
+      {"{\"access_token\":\"abc\\\"d\",\"x\":1}", "{\"access_token\":\"********\",\"x\":1}"},
+      {"{ \"access_token\" : \"abc\" , \"access_token2\":\"k\"}", "{ \"access_token\" : \"********\" , \"access_token2\":\"k\"}"},
+      {"[{\"access_token\":\"a\"},{\"access_token\":\"b\"}]", "[{\"access_token\":\"********\"},{\"access_token\":\"********\"}]"},
+      {"{\"access_token\":null}", "{\"access_token\":null}"},
+      {"<a>access_token</a>", "<a>access_token</a>"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(MascararMembrosJSON(c.entrada, membros), c.saida) << c.entrada;
+  EXPECT_EQ(MascararMembrosJSON("{\"access_token\":\"abc\"}", {}), "{\"access_token\":\"abc\"}");
+}
+
+// Only the message's tags escaped: its entities go as they stand.
+TEST(LinhasCorpo, SoAsTagsEscapadasAsEntidadesComoEstao) {
+  const TOperacaoSoap op{.Metodo = TMetodo::tmRecepcionar, .Operacao = "enviar", .Prefixo = "lot",
+                         .NameSpace = TLocalNameSpace::NoEnvelope, .ArgMensagem = "mensagemXml",
+                         .Forma = TFormaMensagem::TagsEscapadas};
+  EXPECT_EQ(CorpoOperacao(op, "urn:lot", "", "<a x=\"1\">X &amp; Y &lt;z&gt;</a>"),
+            "<lot:enviar><mensagemXml>&lt;a x=\"1\"&gt;X &amp; Y &lt;z&gt;&lt;/a&gt;</mensagemXml></lot:enviar>");
+}
+
+// A REST row with an authorization of its own (the client identifier and
+// its secret) and none of the client's further headers; the other rows
+// keep the client's.
+TEST(LinhasCabecalhos, AutorizacaoEApenasOsCabecalhosDaLinhaRest) {
+  constexpr TCabecalhoHttp doCliente[] = {{"Authorization", "Bearer {Token}"}, {"Accept", "*/*"}};
+  const TDefinicaoClienteSoap def{.Cabecalhos = doCliente};
+  const TOperacaoRest token{.Metodo = TMetodo::tmGerarToken, .Autenticacao = TAutenticacaoHttp::BasicChaveFrase,
+                            .SoCabecalhosDaLinha = true};
+  const TOperacaoRest soAutorizacao{.Metodo = TMetodo::tmGerarToken,
+                                    .Autenticacao = TAutenticacaoHttp::BasicChaveFrase};
+  const TOperacaoRest outra{.Metodo = TMetodo::tmGerar};
+  TVozuNFSeX nfse;
+  auto& e = nfse.Configuracoes().Geral().Emitente();
+  e.WSChaveAcesso = "id9";
+  e.WSFraseSecr = "seg&<";
+  nfse.WebService().GerarToken.Token = "tok-9";
+  const struct {
+    const TOperacaoRest* rest;
+    bool base;
+    std::vector<std::string> linhas;
+  } casos[] = {
+      {&token, false, {"Authorization: Basic aWQ5OnNlZyY8"}},
+      // The client's header of that name comes after and wins.
+      {&soAutorizacao, false, {"Authorization: Bearer tok-9", "Accept: */*"}},
+      {&outra, true, {"Authorization: Bearer tok-9", "Accept: */*"}},
+  };
+  for (const auto& c : casos) {
+    vero::foundation::THttpHeader h;
+    bool base = false;
+    DefinirCabecalhosDaTabela(def, &nfse, h, [&](vero::foundation::THttpHeader&) { base = true; }, c.rest);
+    EXPECT_EQ(base, c.base);
+    std::vector<std::string> linhas;
+    for (int i = 0; i < h.Count(); ++i) linhas.push_back(h[i]);
+    EXPECT_EQ(linhas, c.linhas);
+  }
+  // Without a client identifier the header is a colon and the secret.
+  e.WSChaveAcesso.clear();
+  vero::foundation::THttpHeader h;
+  DefinirCabecalhosDaTabela(def, &nfse, h, [](vero::foundation::THttpHeader&) {}, &token);
+  ASSERT_EQ(h.Count(), 1);
+  EXPECT_EQ(std::string(h[0]), "Authorization: Basic " + vero::foundation::EncodeBase64(":seg&<"));
 }
 
 }  // namespace

@@ -206,6 +206,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderAbaco", "TVozuNFSeProviderAbaco101",
                                                 "TVozuNFSeProviderAbaco204", "TVozuNFSeProviderISSNet",
                                                 "TVozuNFSeProviderISSNet204",
+                                                // The DSF own layout: ISSDSF, its 2.03 and Siat; SoftPlan
+                                                "TVozuNFSeProviderISSDSF", "TVozuNFSeProviderISSDSF203",
+                                                "TVozuNFSeProviderSiat", "TVozuNFSeProviderSoftPlan",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -259,9 +262,10 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // PRODAUB, PublicSoft, Tributus and the four VersaTecnologia versions (7),
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
   // Sudoeste to SysISS (7), ISSBarueri (1), XTRTecnologia to ISSLencois (4); the ABRASF generations
-  // of Betha, Abaco and ISSNet (2 + 3 + 2).
+  // of Betha, Abaco and ISSNet (2 + 3 + 2); the DSF own layout: ISSDSF, its 2.03 and Siat, and
+  // SoftPlan (4).
   EXPECT_EQ(feitas,
-            4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 + 4 + 2 + 3 + 2);
+            4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 + 4 + 2 + 3 + 2 + 4);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -488,6 +492,12 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderAbaco204", {"TNFSeW_Abaco204", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderISSNet", {"TNFSeW_ISSNet", "TNFSeR_ISSNet"}},
       {"TVozuNFSeProviderISSNet204", {"TNFSeW_ISSNet204", "TNFSeR_ISSNet204"}},
+      // The DSF own layout: ISSDSF; its 2.03 with the family's reader;
+      // Siat writing and reading it unchanged; SoftPlan
+      {"TVozuNFSeProviderISSDSF", {"TNFSeW_ISSDSF", "TNFSeR_ISSDSF"}},
+      {"TVozuNFSeProviderISSDSF203", {"TNFSeW_ISSDSF203", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderSiat", {"TNFSeW_ISSDSF", "TNFSeR_ISSDSF"}},
+      {"TVozuNFSeProviderSoftPlan", {"TNFSeW_SoftPlan", "TNFSeR_SoftPlan"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

@@ -42,6 +42,10 @@ NAMESPACES_DO_WSDL = {3520509: ("Pro", "Hom"),
                       2105302: ("Pro", "Hom"), 3101508: ("Pro", "Hom"), 3167202: ("Pro", "Hom"),
                       3169901: ("Hom",)}
 
+# The DSF own-layout cities (ISSDSF, Siat), whose namespace the INI takes from the
+# namespace their rpc WSDL binds the operations' requests to.
+NAMESPACES_RPC_DO_WSDL = {2211001, 2111300, 3303500, 1501402}
+
 # WSDL copies the XML names for no city (Limeira's entry is empty; Guara and
 # Lorena have none), kept for the route tests.
 COPIAS_SEM_CIDADE = ["Homologacao/HLimeiraSP-IIBrasil.wsdl", "Producao/PLimeiraSP-IIBrasil.wsdl",
@@ -204,8 +208,20 @@ def main():
             chave, _, valor = linha.partition("=")
             if ini.get(str(codigo), chave, fallback=None) != valor:
                 falha(f"{codigo}: {chave} is not {valor!r}")
+    for codigo in NAMESPACES_RPC_DO_WSDL:
+        e = estados[codigo]
+        for ambiente, local in (("Pro", "LocalProducao"), ("Hom", "LocalHomologacao")):
+            ref = (e.find(local).find("RecepcionarLoteRps").text or "").strip().replace("\\", "/").lower()
+            with open(indice[ref], "rb") as f:
+                wsdl = ET.fromstring(f.read().strip())
+            corpos = {b.get("namespace") for i in wsdl.iter("{http://schemas.xmlsoap.org/wsdl/}input")
+                      for b in i.iter("{http://schemas.xmlsoap.org/wsdl/soap/}body")}
+            ns = ini.get(str(codigo), ambiente + "NameSpace", fallback="")
+            if corpos != {ns}:
+                falha(f"{codigo}: {ambiente}NameSpace={ns!r}, the WSDL binds its operations to {sorted(corpos)!r}")
     for s_ in cidades:
-        if int(s_) not in NAMESPACES_DO_WSDL and int(s_) not in a_mao and any(
+        if int(s_) not in NAMESPACES_DO_WSDL and int(s_) not in NAMESPACES_RPC_DO_WSDL and \
+                int(s_) not in a_mao and any(
                 ini.has_option(s_, a + c) for a in ("Pro", "Hom") for c in ("NameSpace", "SoapAction")):
             falha(f"{s_}: a namespace or action no WSDL rule gives")
 

@@ -106,6 +106,17 @@ TEST(Mascara, TokenOfTheGerarTokenAnswer) {
   TVozuCmd outro;
   outro.SetComando("BOLETO.EnviarBoleto(0)");
   EXPECT_EQ(TextoRespostaLog("OK: \r\nToken=fica\r\n", &outro), "OK: \r\nToken=fica\r\n");
+  // The NFS-e provider's token answer too, and only that command of NFSE.
+  TVozuCmd nfse;
+  nfse.SetComando("NFSE.GerarTokenNFSe");
+  EXPECT_EQ(TextoRespostaLog("OK: [GerarToken]\r\nSucesso=1\r\nToken=TokenSoftPlan7\r\n"
+                             "XmlRetorno={\"access_token\":\"TokenSoftPlan7\",\"expires_in\":1}\r\n",
+                             &nfse),
+            "OK: [GerarToken]\r\nSucesso=1\r\nToken=********\r\n"
+            "XmlRetorno={\"access_token\":\"********\",\"expires_in\":1}\r\n");
+  TVozuCmd consulta;
+  consulta.SetComando("NFSE.ConsultarLote(1,2)");
+  EXPECT_EQ(TextoRespostaLog("OK: \r\nToken=fica\r\n", &consulta), "OK: \r\nToken=fica\r\n");
 }
 
 TEST(LinhaLog, StampFormat) {

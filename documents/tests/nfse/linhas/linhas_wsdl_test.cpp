@@ -87,19 +87,12 @@ const std::vector<TDiferencaConhecida> kConhecidasABRASF1 = {
      "a mensagem vai direto no elemento: o filho e a mensagem do percurso, nao CancelarNfseEnvio"},
 };
 #undef VERO_CURITIBA_FILHOS
-// DSF: Belém, São Luís, Teresina and Nova Iguaçu name the ISSDSF
-// system's own "LoteRps" service under this provider; São José dos
-// Campos's WSDL is the one of these rows.
-#define VERO_DSF_NAO_E_ESTE(op)                                                         \
-  {"DSF", op, "operacao",                                                               \
-   "Belem, Sao Luis, Teresina e Nova Iguacu: o WSDL e o do servico LoteRps do ISSDSF, " \
-   "nao o do DSF"}
-const std::vector<TDiferencaConhecida> kConhecidasDSF = {
-    VERO_DSF_NAO_E_ESTE("RecepcionarLoteRps"),  VERO_DSF_NAO_E_ESTE("ConsultarLoteRps"),
-    VERO_DSF_NAO_E_ESTE("ConsultarSituacaoLoteRps"), VERO_DSF_NAO_E_ESTE("ConsultarNFSePorRps"),
-    VERO_DSF_NAO_E_ESTE("ConsultarNFSe"),       VERO_DSF_NAO_E_ESTE("CancelarNFSe"),
+// ISSDSF: Nova Iguaçu's description has neither the synchronous batch nor
+// the test sending that Teresina's and São Luís's have.
+const std::vector<TDiferencaConhecida> kConhecidasISSDSF = {
+    {"ISSDSF", "RecepcionarLoteRpsSincrono", "operacao", "o WSDL de Nova Iguacu nao tem enviarSincrono"},
+    {"ISSDSF", "TesteEnvio", "operacao", "o WSDL de Nova Iguacu nao tem testeEnviar"},
 };
-#undef VERO_DSF_NAO_E_ESTE
 // EloTech sends the message itself as the body: the walk's own message is
 // no operation of the WSDL (the stand-in's "elotech" row judges its real
 // messages).
@@ -244,7 +237,7 @@ const std::vector<TDiferencaConhecida> kConhecidas = [] {
   std::vector<TDiferencaConhecida> todas = kConhecidasABRASF1;
   todas.insert(todas.end(), kConhecidasMetropolis.begin(), kConhecidasMetropolis.end());
   todas.insert(todas.end(), kConhecidasDBSeller.begin(), kConhecidasDBSeller.end());
-  todas.insert(todas.end(), kConhecidasDSF.begin(), kConhecidasDSF.end());
+  todas.insert(todas.end(), kConhecidasISSDSF.begin(), kConhecidasISSDSF.end());
   todas.insert(todas.end(), kConhecidasCorpo.begin(), kConhecidasCorpo.end());
   todas.insert(todas.end(), kConhecidasFiorilli.begin(), kConhecidasFiorilli.end());
   todas.insert(todas.end(), kConhecidasIsaneto.begin(), kConhecidasIsaneto.end());

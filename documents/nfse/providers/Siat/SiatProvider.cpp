@@ -1,0 +1,57 @@
+#include "documents/nfse/providers/Siat/SiatProvider.h"
+
+#include "documents/core/xml/DescricaoCampoIni.h"
+
+namespace vero::documents::nfse {
+
+namespace {
+
+namespace pv = provedor;
+using TI = TTipoIni;
+using G = TConfigGeral;
+using conv::TMetodo;
+
+constexpr TDescricaoCampo<G> kGeral[] = {
+    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::ModoEnvio>(), "1"),  // meLoteAssincrono
+};
+
+// The message with its "<" and ">" escaped (its entities as they are) in
+// "mensagemXml"; the answer's element inside the return element.
+constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view r1, std::string_view r2) {
+  return {.Metodo = m, .Operacao = operacao, .Prefixo = "lot", .NameSpace = TLocalNameSpace::NoEnvelope,
+          .ArgMensagem = "mensagemXml", .Forma = TFormaMensagem::TagsEscapadas, .Acao = TFormaAcao::Nenhuma,
+          .Resposta1 = r1, .Resposta2 = r2};
+}
+constexpr TOperacaoSoap kOperacoes[] = {
+    Op(TMetodo::tmRecepcionar, "enviar", "enviarReturn", "RetornoEnvioLoteRPS"),
+    Op(TMetodo::tmConsultarLote, "consultarLote", "consultarLoteReturn", "RetornoConsultaLote"),
+    Op(TMetodo::tmConsultarNFSe, "consultarNota", "consultarNotaReturn", "RetornoConsultaNotas"),
+    Op(TMetodo::tmCancelarNFSe, "cancelar", "cancelarReturn", "RetornoCancelamentoNFSe"),
+};
+// Decoded into elements; no prefix removed, no "&" escaped again.
+constexpr TLimpeza kLimpeza[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::ParseText},
+    {TPassoLimpeza::RemoverDeclaracaoXML},
+    {TPassoLimpeza::RemoverEspacosEntreTags},
+    {TPassoLimpeza::LimparTextoRetorno},
+};
+constexpr TDefinicaoClienteSoap kCliente{
+    .Operacoes = kOperacoes,
+    .Limpeza = kLimpeza,
+    .FonteNameSpace = TFonteNameSpace::NameSpaceCidade,
+};
+
+}  // namespace
+
+extern const TDefinicaoProvedor kDefinicaoSiat{
+    .Geral = kGeral,
+    .Cliente = TTipoClienteNFSe::Soap11,
+    .MetodoHTTP = "POST",
+    .MimeType = "text/xml",
+    .Operacoes = &kCliente,
+    .Escritor = "TNFSeW_Siat",
+    .Leitor = "TNFSeR_Siat",
+};
+
+}  // namespace vero::documents::nfse
