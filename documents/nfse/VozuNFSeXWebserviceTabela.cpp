@@ -191,6 +191,26 @@ std::string TrocarNaMensagem(const TOperacaoSoap& AOperacao, const std::string& 
   return AOperacao.RaizDaMensagem.empty() ? ConteudoDaRaiz(t) : vero::foundation::SeparaDados(t, AOperacao.RaizDaMensagem);
 }
 
+std::string ParseTextForaDeCDATA(const std::string& ATexto) {
+  constexpr std::string_view kAbre = "<![CDATA[", kFecha = "]]>";
+  std::string r;
+  size_t p = 0;
+  for (;;) {
+    const size_t i = ATexto.find(kAbre, p);
+    if (i == std::string::npos) break;
+    r += vero::foundation::ParseText(ATexto.substr(p, i - p), true, true);
+    const size_t f = ATexto.find(kFecha, i + kAbre.size());
+    if (f == std::string::npos) {
+      // An unclosed section runs to the end.
+      r += ATexto.substr(i + kAbre.size());
+      return r;
+    }
+    r += ATexto.substr(i + kAbre.size(), f - i - kAbre.size());
+    p = f + kFecha.size();
+  }
+  return r + vero::foundation::ParseText(ATexto.substr(p), true, true);
+}
+
 std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& ARetorno,
                           const std::function<std::string(const std::string&)>& ABase) {
   namespace f = vero::foundation;
@@ -209,6 +229,7 @@ std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& 
       case TPassoLimpeza::TiraAcentos: t = f::TiraAcentos(t); break;
       case TPassoLimpeza::Substituir: t = SubstituirTodos(t, l.De, l.Para); break;
       case TPassoLimpeza::Aparar: t = vero::rtl::Trim(t); break;
+      case TPassoLimpeza::ParseTextForaDeCDATA: t = ParseTextForaDeCDATA(t); break;
       case TPassoLimpeza::InserirDeclaracaoXML: t = f::InserirDeclaracaoXMLSeNecessario(t, l.De); break;
       case TPassoLimpeza::SubstituirSeTiver:
         if (t.find(l.Se) != std::string::npos) t = SubstituirTodos(t, l.De, l.Para);

@@ -242,7 +242,11 @@ enum class TPassoLimpeza : uint8_t {
   TiraAcentos,
   // The text without the blanks and control characters at its ends (a
   // marker taken out before the XML leaves them).
-  Aparar
+  Aparar,
+  // ParseText outside the CDATA sections, whose content is unwrapped as
+  // it stands: an answer escaped or in CDATA comes out as its XML, and a
+  // "&amp;" inside the section stays one.
+  ParseTextForaDeCDATA
 };
 struct TLimpeza {
   TPassoLimpeza Passo;
@@ -388,6 +392,10 @@ std::string AplicarTrocas(std::span<const TTrocaTexto> ATrocas, const std::strin
 // The clean-up chain over a raw reply; Base is the given step.
 std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& ARetorno,
                           const std::function<std::string(const std::string&)>& ABase);
+
+// ParseText (decoding, UTF-8) outside the CDATA sections; their content
+// as it stands, without the markers.
+std::string ParseTextForaDeCDATA(const std::string& ATexto);
 
 // The address up to (not including) the first "/" after the scheme's
 // "//"; the whole address when it has no path.

@@ -1366,6 +1366,34 @@ for _servico in ("recepcionarloterpssincrono", "consultarnfseporrps", "cancelarn
             "respostas": os.path.join("nfse-wsdl", "sistemas4r", _servico),
         }
 
+# ---- Pronim, SilTecnologia, SimplISS, Tiplan and WebISS ----
+# Pronim: Montes Claros's description (the tempuri operations, the message
+# in "xmlEnvio", the header in the SOAP header). The message leaves
+# without the ABRASF default namespace it was signed and checked in: the
+# route puts it back on the root before judging, so the signatures are
+# verified over the text they were made on.
+_NS_ABRASF1 = "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd"
+_NS_ABRASF2 = "http://www.abrasf.org.br/nfse.xsd"
+_RAIZES_PRONIM202 = ("EnviarLoteRpsEnvio", "EnviarLoteRpsSincronoEnvio", "GerarNfseEnvio", "ConsultarLoteRpsEnvio",
+                     "ConsultarNfseRpsEnvio", "ConsultarNfseFaixaEnvio", "CancelarNfseEnvio", "SubstituirNfseEnvio")
+ROTAS["pronim"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PMontesClarosMG-PRONIM.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "PRONIN", "nfse.xsd"),
+    "trocas": [(f"<{r}>", f'<{r} xmlns="{_NS_ABRASF1}">') for r in ABRASF1_RAIZES],
+    "assinados": [(_NS_ABRASF1, "LoteRps", "id")],
+    "respostas": os.path.join("nfse-wsdl", "abrasf100"),
+}
+# Its 2.02 answers come in CDATA.
+ROTAS["pronim202"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PMontesClarosMG-PRONIM.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+    "trocas": [(f"<{r}>", f'<{r} xmlns="{_NS_ABRASF2}">') for r in _RAIZES_PRONIM202],
+    "assinados": [(_NS_ABRASF2, e) for e in ("InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+    "resposta_cdata": True,
+}
+
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

@@ -77,6 +77,7 @@
 #include "documents/nfse/providers/PRODAUB/PRODAUBProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "documents/nfse/providers/Prodata/ProdataProvider.h"
+#include "documents/nfse/providers/Pronim/PronimProvider.h"
 #include "documents/nfse/providers/PublicSoft/PublicSoftProvider.h"
 #include "documents/nfse/providers/Publica/PublicaProvider.h"
 #include "documents/nfse/providers/RLZ/RLZ203Provider.h"
@@ -158,6 +159,7 @@ extern const TDefinicaoProvedor kDefinicaoDSF203;
 extern const TDefinicaoProvedor kDefinicaoEtherium204;
 extern const TDefinicaoProvedor kDefinicaofintelISS204;
 extern const TDefinicaoProvedor kDefinicaoISSDigital200;
+extern const TDefinicaoProvedor kDefinicaoPronim203;
 extern const TDefinicaoProvedor kDefinicaoRLZ203;
 extern const TDefinicaoProvedor kDefinicaoRLZAPIPropria;
 extern const TDefinicaoProvedor kDefinicaoSaatri201;
@@ -490,6 +492,9 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderISSDigitalAPIPropria", &Criar<TVozuNFSeProviderISSDigitalAPIPropria>},
     {"TVozuNFSeProviderModernizacaoPublica202", &Criar<TVozuNFSeProviderModernizacaoPublica202>},
     {"TVozuNFSeProviderModernizacaoPublicaAPIPropria", &Criar<TVozuNFSeProviderModernizacaoPublicaAPIPropria>},
+    {"TVozuNFSeProviderPronim", &Criar<TVozuNFSeProviderPronim>},
+    {"TVozuNFSeProviderPronim202", &Criar<TVozuNFSeProviderPronim202>},
+    {"TVozuNFSeProviderPronim203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderPronim202, kDefinicaoPronim203>>},
     {"TVozuNFSeProviderRLZ", &Criar<TVozuNFSeProviderRLZ>},
     {"TVozuNFSeProviderRLZ203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoRLZ203>>},
     {"TVozuNFSeProviderRLZAPIPropria", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderPadraoNacional, kDefinicaoRLZAPIPropria>>},

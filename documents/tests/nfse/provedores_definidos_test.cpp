@@ -196,6 +196,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // Sudoeste (2.02, 3.02), SystemPro and SysISS
                                                 "TVozuNFSeProviderSudoeste202", "TVozuNFSeProviderSudoeste302",
                                                 "TVozuNFSeProviderSystemPro201", "TVozuNFSeProviderSysISS202",
+                                                // Pronim, SilTecnologia, SimplISS, Tiplan and WebISS
+                                                "TVozuNFSeProviderPronim", "TVozuNFSeProviderPronim202",
+                                                "TVozuNFSeProviderPronim203",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -248,8 +251,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // SigCorp 2.03 and 2.04, Sigep and Sintese (4), TcheInfo and Tecnos (2),
   // PRODAUB, PublicSoft, Tributus and the four VersaTecnologia versions (7),
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
-  // Sudoeste to SysISS (7).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7);
+  // Sudoeste to SysISS (7),
+  // Pronim, SilTecnologia, SimplISS, Tiplan and WebISS (11).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 3);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -460,6 +464,12 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderSudoeste302", {"TNFSeW_Sudoeste302", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderSystemPro201", {"TNFSeW_SystemPro201", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderSysISS202", {"TNFSeW_SysISS202", "TNFSeR_ABRASFv2"}},
+      // Pronim, SilTecnologia, SimplISS, Tiplan and WebISS: Pronim and
+      // WebISS 1.00 read with the family's reader, Pronim's own API with
+      // the national classes
+      {"TVozuNFSeProviderPronim", {"TNFSeW_Pronim", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderPronim202", {"TNFSeW_Pronim202", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderPronim203", {"TNFSeW_Pronim202", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
