@@ -77,6 +77,7 @@
 #include "documents/nfse/providers/PRODAUB/PRODAUBProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "documents/nfse/providers/Prodata/ProdataProvider.h"
+#include "documents/nfse/providers/Pronim/PronimAPIPropriaProvider.h"
 #include "documents/nfse/providers/Pronim/PronimProvider.h"
 #include "documents/nfse/providers/PublicSoft/PublicSoftProvider.h"
 #include "documents/nfse/providers/Publica/PublicaProvider.h"
@@ -495,6 +496,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderPronim", &Criar<TVozuNFSeProviderPronim>},
     {"TVozuNFSeProviderPronim202", &Criar<TVozuNFSeProviderPronim202>},
     {"TVozuNFSeProviderPronim203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderPronim202, kDefinicaoPronim203>>},
+    {"TVozuNFSeProviderPronimAPIPropria", &Criar<TVozuNFSeProviderPronimAPIPropria>},
     {"TVozuNFSeProviderRLZ", &Criar<TVozuNFSeProviderRLZ>},
     {"TVozuNFSeProviderRLZ203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoRLZ203>>},
     {"TVozuNFSeProviderRLZAPIPropria", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderPadraoNacional, kDefinicaoRLZAPIPropria>>},

@@ -198,7 +198,7 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderSystemPro201", "TVozuNFSeProviderSysISS202",
                                                 // Pronim, SilTecnologia, SimplISS, Tiplan and WebISS
                                                 "TVozuNFSeProviderPronim", "TVozuNFSeProviderPronim202",
-                                                "TVozuNFSeProviderPronim203",
+                                                "TVozuNFSeProviderPronim203", "TVozuNFSeProviderPronimAPIPropria",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -253,7 +253,7 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
   // Sudoeste to SysISS (7),
   // Pronim, SilTecnologia, SimplISS, Tiplan and WebISS (11).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 3);
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 4);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -470,6 +470,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderPronim", {"TNFSeW_Pronim", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderPronim202", {"TNFSeW_Pronim202", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderPronim203", {"TNFSeW_Pronim202", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderPronimAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
