@@ -1393,6 +1393,36 @@ ROTAS["pronim202"] = {
     "resposta_cdata": True,
 }
 
+# WebISS 1.00: its .NET service (the cities' descriptions import their
+# types from the host; this one is written from the unit: the operations
+# in the tempuri namespace with "cabec" and "msg", the answers in
+# "<operation>Result"), the messages judged by the system's schemas.
+_WEBISS_ESQUEMAS = {
+    "EnviarLoteRpsEnvio": "servico_enviar_lote_rps_envio.xsd",
+    "ConsultarSituacaoLoteRpsEnvio": "servico_consultar_situacao_lote_rps_envio.xsd",
+    "ConsultarLoteRpsEnvio": "servico_consultar_lote_rps_envio.xsd",
+    "ConsultarNfseRpsEnvio": "servico_consultar_nfse_rps_envio.xsd",
+    "ConsultarNfseEnvio": "servico_consultar_nfse_envio.xsd",
+    "CancelarNfseEnvio": "servico_cancelar_nfse_envio.xsd",
+}
+ROTAS["webiss"] = {
+    "wsdl": os.path.join("nfse-wsdl", "webiss", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "WEBISS"),
+    "esquemas": _WEBISS_ESQUEMAS,
+    "assinados": [("http://www.abrasf.org.br/nfse", "LoteRps")],
+    "respostas": os.path.join("nfse-wsdl", "abrasf100"),
+    "provedores": {"WebISS": "1.00"},
+}
+# WebISS 2.02: Campina Grande's description, the standard wrapper; the
+# sending operations in CDATA.
+ROTAS["webiss202"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PCampinaGrandePB-WebISS_202.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+    "assinados": [(_NS_ABRASF2, e) for e in ("InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento",
+                                            "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+}
+
 
 PASTA = ""
 TRAVA = threading.Lock()

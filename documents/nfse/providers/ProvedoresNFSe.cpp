@@ -109,6 +109,7 @@
 #include "documents/nfse/providers/Tributus/TributusProvider.h"
 #include "documents/nfse/providers/VersaTecnologia/VersaTecnologiaProvider.h"
 #include "documents/nfse/providers/Virtual/VirtualProvider.h"
+#include "documents/nfse/providers/WebISS/WebISSProvider.h"
 #include "documents/nfse/providers/eReceita/eReceitaProvider.h"
 #include "documents/nfse/providers/fintelISS/fintelISSProvider.h"
 #include "documents/nfse/providers/geNFe/geNFeProvider.h"
@@ -167,6 +168,8 @@ extern const TDefinicaoProvedor kDefinicaoSaatri201;
 extern const TDefinicaoProvedor kDefinicaoSaatri203;
 extern const TDefinicaoProvedor kDefinicaoSudoeste302;
 extern const TDefinicaoProvedor kDefinicaoTinus102;
+extern const TDefinicaoProvedor kDefinicaoWebISS;
+extern const TDefinicaoProvedor kDefinicaoWebISS202;
 
 namespace {
 
@@ -515,6 +518,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderVersaTecnologia201", &Criar<TVozuNFSeProviderVersaTecnologia201>},
     {"TVozuNFSeProviderVersaTecnologia202", &Criar<TVozuNFSeProviderVersaTecnologia202>},
     {"TVozuNFSeProviderVersaTecnologia204", &Criar<TVozuNFSeProviderVersaTecnologia204>},
+    {"TVozuNFSeProviderWebISS", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoWebISS>>},
+    {"TVozuNFSeProviderWebISS202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoWebISS202>>},
 };
 
 }  // namespace

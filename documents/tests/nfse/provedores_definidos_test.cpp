@@ -199,6 +199,7 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // Pronim, SilTecnologia, SimplISS, Tiplan and WebISS
                                                 "TVozuNFSeProviderPronim", "TVozuNFSeProviderPronim202",
                                                 "TVozuNFSeProviderPronim203", "TVozuNFSeProviderPronimAPIPropria",
+                                                "TVozuNFSeProviderWebISS", "TVozuNFSeProviderWebISS202",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -253,7 +254,7 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
   // Sudoeste to SysISS (7),
   // Pronim, SilTecnologia, SimplISS, Tiplan and WebISS (11).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 4);
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 6);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -267,7 +268,8 @@ TEST(ProvedoresDefinidos, SemLinhaOuSemClasseNenhum) {
   } casos[] = {
       {P::proNenhum, V::ve100, false},   {P::proAbaco, V::ve200, false},
       {P::proFiorilli, V::ve200, true},  {P::proBetha, V::ve203, false},
-      {P::proWebFisco, V::ve101, false}, {P::proWebISS, V::ve100, false},
+      // WebISS is built: 2.03 has no row of its.
+      {P::proWebFisco, V::ve101, false}, {P::proWebISS, V::ve203, false},
       // SigCorp serves 2.03 and 2.04 only.
       {P::proSigCorp, V::ve202, false},  {P::proSigCorp, V::ve100, false},
       // A version the built provider has no row for.
@@ -471,6 +473,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderPronim202", {"TNFSeW_Pronim202", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderPronim203", {"TNFSeW_Pronim202", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderPronimAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
+      {"TVozuNFSeProviderWebISS", {"TNFSeW_WebISS", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderWebISS202", {"TNFSeW_WebISS202", "TNFSeR_WebISS202"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
