@@ -236,6 +236,24 @@ ROTAS["pronim_api"] = {
     "respostas": os.path.join("nfse-rest", "pronim_api"),
 }
 
+# Tiplan's own API: the DPS packed in "dpsXmlGZipB64" posted to the
+# operation's address itself (the row's root), the event request in
+# "pedidoRegistroEventoXmlGZipB64" to the event's ("eventos"), the DPS
+# queried by GET of its number (this one's); both judged by the national
+# schemas and xmlsec1.
+ROTAS["tiplan_api"] = {
+    "operacoes": {
+        "GerarNfse": {"metodo": "POST", "caminho": "", "tipo": "application/json", "forma": "gzip_base64",
+                      "mensagem": "dpsXmlGZipB64", "campos": ["dpsXmlGZipB64"],
+                      "xsd": os.path.join("xsd-nfse", "PATCHED-for-libxml2", "DPS_v1.01.xsd")},
+        "EnviarEvento": {"metodo": "POST", "caminho": "eventos", "tipo": "application/json", "forma": "gzip_base64",
+                         "mensagem": "pedidoRegistroEventoXmlGZipB64", "campos": ["pedidoRegistroEventoXmlGZipB64"],
+                         "xsd": os.path.join("xsd-nfse", "PATCHED-for-libxml2", "pedRegEvento_v1.01.xsd")},
+        "ConsultarDps": {"metodo": "GET", "caminho": "46", "tipo": "", "forma": "nenhum"},
+    },
+    "assinados": [(_NACIONAL, "infDPS"), (_NACIONAL, "infPedReg")],
+    "respostas": os.path.join("nfse-rest", "tiplan_api"),
+}
 
 PASTA = ""
 TRAVA = threading.Lock()

@@ -1423,6 +1423,29 @@ ROTAS["webiss202"] = {
     "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
 }
 
+# Tiplan 1.00: Macae's description (the message escaped in "inputXML",
+# the answer in "outputXML"), judged by the ABRASF 1.00 schema; the batch
+# signed over its "ID"; the system publishes no schema of its 1.00
+# messages: the plain ABRASF 1.00 one (Pronim's copy) judges them. Tiplan
+# 2.03: Niteroi's (the standard wrapper in the namespace with its final
+# "/"), judged by the system's schema.
+ROTAS["tiplan"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PMacaeRJ-TIPLAN.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "PRONIN", "nfse.xsd"),
+    # Its own types name the Id attribute "Id" where ABRASF 1.00's say "id".
+    "trocas_esquema": [(' Id="', ' id="')],
+    "assinados": [(_NS_ABRASF1, "LoteRps", "ID")],
+    "respostas": os.path.join("nfse-wsdl", "abrasf100"),
+    # Its client drops no declaration from the answer: the system sends none.
+    "sem_declaracao": True,
+}
+ROTAS["tiplan203"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PNiteroiRJ-TIPLAN.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "TIPLAN", "nfse_v2-03.xsd"),
+    "assinados": [(_NS_ABRASF2, e) for e in ("InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+}
+
 
 PASTA = ""
 TRAVA = threading.Lock()

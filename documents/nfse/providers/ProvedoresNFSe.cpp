@@ -106,6 +106,7 @@
 #include "documents/nfse/providers/Thema/ThemaProvider.h"
 #include "documents/nfse/providers/Tinus/Tinus203Provider.h"
 #include "documents/nfse/providers/Tinus/TinusProvider.h"
+#include "documents/nfse/providers/Tiplan/TiplanProvider.h"
 #include "documents/nfse/providers/Tributus/TributusProvider.h"
 #include "documents/nfse/providers/VersaTecnologia/VersaTecnologiaProvider.h"
 #include "documents/nfse/providers/Virtual/VirtualProvider.h"
@@ -168,6 +169,8 @@ extern const TDefinicaoProvedor kDefinicaoSaatri201;
 extern const TDefinicaoProvedor kDefinicaoSaatri203;
 extern const TDefinicaoProvedor kDefinicaoSudoeste302;
 extern const TDefinicaoProvedor kDefinicaoTinus102;
+extern const TDefinicaoProvedor kDefinicaoTiplan;
+extern const TDefinicaoProvedor kDefinicaoTiplan203;
 extern const TDefinicaoProvedor kDefinicaoWebISS;
 extern const TDefinicaoProvedor kDefinicaoWebISS202;
 
@@ -514,6 +517,9 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderTinus", &Criar<TVozuNFSeProviderTinus>},
     {"TVozuNFSeProviderTinus102", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderTinus, kDefinicaoTinus102>>},
     {"TVozuNFSeProviderTinus203", &Criar<TVozuNFSeProviderTinus203>},
+    {"TVozuNFSeProviderTiplan", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoTiplan>>},
+    {"TVozuNFSeProviderTiplan203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoTiplan203>>},
+    {"TVozuNFSeProviderTiplanAPIPropria", &Criar<TVozuNFSeProviderTiplanAPIPropria>},
     {"TVozuNFSeProviderVersaTecnologia200", &Criar<TVozuNFSeProviderVersaTecnologia200>},
     {"TVozuNFSeProviderVersaTecnologia201", &Criar<TVozuNFSeProviderVersaTecnologia201>},
     {"TVozuNFSeProviderVersaTecnologia202", &Criar<TVozuNFSeProviderVersaTecnologia202>},
