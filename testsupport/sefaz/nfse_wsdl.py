@@ -1446,6 +1446,34 @@ ROTAS["tiplan203"] = {
     "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
 }
 
+# SimplISS 1.00: its service as the unit speaks it (the cities'
+# descriptions import their types from the host): each message re-rooted
+# under "sis:" in the operation element, the credentials in "pParam"
+# after it, judged inside its root in the SimplISS schema's namespace; the
+# answers as XML in "<operation>Result". SimplISS 2.03: the standard
+# wrapper under "/INfseService/" (the RPS and range queries by their
+# short names), judged by the ABRASF 2.02 schema (no 2.03 one is here).
+_NS_SIMPLISS = "http://www.sistema.com.br/Nfse/arquivos/nfse_3.xsd"
+ROTAS["simpliss"] = {
+    "wsdl": os.path.join("nfse-wsdl", "simpliss", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "SIMPLISS", "nfse_3.xsd"),
+    "raizes": {r: (_NS_SIMPLISS, r) for r in ABRASF1_RAIZES},
+    "pedacos": ["pParam"],
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "abrasf100"),
+    "resposta_xml": "filhos",
+    "provedores": {"SimplISS": "1.00"},
+}
+ROTAS["simpliss203"] = {
+    "wsdl": os.path.join("nfse-wsdl", "simpliss", "servico203.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+    # The 2.02 schema knows neither the 2.03 version nor its tax total.
+    "trocas_esquema": [('versao="2.03"', 'versao="2.02"')],
+    "sem_elementos_esquema": ["ValTotTributos"],
+    "assinados": [(_NS_ABRASF2, e) for e in ("InfDeclaracaoPrestacaoServico", "LoteRps")],
+    "respostas": os.path.join("nfse-wsdl", "simpliss203"),
+    "provedores": {"SimplISS": "2.03"},
+}
 
 PASTA = ""
 TRAVA = threading.Lock()

@@ -199,6 +199,7 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // Pronim, SilTecnologia, SimplISS, Tiplan and WebISS
                                                 "TVozuNFSeProviderPronim", "TVozuNFSeProviderPronim202",
                                                 "TVozuNFSeProviderPronim203", "TVozuNFSeProviderPronimAPIPropria",
+                                                "TVozuNFSeProviderSimplISS", "TVozuNFSeProviderSimplISS203",
                                                 "TVozuNFSeProviderTiplan", "TVozuNFSeProviderTiplan203",
                                                 "TVozuNFSeProviderTiplanAPIPropria",
                                                 "TVozuNFSeProviderWebISS", "TVozuNFSeProviderWebISS202",
@@ -256,7 +257,7 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
   // Sudoeste to SysISS (7),
   // Pronim, SilTecnologia, SimplISS, Tiplan and WebISS (11).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 9);
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 11);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -475,6 +476,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderPronim202", {"TNFSeW_Pronim202", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderPronim203", {"TNFSeW_Pronim202", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderPronimAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
+      {"TVozuNFSeProviderSimplISS", {"TNFSeW_SimplISS", "TNFSeR_SimplISS"}},
+      {"TVozuNFSeProviderSimplISS203", {"TNFSeW_SimplISS203", "TNFSeR_SimplISS203"}},
       {"TVozuNFSeProviderTiplan", {"TNFSeW_Tiplan", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderTiplan203", {"TNFSeW_Tiplan203", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderTiplanAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
