@@ -1475,6 +1475,33 @@ ROTAS["simpliss203"] = {
     "provedores": {"SimplISS": "2.03"},
 }
 
+# SilTecnologia: its services as the units speak them (no description
+# of theirs is here): the message in CDATA in "xml" of the lower-camel
+# operation element, no action, the answer in "return". No schema of
+# theirs either: the plain ABRASF 1.00 one (Pronim's copy) and the ABRASF
+# 2.02 one judge. Signed with "ID", which the messages have not, a
+# signature refers to the whole document it was made in.
+ROTAS["siltecnologia"] = {
+    "wsdl": os.path.join("nfse-wsdl", "siltecnologia", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "PRONIN", "nfse.xsd"),
+    "trocas_esquema": [(' Id="', ' id="')],
+    "assinados": [(_NS_ABRASF1, "LoteRps", "ID")],
+    "respostas": os.path.join("nfse-wsdl", "siltecnologia"),
+    "sem_declaracao": True,
+    "provedores": {"SilTecnologia": "1.00"},
+}
+ROTAS["siltecnologia203"] = {
+    "wsdl": os.path.join("nfse-wsdl", "siltecnologia", "servico203.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+    "trocas_esquema": [('versao="2.03"', 'versao="2.02"')],
+    # Nor the signatures of the queries it signs.
+    "sem_elementos_esquema": ["ValTotTributos", "Signature"],
+    "assinados": [],
+    "sem_conferir_assinaturas": True,
+    "respostas": os.path.join("nfse-wsdl", "siltecnologia203"),
+    "provedores": {"SilTecnologia": "2.03"},
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

@@ -93,6 +93,7 @@
 #include "documents/nfse/providers/SiapSistemas/SiapSistemasProvider.h"
 #include "documents/nfse/providers/SigCorp/SigCorpProvider.h"
 #include "documents/nfse/providers/Sigep/SigepProvider.h"
+#include "documents/nfse/providers/SilTecnologia/SilTecnologiaProvider.h"
 #include "documents/nfse/providers/SimplISS/SimplISSProvider.h"
 #include "documents/nfse/providers/Sintese/SinteseProvider.h"
 #include "documents/nfse/providers/SisPMJP/SisPMJPProvider.h"
@@ -168,6 +169,7 @@ extern const TDefinicaoProvedor kDefinicaoRLZ203;
 extern const TDefinicaoProvedor kDefinicaoRLZAPIPropria;
 extern const TDefinicaoProvedor kDefinicaoSaatri201;
 extern const TDefinicaoProvedor kDefinicaoSaatri203;
+extern const TDefinicaoProvedor kDefinicaoSilTecnologia;
 extern const TDefinicaoProvedor kDefinicaoSudoeste302;
 extern const TDefinicaoProvedor kDefinicaoTinus102;
 extern const TDefinicaoProvedor kDefinicaoTiplan;
@@ -511,6 +513,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderSaatri203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSaatri203>>},
     {"TVozuNFSeProviderSigCorp203", &Criar<TVozuNFSeProviderSigCorp203>},
     {"TVozuNFSeProviderSigCorp204", &Criar<TVozuNFSeProviderSigCorp204>},
+    {"TVozuNFSeProviderSilTecnologia", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoSilTecnologia>>},
+    {"TVozuNFSeProviderSilTecnologia203", &Criar<TVozuNFSeProviderSilTecnologia203>},
     {"TVozuNFSeProviderSimplISS", &Criar<TVozuNFSeProviderSimplISS>},
     {"TVozuNFSeProviderSimplISS203", &Criar<TVozuNFSeProviderSimplISS203>},
     {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},

@@ -199,6 +199,7 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // Pronim, SilTecnologia, SimplISS, Tiplan and WebISS
                                                 "TVozuNFSeProviderPronim", "TVozuNFSeProviderPronim202",
                                                 "TVozuNFSeProviderPronim203", "TVozuNFSeProviderPronimAPIPropria",
+                                                "TVozuNFSeProviderSilTecnologia", "TVozuNFSeProviderSilTecnologia203",
                                                 "TVozuNFSeProviderSimplISS", "TVozuNFSeProviderSimplISS203",
                                                 "TVozuNFSeProviderTiplan", "TVozuNFSeProviderTiplan203",
                                                 "TVozuNFSeProviderTiplanAPIPropria",
@@ -256,8 +257,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // PRODAUB, PublicSoft, Tributus and the four VersaTecnologia versions (7),
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
   // Sudoeste to SysISS (7),
-  // Pronim, SilTecnologia, SimplISS, Tiplan and WebISS (11).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 11);
+  // Pronim, SilTecnologia, SimplISS, Tiplan and WebISS (13).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 13);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -476,6 +477,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderPronim202", {"TNFSeW_Pronim202", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderPronim203", {"TNFSeW_Pronim202", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderPronimAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
+      {"TVozuNFSeProviderSilTecnologia", {"TNFSeW_SilTecnologia", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderSilTecnologia203", {"TNFSeW_SilTecnologia203", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderSimplISS", {"TNFSeW_SimplISS", "TNFSeR_SimplISS"}},
       {"TVozuNFSeProviderSimplISS203", {"TNFSeW_SimplISS203", "TNFSeR_SimplISS203"}},
       {"TVozuNFSeProviderTiplan", {"TNFSeW_Tiplan", "TNFSeR_ABRASFv1"}},
