@@ -255,6 +255,23 @@ ROTAS["tiplan_api"] = {
     "respostas": os.path.join("nfse-rest", "tiplan_api"),
 }
 
+# SimplISS's own API: the national emission and event paths (this key's),
+# each packed in its member; the DPS judged by the national schema, both
+# signatures verified (the system's event request, without the national
+# request number, by its signature alone).
+ROTAS["simpliss_api"] = {
+    "operacoes": {
+        "GerarNfse": {"metodo": "POST", "caminho": "nfse", "tipo": "application/json", "forma": "gzip_base64",
+                      "mensagem": "dpsXmlGZipB64", "campos": ["dpsXmlGZipB64"],
+                      "xsd": os.path.join("xsd-nfse", "PATCHED-for-libxml2", "DPS_v1.01.xsd")},
+        "EnviarEvento": {"metodo": "POST", "caminho": "nfse/" + _CHAVE_PRONIM + "/eventos", "tipo": "application/json",
+                         "forma": "gzip_base64", "mensagem": "pedidoRegistroEventoXmlGZipB64",
+                         "campos": ["pedidoRegistroEventoXmlGZipB64"]},
+    },
+    "assinados": [(_NACIONAL, "infDPS"), (_NACIONAL, "infPedReg")],
+    "respostas": os.path.join("nfse-rest", "simpliss_api"),
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 

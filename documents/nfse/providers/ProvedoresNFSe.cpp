@@ -94,6 +94,7 @@
 #include "documents/nfse/providers/SigCorp/SigCorpProvider.h"
 #include "documents/nfse/providers/Sigep/SigepProvider.h"
 #include "documents/nfse/providers/SilTecnologia/SilTecnologiaProvider.h"
+#include "documents/nfse/providers/SimplISS/SimplISSAPIPropriaProvider.h"
 #include "documents/nfse/providers/SimplISS/SimplISSProvider.h"
 #include "documents/nfse/providers/Sintese/SinteseProvider.h"
 #include "documents/nfse/providers/SisPMJP/SisPMJPProvider.h"
@@ -517,6 +518,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderSilTecnologia203", &Criar<TVozuNFSeProviderSilTecnologia203>},
     {"TVozuNFSeProviderSimplISS", &Criar<TVozuNFSeProviderSimplISS>},
     {"TVozuNFSeProviderSimplISS203", &Criar<TVozuNFSeProviderSimplISS203>},
+    {"TVozuNFSeProviderSimplISSAPIPropria", &Criar<TVozuNFSeProviderSimplISSAPIPropria>},
     {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},
     {"TVozuNFSeProviderSpeedGovAPIPropria", &Criar<TVozuNFSeProviderSpeedGovAPIPropria>},
     {"TVozuNFSeProviderSudoeste202", &Criar<TVozuNFSeProviderSudoeste202>},

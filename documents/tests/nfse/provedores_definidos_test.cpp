@@ -201,6 +201,7 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderPronim203", "TVozuNFSeProviderPronimAPIPropria",
                                                 "TVozuNFSeProviderSilTecnologia", "TVozuNFSeProviderSilTecnologia203",
                                                 "TVozuNFSeProviderSimplISS", "TVozuNFSeProviderSimplISS203",
+                                                "TVozuNFSeProviderSimplISSAPIPropria",
                                                 "TVozuNFSeProviderTiplan", "TVozuNFSeProviderTiplan203",
                                                 "TVozuNFSeProviderTiplanAPIPropria",
                                                 "TVozuNFSeProviderWebISS", "TVozuNFSeProviderWebISS202",
@@ -257,8 +258,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // PRODAUB, PublicSoft, Tributus and the four VersaTecnologia versions (7),
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
   // Sudoeste to SysISS (7),
-  // Pronim, SilTecnologia, SimplISS, Tiplan and WebISS (13).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 13);
+  // Pronim, SilTecnologia, SimplISS, Tiplan and WebISS (14).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 14);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -481,6 +482,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderSilTecnologia203", {"TNFSeW_SilTecnologia203", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderSimplISS", {"TNFSeW_SimplISS", "TNFSeR_SimplISS"}},
       {"TVozuNFSeProviderSimplISS203", {"TNFSeW_SimplISS203", "TNFSeR_SimplISS203"}},
+      {"TVozuNFSeProviderSimplISSAPIPropria", {"TNFSeW_SimplISSAPIPropria", "TNFSeR_PadraoNacional"}},
       {"TVozuNFSeProviderTiplan", {"TNFSeW_Tiplan", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderTiplan203", {"TNFSeW_Tiplan203", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderTiplanAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
