@@ -1502,6 +1502,16 @@ ROTAS["siltecnologia203"] = {
     "provedores": {"SilTecnologia": "2.03"},
 }
 
+# SilTecnologia's own API: its service as the unit speaks it (no
+# description of it is here): the note and the events in CDATA in "xml"
+# of its operations, the answers XML in "return"; no schema judges its
+# "NFSe" document or its "evento"; their signatures are verified.
+ROTAS["siltecnologia_api"] = {
+    "wsdl": os.path.join("nfse-wsdl", "siltecnologia_api", "servico.wsdl"),
+    "assinados": [("http://www.sped.fazenda.gov.br/nfse", e) for e in ("infNFSe", "infEvento")],
+    "respostas": os.path.join("nfse-wsdl", "siltecnologia_api"),
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

@@ -93,6 +93,7 @@
 #include "documents/nfse/providers/SiapSistemas/SiapSistemasProvider.h"
 #include "documents/nfse/providers/SigCorp/SigCorpProvider.h"
 #include "documents/nfse/providers/Sigep/SigepProvider.h"
+#include "documents/nfse/providers/SilTecnologia/SilTecnologiaAPIPropriaProvider.h"
 #include "documents/nfse/providers/SilTecnologia/SilTecnologiaProvider.h"
 #include "documents/nfse/providers/SimplISS/SimplISSAPIPropriaProvider.h"
 #include "documents/nfse/providers/SimplISS/SimplISSProvider.h"
@@ -516,6 +517,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderSigCorp204", &Criar<TVozuNFSeProviderSigCorp204>},
     {"TVozuNFSeProviderSilTecnologia", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoSilTecnologia>>},
     {"TVozuNFSeProviderSilTecnologia203", &Criar<TVozuNFSeProviderSilTecnologia203>},
+    {"TVozuNFSeProviderSilTecnologiaAPIPropria", &Criar<TVozuNFSeProviderSilTecnologiaAPIPropria>},
     {"TVozuNFSeProviderSimplISS", &Criar<TVozuNFSeProviderSimplISS>},
     {"TVozuNFSeProviderSimplISS203", &Criar<TVozuNFSeProviderSimplISS203>},
     {"TVozuNFSeProviderSimplISSAPIPropria", &Criar<TVozuNFSeProviderSimplISSAPIPropria>},

@@ -200,6 +200,7 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderPronim", "TVozuNFSeProviderPronim202",
                                                 "TVozuNFSeProviderPronim203", "TVozuNFSeProviderPronimAPIPropria",
                                                 "TVozuNFSeProviderSilTecnologia", "TVozuNFSeProviderSilTecnologia203",
+                                                "TVozuNFSeProviderSilTecnologiaAPIPropria",
                                                 "TVozuNFSeProviderSimplISS", "TVozuNFSeProviderSimplISS203",
                                                 "TVozuNFSeProviderSimplISSAPIPropria",
                                                 "TVozuNFSeProviderTiplan", "TVozuNFSeProviderTiplan203",
@@ -258,8 +259,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // PRODAUB, PublicSoft, Tributus and the four VersaTecnologia versions (7),
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
   // Sudoeste to SysISS (7),
-  // Pronim, SilTecnologia, SimplISS, Tiplan and WebISS (14).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 14);
+  // Pronim, SilTecnologia, SimplISS, Tiplan and WebISS (15).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 15);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -480,6 +481,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderPronimAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
       {"TVozuNFSeProviderSilTecnologia", {"TNFSeW_SilTecnologia", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderSilTecnologia203", {"TNFSeW_SilTecnologia203", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderSilTecnologiaAPIPropria",
+       {"TNFSeW_SilTecnologiaAPIPropria", "TNFSeR_SilTecnologiaAPIPropria"}},
       {"TVozuNFSeProviderSimplISS", {"TNFSeW_SimplISS", "TNFSeR_SimplISS"}},
       {"TVozuNFSeProviderSimplISS203", {"TNFSeW_SimplISS203", "TNFSeR_SimplISS203"}},
       {"TVozuNFSeProviderSimplISSAPIPropria", {"TNFSeW_SimplISSAPIPropria", "TNFSeR_PadraoNacional"}},
