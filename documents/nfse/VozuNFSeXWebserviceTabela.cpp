@@ -237,6 +237,26 @@ std::string MascararMembrosJSON(const std::string& ATexto, std::span<const std::
   return t;
 }
 
+std::string ParseTextForaDeCDATA(const std::string& ATexto) {
+  constexpr std::string_view kAbre = "<![CDATA[", kFecha = "]]>";
+  std::string r;
+  size_t p = 0;
+  for (;;) {
+    const size_t i = ATexto.find(kAbre, p);
+    if (i == std::string::npos) break;
+    r += vero::foundation::ParseText(ATexto.substr(p, i - p), true, true);
+    const size_t f = ATexto.find(kFecha, i + kAbre.size());
+    if (f == std::string::npos) {
+      // An unclosed section runs to the end.
+      r += ATexto.substr(i + kAbre.size());
+      return r;
+    }
+    r += ATexto.substr(i + kAbre.size(), f - i - kAbre.size());
+    p = f + kFecha.size();
+  }
+  return r + vero::foundation::ParseText(ATexto.substr(p), true, true);
+}
+
 std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& ARetorno,
                           const std::function<std::string(const std::string&)>& ABase) {
   namespace f = vero::foundation;
@@ -256,6 +276,7 @@ std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& 
       case TPassoLimpeza::Substituir: t = SubstituirTodos(t, l.De, l.Para); break;
       case TPassoLimpeza::Aparar: t = vero::rtl::Trim(t); break;
       case TPassoLimpeza::EntidadesXml: t = EscaparEComerciaisSoltos(t); break;
+      case TPassoLimpeza::ParseTextForaDeCDATA: t = ParseTextForaDeCDATA(t); break;
       case TPassoLimpeza::InserirDeclaracaoXML: t = f::InserirDeclaracaoXMLSeNecessario(t, l.De); break;
       case TPassoLimpeza::SubstituirSeTiver:
         if (t.find(l.Se) != std::string::npos) t = SubstituirTodos(t, l.De, l.Para);

@@ -258,7 +258,11 @@ enum class TPassoLimpeza : uint8_t {
   // Every "&" that opens none of the five XML entities escaped, and the
   // characters 0, 11 and 12 dropped: a reply with a bare "&" in a link
   // parses, one with an entity keeps it.
-  EntidadesXml
+  EntidadesXml,
+  // ParseText outside the CDATA sections, whose content is unwrapped as
+  // it stands: an answer escaped or in CDATA comes out as its XML, and a
+  // "&amp;" inside the section stays one.
+  ParseTextForaDeCDATA
 };
 struct TLimpeza {
   TPassoLimpeza Passo;
@@ -420,6 +424,9 @@ std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& 
 // The content of a text's root element, without the blanks at its ends
 // (an empty element: ""); a text without a root stays as it is.
 std::string ConteudoDoElemento(const std::string& AXml);
+// ParseText (decoding, UTF-8) outside the CDATA sections; their content
+// as it stands, without the markers.
+std::string ParseTextForaDeCDATA(const std::string& ATexto);
 
 // The address up to (not including) the first "/" after the scheme's
 // "//"; the whole address when it has no path.

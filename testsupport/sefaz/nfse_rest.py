@@ -17,8 +17,10 @@ folder of reply fixtures (testdata/nfse-rest/<row>/<operation>.json):
 - body form "json" (the JSON object itself, with the operation's "campos"),
   "nenhum" (no body read: a GET whose request is its path),
   "xml" (the message is the JSON field "mensagem" names, as text),
-  "gzip_base64" (that field holds the message gzipped and in Base64) or
-  "xml_puro" (the body is the message).
+  "gzip_base64" (that field holds the message gzipped and in Base64),
+  "lote_gzip_base64" (that field is an array of messages, each gzipped and
+  in Base64, each judged; operations sharing a path are told apart by the
+  root of the first) or "xml_puro" (the body is the message).
 
 A request is refused as the REST services answer, with a JSON error
 {"erros": [{"codigo": ..., "mensagem": ...}]}: 404 for a path of no
@@ -268,6 +270,70 @@ ROTAS["isslencois"] = {
     "respostas": os.path.join("nfse-rest", "isslencois"),
 }
 
+# ---- Pronim, SilTecnologia, SimplISS, Tiplan and WebISS ----
+# Pronim's own API for the national model: the lot of DPS and the event
+# request, each packed (gzip, Base64) as an entry of "loteXmlGZipB64",
+# posted to one path and told apart by the root of the first; the DPS (of
+# this issuer, series and number), the NFS-e and its events queried by GET
+# (this key's). The DPS are judged by the national schema, each entry's
+# signature verified; the system's event request, without the national
+# request number, by its signature alone.
+_NACIONAL = "http://www.sped.fazenda.gov.br/nfse"
+_CHAVE_PRONIM = "23140031100006672992383000000000004625120025708585"
+ROTAS["pronim_api"] = {
+    "operacoes": {
+        "EnviarLote": {"metodo": "POST", "caminho": "EnviarSincrono", "tipo": "application/json",
+                       "forma": "lote_gzip_base64", "mensagem": "loteXmlGZipB64", "campos": ["loteXmlGZipB64"],
+                       "elemento": "DPS",
+                       "xsd": os.path.join("xsd-nfse", "PATCHED-for-libxml2", "DPS_v1.01.xsd")},
+        "EnviarEvento": {"metodo": "POST", "caminho": "EnviarSincrono", "tipo": "application/json",
+                         "forma": "lote_gzip_base64", "mensagem": "loteXmlGZipB64", "campos": ["loteXmlGZipB64"],
+                         "elemento": "pedRegEvento"},
+        "ConsultarDPS": {"metodo": "GET", "caminho": "ConsultarDPS/06157250000116/1/46", "tipo": "", "forma": "nenhum"},
+        "ConsultarNFSe": {"metodo": "GET", "caminho": "ConsultarNFSe/" + _CHAVE_PRONIM, "tipo": "", "forma": "nenhum"},
+        "ConsultarEventos": {"metodo": "GET", "caminho": "ConsultarEventos/" + _CHAVE_PRONIM, "tipo": "",
+                             "forma": "nenhum"},
+    },
+    "assinados": [(_NACIONAL, "infDPS"), (_NACIONAL, "infPedReg")],
+    "respostas": os.path.join("nfse-rest", "pronim_api"),
+}
+
+# Tiplan's own API: the DPS packed in "dpsXmlGZipB64" posted to the
+# operation's address itself (the row's root), the event request in
+# "pedidoRegistroEventoXmlGZipB64" to the event's ("eventos"), the DPS
+# queried by GET of its number (this one's); both judged by the national
+# schemas and xmlsec1.
+ROTAS["tiplan_api"] = {
+    "operacoes": {
+        "GerarNfse": {"metodo": "POST", "caminho": "", "tipo": "application/json", "forma": "gzip_base64",
+                      "mensagem": "dpsXmlGZipB64", "campos": ["dpsXmlGZipB64"],
+                      "xsd": os.path.join("xsd-nfse", "PATCHED-for-libxml2", "DPS_v1.01.xsd")},
+        "EnviarEvento": {"metodo": "POST", "caminho": "eventos", "tipo": "application/json", "forma": "gzip_base64",
+                         "mensagem": "pedidoRegistroEventoXmlGZipB64", "campos": ["pedidoRegistroEventoXmlGZipB64"],
+                         "xsd": os.path.join("xsd-nfse", "PATCHED-for-libxml2", "pedRegEvento_v1.01.xsd")},
+        "ConsultarDps": {"metodo": "GET", "caminho": "46", "tipo": "", "forma": "nenhum"},
+    },
+    "assinados": [(_NACIONAL, "infDPS"), (_NACIONAL, "infPedReg")],
+    "respostas": os.path.join("nfse-rest", "tiplan_api"),
+}
+
+# SimplISS's own API: the national emission and event paths (this key's),
+# each packed in its member; the DPS judged by the national schema, both
+# signatures verified (the system's event request, without the national
+# request number, by its signature alone).
+ROTAS["simpliss_api"] = {
+    "operacoes": {
+        "GerarNfse": {"metodo": "POST", "caminho": "nfse", "tipo": "application/json", "forma": "gzip_base64",
+                      "mensagem": "dpsXmlGZipB64", "campos": ["dpsXmlGZipB64"],
+                      "xsd": os.path.join("xsd-nfse", "PATCHED-for-libxml2", "DPS_v1.01.xsd")},
+        "EnviarEvento": {"metodo": "POST", "caminho": "nfse/" + _CHAVE_PRONIM + "/eventos", "tipo": "application/json",
+                         "forma": "gzip_base64", "mensagem": "pedidoRegistroEventoXmlGZipB64",
+                         "campos": ["pedidoRegistroEventoXmlGZipB64"]},
+    },
+    "assinados": [(_NACIONAL, "infDPS"), (_NACIONAL, "infPedReg")],
+    "respostas": os.path.join("nfse-rest", "simpliss_api"),
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 
@@ -347,12 +413,54 @@ def mensagem_do_corpo(op, corpo):
     if forma == "json":
         return objeto, None, ""
     valor = objeto.get(op["mensagem"], "")
+    if forma == "lote_gzip_base64":
+        if not isinstance(valor, list) or not valor or not all(isinstance(v, str) for v in valor):
+            return objeto, None, f"Campo {op['mensagem']} nao e uma lista de textos"
+        try:
+            return objeto, [gzip.decompress(base64.b64decode(v, validate=True)).decode("utf-8") for v in valor], ""
+        except (ValueError, OSError, UnicodeDecodeError) as e:
+            return objeto, None, f"Item de {op['mensagem']} nao e gzip em Base64: {e}"
     if forma == "gzip_base64":
         try:
             valor = gzip.decompress(base64.b64decode(valor, validate=True)).decode("utf-8")
         except (ValueError, OSError, UnicodeDecodeError) as e:
             return objeto, None, f"Campo {op['mensagem']} nao e gzip em Base64: {e}"
     return objeto, valor, ""
+
+
+def raiz_do_lote(row, corpo):
+    """The root of the first packed message of a lot body, or None."""
+    try:
+        objeto = json.loads(corpo.decode("utf-8"))
+    except (UnicodeDecodeError, ValueError):
+        return None
+    if not isinstance(objeto, dict):
+        return None
+    for op in row["operacoes"].values():
+        lista = objeto.get(op.get("mensagem", "")) if op.get("forma") == "lote_gzip_base64" else None
+        if isinstance(lista, list) and lista and isinstance(lista[0], str):
+            try:
+                return nfse_wsdl.local(ET.fromstring(gzip.decompress(base64.b64decode(lista[0], validate=True))).tag)
+            except (ValueError, OSError, ET.ParseError):
+                return None
+    return None
+
+
+def julgar(row, op, mensagem):
+    """The verdicts of one message: XML, schema, signatures."""
+    try:
+        ET.fromstring(mensagem)
+    except ET.ParseError as e:
+        return {"xml": False, "erro_xml": str(e)}
+    valido, erro_xsd = (None, "")
+    xsd = op.get("xsd") or row.get("xsd")
+    if xsd:
+        r = subprocess.run(["xmllint", "--noout", "--schema", nfse_wsdl.dados(xsd), "-"],
+                           input=mensagem.encode("utf-8"), capture_output=True)
+        valido, erro_xsd = r.returncode == 0, r.stderr.decode("utf-8", "replace")
+    assinado, erro_assinatura = (None, "") if op.get("sem_conferir_assinaturas") else \
+        comum_dfe.conferir_assinaturas(mensagem, os.path.join(PASTA, "clientes.pem"), row.get("assinados", []))
+    return {"valido": valido, "erro_xsd": erro_xsd, "assinado": assinado, "erro_assinatura": erro_assinatura}
 
 
 def operacao_do_pedido(row, caminho, metodo, tipo, raiz=None, consulta=None):
@@ -402,7 +510,7 @@ def tratar(tratador, metodo, corpo):
     try:
         raiz = nfse_wsdl.local(ET.fromstring(corpo).tag)
     except ET.ParseError:
-        raiz = None
+        raiz = raiz_do_lote(row, corpo)
     consulta = urllib.parse.parse_qs(tratador.path.partition("?")[2], keep_blank_values=True)
     nome, recusa = operacao_do_pedido(row, caminho, metodo, tipo, raiz, consulta)
     registro["operacao"] = nome
@@ -419,6 +527,18 @@ def tratar(tratador, metodo, corpo):
         elif not credenciais_conferem(row, op, tratador.headers, objeto) or any(
                 tratador.headers.get(n, "") != v for n, v in row.get("cabecalhos", {}).items()):
             recusa = (401, "401", "Credenciais invalidas")
+        elif isinstance(mensagem, list):
+            registro["mensagem"] = mensagem[0]
+            registro["mensagens"] = [dict(julgar(row, op, m), mensagem=m) for m in mensagem]
+            for j in registro["mensagens"]:
+                if j.get("xml") is False:
+                    recusa = (400, "400", f"Mensagem nao e XML: {j['erro_xml']}")
+                elif j["valido"] is False:
+                    recusa = (422, "E160", f"Mensagem fora do esquema: {j['erro_xsd']}")
+                elif j["assinado"] is False:
+                    recusa = (422, "E4", f"Assinatura invalida: {j['erro_assinatura']}")
+                if recusa:
+                    break
         elif mensagem is not None:
             registro["mensagem"] = mensagem
             try:

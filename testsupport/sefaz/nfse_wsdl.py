@@ -1523,6 +1523,151 @@ ROTAS["siat"] = {
     "assinados": [("", "Lote")],
     "respostas": os.path.join("nfse-wsdl", "issdsf"),
 }
+# ---- Pronim, SilTecnologia, SimplISS, Tiplan and WebISS ----
+# Pronim: Montes Claros's description (the tempuri operations, the message
+# in "xmlEnvio", the header in the SOAP header). The message leaves
+# without the ABRASF default namespace it was signed and checked in: the
+# route puts it back on the root before judging, so the signatures are
+# verified over the text they were made on.
+_NS_ABRASF1 = "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd"
+_NS_ABRASF2 = "http://www.abrasf.org.br/nfse.xsd"
+_RAIZES_PRONIM202 = ("EnviarLoteRpsEnvio", "EnviarLoteRpsSincronoEnvio", "GerarNfseEnvio", "ConsultarLoteRpsEnvio",
+                     "ConsultarNfseRpsEnvio", "ConsultarNfseFaixaEnvio", "CancelarNfseEnvio", "SubstituirNfseEnvio")
+ROTAS["pronim"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PMontesClarosMG-PRONIM.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "PRONIN", "nfse.xsd"),
+    "trocas": [(f"<{r}>", f'<{r} xmlns="{_NS_ABRASF1}">') for r in ABRASF1_RAIZES],
+    "assinados": [(_NS_ABRASF1, "LoteRps", "id")],
+    "respostas": os.path.join("nfse-wsdl", "abrasf100"),
+}
+# Its 2.02 answers come in CDATA.
+ROTAS["pronim202"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PMontesClarosMG-PRONIM.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+    "trocas": [(f"<{r}>", f'<{r} xmlns="{_NS_ABRASF2}">') for r in _RAIZES_PRONIM202],
+    "assinados": [(_NS_ABRASF2, e) for e in ("InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+    "resposta_cdata": True,
+}
+
+# WebISS 1.00: its .NET service (the cities' descriptions import their
+# types from the host; this one is written from the unit: the operations
+# in the tempuri namespace with "cabec" and "msg", the answers in
+# "<operation>Result"), the messages judged by the system's schemas.
+_WEBISS_ESQUEMAS = {
+    "EnviarLoteRpsEnvio": "servico_enviar_lote_rps_envio.xsd",
+    "ConsultarSituacaoLoteRpsEnvio": "servico_consultar_situacao_lote_rps_envio.xsd",
+    "ConsultarLoteRpsEnvio": "servico_consultar_lote_rps_envio.xsd",
+    "ConsultarNfseRpsEnvio": "servico_consultar_nfse_rps_envio.xsd",
+    "ConsultarNfseEnvio": "servico_consultar_nfse_envio.xsd",
+    "CancelarNfseEnvio": "servico_cancelar_nfse_envio.xsd",
+}
+ROTAS["webiss"] = {
+    "wsdl": os.path.join("nfse-wsdl", "webiss", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "WEBISS"),
+    "esquemas": _WEBISS_ESQUEMAS,
+    "assinados": [("http://www.abrasf.org.br/nfse", "LoteRps")],
+    "respostas": os.path.join("nfse-wsdl", "abrasf100"),
+    "provedores": {"WebISS": "1.00"},
+}
+# WebISS 2.02: Campina Grande's description, the standard wrapper; the
+# sending operations in CDATA.
+ROTAS["webiss202"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PCampinaGrandePB-WebISS_202.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+    "assinados": [(_NS_ABRASF2, e) for e in ("InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento",
+                                            "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+}
+
+# Tiplan 1.00: Macae's description (the message escaped in "inputXML",
+# the answer in "outputXML"), judged by the ABRASF 1.00 schema; the batch
+# signed over its "ID"; the system publishes no schema of its 1.00
+# messages: the plain ABRASF 1.00 one (Pronim's copy) judges them. Tiplan
+# 2.03: Niteroi's (the standard wrapper in the namespace with its final
+# "/"), judged by the system's schema.
+ROTAS["tiplan"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PMacaeRJ-TIPLAN.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "PRONIN", "nfse.xsd"),
+    # Its own types name the Id attribute "Id" where ABRASF 1.00's say "id".
+    "trocas_esquema": [(' Id="', ' id="')],
+    "assinados": [(_NS_ABRASF1, "LoteRps", "ID")],
+    "respostas": os.path.join("nfse-wsdl", "abrasf100"),
+    # Its client drops no declaration from the answer: the system sends none.
+    "sem_declaracao": True,
+}
+ROTAS["tiplan203"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PNiteroiRJ-TIPLAN.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "TIPLAN", "nfse_v2-03.xsd"),
+    "assinados": [(_NS_ABRASF2, e) for e in ("InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento")],
+    "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+}
+
+# SimplISS 1.00: its service as the unit speaks it (the cities'
+# descriptions import their types from the host): each message re-rooted
+# under "sis:" in the operation element, the credentials in "pParam"
+# after it, judged inside its root in the SimplISS schema's namespace; the
+# answers as XML in "<operation>Result". SimplISS 2.03: the standard
+# wrapper under "/INfseService/" (the RPS and range queries by their
+# short names), judged by the ABRASF 2.02 schema (no 2.03 one is here).
+_NS_SIMPLISS = "http://www.sistema.com.br/Nfse/arquivos/nfse_3.xsd"
+ROTAS["simpliss"] = {
+    "wsdl": os.path.join("nfse-wsdl", "simpliss", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "SIMPLISS", "nfse_3.xsd"),
+    "raizes": {r: (_NS_SIMPLISS, r) for r in ABRASF1_RAIZES},
+    "pedacos": ["pParam"],
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "abrasf100"),
+    "resposta_xml": "filhos",
+    "provedores": {"SimplISS": "1.00"},
+}
+ROTAS["simpliss203"] = {
+    "wsdl": os.path.join("nfse-wsdl", "simpliss", "servico203.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+    # The 2.02 schema knows neither the 2.03 version nor its tax total.
+    "trocas_esquema": [('versao="2.03"', 'versao="2.02"')],
+    "sem_elementos_esquema": ["ValTotTributos"],
+    "assinados": [(_NS_ABRASF2, e) for e in ("InfDeclaracaoPrestacaoServico", "LoteRps")],
+    "respostas": os.path.join("nfse-wsdl", "simpliss203"),
+    "provedores": {"SimplISS": "2.03"},
+}
+
+# SilTecnologia: its services as the units speak them (no description
+# of theirs is here): the message in CDATA in "xml" of the lower-camel
+# operation element, no action, the answer in "return". No schema of
+# theirs either: the plain ABRASF 1.00 one (Pronim's copy) and the ABRASF
+# 2.02 one judge. Signed with "ID", which the messages have not, a
+# signature refers to the whole document it was made in.
+ROTAS["siltecnologia"] = {
+    "wsdl": os.path.join("nfse-wsdl", "siltecnologia", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "PRONIN", "nfse.xsd"),
+    "trocas_esquema": [(' Id="', ' id="')],
+    "assinados": [(_NS_ABRASF1, "LoteRps", "ID")],
+    "respostas": os.path.join("nfse-wsdl", "siltecnologia"),
+    "sem_declaracao": True,
+    "provedores": {"SilTecnologia": "1.00"},
+}
+ROTAS["siltecnologia203"] = {
+    "wsdl": os.path.join("nfse-wsdl", "siltecnologia", "servico203.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+    "trocas_esquema": [('versao="2.03"', 'versao="2.02"')],
+    # Nor the signatures of the queries it signs.
+    "sem_elementos_esquema": ["ValTotTributos", "Signature"],
+    "assinados": [],
+    "sem_conferir_assinaturas": True,
+    "respostas": os.path.join("nfse-wsdl", "siltecnologia203"),
+    "provedores": {"SilTecnologia": "2.03"},
+}
+
+# SilTecnologia's own API: its service as the unit speaks it (no
+# description of it is here): the note and the events in CDATA in "xml"
+# of its operations, the answers XML in "return"; no schema judges its
+# "NFSe" document or its "evento"; their signatures are verified.
+ROTAS["siltecnologia_api"] = {
+    "wsdl": os.path.join("nfse-wsdl", "siltecnologia_api", "servico.wsdl"),
+    "assinados": [("http://www.sped.fazenda.gov.br/nfse", e) for e in ("infNFSe", "infEvento")],
+    "respostas": os.path.join("nfse-wsdl", "siltecnologia_api"),
+}
 
 PASTA = ""
 TRAVA = threading.Lock()

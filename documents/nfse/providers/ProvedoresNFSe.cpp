@@ -85,6 +85,8 @@
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "documents/nfse/providers/Prescon/PresconProvider.h"
 #include "documents/nfse/providers/Prodata/ProdataProvider.h"
+#include "documents/nfse/providers/Pronim/PronimAPIPropriaProvider.h"
+#include "documents/nfse/providers/Pronim/PronimProvider.h"
 #include "documents/nfse/providers/PublicSoft/PublicSoftProvider.h"
 #include "documents/nfse/providers/Publica/PublicaProvider.h"
 #include "documents/nfse/providers/RLZ/RLZ203Provider.h"
@@ -100,6 +102,10 @@
 #include "documents/nfse/providers/Siat/SiatProvider.h"
 #include "documents/nfse/providers/SigCorp/SigCorpProvider.h"
 #include "documents/nfse/providers/Sigep/SigepProvider.h"
+#include "documents/nfse/providers/SilTecnologia/SilTecnologiaAPIPropriaProvider.h"
+#include "documents/nfse/providers/SilTecnologia/SilTecnologiaProvider.h"
+#include "documents/nfse/providers/SimplISS/SimplISSAPIPropriaProvider.h"
+#include "documents/nfse/providers/SimplISS/SimplISSProvider.h"
 #include "documents/nfse/providers/Sintese/SinteseProvider.h"
 #include "documents/nfse/providers/SisPMJP/SisPMJPProvider.h"
 #include "documents/nfse/providers/Sistemas4R/Sistemas4RProvider.h"
@@ -114,9 +120,11 @@
 #include "documents/nfse/providers/Thema/ThemaProvider.h"
 #include "documents/nfse/providers/Tinus/Tinus203Provider.h"
 #include "documents/nfse/providers/Tinus/TinusProvider.h"
+#include "documents/nfse/providers/Tiplan/TiplanProvider.h"
 #include "documents/nfse/providers/Tributus/TributusProvider.h"
 #include "documents/nfse/providers/VersaTecnologia/VersaTecnologiaProvider.h"
 #include "documents/nfse/providers/Virtual/VirtualProvider.h"
+#include "documents/nfse/providers/WebISS/WebISSProvider.h"
 #include "documents/nfse/providers/XTRTecnologia/XTRTecnologiaProvider.h"
 #include "documents/nfse/providers/eReceita/eReceitaProvider.h"
 #include "documents/nfse/providers/fintelISS/fintelISSProvider.h"
@@ -173,12 +181,18 @@ extern const TDefinicaoProvedor kDefinicaoEtherium204;
 extern const TDefinicaoProvedor kDefinicaofintelISS204;
 extern const TDefinicaoProvedor kDefinicaoISSDigital200;
 extern const TDefinicaoProvedor kDefinicaoISSDSF203;
+extern const TDefinicaoProvedor kDefinicaoPronim203;
 extern const TDefinicaoProvedor kDefinicaoRLZ203;
 extern const TDefinicaoProvedor kDefinicaoRLZAPIPropria;
 extern const TDefinicaoProvedor kDefinicaoSaatri201;
 extern const TDefinicaoProvedor kDefinicaoSaatri203;
+extern const TDefinicaoProvedor kDefinicaoSilTecnologia;
 extern const TDefinicaoProvedor kDefinicaoSudoeste302;
 extern const TDefinicaoProvedor kDefinicaoTinus102;
+extern const TDefinicaoProvedor kDefinicaoTiplan;
+extern const TDefinicaoProvedor kDefinicaoTiplan203;
+extern const TDefinicaoProvedor kDefinicaoWebISS;
+extern const TDefinicaoProvedor kDefinicaoWebISS202;
 
 namespace {
 
@@ -521,6 +535,10 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderISSNet204", &Criar<TVozuNFSeProviderISSNet204>},
     {"TVozuNFSeProviderModernizacaoPublica202", &Criar<TVozuNFSeProviderModernizacaoPublica202>},
     {"TVozuNFSeProviderModernizacaoPublicaAPIPropria", &Criar<TVozuNFSeProviderModernizacaoPublicaAPIPropria>},
+    {"TVozuNFSeProviderPronim", &Criar<TVozuNFSeProviderPronim>},
+    {"TVozuNFSeProviderPronim202", &Criar<TVozuNFSeProviderPronim202>},
+    {"TVozuNFSeProviderPronim203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderPronim202, kDefinicaoPronim203>>},
+    {"TVozuNFSeProviderPronimAPIPropria", &Criar<TVozuNFSeProviderPronimAPIPropria>},
     {"TVozuNFSeProviderRLZ", &Criar<TVozuNFSeProviderRLZ>},
     {"TVozuNFSeProviderRLZ203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoRLZ203>>},
     {"TVozuNFSeProviderRLZAPIPropria", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderPadraoNacional, kDefinicaoRLZAPIPropria>>},
@@ -528,6 +546,12 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderSaatri203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSaatri203>>},
     {"TVozuNFSeProviderSigCorp203", &Criar<TVozuNFSeProviderSigCorp203>},
     {"TVozuNFSeProviderSigCorp204", &Criar<TVozuNFSeProviderSigCorp204>},
+    {"TVozuNFSeProviderSilTecnologia", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoSilTecnologia>>},
+    {"TVozuNFSeProviderSilTecnologia203", &Criar<TVozuNFSeProviderSilTecnologia203>},
+    {"TVozuNFSeProviderSilTecnologiaAPIPropria", &Criar<TVozuNFSeProviderSilTecnologiaAPIPropria>},
+    {"TVozuNFSeProviderSimplISS", &Criar<TVozuNFSeProviderSimplISS>},
+    {"TVozuNFSeProviderSimplISS203", &Criar<TVozuNFSeProviderSimplISS203>},
+    {"TVozuNFSeProviderSimplISSAPIPropria", &Criar<TVozuNFSeProviderSimplISSAPIPropria>},
     {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},
     {"TVozuNFSeProviderSpeedGovAPIPropria", &Criar<TVozuNFSeProviderSpeedGovAPIPropria>},
     {"TVozuNFSeProviderSudoeste202", &Criar<TVozuNFSeProviderSudoeste202>},
@@ -535,10 +559,15 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderTinus", &Criar<TVozuNFSeProviderTinus>},
     {"TVozuNFSeProviderTinus102", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderTinus, kDefinicaoTinus102>>},
     {"TVozuNFSeProviderTinus203", &Criar<TVozuNFSeProviderTinus203>},
+    {"TVozuNFSeProviderTiplan", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoTiplan>>},
+    {"TVozuNFSeProviderTiplan203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoTiplan203>>},
+    {"TVozuNFSeProviderTiplanAPIPropria", &Criar<TVozuNFSeProviderTiplanAPIPropria>},
     {"TVozuNFSeProviderVersaTecnologia200", &Criar<TVozuNFSeProviderVersaTecnologia200>},
     {"TVozuNFSeProviderVersaTecnologia201", &Criar<TVozuNFSeProviderVersaTecnologia201>},
     {"TVozuNFSeProviderVersaTecnologia202", &Criar<TVozuNFSeProviderVersaTecnologia202>},
     {"TVozuNFSeProviderVersaTecnologia204", &Criar<TVozuNFSeProviderVersaTecnologia204>},
+    {"TVozuNFSeProviderWebISS", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoWebISS>>},
+    {"TVozuNFSeProviderWebISS202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoWebISS202>>},
 };
 
 }  // namespace

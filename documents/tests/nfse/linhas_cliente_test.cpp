@@ -840,6 +840,27 @@ TEST(LinhasLimpeza, ApararSoAsPontas) {
   }
 }
 
+// An answer escaped or in CDATA comes out as its XML; what the section
+// holds is taken as it stands, so its escaped text stays escaped.
+TEST(LinhasLimpeza, ParseTextForaDeCDATA) {
+  const TLimpeza passos[] = {{TPassoLimpeza::ParseTextForaDeCDATA}};
+  const struct {
+    const char* entrada;
+    const char* saida;
+  } casos[] = {
+      {"<r>&lt;a&gt;A &amp;amp; B&lt;/a&gt;</r>", "<r><a>A &amp; B</a></r>"},
+      {"<r><![CDATA[<a>A &amp; B &lt;c&gt;</a>]]></r>", "<r><a>A &amp; B &lt;c&gt;</a></r>"},
+      // Outside, ParseText's own decoding ("&amp;lt;" to "<").
+      {"&lt;x/&gt;<![CDATA[<a/>]]>&amp;lt;<![CDATA[&amp;]]>", "<x/><a/><&amp;"},
+      {"<r><![CDATA[<a>sem fim", "<r><a>sem fim"},
+      {"", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.entrada);
+    EXPECT_EQ(LimparRetorno(passos, c.entrada, [](const std::string& t) { return t; }), c.saida);
+  }
+}
+
 }  // namespace
 }  // namespace vero::documents::nfse::testes
 

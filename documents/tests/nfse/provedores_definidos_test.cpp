@@ -209,6 +209,16 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // The DSF own layout: ISSDSF, its 2.03 and Siat; SoftPlan
                                                 "TVozuNFSeProviderISSDSF", "TVozuNFSeProviderISSDSF203",
                                                 "TVozuNFSeProviderSiat", "TVozuNFSeProviderSoftPlan",
+                                                // Pronim, SilTecnologia, SimplISS, Tiplan and WebISS
+                                                "TVozuNFSeProviderPronim", "TVozuNFSeProviderPronim202",
+                                                "TVozuNFSeProviderPronim203", "TVozuNFSeProviderPronimAPIPropria",
+                                                "TVozuNFSeProviderSilTecnologia", "TVozuNFSeProviderSilTecnologia203",
+                                                "TVozuNFSeProviderSilTecnologiaAPIPropria",
+                                                "TVozuNFSeProviderSimplISS", "TVozuNFSeProviderSimplISS203",
+                                                "TVozuNFSeProviderSimplISSAPIPropria",
+                                                "TVozuNFSeProviderTiplan", "TVozuNFSeProviderTiplan203",
+                                                "TVozuNFSeProviderTiplanAPIPropria",
+                                                "TVozuNFSeProviderWebISS", "TVozuNFSeProviderWebISS202",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -263,9 +273,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
   // Sudoeste to SysISS (7), ISSBarueri (1), XTRTecnologia to ISSLencois (4); the ABRASF generations
   // of Betha, Abaco and ISSNet (2 + 3 + 2); the DSF own layout: ISSDSF, its 2.03 and Siat, and
-  // SoftPlan (4).
+  // SoftPlan (4); Pronim, SilTecnologia, SimplISS, Tiplan and WebISS (15).
   EXPECT_EQ(feitas,
-            4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 + 4 + 2 + 3 + 2 + 4);
+            4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 + 4 + 2 + 3 + 2 + 4 + 15);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -279,7 +289,8 @@ TEST(ProvedoresDefinidos, SemLinhaOuSemClasseNenhum) {
   } casos[] = {
       {P::proNenhum, V::ve100, false},   {P::proAbaco, V::ve200, false},
       {P::proFiorilli, V::ve200, true},  {P::proBetha, V::ve203, false},
-      {P::proWebFisco, V::ve101, false}, {P::proWebISS, V::ve100, false},
+      // WebISS is built: 2.03 has no row of its.
+      {P::proWebFisco, V::ve101, false}, {P::proWebISS, V::ve203, false},
       // SigCorp serves 2.03 and 2.04 only.
       {P::proSigCorp, V::ve202, false},  {P::proSigCorp, V::ve100, false},
       // A version the built provider has no row for.
@@ -498,6 +509,25 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderISSDSF203", {"TNFSeW_ISSDSF203", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderSiat", {"TNFSeW_ISSDSF", "TNFSeR_ISSDSF"}},
       {"TVozuNFSeProviderSoftPlan", {"TNFSeW_SoftPlan", "TNFSeR_SoftPlan"}},
+      // Pronim, SilTecnologia, SimplISS, Tiplan and WebISS: Pronim and
+      // WebISS 1.00 read with the family's reader, Pronim's own API with
+      // the national classes
+      {"TVozuNFSeProviderPronim", {"TNFSeW_Pronim", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderPronim202", {"TNFSeW_Pronim202", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderPronim203", {"TNFSeW_Pronim202", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderPronimAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
+      {"TVozuNFSeProviderSilTecnologia", {"TNFSeW_SilTecnologia", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderSilTecnologia203", {"TNFSeW_SilTecnologia203", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderSilTecnologiaAPIPropria",
+       {"TNFSeW_SilTecnologiaAPIPropria", "TNFSeR_SilTecnologiaAPIPropria"}},
+      {"TVozuNFSeProviderSimplISS", {"TNFSeW_SimplISS", "TNFSeR_SimplISS"}},
+      {"TVozuNFSeProviderSimplISS203", {"TNFSeW_SimplISS203", "TNFSeR_SimplISS203"}},
+      {"TVozuNFSeProviderSimplISSAPIPropria", {"TNFSeW_SimplISSAPIPropria", "TNFSeR_PadraoNacional"}},
+      {"TVozuNFSeProviderTiplan", {"TNFSeW_Tiplan", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderTiplan203", {"TNFSeW_Tiplan203", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderTiplanAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
+      {"TVozuNFSeProviderWebISS", {"TNFSeW_WebISS", "TNFSeR_ABRASFv1"}},
+      {"TVozuNFSeProviderWebISS202", {"TNFSeW_WebISS202", "TNFSeR_WebISS202"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

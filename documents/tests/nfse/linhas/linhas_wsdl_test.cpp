@@ -233,6 +233,21 @@ const std::vector<TDiferencaConhecida> kConhecidasBethaAbacoISSNet = {
     {"Abaco", "SubstituirNFSe", "operacao",
      "a substituicao de Nova Lima nao esta no INI da cidade: vai ao endereco e ao WSDL da recepcao"},
 };
+// SimplISS 1.00: the cities' descriptions import their types from the
+// host, so the walk reads no body element but the operation's name; the
+// message goes re-rooted straight in the element, so the walk's own is no
+// root the stand-in's description names (its "simpliss" row judges the
+// real messages).
+#define VERO_SIMPLISS(op)                                                                                  \
+  {"SimplISS", op, "elemento", "os WSDL das cidades importam do host os tipos; sem eles so o nome da operacao"}, \
+  {"SimplISS", op, "filhos",                                                                             \
+   "a mensagem vai reenraizada direto no elemento: a da caminhada nao e a raiz que o WSDL declara"}
+const std::vector<TDiferencaConhecida> kConhecidasSimplISS = {
+    VERO_SIMPLISS("RecepcionarLoteRps"), VERO_SIMPLISS("ConsultarSituacaoLoteRps"),
+    VERO_SIMPLISS("ConsultarLoteRps"),   VERO_SIMPLISS("ConsultarNFSePorRps"),
+    VERO_SIMPLISS("ConsultarNFSe"),      VERO_SIMPLISS("CancelarNFSe"),
+};
+#undef VERO_SIMPLISS
 const std::vector<TDiferencaConhecida> kConhecidas = [] {
   std::vector<TDiferencaConhecida> todas = kConhecidasABRASF1;
   todas.insert(todas.end(), kConhecidasMetropolis.begin(), kConhecidasMetropolis.end());
@@ -246,6 +261,7 @@ const std::vector<TDiferencaConhecida> kConhecidas = [] {
   todas.insert(todas.end(), kConhecidasSaatri4R.begin(), kConhecidasSaatri4R.end());
   todas.insert(todas.end(), kConhecidasSiapSistemas.begin(), kConhecidasSiapSistemas.end());
   todas.insert(todas.end(), kConhecidasBethaAbacoISSNet.begin(), kConhecidasBethaAbacoISSNet.end());
+  todas.insert(todas.end(), kConhecidasSimplISS.begin(), kConhecidasSimplISS.end());
   return todas;
 }();
 

@@ -1,0 +1,146 @@
+#include "documents/nfse/providers/SilTecnologia/SilTecnologiaProvider.h"
+
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "foundation/text/VozuUtilStrings.h"
+#include "foundation/xmlhtml/VozuUtilXMLHTML.h"
+
+namespace vero::documents::nfse {
+
+namespace {
+
+namespace pv = provedor;
+using TI = TTipoIni;
+using G = TConfigGeral;
+using WS = TConfigWebServices;
+using AS = TConfigAssinar;
+using conv::TMetodo;
+
+// The message in CDATA in "xml" of the operation element, its prefix
+// declared on the envelope; no action; the answer under "return".
+constexpr TOperacaoSoap Op(std::string_view prefixo, TMetodo m, std::string_view operacao,
+                           std::string_view resposta) {
+  return {.Metodo = m, .Operacao = operacao, .Prefixo = prefixo, .NameSpace = TLocalNameSpace::NoEnvelope,
+          .ArgMensagem = "xml", .Forma = TFormaMensagem::CDATA, .Resposta1 = "return", .Resposta2 = resposta};
+}
+
+// ---- 1.00 ----
+constexpr TOperacaoSoap kOperacoes[] = {
+    Op("ns2", TMetodo::tmRecepcionar, "recepcionarLoteRps", "EnviarLoteRpsResposta"),
+    Op("ns2", TMetodo::tmConsultarLote, "consultarLoteRps", "ConsultarLoteRpsResposta"),
+    Op("ns2", TMetodo::tmConsultarSituacao, "consultarSituacaoLoteRPS", "ConsultarSituacaoLoteRpsResposta"),
+    Op("ns2", TMetodo::tmConsultarNFSePorRps, "consultarNFSePorRPS", "ConsultarNfseRpsResposta"),
+    Op("ns2", TMetodo::tmConsultarNFSe, "consultarNfse", "ConsultarNfseResposta"),
+    // The answer inside "return" as for the others: the family reads the
+    // confirmation among the answer's children, and a "return" holding
+    // anything else is still taken whole.
+    Op("ns2", TMetodo::tmCancelarNFSe, "cancelarNfse", "CancelarNfseResposta"),
+};
+constexpr TLimpeza kLimpeza[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::ParseText},
+    {TPassoLimpeza::RemoverDeclaracaoXML},
+};
+constexpr TDefinicaoClienteSoap kCliente{
+    .NameSpaceProducao = kNameSpaceSilTecnologia,
+    .NameSpaceHomologacao = kNameSpaceSilTecnologia,
+    .Operacoes = kOperacoes,
+    .Limpeza = kLimpeza,
+};
+constexpr TDescricaoCampo<G> kGeral[] = {
+    pv::Valor<G>(TI::Inteiro, Membro<&G::UseCertificateHTTP>(), "0"),
+};
+constexpr TDescricaoCampo<AS> kAssinar[] = {
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::AtributoIdDoProvedor>(), "0"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
+};
+constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
+
+// ---- 2.03 ----
+// The rendered and taken queries answer under the plain query's name.
+constexpr TOperacaoSoap kOperacoes203[] = {
+    Op("nfse", TMetodo::tmRecepcionar, "recepcionarLoteRps", "EnviarLoteRpsResposta"),
+    Op("nfse", TMetodo::tmRecepcionarSincrono, "recepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"),
+    Op("nfse", TMetodo::tmGerar, "gerarNfse", "GerarNfseResposta"),
+    Op("nfse", TMetodo::tmConsultarLote, "consultarLoteRps", "ConsultarLoteRpsResposta"),
+    Op("nfse", TMetodo::tmConsultarNFSePorFaixa, "consultarNfsePorFaixa", "ConsultarNfseFaixaResposta"),
+    Op("nfse", TMetodo::tmConsultarNFSePorRps, "consultarNfsePorRps", "ConsultarNfseRpsResposta"),
+    Op("nfse", TMetodo::tmConsultarNFSeServicoPrestado, "consultarNfseServicoPrestado", "ConsultarNfseResposta"),
+    Op("nfse", TMetodo::tmConsultarNFSeServicoTomado, "consultarNfseServicoTomado", "ConsultarNfseResposta"),
+    Op("nfse", TMetodo::tmCancelarNFSe, "cancelarNfse", "CancelarNfseResposta"),
+    Op("nfse", TMetodo::tmSubstituirNFSe, "substituirNfse", "SubstituirNfseResposta"),
+};
+constexpr TLimpeza kLimpeza203[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::LimparTextoRetorno},
+    {TPassoLimpeza::ParseText},
+    {TPassoLimpeza::RemoverDeclaracaoXML},
+    {TPassoLimpeza::RemoverEspacosEntreTags},
+};
+constexpr TDefinicaoClienteSoap kCliente203{
+    .NameSpaceProducao = kNameSpaceSilTecnologia,
+    .NameSpaceHomologacao = kNameSpaceSilTecnologia,
+    .Operacoes = kOperacoes203,
+    .Limpeza = kLimpeza203,
+};
+constexpr TDescricaoCampo<G> kGeral203[] = {
+    // A backslash, "s", a backslash and "n".
+    pv::Valor<G>(TI::Texto, Membro<&G::QuebradeLinha>(), "\\s\\n"),
+    pv::Valor<G>(TI::Inteiro, Membro<&G::FaixaComNumeroFinal>(), "1"),
+};
+constexpr TDescricaoCampo<WS> kWebServices203[] = {
+    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.03"),
+    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.03"),
+};
+constexpr TDescricaoCampo<AS> kAssinar203[] = {
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::AtributoIdDoProvedor>(), "0"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarLote>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSeRps>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSePorFaixa>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSeServicoPrestado>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSeServicoTomado>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsSubstituirNFSe>(), "1"),
+};
+constexpr TVersaoNFSe kVersoes203[] = {TVersaoNFSe::ve203};
+
+}  // namespace
+
+extern const TDefinicaoProvedor kDefinicaoSilTecnologia{
+    .Geral = kGeral,
+    .Assinar = kAssinar,
+    .Versoes = kVersoes,
+    .Cliente = TTipoClienteNFSe::Soap11,
+    .MetodoHTTP = "POST",
+    .MimeType = "text/xml",
+    .Operacoes = &kCliente,
+    .Escritor = "TNFSeW_SilTecnologia",
+    .Leitor = "TNFSeR_SilTecnologia",
+};
+
+extern const TDefinicaoProvedor kDefinicaoSilTecnologia203{
+    .Geral = kGeral203,
+    .WebServices = kWebServices203,
+    .Assinar = kAssinar203,
+    .Versoes = kVersoes203,
+    .Cliente = TTipoClienteNFSe::Soap11,
+    .MetodoHTTP = "POST",
+    .MimeType = "text/xml",
+    .Operacoes = &kCliente203,
+    .Escritor = "TNFSeW_SilTecnologia203",
+    .Leitor = "TNFSeR_SilTecnologia203",
+};
+
+void TVozuNFSeProviderSilTecnologia203::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
+  TVozuNFSeProviderSilTecnologia203Base::TratarRetornoEmitir(AResposta);
+  // Failed: an error read, or an answer that brought neither a protocol
+  // nor a note (the service's "return" text in place of its answer).
+  const bool falhou = AResposta.Erros().Count() > 0 ||
+                      (AResposta.Protocolo.empty() && AResposta.NumeroNota.empty() && AResposta.Resumos().Count() == 0);
+  if (!falhou || AResposta.XmlRetorno().find("<return>") == std::string::npos) return;
+  TNFSeEventoCollectionItem& e = *AResposta.Erros().New();
+  e.Descricao = vero::foundation::VozuStr(vero::foundation::SeparaDados(AResposta.XmlRetorno(), "return"));
+}
+
+}  // namespace vero::documents::nfse
