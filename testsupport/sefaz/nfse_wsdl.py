@@ -607,6 +607,25 @@ ROTAS["dbseller"] = {
     "elemento_por_nome": True,
 }
 
+# DBSeller 2.04: our description of its rpc service (every message escaped
+# in "xml", no action); the namespace is the city's services entry, which
+# the test sets to the description's. The services-rendered query wraps
+# its criteria in an extra "ConsultarNfseEnvio" and the batch carries the
+# writer's reform groups, which the ABRASF 2.04 schema does not know: both
+# pass unjudged.
+ROTAS["dbseller204"] = {
+    "wsdl": os.path.join("nfse-wsdl", "dbseller204", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "esquemas": {r: "nfse_v2_04.xsd" for r in (
+        "ConsultarLoteRpsEnvio", "ConsultarNfseRpsEnvio", "ConsultarNfseFaixaEnvio",
+        "ConsultarNfseServicoTomadoEnvio", "CancelarNfseEnvio")},
+    # (that schema declares no namespace)
+    "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "sem_elementos_esquema": ["Signature"],
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", "LoteRps")],
+    "respostas": os.path.join("nfse-wsdl", "dbseller204"),
+}
+
 # ISSSalvador publishes one service description per service; its
 # descriptions import their types, so the answer's element is the row's.
 for _rota, _wsdl, _resultado in (
