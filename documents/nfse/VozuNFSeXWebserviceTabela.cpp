@@ -175,6 +175,10 @@ std::string ConteudoDaRaiz(const std::string& AXml) {
 
 }  // namespace
 
+std::string MensagemDaOperacao(const TOperacaoSoap& AOperacao, const std::string& AMensagem) {
+  return AOperacao.SemDeclaracao ? vero::foundation::RemoverDeclaracaoXML(AMensagem) : AMensagem;
+}
+
 std::string InserirNaMensagem(const TOperacaoSoap& AOperacao, const std::string& AMensagem,
                               const std::function<std::optional<std::string>(std::string_view)>& AValor) {
   if (AOperacao.InserirAntesDe.empty()) return AMensagem;

@@ -626,6 +626,16 @@ ROTAS["dbseller204"] = {
     "respostas": os.path.join("nfse-wsdl", "dbseller204"),
 }
 
+# DBSeller's own API: the 1.00 service (Tramandai's description) carrying
+# national NFS-e documents, which no schema here judges as the system
+# sends them (one after the other, the situation query without a
+# namespace): its parts pass unjudged.
+ROTAS["dbseller_api"] = {
+    **ROTAS["dbseller"],
+    "esquemas": {},
+    "respostas": os.path.join("nfse-wsdl", "dbseller_api"),
+}
+
 # ISSSalvador publishes one service description per service; its
 # descriptions import their types, so the answer's element is the row's.
 for _rota, _wsdl, _resultado in (

@@ -21,6 +21,7 @@
 #include "documents/nfse/providers/Contass/ContassProvider.h"
 #include "documents/nfse/providers/Coplan/CoplanAPIPropriaProvider.h"
 #include "documents/nfse/providers/Coplan/CoplanProvider.h"
+#include "documents/nfse/providers/DBSeller/DBSellerAPIPropriaProvider.h"
 #include "documents/nfse/providers/DBSeller/DBSellerProvider.h"
 #include "documents/nfse/providers/DSF/DSFProvider.h"
 #include "documents/nfse/providers/DataSmart/DataSmartProvider.h"
@@ -472,6 +473,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderCoplanAPIPropria", &Criar<TVozuNFSeProviderCoplanAPIPropria>},
     {"TVozuNFSeProviderDBSeller", &Criar<TVozuNFSeProviderDBSeller>},
     {"TVozuNFSeProviderDBSeller204", &Criar<TVozuNFSeProviderDBSeller204>},
+    {"TVozuNFSeProviderDBSellerAPIPropria", &Criar<TVozuNFSeProviderDBSellerAPIPropria>},
     {"TVozuNFSeProviderDigifred200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoDigifred200>>},
     {"TVozuNFSeProviderDigifredAPIPropria", &Criar<TVozuNFSeProviderDigifredAPIPropria>},
     {"TVozuNFSeProviderDSF", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoDSF>>},
