@@ -245,7 +245,10 @@ enum class TPassoLimpeza : uint8_t {
   TiraAcentos,
   // The text without the blanks and control characters at its ends (a
   // marker taken out before the XML leaves them).
-  Aparar
+  Aparar,
+  // The text without a leading UTF-8 byte-order mark (only there: a PDF's
+  // bytes may hold the same three anywhere).
+  RemoverUTF8BOM
 };
 struct TLimpeza {
   TPassoLimpeza Passo;

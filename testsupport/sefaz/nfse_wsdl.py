@@ -636,6 +636,27 @@ ROTAS["dbseller_api"] = {
     "respostas": os.path.join("nfse-wsdl", "dbseller_api"),
 }
 
+# ISSNet's own API: our description of its SOAP face (no published one is
+# here), header and message as XML in the unqualified "nfseCabecMsg" and
+# "nfseDadosMsg" of each operation element of the national namespace. The
+# messages are the system's ABRASF-shaped roots around national documents:
+# the unit emission and the event by our schema of those roots over the
+# national 1.01 ones (xmllint finds them on "caminho"), the batches and the
+# queries unjudged; each message is what its argument element holds as
+# sent, the DPS and event signatures checked by xmlsec1 on it. The answer
+# is the body whole.
+ROTAS["issnet_api"] = {
+    "wsdl": os.path.join("nfse-wsdl", "issnet_api", "servico.wsdl"),
+    "xsd": os.path.join("nfse-wsdl", "issnet_api"),
+    "esquemas": {"GerarNfseEnvio": "schema_v101-ISSNet.xsd", "CancelarNfseEnvio": "schema_v101-ISSNet.xsd"},
+    "caminho": os.path.join("xsd-nfse", "PATCHED-for-libxml2"),
+    "assinados": [("http://www.sped.fazenda.gov.br/nfse", "infDPS"),
+                  ("http://www.sped.fazenda.gov.br/nfse", "infPedReg")],
+    "respostas": os.path.join("nfse-wsdl", "issnet_api"),
+    "mensagem_xml": True,
+    "resposta_nua": True,
+}
+
 # ISSSalvador publishes one service description per service; its
 # descriptions import their types, so the answer's element is the row's.
 for _rota, _wsdl, _resultado in (

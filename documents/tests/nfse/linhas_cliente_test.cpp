@@ -989,5 +989,16 @@ TEST(LinhasCorpo, SemDeclaracaoTiraSoAPrimeira) {
   EXPECT_EQ(MensagemDaOperacao(op, decl + "<A/>"), decl + "<A/>");
 }
 
+// The byte-order mark goes only from the start: the same bytes further on
+// (a PDF's) stay.
+TEST(LinhasLimpeza, RemoverUTF8BOMSoNoInicio) {
+  const std::string bom = "\xEF\xBB\xBF";
+  constexpr TLimpeza passos[] = {{TPassoLimpeza::RemoverUTF8BOM}};
+  const auto base = [](const std::string& s) { return s; };
+  EXPECT_EQ(LimparRetorno(passos, bom + "%PDF-1.4 " + bom + " x", base), "%PDF-1.4 " + bom + " x");
+  EXPECT_EQ(LimparRetorno(passos, "<a/>" + bom, base), "<a/>" + bom);
+  EXPECT_EQ(LimparRetorno(passos, "", base), "");
+}
+
 }  // namespace
 }  // namespace vero::documents::nfse::testes

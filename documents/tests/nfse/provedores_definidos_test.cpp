@@ -196,9 +196,10 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // Sudoeste (2.02, 3.02), SystemPro and SysISS
                                                 "TVozuNFSeProviderSudoeste202", "TVozuNFSeProviderSudoeste302",
                                                 "TVozuNFSeProviderSystemPro201", "TVozuNFSeProviderSysISS202",
-                                                // DBSeller 2.04 and its own API
+                                                // DBSeller 2.04 and its own API, ISSNet's own API
                                                 "TVozuNFSeProviderDBSeller204",
                                                 "TVozuNFSeProviderDBSellerAPIPropria",
+                                                "TVozuNFSeProviderISSNetAPIPropria",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -251,8 +252,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // SigCorp 2.03 and 2.04, Sigep and Sintese (4), TcheInfo and Tecnos (2),
   // PRODAUB, PublicSoft, Tributus and the four VersaTecnologia versions (7),
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
-  // Sudoeste to SysISS (7); DBSeller 2.04 and its own API (2).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 2);
+  // Sudoeste to SysISS (7); DBSeller 2.04 and its own API, ISSNet's own
+  // API (3).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 3);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -467,6 +469,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // national reader
       {"TVozuNFSeProviderDBSeller204", {"TNFSeW_DBSeller204", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderDBSellerAPIPropria", {"TNFSeW_DBSellerAPIPropria", "TNFSeR_PadraoNacional"}},
+      // ISSNet's own API: its DPS writer and NFS-e reader
+      {"TVozuNFSeProviderISSNetAPIPropria", {"TNFSeW_ISSNetAPIPropria", "TNFSeR_ISSNetAPIPropria"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
