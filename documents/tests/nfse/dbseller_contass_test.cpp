@@ -213,11 +213,21 @@ TEST_F(ProvedorDBSeller204, EveryOperationEscapedInXmlInTheCitysNamespace) {
   ws.CancelaNFSe.InfCancelamento().CodCancelamento = "1";
   provedor->CancelaNFSe();
   ASSERT_TRUE(ws.CancelaNFSe.Sucesso) << ErrosDaRespostaNFSe(ws.CancelaNFSe);
+  // The substitution's answer is taken from "return" alone too.
+  Notas({"11"});
+  TNFSeSubstituiNFSeResponse& s = ws.SubstituiNFSe;
+  s.InfCancelamento().NumeroNFSe = "345";
+  s.InfCancelamento().CodCancelamento = "1";
+  provedor->SubstituiNFSe();
+  ASSERT_TRUE(s.Sucesso) << ErrosDaRespostaNFSe(s);
+  EXPECT_EQ(s.NumNotaSubstituida, "345");
+  EXPECT_FALSE(s.NumNotaSubstituidora.empty());
 
   const auto pedidos = Pedidos();
-  ASSERT_EQ(pedidos.size(), 6u);
-  const char* operacoes[] = {"RecepcionarLoteRps", "ConsultarLoteRps", "ConsultarNfsePorRps",
-                             "ConsultarNfsePorFaixa", "ConsultarNfseServicoTomado", "CancelarNfse"};
+  ASSERT_EQ(pedidos.size(), 7u);
+  const char* operacoes[] = {"RecepcionarLoteRps",         "ConsultarLoteRps", "ConsultarNfsePorRps",
+                             "ConsultarNfsePorFaixa",      "ConsultarNfseServicoTomado", "CancelarNfse",
+                             "SubstituirNfse"};
   for (size_t i = 0; i < pedidos.size(); ++i) {
     ConferirPedido(pedidos[i], operacoes[i], i == 0);
     EXPECT_EQ(pedidos[i]["elemento"], std::string("{") + kNS204 + "}" + operacoes[i]);
@@ -228,7 +238,7 @@ TEST_F(ProvedorDBSeller204, EveryOperationEscapedInXmlInTheCitysNamespace) {
     EXPECT_EQ(corpo.find("CDATA"), std::string::npos);
     EXPECT_EQ(corpo.find("&lt;?xml"), std::string::npos);
     // The queries and the cancellation passed the ABRASF 2.04 schema.
-    if (i != 0) EXPECT_EQ(pedidos[i]["partes"][0]["valido"], true) << pedidos[i]["partes"][0]["erro_xsd"];
+    if (i != 0 && i != 6) EXPECT_EQ(pedidos[i]["partes"][0]["valido"], true) << pedidos[i]["partes"][0]["erro_xsd"];
   }
   // The batch names its issuer, and the range its final number even when
   // it is the first.

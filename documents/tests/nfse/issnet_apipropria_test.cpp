@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -310,6 +311,38 @@ TEST_F(ProvedorISSNetAPI, QueriesInTheSystemsMessages) {
     EXPECT_EQ(Dados(pedidos[i]), esperados[i].dados);
   }
   EXPECT_EQ(ErrosDaRespostaNFSe(ws.ConsultaLoteRps), "");
+}
+
+// The services the system does not offer: the own-layout base's answer
+// with the step's name, nothing sent.
+TEST_F(ProvedorISSNetAPI, UnofferedServicesAnswerWithTheirStep) {
+  Preparar();
+  TWebServices& ws = nfse.WebService();
+  ws.ConsultaSituacao.Protocolo = "1";
+  ws.CancelaNFSe.InfCancelamento().NumeroNFSe = "345";
+  ws.CancelaNFSe.InfCancelamento().CodCancelamento = "1";
+  const struct {
+    const char* passo;
+    std::function<void()> servico;
+  } casos[] = {
+      {"Consulta Situação", [&] { provedor->ConsultaSituacao(); }},
+      {"Preparar Cancela NFSe", [&] { provedor->CancelaNFSe(); }},
+      {"Preparar Gerar Token", [&] { provedor->GerarToken(); }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.passo);
+    try {
+      c.servico();
+      ADD_FAILURE() << "sem exceção";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("Serviço ") + c.passo + " não implementado para este provedor.");
+    }
+  }
+  // By verification code: X001.
+  ws.ConsultaNFSe.InfConsultaNFSe().tpConsulta = TtpConsulta::tcPorCodigoVerificacao;
+  provedor->ConsultaNFSe();
+  EXPECT_EQ(ErrosDaRespostaNFSe(ws.ConsultaNFSe), "X001 Serviço não implementado pelo Provedor.\n");
+  EXPECT_TRUE(Pedidos().empty());
 }
 
 TEST_F(ProvedorISSNetAPI, LinkQueryReadsEveryLinkAndTheLastWithAnAddressWins) {
