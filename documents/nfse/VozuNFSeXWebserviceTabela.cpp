@@ -176,6 +176,10 @@ std::string ConteudoDaRaiz(const std::string& AXml) {
 
 }  // namespace
 
+std::string MensagemDaOperacao(const TOperacaoSoap& AOperacao, const std::string& AMensagem) {
+  return AOperacao.SemDeclaracao ? vero::foundation::RemoverDeclaracaoXML(AMensagem) : AMensagem;
+}
+
 std::string InserirNaMensagem(const TOperacaoSoap& AOperacao, const std::string& AMensagem,
                               const std::function<std::optional<std::string>(std::string_view)>& AValor) {
   if (AOperacao.InserirAntesDe.empty()) return AMensagem;
@@ -277,6 +281,7 @@ std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& 
       case TPassoLimpeza::Aparar: t = vero::rtl::Trim(t); break;
       case TPassoLimpeza::EntidadesXml: t = EscaparEComerciaisSoltos(t); break;
       case TPassoLimpeza::ParseTextForaDeCDATA: t = ParseTextForaDeCDATA(t); break;
+      case TPassoLimpeza::RemoverUTF8BOM: t = f::RemoverUTF8BOM(t); break;
       case TPassoLimpeza::InserirDeclaracaoXML: t = f::InserirDeclaracaoXMLSeNecessario(t, l.De); break;
       case TPassoLimpeza::SubstituirSeTiver:
         if (t.find(l.Se) != std::string::npos) t = SubstituirTodos(t, l.De, l.Para);

@@ -126,6 +126,9 @@ struct TOperacaoSoap {
   // Further declarations this row alone hands the envelope, after the
   // client's ("xmlns:xd=\"...\"").
   std::span<const std::string_view> Declaracoes = {};
+  // The message goes, and is kept as the message of record, without its
+  // first XML declaration (later ones inside it stay).
+  bool SemDeclaracao = false;
 };
 
 // How a REST operation's body is made from the message.
@@ -262,7 +265,10 @@ enum class TPassoLimpeza : uint8_t {
   // ParseText outside the CDATA sections, whose content is unwrapped as
   // it stands: an answer escaped or in CDATA comes out as its XML, and a
   // "&amp;" inside the section stays one.
-  ParseTextForaDeCDATA
+  ParseTextForaDeCDATA,
+  // The text without a leading UTF-8 byte-order mark (only there: a PDF's
+  // bytes may hold the same three anywhere).
+  RemoverUTF8BOM
 };
 struct TLimpeza {
   TPassoLimpeza Passo;
@@ -402,6 +408,9 @@ std::vector<std::string> DeclaracoesOperacao(const TDefinicaoClienteSoap& ADefin
 // The message with the row's TrocaDe replaced by TrocaPara, then without
 // its root when the row says so.
 std::string TrocarNaMensagem(const TOperacaoSoap& AOperacao, const std::string& AMensagem);
+// The message as the row takes it: without its first XML declaration when
+// the row says so, else as it is.
+std::string MensagemDaOperacao(const TOperacaoSoap& AOperacao, const std::string& AMensagem);
 // The message with the row's Insercao before its first InserirAntesDe.
 std::string InserirNaMensagem(const TOperacaoSoap& AOperacao, const std::string& AMensagem,
                               const std::function<std::optional<std::string>(std::string_view)>& AValor);
@@ -579,7 +588,8 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     };
   }
 
-  std::string Chamar(const TOperacaoSoap& op, const std::string& ACabecalho, const std::string& AMSG) {
+  std::string Chamar(const TOperacaoSoap& op, const std::string& ACabecalho, const std::string& AMensagem) {
+    const std::string AMSG = MensagemDaOperacao(op, AMensagem);
     this->MensagemEnvio = AMSG;
     const std::string ns = NameSpaceServico();
     const std::vector<std::string> declaracoes = DeclaracoesOperacao(fDef, op, ns);

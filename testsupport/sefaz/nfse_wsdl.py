@@ -607,6 +607,56 @@ ROTAS["dbseller"] = {
     "elemento_por_nome": True,
 }
 
+# DBSeller 2.04: our description of its rpc service (every message escaped
+# in "xml", no action); the namespace is the city's services entry, which
+# the test sets to the description's. The services-rendered query wraps
+# its criteria in an extra "ConsultarNfseEnvio" and the batch carries the
+# writer's reform groups, which the ABRASF 2.04 schema does not know: both
+# pass unjudged.
+ROTAS["dbseller204"] = {
+    "wsdl": os.path.join("nfse-wsdl", "dbseller204", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "esquemas": {r: "nfse_v2_04.xsd" for r in (
+        "ConsultarLoteRpsEnvio", "ConsultarNfseRpsEnvio", "ConsultarNfseFaixaEnvio",
+        "ConsultarNfseServicoTomadoEnvio", "CancelarNfseEnvio")},
+    # (that schema declares no namespace)
+    "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "sem_elementos_esquema": ["Signature"],
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", "LoteRps")],
+    "respostas": os.path.join("nfse-wsdl", "dbseller204"),
+}
+
+# DBSeller's own API: the 1.00 service (Tramandai's description) carrying
+# national NFS-e documents, which no schema here judges as the system
+# sends them (one after the other, the situation query without a
+# namespace): its parts pass unjudged.
+ROTAS["dbseller_api"] = {
+    **ROTAS["dbseller"],
+    "esquemas": {},
+    "respostas": os.path.join("nfse-wsdl", "dbseller_api"),
+}
+
+# ISSNet's own API: our description of its SOAP face (no published one is
+# here), header and message as XML in the unqualified "nfseCabecMsg" and
+# "nfseDadosMsg" of each operation element of the national namespace. The
+# messages are the system's ABRASF-shaped roots around national documents:
+# the unit emission and the event by our schema of those roots over the
+# national 1.01 ones (xmllint finds them on "caminho"), the batches and the
+# queries unjudged; each message is what its argument element holds as
+# sent, the DPS and event signatures checked by xmlsec1 on it. The answer
+# is the body whole.
+ROTAS["issnet_api"] = {
+    "wsdl": os.path.join("nfse-wsdl", "issnet_api", "servico.wsdl"),
+    "xsd": os.path.join("nfse-wsdl", "issnet_api"),
+    "esquemas": {"GerarNfseEnvio": "schema_v101-ISSNet.xsd", "CancelarNfseEnvio": "schema_v101-ISSNet.xsd"},
+    "caminho": os.path.join("xsd-nfse", "PATCHED-for-libxml2"),
+    "assinados": [("http://www.sped.fazenda.gov.br/nfse", "infDPS"),
+                  ("http://www.sped.fazenda.gov.br/nfse", "infPedReg")],
+    "respostas": os.path.join("nfse-wsdl", "issnet_api"),
+    "mensagem_xml": True,
+    "resposta_nua": True,
+}
+
 # ISSSalvador publishes one service description per service; its
 # descriptions import their types, so the answer's element is the row's.
 for _rota, _wsdl, _resultado in (

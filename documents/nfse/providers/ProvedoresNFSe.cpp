@@ -23,6 +23,7 @@
 #include "documents/nfse/providers/Contass/ContassProvider.h"
 #include "documents/nfse/providers/Coplan/CoplanAPIPropriaProvider.h"
 #include "documents/nfse/providers/Coplan/CoplanProvider.h"
+#include "documents/nfse/providers/DBSeller/DBSellerAPIPropriaProvider.h"
 #include "documents/nfse/providers/DBSeller/DBSellerProvider.h"
 #include "documents/nfse/providers/DSF/DSFProvider.h"
 #include "documents/nfse/providers/DataSmart/DataSmartProvider.h"
@@ -59,6 +60,7 @@
 #include "documents/nfse/providers/ISSLencois/ISSLencoisProvider.h"
 #include "documents/nfse/providers/ISSMap/ISSMapProvider.h"
 #include "documents/nfse/providers/ISSNatal/ISSNatalProvider.h"
+#include "documents/nfse/providers/ISSNet/ISSNetAPIPropriaProvider.h"
 #include "documents/nfse/providers/ISSNet/ISSNetProvider.h"
 #include "documents/nfse/providers/ISSPortoVelho/ISSPortoVelhoProvider.h"
 #include "documents/nfse/providers/ISSRecife/ISSRecifeProvider.h"
@@ -512,6 +514,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderCoplan201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoCoplan201>>},
     {"TVozuNFSeProviderCoplanAPIPropria", &Criar<TVozuNFSeProviderCoplanAPIPropria>},
     {"TVozuNFSeProviderDBSeller", &Criar<TVozuNFSeProviderDBSeller>},
+    {"TVozuNFSeProviderDBSeller204", &Criar<TVozuNFSeProviderDBSeller204>},
+    {"TVozuNFSeProviderDBSellerAPIPropria", &Criar<TVozuNFSeProviderDBSellerAPIPropria>},
     {"TVozuNFSeProviderDigifred200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoDigifred200>>},
     {"TVozuNFSeProviderDigifredAPIPropria", &Criar<TVozuNFSeProviderDigifredAPIPropria>},
     {"TVozuNFSeProviderDSF", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoDSF>>},
@@ -533,6 +537,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderISSDSF203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSDSF203>>},
     {"TVozuNFSeProviderISSNet", &Criar<TVozuNFSeProviderISSNet>},
     {"TVozuNFSeProviderISSNet204", &Criar<TVozuNFSeProviderISSNet204>},
+    {"TVozuNFSeProviderISSNetAPIPropria", &Criar<TVozuNFSeProviderISSNetAPIPropria>},
     {"TVozuNFSeProviderModernizacaoPublica202", &Criar<TVozuNFSeProviderModernizacaoPublica202>},
     {"TVozuNFSeProviderModernizacaoPublicaAPIPropria", &Criar<TVozuNFSeProviderModernizacaoPublicaAPIPropria>},
     {"TVozuNFSeProviderPronim", &Criar<TVozuNFSeProviderPronim>},

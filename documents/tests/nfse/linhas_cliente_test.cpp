@@ -993,6 +993,42 @@ TEST_F(LinhasCaminhoDoParametro, PassoDaRespostaPeloParametroDaCidade) {
   }
 }
 
+// A row that sends its message without the first XML declaration: only
+// that one goes, wherever later ones stand; a row without it sends the
+// message as it is.
+TEST(LinhasCorpo, SemDeclaracaoTiraSoAPrimeira) {
+  const std::string decl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+  const struct {
+    const char* caso;
+    std::string mensagem;
+    std::string esperada;
+  } casos[] = {
+      {"duas", decl + "<A/>" + decl + "<B/>", "<A/>" + decl + "<B/>"},
+      {"nenhuma", "<A/><B/>", "<A/><B/>"},
+      {"vazia", "", ""},
+  };
+  TOperacaoSoap op{.Metodo = conv::TMetodo::tmRecepcionar, .Operacao = "Recepcionar", .Prefixo = "e",
+                   .NameSpace = TLocalNameSpace::Nenhum, .ArgMensagem = "xml", .Forma = TFormaMensagem::CDATA,
+                   .SemDeclaracao = true};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    EXPECT_EQ(MensagemDaOperacao(op, c.mensagem), c.esperada);
+  }
+  op.SemDeclaracao = false;
+  EXPECT_EQ(MensagemDaOperacao(op, decl + "<A/>"), decl + "<A/>");
+}
+
+// The byte-order mark goes only from the start: the same bytes further on
+// (a PDF's) stay.
+TEST(LinhasLimpeza, RemoverUTF8BOMSoNoInicio) {
+  const std::string bom = "\xEF\xBB\xBF";
+  constexpr TLimpeza passos[] = {{TPassoLimpeza::RemoverUTF8BOM}};
+  const auto base = [](const std::string& s) { return s; };
+  EXPECT_EQ(LimparRetorno(passos, bom + "%PDF-1.4 " + bom + " x", base), "%PDF-1.4 " + bom + " x");
+  EXPECT_EQ(LimparRetorno(passos, "<a/>" + bom, base), "<a/>" + bom);
+  EXPECT_EQ(LimparRetorno(passos, "", base), "");
+}
+
 }  // namespace
 }  // namespace vero::documents::nfse::testes
 

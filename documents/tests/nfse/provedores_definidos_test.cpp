@@ -219,6 +219,10 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderTiplan", "TVozuNFSeProviderTiplan203",
                                                 "TVozuNFSeProviderTiplanAPIPropria",
                                                 "TVozuNFSeProviderWebISS", "TVozuNFSeProviderWebISS202",
+                                                // DBSeller 2.04 and its own API, ISSNet's own API
+                                                "TVozuNFSeProviderDBSeller204",
+                                                "TVozuNFSeProviderDBSellerAPIPropria",
+                                                "TVozuNFSeProviderISSNetAPIPropria",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -273,9 +277,10 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
   // Sudoeste to SysISS (7), ISSBarueri (1), XTRTecnologia to ISSLencois (4); the ABRASF generations
   // of Betha, Abaco and ISSNet (2 + 3 + 2); the DSF own layout: ISSDSF, its 2.03 and Siat, and
-  // SoftPlan (4); Pronim, SilTecnologia, SimplISS, Tiplan and WebISS (15).
+  // SoftPlan (4); Pronim, SilTecnologia, SimplISS, Tiplan and WebISS (15); DBSeller 2.04 and its
+  // own API, ISSNet's own API (3).
   EXPECT_EQ(feitas,
-            4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 + 4 + 2 + 3 + 2 + 4 + 15);
+            4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 + 4 + 2 + 3 + 2 + 4 + 15 + 3);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -528,6 +533,12 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderTiplanAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
       {"TVozuNFSeProviderWebISS", {"TNFSeW_WebISS", "TNFSeR_ABRASFv1"}},
       {"TVozuNFSeProviderWebISS202", {"TNFSeW_WebISS202", "TNFSeR_WebISS202"}},
+      // DBSeller 2.04: its writer, the ABRASF 2 reader; its own API: the
+      // national reader
+      {"TVozuNFSeProviderDBSeller204", {"TNFSeW_DBSeller204", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderDBSellerAPIPropria", {"TNFSeW_DBSellerAPIPropria", "TNFSeR_PadraoNacional"}},
+      // ISSNet's own API: its DPS writer and NFS-e reader
+      {"TVozuNFSeProviderISSNetAPIPropria", {"TNFSeW_ISSNetAPIPropria", "TNFSeR_ISSNetAPIPropria"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

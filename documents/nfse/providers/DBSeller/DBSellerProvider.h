@@ -3,7 +3,9 @@
 // the message as a CDATA section in "xml", no action, the answer under
 // "return"; the operations' namespace is the address's base followed by
 // "/webservice/index/" and the environment's name. Its own error element
-// is read where the ABRASF list is missing.
+// is read where the ABRASF list is missing. ABRASF 2.04: the message
+// escaped in "xml", the namespace the city's, DBSeller's own deduction
+// codes and a wrapped query of services rendered.
 
 #include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
 
@@ -19,6 +21,27 @@ class TVozuNFSeProviderDBSeller : public TVozuNFSeProviderDBSellerBase {
  protected:
   // The list when the root has it; else "ErroWebServiceResposta"'s
   // MensagemErro (with its CodigoErro) when it has a text.
+  void ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta,
+                              const std::string& ALista = "ListaMensagemRetorno",
+                              const std::string& AMensagem = "MensagemRetorno") override;
+};
+
+// The system's error element where the reply has no message list:
+// "ErroWebServiceResposta"'s MensagemErro (with its CodigoErro) as one
+// error when it has a text.
+void LerErroWebServiceDBSeller(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta);
+
+extern const TDefinicaoProvedor kDefinicaoDBSeller204;
+using TVozuNFSeProviderDBSeller204Base = TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoDBSeller204>;
+
+class TVozuNFSeProviderDBSeller204 : public TVozuNFSeProviderDBSeller204Base {
+ public:
+  using TVozuNFSeProviderDBSeller204Base::TVozuNFSeProviderDBSeller204Base;
+
+ protected:
+  // The criteria inside an unprefixed "ConsultarNfseEnvio", and no page.
+  void GerarMsgDadosConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse& AResposta,
+                                                TNFSeParamsResponse& AParams) override;
   void ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta,
                               const std::string& ALista = "ListaMensagemRetorno",
                               const std::string& AMensagem = "MensagemRetorno") override;

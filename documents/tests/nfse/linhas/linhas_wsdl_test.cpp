@@ -453,13 +453,16 @@ std::string Descrever(const TDiferenca& d) {
 }
 
 // The registry's providers whose class the factory builds, by their name
-// in the services INI.
+// in the services INI. An own-API class alone does not count: the cities'
+// published descriptions are the system's other generations (own APIs are
+// judged by the stand-in's rows).
 std::vector<std::string> ProvedoresConstruidos() {
   std::set<std::string_view> classes;
   for (const TClasseProvedor& c : ClassesProvedores()) classes.insert(c.Classe);
   std::set<std::string> nomes;
   for (const TLinhaProvedor& l : LinhasProvedores())
-    if (classes.count(l.Classe)) nomes.insert(std::string(VozuNFSeXConversao::NomeProvedor(l.Provedor).substr(3)));
+    if (classes.count(l.Classe) && l.APIPropria != 1)
+      nomes.insert(std::string(VozuNFSeXConversao::NomeProvedor(l.Provedor).substr(3)));
   return {nomes.begin(), nomes.end()};
 }
 
