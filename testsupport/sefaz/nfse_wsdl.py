@@ -1366,6 +1366,17 @@ for _servico in ("recepcionarloterpssincrono", "consultarnfseporrps", "cancelarn
             "respostas": os.path.join("nfse-wsdl", "sistemas4r", _servico),
         }
 
+# WebFisco: its own description (written from its unit), rpc without a
+# namespace, one per environment as only the emission's action differs;
+# the answers are records in "return", as XML.
+for _linha, _arquivo in (("webfisco", "webfisco.wsdl"), ("webfiscohom", "webfisco-hom.wsdl")):
+    ROTAS[_linha] = {
+        "wsdl": os.path.join("nfse-wsdl", "webfisco", _arquivo),
+        "assinados": [],
+        "respostas": os.path.join("nfse-wsdl", "webfisco"),
+        "resposta_xml": "inteira",
+    }
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

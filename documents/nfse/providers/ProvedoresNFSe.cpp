@@ -107,6 +107,7 @@
 #include "documents/nfse/providers/Tributus/TributusProvider.h"
 #include "documents/nfse/providers/VersaTecnologia/VersaTecnologiaProvider.h"
 #include "documents/nfse/providers/Virtual/VirtualProvider.h"
+#include "documents/nfse/providers/WebFisco/WebFiscoProvider.h"
 #include "documents/nfse/providers/eReceita/eReceitaProvider.h"
 #include "documents/nfse/providers/fintelISS/fintelISSProvider.h"
 #include "documents/nfse/providers/geNFe/geNFeProvider.h"
@@ -164,6 +165,7 @@ extern const TDefinicaoProvedor kDefinicaoSaatri201;
 extern const TDefinicaoProvedor kDefinicaoSaatri203;
 extern const TDefinicaoProvedor kDefinicaoSudoeste302;
 extern const TDefinicaoProvedor kDefinicaoTinus102;
+extern const TDefinicaoProvedor kDefinicaoWebFisco101;
 
 namespace {
 
@@ -508,6 +510,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderVersaTecnologia201", &Criar<TVozuNFSeProviderVersaTecnologia201>},
     {"TVozuNFSeProviderVersaTecnologia202", &Criar<TVozuNFSeProviderVersaTecnologia202>},
     {"TVozuNFSeProviderVersaTecnologia204", &Criar<TVozuNFSeProviderVersaTecnologia204>},
+    {"TVozuNFSeProviderWebFisco", &Criar<TVozuNFSeProviderWebFisco>},
+    {"TVozuNFSeProviderWebFisco101", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderWebFisco, kDefinicaoWebFisco101>>},
 };
 
 }  // namespace

@@ -196,6 +196,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // Sudoeste (2.02, 3.02), SystemPro and SysISS
                                                 "TVozuNFSeProviderSudoeste202", "TVozuNFSeProviderSudoeste302",
                                                 "TVozuNFSeProviderSystemPro201", "TVozuNFSeProviderSysISS202",
+                                                // WebFisco to Simple:
+                                                // WebFisco and its 1.01 form
+                                                "TVozuNFSeProviderWebFisco", "TVozuNFSeProviderWebFisco101",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -248,8 +251,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // SigCorp 2.03 and 2.04, Sigep and Sintese (4), TcheInfo and Tecnos (2),
   // PRODAUB, PublicSoft, Tributus and the four VersaTecnologia versions (7),
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
-  // Sudoeste to SysISS (7).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7);
+  // Sudoeste to SysISS (7), WebFisco to Simple (2).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 2);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -263,7 +266,7 @@ TEST(ProvedoresDefinidos, SemLinhaOuSemClasseNenhum) {
   } casos[] = {
       {P::proNenhum, V::ve100, false},   {P::proAbaco, V::ve200, false},
       {P::proFiorilli, V::ve200, true},  {P::proBetha, V::ve203, false},
-      {P::proWebFisco, V::ve101, false}, {P::proWebISS, V::ve100, false},
+      {P::proFacundo, V::ve101, false}, {P::proWebISS, V::ve100, false},
       // SigCorp serves 2.03 and 2.04 only.
       {P::proSigCorp, V::ve202, false},  {P::proSigCorp, V::ve100, false},
       // A version the built provider has no row for.
@@ -274,7 +277,7 @@ TEST(ProvedoresDefinidos, SemLinhaOuSemClasseNenhum) {
   // A name the csv lacks is no provider value; the component is left
   // without a provider, as for a row whose class is not built.
   EXPECT_EQ(StrToProvedor("SemTalProvedor"), P::proNenhum);
-  for (P valor : {StrToProvedor("SemTalProvedor"), P::proWebFisco}) {
+  for (P valor : {StrToProvedor("SemTalProvedor"), P::proFacundo}) {
     nfse.Configuracoes().Geral().SetProvedor(valor);
     nfse.CriarProvedor();
     EXPECT_EQ(nfse.Provider(), nullptr);
@@ -460,6 +463,10 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderSudoeste302", {"TNFSeW_Sudoeste302", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderSystemPro201", {"TNFSeW_SystemPro201", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderSysISS202", {"TNFSeW_SysISS202", "TNFSeR_ABRASFv2"}},
+      // WebFisco to Simple:
+      // WebFisco: one reader for both forms of its request
+      {"TVozuNFSeProviderWebFisco", {"TNFSeW_WebFisco", "TNFSeR_WebFisco"}},
+      {"TVozuNFSeProviderWebFisco101", {"TNFSeW_WebFisco101", "TNFSeR_WebFisco"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
