@@ -76,6 +76,7 @@
 #include "documents/nfse/providers/NotaInteligente/NotaInteligenteProvider.h"
 #include "documents/nfse/providers/PRODAUB/PRODAUBProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
+#include "documents/nfse/providers/PriMax/PriMaxProvider.h"
 #include "documents/nfse/providers/Prodata/ProdataProvider.h"
 #include "documents/nfse/providers/PublicSoft/PublicSoftProvider.h"
 #include "documents/nfse/providers/Publica/PublicaProvider.h"
@@ -86,6 +87,7 @@
 #include "documents/nfse/providers/SSInformatica/SSInformaticaProvider.h"
 #include "documents/nfse/providers/Saatri/SaatriProvider.h"
 #include "documents/nfse/providers/SafeWeb/SafeWebProvider.h"
+#include "documents/nfse/providers/Sam/SamProvider.h"
 #include "documents/nfse/providers/Siam/SiamProvider.h"
 #include "documents/nfse/providers/SiapNet/SiapNetProvider.h"
 #include "documents/nfse/providers/SiapSistemas/SiapSistemasProvider.h"
@@ -159,8 +161,12 @@ extern const TDefinicaoProvedor kDefinicaoDSF203;
 extern const TDefinicaoProvedor kDefinicaoEtherium204;
 extern const TDefinicaoProvedor kDefinicaofintelISS204;
 extern const TDefinicaoProvedor kDefinicaoISSDigital200;
+extern const TDefinicaoProvedor kDefinicaoPriMax;
+extern const TDefinicaoProvedor kDefinicaoPriMax101;
 extern const TDefinicaoProvedor kDefinicaoRLZ203;
 extern const TDefinicaoProvedor kDefinicaoRLZAPIPropria;
+extern const TDefinicaoProvedor kDefinicaoSam;
+extern const TDefinicaoProvedor kDefinicaoSam101;
 extern const TDefinicaoProvedor kDefinicaoSaatri201;
 extern const TDefinicaoProvedor kDefinicaoSaatri203;
 extern const TDefinicaoProvedor kDefinicaoSudoeste302;
@@ -492,9 +498,13 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderISSDigitalAPIPropria", &Criar<TVozuNFSeProviderISSDigitalAPIPropria>},
     {"TVozuNFSeProviderModernizacaoPublica202", &Criar<TVozuNFSeProviderModernizacaoPublica202>},
     {"TVozuNFSeProviderModernizacaoPublicaAPIPropria", &Criar<TVozuNFSeProviderModernizacaoPublicaAPIPropria>},
+    {"TVozuNFSeProviderPriMax", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderWebFisco, kDefinicaoPriMax>>},
+    {"TVozuNFSeProviderPriMax101", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDefinido<TVozuNFSeProviderWebFisco, kDefinicaoWebFisco101>, kDefinicaoPriMax101>>},
     {"TVozuNFSeProviderRLZ", &Criar<TVozuNFSeProviderRLZ>},
     {"TVozuNFSeProviderRLZ203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoRLZ203>>},
     {"TVozuNFSeProviderRLZAPIPropria", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderPadraoNacional, kDefinicaoRLZAPIPropria>>},
+    {"TVozuNFSeProviderSam", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderWebFisco, kDefinicaoSam>>},
+    {"TVozuNFSeProviderSam101", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDefinido<TVozuNFSeProviderWebFisco, kDefinicaoWebFisco101>, kDefinicaoSam101>>},
     {"TVozuNFSeProviderSaatri201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSaatri201>>},
     {"TVozuNFSeProviderSaatri203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSaatri203>>},
     {"TVozuNFSeProviderSigCorp203", &Criar<TVozuNFSeProviderSigCorp203>},

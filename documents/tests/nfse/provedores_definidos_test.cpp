@@ -199,6 +199,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // WebFisco to Simple:
                                                 // WebFisco and its 1.01 form
                                                 "TVozuNFSeProviderWebFisco", "TVozuNFSeProviderWebFisco101",
+                                                // PriMax and Sam on WebFisco (rows only)
+                                                "TVozuNFSeProviderPriMax", "TVozuNFSeProviderPriMax101",
+                                                "TVozuNFSeProviderSam", "TVozuNFSeProviderSam101",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -251,8 +254,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // SigCorp 2.03 and 2.04, Sigep and Sintese (4), TcheInfo and Tecnos (2),
   // PRODAUB, PublicSoft, Tributus and the four VersaTecnologia versions (7),
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
-  // Sudoeste to SysISS (7), WebFisco to Simple (2).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 2);
+  // Sudoeste to SysISS (7), WebFisco to Simple (6).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 6);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -467,6 +470,11 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // WebFisco: one reader for both forms of its request
       {"TVozuNFSeProviderWebFisco", {"TNFSeW_WebFisco", "TNFSeR_WebFisco"}},
       {"TVozuNFSeProviderWebFisco101", {"TNFSeW_WebFisco101", "TNFSeR_WebFisco"}},
+      // PriMax and Sam: WebFisco's writers and reader under their names
+      {"TVozuNFSeProviderPriMax", {"TNFSeW_WebFisco", "TNFSeR_WebFisco"}},
+      {"TVozuNFSeProviderPriMax101", {"TNFSeW_WebFisco101", "TNFSeR_WebFisco"}},
+      {"TVozuNFSeProviderSam", {"TNFSeW_WebFisco", "TNFSeR_WebFisco"}},
+      {"TVozuNFSeProviderSam101", {"TNFSeW_WebFisco101", "TNFSeR_WebFisco"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
