@@ -1376,6 +1376,16 @@ for _linha, _arquivo in (("webfisco", "webfisco.wsdl"), ("webfiscohom", "webfisc
         "respostas": os.path.join("nfse-wsdl", "webfisco"),
         "resposta_xml": "inteira",
     }
+# Siappa: its own description (written from its unit): "<procedure>.Execute"
+# of "issqnwebev3v2", the message its content, no action; the fixture's
+# children are the answer element's.
+ROTAS["siappa"] = {
+    "wsdl": os.path.join("nfse-wsdl", "siappa", "servico.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "siappa"),
+    "resposta_xml": "filhos",
+    "filho_como_enviado": True,
+}
 
 PASTA = ""
 TRAVA = threading.Lock()

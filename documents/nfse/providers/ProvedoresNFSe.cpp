@@ -91,6 +91,7 @@
 #include "documents/nfse/providers/Siam/SiamProvider.h"
 #include "documents/nfse/providers/SiapNet/SiapNetProvider.h"
 #include "documents/nfse/providers/SiapSistemas/SiapSistemasProvider.h"
+#include "documents/nfse/providers/Siappa/SiappaProvider.h"
 #include "documents/nfse/providers/SigCorp/SigCorpProvider.h"
 #include "documents/nfse/providers/Sigep/SigepProvider.h"
 #include "documents/nfse/providers/Sintese/SinteseProvider.h"
@@ -457,6 +458,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderSH3200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSH3200>>},
     {"TVozuNFSeProviderSiam200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSiam200>>},
     {"TVozuNFSeProviderSiapNet200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSiapNet200>>},
+    {"TVozuNFSeProviderSiappa", &Criar<TVozuNFSeProviderSiappa>},
     {"TVozuNFSeProviderSiapSistemas203", &Criar<TVozuNFSeProviderSiapSistemas203>},
     {"TVozuNFSeProviderSigep200", &Criar<TVozuNFSeProviderSigep200>},
     {"TVozuNFSeProviderSintese204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSintese204>>},
