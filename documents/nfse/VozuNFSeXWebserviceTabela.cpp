@@ -314,6 +314,9 @@ std::string MascararSegredos(TVozuNFSeX* AComponente, const std::string& ATexto)
     for (const auto& [abre, fecha] : {std::pair<std::string, std::string>{">", "<"}, {"&gt;", "&lt;"}})
       for (const std::string& forma : {vero::foundation::EscaparTextoXml(uma), canonicaEscapada, uma, canonica, *v})
         t = SubstituirTodos(t, abre + forma + fecha, abre + std::string(cSenhaMascarada) + fecha);
+    // A whole JSON string value (a login body).
+    t = SubstituirTodos(t, ":\"" + vero::foundation::EscaparTextoJSON(*v) + "\"",
+                        ":\"" + std::string(cSenhaMascarada) + "\"");
   }
   return t;
 }

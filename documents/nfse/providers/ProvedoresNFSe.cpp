@@ -93,6 +93,7 @@
 #include "documents/nfse/providers/SiapSistemas/SiapSistemasProvider.h"
 #include "documents/nfse/providers/Siappa/SiappaProvider.h"
 #include "documents/nfse/providers/SigCorp/SigCorpProvider.h"
+#include "documents/nfse/providers/SigISSWeb/SigISSWebProvider.h"
 #include "documents/nfse/providers/Sigep/SigepProvider.h"
 #include "documents/nfse/providers/Sintese/SinteseProvider.h"
 #include "documents/nfse/providers/SisPMJP/SisPMJPProvider.h"
@@ -461,6 +462,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderSiappa", &Criar<TVozuNFSeProviderSiappa>},
     {"TVozuNFSeProviderSiapSistemas203", &Criar<TVozuNFSeProviderSiapSistemas203>},
     {"TVozuNFSeProviderSigep200", &Criar<TVozuNFSeProviderSigep200>},
+    {"TVozuNFSeProviderSigISSWeb", &Criar<TVozuNFSeProviderSigISSWeb>},
     {"TVozuNFSeProviderSintese204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSintese204>>},
     {"TVozuNFSeProviderSisPMJP202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSisPMJP202>>},
     {"TVozuNFSeProvider4R200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicao4R200>>},

@@ -32,6 +32,9 @@ TEST(LinhasSegredos, WholeElementContentsAreMaskedPlainAndEscapedOnce) {
       {"<a>frase</a><b>frase</b>", "<a>********</a><b>********</b>"},
       // The user is no secret; an empty secret masks nothing.
       {"<u>usuario</u><v></v>", "<u>usuario</u><v></v>"},
+      // A whole JSON string value, as JSON writes it; a part of one stays.
+      {"{\"login\":\"usuario\",\"senha\":\"s&<1\"}", "{\"login\":\"usuario\",\"senha\":\"********\"}"},
+      {"{\"k\":\"K\",\"n\":\"KK\",\"f\": \"frase\"}", "{\"k\":\"********\",\"n\":\"KK\",\"f\": \"frase\"}"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
