@@ -1386,6 +1386,17 @@ ROTAS["siappa"] = {
     "resposta_xml": "filhos",
     "filho_como_enviado": True,
 }
+# Simple: its own description (written from its unit): "tem" operations of
+# the service namespace holding the message's elements and the three
+# authentication elements, no action; the fixture's children go into
+# "<operation>Result".
+ROTAS["simple"] = {
+    "wsdl": os.path.join("nfse-wsdl", "simple", "servico.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "simple"),
+    "resposta_xml": "filhos",
+    "filho_como_enviado": True,
+}
 
 PASTA = ""
 TRAVA = threading.Lock()

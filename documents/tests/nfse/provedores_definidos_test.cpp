@@ -202,8 +202,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // PriMax and Sam on WebFisco (rows only)
                                                 "TVozuNFSeProviderPriMax", "TVozuNFSeProviderPriMax101",
                                                 "TVozuNFSeProviderSam", "TVozuNFSeProviderSam101",
-                                                // Siappa and SigISSWeb
+                                                // Siappa, SigISSWeb and Simple
                                                 "TVozuNFSeProviderSiappa", "TVozuNFSeProviderSigISSWeb",
+                                                "TVozuNFSeProviderSimple",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -256,8 +257,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // SigCorp 2.03 and 2.04, Sigep and Sintese (4), TcheInfo and Tecnos (2),
   // PRODAUB, PublicSoft, Tributus and the four VersaTecnologia versions (7),
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
-  // Sudoeste to SysISS (7), WebFisco to Simple (8).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 8);
+  // Sudoeste to SysISS (7), WebFisco to Simple (9).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 9);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -479,6 +480,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderSam101", {"TNFSeW_WebFisco101", "TNFSeR_WebFisco"}},
       {"TVozuNFSeProviderSiappa", {"TNFSeW_Siappa", "TNFSeR_Siappa"}},
       {"TVozuNFSeProviderSigISSWeb", {"TNFSeW_SigISSWeb", "TNFSeR_SigISSWeb"}},
+      {"TVozuNFSeProviderSimple", {"TNFSeW_Simple", "TNFSeR_Simple"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
