@@ -207,6 +207,12 @@ TEST_F(ProvedorSigISSWeb, Respostas) {
     EXPECT_EQ(c.Sucesso, k.erros.empty());
     if (!k.erros.empty()) EXPECT_EQ(c.Erros()[0]->Descricao, k.descricao);
   }
+  // A page in place of the answer: a connection error, no note loaded.
+  nfse.NotasFiscais().Clear();
+  servidor.DefinirRespostaNFSe(200, "<html><body><h1>Manutencao</h1></body></html>", "text/html");
+  TNFSeConsultaNFSeporRpsResponse& pagina = Consultar("17", "A1");
+  EXPECT_EQ(Codigos(pagina), std::vector<std::string>{"X999"}) << ErrosDaRespostaNFSe(pagina);
+  EXPECT_EQ(nfse.NotasFiscais().Count(), 0);
   // Not cancelled: nothing of a cancellation.
   servidor.DefinirRespostaNFSe(200, "<retorno><rps>17</rps><cancelada>N</cancelada><data_canc>01/01/2026</data_canc>" +
                                         sucesso + "</retorno>");

@@ -371,6 +371,19 @@ TEST_F(ProvedorWebFisco, RespostasDaConsulta) {
   }
 }
 
+// A page in place of the query's answer is a connection error and loads
+// no note.
+TEST_F(ProvedorWebFisco, PaginaNoLugarDaRespostaNaoViraNota) {
+  PrepararEco();
+  servidor.DefinirRespostaNFSe(200, "<html><body><h1>Manutencao</h1></body></html>", "text/html");
+  NotasComItem({"15"});
+  TNFSeConsultaNFSeporRpsResponse& c = ConsultarRps("15");
+  EXPECT_FALSE(c.Sucesso);
+  EXPECT_EQ(Codigos(c), std::vector<std::string>{"X999"}) << ErrosDaRespostaNFSe(c);
+  EXPECT_EQ(nfse.NotasFiscais().Count(), 1);
+  EXPECT_EQ(nfse.NotasFiscais().Items(0).XmlNfse, "");
+}
+
 // The cancellation's answers: a link (its "&amp;" undone) is success, a
 // sentence is a refusal kept in MsgCanc and, as the run's error, in Erros.
 TEST_F(ProvedorWebFisco, RespostasDoCancelamento) {

@@ -102,6 +102,13 @@ std::string DocumentoDaResposta(const std::string& ARetorno) {
          "</descricao><correcao></correcao></erro></erros></a>";
 }
 
+// What each answer holds when it is the service's.
+constexpr TRetornoEsperado kRetornos[] = {
+    {TServicoNFSe::Emitir, "numero_nf|rps|erros"},
+    {TServicoNFSe::ConsultaNFSeporRps, "numero_nf|rps|erros"},
+    {TServicoNFSe::CancelaNFSe, "protocolo|codigoStatus|erros"},
+};
+
 constexpr const char* kDeclaracao = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
 
 }  // namespace
@@ -119,6 +126,7 @@ extern const TDefinicaoProvedor kDefinicaoSigISSWeb{
     .Escritor = "TNFSeW_SigISSWeb",
     .Leitor = "TNFSeR_SigISSWeb",
     .Tabelas = kTabelas,
+    .Retornos = kRetornos,
 };
 
 std::string TVozuNFSeProviderSigISSWeb::PrepararRpsParaLote(const std::string& AXml) {
@@ -224,7 +232,8 @@ void TVozuNFSeProviderSigISSWeb::TratarRetornoEmitir(TNFSeEmiteResponse& ARespos
     TVozuXmlNode* raiz = LerNota(doc, AResposta, AResposta.CodigoVerificacao);
     if (raiz == nullptr) return;
     ProcessarMensagemErros(raiz, AResposta, "erros", "erro");
-    if (AResposta.Erros().Count() > 0) return;
+    // An answer naming no note (a page in its place) loads none.
+    if (AResposta.Erros().Count() > 0 || (AResposta.NumeroRps.empty() && AResposta.NumeroNota.empty())) return;
     TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(AResposta.NumeroRps), raiz->OuterXml());
     SalvarXmlNfse(nota, fnd::OnlyNumber(AResposta.NumeroNota));
   } catch (const std::exception& e) {
@@ -251,7 +260,8 @@ void TVozuNFSeProviderSigISSWeb::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNF
       AResposta.Cancelamento().Motivo = Texto(raiz, "motivo_canc");
     }
     ProcessarMensagemErros(raiz, AResposta, "erros", "erro");
-    if (AResposta.Erros().Count() > 0) return;
+    // An answer naming no note (a page in its place) loads none.
+    if (AResposta.Erros().Count() > 0 || (AResposta.NumeroRps.empty() && AResposta.NumeroNota.empty())) return;
     TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(AResposta.NumeroRps), raiz->OuterXml());
     SalvarXmlNfse(nota, fnd::OnlyNumber(AResposta.NumeroNota));
   } catch (const std::exception& e) {

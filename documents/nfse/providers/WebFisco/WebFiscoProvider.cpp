@@ -48,6 +48,14 @@ constexpr TDescricaoCampo<SC> kSchemas[] = {
 // The implementer's own base of the WebFisco service.
 constexpr TDefinicaoClienteSoap kCliente = webfisco::Cliente("https://www.webfiscotecnologia.com.br/issqn/wservice/");
 
+// What each answer holds when it is the service's.
+constexpr TRetornoEsperado kRetornos[] = {
+    {TServicoNFSe::Emitir, "okk"},
+    {TServicoNFSe::ConsultaNFSeporRps, "okk|nfenumero"},
+    {TServicoNFSe::ConsultaNFSe, "okk|nfenumero"},
+    {TServicoNFSe::CancelaNFSe, "okk"},
+};
+
 void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view texto) {
   TNFSeEventoCollectionItem& e = *r.Erros().New();
   e.Codigo = std::string(codigo);
@@ -78,6 +86,7 @@ extern const TDefinicaoProvedor kDefinicaoWebFisco{
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_WebFisco",
     .Leitor = "TNFSeR_WebFisco",
+    .Retornos = kRetornos,
 };
 
 extern const TDefinicaoProvedor kDefinicaoWebFisco101{
@@ -196,7 +205,9 @@ void TVozuNFSeProviderWebFisco::LerConsulta(TNFSeWebserviceResponse& AResposta) 
     AResposta.Link = SemEntidadeAmp(Texto(raiz, "nfelink"));
     if (vero::rtl::UpperCase(Texto(raiz, "nfestatus")) == "SIM") AResposta.DescSituacao = "NFSe Cancelada";
     if (AResposta.Situacao != "OK") ProcessarMensagemErros(raiz, AResposta, "", "okk");
-    // A refusal too is kept in the note list.
+    // A refusal too is kept in the note list; a page in place of the
+    // answer (no "okk", no number) is none.
+    if (Filho(raiz, "okk") == nullptr && AResposta.NumeroNota.empty()) return;
     TNotasFiscais& notas = Componente().NotasFiscais();
     TNotaFiscal* nota = AResposta.NumeroRps.empty() ? nullptr : notas.FindByRps(AResposta.NumeroRps);
     if (nota == nullptr && !AResposta.NumeroNota.empty()) nota = notas.FindByNFSe(AResposta.NumeroNota);
