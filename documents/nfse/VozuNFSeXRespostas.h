@@ -79,6 +79,8 @@ class TNFSeCancelamento {
  public:
   TDateTime DataHora = 0;
   std::string Situacao;
+  // The reason a query's answer gives for a cancelled note.
+  std::string Motivo;
 };
 
 class TNFSeWebserviceResponse {

@@ -436,6 +436,7 @@ std::string AcaoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANam
     case TFormaAcao::Nenhuma:
     case TFormaAcao::RaizOperacao:  // the client's, which holds the roots
     case TFormaAcao::SoapActionBarraOuRaiz:
+    case TFormaAcao::SoapActionOuRaiz:
       return {};
     case TFormaAcao::Texto: return std::string(AOperacao.TextoAcao);
     case TFormaAcao::NameSpaceOperacao: return ANameSpace + "/" + op;
@@ -455,7 +456,7 @@ std::string AcaoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANam
 }
 
 std::string AcaoComRaiz(const TOperacaoSoap& AOperacao, const std::string& ASoapAction, std::string_view ARaiz) {
-  const std::string op(AOperacao.Operacao);
+  const std::string op(AOperacao.TextoAcao.empty() ? AOperacao.Operacao : AOperacao.TextoAcao);
   switch (AOperacao.Acao) {
     case TFormaAcao::RaizOperacao: return std::string(ARaiz) + op;
     case TFormaAcao::SoapActionBarraOuRaiz: {
@@ -464,8 +465,9 @@ std::string AcaoComRaiz(const TOperacaoSoap& AOperacao, const std::string& ASoap
         base = std::string(ARaiz);
       else if (base.back() != '/')
         base += '/';
-      return base + (AOperacao.TextoAcao.empty() ? op : std::string(AOperacao.TextoAcao));
+      return base + op;
     }
+    case TFormaAcao::SoapActionOuRaiz: return (ASoapAction.empty() ? std::string(ARaiz) : ASoapAction) + op;
     default: return {};
   }
 }

@@ -46,9 +46,12 @@ enum class TFormaCabecalho : uint8_t { ComoMensagem, Escapada, CDATA, Inline };
 // SoapActionBarraOuRaiz: the city's SoapAction ending in "/" (one added
 // when it lacks it), else the definition's action root of the
 // environment, + the row's text (the operation name when it has none).
+// RaizOperacao also takes the row's text in place of the name when it has
+// one. SoapActionOuRaiz: the city's SoapAction as it stands, else that
+// root, + the row's text (else the name): a city that names its own base.
 enum class TFormaAcao : uint8_t {
   Nenhuma, Texto, NameSpaceOperacao, NameSpaceCardinal, SoapActionOperacao, Modelo, RaizOperacao,
-  SoapActionOuNameSpaceCardinal, SoapActionBarraOuRaiz
+  SoapActionOuNameSpaceCardinal, SoapActionBarraOuRaiz, SoapActionOuRaiz
 };
 // Where the service namespace comes from: the definition's constant of the
 // environment, or the city's services-INI value of the environment
@@ -397,7 +400,7 @@ std::string AcaoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANam
                          const std::function<std::optional<std::string>(std::string_view)>& AValor);
 
 // The action of a row whose form takes the definition's action root
-// (RaizOperacao, SoapActionBarraOuRaiz), given the city's SoapAction and
+// (RaizOperacao, SoapActionBarraOuRaiz, SoapActionOuRaiz), given the city's SoapAction and
 // that root of the environment; "" for another form.
 std::string AcaoComRaiz(const TOperacaoSoap& AOperacao, const std::string& ASoapAction, std::string_view ARaiz);
 
@@ -595,7 +598,8 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     const std::vector<std::string> declaracoes = DeclaracoesOperacao(fDef, op, ns);
     const std::string nomeOp(op.Operacao);
     const std::string acao =
-        op.Acao == TFormaAcao::RaizOperacao || op.Acao == TFormaAcao::SoapActionBarraOuRaiz
+        op.Acao == TFormaAcao::RaizOperacao || op.Acao == TFormaAcao::SoapActionBarraOuRaiz ||
+                op.Acao == TFormaAcao::SoapActionOuRaiz
             ? AcaoComRaiz(op, InfoDoAmbiente(this->Componente).SoapAction,
                           AmbienteHomologacao() ? fDef.RaizAcaoHomologacao : fDef.RaizAcaoProducao)
             : AcaoOperacao(op, ns, InfoDoAmbiente(this->Componente).SoapAction, Valores(ns, nomeOp, false));

@@ -210,6 +210,25 @@ ROTAS["publicsoft"] = {
                                                                      "InfPedidoCancelamento")],
     "respostas": os.path.join("nfse-rest", "publicsoft"),
 }
+# SigISSWeb: the login's JSON, then the token as it came in
+# "Authorization" of the RPS posted as XML, the RPS query and the
+# cancellation as GET paths of their values (these ones', the reason's
+# blanks and "/" encoded).
+ROTAS["sigissweb"] = {
+    "operacoes": {
+        "Login": {"metodo": "POST", "caminho": "rest/login", "tipo": "application/json",
+                  "campos": ["login", "senha"]},
+        "Emitir": {"metodo": "POST", "caminho": "rest/nfes", "tipo": "text/xml", "autenticacao": "token",
+                   "forma": "xml_puro"},
+        "ConsultarRps": {"metodo": "GET", "caminho": "rest/nfes/pegaxml/17/serierps/A1", "tipo": "",
+                         "autenticacao": "token", "forma": "nenhum"},
+        "Cancelar": {"metodo": "GET", "caminho": "rest/nfes/cancela/4412/serie/U/motivo/Valor%20errado%2Fdobrado",
+                     "tipo": "", "autenticacao": "token", "forma": "nenhum"},
+    },
+    "cabecalho_token": "Authorization", "token": "Bearer eyJ.sig-77&q",
+    "registrar": ["Authorization"],
+    "respostas": os.path.join("nfse-rest", "sigissweb"),
+}
 
 # XTRTecnologia: the RPS JSON and the cancellation object posted, the two
 # queries GETs with their number in the query string, every request with

@@ -1718,6 +1718,37 @@ ROTAS["siltecnologia_api"] = {
     "assinados": [("http://www.sped.fazenda.gov.br/nfse", e) for e in ("infNFSe", "infEvento")],
     "respostas": os.path.join("nfse-wsdl", "siltecnologia_api"),
 }
+# WebFisco: its own description (written from its unit), rpc without a
+# namespace, one per environment as only the emission's action differs;
+# the answers are records in "return", as XML.
+for _linha, _arquivo in (("webfisco", "webfisco.wsdl"), ("webfiscohom", "webfisco-hom.wsdl")):
+    ROTAS[_linha] = {
+        "wsdl": os.path.join("nfse-wsdl", "webfisco", _arquivo),
+        "assinados": [],
+        "respostas": os.path.join("nfse-wsdl", "webfisco"),
+        "resposta_xml": "inteira",
+    }
+# Siappa: its own description (written from its unit): "<procedure>.Execute"
+# of "issqnwebev3v2", the message its content, no action; the fixture's
+# children are the answer element's.
+ROTAS["siappa"] = {
+    "wsdl": os.path.join("nfse-wsdl", "siappa", "servico.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "siappa"),
+    "resposta_xml": "filhos",
+    "filho_como_enviado": True,
+}
+# Simple: its own description (written from its unit): "tem" operations of
+# the service namespace holding the message's elements and the three
+# authentication elements, no action; the fixture's children go into
+# "<operation>Result".
+ROTAS["simple"] = {
+    "wsdl": os.path.join("nfse-wsdl", "simple", "servico.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "simple"),
+    "resposta_xml": "filhos",
+    "filho_como_enviado": True,
+}
 
 PASTA = ""
 TRAVA = threading.Lock()

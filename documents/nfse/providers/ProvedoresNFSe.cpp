@@ -86,6 +86,7 @@
 #include "documents/nfse/providers/PRODAUB/PRODAUBProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "documents/nfse/providers/Prescon/PresconProvider.h"
+#include "documents/nfse/providers/PriMax/PriMaxProvider.h"
 #include "documents/nfse/providers/Prodata/ProdataProvider.h"
 #include "documents/nfse/providers/Pronim/PronimAPIPropriaProvider.h"
 #include "documents/nfse/providers/Pronim/PronimProvider.h"
@@ -98,16 +99,20 @@
 #include "documents/nfse/providers/SSInformatica/SSInformaticaProvider.h"
 #include "documents/nfse/providers/Saatri/SaatriProvider.h"
 #include "documents/nfse/providers/SafeWeb/SafeWebProvider.h"
+#include "documents/nfse/providers/Sam/SamProvider.h"
 #include "documents/nfse/providers/Siam/SiamProvider.h"
 #include "documents/nfse/providers/SiapNet/SiapNetProvider.h"
 #include "documents/nfse/providers/SiapSistemas/SiapSistemasProvider.h"
+#include "documents/nfse/providers/Siappa/SiappaProvider.h"
 #include "documents/nfse/providers/Siat/SiatProvider.h"
 #include "documents/nfse/providers/SigCorp/SigCorpProvider.h"
+#include "documents/nfse/providers/SigISSWeb/SigISSWebProvider.h"
 #include "documents/nfse/providers/Sigep/SigepProvider.h"
 #include "documents/nfse/providers/SilTecnologia/SilTecnologiaAPIPropriaProvider.h"
 #include "documents/nfse/providers/SilTecnologia/SilTecnologiaProvider.h"
 #include "documents/nfse/providers/SimplISS/SimplISSAPIPropriaProvider.h"
 #include "documents/nfse/providers/SimplISS/SimplISSProvider.h"
+#include "documents/nfse/providers/Simple/SimpleProvider.h"
 #include "documents/nfse/providers/Sintese/SinteseProvider.h"
 #include "documents/nfse/providers/SisPMJP/SisPMJPProvider.h"
 #include "documents/nfse/providers/Sistemas4R/Sistemas4RProvider.h"
@@ -126,6 +131,7 @@
 #include "documents/nfse/providers/Tributus/TributusProvider.h"
 #include "documents/nfse/providers/VersaTecnologia/VersaTecnologiaProvider.h"
 #include "documents/nfse/providers/Virtual/VirtualProvider.h"
+#include "documents/nfse/providers/WebFisco/WebFiscoProvider.h"
 #include "documents/nfse/providers/WebISS/WebISSProvider.h"
 #include "documents/nfse/providers/XTRTecnologia/XTRTecnologiaProvider.h"
 #include "documents/nfse/providers/eReceita/eReceitaProvider.h"
@@ -183,9 +189,13 @@ extern const TDefinicaoProvedor kDefinicaoEtherium204;
 extern const TDefinicaoProvedor kDefinicaofintelISS204;
 extern const TDefinicaoProvedor kDefinicaoISSDigital200;
 extern const TDefinicaoProvedor kDefinicaoISSDSF203;
+extern const TDefinicaoProvedor kDefinicaoPriMax;
+extern const TDefinicaoProvedor kDefinicaoPriMax101;
 extern const TDefinicaoProvedor kDefinicaoPronim203;
 extern const TDefinicaoProvedor kDefinicaoRLZ203;
 extern const TDefinicaoProvedor kDefinicaoRLZAPIPropria;
+extern const TDefinicaoProvedor kDefinicaoSam;
+extern const TDefinicaoProvedor kDefinicaoSam101;
 extern const TDefinicaoProvedor kDefinicaoSaatri201;
 extern const TDefinicaoProvedor kDefinicaoSaatri203;
 extern const TDefinicaoProvedor kDefinicaoSilTecnologia;
@@ -193,6 +203,7 @@ extern const TDefinicaoProvedor kDefinicaoSudoeste302;
 extern const TDefinicaoProvedor kDefinicaoTinus102;
 extern const TDefinicaoProvedor kDefinicaoTiplan;
 extern const TDefinicaoProvedor kDefinicaoTiplan203;
+extern const TDefinicaoProvedor kDefinicaoWebFisco101;
 extern const TDefinicaoProvedor kDefinicaoWebISS;
 extern const TDefinicaoProvedor kDefinicaoWebISS202;
 
@@ -484,9 +495,12 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderSH3200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSH3200>>},
     {"TVozuNFSeProviderSiam200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSiam200>>},
     {"TVozuNFSeProviderSiapNet200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSiapNet200>>},
+    {"TVozuNFSeProviderSiappa", &Criar<TVozuNFSeProviderSiappa>},
     {"TVozuNFSeProviderSiapSistemas203", &Criar<TVozuNFSeProviderSiapSistemas203>},
     {"TVozuNFSeProviderSiat", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderISSDSF, kDefinicaoSiat>>},
     {"TVozuNFSeProviderSigep200", &Criar<TVozuNFSeProviderSigep200>},
+    {"TVozuNFSeProviderSigISSWeb", &Criar<TVozuNFSeProviderSigISSWeb>},
+    {"TVozuNFSeProviderSimple", &Criar<TVozuNFSeProviderSimple>},
     {"TVozuNFSeProviderSintese204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSintese204>>},
     {"TVozuNFSeProviderSisPMJP202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSisPMJP202>>},
     {"TVozuNFSeProvider4R200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicao4R200>>},
@@ -540,6 +554,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderISSNetAPIPropria", &Criar<TVozuNFSeProviderISSNetAPIPropria>},
     {"TVozuNFSeProviderModernizacaoPublica202", &Criar<TVozuNFSeProviderModernizacaoPublica202>},
     {"TVozuNFSeProviderModernizacaoPublicaAPIPropria", &Criar<TVozuNFSeProviderModernizacaoPublicaAPIPropria>},
+    {"TVozuNFSeProviderPriMax", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderWebFisco, kDefinicaoPriMax>>},
+    {"TVozuNFSeProviderPriMax101", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDefinido<TVozuNFSeProviderWebFisco, kDefinicaoWebFisco101>, kDefinicaoPriMax101>>},
     {"TVozuNFSeProviderPronim", &Criar<TVozuNFSeProviderPronim>},
     {"TVozuNFSeProviderPronim202", &Criar<TVozuNFSeProviderPronim202>},
     {"TVozuNFSeProviderPronim203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderPronim202, kDefinicaoPronim203>>},
@@ -547,6 +563,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderRLZ", &Criar<TVozuNFSeProviderRLZ>},
     {"TVozuNFSeProviderRLZ203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoRLZ203>>},
     {"TVozuNFSeProviderRLZAPIPropria", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderPadraoNacional, kDefinicaoRLZAPIPropria>>},
+    {"TVozuNFSeProviderSam", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderWebFisco, kDefinicaoSam>>},
+    {"TVozuNFSeProviderSam101", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDefinido<TVozuNFSeProviderWebFisco, kDefinicaoWebFisco101>, kDefinicaoSam101>>},
     {"TVozuNFSeProviderSaatri201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSaatri201>>},
     {"TVozuNFSeProviderSaatri203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSaatri203>>},
     {"TVozuNFSeProviderSigCorp203", &Criar<TVozuNFSeProviderSigCorp203>},
@@ -571,6 +589,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderVersaTecnologia201", &Criar<TVozuNFSeProviderVersaTecnologia201>},
     {"TVozuNFSeProviderVersaTecnologia202", &Criar<TVozuNFSeProviderVersaTecnologia202>},
     {"TVozuNFSeProviderVersaTecnologia204", &Criar<TVozuNFSeProviderVersaTecnologia204>},
+    {"TVozuNFSeProviderWebFisco", &Criar<TVozuNFSeProviderWebFisco>},
+    {"TVozuNFSeProviderWebFisco101", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderWebFisco, kDefinicaoWebFisco101>>},
     {"TVozuNFSeProviderWebISS", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoWebISS>>},
     {"TVozuNFSeProviderWebISS202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoWebISS202>>},
 };

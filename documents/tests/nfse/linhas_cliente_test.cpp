@@ -206,7 +206,13 @@ TEST(LinhasAcao, SoapActionComBarraOuARaiz) {
       // Without a text, the operation name.
       {TFormaAcao::SoapActionBarraOuRaiz, "", "", "urn:raiz/EnviarLoteRpsEnvio"},
       {TFormaAcao::RaizOperacao, "", "http://acao.cidade", "urn:raiz/EnviarLoteRpsEnvio"},
+      // With a text, the root and that text; the city's action is no root.
+      {TFormaAcao::RaizOperacao, "envia.php/Env", "http://acao.cidade/", "urn:raiz/envia.php/Env"},
       {TFormaAcao::Texto, "urn:fixo", "http://acao.cidade", ""},
+      // The city's action as it stands (no "/" added), else the root.
+      {TFormaAcao::SoapActionOuRaiz, "envia.php/Env", "http://acao.cidade/ws-", "http://acao.cidade/ws-envia.php/Env"},
+      {TFormaAcao::SoapActionOuRaiz, "envia.php/Env", "", "urn:raiz/envia.php/Env"},
+      {TFormaAcao::SoapActionOuRaiz, "", "http://acao.cidade/", "http://acao.cidade/EnviarLoteRpsEnvio"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.esperado);

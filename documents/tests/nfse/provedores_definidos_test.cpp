@@ -223,6 +223,15 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderDBSeller204",
                                                 "TVozuNFSeProviderDBSellerAPIPropria",
                                                 "TVozuNFSeProviderISSNetAPIPropria",
+                                                // WebFisco to Simple:
+                                                // WebFisco and its 1.01 form
+                                                "TVozuNFSeProviderWebFisco", "TVozuNFSeProviderWebFisco101",
+                                                // PriMax and Sam on WebFisco (rows only)
+                                                "TVozuNFSeProviderPriMax", "TVozuNFSeProviderPriMax101",
+                                                "TVozuNFSeProviderSam", "TVozuNFSeProviderSam101",
+                                                // Siappa, SigISSWeb and Simple
+                                                "TVozuNFSeProviderSiappa", "TVozuNFSeProviderSigISSWeb",
+                                                "TVozuNFSeProviderSimple",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -278,9 +287,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // Sudoeste to SysISS (7), ISSBarueri (1), XTRTecnologia to ISSLencois (4); the ABRASF generations
   // of Betha, Abaco and ISSNet (2 + 3 + 2); the DSF own layout: ISSDSF, its 2.03 and Siat, and
   // SoftPlan (4); Pronim, SilTecnologia, SimplISS, Tiplan and WebISS (15); DBSeller 2.04 and its
-  // own API, ISSNet's own API (3).
+  // own API, ISSNet's own API (3); WebFisco to Simple (9).
   EXPECT_EQ(feitas,
-            4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 + 4 + 2 + 3 + 2 + 4 + 15 + 3);
+            4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 + 4 + 2 + 3 + 2 + 4 + 15 + 3 + 9);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -296,6 +305,7 @@ TEST(ProvedoresDefinidos, SemLinhaOuSemClasseNenhum) {
       {P::proFiorilli, V::ve200, true},  {P::proBetha, V::ve203, false},
       // WebISS is built: 2.03 has no row of its.
       {P::proWebFisco, V::ve101, false}, {P::proWebISS, V::ve203, false},
+      {P::proFacundo, V::ve101, false}, {P::proWebISS, V::ve100, false},
       // SigCorp serves 2.03 and 2.04 only.
       {P::proSigCorp, V::ve202, false},  {P::proSigCorp, V::ve100, false},
       // A version the built provider has no row for.
@@ -306,7 +316,7 @@ TEST(ProvedoresDefinidos, SemLinhaOuSemClasseNenhum) {
   // A name the csv lacks is no provider value; the component is left
   // without a provider, as for a row whose class is not built.
   EXPECT_EQ(StrToProvedor("SemTalProvedor"), P::proNenhum);
-  for (P valor : {StrToProvedor("SemTalProvedor"), P::proWebFisco}) {
+  for (P valor : {StrToProvedor("SemTalProvedor"), P::proFacundo}) {
     nfse.Configuracoes().Geral().SetProvedor(valor);
     nfse.CriarProvedor();
     EXPECT_EQ(nfse.Provider(), nullptr);
@@ -539,6 +549,18 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderDBSellerAPIPropria", {"TNFSeW_DBSellerAPIPropria", "TNFSeR_PadraoNacional"}},
       // ISSNet's own API: its DPS writer and NFS-e reader
       {"TVozuNFSeProviderISSNetAPIPropria", {"TNFSeW_ISSNetAPIPropria", "TNFSeR_ISSNetAPIPropria"}},
+      // WebFisco to Simple:
+      // WebFisco: one reader for both forms of its request
+      {"TVozuNFSeProviderWebFisco", {"TNFSeW_WebFisco", "TNFSeR_WebFisco"}},
+      {"TVozuNFSeProviderWebFisco101", {"TNFSeW_WebFisco101", "TNFSeR_WebFisco"}},
+      // PriMax and Sam: WebFisco's writers and reader under their names
+      {"TVozuNFSeProviderPriMax", {"TNFSeW_WebFisco", "TNFSeR_WebFisco"}},
+      {"TVozuNFSeProviderPriMax101", {"TNFSeW_WebFisco101", "TNFSeR_WebFisco"}},
+      {"TVozuNFSeProviderSam", {"TNFSeW_WebFisco", "TNFSeR_WebFisco"}},
+      {"TVozuNFSeProviderSam101", {"TNFSeW_WebFisco101", "TNFSeR_WebFisco"}},
+      {"TVozuNFSeProviderSiappa", {"TNFSeW_Siappa", "TNFSeR_Siappa"}},
+      {"TVozuNFSeProviderSigISSWeb", {"TNFSeW_SigISSWeb", "TNFSeR_SigISSWeb"}},
+      {"TVozuNFSeProviderSimple", {"TNFSeW_Simple", "TNFSeR_Simple"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
