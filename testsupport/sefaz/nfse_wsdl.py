@@ -1042,6 +1042,18 @@ ROTAS["rlz203"] = {
     "respostas": os.path.join("nfse-wsdl", "rlz203"),
 }
 
+# EL in its own layout (Colatina's description): every request the EL
+# element itself in the Body, no action. nfse_el.py serves it, with its
+# sessions; this row judges the envelope and the lot.
+ROTAS["el"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PColatinaES-EL.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "EL", "el-nfse.xsd"),
+    "caminho": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "assinados": [],
+    "respostas": "",
+    "sem_acao": True,
+}
+
 # ---- ABRASF 2.0x systems Isaneto, NEAInformatica, NotaInteligente,
 # Prodata and Virtual ----
 # Isaneto: its own description (written from its unit): each message's

@@ -222,6 +222,19 @@ const std::vector<TDiferencaConhecida> kConhecidasSiapSistemas = {
     VERO_SIAPSISTEMAS_FILHOS("CancelarNFSe"),
 };
 #undef VERO_SIAPSISTEMAS_FILHOS
+// EL's own layout: the message is the EL element itself, straight in the
+// Body, so the walk's own message is no operation of the description (the
+// stand-in's nfse_el route judges the real requests on Colatina's).
+#define VERO_EL_CORPO(op)                                                                    \
+  {"EL", op, "operacao",                                                                     \
+   "a mensagem e o proprio elemento do EL no corpo: a da caminhada nao e operacao do WSDL " \
+   "(a rota nfse_el julga as mensagens de verdade)"}
+const std::vector<TDiferencaConhecida> kConhecidasEL = {
+    VERO_EL_CORPO("RecepcionarLoteRps"),  VERO_EL_CORPO("ConsultarLoteRps"), VERO_EL_CORPO("ConsultarSituacaoLoteRps"),
+    VERO_EL_CORPO("ConsultarNFSePorRps"), VERO_EL_CORPO("ConsultarNFSe"),    VERO_EL_CORPO("CancelarNFSe"),
+    VERO_EL_CORPO("AbrirSessao"),         VERO_EL_CORPO("FecharSessao"),
+};
+#undef VERO_EL_CORPO
 const std::vector<TDiferencaConhecida> kConhecidas = [] {
   std::vector<TDiferencaConhecida> todas = kConhecidasABRASF1;
   todas.insert(todas.end(), kConhecidasMetropolis.begin(), kConhecidasMetropolis.end());
@@ -234,6 +247,7 @@ const std::vector<TDiferencaConhecida> kConhecidas = [] {
   todas.insert(todas.end(), kConhecidasTecnos.begin(), kConhecidasTecnos.end());
   todas.insert(todas.end(), kConhecidasSaatri4R.begin(), kConhecidasSaatri4R.end());
   todas.insert(todas.end(), kConhecidasSiapSistemas.begin(), kConhecidasSiapSistemas.end());
+  todas.insert(todas.end(), kConhecidasEL.begin(), kConhecidasEL.end());
   return todas;
 }();
 
