@@ -1054,6 +1054,21 @@ ROTAS["el"] = {
     "sem_acao": True,
 }
 
+# EL on ABRASF 2.04: no published description here, the stand-in's own
+# written from its client (the Request element inside the operation
+# element, header and message in CDATA), judged by the ABRASF 2.04 schema.
+ROTAS["el204"] = {
+    "wsdl": os.path.join("nfse-wsdl", "el204", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_04.xsd"),
+    # (that schema declares no namespace)
+    "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+    "aninhado": True,
+    "provedores": {"EL": "2.04"},
+}
+
 # ---- ABRASF 2.0x systems Isaneto, NEAInformatica, NotaInteligente,
 # Prodata and Virtual ----
 # Isaneto: its own description (written from its unit): each message's

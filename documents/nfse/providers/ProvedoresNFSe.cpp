@@ -28,6 +28,7 @@
 #include "documents/nfse/providers/Desenvolve/DesenvolveProvider.h"
 #include "documents/nfse/providers/Digifred/DigifredAPIPropriaProvider.h"
 #include "documents/nfse/providers/Digifred/DigifredProvider.h"
+#include "documents/nfse/providers/EL/EL204Provider.h"
 #include "documents/nfse/providers/EL/ELProvider.h"
 #include "documents/nfse/providers/Elmar/ElmarProvider.h"
 #include "documents/nfse/providers/EloTech/EloTechProvider.h"
@@ -156,6 +157,7 @@ extern const TDefinicaoProvedor kDefinicaoCoplan201;
 extern const TDefinicaoProvedor kDefinicaoDigifred200;
 extern const TDefinicaoProvedor kDefinicaoDSF;
 extern const TDefinicaoProvedor kDefinicaoDSF203;
+extern const TDefinicaoProvedor kDefinicaoEL204;
 extern const TDefinicaoProvedor kDefinicaoEtherium204;
 extern const TDefinicaoProvedor kDefinicaofintelISS204;
 extern const TDefinicaoProvedor kDefinicaoISSDigital200;
@@ -478,6 +480,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderDSF200", &Criar<TVozuNFSeProviderDSF200>},
     {"TVozuNFSeProviderDSF203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDSF200, kDefinicaoDSF203>>},
     {"TVozuNFSeProviderEL", &Criar<TVozuNFSeProviderEL>},
+    {"TVozuNFSeProviderEL204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoEL204>>},
     {"TVozuNFSeProviderEtherium203", &Criar<TVozuNFSeProviderEtherium203>},
     {"TVozuNFSeProviderEtherium204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoEtherium204>>},
     {"TVozuNFSeProviderfintelISS200", &Criar<TVozuNFSeProviderfintelISS200>},
