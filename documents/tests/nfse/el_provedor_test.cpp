@@ -441,7 +441,8 @@ TEST_F(ProvedorEL, RespostasDasConsultas) {
     TNFSe& n = nfse.NotasFiscais().Items(i).NFSe();
     EXPECT_EQ(n.Numero, "10" + n.IdentificacaoRps.Numero);
   }
-  servidor.DefinirRespostaNFSe(200, RespostaEL("ConsultarLoteRpsEnvio", "<notasFiscais><numero></numero></notasFiscais>"));
+  servidor.DefinirRespostaNFSe(200,
+                               RespostaEL("ConsultarLoteRpsEnvio", "<notasFiscais><numero></numero></notasFiscais>"));
   provedor->ConsultaLoteRps();
   EXPECT_EQ(Codigos(l), std::vector<std::string>{"X203"});
   EXPECT_EQ(l.Resumos().Count(), 0);

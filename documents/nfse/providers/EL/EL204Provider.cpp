@@ -36,7 +36,8 @@ constexpr TDescricaoCampo<AS> kAssinar[] = {
 constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view resposta) {
   return {.Metodo = m, .Operacao = operacao, .Prefixo = "nfse", .NameSpace = TLocalNameSpace::NoEnvelope,
           .ArgCabecalho = "nfseCabecMsg", .ArgMensagem = "nfseDadosMsg", .Forma = TFormaMensagem::CDATA,
-          .Acao = TFormaAcao::NameSpaceOperacao, .Resposta1 = "outputXML", .Resposta2 = resposta, .Antes = "<nfse:{Operacao}Request>", .Depois = "</nfse:{Operacao}Request>"};
+          .Acao = TFormaAcao::NameSpaceOperacao, .Resposta1 = "outputXML", .Resposta2 = resposta,
+          .Antes = "<nfse:{Operacao}Request>", .Depois = "</nfse:{Operacao}Request>"};
 }
 constexpr auto kOperacoes = OperacoesABRASFv2<Op>();
 constexpr TLimpeza kLimpeza[] = {

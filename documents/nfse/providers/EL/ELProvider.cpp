@@ -258,8 +258,8 @@ void TVozuNFSeProviderEL::TratarRetornoAbrirSessao(TNFSeAbreSessaoResponse& ARes
     ProcessarMensagemErros(raiz, AResposta, "return", "mensagens");
     HashIdentificador = Texto(raiz, "return");
     // A return that is itself a message list carries no identifier.
-    if (TVozuXmlNode* ret = Filho(raiz, "return"); ret != nullptr && !ret->ChildNodes().FindAllLocal("mensagens").empty())
-      HashIdentificador.clear();
+    const TVozuXmlNode* ret = Filho(raiz, "return");
+    if (ret != nullptr && !ret->ChildNodes().FindAllLocal("mensagens").empty()) HashIdentificador.clear();
     if (HashIdentificador.empty()) {
       Erro(emite, "X215", "Identificacao do Prestador ou Senha inválida.");
       AResposta.Sucesso = false;
