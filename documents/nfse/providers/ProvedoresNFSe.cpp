@@ -29,6 +29,7 @@
 #include "documents/nfse/providers/Digifred/DigifredAPIPropriaProvider.h"
 #include "documents/nfse/providers/Digifred/DigifredProvider.h"
 #include "documents/nfse/providers/EL/EL204Provider.h"
+#include "documents/nfse/providers/EL/ELAPIPropriaProvider.h"
 #include "documents/nfse/providers/EL/ELProvider.h"
 #include "documents/nfse/providers/Elmar/ElmarProvider.h"
 #include "documents/nfse/providers/EloTech/EloTechProvider.h"
@@ -481,6 +482,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderDSF203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDSF200, kDefinicaoDSF203>>},
     {"TVozuNFSeProviderEL", &Criar<TVozuNFSeProviderEL>},
     {"TVozuNFSeProviderEL204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoEL204>>},
+    {"TVozuNFSeProviderELAPIPropria", &Criar<TVozuNFSeProviderELAPIPropria>},
     {"TVozuNFSeProviderEtherium203", &Criar<TVozuNFSeProviderEtherium203>},
     {"TVozuNFSeProviderEtherium204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoEtherium204>>},
     {"TVozuNFSeProviderfintelISS200", &Criar<TVozuNFSeProviderfintelISS200>},

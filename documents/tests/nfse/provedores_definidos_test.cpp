@@ -196,8 +196,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // Sudoeste (2.02, 3.02), SystemPro and SysISS
                                                 "TVozuNFSeProviderSudoeste202", "TVozuNFSeProviderSudoeste302",
                                                 "TVozuNFSeProviderSystemPro201", "TVozuNFSeProviderSysISS202",
-                                                // EL: its own layout with its session, 2.04
+                                                // EL: its own layout with its session, 2.04, own API
                                                 "TVozuNFSeProviderEL", "TVozuNFSeProviderEL204",
+                                                "TVozuNFSeProviderELAPIPropria",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -250,8 +251,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // SigCorp 2.03 and 2.04, Sigep and Sintese (4), TcheInfo and Tecnos (2),
   // PRODAUB, PublicSoft, Tributus and the four VersaTecnologia versions (7),
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
-  // Sudoeste to SysISS (7), EL's own layout and 2.04 (2).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 2);
+  // Sudoeste to SysISS (7), EL's own layout, 2.04 and own API (3).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 3);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -466,6 +467,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // reader under its name
       {"TVozuNFSeProviderEL", {"TNFSeW_EL", "TNFSeR_EL"}},
       {"TVozuNFSeProviderEL204", {"TNFSeW_EL204", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderELAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
