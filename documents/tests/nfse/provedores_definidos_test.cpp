@@ -199,6 +199,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // EL: its own layout with its session, 2.04, own API
                                                 "TVozuNFSeProviderEL", "TVozuNFSeProviderEL204",
                                                 "TVozuNFSeProviderELAPIPropria",
+                                                // IPM: its own layouts 1.00 and 1.01
+                                                "TVozuNFSeProviderIPM", "TVozuNFSeProviderIPM101",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -251,8 +253,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // SigCorp 2.03 and 2.04, Sigep and Sintese (4), TcheInfo and Tecnos (2),
   // PRODAUB, PublicSoft, Tributus and the four VersaTecnologia versions (7),
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
-  // Sudoeste to SysISS (7), EL's own layout, 2.04 and own API (3).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 3);
+  // Sudoeste to SysISS (7), EL's own layout, 2.04 and own API (3), IPM 1.00 and 1.01 (2).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 3 + 2);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -468,6 +470,9 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderEL", {"TNFSeW_EL", "TNFSeR_EL"}},
       {"TVozuNFSeProviderEL204", {"TNFSeW_EL204", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderELAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
+      // IPM: its own layouts
+      {"TVozuNFSeProviderIPM", {"TNFSeW_IPM", "TNFSeR_IPM"}},
+      {"TVozuNFSeProviderIPM101", {"TNFSeW_IPM101", "TNFSeR_IPM101"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

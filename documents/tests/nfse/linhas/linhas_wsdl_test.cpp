@@ -235,6 +235,21 @@ const std::vector<TDiferencaConhecida> kConhecidasEL = {
     VERO_EL_CORPO("AbrirSessao"),         VERO_EL_CORPO("FecharSessao"),
 };
 #undef VERO_EL_CORPO
+// IPM's own layout posts a multipart form, no SOAP envelope (the walk's
+// issuer has no user for its fields); the cities' description is of the
+// system's ABRASF 2.04 SOAP service (the stand-in's nfse_ipm route judges
+// the real requests).
+#define VERO_IPM_FORMULARIO(op)                                                                        \
+  {"IPM", op, "pedido",                                                                                \
+   "o leiaute proprio do IPM posta um formulario multipart com usuario e senha, sem envelope; o WSDL " \
+   "das cidades e o do servico ABRASF 2.04 (a rota nfse_ipm julga os pedidos de verdade)"}
+const std::vector<TDiferencaConhecida> kConhecidasIPM = {
+    VERO_IPM_FORMULARIO("GerarNFSe"),     VERO_IPM_FORMULARIO("ConsultarLoteRps"),
+    VERO_IPM_FORMULARIO("ConsultarNFSePorRps"), VERO_IPM_FORMULARIO("ConsultarNFSe"),
+    VERO_IPM_FORMULARIO("CancelarNFSe"),
+    {"IPM", "ObterDANFSE", "operacao", "o DANFSe e um GET do PDF, nenhuma operacao do WSDL"},
+};
+#undef VERO_IPM_FORMULARIO
 const std::vector<TDiferencaConhecida> kConhecidas = [] {
   std::vector<TDiferencaConhecida> todas = kConhecidasABRASF1;
   todas.insert(todas.end(), kConhecidasMetropolis.begin(), kConhecidasMetropolis.end());
@@ -248,6 +263,7 @@ const std::vector<TDiferencaConhecida> kConhecidas = [] {
   todas.insert(todas.end(), kConhecidasSaatri4R.begin(), kConhecidasSaatri4R.end());
   todas.insert(todas.end(), kConhecidasSiapSistemas.begin(), kConhecidasSiapSistemas.end());
   todas.insert(todas.end(), kConhecidasEL.begin(), kConhecidasEL.end());
+  todas.insert(todas.end(), kConhecidasIPM.begin(), kConhecidasIPM.end());
   return todas;
 }();
 
