@@ -1092,6 +1092,33 @@ ROTAS["rlz203"] = {
     "respostas": os.path.join("nfse-wsdl", "rlz203"),
 }
 
+# EL in its own layout (Colatina's description): every request the EL
+# element itself in the Body, no action. nfse_el.py serves it, with its
+# sessions; this row judges the envelope and the lot.
+ROTAS["el"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Producao", "PColatinaES-EL.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "EL", "el-nfse.xsd"),
+    "caminho": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF"),
+    "assinados": [],
+    "respostas": "",
+    "sem_acao": True,
+}
+
+# EL on ABRASF 2.04: no published description here, the stand-in's own
+# written from its client (the Request element inside the operation
+# element, header and message in CDATA), judged by the ABRASF 2.04 schema.
+ROTAS["el204"] = {
+    "wsdl": os.path.join("nfse-wsdl", "el204", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_04.xsd"),
+    # (that schema declares no namespace)
+    "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+    "aninhado": True,
+    "provedores": {"EL": "2.04"},
+}
+
 # ---- ABRASF 2.0x systems Isaneto, NEAInformatica, NotaInteligente,
 # Prodata and Virtual ----
 # Isaneto: its own description (written from its unit): each message's

@@ -31,6 +31,9 @@
 #include "documents/nfse/providers/Desenvolve/DesenvolveProvider.h"
 #include "documents/nfse/providers/Digifred/DigifredAPIPropriaProvider.h"
 #include "documents/nfse/providers/Digifred/DigifredProvider.h"
+#include "documents/nfse/providers/EL/EL204Provider.h"
+#include "documents/nfse/providers/EL/ELAPIPropriaProvider.h"
+#include "documents/nfse/providers/EL/ELProvider.h"
 #include "documents/nfse/providers/Elmar/ElmarProvider.h"
 #include "documents/nfse/providers/EloTech/EloTechProvider.h"
 #include "documents/nfse/providers/Etherium/EtheriumProvider.h"
@@ -46,6 +49,7 @@
 #include "documents/nfse/providers/GovDigital/GovDigitalProvider.h"
 #include "documents/nfse/providers/HM2/HM2Provider.h"
 #include "documents/nfse/providers/Horus/HorusProvider.h"
+#include "documents/nfse/providers/IPM/IPMProvider.h"
 #include "documents/nfse/providers/ISSBarueri/ISSBarueriProvider.h"
 #include "documents/nfse/providers/ISSCamacari/ISSCamacariProvider.h"
 #include "documents/nfse/providers/ISSCuritiba/ISSCuritibaProvider.h"
@@ -185,6 +189,7 @@ extern const TDefinicaoProvedor kDefinicaoCoplan201;
 extern const TDefinicaoProvedor kDefinicaoDigifred200;
 extern const TDefinicaoProvedor kDefinicaoDSF;
 extern const TDefinicaoProvedor kDefinicaoDSF203;
+extern const TDefinicaoProvedor kDefinicaoEL204;
 extern const TDefinicaoProvedor kDefinicaoEtherium204;
 extern const TDefinicaoProvedor kDefinicaofintelISS204;
 extern const TDefinicaoProvedor kDefinicaoISSDigital200;
@@ -535,6 +540,9 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderDSF", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoDSF>>},
     {"TVozuNFSeProviderDSF200", &Criar<TVozuNFSeProviderDSF200>},
     {"TVozuNFSeProviderDSF203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDSF200, kDefinicaoDSF203>>},
+    {"TVozuNFSeProviderEL", &Criar<TVozuNFSeProviderEL>},
+    {"TVozuNFSeProviderEL204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoEL204>>},
+    {"TVozuNFSeProviderELAPIPropria", &Criar<TVozuNFSeProviderELAPIPropria>},
     {"TVozuNFSeProviderEtherium203", &Criar<TVozuNFSeProviderEtherium203>},
     {"TVozuNFSeProviderEtherium204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoEtherium204>>},
     {"TVozuNFSeProviderfintelISS200", &Criar<TVozuNFSeProviderfintelISS200>},
@@ -545,6 +553,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderFiorilliAPIPropria101", &Criar<TVozuNFSeProviderFiorilliAPIPropria101>},
     {"TVozuNFSeProviderGovDigital200", &Criar<TVozuNFSeProviderGovDigital200>},
     {"TVozuNFSeProviderGovDigital201", &Criar<TVozuNFSeProviderGovDigital201>},
+    {"TVozuNFSeProviderIPM", &Criar<TVozuNFSeProviderIPM>},
+    {"TVozuNFSeProviderIPM101", &Criar<TVozuNFSeProviderIPM101>},
     {"TVozuNFSeProviderISSDigital200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSDigital200>>},
     {"TVozuNFSeProviderISSDigitalAPIPropria", &Criar<TVozuNFSeProviderISSDigitalAPIPropria>},
     {"TVozuNFSeProviderISSDSF", &Criar<TVozuNFSeProviderISSDSF>},

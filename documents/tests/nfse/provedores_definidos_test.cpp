@@ -232,6 +232,11 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // Siappa, SigISSWeb and Simple
                                                 "TVozuNFSeProviderSiappa", "TVozuNFSeProviderSigISSWeb",
                                                 "TVozuNFSeProviderSimple",
+                                                // EL: its own layout with its session, 2.04, own API
+                                                "TVozuNFSeProviderEL", "TVozuNFSeProviderEL204",
+                                                "TVozuNFSeProviderELAPIPropria",
+                                                // IPM: its own layouts 1.00 and 1.01
+                                                "TVozuNFSeProviderIPM", "TVozuNFSeProviderIPM101",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -287,9 +292,10 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // Sudoeste to SysISS (7), ISSBarueri (1), XTRTecnologia to ISSLencois (4); the ABRASF generations
   // of Betha, Abaco and ISSNet (2 + 3 + 2); the DSF own layout: ISSDSF, its 2.03 and Siat, and
   // SoftPlan (4); Pronim, SilTecnologia, SimplISS, Tiplan and WebISS (15); DBSeller 2.04 and its
-  // own API, ISSNet's own API (3); WebFisco to Simple (9).
+  // own API, ISSNet's own API (3); WebFisco to Simple (9); EL's own layout, 2.04 and own API (3),
+  // IPM 1.00 and 1.01 (2).
   EXPECT_EQ(feitas,
-            4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 + 4 + 2 + 3 + 2 + 4 + 15 + 3 + 9);
+            4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 + 4 + 2 + 3 + 2 + 4 + 15 + 3 + 9 + 3 + 2);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -561,6 +567,14 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderSiappa", {"TNFSeW_Siappa", "TNFSeR_Siappa"}},
       {"TVozuNFSeProviderSigISSWeb", {"TNFSeW_SigISSWeb", "TNFSeR_SigISSWeb"}},
       {"TVozuNFSeProviderSimple", {"TNFSeW_Simple", "TNFSeR_Simple"}},
+      // EL: its own layout; 2.04 with its writer variant and the family's
+      // reader under its name
+      {"TVozuNFSeProviderEL", {"TNFSeW_EL", "TNFSeR_EL"}},
+      {"TVozuNFSeProviderEL204", {"TNFSeW_EL204", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderELAPIPropria", {"TNFSeW_PadraoNacional", "TNFSeR_PadraoNacional"}},
+      // IPM: its own layouts
+      {"TVozuNFSeProviderIPM", {"TNFSeW_IPM", "TNFSeR_IPM"}},
+      {"TVozuNFSeProviderIPM101", {"TNFSeW_IPM101", "TNFSeR_IPM101"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

@@ -248,6 +248,34 @@ const std::vector<TDiferencaConhecida> kConhecidasSimplISS = {
     VERO_SIMPLISS("ConsultarNFSe"),      VERO_SIMPLISS("CancelarNFSe"),
 };
 #undef VERO_SIMPLISS
+// EL's own layout: the message is the EL element itself, straight in the
+// Body, so the walk's own message is no operation of the description (the
+// stand-in's nfse_el route judges the real requests on Colatina's).
+#define VERO_EL_CORPO(op)                                                                    \
+  {"EL", op, "operacao",                                                                     \
+   "a mensagem e o proprio elemento do EL no corpo: a da caminhada nao e operacao do WSDL " \
+   "(a rota nfse_el julga as mensagens de verdade)"}
+const std::vector<TDiferencaConhecida> kConhecidasEL = {
+    VERO_EL_CORPO("RecepcionarLoteRps"),  VERO_EL_CORPO("ConsultarLoteRps"), VERO_EL_CORPO("ConsultarSituacaoLoteRps"),
+    VERO_EL_CORPO("ConsultarNFSePorRps"), VERO_EL_CORPO("ConsultarNFSe"),    VERO_EL_CORPO("CancelarNFSe"),
+    VERO_EL_CORPO("AbrirSessao"),         VERO_EL_CORPO("FecharSessao"),
+};
+#undef VERO_EL_CORPO
+// IPM's own layout posts a multipart form, no SOAP envelope (the walk's
+// issuer has no user for its fields); the cities' description is of the
+// system's ABRASF 2.04 SOAP service (the stand-in's nfse_ipm route judges
+// the real requests).
+#define VERO_IPM_FORMULARIO(op)                                                                        \
+  {"IPM", op, "pedido",                                                                                \
+   "o leiaute proprio do IPM posta um formulario multipart com usuario e senha, sem envelope; o WSDL " \
+   "das cidades e o do servico ABRASF 2.04 (a rota nfse_ipm julga os pedidos de verdade)"}
+const std::vector<TDiferencaConhecida> kConhecidasIPM = {
+    VERO_IPM_FORMULARIO("GerarNFSe"),     VERO_IPM_FORMULARIO("ConsultarLoteRps"),
+    VERO_IPM_FORMULARIO("ConsultarNFSePorRps"), VERO_IPM_FORMULARIO("ConsultarNFSe"),
+    VERO_IPM_FORMULARIO("CancelarNFSe"),
+    {"IPM", "ObterDANFSE", "operacao", "o DANFSe e um GET do PDF, nenhuma operacao do WSDL"},
+};
+#undef VERO_IPM_FORMULARIO
 const std::vector<TDiferencaConhecida> kConhecidas = [] {
   std::vector<TDiferencaConhecida> todas = kConhecidasABRASF1;
   todas.insert(todas.end(), kConhecidasMetropolis.begin(), kConhecidasMetropolis.end());
@@ -262,6 +290,8 @@ const std::vector<TDiferencaConhecida> kConhecidas = [] {
   todas.insert(todas.end(), kConhecidasSiapSistemas.begin(), kConhecidasSiapSistemas.end());
   todas.insert(todas.end(), kConhecidasBethaAbacoISSNet.begin(), kConhecidasBethaAbacoISSNet.end());
   todas.insert(todas.end(), kConhecidasSimplISS.begin(), kConhecidasSimplISS.end());
+  todas.insert(todas.end(), kConhecidasEL.begin(), kConhecidasEL.end());
+  todas.insert(todas.end(), kConhecidasIPM.begin(), kConhecidasIPM.end());
   return todas;
 }();
 

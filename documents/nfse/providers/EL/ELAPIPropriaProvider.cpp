@@ -1,0 +1,166 @@
+#include "documents/nfse/providers/EL/ELAPIPropriaProvider.h"
+
+#include <algorithm>
+
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/core/xml/VozuXmlTexto.h"
+#include "documents/nfse/VozuNFSeX.h"
+#include "foundation/dates/TimeZoneConf.h"
+#include "foundation/dates/VozuUtilDateTime.h"
+#include "foundation/json/VozuJSON.h"
+#include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/system/VozuUtilFilesIO.h"
+#include "foundation/text/VozuEscapar.h"
+#include "foundation/text/VozuUtilStrings.h"
+#include "foundation/xmlhtml/VozuUtilXMLHTML.h"
+
+namespace vero::documents::nfse {
+
+namespace {
+
+namespace pv = provedor;
+namespace fnd = vero::foundation;
+using TI = TTipoIni;
+using G = TConfigGeral;
+using A = TVozuNFSeXAutenticacao;
+using MD = TConfigMsgDados;
+using SC = TConfigSchemas;
+using E = TtpEvento;
+
+constexpr TDescricaoCampo<G> kGeral[] = {
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &A::RequerChaveAcesso>(), "1"),
+};
+constexpr TDescricaoCampo<MD> kMsgDados[] = {
+    pv::Valor<MD>(TI::Texto, Aninhado<&MD::EnviarEvento, &TDocElement::ElementoInf>(), "infEvento"),
+    pv::Valor<MD>(TI::Texto, Aninhado<&MD::EnviarEvento, &TDocElement::ElementoDoc>(), "evento"),
+};
+constexpr TDescricaoCampo<SC> kSchemas[] = {
+    pv::Valor<SC>(TI::Inteiro, Membro<&SC::Validar>(), "0"),
+};
+
+// The event reply is read for its messages and time alone.
+constexpr TRetornoEsperado kRetornos[] = {
+    {TServicoNFSe::EnviarEvento, "dataHoraProcessamento|eventoXmlGZipB64"},
+};
+
+constexpr std::string_view kToken = "?token={ChaveAcesso}";
+
+std::string Elemento(std::string_view nome, const std::string& valor) {
+  return "<" + std::string(nome) + ">" + valor + "</" + std::string(nome) + ">";
+}
+
+}  // namespace
+
+extern const TDefinicaoProvedor kDefinicaoELAPIPropria{
+    .Geral = kGeral,
+    .MsgDados = kMsgDados,
+    .Schemas = kSchemas,
+    .Escritor = "TNFSeW_ELAPIPropria",
+    .Leitor = "TNFSeR_ELAPIPropria",
+    .Retornos = kRetornos,
+};
+
+std::string TVozuNFSeXWebserviceELAPIPropria::TratarXmlRetornado(const std::string& aXML) {
+  std::string r = TVozuNFSeXWebserviceRest::TratarXmlRetornado(aXML);
+  if (r.find("%PDF-") != std::string::npos) return r;
+  r = LimparTextoRetorno(r);
+  r = fnd::ParseText(r, true, true);
+  r = RemoverEspacosEntreTags(r);
+  r = fnd::RemoverDeclaracaoXML(r);
+  r = RemoverPrefixosDesnecessarios(r);
+  if (fnd::TextoPareceJSON(vero::rtl::Trim(r)) || fnd::TextoPareceXML(r)) return r;
+  return RespostaNaoJSONPadraoNacional(r);
+}
+
+std::unique_ptr<TVozuNFSeXWebservice> TVozuNFSeProviderELAPIPropria::CriarServiceClient(TMetodo AMetodo) {
+  const std::string url = GetWebServiceURL(AMetodo);
+  if (url.empty()) return TVozuNFSeXProvider::CriarServiceClient(AMetodo);  // raises the missing-URL error
+  const std::string token =
+      ExpandirModelo(kToken, [this](std::string_view nome) { return ValorDoModelo(nome); }, TEscapeModelo::URL);
+  const std::string mascarado = ExpandirModelo(
+      kToken, [this](std::string_view nome) { return ValorDoComponente(&Componente(), nome, true); },
+      TEscapeModelo::URL);
+  auto ws = std::make_unique<TVozuNFSeXWebserviceELAPIPropria>(&Componente(), AMetodo, url + Path + token,
+                                                                Method.empty() ? "POST" : Method, "application/json");
+  ws->URLMascarada = url + Path + mascarado;
+  return ws;
+}
+
+void TVozuNFSeProviderELAPIPropria::PrepararEnviarEvento(TNFSeEnviarEventoResponse& r) {
+  // The last event's outcome is not this one's.
+  r.SucessoCanc = false;
+  r.DescSituacao.clear();
+  TpedRegEvento& ped = r.InfEvento().pedRegEvento();
+  if (ped.chNFSe.empty()) AdicionarErro(r, "X004", "Nenhum Evento adicionado ao componente");
+  if (r.Erros().Count() > 0) return;
+  TConfiguracoesNFSe& conf = Componente().Configuracoes();
+  const std::string doc = fnd::OnlyAlphaNum(conf.Geral().Emitente().CNPJ);
+  const std::string autor = doc.size() < 14 ? Elemento("CPFAutor", fnd::EscaparTextoXml(doc))
+                                            : Elemento("CNPJAutor", fnd::EscaparTextoXml(doc));
+  const std::string codigo = tpEventoToStr(ped.tpEvento);
+  ped.ID = ped.chNFSe + fnd::OnlyNumber(codigo);
+  ped.nPedRegEvento = 1;
+  const std::string idPre = "PRE" + ped.ID + "001";
+  const std::string idEvt = "EVT" + ped.ID + "001";
+
+  const std::string xMotivo = Elemento("xMotivo", fnd::EscaparTextoXml(ped.xMotivo));
+  std::string motivo;
+  switch (ped.tpEvento) {
+    case E::teCancelamento:
+    case E::teAnaliseParaCancelamento: motivo = Elemento("cMotivo", std::to_string(ped.cMotivo)) + xMotivo; break;
+    case E::teCancelamentoSubstituicao:
+      motivo = Elemento("cMotivo", fnd::Poem_Zeros(ped.cMotivo, 2)) + xMotivo +
+               Elemento("chSubstituta", fnd::EscaparTextoXml(ped.chSubstituta));
+      break;
+    case E::teRejeicaoPrestador:
+    case E::teRejeicaoTomador:
+    case E::teRejeicaoIntermediario:
+      motivo = "<infRej>" + Elemento("cMotivo", std::to_string(ped.cMotivo)) + xMotivo + "</infRej>";
+      break;
+    default: break;
+  }
+
+  const std::string& uf = conf.WebServices().UF();
+  fnd::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());
+  const std::string data =
+      vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", ped.dhEvento) + fnd::GetUTC(uf, ped.dhEvento);
+  const std::string verAplic = Elemento("verAplic", fnd::EscaparTextoXml(ped.verAplic));
+  const std::string atributos = " xmlns=\"" + GetConfigMsgDados().EnviarEvento.NameSpace + "\" versao=\"" +
+                                GetConfigWebServices().VersaoAtributo + "\"";
+  const std::string pedido =
+      "<pedRegEvento" + atributos + "><infPedReg Id=\"" + fnd::EscaparTextoXml(idPre) + "\">" +
+      Elemento("tpAmb", std::to_string(ped.tpAmb)) + verAplic + Elemento("dhEvento", data) + autor +
+      Elemento("chNFSe", fnd::EscaparTextoXml(ped.chNFSe)) + Elemento("nPedRegEvento", "001") + "<" + codigo + ">" +
+      Elemento("xDesc", fnd::EscaparTextoXml(tpEventoToDesc(ped.tpEvento))) + motivo + "</" + codigo + ">" +
+      "</infPedReg></pedRegEvento>";
+  std::string xml = "<evento" + atributos + "><infEvento Id=\"" + fnd::EscaparTextoXml(idEvt) + "\">" + verAplic +
+                    Elemento("ambGer", "1") + Elemento("nSeqEvento", "001") + Elemento("dhProc", data) +
+                    Elemento("nDFe", "1") + pedido + "</infEvento></evento>";
+  xml = fnd::ChangeLineBreak(fnd::ConverteXMLtoUTF8(xml), "");
+  r.SetXmlEnvio(xml);
+  ChaveNFSeEvento = ped.chNFSe;
+  r.ArquivoSalvo = NomeDeArquivoSeguro(ped.ID) ? SalvarXmlEvento(ped.ID + "-pedRegEvento", xml) : std::string();
+  Method = "POST";
+}
+
+void TVozuNFSeProviderELAPIPropria::TratarRetornoEnviarEvento(TNFSeEnviarEventoResponse& r) {
+  if (r.XmlRetorno().empty()) {
+    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
+    return;
+  }
+  try {
+    std::unique_ptr<fnd::TVozuJSONObject> o = fnd::TVozuJSONObject::Parse(r.XmlRetorno());
+    ProcessarMensagemErrosJson(*o, r, "Erros");
+    r.Sucesso = r.Erros().Count() == 0;
+    r.Data = o->GetAsISODateTime("dataHoraProcessamento");
+    if (r.Sucesso) {
+      r.SucessoCanc = true;
+      r.DescSituacao = "Nota Cancelada";
+    }
+  } catch (const std::exception& e) {
+    AdicionarErro(r, "X999", std::string("Erro de Conexão: ") + e.what());
+  }
+}
+
+}  // namespace vero::documents::nfse
