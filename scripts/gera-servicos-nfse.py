@@ -190,6 +190,13 @@ CABECALHO = """\
 # inside "outputXML".
 PARAMS_PROVEDOR = {"SH3": "ResponseTag:outputXML"}
 
+# Addresses of cities the XML names without a WSDL: São Paulo's batch
+# service, which also takes the test sends (no homologation of its own).
+URLS_DA_CIDADE = {
+    3550308: {"Pro": {"Recepcionar": "https://nfe.prefeitura.sp.gov.br/ws/lotenfe.asmx"},
+              "Hom": {"Recepcionar": "https://nfe.prefeitura.sp.gov.br/ws/lotenfe.asmx"}},
+}
+
 
 def caminho(rel):
     return os.path.join(RAIZ, rel)
@@ -351,6 +358,9 @@ def gerar():
     for codigo in sorted(cidades):
         nome, uf = cidades[codigo]
         d = cidades_xml.get(codigo, {"Provedor": "", "Versao": "", "Pro": {}, "Hom": {}})
+        if codigo in URLS_DA_CIDADE:
+            d = {**d, "Pro": {**d["Pro"], **URLS_DA_CIDADE[codigo]["Pro"]},
+                 "Hom": {**d["Hom"], **URLS_DA_CIDADE[codigo]["Hom"]}}
         out.append(f"[{codigo}]")
         out.append(f"Nome={nome}")
         out.append(f"UF={uf}")
