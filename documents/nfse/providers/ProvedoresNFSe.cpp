@@ -91,6 +91,7 @@
 #include "documents/nfse/providers/SiapNet/SiapNetProvider.h"
 #include "documents/nfse/providers/SiapSistemas/SiapSistemasProvider.h"
 #include "documents/nfse/providers/SigCorp/SigCorpProvider.h"
+#include "documents/nfse/providers/SigISS/SigISSProvider.h"
 #include "documents/nfse/providers/Sigep/SigepProvider.h"
 #include "documents/nfse/providers/Sintese/SinteseProvider.h"
 #include "documents/nfse/providers/SisPMJP/SisPMJPProvider.h"
@@ -499,6 +500,9 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderSaatri203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSaatri203>>},
     {"TVozuNFSeProviderSigCorp203", &Criar<TVozuNFSeProviderSigCorp203>},
     {"TVozuNFSeProviderSigCorp204", &Criar<TVozuNFSeProviderSigCorp204>},
+    {"TVozuNFSeProviderSigISS", &Criar<TVozuNFSeProviderSigISS>},
+    {"TVozuNFSeProviderSigISS101", &Criar<TVozuNFSeProviderSigISS101>},
+    {"TVozuNFSeProviderSigISS103", &Criar<TVozuNFSeProviderSigISS103>},
     {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},
     {"TVozuNFSeProviderSpeedGovAPIPropria", &Criar<TVozuNFSeProviderSpeedGovAPIPropria>},
     {"TVozuNFSeProviderSudoeste202", &Criar<TVozuNFSeProviderSudoeste202>},

@@ -198,6 +198,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderSystemPro201", "TVozuNFSeProviderSysISS202",
                                                 // ISSSaoPaulo, SigISS and Smart4: their own layouts
                                                 "TVozuNFSeProviderISSSaoPaulo",
+                                                "TVozuNFSeProviderSigISS", "TVozuNFSeProviderSigISS101",
+                                                "TVozuNFSeProviderSigISS103",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -250,8 +252,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // SigCorp 2.03 and 2.04, Sigep and Sintese (4), TcheInfo and Tecnos (2),
   // PRODAUB, PublicSoft, Tributus and the four VersaTecnologia versions (7),
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
-  // Sudoeste to SysISS (7), ISSSaoPaulo, SigISS and Smart4 (1).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1);
+  // Sudoeste to SysISS (7), ISSSaoPaulo, SigISS and Smart4 (4).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 4);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -464,6 +466,10 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderSysISS202", {"TNFSeW_SysISS202", "TNFSeR_ABRASFv2"}},
       // ISSSaoPaulo, SigISS and Smart4: their own layouts
       {"TVozuNFSeProviderISSSaoPaulo", {"TNFSeW_ISSSaoPaulo", "TNFSeR_ISSSaoPaulo"}},
+      // SigISS: 1.01 writes and reads as the first version
+      {"TVozuNFSeProviderSigISS", {"TNFSeW_SigISS", "TNFSeR_SigISS"}},
+      {"TVozuNFSeProviderSigISS101", {"TNFSeW_SigISS", "TNFSeR_SigISS"}},
+      {"TVozuNFSeProviderSigISS103", {"TNFSeW_SigISS103", "TNFSeR_SigISS"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
