@@ -199,7 +199,7 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // ISSSaoPaulo, SigISS and Smart4: their own layouts
                                                 "TVozuNFSeProviderISSSaoPaulo",
                                                 "TVozuNFSeProviderSigISS", "TVozuNFSeProviderSigISS101",
-                                                "TVozuNFSeProviderSigISS103",
+                                                "TVozuNFSeProviderSigISS103", "TVozuNFSeProviderSmart4",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -252,8 +252,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // SigCorp 2.03 and 2.04, Sigep and Sintese (4), TcheInfo and Tecnos (2),
   // PRODAUB, PublicSoft, Tributus and the four VersaTecnologia versions (7),
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
-  // Sudoeste to SysISS (7), ISSSaoPaulo, SigISS and Smart4 (4).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 4);
+  // Sudoeste to SysISS (7), ISSSaoPaulo, SigISS and Smart4 (5).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 5);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -470,6 +470,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderSigISS", {"TNFSeW_SigISS", "TNFSeR_SigISS"}},
       {"TVozuNFSeProviderSigISS101", {"TNFSeW_SigISS", "TNFSeR_SigISS"}},
       {"TVozuNFSeProviderSigISS103", {"TNFSeW_SigISS103", "TNFSeR_SigISS"}},
+      {"TVozuNFSeProviderSmart4", {"TNFSeW_Smart4", "TNFSeR_Smart4"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
