@@ -276,6 +276,32 @@ TEST_F(ProvedorISSSaoPaulo, LoteAssincronoAssinadoEValido) {
   ConferirSegredosMascarados();
 }
 
+// The batch of 50 as GerarLote makes it (the routine the benchmark
+// times): nothing sent, each RPS with its signature, the whole message
+// signed once and verified by xmlsec1 against the client certificate.
+TEST_F(ProvedorISSSaoPaulo, LoteDe50GeradoEAssinado) {
+  PrepararRota();
+  nfse.NotasFiscais().Clear();
+  for (int i = 0; i < 50; ++i) Nota(std::to_string(1000 + i), 1 + i % 28);
+  TNFSeEmiteResponse& g = nfse.WebService().GerarLote;
+  g.ModoEnvio = TmodoEnvio::meLoteAssincrono;
+  g.Lote = "7712";
+  provedor->GerarLote();
+  ASSERT_TRUE(g.Sucesso) << ErrosDaRespostaNFSe(g);
+  EXPECT_TRUE(Pedidos().empty());
+  const std::string msg = g.XmlEnvio();
+  EXPECT_NE(msg.find("<QtdRPS>50</QtdRPS>"), std::string::npos);
+  EXPECT_NE(msg.find("<dtInicio>2026-01-01</dtInicio><dtFim>2026-01-28</dtFim>"), std::string::npos);
+  const std::vector<std::string> assinaturas = Assinaturas(msg);
+  ASSERT_EQ(assinaturas.size(), 50u);
+  EXPECT_TRUE(AssinaturaConfere(TextoAssinaturaRpsISSSaoPaulo(SP(), nfse.NotasFiscais().Items(49).NFSe(), false),
+                                assinaturas[49]));
+  caixa.Write("lote.xml", msg);
+  const auto r = caixa.Run("xmlsec1 --verify --trusted-pem '" + (servidor.Pasta() / "clientes.pem").string() +
+                           "' lote.xml");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
 // The totals' form, the remitter element and the batch limits.
 TEST_F(ProvedorISSSaoPaulo, CabecalhoDoLoteELimites) {
   PrepararRota();
