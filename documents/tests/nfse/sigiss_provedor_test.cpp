@@ -157,6 +157,18 @@ TEST_F(ProvedorSigISS, EmiteEmCadaVersao) {
   }
 }
 
+// No certificate is needed: the emission goes without one.
+TEST_F(ProvedorSigISS, SemCertificado) {
+  PrepararRota("1.00");
+  nfse.Configuracoes().Certificados().SetArquivoPFX("");
+  nfse.Configuracoes().Certificados().SetSenha("");
+  nfse.SSL().DescarregarCertificado();
+  nfse.NotasFiscais().Clear();
+  Nota("90");
+  Emitir();
+  EXPECT_TRUE(nfse.WebService().Emite.Sucesso) << ErrosDaRespostaNFSe(nfse.WebService().Emite);
+}
+
 // The query by number: 1.00 and 1.01 by "ConsultarNotaPrestador", the note
 // of the RPS it names loaded with the whole answer; 1.03 by the services
 // rendered, in the city's namespace, with the user's CPF.

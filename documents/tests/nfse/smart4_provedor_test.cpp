@@ -95,6 +95,7 @@ TEST_F(ProvedorSmart4, FabricaEConfiguracao) {
   EXPECT_TRUE(sd.EnviarLoteSincrono && sd.ConsultarLote && sd.ConsultarRps && sd.CancelarNfse);
   EXPECT_FALSE(sd.EnviarLoteAssincrono || sd.EnviarUnitario || sd.ConsultarNfse);
   EXPECT_TRUE(g.Particularidades.PermiteMaisDeUmServico);
+  EXPECT_FALSE(g.ConsultarNFSeAposCancelar);
   EXPECT_TRUE(provedor->GetConfigMsgDados().ConsultaLoteComNumeroLote);
   EXPECT_EQ(provedor->GetConfigMsgDados().LoteRps.NameSpace, "");
   EXPECT_FALSE(provedor->GetConfigSchemas().Validar);
