@@ -86,9 +86,16 @@ NAMESPACE_RPC_DA_CIDADE = {2211001, 2111300, 3303500, 1501402}
 
 # Keys of a city that no WSDL of the XML gives (the XML names no service
 # for it), written after the generated ones, from the city's documentation.
-# Barueri: its service namespace (the actions are it + "/" + operation), the
-# addresses of both environments and, as LinkURL, the NFS-e download page.
 LINHAS_DA_CIDADE = {
+    # São Paulo's batch service, which also takes the test sends (it has
+    # no homologation of its own).
+    3550308: [
+        "ProRecepcionar=https://nfe.prefeitura.sp.gov.br/ws/lotenfe.asmx",
+        "HomRecepcionar=https://nfe.prefeitura.sp.gov.br/ws/lotenfe.asmx",
+    ],
+    # Barueri: its service namespace (the actions are it + "/" +
+    # operation), the addresses of both environments and, as LinkURL, the
+    # NFS-e download page.
     3505708: [
         "ProRecepcionar=https://www.barueri.sp.gov.br/nfewsxml/wsgeraxml.asmx",
         "HomRecepcionar=https://testeeiss.barueri.sp.gov.br/nfewsxml/wsgeraxml.asmx",

@@ -48,6 +48,7 @@ void TNFSeEmiteResponse::Clear() {
   MinRps = 0;
   ModoEnvio = conv::TmodoEnvio::meLoteAssincrono;
   CodigoVerificacao.clear();
+  ChaveNotaNacional.clear();
   NomeArq.clear();
 }
 

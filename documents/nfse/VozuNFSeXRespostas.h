@@ -141,6 +141,8 @@ class TNFSeEmiteResponse : public TNFSeWebserviceResponse {
   int32_t MinRps = 0;
   conv::TmodoEnvio ModoEnvio = conv::TmodoEnvio::meAutomatico;
   std::string CodigoVerificacao;
+  // The national key of the note a single-RPS answer names.
+  std::string ChaveNotaNacional;
   std::string Reservado;
   std::string NomeArq;
 };

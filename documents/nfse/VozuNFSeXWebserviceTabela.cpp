@@ -4,6 +4,7 @@
 #include "documents/core/xml/VozuXmlTexto.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "foundation/compress/ViveZorizize.h"
+#include "foundation/crypto/VozuOpenSSLUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuBase64.h"
@@ -339,7 +340,7 @@ std::string ExpandirModelo(std::string_view AModelo,
     if (const size_t barra = nome.find('|'); barra != std::string_view::npos) {
       filtro = nome.substr(barra + 1);
       nome = nome.substr(0, barra);
-      if (filtro != "minusculas" && filtro != "aparado")
+      if (filtro != "minusculas" && filtro != "aparado" && filtro != "md5")
         throw EVozuDFeException("Filtro de campo de modelo desconhecido: {" + std::string(AModelo.substr(i + 1, fim - i - 1)) +
                                 "}");
     }
@@ -349,6 +350,14 @@ std::string ExpandirModelo(std::string_view AModelo,
       for (char& v : *valor)
         if (v >= 'A' && v <= 'Z') v = static_cast<char>(v - 'A' + 'a');
     if (filtro == "aparado") *valor = vero::rtl::Trim(*valor);
+    // A masked secret stays the mask: its digest would stand for it.
+    if (filtro == "md5" && *valor != cSenhaMascarada) {
+      vero::foundation::TVozuOpenSSLUtils openssl;
+      *valor = openssl.DigestText(*valor, vero::foundation::TVozuOpenSSLAlgorithm::algMD5,
+                                  vero::foundation::TVozuDigestOutput::dgoHex);
+      for (char& v : *valor)
+        if (v >= 'A' && v <= 'F') v = static_cast<char>(v - 'A' + 'a');
+    }
     switch (AEscape) {
       case TEscapeModelo::TextoXml: r += vero::foundation::EscaparTextoXml(*valor); break;
       case TEscapeModelo::URL: r += nome == "Path" ? *valor : vero::foundation::EncodeURLElement(*valor); break;

@@ -369,7 +369,9 @@ enum class TEscapeModelo : uint8_t { TextoXml, URL, CabecalhoHttp, Nenhum };
 // A pattern with "{Name}" placeholders filled by AValor (nullopt: a name it
 // does not know, raised with the name: a row's fault); "{Name|minusculas}"
 // takes the value with its ASCII letters in lower case, "{Name|aparado}"
-// without its leading and trailing blanks. Each value is
+// without its leading and trailing blanks, "{Name|md5}" as the MD5 digest
+// of its bytes in 32 lower-case hexadecimal digits (a masked value stays
+// masked). Each value is
 // escaped for where it goes; "{{" is a literal "{". A header value loses
 // CR and LF, so a caller's value cannot start a header of its own.
 std::string ExpandirModelo(std::string_view AModelo,

@@ -1442,6 +1442,27 @@ for _servico in ("recepcionarloterpssincrono", "consultarnfseporrps", "cancelarn
             "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in ("Rps", "LoteRps", "InfPedidoCancelamento")],
             "respostas": os.path.join("nfse-wsdl", "sistemas4r", _servico),
         }
+# ISSSaoPaulo: no city description in testdata, so the stand-in's own
+# (document style, the schema version and the message escaped, the answer
+# escaped in "RetornoXML"). Version "1" messages are judged by the
+# PAULISTANA v01 schemas, which predate "RetencaoPisCofins"; every message
+# is signed over the whole document. Version "2" has no schema here.
+_PAULISTANA = os.path.join(MUNICIPAL, "schemas", "NFSe", "PAULISTANA")
+ROTAS["isssaopaulo"] = {
+    "wsdl": os.path.join("nfse-wsdl", "isssaopaulo", "lotenfe.wsdl"),
+    "xsd": _PAULISTANA,
+    "esquemas": {r: r + "_v01.xsd" for r in (
+        "PedidoEnvioLoteRPS", "PedidoEnvioRPS", "PedidoInformacoesLote", "PedidoConsultaLote", "PedidoConsultaNFe",
+        "PedidoConsultaNFePeriodo", "PedidoCancelamentoNFe")},
+    "sem_elementos_esquema": ["RetencaoPisCofins"],
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "isssaopaulo"),
+}
+ROTAS["isssaopaulo2"] = {
+    "wsdl": os.path.join("nfse-wsdl", "isssaopaulo", "lotenfe.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "isssaopaulo"),
+}
 
 # ---- Betha, Abaco and ISSNet (ABRASF generations) ----
 # Betha 1.00: its published descriptions, one per service (copied into

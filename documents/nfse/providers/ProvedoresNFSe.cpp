@@ -71,6 +71,7 @@
 #include "documents/nfse/providers/ISSRio/ISSRioProvider.h"
 #include "documents/nfse/providers/ISSSJP/ISSSJPProvider.h"
 #include "documents/nfse/providers/ISSSalvador/ISSSalvadorProvider.h"
+#include "documents/nfse/providers/ISSSaoPaulo/ISSSaoPauloProvider.h"
 #include "documents/nfse/providers/ISSVitoria/ISSVitoriaProvider.h"
 #include "documents/nfse/providers/ISSe/ISSeProvider.h"
 #include "documents/nfse/providers/Isaneto/IsanetoProvider.h"
@@ -110,6 +111,7 @@
 #include "documents/nfse/providers/Siappa/SiappaProvider.h"
 #include "documents/nfse/providers/Siat/SiatProvider.h"
 #include "documents/nfse/providers/SigCorp/SigCorpProvider.h"
+#include "documents/nfse/providers/SigISS/SigISSProvider.h"
 #include "documents/nfse/providers/SigISSWeb/SigISSWebProvider.h"
 #include "documents/nfse/providers/Sigep/SigepProvider.h"
 #include "documents/nfse/providers/SilTecnologia/SilTecnologiaAPIPropriaProvider.h"
@@ -120,6 +122,7 @@
 #include "documents/nfse/providers/Sintese/SinteseProvider.h"
 #include "documents/nfse/providers/SisPMJP/SisPMJPProvider.h"
 #include "documents/nfse/providers/Sistemas4R/Sistemas4RProvider.h"
+#include "documents/nfse/providers/Smart4/Smart4Provider.h"
 #include "documents/nfse/providers/SoftPlan/SoftPlanProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovProvider.h"
@@ -478,6 +481,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderISSRecife", &Criar<TVozuNFSeProviderISSRecife>},
     {"TVozuNFSeProviderISSRio", &Criar<TVozuNFSeProviderISSRio>},
     {"TVozuNFSeProviderISSSalvador", &Criar<TVozuNFSeProviderISSSalvador>},
+    {"TVozuNFSeProviderISSSaoPaulo", &Criar<TVozuNFSeProviderISSSaoPaulo>},
     {"TVozuNFSeProviderISSSJP", &Criar<TVozuNFSeProviderISSSJP>},
     {"TVozuNFSeProviderISSVitoria200", &Criar<TVozuNFSeProviderISSVitoria200>},
     {"TVozuNFSeProviderKalana", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoKalana>>},
@@ -509,6 +513,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderSintese204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSintese204>>},
     {"TVozuNFSeProviderSisPMJP202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSisPMJP202>>},
     {"TVozuNFSeProvider4R200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicao4R200>>},
+    {"TVozuNFSeProviderSmart4", &Criar<TVozuNFSeProviderSmart4>},
     {"TVozuNFSeProviderSoftPlan", &Criar<TVozuNFSeProviderSoftPlan>},
     {"TVozuNFSeProviderSSInformatica203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSSInformatica203>>},
     {"TVozuNFSeProviderSysISS202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSysISS202>>},
@@ -579,6 +584,9 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderSaatri203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSaatri203>>},
     {"TVozuNFSeProviderSigCorp203", &Criar<TVozuNFSeProviderSigCorp203>},
     {"TVozuNFSeProviderSigCorp204", &Criar<TVozuNFSeProviderSigCorp204>},
+    {"TVozuNFSeProviderSigISS", &Criar<TVozuNFSeProviderSigISS>},
+    {"TVozuNFSeProviderSigISS101", &Criar<TVozuNFSeProviderSigISS101>},
+    {"TVozuNFSeProviderSigISS103", &Criar<TVozuNFSeProviderSigISS103>},
     {"TVozuNFSeProviderSilTecnologia", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoSilTecnologia>>},
     {"TVozuNFSeProviderSilTecnologia203", &Criar<TVozuNFSeProviderSilTecnologia203>},
     {"TVozuNFSeProviderSilTecnologiaAPIPropria", &Criar<TVozuNFSeProviderSilTecnologiaAPIPropria>},

@@ -225,8 +225,13 @@ std::string TVozuNFSeProviderFamilia::ListaRps(TNFSeWebserviceResponse& ARespost
         return {};
       }
     }
-    nota.XmlRps = xml;
+    // An RPS that carries the issuer's secrets (its client says so) is
+    // saved with them masked; the note keeps it as sent.
+    const TDefinicaoProvedor* cliente = DefinicaoCliente();
+    const bool segredos = cliente != nullptr && cliente->Operacoes != nullptr && cliente->Operacoes->SegredosNaMensagem;
+    nota.XmlRps = segredos ? MascararSegredos(&Componente(), xml) : xml;
     SalvarXmlRps(nota, nota.NFSe().IdentificacaoRps.Numero + nota.NFSe().IdentificacaoRps.Serie);
+    nota.XmlRps = xml;
     lista += PrepararRpsParaLote(vero::foundation::RemoverDeclaracaoXML(xml));
   }
   return lista;

@@ -894,6 +894,30 @@ TEST(LinhasModelo, FiltroAparadoTiraOsBrancosDasPontas) {
   for (const auto& c : casos) EXPECT_EQ(ExpandirModelo(c.modelo, valores, c.escape), c.esperado) << c.modelo;
 }
 
+// A value as its MD5 digest where the row asks (a system that takes the
+// password's digest): RFC 1321's vectors in lower case, the digest of the
+// bytes as they stand, a masked value left masked.
+TEST(LinhasModelo, FiltroMd5EmHexadecimalMinusculo) {
+  const auto valores = [](std::string_view nome) -> std::optional<std::string> {
+    if (nome == "Vazia") return std::string();
+    if (nome == "Abc") return std::string("abc");
+    if (nome == "Frase") return std::string("message digest");
+    if (nome == "Mascara") return std::string("********");
+    return std::nullopt;
+  };
+  struct {
+    const char* modelo;
+    const char* esperado;
+  } casos[] = {
+      {"{Vazia|md5}", "d41d8cd98f00b204e9800998ecf8427e"},
+      {"<s>{Abc|md5}</s>", "<s>900150983cd24fb0d6963f7d28e17f72</s>"},
+      {"{Frase|md5}", "f96b697d7cb7938d525a2f31aaf161d0"},
+      {"{Mascara|md5}", "********"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(ExpandirModelo(c.modelo, valores, TEscapeModelo::TextoXml), c.esperado) << c.modelo;
+}
+
 // A row's own declarations follow the client's, only on that row.
 TEST(LinhasCorpo, DeclaracoesDaLinhaDepoisDasDoCliente) {
   constexpr std::string_view doCliente[] = {"xmlns:c=\"urn:c\""};

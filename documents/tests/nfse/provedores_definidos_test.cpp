@@ -237,6 +237,10 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderELAPIPropria",
                                                 // IPM: its own layouts 1.00 and 1.01
                                                 "TVozuNFSeProviderIPM", "TVozuNFSeProviderIPM101",
+                                                // ISSSaoPaulo, SigISS and Smart4: their own layouts
+                                                "TVozuNFSeProviderISSSaoPaulo",
+                                                "TVozuNFSeProviderSigISS", "TVozuNFSeProviderSigISS101",
+                                                "TVozuNFSeProviderSigISS103", "TVozuNFSeProviderSmart4",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -293,9 +297,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // of Betha, Abaco and ISSNet (2 + 3 + 2); the DSF own layout: ISSDSF, its 2.03 and Siat, and
   // SoftPlan (4); Pronim, SilTecnologia, SimplISS, Tiplan and WebISS (15); DBSeller 2.04 and its
   // own API, ISSNet's own API (3); WebFisco to Simple (9); EL's own layout, 2.04 and own API (3),
-  // IPM 1.00 and 1.01 (2).
+  // IPM 1.00 and 1.01 (2); SaoPaulo, SigISS and Smart4 (5).
   EXPECT_EQ(feitas,
-            4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 + 4 + 2 + 3 + 2 + 4 + 15 + 3 + 9 + 3 + 2);
+            4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 + 4 + 2 + 3 + 2 + 4 + 15 + 3 + 9 + 3 + 2 + 5);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -575,6 +579,13 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // IPM: its own layouts
       {"TVozuNFSeProviderIPM", {"TNFSeW_IPM", "TNFSeR_IPM"}},
       {"TVozuNFSeProviderIPM101", {"TNFSeW_IPM101", "TNFSeR_IPM101"}},
+      // ISSSaoPaulo, SigISS and Smart4: their own layouts
+      {"TVozuNFSeProviderISSSaoPaulo", {"TNFSeW_ISSSaoPaulo", "TNFSeR_ISSSaoPaulo"}},
+      // SigISS: 1.01 writes and reads as the first version
+      {"TVozuNFSeProviderSigISS", {"TNFSeW_SigISS", "TNFSeR_SigISS"}},
+      {"TVozuNFSeProviderSigISS101", {"TNFSeW_SigISS", "TNFSeR_SigISS"}},
+      {"TVozuNFSeProviderSigISS103", {"TNFSeW_SigISS103", "TNFSeR_SigISS"}},
+      {"TVozuNFSeProviderSmart4", {"TNFSeW_Smart4", "TNFSeR_Smart4"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
