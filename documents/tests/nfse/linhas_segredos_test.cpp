@@ -36,9 +36,10 @@ TEST(LinhasSegredos, WholeElementContentsAreMaskedPlainAndEscapedOnce) {
       // longer text or as a member name stays.
       {R"({"senha":"s&<1","token":"K","K":"KK","n":"x K"})",
        R"({"senha":"********","token":"********","K":"KK","n":"x K"})"},
-      // A whole JSON string value, as JSON writes it; a part of one stays.
+      // A whole JSON string value, as JSON writes it, also after a blank;
+      // a part of one stays.
       {"{\"login\":\"usuario\",\"senha\":\"s&<1\"}", "{\"login\":\"usuario\",\"senha\":\"********\"}"},
-      {"{\"k\":\"K\",\"n\":\"KK\",\"f\": \"frase\"}", "{\"k\":\"********\",\"n\":\"KK\",\"f\": \"frase\"}"},
+      {"{\"k\":\"K\",\"n\":\"KK\",\"f\": \"frase\"}", "{\"k\":\"********\",\"n\":\"KK\",\"f\": \"********\"}"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);

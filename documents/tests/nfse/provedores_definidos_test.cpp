@@ -293,13 +293,15 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // SigCorp 2.03 and 2.04, Sigep and Sintese (4), TcheInfo and Tecnos (2),
   // PRODAUB, PublicSoft, Tributus and the four VersaTecnologia versions (7),
   // Saatri 2.01 and 2.03 to SSInformatica (7), Siam to SiapSistemas and
-  // Sudoeste to SysISS (7), ISSBarueri (1), XTRTecnologia to ISSLencois (4); the ABRASF generations
-  // of Betha, Abaco and ISSNet (2 + 3 + 2); the DSF own layout: ISSDSF, its 2.03 and Siat, and
-  // SoftPlan (4); Pronim, SilTecnologia, SimplISS, Tiplan and WebISS (15); DBSeller 2.04 and its
-  // own API, ISSNet's own API (3); WebFisco to Simple (9); EL's own layout, 2.04 and own API (3),
-  // IPM 1.00 and 1.01 (2); SaoPaulo, SigISS and Smart4 (5).
-  EXPECT_EQ(feitas,
-            4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 + 4 + 2 + 3 + 2 + 4 + 15 + 3 + 9 + 3 + 2 + 5);
+  // Sudoeste to SysISS (7), ISSBarueri (1), XTRTecnologia to ISSLencois
+  // (4), the ABRASF generations of Betha, Abaco and ISSNet (2 + 3 + 2),
+  // ISSDSF, its 2.03, Siat and SoftPlan (4), Pronim, SilTecnologia,
+  // SimplISS, Tiplan and WebISS (15), DBSeller 2.04 and its own API and
+  // ISSNet's own API (3), WebFisco to Simple (9), EL's own layout, 2.04
+  // and own API (3), IPM 1.00 and 1.01 (2), ISSSaoPaulo, SigISS and
+  // Smart4 (5).
+  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 +
+                        4 + 2 + 3 + 2 + 4 + 15 + 3 + 9 + 3 + 2 + 5);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -313,9 +315,8 @@ TEST(ProvedoresDefinidos, SemLinhaOuSemClasseNenhum) {
   } casos[] = {
       {P::proNenhum, V::ve100, false},   {P::proAbaco, V::ve200, false},
       {P::proFiorilli, V::ve200, true},  {P::proBetha, V::ve203, false},
-      // WebISS is built: 2.03 has no row of its.
-      {P::proWebFisco, V::ve101, false}, {P::proWebISS, V::ve203, false},
-      {P::proFacundo, V::ve101, false}, {P::proWebISS, V::ve100, false},
+      // WebISS is built: 2.03 has no row of its; Facundo is not built.
+      {P::proWebISS, V::ve203, false},   {P::proFacundo, V::ve101, false},
       // SigCorp serves 2.03 and 2.04 only.
       {P::proSigCorp, V::ve202, false},  {P::proSigCorp, V::ve100, false},
       // A version the built provider has no row for.

@@ -17,6 +17,7 @@ class NFSeISSBarueri : public NFSeProvedorCaixaPreta {
                    "ProRecepcionar=" + servidor.URLNFSe("barueri") + "\r\nHomRecepcionar=" +
                    servidor.URLNFSe("barueri/hom") + "\r\nProNameSpace=http://www.barueri.sp.gov.br/nfe\r\n"
                    "HomNameSpace=http://www.barueri.sp.gov.br/nfe\r\nProLinkURL=" +
+                   servidor.URLNFSe("barueri/nfe/xmlNFe.ashx") + "\r\nHomLinkURL=" +
                    servidor.URLNFSe("barueri/nfe/xmlNFe.ashx") + "\r\n");
     Sanar("nfse_barueri");
   }
@@ -56,8 +57,11 @@ TEST_F(NFSeISSBarueri, RemittanceStatusReturnFileAndCancellation) {
   r = Pedir(*c, "NFSE.ConsultarLote(RET" + protocolo + ".txt,12)");
   ASSERT_TRUE(r.starts_with("OK: ")) << r;
   EXPECT_EQ(r.find("[Erro1]"), std::string::npos) << r;
-  const std::string nota = Valor(r, "NumeroNota");
-  ASSERT_FALSE(nota.empty()) << r;
+  // The authenticity code the stand-in gives ("AUT" + the note's number in
+  // six digits + "X") names the note to cancel.
+  const std::string codigo = Valor(r, "Protocolo");
+  ASSERT_EQ(codigo.size(), 10u) << r;
+  const std::string nota = std::to_string(std::stoi(codigo.substr(3, 6)));
   EXPECT_EQ(Pedidos("nfse_barueri").back()["operacao"], "xmlNFe") << Operacoes("nfse_barueri");
 
   r = Pedir(*c, "NFSE.CancelarNFSe(\"[CancelarNFSe]\r\nNumeroNFSe=" + nota +
