@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
+#include "documents/nfse/providers/Pronim/PronimAPIPropriaProvider.h"
 #include "foundation/runtime/DateTime.h"
 #include "ReferenciaNode.h"
 
@@ -141,5 +143,61 @@ void BM_NFSe_DPSXmlCrypto(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kNotas);
 }
 BENCHMARK(BM_NFSe_DPSXmlCrypto)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same 1,000 signed DPS each packed as one lot of Pronim's own API
+// (gzip, Base64, the JSON body), beside pako gzipping the same DPS and
+// JSON.stringify writing the body (our bodies must unpack to them).
+const std::vector<std::string>& DpsAssinados() {
+  static const std::vector<std::string> dps = [] {
+    TCenario& c = Cenario();
+    std::vector<std::string> r;
+    for (int i = 0; i < kNotas; ++i) {
+      std::string x = c.nfse.SSL().Assinar(c.Escrever(i), "DPS", "infDPS", "", "", "", "ID");
+      for (char& ch : x)
+        if (ch == '\n' || ch == '\r') ch = ' ';
+      r.push_back(std::move(x));
+    }
+    return r;
+  }();
+  return dps;
+}
+
+void BM_NFSe_LotePronim(benchmark::State& state) {
+  const std::vector<std::string>& dps = DpsAssinados();
+  size_t bytes = 0;
+  for (auto _ : state) {
+    const auto inicio = std::chrono::steady_clock::now();
+    for (const std::string& d : dps) bytes += EmpacotarLotePronim(std::span<const std::string>(&d, 1)).size();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
+  }
+  benchmark::DoNotOptimize(bytes);
+  state.SetItemsProcessed(state.iterations() * kNotas);
+}
+BENCHMARK(BM_NFSe_LotePronim)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_NFSe_LotePronimPako(benchmark::State& state) {
+  const std::string dir = VERO_BENCH_SOURCE_DIR;
+  if (std::string(VERO_NODE).empty() || !fs::exists(dir + "/node_modules/pako")) {
+    state.SkipWithError("pako not installed: run npm ci in bench/nfse");
+    return;
+  }
+  const std::vector<std::string>& dps = DpsAssinados();
+  const fs::path pasta = fs::temp_directory_path() / ("vero-bench-nfse-pronim-" + std::to_string(::getpid()));
+  fs::create_directories(pasta);
+  {
+    std::ofstream d(pasta / "dps.txt", std::ios::binary), c(pasta / "corpos.txt", std::ios::binary);
+    for (const std::string& x : dps) {
+      d << x << '\n';
+      c << EmpacotarLotePronim(std::span<const std::string>(&x, 1)) << '\n';
+    }
+  }
+  const std::string cmd = std::string(VERO_NODE) + " '" + dir + "/bench_nfse_pronim.js' '" +
+                          (pasta / "dps.txt").string() + "' '" + (pasta / "corpos.txt").string() + "' 3";
+  vero::bench::MedirReferenciaNode(state, cmd);
+  std::error_code erro;
+  fs::remove_all(pasta, erro);
+  state.SetItemsProcessed(state.iterations() * kNotas);
+}
+BENCHMARK(BM_NFSe_LotePronimPako)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -424,4 +424,108 @@ void BM_NFSe_UsernameToken(benchmark::State& state) {
 }
 BENCHMARK(BM_NFSe_UsernameToken)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// 10,000 replies to the RPS query of each multi-generation system shape,
+// each through the system's clean-up chain and its reply step (the note
+// read into the response and loaded), "sent" through the component's
+// transmit hook after the query's unsigned message is built; beside it node parses the same replies with
+// fast-xml-parser (the answer document escaped in the result element
+// parsed again). The row prints our time, node's and their ratio.
+const TForma kRespostas[] = {
+    {"escaped in return (Betha 2.02)", "Betha", "2.02", "",
+     [] {
+       return Envelope11("<ns:ConsultarNfsePorRpsResponse xmlns:ns=\"http://www.betha.com.br/e-nota-contribuinte-ws\">"
+                         "<return>" + Escapar(SemDeclaracao(Fixture("betha202/ConsultarNfsePorRps.xml"))) +
+                         "</return></ns:ConsultarNfsePorRpsResponse>");
+     }},
+    {"XML in the response (ISSNet 2.04)", "ISSNet", "2.04", "",
+     [] {
+       return Envelope11("<ConsultarNfsePorRpsResponse xmlns=\"http://www.abrasf.org.br/nfse.xsd\">" +
+                         SemDeclaracao(Fixture("issnet204/ConsultarNfsePorRps.xml")) +
+                         "</ConsultarNfsePorRpsResponse>");
+     }},
+    {"escaped in return (DBSeller 2.04)", "DBSeller", "2.04", "ProNameSpace=urn:vero:dbseller\r\n",
+     [] {
+       return Envelope11("<e:ConsultarNfsePorRpsResponse xmlns:e=\"urn:vero:dbseller\"><return>" +
+                         Escapar(SemDeclaracao(Fixture("dbseller204/ConsultarNfsePorRps.xml"))) +
+                         "</return></e:ConsultarNfsePorRpsResponse>");
+     }},
+    {"escaped in return (SilTecnologia 2.03)", "SilTecnologia", "2.03", "",
+     [] {
+       return Envelope11("<ns:consultarNfsePorRpsResponse xmlns:ns=\"http://ws.nfse.siltecnologia\"><return>" +
+                         Escapar(SemDeclaracao(Fixture("siltecnologia203/consultarNfsePorRps.xml"))) +
+                         "</return></ns:consultarNfsePorRpsResponse>");
+     }},
+};
+
+void BM_NFSe_RespostaPorSistema(benchmark::State& state) {
+  constexpr int kRespostasPorSistema = 10000;
+  const TForma& forma = kRespostas[state.range(0)];
+  state.SetLabel(forma.nome);
+  const std::string dir = VERO_BENCH_SOURCE_DIR;
+  if (std::string(VERO_NODE).empty() || !fs::exists(dir + "/node_modules/fast-xml-parser")) {
+    state.SkipWithError("fast-xml-parser not installed: run npm ci in bench/nfse");
+    return;
+  }
+  TCenario c(forma);
+  if (c.provedor == nullptr) {
+    state.SkipWithError("no provider for the city");
+    return;
+  }
+  // The reply is what is timed: the query goes unsigned (its message is
+  // built, a small part of the time).
+  c.provedor->GetConfigAssinar() = TConfigAssinar();
+  TNFSeConsultaNFSeporRpsResponse& r = c.nfse.WebService().ConsultaNFSeporRps;
+  const auto consultar = [&] {
+    c.nfse.NotasFiscais().Clear();
+    r.NumRPS = "10";
+    r.Serie = "A1";
+    r.Tipo = "1";
+    c.provedor->ConsultaNFSeporRps();
+    return r.Sucesso && r.NumeroNota == "345";
+  };
+  // The reply must be read as received, or the case measures nothing.
+  if (!consultar()) {
+    std::string erros;
+    for (int i = 0; i < r.Erros().Count(); ++i) erros += r.Erros()[i]->Codigo + " " + r.Erros()[i]->Descricao + "; ";
+    state.SkipWithError(("the reply was not read: " + erros).c_str());
+    return;
+  }
+  {
+    std::string linha = c.resposta;
+    for (char& ch : linha)
+      if (ch == '\n' || ch == '\r') ch = ' ';
+    std::ofstream f(c.pasta / "respostas.txt", std::ios::binary);
+    for (int i = 0; i < kRespostasPorSistema; ++i) f << linha << '\n';
+  }
+  double nosso = 0, node = 0;
+  for (auto _ : state) {
+    const auto inicio = std::chrono::steady_clock::now();
+    bool ok = true;
+    for (int i = 0; i < kRespostasPorSistema; ++i) ok = consultar() && ok;
+    nosso = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    if (!ok) {
+      state.SkipWithError("a reply was not read");
+      return;
+    }
+    state.SetIterationTime(nosso);
+    const std::string t = Saida(std::string(VERO_NODE) + " '" + dir + "/bench_nfse_respostas.js' '" +
+                                (c.pasta / "respostas.txt").string() + "' 3");
+    if (t.empty()) {
+      state.SkipWithError("node failed");
+      return;
+    }
+    node = std::stod(t);
+  }
+  state.counters["nosso_s"] = nosso;
+  state.counters["npm_s"] = node;
+  state.counters["nosso/npm"] = nosso / node;
+  state.SetItemsProcessed(state.iterations() * kRespostasPorSistema);
+}
+BENCHMARK(BM_NFSe_RespostaPorSistema)
+    ->DenseRange(0, static_cast<int>(std::size(kRespostas)) - 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include "documents/nfse/VozuNFSeXWriter.h"
 
+#include <memory>
+#include <mutex>
+
 #include <cstdio>
 
 #include "foundation/json/VozuJSON.h"
@@ -70,9 +73,38 @@ void TTabelaServicosNFSe::Ler(IVozuNFSeXProvider& AProvider) {
   fPendente = false;
 }
 
+namespace {
+
+// The built-in table read once for every note (again only when another
+// text is registered in its place): reading it costs far more than one
+// look-up. The INI's look-ups keep a hint, so one at a time.
+std::string DescricaoEmbutida(const std::string& ACodigo) {
+  static std::mutex trava;
+  static std::string lido;
+  static std::unique_ptr<vero::rtl::TMemIniFile> ini;
+  const std::string texto = RecursoExiste("TabServicos") ? LerRecurso("TabServicos") : std::string();
+  const std::lock_guard<std::mutex> guarda(trava);
+  if (!ini || texto != lido) {
+    auto novo = std::make_unique<vero::rtl::TMemIniFile>();
+    vero::rtl::TStringList linhas;
+    linhas.SetText(texto);
+    novo->SetStrings(linhas);
+    ini = std::move(novo);
+    lido = texto;
+  }
+  return ini->ReadString(ACodigo, "Descricao", "");
+}
+
+}  // namespace
+
 std::string TTabelaServicosNFSe::Descricao(IVozuNFSeXProvider& AProvider, std::string_view ACodigo) {
   const std::string codigo = OnlyNumber(ACodigo);
   if (AProvider.GetConfigGeral().TabServicosExt) return VozuNFSeXConversao::ObterDescricaoServico(codigo);
+  if (fPendente && Linhas.Count() == 0) {
+    const std::string arquivo = vero::rtl::Trim(AProvider.GetConfigGeral().IniTabServicos);
+    if (arquivo.empty() || !vero::rtl::FileExists(arquivo))
+      return detail::TextoDoLiteral(DescricaoEmbutida(codigo));
+  }
   if (fPendente) Ler(AProvider);
   if (!fIniPronto) {
     Ini.SetStrings(Linhas);

@@ -219,8 +219,21 @@ std::string DeCompressLimitado(const std::string& ABinaryString, std::size_t ALi
 }
 
 std::string GZipCompress(const std::string& ABinaryString) {
-  std::istringstream stream(ABinaryString);
-  return GZipCompress(stream);
+  // One deflate over the whole text: the same member as the streamed form
+  // gives, without copying the text through streams.
+  if (ABinaryString.size() > 0xFFFFFFFFu) {
+    std::istringstream stream(ABinaryString);
+    return GZipCompress(stream);
+  }
+  const unsigned char cabecalho[] = {0x1F, 0x8B, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                     GZipXfl(TCompressionLevel::clDefault), 0xFF};
+  std::string r(reinterpret_cast<const char*>(cabecalho), sizeof cabecalho);
+  r += DeflateBruto(ABinaryString, TCompressionLevel::clDefault);
+  const std::uint32_t crc = Crc32Texto(ABinaryString);
+  const auto tamanho = static_cast<std::uint32_t>(ABinaryString.size());
+  for (std::uint32_t v : {crc, tamanho})
+    for (int i = 0; i < 4; ++i) r += static_cast<char>(v >> (8 * i) & 0xFF);
+  return r;
 }
 
 std::string GZipCompress(std::istream& AStream) {

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,6 +88,67 @@ TCompressionStream::TCompressionStream(TCompressionLevel level, std::ostream& de
 }
 
 TCompressionStream::~TCompressionStream() { deflateEnd(&impl_->zs); }
+
+namespace {
+
+// One deflate state a thread, reset between texts: a new state clears
+// hundreds of kilobytes, more than deflating a small document costs.
+struct TDeflateDaThread {
+  z_stream zs{};
+  int nivel = -1;
+  bool iniciado = false;
+  ~TDeflateDaThread() {
+    if (iniciado) deflateEnd(&zs);
+  }
+  z_stream& Para(int ANivel) {
+    if (iniciado && nivel == ANivel) {
+      deflateReset(&zs);
+      return zs;
+    }
+    if (iniciado) deflateEnd(&zs);
+    iniciado = false;
+    zs = z_stream{};
+    const int rc = deflateInit2(&zs, ANivel, Z_DEFLATED, -kMaxWindowBits, 8, Z_DEFAULT_STRATEGY);
+    if (rc != Z_OK) throw ECompressionError(ZLibMessage(zs, rc));
+    iniciado = true;
+    nivel = ANivel;
+    return zs;
+  }
+};
+
+}  // namespace
+
+std::string DeflateBruto(std::string_view AEntrada, TCompressionLevel ALevel) {
+  thread_local TDeflateDaThread estado;
+  z_stream& zs = estado.Para(ZLibLevel(ALevel));
+  std::string saida(deflateBound(&zs, static_cast<uLong>(AEntrada.size())), '\0');
+  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(AEntrada.data()));
+  zs.avail_in = static_cast<uInt>(AEntrada.size());
+  zs.next_out = reinterpret_cast<Bytef*>(saida.data());
+  zs.avail_out = static_cast<uInt>(saida.size());
+  const int rc = deflate(&zs, Z_FINISH);
+  if (rc != Z_STREAM_END) {
+    const std::string erro = ZLibMessage(zs, rc);
+    // A state that failed is not used again.
+    deflateEnd(&zs);
+    estado.iniciado = false;
+    throw ECompressionError(erro);
+  }
+  saida.resize(zs.total_out);
+  return saida;
+}
+
+std::uint32_t Crc32Texto(std::string_view AEntrada) {
+  uLong crc = crc32(0L, Z_NULL, 0);
+  const auto* p = reinterpret_cast<const Bytef*>(AEntrada.data());
+  for (std::size_t resta = AEntrada.size(); resta > 0;) {
+    const uInt n = static_cast<uInt>(std::min<std::size_t>(resta, 1u << 30));
+    crc = crc32(crc, p, n);
+    p += n;
+    resta -= n;
+  }
+  return static_cast<std::uint32_t>(crc);
+}
 
 void TCompressionStream::Write(const void* buffer, std::size_t count) {
   if (count == 0) return;

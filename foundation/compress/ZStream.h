@@ -51,6 +51,11 @@ class TCompressionStream {
   std::unique_ptr<Impl> impl_;
 };
 
+// The whole text deflated at once (raw data, no wrapper), and its CRC-32:
+// what a gzip member holds, without a stream's buffers.
+std::string DeflateBruto(std::string_view AEntrada, TCompressionLevel ALevel);
+std::uint32_t Crc32Texto(std::string_view AEntrada);
+
 // Inflates from Source's current position. Read answers fewer bytes than
 // asked only at the end of the compressed data.
 class TDecompressionStream {

@@ -86,6 +86,14 @@ TEST_P(GZipPayloadTest, TrailerHoldsTheCrcAndSizeAndTheVerdictIsTrue) {
   EXPECT_EQ(target.str(), payload);
 }
 
+// The text is deflated in one call, a stream through buffers: the member
+// is the same either way.
+TEST_P(GZipPayloadTest, TextAndStreamGiveTheSameMember) {
+  const std::string& payload = GetParam().bytes;
+  std::istringstream stream(payload);
+  EXPECT_EQ(GZipCompress(payload), GZipCompress(stream));
+}
+
 INSTANTIATE_TEST_SUITE_P(Payloads, GZipPayloadTest, ::testing::ValuesIn(kPayloads),
                          [](const auto& info) { return std::string(info.param.name); });
 
