@@ -141,6 +141,44 @@ class TRotaWsdlTeste : public ::testing::Test {
       EXPECT_EQ(salvos.find(s), std::string::npos) << s << "\n" << salvos.substr(0, 4000);
   }
 
+  // The six ABRASF 1.00 operations the abrasf100 answers serve, in turn:
+  // the batch (its protocol), its situation and notes, RPS 10 (note 201),
+  // note 201 by number and its cancellation; the first that fails names
+  // itself.
+  ::testing::AssertionResult SeisOperacoesABRASF100() {
+    TWebServices& ws = nfse.WebService();
+    ws.Emite.Lote = "12";
+    provedor->Emite();
+    if (!ws.Emite.Sucesso) return ::testing::AssertionFailure() << ErrosDaRespostaNFSe(ws.Emite);
+    if (ws.Emite.Protocolo != "100202612290001")
+      return ::testing::AssertionFailure() << "protocol " << ws.Emite.Protocolo;
+    ws.ConsultaSituacao.Protocolo = ws.Emite.Protocolo;
+    provedor->ConsultaSituacao();
+    if (!ws.ConsultaSituacao.Sucesso)
+      return ::testing::AssertionFailure() << ErrosDaRespostaNFSe(ws.ConsultaSituacao);
+    ws.ConsultaLoteRps.Protocolo = ws.Emite.Protocolo;
+    provedor->ConsultaLoteRps();
+    if (!ws.ConsultaLoteRps.Sucesso)
+      return ::testing::AssertionFailure() << ErrosDaRespostaNFSe(ws.ConsultaLoteRps);
+    ws.ConsultaNFSeporRps.NumRPS = "10";
+    ws.ConsultaNFSeporRps.Serie = "A1";
+    provedor->ConsultaNFSeporRps();
+    if (!ws.ConsultaNFSeporRps.Sucesso)
+      return ::testing::AssertionFailure() << ErrosDaRespostaNFSe(ws.ConsultaNFSeporRps);
+    if (ws.ConsultaNFSeporRps.NumeroNota != "201")
+      return ::testing::AssertionFailure() << "note " << ws.ConsultaNFSeporRps.NumeroNota;
+    ws.ConsultaNFSe.InfConsultaNFSe().tpConsulta = TtpConsulta::tcPorNumero;
+    ws.ConsultaNFSe.InfConsultaNFSe().NumeroIniNFSe = "201";
+    provedor->ConsultaNFSe();
+    if (!ws.ConsultaNFSe.Sucesso) return ::testing::AssertionFailure() << ErrosDaRespostaNFSe(ws.ConsultaNFSe);
+    ws.CancelaNFSe.InfCancelamento().NumeroNFSe = "201";
+    ws.CancelaNFSe.InfCancelamento().CodCancelamento = "1";
+    provedor->CancelaNFSe();
+    if (!ws.CancelaNFSe.Sucesso)
+      return ::testing::AssertionFailure() << ErrosDaRespostaNFSe(ws.CancelaNFSe);
+    return ::testing::AssertionSuccess();
+  }
+
   vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
   vero::testsupport::TToolSandbox pasta{"vero-nfse-rota"};
   TVozuNFSeX nfse;
