@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "CertificadoBench.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
@@ -29,10 +30,8 @@ using namespace vero::documents::nfse;
 namespace fs = std::filesystem;
 
 constexpr int kNotas = 1000;
-const std::string kCertificado = std::string(VERO_TESTDATA_DIR) +
-                                 "/test-certs/nfephp-org+sped-nfe/tests/fixtures/certs/"
-                                 "novo_cert_cnpj_06157250000116_senha_minhasenha.pfx";
-constexpr const char* kSenha = "minhasenha";
+const std::string& kCertificado = vero::bench::kCertificadoNFSe;
+constexpr const char* kSenha = vero::bench::kSenhaNFSe;
 
 void Preencher(TNFSe& n, int i) {
   n.cLocEmi = "3550308";
@@ -127,11 +126,7 @@ void BM_NFSe_DPSXmlCrypto(benchmark::State& state) {
     for (int i = 0; i < kNotas; ++i) saida << c.Escrever(i) << '\n';
   }
   const std::string chave = (pasta / "chave.pem").string(), cert = (pasta / "cert.pem").string();
-  const std::string extrair = "openssl pkcs12 -in '" + kCertificado + "' -passin pass:" + kSenha +
-                              " -nocerts -nodes -out '" + chave + "' 2>/dev/null && openssl pkcs12 -in '" +
-                              kCertificado + "' -passin pass:" + kSenha + " -nokeys -clcerts -out '" + cert +
-                              "' 2>/dev/null";
-  if (std::system(extrair.c_str()) != 0) {
+  if (!vero::bench::ExtrairPemNFSe(chave, cert)) {
     state.SkipWithError("openssl could not read the certificate");
     return;
   }

@@ -24,6 +24,7 @@
 
 #include <unistd.h>
 
+#include "CertificadoBench.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/VozuNFSeXUsernameToken.h"
@@ -39,10 +40,8 @@ using namespace vero::documents::nfse;
 namespace fs = std::filesystem;
 
 constexpr int kLotes = 1000;
-const std::string kCertificado = std::string(VERO_TESTDATA_DIR) +
-                                 "/test-certs/nfephp-org+sped-nfe/tests/fixtures/certs/"
-                                 "novo_cert_cnpj_06157250000116_senha_minhasenha.pfx";
-constexpr const char* kSenha = "minhasenha";
+const std::string& kCertificado = vero::bench::kCertificadoNFSe;
+constexpr const char* kSenha = vero::bench::kSenhaNFSe;
 const std::string kNsAbrasf1 = "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd";
 
 std::string Ler(const std::string& caminho) {
@@ -263,11 +262,7 @@ std::vector<std::string> Referencias(const std::string& xml) {
 
 double Node(const TCenario& c, const fs::path& mensagens, const fs::path& respostas) {
   const fs::path chave = c.pasta / "chave.pem", cert = c.pasta / "cert.pem";
-  const std::string extrair = "openssl pkcs12 -in '" + kCertificado + "' -passin pass:" + kSenha +
-                              " -nocerts -nodes -out '" + chave.string() + "' 2>/dev/null && openssl pkcs12 -in '" +
-                              kCertificado + "' -passin pass:" + kSenha + " -nokeys -clcerts -out '" + cert.string() +
-                              "' 2>/dev/null";
-  if (std::system(extrair.c_str()) != 0) return -1;
+  if (!vero::bench::ExtrairPemNFSe(chave.string(), cert.string())) return -1;
   const std::string cmd = std::string(VERO_NODE) + " '" + VERO_BENCH_SOURCE_DIR + "/bench_nfse_provedores.js' '" +
                           mensagens.string() + "' '" + (c.pasta / "ids.txt").string() + "' '" + respostas.string() +
                           "' '" + chave.string() + "' '" +

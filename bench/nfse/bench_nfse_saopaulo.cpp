@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "CertificadoBench.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/ISSSaoPaulo/ISSSaoPauloProvider.h"
@@ -29,10 +30,8 @@ namespace fs = std::filesystem;
 constexpr int kTextos = 10000;
 constexpr int kRpsNoLote = 50;
 constexpr int kLotes = 20;
-const std::string kCertificado = std::string(VERO_TESTDATA_DIR) +
-                                 "/test-certs/nfephp-org+sped-nfe/tests/fixtures/certs/"
-                                 "novo_cert_cnpj_06157250000116_senha_minhasenha.pfx";
-constexpr const char* kSenha = "minhasenha";
+const std::string& kCertificado = vero::bench::kCertificadoNFSe;
+constexpr const char* kSenha = vero::bench::kSenhaNFSe;
 
 void Preencher(TNFSe& n, int i) {
   n.IdentificacaoRps.Numero = std::to_string(1000 + i);
@@ -82,15 +81,7 @@ struct TCenario {
     std::error_code e;
     fs::remove_all(pasta, e);
   }
-  // The key and certificate as PEM files for node; false when openssl
-  // cannot read them.
-  bool Pem() {
-    const std::string extrair = "openssl pkcs12 -in '" + kCertificado + "' -passin pass:" + kSenha +
-                                " -nocerts -nodes -out '" + (pasta / "chave.pem").string() +
-                                "' 2>/dev/null && openssl pkcs12 -in '" + kCertificado + "' -passin pass:" + kSenha +
-                                " -nokeys -clcerts -out '" + (pasta / "cert.pem").string() + "' 2>/dev/null";
-    return std::system(extrair.c_str()) == 0;
-  }
+  bool Pem() { return vero::bench::ExtrairPemNFSe((pasta / "chave.pem").string(), (pasta / "cert.pem").string()); }
   // The batch of 50 as GerarLote makes it, signed or not.
   bool Lote(bool AAssinar) {
     TConfigAssinar& a = provedor->GetConfigAssinar();
