@@ -142,11 +142,15 @@ constexpr TFabricaLeiaute<TNFSeWClass> kEscritores[] = {
     Fabrica<TNFSeWClass, TNFSeW_Governa>("TNFSeW_Governa"),
     Fabrica<TNFSeWClass, TNFSeW_WebFisco>("TNFSeW_WebFisco"),
     Fabrica<TNFSeWClass, TNFSeW_WebFisco101>("TNFSeW_WebFisco101"),
-    // PriMax and Sam write WebFisco's request unchanged.
+    // PriMax, Sam, Facundo and FGMaiss write WebFisco's request unchanged.
     Fabrica<TNFSeWClass, TNFSeW_WebFisco>("TNFSeW_PriMax"),
     Fabrica<TNFSeWClass, TNFSeW_WebFisco101>("TNFSeW_PriMax101"),
     Fabrica<TNFSeWClass, TNFSeW_WebFisco>("TNFSeW_Sam"),
     Fabrica<TNFSeWClass, TNFSeW_WebFisco101>("TNFSeW_Sam101"),
+    Fabrica<TNFSeWClass, TNFSeW_WebFisco>("TNFSeW_Facundo"),
+    Fabrica<TNFSeWClass, TNFSeW_WebFisco101>("TNFSeW_Facundo101"),
+    Fabrica<TNFSeWClass, TNFSeW_WebFisco>("TNFSeW_FGMaiss"),
+    Fabrica<TNFSeWClass, TNFSeW_WebFisco101>("TNFSeW_FGMaiss101"),
     // ISSBarueri, ISSCambe and ISSLencois.
     Fabrica<TNFSeWClass, TNFSeW_ISSBarueri>("TNFSeW_ISSBarueri"),
     Fabrica<TNFSeWClass, TNFSeW_ISSCambe>("TNFSeW_ISSCambe"),
@@ -223,6 +227,10 @@ constexpr TFabricaLeiaute<TNFSeRClass> kLeitores[] = {
     Fabrica<TNFSeRClass, TNFSeR_WebFisco>("TNFSeR_PriMax101"),
     Fabrica<TNFSeRClass, TNFSeR_WebFisco>("TNFSeR_Sam"),
     Fabrica<TNFSeRClass, TNFSeR_WebFisco>("TNFSeR_Sam101"),
+    Fabrica<TNFSeRClass, TNFSeR_WebFisco>("TNFSeR_Facundo"),
+    Fabrica<TNFSeRClass, TNFSeR_WebFisco>("TNFSeR_Facundo101"),
+    Fabrica<TNFSeRClass, TNFSeR_WebFisco>("TNFSeR_FGMaiss"),
+    Fabrica<TNFSeRClass, TNFSeR_WebFisco>("TNFSeR_FGMaiss101"),
     // ISSBarueri, ISSCambe and ISSLencois.
     Fabrica<TNFSeRClass, TNFSeR_ISSBarueri>("TNFSeR_ISSBarueri"),
     Fabrica<TNFSeRClass, TNFSeR_ISSCambe>("TNFSeR_ISSCambe"),

@@ -37,7 +37,9 @@
 #include "documents/nfse/providers/Elmar/ElmarProvider.h"
 #include "documents/nfse/providers/EloTech/EloTechProvider.h"
 #include "documents/nfse/providers/Etherium/EtheriumProvider.h"
+#include "documents/nfse/providers/FGMaiss/FGMaissProvider.h"
 #include "documents/nfse/providers/FISSLex/FISSLexProvider.h"
+#include "documents/nfse/providers/Facundo/FacundoProvider.h"
 #include "documents/nfse/providers/Fiorilli/FiorilliAPIPropriaProvider.h"
 #include "documents/nfse/providers/Fiorilli/FiorilliProvider.h"
 #include "documents/nfse/providers/Fisco/FiscoProvider.h"
@@ -194,6 +196,10 @@ extern const TDefinicaoProvedor kDefinicaoDSF;
 extern const TDefinicaoProvedor kDefinicaoDSF203;
 extern const TDefinicaoProvedor kDefinicaoEL204;
 extern const TDefinicaoProvedor kDefinicaoEtherium204;
+extern const TDefinicaoProvedor kDefinicaoFacundo;
+extern const TDefinicaoProvedor kDefinicaoFacundo101;
+extern const TDefinicaoProvedor kDefinicaoFGMaiss;
+extern const TDefinicaoProvedor kDefinicaoFGMaiss101;
 extern const TDefinicaoProvedor kDefinicaofintelISS204;
 extern const TDefinicaoProvedor kDefinicaoISSDigital200;
 extern const TDefinicaoProvedor kDefinicaoISSDSF203;
@@ -550,6 +556,10 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderELAPIPropria", &Criar<TVozuNFSeProviderELAPIPropria>},
     {"TVozuNFSeProviderEtherium203", &Criar<TVozuNFSeProviderEtherium203>},
     {"TVozuNFSeProviderEtherium204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoEtherium204>>},
+    {"TVozuNFSeProviderFacundo", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderWebFisco, kDefinicaoFacundo>>},
+    {"TVozuNFSeProviderFacundo101", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDefinido<TVozuNFSeProviderWebFisco, kDefinicaoWebFisco101>, kDefinicaoFacundo101>>},
+    {"TVozuNFSeProviderFGMaiss", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderWebFisco, kDefinicaoFGMaiss>>},
+    {"TVozuNFSeProviderFGMaiss101", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDefinido<TVozuNFSeProviderWebFisco, kDefinicaoWebFisco101>, kDefinicaoFGMaiss101>>},
     {"TVozuNFSeProviderfintelISS200", &Criar<TVozuNFSeProviderfintelISS200>},
     {"TVozuNFSeProviderfintelISS202", &Criar<TVozuNFSeProviderfintelISS202>},
     {"TVozuNFSeProviderfintelISS204", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaofintelISS204>>},

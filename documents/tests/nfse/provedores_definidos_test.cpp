@@ -229,6 +229,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // PriMax and Sam on WebFisco (rows only)
                                                 "TVozuNFSeProviderPriMax", "TVozuNFSeProviderPriMax101",
                                                 "TVozuNFSeProviderSam", "TVozuNFSeProviderSam101",
+                                                // Facundo and FGMaiss on WebFisco (rows only)
+                                                "TVozuNFSeProviderFacundo", "TVozuNFSeProviderFacundo101",
+                                                "TVozuNFSeProviderFGMaiss", "TVozuNFSeProviderFGMaiss101",
                                                 // Siappa, SigISSWeb and Simple
                                                 "TVozuNFSeProviderSiappa", "TVozuNFSeProviderSigISSWeb",
                                                 "TVozuNFSeProviderSimple",
@@ -299,9 +302,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // SimplISS, Tiplan and WebISS (15), DBSeller 2.04 and its own API and
   // ISSNet's own API (3), WebFisco to Simple (9), EL's own layout, 2.04
   // and own API (3), IPM 1.00 and 1.01 (2), ISSSaoPaulo, SigISS and
-  // Smart4 (5).
+  // Smart4 (5), Facundo and FGMaiss (4).
   EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 +
-                        4 + 2 + 3 + 2 + 4 + 15 + 3 + 9 + 3 + 2 + 5);
+                        4 + 2 + 3 + 2 + 4 + 15 + 3 + 9 + 3 + 2 + 5 + 4);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -315,8 +318,8 @@ TEST(ProvedoresDefinidos, SemLinhaOuSemClasseNenhum) {
   } casos[] = {
       {P::proNenhum, V::ve100, false},   {P::proAbaco, V::ve200, false},
       {P::proFiorilli, V::ve200, true},  {P::proBetha, V::ve203, false},
-      // WebISS is built: 2.03 has no row of its; Facundo is not built.
-      {P::proWebISS, V::ve203, false},   {P::proFacundo, V::ve101, false},
+      // WebISS is built: 2.03 has no row of its; eGoverneISS is not built.
+      {P::proWebISS, V::ve203, false},   {P::proeGoverneISS, V::ve100, false},
       // SigCorp serves 2.03 and 2.04 only.
       {P::proSigCorp, V::ve202, false},  {P::proSigCorp, V::ve100, false},
       // A version the built provider has no row for.
@@ -327,7 +330,7 @@ TEST(ProvedoresDefinidos, SemLinhaOuSemClasseNenhum) {
   // A name the csv lacks is no provider value; the component is left
   // without a provider, as for a row whose class is not built.
   EXPECT_EQ(StrToProvedor("SemTalProvedor"), P::proNenhum);
-  for (P valor : {StrToProvedor("SemTalProvedor"), P::proFacundo}) {
+  for (P valor : {StrToProvedor("SemTalProvedor"), P::proeGoverneISS}) {
     nfse.Configuracoes().Geral().SetProvedor(valor);
     nfse.CriarProvedor();
     EXPECT_EQ(nfse.Provider(), nullptr);
@@ -569,6 +572,11 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderPriMax101", {"TNFSeW_WebFisco101", "TNFSeR_WebFisco"}},
       {"TVozuNFSeProviderSam", {"TNFSeW_WebFisco", "TNFSeR_WebFisco"}},
       {"TVozuNFSeProviderSam101", {"TNFSeW_WebFisco101", "TNFSeR_WebFisco"}},
+      // Facundo and FGMaiss: the same under their names
+      {"TVozuNFSeProviderFacundo", {"TNFSeW_WebFisco", "TNFSeR_WebFisco"}},
+      {"TVozuNFSeProviderFacundo101", {"TNFSeW_WebFisco101", "TNFSeR_WebFisco"}},
+      {"TVozuNFSeProviderFGMaiss", {"TNFSeW_WebFisco", "TNFSeR_WebFisco"}},
+      {"TVozuNFSeProviderFGMaiss101", {"TNFSeW_WebFisco101", "TNFSeR_WebFisco"}},
       {"TVozuNFSeProviderSiappa", {"TNFSeW_Siappa", "TNFSeR_Siappa"}},
       {"TVozuNFSeProviderSigISSWeb", {"TNFSeW_SigISSWeb", "TNFSeR_SigISSWeb"}},
       {"TVozuNFSeProviderSimple", {"TNFSeW_Simple", "TNFSeR_Simple"}},

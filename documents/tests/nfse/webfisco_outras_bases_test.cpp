@@ -1,12 +1,14 @@
-// PriMax and Sam through the factory: WebFisco's messages and steps over
-// their own action base (PriMax's from the city's SoapAction first), their
-// 1.01 forms on WebFisco 1.01.
+// PriMax, Sam, Facundo and FGMaiss through the factory: WebFisco's messages
+// and steps over their own action base (PriMax's from the city's SoapAction
+// first), their 1.01 forms on WebFisco 1.01.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "documents/nfse/providers/FGMaiss/FGMaissProvider.h"
+#include "documents/nfse/providers/Facundo/FacundoProvider.h"
 #include "documents/nfse/providers/PriMax/PriMaxProvider.h"
 #include "documents/nfse/providers/Sam/SamProvider.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"
@@ -16,8 +18,10 @@ namespace {
 
 constexpr const char* kBasePriMax = "https://www.primaxonline.com.br/issqn/wservice/";
 constexpr const char* kBaseSam = "https://www.samsistemas.com.br/issqn/wservice/";
+constexpr const char* kBaseFacundo = "https://www.facundo.com.br/issqn/wservice/";
+constexpr const char* kBaseFGMaiss = "https://www.fgmaiss.com.br:443/issqn/wservice/";
 
-class PriMaxESam : public TRotaWsdlTeste {
+class WebFiscoOutrasBases : public TRotaWsdlTeste {
  protected:
   // At the WebFisco rows, which log every action they are sent (and
   // refuse another base's: what is read here is the action alone).
@@ -30,6 +34,11 @@ class PriMaxESam : public TRotaWsdlTeste {
   }
   // The SOAP actions of an emission, an RPS query and a cancellation.
   std::vector<std::string> Acoes() {
+    std::vector<std::string> acoes;
+    for (const auto& p : TresPedidos()) acoes.push_back(p.value("soapaction", ""));
+    return acoes;
+  }
+  std::vector<nlohmann::json> TresPedidos() {
     Notas({"15"});
     auto* item = nfse.NotasFiscais().Items(0).NFSe().Servico.ItemServico.New();
     item->ItemListaServico = "01.07";
@@ -42,9 +51,7 @@ class PriMaxESam : public TRotaWsdlTeste {
     c.InfCancelamento().NumeroNFSe = "77";
     c.InfCancelamento().MotCancelamento = "motivo";
     provedor->CancelaNFSe();
-    std::vector<std::string> acoes;
-    for (const auto& p : Pedidos()) acoes.push_back(p.value("soapaction", ""));
-    return acoes;
+    return Pedidos();
   }
   static std::vector<std::string> Esperadas(const std::string& ABase, bool AHomologacao) {
     return {ABase + (AHomologacao ? "wsnfe_teste_homologacao.php/EnvNfe" : "wsnfeenvia.php/EnvNfe"),
@@ -52,7 +59,7 @@ class PriMaxESam : public TRotaWsdlTeste {
   }
 };
 
-TEST_F(PriMaxESam, ClassesEscritoresELeitoresPorVersao) {
+TEST_F(WebFiscoOutrasBases, ClassesEscritoresELeitoresPorVersao) {
   const struct {
     const char* provedor;
     const char* versao;
@@ -66,6 +73,14 @@ TEST_F(PriMaxESam, ClassesEscritoresELeitoresPorVersao) {
       {"Sam", "1.00", [](IVozuNFSeXProvider* p) { return dynamic_cast<TVozuNFSeProviderSam*>(p) != nullptr; }, false},
       {"Sam", "1.01", [](IVozuNFSeXProvider* p) { return dynamic_cast<TVozuNFSeProviderSam101*>(p) != nullptr; },
        true},
+      {"Facundo", "1.00",
+       [](IVozuNFSeXProvider* p) { return dynamic_cast<TVozuNFSeProviderFacundo*>(p) != nullptr; }, false},
+      {"Facundo", "1.01",
+       [](IVozuNFSeXProvider* p) { return dynamic_cast<TVozuNFSeProviderFacundo101*>(p) != nullptr; }, true},
+      {"FGMaiss", "1.00",
+       [](IVozuNFSeXProvider* p) { return dynamic_cast<TVozuNFSeProviderFGMaiss*>(p) != nullptr; }, false},
+      {"FGMaiss", "1.01",
+       [](IVozuNFSeXProvider* p) { return dynamic_cast<TVozuNFSeProviderFGMaiss101*>(p) != nullptr; }, true},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(std::string(k.provedor) + " " + k.versao);
@@ -84,7 +99,7 @@ TEST_F(PriMaxESam, ClassesEscritoresELeitoresPorVersao) {
 
 // PriMax's base: the city's SoapAction of the environment as it stands,
 // else its own; only the emission's path follows the environment.
-TEST_F(PriMaxESam, BaseDaPriMaxPorAmbiente) {
+TEST_F(WebFiscoOutrasBases, BaseDaPriMaxPorAmbiente) {
   const struct {
     const char* nome;
     const char* versao;
@@ -107,13 +122,35 @@ TEST_F(PriMaxESam, BaseDaPriMaxPorAmbiente) {
   }
 }
 
-// Sam's fixed base in both forms, whatever the city says.
-TEST_F(PriMaxESam, BaseFixaDaSam) {
+// The fixed bases, in both forms, whatever the city says.
+TEST_F(WebFiscoOutrasBases, BasesFixas) {
+  for (const auto& [sistema, base] : {std::pair{"Sam", kBaseSam}, {"Facundo", kBaseFacundo}, {"FGMaiss", kBaseFGMaiss}}) {
+    for (const char* versao : {"1.00", "1.01"}) {
+      for (const bool homologacao : {false, true}) {
+        SCOPED_TRACE(std::string(sistema) + " " + versao + (homologacao ? " homologacao" : " producao"));
+        PrepararCidade(sistema, versao, homologacao,
+                       "ProSoapAction=http://pro.cidade.example/\nHomSoapAction=http://h/\n");
+        EXPECT_EQ(Acoes(), Esperadas(base, homologacao));
+      }
+    }
+  }
+}
+
+// The messages are WebFisco's to the byte: only the action differs.
+TEST_F(WebFiscoOutrasBases, MensagensDaWebFisco) {
   for (const char* versao : {"1.00", "1.01"}) {
-    for (const bool homologacao : {false, true}) {
-      SCOPED_TRACE(std::string(versao) + (homologacao ? " homologacao" : " producao"));
-      PrepararCidade("Sam", versao, homologacao, "ProSoapAction=http://pro.cidade.example/\nHomSoapAction=http://h/\n");
-      EXPECT_EQ(Acoes(), Esperadas(kBaseSam, homologacao));
+    PrepararCidade("WebFisco", versao, false);
+    const auto esperados = TresPedidos();
+    ASSERT_EQ(esperados.size(), 3u);
+    for (const char* sistema : {"PriMax", "Sam", "Facundo", "FGMaiss"}) {
+      SCOPED_TRACE(std::string(sistema) + " " + versao);
+      PrepararCidade(sistema, versao, false);
+      const auto pedidos = TresPedidos();
+      ASSERT_EQ(pedidos.size(), 3u);
+      for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(pedidos[i].value("corpo", ""), esperados[i].value("corpo", ""));
+        EXPECT_NE(pedidos[i].value("soapaction", ""), esperados[i].value("soapaction", ""));
+      }
     }
   }
 }
