@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds the tests of the threaded libraries (the TCP server, the event
-# loop, the monitor's command path) under ThreadSanitizer, in a build of
-# their own, and runs them. With VERO_TSAN_ALL=1 (CI) also the monitor
-# application's tests and the black-box tests, which need the whole program
-# built so: about as long again as the build under AddressSanitizer. A data
-# race reported by any test process, or by a monitor a black-box test
-# started, fails the run.
+# loop, the monitor's command path, the signing of many texts) under
+# ThreadSanitizer, in a build of their own, and runs them. With
+# VERO_TSAN_ALL=1 (CI) also the monitor application's tests and the
+# black-box tests, which need the whole program built so: about as long again as
+# the build under AddressSanitizer. A data race reported by any test
+# process, or by a monitor a black-box test started, fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,7 +14,7 @@ JOBS=${JOBS:-$(nproc)}
 # Twice as many tests as cores, as test.sh runs them (they mostly wait).
 TEST_JOBS=${TEST_JOBS:-$((JOBS * 2))}
 TARGETS=(test_net test_runtime test_monitor_answer test_monitor_command test_monitor_config test_monitor_vozu
-         test_monitor_escpos test_json)
+         test_monitor_escpos test_json test_documents_core_ssl)
 if [ "${VERO_TSAN_ALL:-0}" = 1 ]; then
   TARGETS+=(test_monitor_app test_monitor_blackbox)
 fi

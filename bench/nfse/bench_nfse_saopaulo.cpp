@@ -2,7 +2,8 @@
 // and signed (RSA over SHA-1) beside node's crypto.sign signing the same
 // texts (which must give our signatures), and a batch of 50 RPS built,
 // each RPS signed, and the message XML-signed, 20 times, beside xml-crypto
-// signing the same unsigned batch 20 times. Each row prints our time,
+// signing the same unsigned batch 20 times. Each side runs three passes and
+// counts its fastest (the machine may be busy); each row prints our time,
 // node's and their ratio.
 
 #include <benchmark/benchmark.h>
@@ -30,6 +31,7 @@ namespace fs = std::filesystem;
 constexpr int kTextos = 10000;
 constexpr int kRpsNoLote = 50;
 constexpr int kLotes = 20;
+constexpr int kPasses = 3;
 const std::string& kCertificado = vero::bench::kCertificadoNFSe;
 constexpr const char* kSenha = vero::bench::kSenhaNFSe;
 
@@ -115,6 +117,19 @@ bool NodeCom(benchmark::State& state, const char* APacote) {
   return true;
 }
 
+// The seconds of the fastest of APasses runs of AUmPasse.
+template <typename F>
+double MelhorDe(int APasses, F AUmPasse) {
+  double melhor = 0;
+  for (int i = 0; i < APasses; ++i) {
+    const auto inicio = std::chrono::steady_clock::now();
+    AUmPasse();
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    if (i == 0 || s < melhor) melhor = s;
+  }
+  return melhor;
+}
+
 void Relatar(benchmark::State& state, double nosso, double node, int itens) {
   state.counters["nosso_s"] = nosso;
   state.counters["npm_s"] = node;
@@ -142,15 +157,16 @@ void BM_NFSe_SaoPauloAssinaturas(benchmark::State& state) {
   double nosso = 0, node = 0;
   size_t bytes = 0;
   for (auto _ : state) {
-    const auto inicio = std::chrono::steady_clock::now();
-    for (const TNFSe& n : notas)
-      bytes += AssinarTextoISSSaoPaulo(c.nfse.SSL(), TextoAssinaturaRpsISSSaoPaulo(*c.provedor, n, false)).size();
-    nosso = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    nosso = MelhorDe(kPasses, [&] {
+      for (const TNFSe& n : notas)
+        bytes += AssinarTextoISSSaoPaulo(c.nfse.SSL(), TextoAssinaturaRpsISSSaoPaulo(*c.provedor, n, false)).size();
+      return true;
+    });
     state.SetIterationTime(nosso);
     const std::string t = Saida(std::string(VERO_NODE) + " '" + VERO_BENCH_SOURCE_DIR +
                                 "/bench_nfse_saopaulo.js' textos '" + (c.pasta / "textos.txt").string() + "' '" +
                                 (c.pasta / "chave.pem").string() + "' '" + (c.pasta / "assinaturas.txt").string() +
-                                "' 3");
+                                "' " + std::to_string(kPasses));
     if (t.empty()) {
       state.SkipWithError("node failed (or signed otherwise)");
       return;
@@ -188,10 +204,11 @@ void BM_NFSe_SaoPauloLote50(benchmark::State& state) {
   }
   double nosso = 0, node = 0;
   for (auto _ : state) {
-    const auto inicio = std::chrono::steady_clock::now();
     bool ok = true;
-    for (int i = 0; i < kLotes; ++i) ok = c.Lote(true) && ok;
-    nosso = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    nosso = MelhorDe(kPasses, [&] {
+      for (int i = 0; i < kLotes; ++i) ok = c.Lote(true) && ok;
+      return ok;
+    });
     if (!ok) {
       state.SkipWithError("a batch failed");
       return;
@@ -199,7 +216,7 @@ void BM_NFSe_SaoPauloLote50(benchmark::State& state) {
     state.SetIterationTime(nosso);
     const std::string t = Saida(std::string(VERO_NODE) + " '" + VERO_BENCH_SOURCE_DIR +
                                 "/bench_nfse_saopaulo.js' lote '" + (c.pasta / "lotes.txt").string() + "' '" +
-                                (c.pasta / "chave.pem").string() + "' '" + (c.pasta / "cert.pem").string() + "' 3");
+                                (c.pasta / "chave.pem").string() + "' '" + (c.pasta / "cert.pem").string() + "' " + std::to_string(kPasses));
     if (t.empty()) {
       state.SkipWithError("node failed");
       return;

@@ -5,8 +5,8 @@
 //   lote <batches> <key.pem> <cert.pem> [passes]: each unsigned batch (one
 //     a line) signed by xml-crypto as we sign it: an enveloped signature of
 //     the whole message, appended to its root.
-// Prints the seconds one pass took on average (module loading and the
-// checked or warm-up pass left out).
+// Prints the seconds of the fastest pass (module loading and the checked
+// or warm-up pass left out), as the C++ side takes its fastest.
 const fs = require('fs');
 const crypto = require('crypto');
 
@@ -55,6 +55,10 @@ if (modo === 'textos') {
   throw new Error('mode textos or lote');
 }
 
-const inicio = process.hrtime.bigint();
-for (let i = 0; i < passes; ++i) passe();
-console.log(String(Number(process.hrtime.bigint() - inicio) / 1e9 / passes));
+let melhor = Infinity;
+for (let i = 0; i < passes; ++i) {
+  const inicio = process.hrtime.bigint();
+  passe();
+  melhor = Math.min(melhor, Number(process.hrtime.bigint() - inicio) / 1e9);
+}
+console.log(String(melhor));

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/core/xml/VozuDFeException.h"
@@ -129,6 +132,17 @@ void TDFeSSLCryptClass::Clear() {
 std::string TDFeSSLCryptClass::Versao() { return {}; }
 
 std::string TDFeSSLCryptClass::CalcHash(std::istream&, TSSLDgst, bool) { NaoSuportado("CalcHash", ClassName()); }
+
+std::vector<std::string> TDFeSSLCryptClass::CalcHashes(const std::vector<std::string>& ATextos, TSSLDgst ADigest,
+                                                       bool ASign) {
+  std::vector<std::string> saida;
+  saida.reserve(ATextos.size());
+  for (const std::string& texto : ATextos) {
+    std::istringstream stream(texto);
+    saida.push_back(CalcHash(stream, ADigest, ASign));
+  }
+  return saida;
+}
 
 bool TDFeSSLCryptClass::ValidarHash(std::istream&, TSSLDgst, const std::string&, bool) {
   NaoSuportado("ValidarHash", ClassName());

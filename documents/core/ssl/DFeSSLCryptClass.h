@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "documents/core/ssl/DadosCertificado.h"
 #include "documents/core/xml/DFeSSLTipos.h"
@@ -43,6 +44,9 @@ class TDFeSSLCryptClass {
   virtual std::string Versao();
   // Digest bytes of the whole stream, or its signature when ASign.
   virtual std::string CalcHash(std::istream& AStream, TSSLDgst ADigest, bool ASign);
+  // Each text's hash or signature, in order; one at a time unless the
+  // back-end can do better.
+  virtual std::vector<std::string> CalcHashes(const std::vector<std::string>& ATextos, TSSLDgst ADigest, bool ASign);
   virtual bool ValidarHash(std::istream& AStream, TSSLDgst ADigest, const std::string& AHash, bool AAssinado);
   virtual void DescarregarCertificado();
   // Serial number of the certificate the user chooses.

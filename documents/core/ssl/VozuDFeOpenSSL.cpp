@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <istream>
 #include <memory>
 #include <mutex>
+#include <sstream>
+#include <thread>
 #include <vector>
 
 #include "documents/core/ssl/OpenSSLExt.h"
@@ -155,6 +158,19 @@ class TPFXDecodificados {
   std::vector<TEntrada> fEntradas;
 };
 
+// The RSA signature of what the context digested.
+std::string AssinarDigerido(EVP_MD_CTX* ACtx, EVP_PKEY* AChave) {
+  // As large as the key's signature, whatever the key's size.
+  std::vector<unsigned char> saida(static_cast<size_t>(std::max(EVP_PKEY_get_size(AChave), 1024)));
+  unsigned int tamanho = 0;
+  ERR_clear_error();
+  // A signature that failed must not travel as an empty one.
+  if (EVP_SignFinal(ACtx, saida.data(), &tamanho, AChave) != 1 || tamanho == 0)
+    throw EVozuDFeException(CreateTexto,
+                            "Erro ao assinar com o Certificado\r\n" + vero::foundation::LastOpenSSLErrorText());
+  return std::string(reinterpret_cast<const char*>(saida.data()), tamanho);
+}
+
 std::string DigestFinal(EVP_MD_CTX* ACtx) {
   unsigned char saida[EVP_MAX_MD_SIZE];
   unsigned int tamanho = 0;
@@ -270,16 +286,49 @@ std::string TDFeOpenSSL::CalcHash(std::istream& AStream, TSSLDgst ADigest, bool 
   }
   TMDCtx ctx = DigerirStream(AStream, ADigest);
   if (!ASign) return DigestFinal(ctx.get());
+  return AssinarDigerido(ctx.get(), fChavePrivada.get());
+}
 
-  // As large as the key's signature, whatever the key's size.
-  std::vector<unsigned char> saida(static_cast<size_t>(std::max(EVP_PKEY_get_size(fChavePrivada.get()), 1024)));
-  unsigned int tamanho = 0;
-  ERR_clear_error();
-  // A signature that failed must not travel as an empty one.
-  if (EVP_SignFinal(ctx.get(), saida.data(), &tamanho, fChavePrivada.get()) != 1 || tamanho == 0)
-    throw EVozuDFeException(CreateTexto,
-                            "Erro ao assinar com o Certificado\r\n" + vero::foundation::LastOpenSSLErrorText());
-  return std::string(reinterpret_cast<const char*>(saida.data()), tamanho);
+std::vector<std::string> TDFeOpenSSL::CalcHashes(const std::vector<std::string>& ATextos, TSSLDgst ADigest,
+                                                 bool ASign) {
+  // Below this, starting threads costs more than it saves.
+  constexpr size_t kMinimoEmParalelo = 8;
+  if (!ASign || ATextos.size() < kMinimoEmParalelo) return TDFeSSLCryptClass::CalcHashes(ATextos, ADigest, ASign);
+  OpenSSLExt::InitSSLInterface();
+  VersaoAntiga();
+  if (!fChavePrivada) {
+    CarregarCertificado();
+    if (!fChavePrivada) throw EVozuDFeExceptionNoPrivateKey("Chave Privada do Certificado não encontrada");
+  }
+  const size_t nucleos = std::max(1u, std::thread::hardware_concurrency());
+  const size_t linhas = std::min({nucleos, ATextos.size() / 4, size_t{8}});
+  // A token's key stays on one thread: its session is not shared.
+  if (fDadosCertificado.Tipo() != 1 || linhas < 2) return TDFeSSLCryptClass::CalcHashes(ATextos, ADigest, ASign);
+
+  // The key is only read while signing; each text has its own context.
+  std::vector<std::string> saida(ATextos.size());
+  std::vector<std::exception_ptr> falhas(linhas);
+  EVP_PKEY* chave = fChavePrivada.get();
+  const auto trecho = [&](size_t ALinha) {
+    try {
+      for (size_t i = ALinha; i < ATextos.size(); i += linhas) {
+        std::istringstream stream(ATextos[i]);
+        TMDCtx ctx = DigerirStream(stream, ADigest);
+        saida[i] = AssinarDigerido(ctx.get(), chave);
+      }
+    } catch (...) {
+      falhas[ALinha] = std::current_exception();
+    }
+  };
+  {
+    std::vector<std::jthread> outras;
+    outras.reserve(linhas - 1);
+    for (size_t l = 1; l < linhas; ++l) outras.emplace_back(trecho, l);
+    trecho(0);
+  }
+  for (const auto& f : falhas)
+    if (f) std::rethrow_exception(f);
+  return saida;
 }
 
 bool TDFeOpenSSL::ValidarHash(std::istream& AStream, TSSLDgst ADigest, const std::string& AHash, bool AAssinado) {

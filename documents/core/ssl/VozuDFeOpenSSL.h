@@ -27,6 +27,10 @@ class TDFeOpenSSL : public TDFeSSLCryptClass {
   void Clear() override;
   std::string Versao() override;
   std::string CalcHash(std::istream& AStream, TSSLDgst ADigest, bool ASign) override;
+  // A key in memory signs many texts on several threads (a token's, one at
+  // a time): a batch's RSA signatures are most of its building time.
+  std::vector<std::string> CalcHashes(const std::vector<std::string>& ATextos, TSSLDgst ADigest,
+                                      bool ASign) override;
   bool ValidarHash(std::istream& AStream, TSSLDgst ADigest, const std::string& AHash, bool AAssinado) override;
   void DescarregarCertificado() override;
   bool CarregarCertificadoPublico(const std::string& ADadosBase64) override;

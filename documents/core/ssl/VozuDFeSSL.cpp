@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "documents/core/ssl/DFeSendThread.h"
 #include "documents/core/ssl/VozuDFeHttpOpenSSL.h"
@@ -297,19 +298,35 @@ bool TDFeSSL::ValidarAssinatura(const std::string& ConteudoXML, std::string& Msg
                                              IdSignature, IdAttr);
 }
 
-std::string TDFeSSL::CalcularHash(std::istream* AStream, TSSLDgst Digest, TSSLHashOutput Saida, bool Assinar) {
-  if (AStream == nullptr) throw EVozuDFeException("Stream inválido");
-  if (TamanhoStream(*AStream) == 0) throw EVozuDFeException("Stream vazio");
-  const std::string bytes = fSSLCryptClass->CalcHash(*AStream, Digest, Assinar);
-  switch (Saida) {
+namespace {
+
+std::string FormatarHash(const std::string& ABytes, TSSLHashOutput ASaida) {
+  switch (ASaida) {
     case TSSLHashOutput::outHexa:
-      return vero::foundation::AsciiToHex(bytes);
+      return vero::foundation::AsciiToHex(ABytes);
     case TSSLHashOutput::outBase64:
-      return vero::rtl::Trim(vero::foundation::EncodeBase64(bytes));
+      return vero::rtl::Trim(vero::foundation::EncodeBase64(ABytes));
     case TSSLHashOutput::outBinary:
       break;
   }
-  return bytes;
+  return ABytes;
+}
+
+}  // namespace
+
+std::string TDFeSSL::CalcularHash(std::istream* AStream, TSSLDgst Digest, TSSLHashOutput Saida, bool Assinar) {
+  if (AStream == nullptr) throw EVozuDFeException("Stream inválido");
+  if (TamanhoStream(*AStream) == 0) throw EVozuDFeException("Stream vazio");
+  return FormatarHash(fSSLCryptClass->CalcHash(*AStream, Digest, Assinar), Saida);
+}
+
+std::vector<std::string> TDFeSSL::CalcularHashes(const std::vector<std::string>& ATextos, TSSLDgst Digest,
+                                                 TSSLHashOutput Saida, bool Assinar) {
+  for (const std::string& texto : ATextos)
+    if (texto.empty()) throw EVozuDFeException("Stream vazio");
+  std::vector<std::string> saida = fSSLCryptClass->CalcHashes(ATextos, Digest, Assinar);
+  for (std::string& s : saida) s = FormatarHash(s, Saida);
+  return saida;
 }
 
 std::string TDFeSSL::CalcularHash(const std::string& AString, TSSLDgst Digest, TSSLHashOutput Saida, bool Assinar) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "documents/core/ssl/DFeSSLCryptClass.h"
 #include "documents/core/ssl/DFeSSLHttpClass.h"
@@ -118,6 +119,10 @@ class TDFeSSL {
                            bool Assinar = false);
   std::string CalcularHash(const std::string& AString, TSSLDgst Digest,
                            TSSLHashOutput Saida = TSSLHashOutput::outHexa, bool Assinar = false);
+  // CalcularHash of each text, in order (a key in memory signs them on
+  // several threads).
+  std::vector<std::string> CalcularHashes(const std::vector<std::string>& ATextos, TSSLDgst Digest,
+                                          TSSLHashOutput Saida = TSSLHashOutput::outHexa, bool Assinar = false);
   bool ValidarHash(std::istream* AStream, TSSLDgst Digest, const std::string& Hash, bool Assinado = false);
   bool ValidarHash(const std::string& AString, TSSLDgst Digest, const std::string& Hash, bool Assinado = false);
   // Raises when the document's CNPJ and the certificate's differ in their

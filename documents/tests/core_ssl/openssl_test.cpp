@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "documents/core/xml/VozuDFeException.h"
 #include "documents/core/ssl/OpenSSLExt.h"
@@ -244,6 +245,28 @@ TEST_F(OpenSSL, SignaturesVerifyWithOpenSSL) {
   EXPECT_TRUE(ssl.ValidarHash(texto, TSSLDgst::dgstSHA256, assinatura, true));
   EXPECT_FALSE(ssl.ValidarHash(texto + ".", TSSLDgst::dgstSHA256, assinatura, true));
   EXPECT_FALSE(ssl.ValidarHash(texto, TSSLDgst::dgstSHA1, assinatura, true));
+}
+
+// Many texts at once (a key in memory signs them on several threads) give
+// what each gives alone, in their order; so do a few, and digests.
+TEST_F(OpenSSL, ManyTextsGiveWhatEachGivesAlone) {
+  for (const size_t quantos : {size_t{3}, size_t{41}}) {
+    std::vector<std::string> textos;
+    for (size_t i = 0; i < quantos; ++i) textos.push_back("RPS " + std::to_string(i) + std::string(i % 7, 'x'));
+    for (const bool assinar : {false, true}) {
+      SCOPED_TRACE(std::to_string(quantos) + (assinar ? " signed" : " digested"));
+      const auto juntos = ssl.CalcularHashes(textos, TSSLDgst::dgstSHA1, TSSLHashOutput::outBase64, assinar);
+      ASSERT_EQ(juntos.size(), textos.size());
+      for (size_t i = 0; i < quantos; ++i)
+        EXPECT_EQ(juntos[i], ssl.CalcularHash(textos[i], TSSLDgst::dgstSHA1, TSSLHashOutput::outBase64, assinar))
+            << i;
+    }
+  }
+  EXPECT_TRUE(ssl.CalcularHashes({}, TSSLDgst::dgstSHA1, TSSLHashOutput::outBase64, true).empty());
+  std::vector<std::string> comVazio(20, "texto");
+  comVazio[13].clear();
+  testes::EsperarErro([&] { ssl.CalcularHashes(comVazio, TSSLDgst::dgstSHA1, TSSLHashOutput::outBase64, true); },
+                      "Stream vazio");
 }
 
 TEST_F(OpenSSL, ADigestMatchesOnlyWhole) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "documents/core/xml/VozuDFeException.h"
 #include "documents/core/ssl/certstore/CertificateStore.h"
@@ -120,6 +121,21 @@ TEST_F(Token, SignsOnTheTokenAndXmlSecVerifies) {
   arquivoPFX.SetSenha(testes::cSenhaSped);
   EXPECT_EQ(vero::foundation::SeparaDados(assinado, "SignatureValue"),
             vero::foundation::SeparaDados(arquivoPFX.Assinar(cEvento, "evento", "infEvento"), "SignatureValue"));
+}
+
+// Many texts at once stay on the token's key, one after another, and give
+// the PKCS#12 key's signatures.
+TEST_F(Token, ManyTextsAreSignedOnTheToken) {
+  ssl.SetSenha(cPIN);
+  std::vector<std::string> textos;
+  for (int i = 0; i < 12; ++i) textos.push_back("RPS " + std::to_string(i));
+  const auto assinadas = ssl.CalcularHashes(textos, TSSLDgst::dgstSHA1, TSSLHashOutput::outBase64, true);
+  EXPECT_EQ(ssl.DadosCertificado().Tipo(), 2);
+  TDFeSSL arquivoPFX;
+  arquivoPFX.SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
+  arquivoPFX.SetArquivoPFX(testes::Certificados("test_certificate.pfx"));
+  arquivoPFX.SetSenha(testes::cSenhaSped);
+  EXPECT_EQ(assinadas, arquivoPFX.CalcularHashes(textos, TSSLDgst::dgstSHA1, TSSLHashOutput::outBase64, true));
 }
 
 TEST_F(Token, AWrongPINIsNotOfferedAgain) {

@@ -204,6 +204,10 @@ std::string AssinarTextoISSSaoPaulo(TDFeSSL& ASSL, const std::string& ATexto) {
   return ASSL.CalcularHash(ATexto, TSSLDgst::dgstSHA1, TSSLHashOutput::outBase64, true);
 }
 
+std::vector<std::string> AssinarTextosISSSaoPaulo(TDFeSSL& ASSL, const std::vector<std::string>& ATextos) {
+  return ASSL.CalcularHashes(ATextos, TSSLDgst::dgstSHA1, TSSLHashOutput::outBase64, true);
+}
+
 extern const TDefinicaoProvedor kDefinicaoISSSaoPaulo{
     .Geral = kGeral,
     .MsgDados = kMsgDados,
@@ -282,9 +286,14 @@ void TVozuNFSeProviderISSSaoPaulo::PrepararEmitir(TNFSeEmiteResponse& AResposta)
   const bool v2 = fVersaoSchema == "2";
   vero::rtl::TDateTime inicio = 0, fim = 0;
   double servicos = 0, deducoes = 0;
+  // The RPS signatures are signed together: most of a batch's time.
+  std::vector<std::string> textos;
+  textos.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) textos.push_back(TextoAssinaturaRpsISSSaoPaulo(*this, notas.Items(i).NFSe(), v2));
+  const std::vector<std::string> assinaturas = AssinarTextosISSSaoPaulo(Componente().SSL(), textos);
   for (int i = 0; i < n; ++i) {
     TNFSe& nfse = notas.Items(i).NFSe();
-    nfse.Assinatura = AssinarTextoISSSaoPaulo(Componente().SSL(), TextoAssinaturaRpsISSSaoPaulo(*this, nfse, v2));
+    nfse.Assinatura = assinaturas[static_cast<size_t>(i)];
     if (i == 0 || nfse.DataEmissao < inicio) inicio = nfse.DataEmissao;
     if (i == 0 || nfse.DataEmissao > fim) fim = nfse.DataEmissao;
     servicos += nfse.Servico.Valores.ValorServicos;

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
 
@@ -30,6 +31,8 @@ std::string TextoAssinaturaRpsISSSaoPaulo(IVozuNFSeXProvider& AProvedor, const T
 std::string TextoAssinaturaCancelamentoISSSaoPaulo(const std::string& AInscricao, const std::string& ANumeroNFSe);
 // A text signed with the certificate's key: RSA over SHA-1, in Base64.
 std::string AssinarTextoISSSaoPaulo(TDFeSSL& ASSL, const std::string& ATexto);
+// Each text signed so, in order.
+std::vector<std::string> AssinarTextosISSSaoPaulo(TDFeSSL& ASSL, const std::vector<std::string>& ATextos);
 
 extern const TDefinicaoProvedor kDefinicaoISSSaoPaulo;
 using TVozuNFSeProviderISSSaoPauloBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderProprio, kDefinicaoISSSaoPaulo>;
