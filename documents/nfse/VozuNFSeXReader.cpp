@@ -24,7 +24,8 @@ bool Contem(std::string_view texto, std::string_view parte) { return texto.find(
 
 // "infnfse" or "identificacaonfse" right before some '>', ASCII case
 // aside; walks the '>' alone, far fewer than the letters.
-bool TemNomeDeNFSe(std::string_view texto) {
+// With ABarra, the same names closed: "/infnfse" or "/identificacaonfse".
+bool TemNomeDeNFSe(std::string_view texto, bool ABarra = false) {
   const auto termina = [&texto](size_t fim, std::string_view minusculas) {
     if (fim < minusculas.size()) return false;
     const std::string_view antes = texto.substr(fim - minusculas.size(), minusculas.size());
@@ -32,8 +33,10 @@ bool TemNomeDeNFSe(std::string_view texto) {
       return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
     });
   };
+  const std::string_view inf = ABarra ? "/infnfse" : "infnfse";
+  const std::string_view identificacao = ABarra ? "/identificacaonfse" : "identificacaonfse";
   for (size_t p = texto.find('>'); p != std::string_view::npos; p = texto.find('>', p + 1))
-    if (termina(p, "nfse") && (termina(p, "infnfse") || termina(p, "identificacaonfse"))) return true;
+    if (termina(p, "nfse") && (termina(p, inf) || termina(p, identificacao))) return true;
   return false;
 }
 
@@ -109,6 +112,9 @@ bool TNFSeRClass::VerificarSeNFSe(std::string_view Texto) {
   // Taking a prefix out joins text only after '<' or '/', so neither name
   // turns up unless the text already holds it: an RPS skips the copies.
   if (!TemNomeDeNFSe(Texto)) return false;
+  // Nor does it take one apart (a prefix holds a ':', the names none): a
+  // name found as the text stands is found without the prefixes.
+  if (TemNomeDeNFSe(Texto, true)) return true;
   const std::string t = vero::rtl::LowerCase(RemoverPrefixosDesnecessarios(Texto));
   return Contem(t, "/infnfse>") || Contem(t, "/identificacaonfse>");
 }

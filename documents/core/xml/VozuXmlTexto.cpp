@@ -34,8 +34,26 @@ std::string RemoverEspacosEntreTags(std::string_view aXML) {
 }
 
 std::string RemoverPrefixos(std::string_view aXML, const std::vector<std::string>& APrefixos) {
-  std::string r(aXML);
-  for (const auto& p : APrefixos) r = Troca(Troca(r, "<" + p, "<"), "</" + p, "</");
+  // One pass, not two a prefix: after each "<" or "</" the prefixes come
+  // off in the list's order, a later one from what an earlier one left,
+  // as taking each off the whole text in turn would do.
+  std::string r;
+  r.reserve(aXML.size());
+  size_t i = 0;
+  while (i < aXML.size()) {
+    const size_t menor = aXML.find('<', i);
+    if (menor == std::string_view::npos) {
+      r.append(aXML.substr(i));
+      break;
+    }
+    size_t nome = menor + 1;
+    if (nome < aXML.size() && aXML[nome] == '/') ++nome;
+    r.append(aXML.substr(i, nome - i));
+    for (const auto& p : APrefixos)
+      if (!p.empty() && nome < aXML.size() && aXML[nome] == p[0] && aXML.substr(nome).starts_with(p))
+        nome += p.size();
+    i = nome;
+  }
   return r;
 }
 

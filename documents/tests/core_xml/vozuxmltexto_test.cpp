@@ -53,6 +53,17 @@ INSTANTIATE_TEST_SUITE_P(Tabela, RotinasDeTexto, testing::ValuesIn(kCasos), [](c
 TEST(VozuXmlTexto, RemoverPrefixosInOrder) {
   EXPECT_EQ(RemoverPrefixos("<a:b:x></a:b:x>", {"a:", "b:"}), "<x></x>");
   EXPECT_EQ(RemoverPrefixos("<b:a:x></b:a:x>", {"a:", "b:"}), "<a:x></a:x>");
+  // A prefix comes off once at a place; only right after "<" or "</"; a
+  // longer name that starts like it keeps its own; text, attributes and an
+  // empty prefix are left; the edges of the text.
+  EXPECT_EQ(RemoverPrefixos("<a:a:x>", {"a:"}), "<a:x>");
+  EXPECT_EQ(RemoverPrefixos("<ns10:x a:y=\"a:\">a:z <a:w/></ns10:x>", {"ns1:", "a:"}),
+            "<ns10:x a:y=\"a:\">a:z <w/></ns10:x>");
+  EXPECT_EQ(RemoverPrefixos("<<a:x>/a:", {"", "a:"}), "<<x>/a:");
+  EXPECT_EQ(RemoverPrefixos("texto <", {"a:"}), "texto <");
+  EXPECT_EQ(RemoverPrefixos("</", {"a:"}), "</");
+  EXPECT_EQ(RemoverPrefixos("", {"a:"}), "");
+  EXPECT_EQ(RemoverPrefixosDesnecessarios("<ns2:A><tc:B>1</tc:B></ns2:A>"), "<A><B>1</B></A>");
 }
 
 TEST(VozuXmlTexto, TratarTextoCampoInPlaceGivesTheSameText) {
