@@ -122,6 +122,7 @@
 #include "documents/nfse/providers/Sintese/SinteseProvider.h"
 #include "documents/nfse/providers/SisPMJP/SisPMJPProvider.h"
 #include "documents/nfse/providers/Sistemas4R/Sistemas4RProvider.h"
+#include "documents/nfse/providers/SmarAPD/SmarAPDProvider.h"
 #include "documents/nfse/providers/Smart4/Smart4Provider.h"
 #include "documents/nfse/providers/SoftPlan/SoftPlanProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
@@ -593,6 +594,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderSimplISS", &Criar<TVozuNFSeProviderSimplISS>},
     {"TVozuNFSeProviderSimplISS203", &Criar<TVozuNFSeProviderSimplISS203>},
     {"TVozuNFSeProviderSimplISSAPIPropria", &Criar<TVozuNFSeProviderSimplISSAPIPropria>},
+    {"TVozuNFSeProviderSmarAPD", &Criar<TVozuNFSeProviderSmarAPD>},
     {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},
     {"TVozuNFSeProviderSpeedGovAPIPropria", &Criar<TVozuNFSeProviderSpeedGovAPIPropria>},
     {"TVozuNFSeProviderSudoeste202", &Criar<TVozuNFSeProviderSudoeste202>},
