@@ -122,6 +122,7 @@
 #include "documents/nfse/providers/Sintese/SinteseProvider.h"
 #include "documents/nfse/providers/SisPMJP/SisPMJPProvider.h"
 #include "documents/nfse/providers/Sistemas4R/Sistemas4RProvider.h"
+#include "documents/nfse/providers/SmarAPD/SmarAPD203Provider.h"
 #include "documents/nfse/providers/SmarAPD/SmarAPDProvider.h"
 #include "documents/nfse/providers/Smart4/Smart4Provider.h"
 #include "documents/nfse/providers/SoftPlan/SoftPlanProvider.h"
@@ -208,6 +209,7 @@ extern const TDefinicaoProvedor kDefinicaoSam101;
 extern const TDefinicaoProvedor kDefinicaoSaatri201;
 extern const TDefinicaoProvedor kDefinicaoSaatri203;
 extern const TDefinicaoProvedor kDefinicaoSilTecnologia;
+extern const TDefinicaoProvedor kDefinicaoSmarAPD203;
 extern const TDefinicaoProvedor kDefinicaoSudoeste302;
 extern const TDefinicaoProvedor kDefinicaoTinus102;
 extern const TDefinicaoProvedor kDefinicaoTiplan;
@@ -595,6 +597,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderSimplISS203", &Criar<TVozuNFSeProviderSimplISS203>},
     {"TVozuNFSeProviderSimplISSAPIPropria", &Criar<TVozuNFSeProviderSimplISSAPIPropria>},
     {"TVozuNFSeProviderSmarAPD", &Criar<TVozuNFSeProviderSmarAPD>},
+    {"TVozuNFSeProviderSmarAPD203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSmarAPD203>>},
+    {"TVozuNFSeProviderSmarAPD204", &Criar<TVozuNFSeProviderSmarAPD204>},
     {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},
     {"TVozuNFSeProviderSpeedGovAPIPropria", &Criar<TVozuNFSeProviderSpeedGovAPIPropria>},
     {"TVozuNFSeProviderSudoeste202", &Criar<TVozuNFSeProviderSudoeste202>},

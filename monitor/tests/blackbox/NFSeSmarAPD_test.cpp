@@ -14,9 +14,11 @@ constexpr const char* kSenha = "SenhaQ9\"&<";
 // cancellation, each request judged by the stand-in's SmarAPD route.
 class NFSeSmarAPD : public NFSeProvedorCaixaPreta {
  protected:
-  std::unique_ptr<Cliente> Iniciar() {
-    GravarServicos("[3000001]\r\nNome=Cidade Teste\r\nUF=SP\r\nProvedor=SmarAPD\r\nVersao=1.00\r\nProRecepcionar=" +
-                   servidor.URLNFSe("smarapd") + "\r\nHomRecepcionar=" + servidor.URLNFSe("smarapd/hom") + "\r\n");
+  // The own layout on the system's route, or another version on another.
+  std::unique_ptr<Cliente> Iniciar(const std::string& AVersao = "1.00", const std::string& ARota = "smarapd") {
+    GravarServicos("[3000001]\r\nNome=Cidade Teste\r\nUF=SP\r\nProvedor=SmarAPD\r\nVersao=" + AVersao +
+                   "\r\nProRecepcionar=" + servidor.URLNFSe(ARota) + "\r\nHomRecepcionar=" +
+                   servidor.URLNFSe(ARota + "/hom") + "\r\n");
     TCidadeNFSe cidade("SP");
     cidade.nfse = std::string("Usuario=usuario\r\nSenha=") + kSenha + "\r\n";
     return NFSeProvedorCaixaPreta::Iniciar(cidade);
@@ -89,6 +91,49 @@ TEST_F(NFSeSmarAPD, SendsQueriesLinksAndCancels) {
                 "<motivocancelamento>Erro &amp; \"grave\" &lt;x&gt;</motivocancelamento>"),
             std::string::npos)
       << pedidos[4]["documento"];
+}
+
+// 2.03: the asynchronous batch (queried by the component right after),
+// the batch query, the query by RPS and the cancellation, each message in
+// CDATA in "xml" of its lower-camel element, no action; judged by the
+// stand-in's smarapd203 row (the 2.03 schema, xmlsec1).
+TEST_F(NFSeSmarAPD, Version203SendsQueriesAndCancelsInCDATA) {
+  CopiarEsquema("SMARAPD", "SmarAPD/2.03", "nfse_v2-03.xsd", "nfse.xsd");
+  CopiarEsquema("SMARAPD", "SmarAPD/2.03", "xmldsig-core-schema20020212.xsd", "xmldsig-core-schema20020212.xsd");
+  auto c = Iniciar("2.03", "wsdl/smarapd203");
+  ASSERT_TRUE(c);
+  const std::string emissao = Pedir(*c, "NFSE.CriarEnviarRPS(" + Rps(10) + ",12,1)");
+  ASSERT_TRUE(emissao.starts_with("OK: ")) << emissao;
+  EXPECT_EQ(emissao.find("[Erro1]"), std::string::npos) << emissao;
+  EXPECT_NE(emissao.find("Protocolo=202612290202"), std::string::npos) << emissao;
+
+  const std::string lote = Pedir(*c, "NFSE.ConsultarLote(202612290202,12)");
+  ASSERT_TRUE(lote.starts_with("OK: ")) << lote;
+  EXPECT_EQ(lote.find("[Erro1]"), std::string::npos) << lote;
+
+  const std::string consulta = Pedir(*c, "NFSE.ConsultarNFSeporRPS(10,A1,1)");
+  ASSERT_TRUE(consulta.starts_with("OK: ")) << consulta;
+  EXPECT_EQ(consulta.find("[Erro1]"), std::string::npos) << consulta;
+  EXPECT_NE(consulta.find("NumeroNota=345"), std::string::npos) << consulta;
+
+  const std::string cancela =
+      Pedir(*c, "NFSE.CancelarNFSe(\"[CancelarNFSe]\r\nNumeroNFSe=345\r\nCodCancelamento=1\")");
+  ASSERT_TRUE(cancela.starts_with("OK: ")) << cancela;
+  EXPECT_EQ(cancela.find("[Erro1]"), std::string::npos) << cancela;
+
+  const auto pedidos = Pedidos();
+  ASSERT_GE(pedidos.size(), 4u) << Operacoes();
+  EXPECT_EQ(pedidos[0]["operacao"], "recepcionarLoteRps") << Operacoes();
+  for (const char* op : {"recepcionarLoteRps", "consultarLoteRps", "consultarNfsePorRps", "cancelarNfse"}) {
+    SCOPED_TRACE(op);
+    const auto p = Pedido(op);
+    ASSERT_FALSE(p.is_null()) << Operacoes();
+    EXPECT_EQ(p["recusa"], "") << p["recusa"];
+    const std::string corpo = p["corpo"];
+    EXPECT_NE(corpo.find(std::string("<nfse:") + op + "><xml><![CDATA[<"), std::string::npos) << corpo.substr(0, 600);
+    for (const auto& parte : p["partes"]) EXPECT_EQ(parte["valido"], true) << parte["erro_xsd"];
+  }
+  EXPECT_EQ(pedidos[0]["partes"][0]["assinado"], true) << pedidos[0]["partes"][0]["erro_assinatura"];
 }
 
 // A proxy's page, an empty answer and a server error: each command's
