@@ -7,7 +7,9 @@ children unqualified, in this order:
 
 - "nfdEntrada" (a lot): "cpfUsuario", "hashSenha", "nfd" holding the lot
   "tbnfd" escaped (its "nfd" elements, signed: the signature is checked with
-  xmlsec1 against PASTA/clientes.pem);
+  xmlsec1 against PASTA/clientes.pem; each "nfd" judged by
+  schemas/NFSe/SMARAPD/WSEntradaNfd.xsd of testdata/ with the differences
+  the layout keeps from it undone, see conferir_lote);
 - "nfdSaida" (the lot query): "cpfUsuario", "hashSenha",
   "inscricaoMunicipal", "recibo" holding "<recibo><codrecibo>" escaped;
 - "urlNfd" (the link query): "codigoMunicipio", "numeroNfd", "serieNfd",
@@ -40,7 +42,8 @@ Faults on request: PASTA/nfse_smarapd_falhas.json maps an element name to
 {"modo": "vazio" | "http500" | "html"}. Every request is appended to
 PASTA/nfse_smarapd.jsonl: path, action, operation, the envelope's and the
 element's declarations, the children's texts in order, the document as
-unescaped, the signature's verdict and the refusal (empty when none).
+unescaped, the signature's and the lot schema's verdicts and the refusal
+(empty when none).
 """
 
 import base64
@@ -48,6 +51,7 @@ import hashlib
 import json
 import os
 import re
+import subprocess
 import threading
 import xml.etree.ElementTree as ET
 from xml.sax.saxutils import escape
@@ -55,6 +59,9 @@ from xml.sax.saxutils import escape
 import comum_dfe
 
 PREFIXO = "/nfse/smarapd"
+RAIZ = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+XSD_LOTE = os.path.join(RAIZ, "testdata", "xsd-nfse-municipal", "akretion+nfselib", "schemas", "NFSe", "SMARAPD",
+                        "WSEntradaNfd.xsd")
 
 PASTA = ""
 TRAVA = threading.Lock()
@@ -137,6 +144,31 @@ def responder(operacao, filhos, doc):
     return "Nota cancelada"
 
 
+def conferir_lote(documento):
+    """(True/False, text): each "nfd" of the lot, alone in "tbnfd", against
+    the published WSEntradaNfd.xsd with xmllint, once the differences the
+    layout keeps from it are undone (its tppessoa, numeroendereco and
+    fatorgerador out; the schema's faxtomador, unidade, quantidade and
+    especie in; impostoretido in one character) and the signature is out.
+    The schema wants the taker's municipal registration, the carrier and
+    the deductions, which the layout leaves out when the note has none."""
+    sem_assinatura = re.sub(r"<Signature\b.*?</Signature>", "", documento, flags=re.S)
+    erros = []
+    for nfd in re.findall(r"<nfd>.*?</nfd>", sem_assinatura, flags=re.S):
+        for nosso in ("tppessoa", "numeroendereco", "fatorgerador"):
+            nfd = re.sub(rf"<{nosso}>.*?</{nosso}>|<{nosso}/>", "", nfd, flags=re.S)
+        nfd = re.sub(r"(</fonetomador>|<fonetomador/>)", r"\1<faxtomador></faxtomador>", nfd, count=1)
+        nfd = nfd.replace("<servico>", "<servico><unidade>UN</unidade>")
+        nfd = nfd.replace("<impostoretido>false<", "<impostoretido>N<").replace("<impostoretido>true<",
+                                                                                "<impostoretido>S<")
+        nfd = re.sub(r"(</tipofrete>|<tipofrete/>)", r"\1<quantidade>0</quantidade><especie></especie>", nfd, count=1)
+        r = subprocess.run(["xmllint", "--noout", "--schema", XSD_LOTE, "-"],
+                           input=("<tbnfd>" + nfd + "</tbnfd>").encode("utf-8"), capture_output=True)
+        if r.returncode != 0:
+            erros.append(r.stderr.decode("utf-8", "replace"))
+    return not erros, "\n".join(erros)
+
+
 def falha_pedida(operacao):
     try:
         with open(os.path.join(PASTA, "nfse_smarapd_falhas.json"), encoding="utf-8") as f:
@@ -156,7 +188,7 @@ def tratar(tratador, metodo, corpo):
     registro = {"caminho": tratador.path, "soapaction": acao, "corpo": texto_corpo, "operacao": "",
                 "declaracoes": dict(re.findall(r'xmlns:(\w+)="([^"]*)"', antes_do_body)),
                 "declaracao_elemento": "", "filhos": {}, "ordem": [], "documento": "", "assinado": None,
-                "erro_assinatura": "", "recusa": ""}
+                "erro_assinatura": "", "valido": None, "erro_xsd": "", "recusa": ""}
     doc = None
     try:
         envelope = ET.fromstring(texto_corpo)
@@ -186,6 +218,10 @@ def tratar(tratador, metodo, corpo):
                     registro["documento"], os.path.join(PASTA, "clientes.pem"), [])
                 if registro["assinado"] is not True:
                     recusar(registro, "assinatura: " + (registro["erro_assinatura"] or "nenhuma"))
+            if operacao == "nfdEntrada" and not registro["recusa"]:
+                registro["valido"], registro["erro_xsd"] = conferir_lote(registro["documento"])
+                if not registro["valido"]:
+                    recusar(registro, "esquema: " + registro["erro_xsd"])
     except (ET.ParseError, StopIteration, IndexError) as e:
         recusar(registro, f"XML mal formado: {e}")
     with TRAVA:

@@ -58,6 +58,14 @@ class ProvedorSmarAPD : public TRotaWsdlTeste {
     EXPECT_TRUE(nota.LerArqIni(std::string(VERO_TESTDATA_DIR) + "/nfse-ipm-smarapd-agili/rps.ini"));
     nota.NFSe().IdentificacaoRps.Numero = ARps;
     nota.NFSe().NumeroLote.clear();
+    // The published schema wants the taker's registration, the carrier and
+    // the deductions.
+    nota.NFSe().Tomador.IdentificacaoTomador.InscricaoMunicipal = "5544";
+    nota.NFSe().Transportadora.xNomeTrans = "Transportes Ltda";
+    nota.NFSe().Transportadora.xCpfCnpjTrans = "44.555.666/0001-99";
+    nota.NFSe().Transportadora.xEndTrans = "Rodovia 1";
+    nota.NFSe().Servico.Valores.ValorDeducoes = 10;
+    nota.NFSe().Servico.Valores.JustificativaDeducao = "Material";
     return nota.NFSe();
   }
   void Emitir(const std::string& ALote) {
@@ -159,6 +167,7 @@ TEST_F(ProvedorSmarAPD, EmiteConsultaLinkECancela) {
   ASSERT_EQ(digesto.size(), 28u);
   EXPECT_EQ(p["filhos"]["hashSenha"], digesto);
   EXPECT_EQ(p["assinado"], true) << p["erro_assinatura"];
+  EXPECT_EQ(p["valido"], true) << p["erro_xsd"];
   const std::string lote = p["documento"];
   EXPECT_EQ(lote, e.XmlEnvio());
   // The two RPS as "nfd" elements without the layout's namespace, then the

@@ -30,6 +30,13 @@ class NFSeSmarAPD : public NFSeProvedorCaixaPreta {
     std::string ini = LerArquivo(std::string(VERO_TESTDATA_DIR) + "/nfse-ipm-smarapd-agili/rps.ini");
     const std::string de = "Numero=17";
     ini.replace(ini.find(de), de.size(), "Numero=" + std::to_string(ANumero));
+    // The published schema wants the taker's registration, the carrier and
+    // the deductions.
+    const std::string tomador = "[Tomador]\n";
+    ini.insert(ini.find(tomador) + tomador.size(), "InscricaoMunicipal=5544\n");
+    const std::string valores = "[Valores]\n";
+    ini.insert(ini.find(valores) + valores.size(), "ValorDeducoes=10\nJustificativaDeducao=Material\n");
+    ini += "\n[Transportadora]\nxNomeTrans=Transportes Ltda\nxCpfCnpjTrans=44.555.666/0001-99\nxEndTrans=Rodovia 1\n";
     const std::string caminho = Home() + "rps-smarapd.ini";
     GravarArquivo(caminho, ini);
     return caminho;
@@ -86,6 +93,7 @@ TEST_F(NFSeSmarAPD, SendsQueriesLinksAndCancels) {
     EXPECT_EQ(pedidos[i]["recusa"], "") << pedidos[i]["recusa"];
   }
   EXPECT_EQ(pedidos[0]["assinado"], true) << pedidos[0]["erro_assinatura"];
+  EXPECT_EQ(pedidos[0]["valido"], true) << pedidos[0]["erro_xsd"];
   EXPECT_EQ(pedidos[4]["assinado"], true) << pedidos[4]["erro_assinatura"];
   EXPECT_NE(pedidos[4]["documento"].get<std::string>().find(
                 "<motivocancelamento>Erro &amp; \"grave\" &lt;x&gt;</motivocancelamento>"),
