@@ -104,6 +104,14 @@ LINHAS_DA_CIDADE = {
         "ProLinkURL=https://www.barueri.sp.gov.br/nfe/xmlNFe.ashx",
         "HomLinkURL=https://testeeiss.barueri.sp.gov.br/nfe/xmlNFe.ashx",
     ],
+    # Sertãozinho: SmarAPD on the ABRASF 2.04 standard wrapper, the
+    # addresses of its two descriptions (WSDL/*/?SertaozinhoSP.wsdl, which
+    # Webservice.xml does not name).
+    3551702: [
+        "Versao=2.04",
+        "ProRecepcionar=https://nfe.sertaozinho.sp.gov.br:8443/tbw/services/nfseSOAP",
+        "HomRecepcionar=https://tributacao.smarapd.com.br/tbwhomolog/services/nfseSOAP",
+    ],
 }
 
 # Families whose cities take the service namespace and the SOAP action root

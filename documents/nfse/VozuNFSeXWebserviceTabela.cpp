@@ -336,27 +336,45 @@ std::string ExpandirModelo(std::string_view AModelo,
     if (fim == std::string_view::npos)
       throw EVozuDFeException("Modelo sem fechamento de campo: " + std::string(AModelo));
     std::string_view nome = AModelo.substr(i + 1, fim - i - 1);
-    std::string_view filtro;
+    // The filters after the name, applied from left to right.
+    std::vector<std::string_view> filtros;
     if (const size_t barra = nome.find('|'); barra != std::string_view::npos) {
-      filtro = nome.substr(barra + 1);
+      for (std::string_view resto = nome.substr(barra + 1);;) {
+        const size_t proxima = resto.find('|');
+        const std::string_view filtro = resto.substr(0, proxima);
+        if (filtro != "minusculas" && filtro != "aparado" && filtro != "md5" && filtro != "caixaalta" &&
+            filtro != "sha1base64")
+          throw EVozuDFeException("Filtro de campo de modelo desconhecido: {" +
+                                  std::string(AModelo.substr(i + 1, fim - i - 1)) + "}");
+        filtros.push_back(filtro);
+        if (proxima == std::string_view::npos) break;
+        resto = resto.substr(proxima + 1);
+      }
       nome = nome.substr(0, barra);
-      if (filtro != "minusculas" && filtro != "aparado" && filtro != "md5")
-        throw EVozuDFeException("Filtro de campo de modelo desconhecido: {" + std::string(AModelo.substr(i + 1, fim - i - 1)) +
-                                "}");
     }
     std::optional<std::string> valor = AValor(nome);
     if (!valor) throw EVozuDFeException("Campo de modelo desconhecido: {" + std::string(nome) + "}");
-    if (filtro == "minusculas")
-      for (char& v : *valor)
-        if (v >= 'A' && v <= 'Z') v = static_cast<char>(v - 'A' + 'a');
-    if (filtro == "aparado") *valor = vero::rtl::Trim(*valor);
-    // A masked secret stays the mask: its digest would stand for it.
-    if (filtro == "md5" && *valor != cSenhaMascarada) {
-      vero::foundation::TVozuOpenSSLUtils openssl;
-      *valor = openssl.DigestText(*valor, vero::foundation::TVozuOpenSSLAlgorithm::algMD5,
-                                  vero::foundation::TVozuDigestOutput::dgoHex);
-      for (char& v : *valor)
-        if (v >= 'A' && v <= 'F') v = static_cast<char>(v - 'A' + 'a');
+    for (std::string_view filtro : filtros) {
+      if (filtro == "minusculas")
+        for (char& v : *valor)
+          if (v >= 'A' && v <= 'Z') v = static_cast<char>(v - 'A' + 'a');
+      if (filtro == "caixaalta")
+        for (char& v : *valor)
+          if (v >= 'a' && v <= 'z') v = static_cast<char>(v - 'a' + 'A');
+      if (filtro == "aparado") *valor = vero::rtl::Trim(*valor);
+      // A masked secret stays the mask: its digest would stand for it.
+      if (filtro == "md5" && *valor != cSenhaMascarada) {
+        vero::foundation::TVozuOpenSSLUtils openssl;
+        *valor = openssl.DigestText(*valor, vero::foundation::TVozuOpenSSLAlgorithm::algMD5,
+                                    vero::foundation::TVozuDigestOutput::dgoHex);
+        for (char& v : *valor)
+          if (v >= 'A' && v <= 'F') v = static_cast<char>(v - 'A' + 'a');
+      }
+      if (filtro == "sha1base64" && *valor != cSenhaMascarada) {
+        vero::foundation::TVozuOpenSSLUtils openssl;
+        *valor = openssl.DigestText(*valor, vero::foundation::TVozuOpenSSLAlgorithm::algSHA1,
+                                    vero::foundation::TVozuDigestOutput::dgoBase64);
+      }
     }
     switch (AEscape) {
       case TEscapeModelo::TextoXml: r += vero::foundation::EscaparTextoXml(*valor); break;

@@ -371,7 +371,10 @@ enum class TEscapeModelo : uint8_t { TextoXml, URL, CabecalhoHttp, Nenhum };
 // takes the value with its ASCII letters in lower case, "{Name|aparado}"
 // without its leading and trailing blanks, "{Name|md5}" as the MD5 digest
 // of its bytes in 32 lower-case hexadecimal digits (a masked value stays
-// masked). Each value is
+// masked), "{Name|caixaalta}" with its ASCII letters in upper case,
+// "{Name|sha1base64}" as the SHA-1 digest of its bytes in Base64 (masked
+// stays masked); filters chain left to right ("{Senha|caixaalta|sha1base64}").
+// Each value is
 // escaped for where it goes; "{{" is a literal "{". A header value loses
 // CR and LF, so a caller's value cannot start a header of its own.
 std::string ExpandirModelo(std::string_view AModelo,

@@ -1797,6 +1797,38 @@ ROTAS["simple"] = {
     "resposta_xml": "filhos",
     "filho_como_enviado": True,
 }
+# SmarAPD 2.03 (and 2.04 for a city whose "SubVersao" is 1): its service
+# as the unit speaks it (written from its unit; no description of it is
+# here): the message in CDATA in "xml" of the lower-camel operation element
+# of the ABRASF service namespace, no action, the answer escaped in
+# "return"; judged by its 2.03 schema. 2.04 otherwise (Sertaozinho's
+# description): the standard wrapper, judged by its 2.04 schema.
+ROTAS["smarapd203"] = {
+    "wsdl": os.path.join("nfse-wsdl", "smarapd203", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "SMARAPD", "nfse_v2-03.xsd"),
+    "assinados": [(_NS_ABRASF2, e) for e in ("InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento",
+                                             "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "smarapd203"),
+    "provedores": {"SmarAPD": "2.03"},
+}
+for _linha, _wsdl in (("smarapd204", os.path.join("Homologacao", "HSertaozinhoSP.wsdl")),
+                      ("smarapd204_producao", os.path.join("Producao", "PSertaozinhoSP.wsdl"))):
+    ROTAS[_linha] = {
+        "wsdl": os.path.join(MUNICIPAL, "WSDL", _wsdl),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "SMARAPD", "nfse_v2-04.xsd"),
+        "assinados": [(_NS_ABRASF2, e) for e in ("InfDeclaracaoPrestacaoServico", "LoteRps",
+                                                 "InfPedidoCancelamento", "SubstituicaoNfse")],
+        "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+        # The system signs the batch and RPS queries, whose elements the
+        # 2.04 schema gives no signature (xmlsec1 still checks them).
+        "sem_elementos_esquema": ["Signature"],
+    }
+ROTAS["smarapd204"]["provedores"] = {"SmarAPD": "2.04"}
+# 2.04 of a city whose "SubVersao" is 1: the 2.03 service, the 2.04 schema.
+ROTAS["smarapd204_cdata"] = dict(ROTAS["smarapd203"], xsd=os.path.join(MUNICIPAL, "schemas", "NFSe", "SMARAPD",
+                                                                        "nfse_v2-04.xsd"),
+                                 sem_elementos_esquema=["Signature"])
+del ROTAS["smarapd204_cdata"]["provedores"]
 
 PASTA = ""
 TRAVA = threading.Lock()

@@ -124,6 +124,8 @@
 #include "documents/nfse/providers/Sintese/SinteseProvider.h"
 #include "documents/nfse/providers/SisPMJP/SisPMJPProvider.h"
 #include "documents/nfse/providers/Sistemas4R/Sistemas4RProvider.h"
+#include "documents/nfse/providers/SmarAPD/SmarAPD203Provider.h"
+#include "documents/nfse/providers/SmarAPD/SmarAPDProvider.h"
 #include "documents/nfse/providers/Smart4/Smart4Provider.h"
 #include "documents/nfse/providers/SoftPlan/SoftPlanProvider.h"
 #include "documents/nfse/providers/SpeedGov/SpeedGovAPIPropriaProvider.h"
@@ -213,6 +215,7 @@ extern const TDefinicaoProvedor kDefinicaoSam101;
 extern const TDefinicaoProvedor kDefinicaoSaatri201;
 extern const TDefinicaoProvedor kDefinicaoSaatri203;
 extern const TDefinicaoProvedor kDefinicaoSilTecnologia;
+extern const TDefinicaoProvedor kDefinicaoSmarAPD203;
 extern const TDefinicaoProvedor kDefinicaoSudoeste302;
 extern const TDefinicaoProvedor kDefinicaoTinus102;
 extern const TDefinicaoProvedor kDefinicaoTiplan;
@@ -603,6 +606,9 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderSimplISS", &Criar<TVozuNFSeProviderSimplISS>},
     {"TVozuNFSeProviderSimplISS203", &Criar<TVozuNFSeProviderSimplISS203>},
     {"TVozuNFSeProviderSimplISSAPIPropria", &Criar<TVozuNFSeProviderSimplISSAPIPropria>},
+    {"TVozuNFSeProviderSmarAPD", &Criar<TVozuNFSeProviderSmarAPD>},
+    {"TVozuNFSeProviderSmarAPD203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSmarAPD203>>},
+    {"TVozuNFSeProviderSmarAPD204", &Criar<TVozuNFSeProviderSmarAPD204>},
     {"TVozuNFSeProviderSpeedGov", &Criar<TVozuNFSeProviderSpeedGov>},
     {"TVozuNFSeProviderSpeedGovAPIPropria", &Criar<TVozuNFSeProviderSpeedGovAPIPropria>},
     {"TVozuNFSeProviderSudoeste202", &Criar<TVozuNFSeProviderSudoeste202>},

@@ -918,6 +918,41 @@ TEST(LinhasModelo, FiltroMd5EmHexadecimalMinusculo) {
     EXPECT_EQ(ExpandirModelo(c.modelo, valores, TEscapeModelo::TextoXml), c.esperado) << c.modelo;
 }
 
+// The ASCII letters in upper case, the SHA-1 digest in Base64 (FIPS
+// 180's "abc"), and filters chained from left to right: a system that
+// logs in with the digest of the upper-cased password. Accented letters
+// and a masked value pass unchanged; an unknown filter anywhere in the
+// chain raises with the whole field.
+TEST(LinhasModelo, FiltrosCaixaAltaESha1Base64EmCadeia) {
+  const auto valores = [](std::string_view nome) -> std::optional<std::string> {
+    if (nome == "Vazia") return std::string();
+    if (nome == "Abc") return std::string("abc");
+    if (nome == "Acento") return std::string("\xC3\xA7\xC3\xA3o");  // "ção"
+    if (nome == "Mascara") return std::string("********");
+    return std::nullopt;
+  };
+  struct {
+    const char* modelo;
+    const char* esperado;
+  } casos[] = {
+      {"{Abc|caixaalta}", "ABC"},
+      {"{Acento|caixaalta}", "\xC3\xA7\xC3\xA3O"},
+      {"{Vazia|sha1base64}", "2jmj7l5rSw0yVb/vlWAYkK/YBwk="},
+      {"<h>{Abc|sha1base64}</h>", "<h>qZk+NkcGgWq6PiVxeFDCbJzQ2J0=</h>"},
+      {"{Abc|caixaalta|sha1base64}", "PAG9uybzWLqyfyZ5JKosmgP8/bg="},
+      {"{Abc|sha1base64|caixaalta}", "QZK+NKCGGWQ6PIVXEFDCBJZQ2J0="},
+      {"{Acento|caixaalta|sha1base64}", "2GeMEZQu70pjYLndja5xY8j1w8w="},
+      {"{Mascara|caixaalta|sha1base64}", "********"},
+      {"{Abc|aparado|minusculas}", "abc"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(ExpandirModelo(c.modelo, valores, TEscapeModelo::TextoXml), c.esperado) << c.modelo;
+  EXPECT_EQ(Levantado([&] { ExpandirModelo("{Abc|caixaalta|sha256}", valores, TEscapeModelo::Nenhum); }),
+            "Filtro de campo de modelo desconhecido: {Abc|caixaalta|sha256}");
+  EXPECT_EQ(Levantado([&] { ExpandirModelo("{Abc|}", valores, TEscapeModelo::Nenhum); }),
+            "Filtro de campo de modelo desconhecido: {Abc|}");
+}
+
 // A row's own declarations follow the client's, only on that row.
 TEST(LinhasCorpo, DeclaracoesDaLinhaDepoisDasDoCliente) {
   constexpr std::string_view doCliente[] = {"xmlns:c=\"urn:c\""};

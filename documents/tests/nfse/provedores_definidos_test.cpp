@@ -244,6 +244,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderISSSaoPaulo",
                                                 "TVozuNFSeProviderSigISS", "TVozuNFSeProviderSigISS101",
                                                 "TVozuNFSeProviderSigISS103", "TVozuNFSeProviderSmart4",
+                                                // SmarAPD: its own layout, 2.03 and 2.04
+                                                "TVozuNFSeProviderSmarAPD", "TVozuNFSeProviderSmarAPD203",
+                                                "TVozuNFSeProviderSmarAPD204",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -302,9 +305,10 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // SimplISS, Tiplan and WebISS (15), DBSeller 2.04 and its own API and
   // ISSNet's own API (3), WebFisco to Simple (9), EL's own layout, 2.04
   // and own API (3), IPM 1.00 and 1.01 (2), ISSSaoPaulo, SigISS and
-  // Smart4 (5), Facundo and FGMaiss (4).
+  // Smart4 (5), Facundo and FGMaiss (4), SmarAPD's own layout, 2.03 and
+  // 2.04 (3).
   EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 +
-                        4 + 2 + 3 + 2 + 4 + 15 + 3 + 9 + 3 + 2 + 5 + 4);
+                        4 + 2 + 3 + 2 + 4 + 15 + 3 + 9 + 3 + 2 + 5 + 4 + 3);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -595,6 +599,11 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderSigISS101", {"TNFSeW_SigISS", "TNFSeR_SigISS"}},
       {"TVozuNFSeProviderSigISS103", {"TNFSeW_SigISS103", "TNFSeR_SigISS"}},
       {"TVozuNFSeProviderSmart4", {"TNFSeW_Smart4", "TNFSeR_Smart4"}},
+      // SmarAPD: its own layout; 2.03 and 2.04 with their writer rows and the
+      // family's reader under their names
+      {"TVozuNFSeProviderSmarAPD", {"TNFSeW_SmarAPD", "TNFSeR_SmarAPD"}},
+      {"TVozuNFSeProviderSmarAPD203", {"TNFSeW_SmarAPD203", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderSmarAPD204", {"TNFSeW_SmarAPD204", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
