@@ -386,6 +386,28 @@ ROTAS["softplan"] = {
 }
 
 
+# Agili: the plain XML message posted as the body, one address per
+# service, told apart by its root too; every message judged by the
+# schema written for these tests from the system's message tables (the
+# RPS content inside it left free), no client certificate, no signature.
+_AGILI_XSD = os.path.join("nfse-rest", "agili", "esquema", "nfse_v_1.00.xsd")
+ROTAS["agili"] = {
+    "operacoes": {
+        nome: {"metodo": "POST", "caminho": caminho, "tipo": "application/xml", "forma": "xml_puro",
+               "elemento": raiz, "xsd": _AGILI_XSD}
+        for nome, caminho, raiz in (
+            ("RecepcionarLoteRps", "lote", "EnviarLoteRpsEnvio"),
+            ("GerarNfse", "gerar", "GerarNfseEnvio"),
+            ("ConsultarLoteRps", "consultarlote", "ConsultarLoteRpsEnvio"),
+            ("ConsultarNfsePorRps", "consultarrps", "ConsultarNfseRpsEnvio"),
+            ("ConsultarNfsePorFaixa", "consultarfaixa", "ConsultarNfseFaixaEnvio"),
+            ("CancelarNfse", "cancelar", "CancelarNfseEnvio"),
+            ("SubstituirNfse", "substituir", "SubstituirNfseEnvio"))
+    },
+    "respostas": os.path.join("nfse-rest", "agili"),
+}
+
+
 def iniciar(pasta, pasta_xsd):
     global PASTA
     PASTA = pasta
