@@ -207,13 +207,22 @@ TEST_F(AgiliProvedor, CodigosProprios) {
   EXPECT_FALSE(ok);
 }
 
-// One RPS in the automatic mode goes as a batch, and a batch needs two:
-// nothing is sent.
+// One RPS in the automatic mode goes as a batch, and a batch needs two;
+// one RPS alone without a batch number: nothing is sent.
 TEST_F(AgiliProvedor, UmRpsEmLoteRecusadoSemPedido) {
   TNFSeEmiteResponse& e = Emitir(TmodoEnvio::meAutomatico, {"701"});
   ASSERT_EQ(e.Erros().Count(), 1) << ErrosDaRespostaNFSe(e);
   EXPECT_EQ(e.Erros()[0]->Codigo, "X005");
   EXPECT_EQ(e.Erros()[0]->Descricao, "Conjunto de RPS transmitidos (mínimo de 2 RPS). Quantidade atual: 1");
+  // One RPS alone still needs the batch number.
+  nfse.NotasFiscais().Clear();
+  NovaNota("701");
+  e.Clear();
+  e.ModoEnvio = TmodoEnvio::meUnitario;
+  provedor->Emite();
+  ASSERT_EQ(e.Erros().Count(), 1) << ErrosDaRespostaNFSe(e);
+  EXPECT_EQ(e.Erros()[0]->Codigo, "X111");
+  EXPECT_EQ(e.Erros()[0]->Descricao, "Número do Lote não informado.");
   EXPECT_TRUE(Pedidos().empty());
 }
 

@@ -127,6 +127,14 @@ std::string TVozuNFSeProviderAgili::Abrir(const std::string& ATag, const TDocEle
   return "<" + ATag + (AElemento.NameSpace.empty() ? std::string() : " xmlns=\"" + AElemento.NameSpace + "\"") + ">";
 }
 
+void TVozuNFSeProviderAgili::PrepararEmitir(TNFSeEmiteResponse& AResposta) {
+  if (AResposta.Lote.empty()) {
+    AdicionarErro(AResposta, "X111", "Número do Lote não informado.");
+    return;
+  }
+  TVozuNFSeProviderAgiliBase::PrepararEmitir(AResposta);
+}
+
 void TVozuNFSeProviderAgili::GerarMsgDadosEmitir(TNFSeEmiteResponse& AResposta, TNFSeParamsResponse& AParams) {
   const TConfigMsgDados& md = GetConfigMsgDados();
   const std::string unidade = Elemento("UnidadeGestora", Componente().Configuracoes().Geral().CNPJPrefeitura());

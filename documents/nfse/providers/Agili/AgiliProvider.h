@@ -37,6 +37,8 @@ class TVozuNFSeProviderAgili : public TVozuNFSeProviderAgiliBase {
   std::string IdentificacaoPrestador();
 
  protected:
+  // The batch number is asked for one RPS alone too.
+  void PrepararEmitir(TNFSeEmiteResponse& AResposta) override;
   void GerarMsgDadosEmitir(TNFSeEmiteResponse& AResposta, TNFSeParamsResponse& AParams) override;
   void TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) override;
   void PrepararConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta) override;
