@@ -13,6 +13,7 @@
 #include "documents/nfse/providers/Actcon/ActconProvider.h"
 #include "documents/nfse/providers/Adm/AdmProvider.h"
 #include "documents/nfse/providers/Agili/AgiliProvider.h"
+#include "documents/nfse/providers/Aspec/AspecProvider.h"
 #include "documents/nfse/providers/Asten/AstenProvider.h"
 #include "documents/nfse/providers/BHISS/BHISSProvider.h"
 #include "documents/nfse/providers/BWSistemas/BWSistemasProvider.h"
@@ -449,6 +450,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderADPM203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoADPM203>>},
     {"TVozuNFSeProviderAEG202", &Criar<TVozuNFSeProviderAEG202>},
     {"TVozuNFSeProviderAgili", &Criar<TVozuNFSeProviderAgili>},
+    {"TVozuNFSeProviderAspec", &Criar<TVozuNFSeProviderAspec>},
     {"TVozuNFSeProviderAsten202", &Criar<TVozuNFSeProviderAsten202>},
     {"TVozuNFSeProviderBHISS", &Criar<TVozuNFSeProviderBHISS>},
     {"TVozuNFSeProviderBWSistemas200", &Criar<TVozuNFSeProviderBWSistemas200>},
