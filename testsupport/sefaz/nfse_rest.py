@@ -20,7 +20,9 @@ folder of reply fixtures (testdata/nfse-rest/<row>/<operation>.json):
   "gzip_base64" (that field holds the message gzipped and in Base64),
   "lote_gzip_base64" (that field is an array of messages, each gzipped and
   in Base64, each judged; operations sharing a path are told apart by the
-  root of the first) or "xml_puro" (the body is the message).
+  root of the first), "xml_puro" (the body is the message) or
+  "json_lista" (a JSON array of objects, the operation's "campos" in the
+  first).
 
 A request is refused as the REST services answer, with a JSON error
 {"erros": [{"codigo": ..., "mensagem": ...}]}: 404 for a path of no
@@ -386,6 +388,39 @@ ROTAS["softplan"] = {
 }
 
 
+# Agili: the plain XML message posted as the body, one address per
+# service, told apart by its root too; every message judged by the
+# schema written for these tests from the system's message tables (the
+# RPS content inside it left free), no client certificate, no signature.
+_AGILI_XSD = os.path.join("nfse-rest", "agili", "esquema", "nfse_v_1.00.xsd")
+ROTAS["agili"] = {
+    "operacoes": {
+        nome: {"metodo": "POST", "caminho": caminho, "tipo": "application/xml", "forma": "xml_puro",
+               "elemento": raiz, "xsd": _AGILI_XSD}
+        for nome, caminho, raiz in (
+            ("RecepcionarLoteRps", "lote", "EnviarLoteRpsEnvio"),
+            ("GerarNfse", "gerar", "GerarNfseEnvio"),
+            ("ConsultarLoteRps", "consultarlote", "ConsultarLoteRpsEnvio"),
+            ("ConsultarNfsePorRps", "consultarrps", "ConsultarNfseRpsEnvio"),
+            ("ConsultarNfsePorFaixa", "consultarfaixa", "ConsultarNfseFaixaEnvio"),
+            ("CancelarNfse", "cancelar", "CancelarNfseEnvio"),
+            ("SubstituirNfse", "substituir", "SubstituirNfseEnvio"))
+    },
+    "respostas": os.path.join("nfse-rest", "agili"),
+}
+
+
+# Aspec: the RPS JSON (an array of one object) posted to the generation
+# address, nothing else; the system's replies are objects or arrays.
+ROTAS["aspec"] = {
+    "operacoes": {
+        "GerarNfse": {"metodo": "POST", "caminho": "gerar", "tipo": "application/json", "forma": "json_lista",
+                      "campos": ["tokenRPS"]},
+    },
+    "respostas": os.path.join("nfse-rest", "aspec"),
+}
+
+
 def iniciar(pasta, pasta_xsd):
     global PASTA
     PASTA = pasta
@@ -424,6 +459,11 @@ def mensagem_do_corpo(op, corpo):
         objeto = json.loads(corpo.decode("utf-8"))
     except (UnicodeDecodeError, ValueError) as e:
         return None, None, f"Corpo nao e JSON: {e}"
+    if forma == "json_lista":
+        if not isinstance(objeto, list) or not objeto or not all(isinstance(o, dict) for o in objeto):
+            return None, None, "Corpo nao e uma lista de objetos JSON"
+        faltam = [c for c in op.get("campos", []) if c not in objeto[0]]
+        return objeto, None, f"Campos ausentes: {', '.join(faltam)}" if faltam else ""
     if not isinstance(objeto, dict):
         return None, None, "Corpo nao e um objeto JSON"
     faltam = [c for c in op.get("campos", []) if c not in objeto]

@@ -247,6 +247,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // SmarAPD: its own layout, 2.03 and 2.04
                                                 "TVozuNFSeProviderSmarAPD", "TVozuNFSeProviderSmarAPD203",
                                                 "TVozuNFSeProviderSmarAPD204",
+                                                // Agili and Aspec: their own layouts
+                                                "TVozuNFSeProviderAgili", "TVozuNFSeProviderAspec",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -305,10 +307,10 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // SimplISS, Tiplan and WebISS (15), DBSeller 2.04 and its own API and
   // ISSNet's own API (3), WebFisco to Simple (9), EL's own layout, 2.04
   // and own API (3), IPM 1.00 and 1.01 (2), ISSSaoPaulo, SigISS and
-  // Smart4 (5), Facundo and FGMaiss (4), SmarAPD's own layout, 2.03 and
-  // 2.04 (3).
-  EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 +
-                        4 + 2 + 3 + 2 + 4 + 15 + 3 + 9 + 3 + 2 + 5 + 4 + 3);
+  // Smart4 (5), Facundo and FGMaiss (4), SmarAPD's own layout, 2.03 and 2.04 (3); Agili and Aspec
+  // (2).
+  EXPECT_EQ(feitas,
+            4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 + 4 + 2 + 3 + 2 + 4 + 15 + 3 + 9 + 3 + 2 + 5 + 4 + 3 + 2);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -604,6 +606,9 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderSmarAPD", {"TNFSeW_SmarAPD", "TNFSeR_SmarAPD"}},
       {"TVozuNFSeProviderSmarAPD203", {"TNFSeW_SmarAPD203", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderSmarAPD204", {"TNFSeW_SmarAPD204", "TNFSeR_ABRASFv2"}},
+      // Agili and Aspec: their own layouts
+      {"TVozuNFSeProviderAgili", {"TNFSeW_Agili", "TNFSeR_Agili"}},
+      {"TVozuNFSeProviderAspec", {"TNFSeW_Aspec", "TNFSeR_Aspec"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
