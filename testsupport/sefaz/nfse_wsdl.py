@@ -1797,6 +1797,16 @@ ROTAS["simple"] = {
     "resposta_xml": "filhos",
     "filho_como_enviado": True,
 }
+# ---- Equiplano, GeisWeb and Governa ----
+# Equiplano: its own description (written from its unit): each "ser"
+# operation holds the layout version and the message with its tags
+# escaped; no schema of the "es" messages is in testdata/, the signatures
+# (no Id: the whole message) checked.
+ROTAS["equiplano"] = {
+    "wsdl": os.path.join("nfse-wsdl", "equiplano", "servico.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "equiplano"),
+}
 
 PASTA = ""
 TRAVA = threading.Lock()

@@ -36,6 +36,7 @@
 #include "documents/nfse/providers/EL/ELProvider.h"
 #include "documents/nfse/providers/Elmar/ElmarProvider.h"
 #include "documents/nfse/providers/EloTech/EloTechProvider.h"
+#include "documents/nfse/providers/Equiplano/EquiplanoProvider.h"
 #include "documents/nfse/providers/Etherium/EtheriumProvider.h"
 #include "documents/nfse/providers/FGMaiss/FGMaissProvider.h"
 #include "documents/nfse/providers/FISSLex/FISSLexProvider.h"
@@ -458,6 +459,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderDesenvolve203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoDesenvolve203>>},
     {"TVozuNFSeProviderElmar202", &Criar<TVozuNFSeProviderElmar202>},
     {"TVozuNFSeProviderEloTech203", &Criar<TVozuNFSeProviderEloTech203>},
+    {"TVozuNFSeProviderEquiplano", &Criar<TVozuNFSeProviderEquiplano>},
     {"TVozuNFSeProvidereReceita202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoeReceita202>>},
     {"TVozuNFSeProviderFisco203", &Criar<TVozuNFSeProviderFisco203>},
     {"TVozuNFSeProviderFISSLex", &Criar<TVozuNFSeProviderFISSLex>},
