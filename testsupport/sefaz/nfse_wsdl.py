@@ -1807,6 +1807,14 @@ ROTAS["equiplano"] = {
     "assinados": [],
     "respostas": os.path.join("nfse-wsdl", "equiplano"),
 }
+# Governa: its own description (written from its unit): "tem" operations
+# with the message's tags escaped in "pArquivoXML"; nothing signed, no
+# schema of the "tc" messages in testdata/.
+ROTAS["governa"] = {
+    "wsdl": os.path.join("nfse-wsdl", "governa", "servico.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "governa"),
+}
 
 PASTA = ""
 TRAVA = threading.Lock()

@@ -50,6 +50,7 @@
 #include "documents/nfse/providers/Giss/GissProvider.h"
 #include "documents/nfse/providers/GovBr/GovBrProvider.h"
 #include "documents/nfse/providers/GovDigital/GovDigitalProvider.h"
+#include "documents/nfse/providers/Governa/GovernaProvider.h"
 #include "documents/nfse/providers/HM2/HM2Provider.h"
 #include "documents/nfse/providers/Horus/HorusProvider.h"
 #include "documents/nfse/providers/IPM/IPMProvider.h"
@@ -469,6 +470,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderGinfes", &Criar<TVozuNFSeProviderGinfes>},
     {"TVozuNFSeProviderGiss204", &Criar<TVozuNFSeProviderGiss204>},
     {"TVozuNFSeProviderGovBr", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoGovBr>>},
+    {"TVozuNFSeProviderGoverna", &Criar<TVozuNFSeProviderGoverna>},
     {"TVozuNFSeProviderHM2203", &Criar<TVozuNFSeProviderHM2203>},
     {"TVozuNFSeProviderHorus", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoHorus>>},
     {"TVozuNFSeProvideriiBrasil204", &Criar<TVozuNFSeProvideriiBrasil204>},
