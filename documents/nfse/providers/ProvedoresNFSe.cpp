@@ -45,6 +45,7 @@
 #include "documents/nfse/providers/Fiorilli/FiorilliProvider.h"
 #include "documents/nfse/providers/Fisco/FiscoProvider.h"
 #include "documents/nfse/providers/Futurize/FuturizeProvider.h"
+#include "documents/nfse/providers/GeisWeb/GeisWebProvider.h"
 #include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 #include "documents/nfse/providers/Ginfes/GinfesProvider.h"
 #include "documents/nfse/providers/Giss/GissProvider.h"
@@ -465,6 +466,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderFisco203", &Criar<TVozuNFSeProviderFisco203>},
     {"TVozuNFSeProviderFISSLex", &Criar<TVozuNFSeProviderFISSLex>},
     {"TVozuNFSeProviderFuturize202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoFuturize202>>},
+    {"TVozuNFSeProviderGeisWeb", &Criar<TVozuNFSeProviderGeisWeb>},
     {"TVozuNFSeProvidergeNFe", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaogeNFe>>},
     {"TVozuNFSeProviderGestaoISS202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoGestaoISS202>>},
     {"TVozuNFSeProviderGinfes", &Criar<TVozuNFSeProviderGinfes>},

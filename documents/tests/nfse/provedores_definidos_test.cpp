@@ -245,7 +245,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderSigISS", "TVozuNFSeProviderSigISS101",
                                                 "TVozuNFSeProviderSigISS103", "TVozuNFSeProviderSmart4",
                                                 // Equiplano, GeisWeb and Governa: their own layouts
-                                                "TVozuNFSeProviderEquiplano", "TVozuNFSeProviderGoverna",
+                                                "TVozuNFSeProviderEquiplano", "TVozuNFSeProviderGeisWeb",
+                                                "TVozuNFSeProviderGoverna",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -305,9 +306,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // ISSNet's own API (3), WebFisco to Simple (9), EL's own layout, 2.04
   // and own API (3), IPM 1.00 and 1.01 (2), ISSSaoPaulo, SigISS and
   // Smart4 (5), Facundo and FGMaiss (4), Equiplano, GeisWeb and Governa
-  // (2).
+  // (3).
   EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 +
-                        4 + 2 + 3 + 2 + 4 + 15 + 3 + 9 + 3 + 2 + 5 + 4 + 2);
+                        4 + 2 + 3 + 2 + 4 + 15 + 3 + 9 + 3 + 2 + 5 + 4 + 3);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -600,6 +601,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderSmart4", {"TNFSeW_Smart4", "TNFSeR_Smart4"}},
       // Equiplano, GeisWeb and Governa: their own layouts
       {"TVozuNFSeProviderEquiplano", {"TNFSeW_Equiplano", "TNFSeR_Equiplano"}},
+      {"TVozuNFSeProviderGeisWeb", {"TNFSeW_GeisWeb", "TNFSeR_GeisWeb"}},
       {"TVozuNFSeProviderGoverna", {"TNFSeW_Governa", "TNFSeR_Governa"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
