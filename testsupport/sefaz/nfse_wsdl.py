@@ -1806,6 +1806,7 @@ ROTAS["equiplano"] = {
     "wsdl": os.path.join("nfse-wsdl", "equiplano", "servico.wsdl"),
     "assinados": [],
     "respostas": os.path.join("nfse-wsdl", "equiplano"),
+    "provedores": {"Equiplano": "1.00"},
 }
 # Governa: its own description (written from its unit): "tem" operations
 # with the message's tags escaped in "pArquivoXML"; nothing signed, no
@@ -1814,6 +1815,7 @@ ROTAS["governa"] = {
     "wsdl": os.path.join("nfse-wsdl", "governa", "servico.wsdl"),
     "assinados": [],
     "respostas": os.path.join("nfse-wsdl", "governa"),
+    "provedores": {"Governa": "1.00"},
 }
 # GeisWeb: its own descriptions (written from its unit; the published
 # one is of an older generation), one per service address: homologation,
