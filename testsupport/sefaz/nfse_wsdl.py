@@ -1829,6 +1829,51 @@ ROTAS["smarapd204_cdata"] = dict(ROTAS["smarapd203"], xsd=os.path.join(MUNICIPAL
                                                                         "nfse_v2-04.xsd"),
                                  sem_elementos_esquema=["Signature"])
 del ROTAS["smarapd204_cdata"]["provedores"]
+# ---- Equiplano, GeisWeb and Governa ----
+# Equiplano: its own description (written from its unit): each "ser"
+# operation holds the layout version and the message with its tags
+# escaped; no schema of the "es" messages is in testdata/, the signatures
+# (no Id: the whole message) checked.
+ROTAS["equiplano"] = {
+    "wsdl": os.path.join("nfse-wsdl", "equiplano", "servico.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "equiplano"),
+    "provedores": {"Equiplano": "1.00"},
+}
+# Governa: its own description (written from its unit): "tem" operations
+# with the message's tags escaped in "pArquivoXML"; nothing signed, no
+# schema of the "tc" messages in testdata/.
+ROTAS["governa"] = {
+    "wsdl": os.path.join("nfse-wsdl", "governa", "servico.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "governa"),
+    "provedores": {"Governa": "1.00"},
+}
+# GeisWeb: its own descriptions (written from its unit; the published
+# one is of an older generation), one per service address: homologation,
+# production under the alias "cidadeteste", the reform layout's
+# homologation. The batch judged by its schema (its signature schema
+# imported from the web, mapped by a catalog to the copy beside it), the
+# queries and the cancellation by theirs; each RPS is signed over the
+# whole RPS it was (no Id), which xmlsec1 checks on the note's RPS, not
+# inside the batch.
+_GEISWEB_ESQUEMAS = {"EnviaLoteRps": "envio_lote_rps.xsd", "ConsultaLoteRps": "consulta_lote_rps.xsd",
+                     "ConsultaNfse": "consulta_nfse.xsd", "CancelaNfse": "cancela_nfse.xsd"}
+for _linha, _arquivo, _esquemas in (
+        ("geisweb", "servico-homologacao.wsdl", _GEISWEB_ESQUEMAS),
+        ("geiswebprod", "servico-producao.wsdl", _GEISWEB_ESQUEMAS),
+        # No reform batch schema is in testdata/.
+        ("geiswebreforma", "servico-reforma.wsdl",
+         {k: v for k, v in _GEISWEB_ESQUEMAS.items() if k != "EnviaLoteRps"})):
+    ROTAS[_linha] = {
+        "wsdl": os.path.join("nfse-wsdl", "geisweb", _arquivo),
+        "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "GEISWEB"),
+        "esquemas": _esquemas,
+        "catalogo": os.path.join("nfse-wsdl", "geisweb", "catalogo.xml"),
+        "assinados": [],
+        "sem_conferir_assinaturas": True,
+        "respostas": os.path.join("nfse-wsdl", "geisweb"),
+    }
 
 PASTA = ""
 TRAVA = threading.Lock()
@@ -2065,8 +2110,14 @@ def validar(rota, texto, raiz):
     # "caminho": a folder where xmllint also looks for what the schema
     # imports and does not ship beside it.
     caminho = ["--path", dados(ROTAS[rota]["caminho"])] if ROTAS[rota].get("caminho") else []
+    # "catalogo": an XML catalog (a file of testdata/) that maps what the
+    # schema imports from the web to a copy here; xmllint then runs offline.
+    ambiente = None
+    if ROTAS[rota].get("catalogo"):
+        ambiente = dict(os.environ, XML_CATALOG_FILES=dados(ROTAS[rota]["catalogo"]))
+        caminho = ["--nonet"] + caminho
     r = subprocess.run(["xmllint", "--noout"] + caminho + ["--schema", xsd, "-"], input=texto.encode("utf-8"),
-                       capture_output=True)
+                       capture_output=True, env=ambiente)
     return r.returncode == 0, r.stderr.decode("utf-8", "replace")
 
 

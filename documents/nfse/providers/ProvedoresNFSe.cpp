@@ -38,6 +38,7 @@
 #include "documents/nfse/providers/EL/ELProvider.h"
 #include "documents/nfse/providers/Elmar/ElmarProvider.h"
 #include "documents/nfse/providers/EloTech/EloTechProvider.h"
+#include "documents/nfse/providers/Equiplano/EquiplanoProvider.h"
 #include "documents/nfse/providers/Etherium/EtheriumProvider.h"
 #include "documents/nfse/providers/FGMaiss/FGMaissProvider.h"
 #include "documents/nfse/providers/FISSLex/FISSLexProvider.h"
@@ -46,11 +47,13 @@
 #include "documents/nfse/providers/Fiorilli/FiorilliProvider.h"
 #include "documents/nfse/providers/Fisco/FiscoProvider.h"
 #include "documents/nfse/providers/Futurize/FuturizeProvider.h"
+#include "documents/nfse/providers/GeisWeb/GeisWebProvider.h"
 #include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 #include "documents/nfse/providers/Ginfes/GinfesProvider.h"
 #include "documents/nfse/providers/Giss/GissProvider.h"
 #include "documents/nfse/providers/GovBr/GovBrProvider.h"
 #include "documents/nfse/providers/GovDigital/GovDigitalProvider.h"
+#include "documents/nfse/providers/Governa/GovernaProvider.h"
 #include "documents/nfse/providers/HM2/HM2Provider.h"
 #include "documents/nfse/providers/Horus/HorusProvider.h"
 #include "documents/nfse/providers/IPM/IPMProvider.h"
@@ -465,15 +468,18 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderDesenvolve203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoDesenvolve203>>},
     {"TVozuNFSeProviderElmar202", &Criar<TVozuNFSeProviderElmar202>},
     {"TVozuNFSeProviderEloTech203", &Criar<TVozuNFSeProviderEloTech203>},
+    {"TVozuNFSeProviderEquiplano", &Criar<TVozuNFSeProviderEquiplano>},
     {"TVozuNFSeProvidereReceita202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoeReceita202>>},
     {"TVozuNFSeProviderFisco203", &Criar<TVozuNFSeProviderFisco203>},
     {"TVozuNFSeProviderFISSLex", &Criar<TVozuNFSeProviderFISSLex>},
     {"TVozuNFSeProviderFuturize202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoFuturize202>>},
+    {"TVozuNFSeProviderGeisWeb", &Criar<TVozuNFSeProviderGeisWeb>},
     {"TVozuNFSeProvidergeNFe", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaogeNFe>>},
     {"TVozuNFSeProviderGestaoISS202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoGestaoISS202>>},
     {"TVozuNFSeProviderGinfes", &Criar<TVozuNFSeProviderGinfes>},
     {"TVozuNFSeProviderGiss204", &Criar<TVozuNFSeProviderGiss204>},
     {"TVozuNFSeProviderGovBr", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoGovBr>>},
+    {"TVozuNFSeProviderGoverna", &Criar<TVozuNFSeProviderGoverna>},
     {"TVozuNFSeProviderHM2203", &Criar<TVozuNFSeProviderHM2203>},
     {"TVozuNFSeProviderHorus", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoHorus>>},
     {"TVozuNFSeProvideriiBrasil204", &Criar<TVozuNFSeProvideriiBrasil204>},

@@ -249,6 +249,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderSmarAPD204",
                                                 // Agili and Aspec: their own layouts
                                                 "TVozuNFSeProviderAgili", "TVozuNFSeProviderAspec",
+                                                // Equiplano, GeisWeb and Governa: their own layouts
+                                                "TVozuNFSeProviderEquiplano", "TVozuNFSeProviderGeisWeb",
+                                                "TVozuNFSeProviderGoverna",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -308,9 +311,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // ISSNet's own API (3), WebFisco to Simple (9), EL's own layout, 2.04
   // and own API (3), IPM 1.00 and 1.01 (2), ISSSaoPaulo, SigISS and
   // Smart4 (5), Facundo and FGMaiss (4), SmarAPD's own layout, 2.03 and 2.04 (3); Agili and Aspec
-  // (2).
+  // (2); Equiplano, GeisWeb and Governa (3).
   EXPECT_EQ(feitas,
-            4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 + 4 + 2 + 3 + 2 + 4 + 15 + 3 + 9 + 3 + 2 + 5 + 4 + 3 + 2);
+            4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 + 4 + 2 + 3 + 2 + 4 + 15 + 3 + 9 + 3 + 2 + 5 + 4 + 3 + 2 + 3);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -609,6 +612,10 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // Agili and Aspec: their own layouts
       {"TVozuNFSeProviderAgili", {"TNFSeW_Agili", "TNFSeR_Agili"}},
       {"TVozuNFSeProviderAspec", {"TNFSeW_Aspec", "TNFSeR_Aspec"}},
+      // Equiplano, GeisWeb and Governa: their own layouts
+      {"TVozuNFSeProviderEquiplano", {"TNFSeW_Equiplano", "TNFSeR_Equiplano"}},
+      {"TVozuNFSeProviderGeisWeb", {"TNFSeW_GeisWeb", "TNFSeR_GeisWeb"}},
+      {"TVozuNFSeProviderGoverna", {"TNFSeW_Governa", "TNFSeR_Governa"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
