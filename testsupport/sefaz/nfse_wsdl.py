@@ -1798,6 +1798,41 @@ ROTAS["simple"] = {
     "filho_como_enviado": True,
 }
 
+# ---- Infisc, its own layout ----
+# Its own description (written from its client: the city's published one
+# is an rpc service with the message escaped in "xml"): each message as
+# XML in its request element, in the service namespace the envelope
+# declares as its default one, judged as sent (no namespace of its own, as
+# the layout's schemas declare none) by the published schema of its
+# version, less the elements the layout writes that the schema predates.
+# The answer is the reply element itself.
+_INFISC = {
+    "wsdl": os.path.join("nfse-wsdl", "infisc", "servico.wsdl"),
+    "respostas": os.path.join("nfse-wsdl", "infisc"),
+    "filho_como_enviado": True,
+    "resposta_nua": True,
+    "assinados": [("", e, "ID") for e in (
+        "envioLote", "pedidoStatusLote", "pedidoLoteNFSe", "pedidoNFSe", "pedCancelaNFSe")],
+}
+ROTAS["infisc"] = {
+    **_INFISC,
+    # (that schema has no cancellation by key: the later one's judges it)
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "GIF"),
+    "esquemas": {**{r: "NFSe-Infisc-v1.xsd" for r in ("envioLote", "pedidoStatusLote", "pedidoLoteNFSe", "pedidoNFSe")},
+                 "pedCancelaNFSe": "NFSe-Infisc-SapucaiaDoSul_RS_v1.xsd"},
+    "sem_elementos_esquema": ["fone", "regimeTrib"],
+    "provedores": {"Infisc": "1.00"},
+}
+ROTAS["infisc101"] = {
+    **_INFISC,
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "GIF", "NFSe-Infisc-SapucaiaDoSul_RS_v1.xsd"),
+    # (its unit values take two decimals; the layout writes four)
+    "trocas_esquema": [("0000</vUnit>", "00</vUnit>")],
+    "sem_elementos_esquema": ["ambienteEmi", "formaEmi", "empreitadaGlobal", "codRPS", "rps", "serierps",
+                              "dataEmissaoRpsPapel", "enviarEmail", "cLocPrestacao", "cPaisPrestacao", "infAdicAT"],
+    "provedores": {"Infisc": "1.01"},
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

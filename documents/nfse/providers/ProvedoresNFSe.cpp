@@ -74,6 +74,7 @@
 #include "documents/nfse/providers/ISSSaoPaulo/ISSSaoPauloProvider.h"
 #include "documents/nfse/providers/ISSVitoria/ISSVitoriaProvider.h"
 #include "documents/nfse/providers/ISSe/ISSeProvider.h"
+#include "documents/nfse/providers/Infisc/InfiscProvider.h"
 #include "documents/nfse/providers/Isaneto/IsanetoProvider.h"
 #include "documents/nfse/providers/Kalana/KalanaProvider.h"
 #include "documents/nfse/providers/Lexsom/LexsomProvider.h"
@@ -195,6 +196,7 @@ extern const TDefinicaoProvedor kDefinicaoDSF203;
 extern const TDefinicaoProvedor kDefinicaoEL204;
 extern const TDefinicaoProvedor kDefinicaoEtherium204;
 extern const TDefinicaoProvedor kDefinicaofintelISS204;
+extern const TDefinicaoProvedor kDefinicaoInfisc101;
 extern const TDefinicaoProvedor kDefinicaoISSDigital200;
 extern const TDefinicaoProvedor kDefinicaoISSDSF203;
 extern const TDefinicaoProvedor kDefinicaoPriMax;
@@ -558,6 +560,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderFiorilliAPIPropria101", &Criar<TVozuNFSeProviderFiorilliAPIPropria101>},
     {"TVozuNFSeProviderGovDigital200", &Criar<TVozuNFSeProviderGovDigital200>},
     {"TVozuNFSeProviderGovDigital201", &Criar<TVozuNFSeProviderGovDigital201>},
+    {"TVozuNFSeProviderInfisc", &Criar<TVozuNFSeProviderInfisc>},
+    {"TVozuNFSeProviderInfisc101", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderInfisc, kDefinicaoInfisc101>>},
     {"TVozuNFSeProviderIPM", &Criar<TVozuNFSeProviderIPM>},
     {"TVozuNFSeProviderIPM101", &Criar<TVozuNFSeProviderIPM101>},
     {"TVozuNFSeProviderISSDigital200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSDigital200>>},
