@@ -74,6 +74,8 @@
 #include "documents/nfse/providers/ISSSaoPaulo/ISSSaoPauloProvider.h"
 #include "documents/nfse/providers/ISSVitoria/ISSVitoriaProvider.h"
 #include "documents/nfse/providers/ISSe/ISSeProvider.h"
+#include "documents/nfse/providers/Infisc/Infisc201Provider.h"
+#include "documents/nfse/providers/Infisc/InfiscAPIPropriaProvider.h"
 #include "documents/nfse/providers/Infisc/InfiscProvider.h"
 #include "documents/nfse/providers/Isaneto/IsanetoProvider.h"
 #include "documents/nfse/providers/Kalana/KalanaProvider.h"
@@ -197,6 +199,8 @@ extern const TDefinicaoProvedor kDefinicaoEL204;
 extern const TDefinicaoProvedor kDefinicaoEtherium204;
 extern const TDefinicaoProvedor kDefinicaofintelISS204;
 extern const TDefinicaoProvedor kDefinicaoInfisc101;
+extern const TDefinicaoProvedor kDefinicaoInfisc201;
+extern const TDefinicaoProvedor kDefinicaoInfisc203;
 extern const TDefinicaoProvedor kDefinicaoISSDigital200;
 extern const TDefinicaoProvedor kDefinicaoISSDSF203;
 extern const TDefinicaoProvedor kDefinicaoPriMax;
@@ -562,6 +566,9 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderGovDigital201", &Criar<TVozuNFSeProviderGovDigital201>},
     {"TVozuNFSeProviderInfisc", &Criar<TVozuNFSeProviderInfisc>},
     {"TVozuNFSeProviderInfisc101", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderInfisc, kDefinicaoInfisc101>>},
+    {"TVozuNFSeProviderInfisc201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoInfisc201>>},
+    {"TVozuNFSeProviderInfisc203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoInfisc203>>},
+    {"TVozuNFSeProviderInfiscAPIPropria", &Criar<TVozuNFSeProviderInfiscAPIPropria>},
     {"TVozuNFSeProviderIPM", &Criar<TVozuNFSeProviderIPM>},
     {"TVozuNFSeProviderIPM101", &Criar<TVozuNFSeProviderIPM101>},
     {"TVozuNFSeProviderISSDigital200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSDigital200>>},
