@@ -13,6 +13,7 @@
 #include "documents/nfse/providers/Infisc/Infisc201Provider.h"
 #include "documents/nfse/providers/Infisc/InfiscAPIPropriaProvider.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"
+#include "foundation/runtime/DateTime.h"
 #include "foundation/text/VozuEscapar.h"
 
 namespace vero::documents::nfse::testes {
@@ -136,31 +137,49 @@ TEST_F(ProvedorInfisc2x, LoteFaixaECancelamentoPelaRota) {
   }
 }
 
-// A range answer whose end tag came out lost is repaired before its
-// element is sought; its note is read.
-TEST_F(ProvedorInfisc2x, RespostaDaFaixaSemFimReparada) {
+// The range and services-taken answers whose end tag came out lost, and a
+// stray "<Signature>)" in a text, are repaired before the answer element
+// is sought; the note is read.
+TEST_F(ProvedorInfisc2x, RespostasSemFimReparadas) {
   PrepararVersao("2.01", servidor.URLNFSe("eco-infisc201"));
   std::ifstream f(std::string(VERO_TESTDATA_DIR) + "/nfse-wsdl/abrasf2-padrao/ConsultarNfseFaixa.xml");
-  std::string resposta((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  while (!resposta.empty() && (resposta.back() == '\n' || resposta.back() == ' ')) resposta.pop_back();
-  const std::string fim = "</ConsultarNfseFaixaResposta>";
-  ASSERT_EQ(resposta.rfind(fim), resposta.size() - fim.size());
-  resposta.replace(resposta.size() - fim.size(), fim.size(), "<ConsultarNfseFaixaResposta>");
-  // The answer escaped as the Body's text, its own end tag a start tag
-  // before the operation's end.
-  servidor.DefinirRespostaNFSe(
-      200, "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>" +
-               vero::foundation::EscaparTextoXml("<ConsultarNfseFaixaResponse>" + resposta +
-                                                 "</ConsultarNfseFaixaResponse>") +
-               "</soap:Body></soap:Envelope>");
-  TNFSeConsultaNFSeResponse& c = nfse.WebService().ConsultaNFSe;
-  c.InfConsultaNFSe().tpConsulta = TtpConsulta::tcPorFaixa;
-  c.InfConsultaNFSe().NumeroIniNFSe = "345";
-  c.InfConsultaNFSe().NumeroFinNFSe = "345";
-  provedor->ConsultaNFSe();
-  EXPECT_TRUE(c.Sucesso) << ErrosDaRespostaNFSe(c);
-  ASSERT_GE(nfse.NotasFiscais().Count(), 1);
-  EXPECT_EQ(nfse.NotasFiscais().Items(nfse.NotasFiscais().Count() - 1).NFSe().Numero, "345");
+  std::string lista((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  const size_t ini = lista.find("<ListaNfse>"), fim = lista.rfind("</ListaNfse>");
+  ASSERT_NE(ini, std::string::npos);
+  ASSERT_NE(fim, std::string::npos);
+  lista = lista.substr(ini, fim + 12 - ini);
+  // A text that holds what the system writes there.
+  const std::string outras = "<OutrasInformacoes>Emitida em ambiente de teste</OutrasInformacoes>";
+  ASSERT_NE(lista.find(outras), std::string::npos);
+  lista.replace(lista.find(outras), outras.size(), "<OutrasInformacoes>Nota (ver &lt;Signature&gt;)</OutrasInformacoes>");
+  const struct {
+    TtpConsulta tipo;
+    const char* resposta;
+  } casos[] = {{TtpConsulta::tcPorFaixa, "ConsultarNfseFaixa"}, {TtpConsulta::tcServicoTomado, "ConsultarNfseServicoTomado"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.resposta);
+    const std::string resposta = std::string(c.resposta) + "Resposta";
+    // The answer escaped as the Body's text, its own end tag a start tag
+    // before the operation's end.
+    servidor.DefinirRespostaNFSe(
+        200, "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>" +
+                 vero::foundation::EscaparTextoXml("<" + std::string(c.resposta) + "Response><" + resposta +
+                                                   " xmlns=\"http://www.abrasf.org.br/nfse.xsd\">" + lista + "<" +
+                                                   resposta + "></" + c.resposta + "Response>") +
+                 "</soap:Body></soap:Envelope>");
+    nfse.NotasFiscais().Clear();
+    TNFSeConsultaNFSeResponse& r = nfse.WebService().ConsultaNFSe;
+    r.InfConsultaNFSe().tpConsulta = c.tipo;
+    r.InfConsultaNFSe().NumeroIniNFSe = "345";
+    r.InfConsultaNFSe().NumeroFinNFSe = "345";
+    r.InfConsultaNFSe().DataInicial = vero::rtl::EncodeDate(2024, 5, 1);
+    r.InfConsultaNFSe().DataFinal = vero::rtl::EncodeDate(2024, 5, 31);
+    provedor->ConsultaNFSe();
+    EXPECT_TRUE(r.Sucesso) << ErrosDaRespostaNFSe(r);
+    ASSERT_EQ(nfse.NotasFiscais().Count(), 1);
+    EXPECT_EQ(nfse.NotasFiscais().Items(0).NFSe().Numero, "345");
+    EXPECT_EQ(nfse.NotasFiscais().Items(0).NFSe().OutrasInformacoes, "Nota (ver [Signature])");
+  }
 }
 
 // The own API: the national provider, the DANFSe at "/nfse/pdf/" + key by

@@ -435,5 +435,28 @@ TEST_F(ProvedorInfisc, RespostasDoSistema) {
   EXPECT_EQ(vero::rtl::FormatDateTime("hh:nn", e.Data), "09:00");
 }
 
+// The lot takes each RPS as a bare "NFS-e": what the writer's root carries
+// (declarations, attributes, a prefix) stays out.
+class TInfiscExposto : public TVozuNFSeProviderInfisc {
+ public:
+  using TVozuNFSeProviderInfisc::TVozuNFSeProviderInfisc;
+  using TVozuNFSeProviderInfisc::PrepararRpsParaLote;
+};
+
+TEST(InfiscLote, CadaRpsUmNFSeSemOsAtributosDoEscritor) {
+  TVozuNFSeX nfse;
+  auto p = TVozuNFSeXProvider::Criar<TInfiscExposto>(&nfse);
+  const struct {
+    const char* rps;
+    const char* esperado;
+  } casos[] = {
+      {"<NFS-e xmlns=\"http://ws.pc.gif.com.br/\" versao=\"1.00\" Id=\"n1\"><infNFSe><Id>1</Id></infNFSe></NFS-e>",
+       "<NFS-e><infNFSe><Id>1</Id></infNFSe></NFS-e>"},
+      {"<ns2:NFS-e xmlns:ns2=\"urn:x\"><ns2:infNFSe/></ns2:NFS-e>", "<NFS-e><ns2:infNFSe/></NFS-e>"},
+      {"<nfs-e><infNFSe/></nfs-e>", "<NFS-e><infNFSe/></NFS-e>"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(p->PrepararRpsParaLote(c.rps), c.esperado) << c.rps;
+}
+
 }  // namespace
 }  // namespace vero::documents::nfse::testes
