@@ -114,5 +114,61 @@ TEST_F(NFSeInfisc, ACityWithoutTheAddressIsRefusedWithItsText) {
   EXPECT_EQ(Pedir(*c, "NFSE.TotalRPSLote"), "OK: 0\x03");
 }
 
+// An Infisc city on ABRASF 2.01 over TCP: header and message as XML in the
+// operation element, the synchronous lot, the query by RPS and the
+// cancellation, each part judged by the stand-in's infisc201 row (the
+// ABRASF 2.01 schema, xmlsec1).
+class NFSeInfisc201 : public NFSeProvedorCaixaPreta {
+ protected:
+  void SetUp() override {
+    NFSeProvedorCaixaPreta::SetUp();
+    GravarServicos("[3000001]\r\nNome=Cidade Teste\r\nUF=RS\r\nProvedor=Infisc\r\nVersao=2.01\r\nProRecepcionar=" +
+                   servidor.URLNFSe("wsdl/infisc201") + "\r\nHomRecepcionar=" +
+                   servidor.URLNFSe("wsdl/infisc201/hom") + "\r\n");
+    const std::string pasta = Home() + "esquemas/NFSe/Infisc/2.01/";
+    std::filesystem::create_directories(pasta);
+    std::filesystem::copy_file(std::string(VERO_TESTDATA_DIR) + "/nfse-wsdl/infisc201/esquemas/nfse.xsd",
+                               pasta + "nfse.xsd");
+  }
+};
+
+TEST_F(NFSeInfisc201, SendsTheLotQueriesByRpsAndCancels) {
+  auto c = Iniciar(TCidadeNFSe("RS"));
+  ASSERT_TRUE(c);
+  const std::string emissao = Pedir(*c, "NFSE.CriarEnviarRPS(" + Rps(101) + ",12)");
+  ASSERT_TRUE(emissao.starts_with("OK: ")) << emissao;
+  EXPECT_NE(emissao.find("Sucesso=1\r\n"), std::string::npos) << emissao;
+  EXPECT_EQ(emissao.find("[Erro1]"), std::string::npos) << emissao;
+
+  const std::string consulta = Pedir(*c, "NFSE.ConsultarNFSeporRPS(101,A1,1)");
+  ASSERT_TRUE(consulta.starts_with("OK: ")) << consulta;
+  EXPECT_EQ(consulta.find("[Erro1]"), std::string::npos) << consulta;
+  EXPECT_NE(consulta.find("NumeroNota=345"), std::string::npos) << consulta;
+
+  const std::string cancela =
+      Pedir(*c, "NFSE.CancelarNFSe(\"[CancelarNFSe]\r\nNumeroNFSe=345\r\nCodCancelamento=1\")");
+  ASSERT_TRUE(cancela.starts_with("OK: ")) << cancela;
+  EXPECT_EQ(cancela.find("[Erro1]"), std::string::npos) << cancela;
+
+  for (const char* op : {"RecepcionarLoteRpsSincrono", "ConsultarNfsePorRps", "CancelarNfse"}) {
+    SCOPED_TRACE(op);
+    const auto p = Pedido(op);
+    ASSERT_FALSE(p.is_null()) << Operacoes();
+    EXPECT_EQ(p["recusa"], "") << p["recusa"];
+    const std::string corpo = p["corpo"];
+    EXPECT_NE(corpo.find("<nfseCabecMsg><cabecalho versao=\"2.01\"><versaoDados>2.01</versaoDados></cabecalho>"
+                         "</nfseCabecMsg><nfseDadosMsg><"),
+              std::string::npos)
+        << corpo.substr(0, 600);
+    bool assinado = false;
+    for (const auto& parte : p["partes"]) {
+      EXPECT_NE(parte["valido"], false) << parte["erro_xsd"];
+      EXPECT_NE(parte["assinado"], false) << parte["erro_assinatura"];
+      assinado = assinado || parte["assinado"] == true;
+    }
+    EXPECT_TRUE(assinado);
+  }
+}
+
 }  // namespace
 }  // namespace vero::monitor::caixapreta
