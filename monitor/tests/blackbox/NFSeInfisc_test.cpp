@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -168,6 +169,46 @@ TEST_F(NFSeInfisc201, SendsTheLotQueriesByRpsAndCancels) {
     }
     EXPECT_TRUE(assinado);
   }
+}
+
+// An Infisc city on its own API over TCP: the DANFSe asked for by key at
+// the system's own path, the PDF saved as it came.
+class NFSeInfiscAPI : public NFSeProvedorCaixaPreta {
+ protected:
+  void SetUp() override {
+    NFSeProvedorCaixaPreta::SetUp();
+    GravarServicos("[3000001]\r\nNome=Cidade Teste\r\nUF=RS\r\nProvedor=Infisc\r\nVersao=1.00\r\n"
+                   "Params=APIPropria:\r\nProRecepcionar=" + servidor.URLNFSe("eco-infisc-api") +
+                   "\r\nHomRecepcionar=" + servidor.URLNFSe("eco-infisc-api/hom") + "\r\n");
+  }
+};
+
+TEST_F(NFSeInfiscAPI, TheDanfseComesFromTheSystemsPdfPath) {
+  auto c = Iniciar(TCidadeNFSe("RS"));
+  ASSERT_TRUE(c);
+  const std::string pdf = LerArquivo(std::string(VERO_TESTDATA_DIR) +
+                                     "/pdf-examples/nfse-nacional+nfse-php/references/"
+                                     "15054862244827692000111000000000001625125368470067.pdf");
+  ASSERT_FALSE(pdf.empty());
+  servidor.DefinirRespostaNFSe(200, pdf, "application/pdf");
+  const std::string chave = "43000001200000000000000000000000000000000000001";
+  const std::string r = Pedir(*c, "NFSE.ObterDANFSE(" + chave + ")");
+  ASSERT_TRUE(r.starts_with("OK: ")) << r;
+  EXPECT_EQ(r.find("[Erro1]"), std::string::npos) << r;
+  const auto pedidos = servidor.Pedidos();
+  ASSERT_FALSE(pedidos.empty());
+  EXPECT_EQ(pedidos.back()["metodo"], "GET");
+  EXPECT_EQ(pedidos.back()["caminho"], "/nfse/eco-infisc-api/hom/nfse/pdf/" + chave);
+  std::string salvo;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(Home() + "notas"))
+    if (e.path().filename() == chave + "-nfse.pdf") salvo = e.path().string();
+  ASSERT_FALSE(salvo.empty());
+  EXPECT_EQ(std::system(("qpdf --check '" + salvo + "' > /dev/null 2>&1").c_str()), 0);
+
+  // A key that would leave the path is refused before anything is sent.
+  const size_t antes = servidor.Pedidos().size();
+  ConferirErro(Pedir(*c, "NFSE.ObterDANFSE(../x)"), "[Erro1]\r\nCodigo=X118");
+  EXPECT_EQ(servidor.Pedidos().size(), antes);
 }
 
 }  // namespace
