@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -433,6 +434,49 @@ TEST_F(ProvedorInfisc, RespostasDoSistema) {
   EXPECT_EQ(e.Lote, "88");
   EXPECT_EQ(e.Protocolo, "");
   EXPECT_EQ(vero::rtl::FormatDateTime("hh:nn", e.Data), "09:00");
+}
+
+// The services the system does not offer end in the base's step, named;
+// the query by verification code is X001; nothing is sent.
+TEST_F(ProvedorInfisc, ServicosQueNaoOferece) {
+  PrepararEco();
+  const struct {
+    const char* nome;
+    std::function<void()> chamar;
+    const char* passo;
+  } casos[] = {
+      {"situation", [&] { provedor->ConsultaSituacao(); }, "Consulta Situação"},
+      {"by RPS", [&] { provedor->ConsultaNFSeporRps(); }, "Preparar Consulta NFSe por Rps"},
+      {"by number",
+       [&] {
+         nfse.WebService().ConsultaNFSe.InfConsultaNFSe().tpConsulta = TtpConsulta::tcPorNumero;
+         provedor->ConsultaNFSe();
+       },
+       "Preparar Consulta NFSe por Numero"},
+      {"services taken",
+       [&] {
+         nfse.WebService().ConsultaNFSe.InfConsultaNFSe().tpConsulta = TtpConsulta::tcServicoTomado;
+         provedor->ConsultaNFSe();
+       },
+       "Preparar Consulta NFSe Servico Tomado"},
+      {"token", [&] { provedor->GerarToken(); }, "Token"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    try {
+      c.chamar();
+      ADD_FAILURE() << "no failure";
+    } catch (const std::exception& e) {
+      const std::string m = e.what();
+      EXPECT_NE(m.find(c.passo), std::string::npos) << m;
+      EXPECT_NE(m.find("não implementado para este provedor."), std::string::npos) << m;
+    }
+  }
+  TNFSeConsultaNFSeResponse& r = nfse.WebService().ConsultaNFSe;
+  r.InfConsultaNFSe().tpConsulta = TtpConsulta::tcPorCodigoVerificacao;
+  provedor->ConsultaNFSe();
+  EXPECT_EQ(ErrosDaRespostaNFSe(r), "X001 Serviço não implementado pelo Provedor.\n");
+  EXPECT_TRUE(servidor.Pedidos().empty());
 }
 
 // The lot takes each RPS as a bare "NFS-e": what the writer's root carries
