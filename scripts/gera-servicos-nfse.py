@@ -45,7 +45,7 @@ PROVEDORES = {
     "DUETO": ("GovBR", ""), "EGOVERNE": ("ISSCuritiba", ""), "EGOVERNEISS": ("eGoverneISS", ""),
     "EL": ("EL", ""), "ELOTECH": ("EloTech", ""), "EMBRAS": ("", ""), "EQUIPLANO": ("Equiplano", ""),
     "E_RECEITA": ("eReceita", "2.02"), "FINTEL": ("fintelISS", "2.00"), "FIORILLI": ("Fiorilli", ""),
-    "GIAP": ("Giap", ""), "GIF": ("", ""), "GINFES": ("Ginfes", ""), "GOVDIGITAL": ("GovDigital", "2.00"),
+    "GIAP": ("Giap", ""), "GIF": ("Infisc", ""), "GINFES": ("Ginfes", ""), "GOVDIGITAL": ("GovDigital", "2.00"),
     "IIBRASIL": ("iiBrasil", ""), "INDAIATUBA_SP": ("DeISS", "2.03"), "INTERSOL": ("SpeedGov", ""), "IPM": ("IPM", ""),
     "ISSNET": ("ISSNet", ""), "ISSONLINE4R": ("Sistemas4R", ""),
     "ISSONLINE_ASSESSORPUBLICO": ("AssessorPublico", ""), "LEXSOM": ("Lexsom", ""),

@@ -1875,6 +1875,76 @@ for _linha, _arquivo, _esquemas in (
         "respostas": os.path.join("nfse-wsdl", "geisweb"),
     }
 
+# ---- Infisc, its own layout ----
+# Its own description (written from its client: the city's published one
+# is an rpc service with the message escaped in "xml"): each message as
+# XML in its request element, in the service namespace the envelope
+# declares as its default one, judged as sent (no namespace of its own, as
+# the layout's schemas declare none) by the published schema of its
+# version, less the elements the layout writes that the schema predates.
+# The answer is the reply element itself.
+_INFISC = {
+    "wsdl": os.path.join("nfse-wsdl", "infisc", "servico.wsdl"),
+    "respostas": os.path.join("nfse-wsdl", "infisc"),
+    "filho_como_enviado": True,
+    "resposta_nua": True,
+    "assinados": [("", e, "ID") for e in (
+        "envioLote", "pedidoStatusLote", "pedidoLoteNFSe", "pedidoNFSe", "pedCancelaNFSe")],
+}
+ROTAS["infisc"] = {
+    **_INFISC,
+    # (that schema has no cancellation by key: the later one's judges it)
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "GIF"),
+    "esquemas": {**{r: "NFSe-Infisc-v1.xsd" for r in ("envioLote", "pedidoStatusLote", "pedidoLoteNFSe", "pedidoNFSe")},
+                 "pedCancelaNFSe": "NFSe-Infisc-SapucaiaDoSul_RS_v1.xsd"},
+    "sem_elementos_esquema": ["fone", "regimeTrib"],
+    "provedores": {"Infisc": "1.00"},
+}
+ROTAS["infisc101"] = {
+    **_INFISC,
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "GIF", "NFSe-Infisc-SapucaiaDoSul_RS_v1.xsd"),
+    # (its unit values take two decimals; the layout writes four)
+    "trocas_esquema": [("0000</vUnit>", "00</vUnit>")],
+    "sem_elementos_esquema": ["ambienteEmi", "formaEmi", "empreitadaGlobal", "codRPS", "rps", "serierps",
+                              "dataEmissaoRpsPapel", "enviarEmail", "cLocPrestacao", "cPaisPrestacao", "infAdicAT"],
+    "provedores": {"Infisc": "1.01"},
+}
+
+# ---- Infisc, ABRASF 2.01 and 2.03 ----
+# Its own description (written from its client): header and message as
+# XML in the operation element, judged as sent. 2.01's carry no namespace
+# and 2.03's the service one, so the schema's copy takes the ABRASF 2
+# namespace; 2.03 is judged by the 2.02 schema its writer follows.
+_RAIZES_ABRASF2 = ("EnviarLoteRpsEnvio", "EnviarLoteRpsSincronoEnvio", "GerarNfseEnvio", "ConsultarLoteRpsEnvio",
+                   "ConsultarNfseFaixaEnvio", "ConsultarNfseRpsEnvio", "ConsultarNfseServicoPrestadoEnvio",
+                   "ConsultarNfseServicoTomadoEnvio", "CancelarNfseEnvio", "SubstituirNfseEnvio", "cabecalho")
+_ASSINADOS_ABRASF2 = ("InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")
+ROTAS["infisc201"] = {
+    "wsdl": os.path.join("nfse-wsdl", "infisc201", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_01.xsd"),
+    "mensagem_xml": True,
+    "trocas_esquema": [("<" + r + " ", "<" + r + ' xmlns="http://www.abrasf.org.br/nfse.xsd" ')
+                       for r in _RAIZES_ABRASF2] + [("<" + r + ">", "<" + r + ' xmlns="http://www.abrasf.org.br/nfse.xsd">')
+                                                    for r in _RAIZES_ABRASF2],
+    # The queries are signed too, where the schema has no signature: the
+    # schema reads each part without its signatures (xmlsec1 checks them).
+    "sem_elementos_esquema": ["Signature"],
+    "assinados": [("", e) for e in _ASSINADOS_ABRASF2],
+    "respostas": os.path.join("nfse-wsdl", "abrasf2-padrao"),
+    "resposta_nua": True,
+    "provedores": {"Infisc": "2.01"},
+}
+ROTAS["infisc203"] = {
+    **ROTAS["infisc201"],
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_02.xsd"),
+    # (the cancellation names the NFS-e's series, "A1" in the tests, which
+    # no ABRASF 2 schema has in the note's identification)
+    "trocas_esquema": [(' xmlns="http://nfse.abrasf.org.br"', ' xmlns="http://www.abrasf.org.br/nfse.xsd"'),
+                       ("<Serie>A1</Serie><CpfCnpj>", "<CpfCnpj>")],
+    "assinados": [("http://nfse.abrasf.org.br", e) for e in _ASSINADOS_ABRASF2],
+    "provedores": {"Infisc": "2.03"},
+}
+
 PASTA = ""
 TRAVA = threading.Lock()
 SERVICOS = {}  # row -> parsed WSDL, read on first use

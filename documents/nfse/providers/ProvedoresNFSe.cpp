@@ -81,6 +81,9 @@
 #include "documents/nfse/providers/ISSSaoPaulo/ISSSaoPauloProvider.h"
 #include "documents/nfse/providers/ISSVitoria/ISSVitoriaProvider.h"
 #include "documents/nfse/providers/ISSe/ISSeProvider.h"
+#include "documents/nfse/providers/Infisc/Infisc201Provider.h"
+#include "documents/nfse/providers/Infisc/InfiscAPIPropriaProvider.h"
+#include "documents/nfse/providers/Infisc/InfiscProvider.h"
 #include "documents/nfse/providers/Isaneto/IsanetoProvider.h"
 #include "documents/nfse/providers/Kalana/KalanaProvider.h"
 #include "documents/nfse/providers/Lexsom/LexsomProvider.h"
@@ -208,6 +211,9 @@ extern const TDefinicaoProvedor kDefinicaoFacundo101;
 extern const TDefinicaoProvedor kDefinicaoFGMaiss;
 extern const TDefinicaoProvedor kDefinicaoFGMaiss101;
 extern const TDefinicaoProvedor kDefinicaofintelISS204;
+extern const TDefinicaoProvedor kDefinicaoInfisc101;
+extern const TDefinicaoProvedor kDefinicaoInfisc201;
+extern const TDefinicaoProvedor kDefinicaoInfisc203;
 extern const TDefinicaoProvedor kDefinicaoISSDigital200;
 extern const TDefinicaoProvedor kDefinicaoISSDSF203;
 extern const TDefinicaoProvedor kDefinicaoPriMax;
@@ -581,6 +587,11 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderFiorilliAPIPropria101", &Criar<TVozuNFSeProviderFiorilliAPIPropria101>},
     {"TVozuNFSeProviderGovDigital200", &Criar<TVozuNFSeProviderGovDigital200>},
     {"TVozuNFSeProviderGovDigital201", &Criar<TVozuNFSeProviderGovDigital201>},
+    {"TVozuNFSeProviderInfisc", &Criar<TVozuNFSeProviderInfisc>},
+    {"TVozuNFSeProviderInfisc101", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderInfisc, kDefinicaoInfisc101>>},
+    {"TVozuNFSeProviderInfisc201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoInfisc201>>},
+    {"TVozuNFSeProviderInfisc203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoInfisc203>>},
+    {"TVozuNFSeProviderInfiscAPIPropria", &Criar<TVozuNFSeProviderInfiscAPIPropria>},
     {"TVozuNFSeProviderIPM", &Criar<TVozuNFSeProviderIPM>},
     {"TVozuNFSeProviderIPM101", &Criar<TVozuNFSeProviderIPM101>},
     {"TVozuNFSeProviderISSDigital200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSDigital200>>},

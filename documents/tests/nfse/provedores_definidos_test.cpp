@@ -252,6 +252,11 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // Equiplano, GeisWeb and Governa: their own layouts
                                                 "TVozuNFSeProviderEquiplano", "TVozuNFSeProviderGeisWeb",
                                                 "TVozuNFSeProviderGoverna",
+                                                // Infisc: its own layouts 1.00 and 1.01
+                                                "TVozuNFSeProviderInfisc", "TVozuNFSeProviderInfisc101",
+                                                // Infisc's ABRASF 2.01 and 2.03 and its own API
+                                                "TVozuNFSeProviderInfisc201", "TVozuNFSeProviderInfisc203",
+                                                "TVozuNFSeProviderInfiscAPIPropria",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -310,10 +315,15 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // SimplISS, Tiplan and WebISS (15), DBSeller 2.04 and its own API and
   // ISSNet's own API (3), WebFisco to Simple (9), EL's own layout, 2.04
   // and own API (3), IPM 1.00 and 1.01 (2), ISSSaoPaulo, SigISS and
-  // Smart4 (5), Facundo and FGMaiss (4), SmarAPD's own layout, 2.03 and 2.04 (3); Agili and Aspec
-  // (2); Equiplano, GeisWeb and Governa (3).
-  EXPECT_EQ(feitas,
-            4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 + 4 + 2 + 3 + 2 + 4 + 15 + 3 + 9 + 3 + 2 + 5 + 4 + 3 + 2 + 3);
+  // Smart4 (5).
+  int esperadas = 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 + 4 +
+                  2 + 3 + 2 + 4 + 15 + 3 + 9 + 3 + 2 + 5;
+  esperadas += 4;  // Facundo and FGMaiss, and their 1.01 forms
+  esperadas += 3;  // SmarAPD's own layout, 2.03 and 2.04
+  esperadas += 2;  // Agili and Aspec
+  esperadas += 3;  // Equiplano, GeisWeb and Governa
+  esperadas += 5;  // Infisc's own layouts 1.00 and 1.01, 2.01, 2.03 and its own API
+  EXPECT_EQ(feitas, esperadas);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -616,6 +626,13 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderEquiplano", {"TNFSeW_Equiplano", "TNFSeR_Equiplano"}},
       {"TVozuNFSeProviderGeisWeb", {"TNFSeW_GeisWeb", "TNFSeR_GeisWeb"}},
       {"TVozuNFSeProviderGoverna", {"TNFSeW_Governa", "TNFSeR_Governa"}},
+      // Infisc: its own layouts, one reader for both
+      {"TVozuNFSeProviderInfisc", {"TNFSeW_Infisc", "TNFSeR_Infisc"}},
+      {"TVozuNFSeProviderInfisc101", {"TNFSeW_Infisc101", "TNFSeR_Infisc"}},
+      // (their readers the shared ones under Infisc's names)
+      {"TVozuNFSeProviderInfisc201", {"TNFSeW_Infisc201", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderInfisc203", {"TNFSeW_Infisc203", "TNFSeR_ABRASFv2"}},
+      {"TVozuNFSeProviderInfiscAPIPropria", {"TNFSeW_InfiscAPIPropria", "TNFSeR_PadraoNacional"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

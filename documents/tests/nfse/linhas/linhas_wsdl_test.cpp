@@ -276,6 +276,19 @@ const std::vector<TDiferencaConhecida> kConhecidasIPM = {
     {"IPM", "ObterDANFSE", "operacao", "o DANFSe e um GET do PDF, nenhuma operacao do WSDL"},
 };
 #undef VERO_IPM_FORMULARIO
+// Infisc's own layout: the message is the request element's one child, the
+// system's own root, which the walk's message is not (the stand-in's
+// infisc rows judge the real requests).
+#define VERO_INFISC_FILHO(op)                                                                          \
+  {"Infisc", op, "filhos",                                                                             \
+   "a mensagem e o unico filho do elemento do pedido, a raiz do proprio Infisc: a da caminhada nao e " \
+   "(as rotas infisc julgam as mensagens de verdade)"}
+const std::vector<TDiferencaConhecida> kConhecidasInfisc = {
+    VERO_INFISC_FILHO("RecepcionarLoteRps"),    VERO_INFISC_FILHO("ConsultarLoteRps"),
+    VERO_INFISC_FILHO("ConsultarNFSePorChave"), VERO_INFISC_FILHO("ConsultarNFSePorFaixa"),
+    VERO_INFISC_FILHO("CancelarNFSe"),
+};
+#undef VERO_INFISC_FILHO
 const std::vector<TDiferencaConhecida> kConhecidas = [] {
   std::vector<TDiferencaConhecida> todas = kConhecidasABRASF1;
   todas.insert(todas.end(), kConhecidasMetropolis.begin(), kConhecidasMetropolis.end());
@@ -292,6 +305,7 @@ const std::vector<TDiferencaConhecida> kConhecidas = [] {
   todas.insert(todas.end(), kConhecidasSimplISS.begin(), kConhecidasSimplISS.end());
   todas.insert(todas.end(), kConhecidasEL.begin(), kConhecidasEL.end());
   todas.insert(todas.end(), kConhecidasIPM.begin(), kConhecidasIPM.end());
+  todas.insert(todas.end(), kConhecidasInfisc.begin(), kConhecidasInfisc.end());
   return todas;
 }();
 
