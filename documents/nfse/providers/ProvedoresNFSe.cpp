@@ -54,6 +54,7 @@
 #include "documents/nfse/providers/IPM/IPMProvider.h"
 #include "documents/nfse/providers/ISSBarueri/ISSBarueriProvider.h"
 #include "documents/nfse/providers/ISSCamacari/ISSCamacariProvider.h"
+#include "documents/nfse/providers/ISSCampinas/ISSCampinasProvider.h"
 #include "documents/nfse/providers/ISSCuritiba/ISSCuritibaProvider.h"
 #include "documents/nfse/providers/ISSDSF/ISSDSFProvider.h"
 #include "documents/nfse/providers/ISSDigital/ISSDigitalAPIPropriaProvider.h"
@@ -570,6 +571,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderGovDigital201", &Criar<TVozuNFSeProviderGovDigital201>},
     {"TVozuNFSeProviderIPM", &Criar<TVozuNFSeProviderIPM>},
     {"TVozuNFSeProviderIPM101", &Criar<TVozuNFSeProviderIPM101>},
+    {"TVozuNFSeProviderISSCampinas", &Criar<TVozuNFSeProviderISSCampinas>},
     {"TVozuNFSeProviderISSDigital200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSDigital200>>},
     {"TVozuNFSeProviderISSDigitalAPIPropria", &Criar<TVozuNFSeProviderISSDigitalAPIPropria>},
     {"TVozuNFSeProviderISSDSF", &Criar<TVozuNFSeProviderISSDSF>},
