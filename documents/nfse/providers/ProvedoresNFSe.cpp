@@ -202,6 +202,7 @@ extern const TDefinicaoProvedor kDefinicaoFacundo101;
 extern const TDefinicaoProvedor kDefinicaoFGMaiss;
 extern const TDefinicaoProvedor kDefinicaoFGMaiss101;
 extern const TDefinicaoProvedor kDefinicaofintelISS204;
+extern const TDefinicaoProvedor kDefinicaoISSCampinas203;
 extern const TDefinicaoProvedor kDefinicaoISSDigital200;
 extern const TDefinicaoProvedor kDefinicaoISSDSF203;
 extern const TDefinicaoProvedor kDefinicaoPriMax;
@@ -572,6 +573,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderIPM", &Criar<TVozuNFSeProviderIPM>},
     {"TVozuNFSeProviderIPM101", &Criar<TVozuNFSeProviderIPM101>},
     {"TVozuNFSeProviderISSCampinas", &Criar<TVozuNFSeProviderISSCampinas>},
+    {"TVozuNFSeProviderISSCampinas203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSCampinas203>>},
     {"TVozuNFSeProviderISSDigital200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSDigital200>>},
     {"TVozuNFSeProviderISSDigitalAPIPropria", &Criar<TVozuNFSeProviderISSDigitalAPIPropria>},
     {"TVozuNFSeProviderISSDSF", &Criar<TVozuNFSeProviderISSDSF>},

@@ -3,12 +3,14 @@
 // "mensagemXml", each request judged by its DSF schema, the signed ones
 // checked), on the echo route for the answers the system may give, its
 // RPS signature text piece by piece and its RSA-SHA1 signature checked
-// with openssl.
+// with openssl; on ABRASF 2.03, the messages without a namespace inside
+// one "nfse" operation element, judged by the 2.03 schema.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "documents/tests/nfse/RotaWsdlTeste.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/text/VozuEscapar.h"
+#include "testsupport/JuizAssinatura.h"
 
 namespace vero::documents::nfse::testes {
 namespace {
@@ -70,6 +73,24 @@ class ProvedorISSCampinas : public TRotaWsdlTeste {
       if (a.is_regular_file())
         std::filesystem::copy_file(a.path(), destino + "/" + a.path().filename().string(),
                                    std::filesystem::copy_options::overwrite_existing);
+    if (AVersao == "2.03") {
+      // The messages go in no namespace and the provider validates them:
+      // the published 2.03 schema without its target namespace, beside its
+      // signature schema.
+      const std::string tiplan =
+          std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/TIPLAN/";
+      std::ifstream f(tiplan + "nfse_v2-03.xsd", std::ios::binary);
+      std::string xsd((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+      const std::string alvo =
+          "targetNamespace=\"http://www.abrasf.org.br/nfse.xsd\" xmlns=\"http://www.abrasf.org.br/nfse.xsd\"";
+      const size_t p = xsd.find(alvo);
+      ASSERT_NE(p, std::string::npos);
+      xsd.erase(p, alvo.size());
+      std::ofstream(destino + "/nfse.xsd", std::ios::binary) << xsd;
+      std::filesystem::copy_file(tiplan + "xmldsig-core-schema20020212.xsd",
+                                 destino + "/xmldsig-core-schema20020212.xsd",
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
     nfse.Configuracoes().Arquivos().SetPathSchemas(pasta.Path("Schemas") + "/");
     nfse.Configuracoes().Geral().SetCodigoMunicipio(3509502);
     nfse.CriarProvedor();
@@ -200,6 +221,10 @@ TEST_F(ProvedorISSCampinas, FabricaEConfiguracao) {
   // The writer is Campinas's; the note is read by the DSF reader.
   TNFSe n;
   EXPECT_EQ(provedor->CriarGeradorXml(n)->ClassName(), "TNFSeW_ISSCampinas");
+
+  PrepararCampinas(false, "2.03");
+  ASSERT_NE(dynamic_cast<TVozuNFSeProviderISSCampinas203*>(provedor), nullptr);
+  EXPECT_EQ(provedor->CriarGeradorXml(n)->ClassName(), "TNFSeW_ISSCampinas203");
 }
 
 // Three notes in a synchronous batch: the header's dates, count, totals
@@ -516,6 +541,117 @@ TEST_F(ProvedorISSCampinas, RecusasAntesDoEnvio) {
   ws.ConsultaLoteRps.Protocolo = "";
   provedor->ConsultaLoteRps();
   EXPECT_NE(ws.ConsultaLoteRps.XmlEnvio().find("<NumeroLote></NumeroLote>"), std::string::npos);
+}
+
+// ======== ABRASF 2.03 ========
+
+class ProvedorISSCampinas203 : public ProvedorISSCampinas {
+ protected:
+  std::string Corpo() const {
+    const auto v = servidor.Pedidos();
+    return v.empty() ? std::string() : std::string(v.back()["corpo"]);
+  }
+  // xmllint's verdict on the message put in the ABRASF namespace; "" when
+  // valid.
+  static std::string Esquema203(const std::string& AXml) {
+    const size_t fim = AXml.find('>');
+    vero::testsupport::TToolSandbox caixa("vero-isscampinas203-xsd");
+    caixa.Write("m.xml", AXml.substr(0, fim) + " xmlns=\"" + std::string(kNameSpaceABRASFv2) + "\"" + AXml.substr(fim));
+    const auto r = caixa.Run("xmllint --noout --schema '" + std::string(VERO_TESTDATA_DIR) +
+                             "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/TIPLAN/nfse_v2-03.xsd' m.xml 2>&1");
+    return r.exitCode == 0 ? std::string() : r.output;
+  }
+};
+
+// An asynchronous batch of two RPS: the message right after the operation
+// element, no namespace in it (the ABRASF one only on the envelope), every
+// RPS and the batch signed; valid by the 2.03 schema once in its
+// namespace, its first signature verified.
+TEST_F(ProvedorISSCampinas203, LoteSemNameSpaceAssinadoNoEsquema) {
+  PrepararCampinas(true, "2.03");
+  EXPECT_EQ(provedor->GetConfigGeral().QuebradeLinha, "\\s\\n");
+  EXPECT_EQ(provedor->GetConfigWebServices().VersaoDados, "2.03");
+  const TConfigAssinar& a = provedor->GetConfigAssinar();
+  EXPECT_TRUE(a.Rps && a.LoteRps && a.RpsGerarNFSe && a.ConsultarLote && a.ConsultarNFSeRps &&
+              a.ConsultarNFSePorFaixa && a.ConsultarNFSeServicoPrestado && a.ConsultarNFSeServicoTomado &&
+              a.CancelarNFSe && a.RpsSubstituirNFSe && a.SubstituirNFSe);
+  servidor.DefinirRespostaNFSe(
+      200, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+           "<s:Body><ns2:RecepcionarLoteRpsResponse xmlns:ns2=\"http://nfse.abrasf.org.br\">"
+           "<ns2:EnviarLoteRpsResposta><ns2:NumeroLote>12</ns2:NumeroLote><ns2:DataRecebimento>2026-12-01T10:00:00"
+           "</ns2:DataRecebimento><ns2:Protocolo>P77</ns2:Protocolo></ns2:EnviarLoteRpsResposta>"
+           "</ns2:RecepcionarLoteRpsResponse></s:Body></s:Envelope>");
+  Notas({"17", "18"});
+  TNFSeEmiteResponse& e = nfse.WebService().Emite;
+  e.Lote = "12";
+  e.ModoEnvio = TmodoEnvio::meLoteAssincrono;
+  provedor->Emite();
+  EXPECT_EQ(e.Protocolo, "P77") << ErrosDaRespostaNFSe(e);
+  const std::string corpo = Corpo();
+  EXPECT_NE(corpo.find("xmlns:nfse=\"http://nfse.abrasf.org.br\""), std::string::npos) << corpo.substr(0, 400);
+  const std::string& msg = e.XmlEnvio();
+  ASSERT_EQ(msg.rfind("<EnviarLoteRpsEnvio><LoteRps", 0), 0u) << msg.substr(0, 300);
+  EXPECT_NE(corpo.find("<nfse:RecepcionarLoteRps>" + msg.substr(0, 40)), std::string::npos) << corpo.substr(0, 600);
+  EXPECT_NE(msg.find(" versao=\"2.03\"><NumeroLote>12</NumeroLote>"), std::string::npos) << msg.substr(0, 400);
+  std::string semAssinaturas = msg;
+  for (size_t p; (p = semAssinaturas.find(" xmlns=\"http://www.w3.org/2000/09/xmldsig#\"")) != std::string::npos;)
+    semAssinaturas.erase(p, 44);
+  EXPECT_EQ(semAssinaturas.find("xmlns"), std::string::npos) << semAssinaturas.substr(0, 400);
+  size_t assinaturas = 0;
+  for (size_t p = msg.find("<Signature "); p != std::string::npos; p = msg.find("<Signature ", p + 1)) ++assinaturas;
+  EXPECT_EQ(assinaturas, 3u);
+  EXPECT_EQ(Esquema203(msg), "");
+  const vero::testsupport::TJuizAssinatura juiz{vero::testsupport::CertificadoClienteSefaz(),
+                                                vero::testsupport::cSenhaClienteSefaz, "", "Id", "vero-isscampinas203"};
+  EXPECT_EQ(juiz.Julgar(msg, "InfDeclaracaoPrestacaoServico"), "");
+}
+
+// The operations: each message inside its operation element, the RPS
+// query signed; the batch situation is no operation of
+// this service; the reply's entities stay as they came.
+TEST_F(ProvedorISSCampinas203, OperacoesEResposta) {
+  PrepararCampinas(true, "2.03");
+  servidor.DefinirRespostaNFSe(200, "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body/>"
+                                    "</s:Envelope>");
+  Notas({"17"});
+  TNFSeEmiteResponse& e = nfse.WebService().Emite;
+  e.ModoEnvio = TmodoEnvio::meUnitario;
+  provedor->Emite();
+  EXPECT_NE(Corpo().find("<nfse:GerarNfse><GerarNfseEnvio><Rps>"), std::string::npos) << Corpo().substr(0, 400);
+
+  TNFSeCancelaNFSeResponse& k = nfse.WebService().CancelaNFSe;
+  k.InfCancelamento().NumeroNFSe = "3021";
+  k.InfCancelamento().CodCancelamento = "1";
+  k.InfCancelamento().CodMunicipio = 3509502;
+  provedor->CancelaNFSe();
+  EXPECT_NE(Corpo().find("<nfse:CancelarNfse><CancelarNfseEnvio><Pedido><InfPedidoCancelamento"), std::string::npos)
+      << Corpo().substr(0, 400) << ErrosDaRespostaNFSe(k);
+
+  TNFSeConsultaNFSeporRpsResponse& r = nfse.WebService().ConsultaNFSeporRps;
+  r.NumRPS = "17";
+  r.Serie = "1";
+  r.Tipo = "1";
+  provedor->ConsultaNFSeporRps();
+  // Signed as every query of this service; the published 2.03 schema takes
+  // no signature there, so its validation refuses it before it is sent.
+  EXPECT_NE(r.XmlEnvio().find("</Prestador><Signature "), std::string::npos) << r.XmlEnvio().substr(0, 300);
+  ASSERT_EQ(Codigos(r), std::vector<std::string>{"X800"});
+  EXPECT_NE(r.Erros()[0]->Descricao.find("Signature"), std::string::npos);
+
+  try {
+    provedor->CriarServiceClient(TMetodo::tmConsultarSituacao)->ConsultarSituacaoLoteRps("", "");
+    ADD_FAILURE() << "a situação do lote foi aceita";
+  } catch (const std::exception& x) {
+    EXPECT_NE(std::string(x.what()).find("não implementado para este provedor"), std::string::npos) << x.what();
+  }
+  auto ws = provedor->CriarServiceClient(TMetodo::tmConsultarNFSePorRps);
+  EXPECT_EQ(ws->TratarXmlRetornado("<?xml version=\"1.0\" encoding=\"UTF-8\"?><s:Envelope "
+                                   "xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                                   "<ns2:ConsultarNfseRpsResposta xmlns:ns2=\"http://www.abrasf.org.br/nfse.xsd\">"
+                                   "<ns2:Texto>a &amp; b</ns2:Texto></ns2:ConsultarNfseRpsResposta></s:Body>"
+                                   "</s:Envelope>"),
+            "<ConsultarNfseRpsResposta xmlns:ns2=\"http://www.abrasf.org.br/nfse.xsd\"><Texto>a &amp; b</Texto>"
+            "</ConsultarNfseRpsResposta>");
 }
 
 }  // namespace

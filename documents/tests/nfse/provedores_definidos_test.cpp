@@ -244,8 +244,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderISSSaoPaulo",
                                                 "TVozuNFSeProviderSigISS", "TVozuNFSeProviderSigISS101",
                                                 "TVozuNFSeProviderSigISS103", "TVozuNFSeProviderSmart4",
-                                                // ISSCampinas on the DSF messages
-                                                "TVozuNFSeProviderISSCampinas",
+                                                // ISSCampinas on the DSF messages, and on ABRASF 2.03
+                                                "TVozuNFSeProviderISSCampinas", "TVozuNFSeProviderISSCampinas203",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -304,9 +304,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // SimplISS, Tiplan and WebISS (15), DBSeller 2.04 and its own API and
   // ISSNet's own API (3), WebFisco to Simple (9), EL's own layout, 2.04
   // and own API (3), IPM 1.00 and 1.01 (2), ISSSaoPaulo, SigISS and
-  // Smart4 (5), Facundo and FGMaiss (4), ISSCampinas (1).
+  // Smart4 (5), Facundo and FGMaiss (4), ISSCampinas and its 2.03 (2).
   EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 +
-                        4 + 2 + 3 + 2 + 4 + 15 + 3 + 9 + 3 + 2 + 5 + 4 + 1);
+                        4 + 2 + 3 + 2 + 4 + 15 + 3 + 9 + 3 + 2 + 5 + 4 + 2);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -598,8 +598,9 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderSigISS103", {"TNFSeW_SigISS103", "TNFSeR_SigISS"}},
       {"TVozuNFSeProviderSmart4", {"TNFSeW_Smart4", "TNFSeR_Smart4"}},
       // ISSCampinas: its writer over the DSF one, the DSF reader under its
-      // name
+      // name; 2.03 the family's reader
       {"TVozuNFSeProviderISSCampinas", {"TNFSeW_ISSCampinas", "TNFSeR_ISSDSF"}},
+      {"TVozuNFSeProviderISSCampinas203", {"TNFSeW_ISSCampinas203", "TNFSeR_ABRASFv2"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

@@ -2,7 +2,8 @@
 // Campinas in its own layout: the DSF requests and answers (ISSDSF's steps
 // and client rows), with its own RPS signature text, the batch's
 // transaction flag taken from the note list, and reply items of bare text
-// skipped.
+// skipped. On ABRASF 2.03: the family's messages without a namespace, each
+// inside one "nfse" operation element.
 
 #include <string>
 
@@ -31,5 +32,9 @@ class TVozuNFSeProviderISSCampinas : public TVozuNFSeProviderISSCampinasBase {
   bool TransacaoDoLote(const TNotasFiscais& ANotas) override;
   bool IgnoraMensagemSoDeTexto() const override { return true; }
 };
+
+extern const TDefinicaoProvedor kDefinicaoISSCampinas203;
+using TVozuNFSeProviderISSCampinas203 =
+    TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSCampinas203>;
 
 }  // namespace vero::documents::nfse
