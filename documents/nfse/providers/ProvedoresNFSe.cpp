@@ -54,6 +54,7 @@
 #include "documents/nfse/providers/IPM/IPMProvider.h"
 #include "documents/nfse/providers/ISSBarueri/ISSBarueriProvider.h"
 #include "documents/nfse/providers/ISSCamacari/ISSCamacariProvider.h"
+#include "documents/nfse/providers/ISSCambe/ISSCambeProvider.h"
 #include "documents/nfse/providers/ISSCampinas/ISSCampinasProvider.h"
 #include "documents/nfse/providers/ISSCuritiba/ISSCuritibaProvider.h"
 #include "documents/nfse/providers/ISSDSF/ISSDSFProvider.h"
@@ -475,6 +476,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderIsaneto203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoIsaneto203>>},
     {"TVozuNFSeProviderISSBarueri", &Criar<TVozuNFSeProviderISSBarueri>},
     {"TVozuNFSeProviderISSCamacari201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSCamacari201>>},
+    {"TVozuNFSeProviderISSCambe", &Criar<TVozuNFSeProviderISSCambe>},
     {"TVozuNFSeProviderISSCuritiba", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoISSCuritiba>>},
     {"TVozuNFSeProviderISSe201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSe201>>},
     {"TVozuNFSeProviderISSFortaleza", &Criar<TVozuNFSeProviderISSFortaleza>},

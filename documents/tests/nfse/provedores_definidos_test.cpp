@@ -246,6 +246,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderSigISS103", "TVozuNFSeProviderSmart4",
                                                 // ISSCampinas on the DSF messages, and on ABRASF 2.03
                                                 "TVozuNFSeProviderISSCampinas", "TVozuNFSeProviderISSCampinas203",
+                                                // ISSCambe's own layout
+                                                "TVozuNFSeProviderISSCambe",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -304,9 +306,10 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // SimplISS, Tiplan and WebISS (15), DBSeller 2.04 and its own API and
   // ISSNet's own API (3), WebFisco to Simple (9), EL's own layout, 2.04
   // and own API (3), IPM 1.00 and 1.01 (2), ISSSaoPaulo, SigISS and
-  // Smart4 (5), Facundo and FGMaiss (4), ISSCampinas and its 2.03 (2).
+  // Smart4 (5), Facundo and FGMaiss (4), ISSCampinas and its 2.03 (2),
+  // ISSCambe (1).
   EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 +
-                        4 + 2 + 3 + 2 + 4 + 15 + 3 + 9 + 3 + 2 + 5 + 4 + 2);
+                        4 + 2 + 3 + 2 + 4 + 15 + 3 + 9 + 3 + 2 + 5 + 4 + 2 + 1);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -601,6 +604,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       // name; 2.03 the family's reader
       {"TVozuNFSeProviderISSCampinas", {"TNFSeW_ISSCampinas", "TNFSeR_ISSDSF"}},
       {"TVozuNFSeProviderISSCampinas203", {"TNFSeW_ISSCampinas203", "TNFSeR_ABRASFv2"}},
+      // ISSCambe
+      {"TVozuNFSeProviderISSCambe", {"TNFSeW_ISSCambe", "TNFSeR_ISSCambe"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));
