@@ -1636,6 +1636,20 @@ ROTAS["isscampinas"] = {
     "cidade": [("ProNameSpace", _NS_RPC_CAMPINAS), ("HomNameSpace", _NS_RPC_CAMPINAS)],
     "provedores": {"ISSCampinas": "1.00"},
 }
+# ISSCambe: its description written from its unit (none is published
+# here): the message is the request element of the schema namespace
+# itself, no action, the credentials in a SOAP header of the system's own;
+# the answers are the note of the system's list form, in the Body as they
+# stand. No schema of the system is here.
+ROTAS["isscambe"] = {
+    "wsdl": os.path.join("nfse-wsdl", "isscambe", "servico.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "isscambe"),
+    "corpo_e_mensagem": True,
+    "corpo_como_enviado": True,
+    "resposta_nua": True,
+    "provedores": {"ISSCambe": ""},
+}
 # ---- Pronim, SilTecnologia, SimplISS, Tiplan and WebISS ----
 # Pronim: Montes Claros's description (the tempuri operations, the message
 # in "xmlEnvio", the header in the SOAP header). The message leaves

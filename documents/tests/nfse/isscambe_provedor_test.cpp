@@ -118,7 +118,10 @@ TEST_F(ProvedorISSCambe, EmissaoUnitariaComOCabecalhoDeAutenticacao) {
                        "</auth:password><auth:CNPJ>11222333000181</auth:CNPJ></auth:authentication></soapenv:Header>"),
             std::string::npos)
       << corpo.substr(0, 800);
-  EXPECT_EQ(e.XmlEnvio().rfind("<Rps><RPS><RPSNumero>17</RPSNumero>", 0), 0u) << e.XmlEnvio().substr(0, 200);
+  // The writer's document whole: its root as written, no declaration.
+  EXPECT_EQ(e.XmlEnvio().rfind("<declaracaoPrestacaoServico><RPS><RPSNumero>17</RPSNumero>", 0), 0u)
+      << e.XmlEnvio().substr(0, 200);
+  EXPECT_TRUE(e.XmlEnvio().ends_with("</declaracaoPrestacaoServico>")) << e.XmlEnvio();
   EXPECT_NE(corpo.find("<GeracaoNFSeRequest xmlns=\"" + std::string(kNameSpaceEsquemaISSCambe) + "\">" +
                        e.XmlEnvio() + "</GeracaoNFSeRequest>"),
             std::string::npos)
@@ -222,6 +225,41 @@ TEST_F(ProvedorISSCambe, MensagensDaResposta) {
     // No note came: the list keeps the RPS alone.
     EXPECT_EQ(nfse.NotasFiscais().Count(), 1);
   }
+}
+
+// At the stand-in's row, which takes the request element as the message
+// and answers with the system's note: the emission and the range query
+// accepted as its description declares them.
+class ProvedorISSCambeRota : public TRotaWsdlTeste {
+ protected:
+  void SetUp() override {
+    Preparar({.Provedor = "ISSCambe", .Rota = "isscambe", .SemCertificado = true});
+    nfse.Configuracoes().Geral().Emitente().InscMun = "123456";
+  }
+};
+
+TEST_F(ProvedorISSCambeRota, EmissaoEConsultaPelaDescricao) {
+  Notas({"17"});
+  TNFSeEmiteResponse& e = nfse.WebService().Emite;
+  provedor->Emite();
+  auto pedidos = Pedidos();
+  ASSERT_FALSE(pedidos.empty()) << ErrosDaRespostaNFSe(e);
+  ConferirPedido(pedidos.back(), "GeracaoNFSe", false);
+  EXPECT_NE(std::string(pedidos.back()["corpo"]).find("<auth:username>usuario</auth:username>"), std::string::npos);
+  ASSERT_TRUE(e.Sucesso) << ErrosDaRespostaNFSe(e);
+  EXPECT_EQ(e.NumeroNota, "1207");
+
+  TNFSeConsultaNFSeResponse& c = nfse.WebService().ConsultaNFSe;
+  c.InfConsultaNFSe().tpConsulta = TtpConsulta::tcPorFaixa;
+  c.InfConsultaNFSe().NumeroIniNFSe = "1200";
+  c.InfConsultaNFSe().NumeroFinNFSe = "1210";
+  provedor->ConsultaNFSe();
+  pedidos = Pedidos();
+  ConferirPedido(pedidos.back(), "ConsultarNFSe", false);
+  ASSERT_TRUE(c.Sucesso) << ErrosDaRespostaNFSe(c);
+  // The note of that number took the answer.
+  EXPECT_EQ(nfse.NotasFiscais().Count(), 2);
+  EXPECT_EQ(nfse.NotasFiscais().FindByNFSe("1207")->NFSe().CodigoVerificacao, "X9Y8Z7");
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ class TVozuNFSeProviderISSCambe : public TVozuNFSeProviderISSCambeBase {
   using TVozuNFSeProviderISSCambeBase::TVozuNFSeProviderISSCambeBase;
 
  protected:
+  // The RPS goes whole, its root as written.
+  std::string PrepararRpsParaLote(const std::string& AXml) override { return AXml; }
   // The one RPS is the message.
   void GerarMsgDadosEmitir(TNFSeEmiteResponse& AResposta, TNFSeParamsResponse& AParams) override;
   void TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) override;
