@@ -80,6 +80,9 @@ PROVEDOR_DA_CIDADE = {
 PROVEDOR_DA_CIDADE.update({2211001: "ISSDSF", 2111300: "ISSDSF", 3303500: "ISSDSF"})
 # Belém's is the Siat variant of that service.
 PROVEDOR_DA_CIDADE.update({1501402: "Siat"})
+# Campinas: DSF in the XML, which names no service for it; its own-layout
+# system (ISSCampinas) on the "LoteRps" service of its WSDL.
+PROVEDOR_DA_CIDADE.update({3509502: "ISSCampinas"})
 # Cities whose service namespace is the one their rpc WSDL binds the
 # operations to (soap:body namespace), by environment.
 NAMESPACE_RPC_DA_CIDADE = {2211001, 2111300, 3303500, 1501402}
@@ -87,6 +90,14 @@ NAMESPACE_RPC_DA_CIDADE = {2211001, 2111300, 3303500, 1501402}
 # Keys of a city that no WSDL of the XML gives (the XML names no service
 # for it), written after the generated ones, from the city's documentation.
 LINHAS_DA_CIDADE = {
+    # Campinas: the address of its WSDL, one for both environments, and
+    # the namespace it binds the operations' requests to.
+    3509502: [
+        "ProRecepcionar=https://issdigital.campinas.sp.gov.br/WsNFe2/LoteRps.jws",
+        "HomRecepcionar=https://issdigital.campinas.sp.gov.br/WsNFe2/LoteRps.jws",
+        "ProNameSpace=http://proces.wsnfe2.dsfnet.com.br",
+        "HomNameSpace=http://proces.wsnfe2.dsfnet.com.br",
+    ],
     # São Paulo's batch service, which also takes the test sends (it has
     # no homologation of its own).
     3550308: [

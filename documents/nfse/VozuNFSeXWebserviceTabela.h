@@ -72,8 +72,11 @@ enum class TFonteNameSpace : uint8_t {
 };
 // What goes into the envelope's Header: nothing, the row's text, the
 // header message itself, or the client's WS-Security UsernameToken
-// (TDefinicaoClienteSoap::UsernameToken), made anew for every call.
-enum class TCabecalhoSoap : uint8_t { Nenhum, Texto, DadosCabecalho, UsernameToken };
+// (TDefinicaoClienteSoap::UsernameToken), made anew for every call; Modelo:
+// the row's text as a pattern of ExpandirModelo, its values as XML text
+// (credentials in a header of the system's own), masked in the saved
+// envelope.
+enum class TCabecalhoSoap : uint8_t { Nenhum, Texto, DadosCabecalho, UsernameToken, Modelo };
 
 struct TOperacaoSoap {
   conv::TMetodo Metodo;
@@ -638,6 +641,13 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
       }
       case TCabecalhoSoap::Texto:
         return Conteudo(this->ExecutarComHeader(acao, fCorpo, std::string(op.TextoSoapHeader), resposta, declaracoes));
+      case TCabecalhoSoap::Modelo: {
+        fCabecalho = ExpandirModelo(op.TextoSoapHeader, Valores(ns, nomeOp, false), TEscapeModelo::TextoXml);
+        std::string mascarado =
+            ExpandirModelo(op.TextoSoapHeader, Valores(ns, nomeOp, true), TEscapeModelo::TextoXml);
+        if (mascarado != fCabecalho) fCabecalhoMascarado = std::move(mascarado);
+        return Conteudo(this->ExecutarComHeader(acao, fCorpo, fCabecalho, resposta, declaracoes));
+      }
       case TCabecalhoSoap::DadosCabecalho:
         return Conteudo(this->ExecutarComHeader(acao, fCorpo, ACabecalho, resposta, declaracoes));
       case TCabecalhoSoap::Nenhum:

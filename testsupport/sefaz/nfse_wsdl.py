@@ -1621,6 +1621,35 @@ ROTAS["siat"] = {
     "assinados": [("", "Lote")],
     "respostas": os.path.join("nfse-wsdl", "issdsf"),
 }
+# ISSCampinas: Campinas's description of the same service (the message as
+# CDATA in "mensagemXml"), the DSF requests judged by their schemas, the
+# batch and the queries signed over their "Lote"; the row names the
+# provider for the WSDL row check, with the namespace the city's
+# operations are bound to.
+_NS_RPC_CAMPINAS = "http://proces.wsnfe2.dsfnet.com.br"
+ROTAS["isscampinas"] = {
+    "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HCampinasSP-DFSLoteRps.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "DSF"),
+    "esquemas": _DSF_ESQUEMAS,
+    "assinados": [("", "Lote")],
+    "respostas": os.path.join("nfse-wsdl", "isscampinas"),
+    "cidade": [("ProNameSpace", _NS_RPC_CAMPINAS), ("HomNameSpace", _NS_RPC_CAMPINAS)],
+    "provedores": {"ISSCampinas": "1.00"},
+}
+# ISSCambe: its description written from its unit (none is published
+# here): the message is the request element of the schema namespace
+# itself, no action, the credentials in a SOAP header of the system's own;
+# the answers are the note of the system's list form, in the Body as they
+# stand. No schema of the system is here.
+ROTAS["isscambe"] = {
+    "wsdl": os.path.join("nfse-wsdl", "isscambe", "servico.wsdl"),
+    "assinados": [],
+    "respostas": os.path.join("nfse-wsdl", "isscambe"),
+    "corpo_e_mensagem": True,
+    "corpo_como_enviado": True,
+    "resposta_nua": True,
+    "provedores": {"ISSCambe": ""},
+}
 # ---- Pronim, SilTecnologia, SimplISS, Tiplan and WebISS ----
 # Pronim: Montes Claros's description (the tempuri operations, the message
 # in "xmlEnvio", the header in the SOAP header). The message leaves

@@ -59,6 +59,8 @@
 #include "documents/nfse/providers/IPM/IPMProvider.h"
 #include "documents/nfse/providers/ISSBarueri/ISSBarueriProvider.h"
 #include "documents/nfse/providers/ISSCamacari/ISSCamacariProvider.h"
+#include "documents/nfse/providers/ISSCambe/ISSCambeProvider.h"
+#include "documents/nfse/providers/ISSCampinas/ISSCampinasProvider.h"
 #include "documents/nfse/providers/ISSCuritiba/ISSCuritibaProvider.h"
 #include "documents/nfse/providers/ISSDSF/ISSDSFProvider.h"
 #include "documents/nfse/providers/ISSDigital/ISSDigitalAPIPropriaProvider.h"
@@ -214,6 +216,7 @@ extern const TDefinicaoProvedor kDefinicaofintelISS204;
 extern const TDefinicaoProvedor kDefinicaoInfisc101;
 extern const TDefinicaoProvedor kDefinicaoInfisc201;
 extern const TDefinicaoProvedor kDefinicaoInfisc203;
+extern const TDefinicaoProvedor kDefinicaoISSCampinas203;
 extern const TDefinicaoProvedor kDefinicaoISSDigital200;
 extern const TDefinicaoProvedor kDefinicaoISSDSF203;
 extern const TDefinicaoProvedor kDefinicaoPriMax;
@@ -492,6 +495,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderIsaneto203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoIsaneto203>>},
     {"TVozuNFSeProviderISSBarueri", &Criar<TVozuNFSeProviderISSBarueri>},
     {"TVozuNFSeProviderISSCamacari201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSCamacari201>>},
+    {"TVozuNFSeProviderISSCambe", &Criar<TVozuNFSeProviderISSCambe>},
     {"TVozuNFSeProviderISSCuritiba", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoISSCuritiba>>},
     {"TVozuNFSeProviderISSe201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSe201>>},
     {"TVozuNFSeProviderISSFortaleza", &Criar<TVozuNFSeProviderISSFortaleza>},
@@ -594,6 +598,8 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderInfiscAPIPropria", &Criar<TVozuNFSeProviderInfiscAPIPropria>},
     {"TVozuNFSeProviderIPM", &Criar<TVozuNFSeProviderIPM>},
     {"TVozuNFSeProviderIPM101", &Criar<TVozuNFSeProviderIPM101>},
+    {"TVozuNFSeProviderISSCampinas", &Criar<TVozuNFSeProviderISSCampinas>},
+    {"TVozuNFSeProviderISSCampinas203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSCampinas203>>},
     {"TVozuNFSeProviderISSDigital200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSDigital200>>},
     {"TVozuNFSeProviderISSDigitalAPIPropria", &Criar<TVozuNFSeProviderISSDigitalAPIPropria>},
     {"TVozuNFSeProviderISSDSF", &Criar<TVozuNFSeProviderISSDSF>},

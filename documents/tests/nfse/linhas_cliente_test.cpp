@@ -531,6 +531,15 @@ constexpr TOperacaoSoap kSoapForma2[] = {
      .Acao = TFormaAcao::NameSpaceCardinal, .Resposta1 = "ConsultarLoteRpsResposta"},
 };
 
+// The SOAP header a pattern: the user, the password and the CNPJ.
+constexpr TOperacaoSoap kSoapCabecalhoModelo[] = {
+    {.Metodo = TMetodo::tmConsultarLote, .Operacao = "ConsultarLoteRps", .Prefixo = "ws",
+     .NameSpace = TLocalNameSpace::NoEnvelope, .ArgMensagem = "xml", .Forma = TFormaMensagem::Escapada,
+     .Resposta1 = "ConsultarLoteRpsResposta", .SoapHeader = TCabecalhoSoap::Modelo,
+     .TextoSoapHeader = "<a:auth xmlns:a=\"urn:auth\"><a:user>{Usuario}</a:user><a:pass>{Senha}</a:pass>"
+                        "<a:cnpj>{CNPJ}</a:cnpj></a:auth>"},
+};
+
 constexpr TDefinicaoClienteSoap ClienteCom(TAutenticacaoHttp a) {
   return {.Operacoes = kSoap, .FonteNameSpace = TFonteNameSpace::NameSpaceCidade, .OperacoesRest = kRest,
           .Autenticacao = a, .NomeToken = "token", .Cabecalhos = kCabecalhos};
@@ -541,13 +550,17 @@ constexpr TDefinicaoClienteSoap kClientes[] = {ClienteCom(TAutenticacaoHttp::Pad
                                                {.Operacoes = kSoap, .FonteNameSpace = TFonteNameSpace::SoapActionCidade},
                                                {.Operacoes = kSoap, .FonteNameSpace = TFonteNameSpace::NameSpaceCidade,
                                                 .ParametroOperacoes = "Forma", .ValorParametroOperacoes = 2,
-                                                .OperacoesDoParametro = kSoapForma2}};
+                                                .OperacoesDoParametro = kSoapForma2},
+                                               // Credentials in a header of the system's own.
+                                               {.Operacoes = kSoapCabecalhoModelo,
+                                                .FonteNameSpace = TFonteNameSpace::NameSpaceCidade}};
 constexpr TDefinicaoProvedor DefinicaoCom(const TDefinicaoClienteSoap& c) {
   return {.Cliente = TTipoClienteNFSe::Soap11, .MimeType = "text/xml", .Operacoes = &c};
 }
 constexpr TDefinicaoProvedor kDefinicoes[] = {DefinicaoCom(kClientes[0]), DefinicaoCom(kClientes[1]),
                                               DefinicaoCom(kClientes[2]), DefinicaoCom(kClientes[3]),
-                                              DefinicaoCom(kClientes[4]), DefinicaoCom(kClientes[5])};
+                                              DefinicaoCom(kClientes[4]), DefinicaoCom(kClientes[5]),
+                                              DefinicaoCom(kClientes[6])};
 
 class TProvedorDeLinhas : public TVozuNFSeProviderABRASFv2 {
  public:
@@ -651,6 +664,31 @@ TEST_F(LinhasNoServidor, NameSpaceEAcaoDaCidadeSeguemOAmbienteEAsCredenciaisSaem
     EXPECT_EQ(salvo.find("secreta"), std::string::npos) << salvo;
     EXPECT_NE(salvo.find("<usuario>joao&amp;&lt;filho&gt;</usuario>"), std::string::npos) << salvo;
   }
+}
+
+// A header made from its pattern on every call: the values as XML text,
+// the CNPJ's digits; the saved envelope has the password masked, and the
+// body stays as the row makes it.
+TEST_F(LinhasNoServidor, CabecalhoSoapDoModeloComOsValoresEscapadosEOSegredoMascarado) {
+  Preparar(6, false);
+  nfse.Configuracoes().Geral().Emitente().CNPJ = "11.222.333/0001-81";
+  servidor.DefinirRespostaNFSe(200,
+                               "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                               "<ConsultarLoteRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\">"
+                               "<Situacao>4</Situacao></ConsultarLoteRpsResposta></s:Body></s:Envelope>");
+  TNFSeConsultaLoteRpsResponse& r = nfse.WebService().ConsultaLoteRps;
+  r.Protocolo = "55";
+  provedor->ConsultaLoteRps();
+  const std::string corpo = UltimoPedido().at("corpo");
+  EXPECT_NE(corpo.find("<soapenv:Header><a:auth xmlns:a=\"urn:auth\"><a:user>joao&amp;&lt;filho&gt;</a:user>"
+                       "<a:pass>S3nh@&lt;secreta&gt;</a:pass><a:cnpj>11222333000181</a:cnpj></a:auth>"
+                       "</soapenv:Header>"),
+            std::string::npos)
+      << corpo;
+  EXPECT_NE(corpo.find("<ws:ConsultarLoteRps><xml>&lt;ConsultarLoteRpsEnvio"), std::string::npos) << corpo;
+  const std::string salvo = Salvo("-con-lot-soap.xml");
+  EXPECT_NE(salvo.find("<a:pass>********</a:pass><a:cnpj>11222333000181</a:cnpj>"), std::string::npos) << salvo;
+  EXPECT_EQ(salvo.find("secreta"), std::string::npos) << salvo;
 }
 
 // A namespace taken from the city's SoapAction follows the environment

@@ -257,6 +257,10 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // Infisc's ABRASF 2.01 and 2.03 and its own API
                                                 "TVozuNFSeProviderInfisc201", "TVozuNFSeProviderInfisc203",
                                                 "TVozuNFSeProviderInfiscAPIPropria",
+                                                // ISSCampinas on the DSF messages, and on ABRASF 2.03
+                                                "TVozuNFSeProviderISSCampinas", "TVozuNFSeProviderISSCampinas203",
+                                                // ISSCambe's own layout
+                                                "TVozuNFSeProviderISSCambe",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -323,6 +327,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   esperadas += 2;  // Agili and Aspec
   esperadas += 3;  // Equiplano, GeisWeb and Governa
   esperadas += 5;  // Infisc's own layouts 1.00 and 1.01, 2.01, 2.03 and its own API
+  esperadas += 2;  // ISSCampinas and its 2.03
+  esperadas += 1;  // ISSCambe
   EXPECT_EQ(feitas, esperadas);
 }
 
@@ -633,6 +639,12 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderInfisc201", {"TNFSeW_Infisc201", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderInfisc203", {"TNFSeW_Infisc203", "TNFSeR_ABRASFv2"}},
       {"TVozuNFSeProviderInfiscAPIPropria", {"TNFSeW_InfiscAPIPropria", "TNFSeR_PadraoNacional"}},
+      // ISSCampinas: its writer over the DSF one, the DSF reader under its
+      // name; 2.03 the family's reader
+      {"TVozuNFSeProviderISSCampinas", {"TNFSeW_ISSCampinas", "TNFSeR_ISSDSF"}},
+      {"TVozuNFSeProviderISSCampinas203", {"TNFSeW_ISSCampinas203", "TNFSeR_ABRASFv2"}},
+      // ISSCambe
+      {"TVozuNFSeProviderISSCambe", {"TNFSeW_ISSCambe", "TNFSeR_ISSCambe"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

@@ -51,6 +51,8 @@ NAMESPACES_RPC_DO_WSDL = {2211001, 2111300, 3303500, 1501402}
 COPIAS_SEM_CIDADE = ["Homologacao/HLimeiraSP-IIBrasil.wsdl", "Producao/PLimeiraSP-IIBrasil.wsdl",
                      "Homologacao/HGuaraSP.wsdl", "Producao/PGuaraSP.wsdl",
                      "Homologacao/HLorenaSP.wsdl", "Producao/PLorenaSP.wsdl"]
+# Campinas's entry is empty too; its own-layout service (ISSCampinas).
+COPIAS_SEM_CIDADE += ["Homologacao/HCampinasSP-DFSLoteRps.wsdl", "Producao/PCampinasSP-DFSLoteRps.wsdl"]
 
 # Cities whose WSDL file is named after another family than their own.
 ARQUIVO_DE_OUTRA_FAMILIA = {3149309: ("GOVDIGITAL", "SONNER")}

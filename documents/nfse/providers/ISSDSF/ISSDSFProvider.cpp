@@ -254,7 +254,7 @@ std::string TextoAssinaturaRpsISSDSF(const TNFSe& n, const std::string& ATributa
   return t;
 }
 
-extern const TDefinicaoProvedor kDefinicaoISSDSF{
+extern const TDefinicaoProvedor kDefinicaoMensagensDSF{
     .Geral = kGeral,
     .WebServices = kWebServices,
     .MsgDados = kMsgDados,
@@ -268,10 +268,13 @@ extern const TDefinicaoProvedor kDefinicaoISSDSF{
     .MetodoHTTP = "POST",
     .MimeType = "text/xml",
     .Operacoes = &kCliente,
+    .Retornos = kRetornos,
+};
+
+extern const TDefinicaoProvedor kDefinicaoISSDSF{
     .Escritor = "TNFSeW_ISSDSF",
     .Leitor = "TNFSeR_ISSDSF",
     .Tabelas = issdsf::kTabelas,
-    .Retornos = kRetornos,
 };
 
 extern const TDefinicaoProvedor kDefinicaoISSDSF203{
@@ -290,24 +293,32 @@ extern const TDefinicaoProvedor kDefinicaoISSDSF203{
     .Leitor = "TNFSeR_ISSDSF203",
 };
 
-void TVozuNFSeProviderISSDSF::CalcularAssinaturaRps(TNFSe& ANFSe) {
-  const std::string texto = TextoAssinaturaRpsISSDSF(ANFSe, TributacaoToStr(ANFSe.Servico.Tributacao));
+std::string TVozuNFSeProviderISSDSF::TextoAssinaturaRps(const TNFSe& ANFSe) {
+  return TextoAssinaturaRpsISSDSF(ANFSe, TributacaoToStr(ANFSe.Servico.Tributacao));
+}
+
+bool TVozuNFSeProviderISSDSF::TransacaoDoLote(const TNotasFiscais& ANotas) {
+  return ANotas.Count() > 0 && ANotas.Items(0).NFSe().Transacao == TnfseSimNao::snSim;
+}
+
+void TVozuNFSeProviderMensagensDSF::CalcularAssinaturaRps(TNFSe& ANFSe) {
+  const std::string texto = TextoAssinaturaRps(ANFSe);
   ANFSe.Assinatura = Componente().SSL().CalcularHash(texto, TSSLDgst::dgstSHA1, TSSLHashOutput::outBase64, true);
 }
 
-void TVozuNFSeProviderISSDSF::Preparar(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta) {
+void TVozuNFSeProviderMensagensDSF::Preparar(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta) {
   if (AServico == TServicoNFSe::ConsultarSeqRps)
     return PrepararConsultarSeqRps(static_cast<TNFSeConsultarSeqRpsResponse&>(AResposta));
-  TVozuNFSeProviderISSDSFBase::Preparar(AServico, AResposta);
+  TVozuNFSeProviderMensagensDSFBase::Preparar(AServico, AResposta);
 }
 
-void TVozuNFSeProviderISSDSF::TratarRetorno(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta) {
+void TVozuNFSeProviderMensagensDSF::TratarRetorno(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta) {
   if (AServico == TServicoNFSe::ConsultarSeqRps)
     return TratarRetornoConsultarSeqRps(static_cast<TNFSeConsultarSeqRpsResponse&>(AResposta));
-  TVozuNFSeProviderISSDSFBase::TratarRetorno(AServico, AResposta);
+  TVozuNFSeProviderMensagensDSFBase::TratarRetorno(AServico, AResposta);
 }
 
-std::string TVozuNFSeProviderISSDSF::DeclaracaoNameSpace(std::string_view AEsquema) {
+std::string TVozuNFSeProviderMensagensDSF::DeclaracaoNameSpace(std::string_view AEsquema) {
   const TConfigMsgDados& md = GetConfigMsgDados();
   std::string ns;
   if (!md.LoteRps.NameSpace.empty())
@@ -320,7 +331,7 @@ std::string TVozuNFSeProviderISSDSF::DeclaracaoNameSpace(std::string_view AEsque
          md.LoteRps.NameSpace + " " + std::string(kEnderecoEsquemasISSDSF) + std::string(AEsquema) + "\"";
 }
 
-std::string TVozuNFSeProviderISSDSF::Requisicao(std::string_view ANome, std::string_view AEsquema,
+std::string TVozuNFSeProviderMensagensDSF::Requisicao(std::string_view ANome, std::string_view AEsquema,
                                                 const std::string& AConteudo) {
   const TConfigMsgDados& md = GetConfigMsgDados();
   const std::string prefixo = md.LoteRps.NameSpace.empty() || md.Prefixo.empty() ? "" : md.Prefixo + ":";
@@ -328,31 +339,31 @@ std::string TVozuNFSeProviderISSDSF::Requisicao(std::string_view ANome, std::str
   return "<" + nome + DeclaracaoNameSpace(AEsquema) + ">" + AConteudo + "</" + nome + ">";
 }
 
-std::string TVozuNFSeProviderISSDSF::CodigoCidade() const {
+std::string TVozuNFSeProviderMensagensDSF::CodigoCidade() const {
   return VozuNFSeXConversao::CodIBGEToCodTOM(Componente().Configuracoes().Geral().CodigoMunicipio());
 }
 
-TVozuXmlNode* TVozuNFSeProviderISSDSF::NoDaResposta(TVozuXmlNode* ARaiz, std::string_view ANome) {
+TVozuXmlNode* TVozuNFSeProviderMensagensDSF::NoDaResposta(TVozuXmlNode* ARaiz, std::string_view ANome) {
   if (ARaiz == nullptr) return nullptr;
   if (ARaiz->LocalName() == ANome) return ARaiz;
   return Filho(ARaiz, ANome);
 }
 
-std::string TVozuNFSeProviderISSDSF::LerNumeroNFe(const TVozuXmlNode* ANo) {
+std::string TVozuNFSeProviderMensagensDSF::LerNumeroNFe(const TVozuXmlNode* ANo) {
   return Texto(Filho(ANo, "ChaveNFe"), "NumeroNFe");
 }
 
-std::string TVozuNFSeProviderISSDSF::LerNumeroRps(const TVozuXmlNode* ANo) {
+std::string TVozuNFSeProviderMensagensDSF::LerNumeroRps(const TVozuXmlNode* ANo) {
   return Texto(Filho(ANo, "ChaveRPS"), "NumeroRPS");
 }
 
-void TVozuNFSeProviderISSDSF::ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta,
+void TVozuNFSeProviderMensagensDSF::ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta,
                                                      const std::string& ALista, const std::string& AMensagem) {
   if (ARaiz == nullptr) return;
-  const auto ler = [](const TVozuXmlNode* item, std::string& codigo, std::string& descricao) {
+  const auto ler = [this](const TVozuXmlNode* item, std::string& codigo, std::string& descricao) {
     codigo = Texto(item, "Codigo");
     descricao = Texto(item, "Descricao");
-    if (descricao.empty()) descricao = item->Content();
+    if (descricao.empty() && !(codigo.empty() && IgnoraMensagemSoDeTexto())) descricao = item->Content();
   };
   const TVozuXmlNode* lista = Filho(ARaiz, ALista);
   if (lista == nullptr) lista = ARaiz;
@@ -380,7 +391,7 @@ void TVozuNFSeProviderISSDSF::ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeW
 
 // ======== emission ========
 
-void TVozuNFSeProviderISSDSF::PrepararEmitir(TNFSeEmiteResponse& AResposta) {
+void TVozuNFSeProviderMensagensDSF::PrepararEmitir(TNFSeEmiteResponse& AResposta) {
   TNotasFiscais& notas = Componente().NotasFiscais();
   if (notas.Count() == 0) Erro(AResposta, "X002", "Nenhum RPS adicionado ao componente.");
   if (notas.Count() > AResposta.MaxRps)
@@ -394,7 +405,7 @@ void TVozuNFSeProviderISSDSF::PrepararEmitir(TNFSeEmiteResponse& AResposta) {
   const std::string idAttr = assinar.AtributoIdDoProvedor ? GetConfigGeral().NomeAtributoId : "ID";
   std::string lista;
   vero::rtl::TDateTime inicio = 0, fim = 0;
-  bool transacao = false;
+  const bool transacao = TransacaoDoLote(notas);
   double servicos = 0, deducoes = 0;
   for (int i = 0; i < notas.Count(); ++i) {
     TNotaFiscal& nota = notas.Items(i);
@@ -416,7 +427,6 @@ void TVozuNFSeProviderISSDSF::PrepararEmitir(TNFSeEmiteResponse& AResposta) {
     SalvarXmlRps(nota, fnd::OnlyNumber(n.IdentificacaoRps.Numero) + fnd::OnlyNumber(n.IdentificacaoRps.Serie));
     if (i == 0) {
       inicio = fim = n.DataEmissao;
-      transacao = n.Transacao == TnfseSimNao::snSim;
     } else {
       inicio = std::min(inicio, n.DataEmissao);
       fim = std::max(fim, n.DataEmissao);
@@ -443,7 +453,7 @@ void TVozuNFSeProviderISSDSF::PrepararEmitir(TNFSeEmiteResponse& AResposta) {
   AResposta.SetXmlEnvio(Requisicao("ReqEnvioLoteRPS", "ReqEnvioLoteRPS.xsd", cabecalho + "<Lote" + id + ">" + lista + "</Lote>"));
 }
 
-void TVozuNFSeProviderISSDSF::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
+void TVozuNFSeProviderMensagensDSF::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
   try {
     TVozuXmlDocument doc;
     TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
@@ -471,7 +481,7 @@ void TVozuNFSeProviderISSDSF::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta)
 
 // ======== batch query ========
 
-void TVozuNFSeProviderISSDSF::PrepararConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta) {
+void TVozuNFSeProviderMensagensDSF::PrepararConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta) {
   if (AResposta.Lote.empty()) {
     Erro(AResposta, "X111", "Número do Lote não informado.");
     return;
@@ -483,7 +493,7 @@ void TVozuNFSeProviderISSDSF::PrepararConsultaLoteRps(TNFSeConsultaLoteRpsRespon
           Elemento("NumeroLote", AResposta.Protocolo) + "</Cabecalho>"));
 }
 
-void TVozuNFSeProviderISSDSF::TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta) {
+void TVozuNFSeProviderMensagensDSF::TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta) {
   try {
     TVozuXmlDocument doc;
     TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
@@ -526,7 +536,7 @@ void TVozuNFSeProviderISSDSF::TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRpsR
 
 // ======== NFS-e by RPS and by period ========
 
-void TVozuNFSeProviderISSDSF::PrepararConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) {
+void TVozuNFSeProviderMensagensDSF::PrepararConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) {
   if (AResposta.NumeroRps.empty()) {
     Erro(AResposta, "X102", "Número do RPS/DPS não informado.");
     return;
@@ -545,7 +555,7 @@ void TVozuNFSeProviderISSDSF::PrepararConsultaNFSeporRps(TNFSeConsultaNFSeporRps
           "</RPS></RPSConsulta></Lote>"));
 }
 
-void TVozuNFSeProviderISSDSF::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) {
+void TVozuNFSeProviderMensagensDSF::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) {
   try {
     TVozuXmlDocument doc;
     TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
@@ -576,7 +586,7 @@ void TVozuNFSeProviderISSDSF::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSep
   }
 }
 
-void TVozuNFSeProviderISSDSF::PrepararConsultaNFSeporNumero(TNFSeConsultaNFSeResponse& AResposta) {
+void TVozuNFSeProviderMensagensDSF::PrepararConsultaNFSeporNumero(TNFSeConsultaNFSeResponse& AResposta) {
   const TInfConsultaNFSe& inf = AResposta.InfConsultaNFSe();
   if (inf.DataInicial == 0) {
     Erro(AResposta, "X115", "Data Inicial não informada.");
@@ -596,7 +606,7 @@ void TVozuNFSeProviderISSDSF::PrepararConsultaNFSeporNumero(TNFSeConsultaNFSeRes
           "<Versao>1</Versao></Cabecalho>"));
 }
 
-void TVozuNFSeProviderISSDSF::TratarRetornoConsultaNFSeporNumero(TNFSeConsultaNFSeResponse& AResposta) {
+void TVozuNFSeProviderMensagensDSF::TratarRetornoConsultaNFSeporNumero(TNFSeConsultaNFSeResponse& AResposta) {
   try {
     TVozuXmlDocument doc;
     TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
@@ -626,7 +636,7 @@ void TVozuNFSeProviderISSDSF::TratarRetornoConsultaNFSeporNumero(TNFSeConsultaNF
 
 // ======== sequential RPS ========
 
-void TVozuNFSeProviderISSDSF::PrepararConsultarSeqRps(TNFSeConsultarSeqRpsResponse& AResposta) {
+void TVozuNFSeProviderMensagensDSF::PrepararConsultarSeqRps(TNFSeConsultarSeqRpsResponse& AResposta) {
   const auto& emitente = Componente().Configuracoes().Geral().Emitente();
   if (emitente.InscMun.empty()) {
     Erro(AResposta, "X129", "Emitente.InscMun não informada.");
@@ -643,7 +653,7 @@ void TVozuNFSeProviderISSDSF::PrepararConsultarSeqRps(TNFSeConsultarSeqRpsRespon
                                        "<Versao>1</Versao></Cabecalho>"));
 }
 
-void TVozuNFSeProviderISSDSF::TratarRetornoConsultarSeqRps(TNFSeConsultarSeqRpsResponse& AResposta) {
+void TVozuNFSeProviderMensagensDSF::TratarRetornoConsultarSeqRps(TNFSeConsultarSeqRpsResponse& AResposta) {
   try {
     TVozuXmlDocument doc;
     TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
@@ -671,7 +681,7 @@ void TVozuNFSeProviderISSDSF::TratarRetornoConsultarSeqRps(TNFSeConsultarSeqRpsR
 
 // ======== cancellation ========
 
-void TVozuNFSeProviderISSDSF::PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) {
+void TVozuNFSeProviderMensagensDSF::PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) {
   const TInfCancelamento& inf = AResposta.InfCancelamento();
   if (inf.NumeroNFSe.empty()) {
     Erro(AResposta, "X108", "Número da NFSe não informado.");
@@ -695,7 +705,7 @@ void TVozuNFSeProviderISSDSF::PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& ARes
           Elemento("MotivoCancelamento", inf.MotCancelamento) + "</Nota></Lote>"));
 }
 
-void TVozuNFSeProviderISSDSF::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) {
+void TVozuNFSeProviderMensagensDSF::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) {
   try {
     TVozuXmlDocument doc;
     TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);

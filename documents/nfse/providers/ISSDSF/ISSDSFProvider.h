@@ -16,6 +16,8 @@ class TVozuXmlNode;
 
 namespace vero::documents::nfse {
 
+class TNotasFiscais;
+
 // The batch and types namespaces the published schemas declare, and where
 // the schemas the messages name live.
 inline constexpr std::string_view kNameSpaceLoteISSDSF = "http://localhost:8080/WsNFe2/lote";
@@ -27,18 +29,31 @@ inline constexpr std::string_view kEnderecoEsquemasISSDSF = "http://localhost:80
 // withheld, services, deductions, CNAE and taker, each in its width.
 std::string TextoAssinaturaRpsISSDSF(const TNFSe& ANFSe, const std::string& ATributacao);
 
-extern const TDefinicaoProvedor kDefinicaoISSDSF;
-using TVozuNFSeProviderISSDSFBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderProprio, kDefinicaoISSDSF>;
+// The DSF own-layout requests and answers, shared by the systems that speak
+// them (ISSDSF, ISSCampinas): settings, client rows and steps. What each
+// system does its own way is a hook; the writer and reader come from the
+// system's definition.
+extern const TDefinicaoProvedor kDefinicaoMensagensDSF;
+using TVozuNFSeProviderMensagensDSFBase =
+    TVozuNFSeProviderDefinido<TVozuNFSeProviderProprio, kDefinicaoMensagensDSF>;
 
-class TVozuNFSeProviderISSDSF : public TVozuNFSeProviderISSDSFBase {
+class TVozuNFSeProviderMensagensDSF : public TVozuNFSeProviderMensagensDSFBase {
  public:
-  using TVozuNFSeProviderISSDSFBase::TVozuNFSeProviderISSDSFBase;
+  using TVozuNFSeProviderMensagensDSFBase::TVozuNFSeProviderMensagensDSFBase;
 
   // The note's signature text signed with the configured certificate
   // (SHA-1, Base64) into its Assinatura.
   void CalcularAssinaturaRps(TNFSe& ANFSe);
 
  protected:
+  // The fixed-width text of the note that its signature covers.
+  virtual std::string TextoAssinaturaRps(const TNFSe& ANFSe) = 0;
+  // Whether the batch goes as one transaction.
+  virtual bool TransacaoDoLote(const TNotasFiscais& ANotas) = 0;
+  // A message item with neither "Codigo" nor "Descricao" is skipped even
+  // when it has text of its own.
+  virtual bool IgnoraMensagemSoDeTexto() const { return false; }
+
   void Preparar(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta) override;
   void TratarRetorno(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta) override;
 
@@ -79,6 +94,20 @@ class TVozuNFSeProviderISSDSF : public TVozuNFSeProviderISSDSFBase {
  private:
   // The sender's header pieces.
   std::string CodigoCidade() const;
+};
+
+extern const TDefinicaoProvedor kDefinicaoISSDSF;
+using TVozuNFSeProviderISSDSFBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderMensagensDSF, kDefinicaoISSDSF>;
+
+class TVozuNFSeProviderISSDSF : public TVozuNFSeProviderISSDSFBase {
+ public:
+  using TVozuNFSeProviderISSDSFBase::TVozuNFSeProviderISSDSFBase;
+
+ protected:
+  // The taxation by the service's kind.
+  std::string TextoAssinaturaRps(const TNFSe& ANFSe) override;
+  // The first note's flag.
+  bool TransacaoDoLote(const TNotasFiscais& ANotas) override;
 };
 
 // The DSF cities on ABRASF 2.03: the family's messages with no namespace
