@@ -187,7 +187,13 @@ struct TCenario {
   }
   void Nota(int i) {
     nfse.NotasFiscais().Clear();
-    TNFSe& n = nfse.NotasFiscais().New().NFSe();
+    Preencher(nfse.NotasFiscais().New().NFSe(), i);
+  }
+  void Notas(int AQuantas) {
+    nfse.NotasFiscais().Clear();
+    for (int i = 0; i < AQuantas; ++i) Preencher(nfse.NotasFiscais().New().NFSe(), i);
+  }
+  static void Preencher(TNFSe& n, int i) {
     n.IdentificacaoRps.Numero = std::to_string(i + 1);
     n.IdentificacaoRps.Serie = "A1";
     n.IdentificacaoRps.Tipo = TTipoRPS::trRPS;
@@ -351,10 +357,6 @@ BENCHMARK(BM_NFSe_ProvedorPorForma)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// 10,000 WS-Security headers of the SSInformatica client, each with its
-// own nonce, creation time and digest Id, beside node making the same with
-// the wsse package's UsernameToken (the two agree byte for byte on the
-// same nonces and times, checked before the clock).
 std::string Saida(const std::string& cmd) {
   std::string texto;
   if (FILE* p = ::popen(cmd.c_str(), "r")) {
@@ -365,6 +367,88 @@ std::string Saida(const std::string& cmd) {
   return texto;
 }
 
+// An Equiplano batch of 50 RPS built and signed (one signature over the
+// whole message), 20 times, beside xml-crypto signing the same unsigned
+// batch 20 times; each side counts its fastest of three passes.
+void BM_NFSe_EquiplanoLote50(benchmark::State& state) {
+  constexpr int kRps = 50, kLotes = 20, kPasses = 3;
+  const std::string dir = VERO_BENCH_SOURCE_DIR;
+  if (std::string(VERO_NODE).empty() || !fs::exists(dir + "/node_modules/xml-crypto")) {
+    state.SkipWithError("xml-crypto not installed: run npm ci in bench/nfse");
+    return;
+  }
+  const TForma forma{"Equiplano", "Equiplano", "1.00", "Params=CodigoCidade:77\r\n", [] { return std::string(); }};
+  TCenario c(forma);
+  if (c.provedor == nullptr) {
+    state.SkipWithError("no Equiplano provider for the city");
+    return;
+  }
+  c.Notas(kRps);
+  TNFSeEmiteResponse& g = c.nfse.WebService().GerarLote;
+  const auto lote = [&](bool AAssinar) {
+    TConfigAssinar& a = c.provedor->GetConfigAssinar();
+    const bool antes = a.LoteRps;
+    a.LoteRps = AAssinar;
+    g.ModoEnvio = TmodoEnvio::meLoteAssincrono;
+    g.Lote = "77";
+    c.provedor->GerarLote();
+    a.LoteRps = antes;
+    return g.Erros().Count() == 0;
+  };
+  if (!lote(false)) {
+    state.SkipWithError("the batch was not built");
+    return;
+  }
+  {
+    std::string m = g.XmlEnvio();
+    for (char& ch : m)
+      if (ch == '\n' || ch == '\r') ch = ' ';
+    std::ofstream f(c.pasta / "lotes.txt", std::ios::binary);
+    for (int i = 0; i < kLotes; ++i) f << m << '\n';
+  }
+  if (!lote(true) || g.XmlEnvio().find("<SignatureValue>") == std::string::npos) {
+    state.SkipWithError("the batch was not signed");
+    return;
+  }
+  const fs::path chave = c.pasta / "chave.pem", cert = c.pasta / "cert.pem";
+  if (!vero::bench::ExtrairPemNFSe(chave.string(), cert.string())) {
+    state.SkipWithError("no key");
+    return;
+  }
+  double nosso = 0, node = 0;
+  for (auto _ : state) {
+    bool ok = true;
+    for (int p = 0; p < kPasses; ++p) {
+      const auto inicio = std::chrono::steady_clock::now();
+      for (int i = 0; i < kLotes; ++i) ok = lote(true) && ok;
+      const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+      if (p == 0 || s < nosso) nosso = s;
+    }
+    if (!ok) {
+      state.SkipWithError("a batch failed");
+      return;
+    }
+    state.SetIterationTime(nosso);
+    const std::string t = Saida(std::string(VERO_NODE) + " '" + dir + "/bench_nfse_lote_xmlcrypto.js' '" +
+                                (c.pasta / "lotes.txt").string() + "' '" + chave.string() + "' '" + cert.string() +
+                                "' " + std::to_string(kPasses));
+    if (t.empty()) {
+      state.SkipWithError("node failed");
+      return;
+    }
+    node = std::stod(t);
+  }
+  state.counters["nosso_s"] = nosso;
+  state.counters["npm_s"] = node;
+  state.counters["nosso/npm"] = nosso / node;
+  state.SetItemsProcessed(state.iterations() * kLotes);
+}
+BENCHMARK(BM_NFSe_EquiplanoLote50)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// 10,000 WS-Security headers of the SSInformatica client, each with its
+// own nonce, creation time and digest Id, beside node making the same with
+// the wsse package's UsernameToken (the two agree byte for byte on the
+// same nonces and times, checked before the clock).
 void BM_NFSe_UsernameToken(benchmark::State& state) {
   constexpr int kCabecalhos = 10000;
   const std::string dir = VERO_BENCH_SOURCE_DIR;

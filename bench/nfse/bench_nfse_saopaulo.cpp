@@ -215,7 +215,7 @@ void BM_NFSe_SaoPauloLote50(benchmark::State& state) {
     }
     state.SetIterationTime(nosso);
     const std::string t = Saida(std::string(VERO_NODE) + " '" + VERO_BENCH_SOURCE_DIR +
-                                "/bench_nfse_saopaulo.js' lote '" + (c.pasta / "lotes.txt").string() + "' '" +
+                                "/bench_nfse_lote_xmlcrypto.js' '" + (c.pasta / "lotes.txt").string() + "' '" +
                                 (c.pasta / "chave.pem").string() + "' '" + (c.pasta / "cert.pem").string() + "' " + std::to_string(kPasses));
     if (t.empty()) {
       state.SkipWithError("node failed");
