@@ -15,6 +15,7 @@
 #include "documents/nfse/providers/Asten/AstenProvider.h"
 #include "documents/nfse/providers/BHISS/BHISSProvider.h"
 #include "documents/nfse/providers/BWSistemas/BWSistemasProvider.h"
+#include "documents/nfse/providers/Betha/BethaAPIPropriaProvider.h"
 #include "documents/nfse/providers/Betha/BethaProvider.h"
 #include "documents/nfse/providers/CIGA/CIGAProvider.h"
 #include "documents/nfse/providers/Centi/CentiProvider.h"
@@ -539,6 +540,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderActcon202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderActcon201, kDefinicaoActcon202>>},
     {"TVozuNFSeProviderBetha", &Criar<TVozuNFSeProviderBetha>},
     {"TVozuNFSeProviderBetha202", &Criar<TVozuNFSeProviderBetha202>},
+    {"TVozuNFSeProviderBethaAPIPropria", &Criar<TVozuNFSeProviderBethaAPIPropria>},
     {"TVozuNFSeProviderCitta203", &Criar<TVozuNFSeProviderCitta203>},
     {"TVozuNFSeProviderCittaAPIPropria", &Criar<TVozuNFSeProviderCittaAPIPropria>},
     {"TVozuNFSeProviderCoplan201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoCoplan201>>},
