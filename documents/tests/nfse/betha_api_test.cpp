@@ -357,8 +357,8 @@ TEST_F(ProvedorBethaAPI, EventsGoInTheOperationOfTheirKind) {
     EXPECT_NE(corpo.find("<evt:" + std::string(c.operacao) + "><evt:evento xmlns:evt=\"" + kBetha +
                          "\" versao=\"1.01\"><evt:infEvento id=\"EVT" + id + "\"><evt:verAplic>Vero 1.0</evt:verAplic>"
                          "<evt:ambGer>1</evt:ambGer><evt:nSeqEvento>001</evt:nSeqEvento><evt:dhProc>"
-                         "2025-03-05T09:00:00-03:00</evt:dhProc><evt:nDFe>0</evt:nDFe><evt:pedRegEvento versao=\"1.01\">"
-                         "<evt:infPedReg id=\"PRE" + id + "\"><evt:chNFSe>" + kChave + "</evt:chNFSe>"),
+                         "2025-03-05T09:00:00-03:00</evt:dhProc><evt:nDFe>0</evt:nDFe>"
+                         "<evt:pedRegEvento versao=\"1.01\"><evt:infPedReg id=\"PRE" + id + "\"><evt:chNFSe>" + kChave + "</evt:chNFSe>"),
               std::string::npos)
         << corpo;
     EXPECT_NE(corpo.find(c.autor), std::string::npos) << corpo;

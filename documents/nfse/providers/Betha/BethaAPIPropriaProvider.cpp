@@ -175,8 +175,8 @@ std::string TVozuNFSeProviderBethaAPIPropria::GetSchemaPath() {
   TConfiguracoesNFSe& conf = Componente().Configuracoes();
   const std::string pasta = conf.Arquivos().PathSchemas();
   if (!conf.Geral().MontarPathSchema()) return pasta;
-  const std::string nome =
-      conf.Geral().xProvedor().empty() ? std::string(NomeProvedor(GetConfigGeral().Provedor)) : conf.Geral().xProvedor();
+  const std::string nome = conf.Geral().xProvedor().empty() ? std::string(NomeProvedor(GetConfigGeral().Provedor))
+                                                             : conf.Geral().xProvedor();
   return pasta + nome + "/" + VozuNFSeXConversao::VersaoNFSeToStr(GetConfigGeral().Versao) + "/";
 }
 
