@@ -893,6 +893,26 @@ ROTAS["betha_api_evento"] = {
     "atributo_id": "id",
 }
 
+# IPM 2.04: its own description, written from its unit (no published one
+# of this service is here): each message's root content straight in the
+# "net" element named after the root, judged inside that root in the
+# ABRASF namespace (IPM's own nfse_rt.xsd is not here; the ABRASF 2.04
+# schema, which declares no namespace, judges it), the homologation
+# marker taken out first; the answers escaped in "return".
+_IPM204_RAIZES = ("EnviarLoteRpsEnvio", "EnviarLoteRpsSincronoEnvio", "GerarNfseEnvio", "ConsultarLoteRpsEnvio",
+                  "ConsultarNfseRpsEnvio", "ConsultarNfseFaixaEnvio", "ConsultarNfseServicoPrestadoEnvio",
+                  "CancelarNfseEnvio", "SubstituirNfseEnvio")
+ROTAS["ipm204"] = {
+    "wsdl": os.path.join("nfse-wsdl", "ipm204", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_04.xsd"),
+    "raiz_por_operacao": {r: ("http://www.abrasf.org.br/nfse.xsd", r) for r in _IPM204_RAIZES},
+    "trocas": [("<EnvioTeste>1</EnvioTeste>", "")],
+    "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "ipm204"),
+}
+
 # iiBrasil (Limeira): the standard wrapper. Its messages end with the
 # "Integridade" digest, which no ABRASF schema has, and the 2.04 one here
 # declares no namespace: the messages are only verified.

@@ -52,6 +52,7 @@
 #include "documents/nfse/providers/GovDigital/GovDigitalProvider.h"
 #include "documents/nfse/providers/HM2/HM2Provider.h"
 #include "documents/nfse/providers/Horus/HorusProvider.h"
+#include "documents/nfse/providers/IPM/IPM204Provider.h"
 #include "documents/nfse/providers/IPM/IPMProvider.h"
 #include "documents/nfse/providers/ISSBarueri/ISSBarueriProvider.h"
 #include "documents/nfse/providers/ISSCamacari/ISSCamacariProvider.h"
@@ -572,6 +573,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderGovDigital201", &Criar<TVozuNFSeProviderGovDigital201>},
     {"TVozuNFSeProviderIPM", &Criar<TVozuNFSeProviderIPM>},
     {"TVozuNFSeProviderIPM101", &Criar<TVozuNFSeProviderIPM101>},
+    {"TVozuNFSeProviderIPM204", &Criar<TVozuNFSeProviderIPM204>},
     {"TVozuNFSeProviderISSDigital200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSDigital200>>},
     {"TVozuNFSeProviderISSDigitalAPIPropria", &Criar<TVozuNFSeProviderISSDigitalAPIPropria>},
     {"TVozuNFSeProviderISSDSF", &Criar<TVozuNFSeProviderISSDSF>},

@@ -246,6 +246,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderSigISS103", "TVozuNFSeProviderSmart4",
                                                 // Betha's own API
                                                 "TVozuNFSeProviderBethaAPIPropria",
+                                                // IPM 2.04
+                                                "TVozuNFSeProviderIPM204",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -304,9 +306,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // SimplISS, Tiplan and WebISS (15), DBSeller 2.04 and its own API and
   // ISSNet's own API (3), WebFisco to Simple (9), EL's own layout, 2.04
   // and own API (3), IPM 1.00 and 1.01 (2), ISSSaoPaulo, SigISS and
-  // Smart4 (5), Facundo and FGMaiss (4), Betha's own API (1).
+  // Smart4 (5), Facundo and FGMaiss (4), Betha's own API (1), IPM 2.04 (1).
   EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 +
-                        4 + 2 + 3 + 2 + 4 + 15 + 3 + 9 + 3 + 2 + 5 + 4 + 1);
+                        4 + 2 + 3 + 2 + 4 + 15 + 3 + 9 + 3 + 2 + 5 + 4 + 1 + 1);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -599,6 +601,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderSmart4", {"TNFSeW_Smart4", "TNFSeR_Smart4"}},
       // Betha's own API: its DPS writer, the national reader under its name
       {"TVozuNFSeProviderBethaAPIPropria", {"TNFSeW_BethaAPIPropria", "TNFSeR_PadraoNacional"}},
+      // IPM 2.04: its ABRASF 2 variants
+      {"TVozuNFSeProviderIPM204", {"TNFSeW_IPM204", "TNFSeR_IPM204"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

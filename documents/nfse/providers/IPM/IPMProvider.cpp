@@ -402,6 +402,10 @@ void TVozuNFSeProviderIPM::ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeWebs
 
 void TVozuNFSeProviderIPM::LerErrosJson(fnd::TVozuJSONObject& AJson, TNFSeWebserviceResponse& AResposta,
                                         const std::string& ANome) {
+  LerErrosJsonIPM(AJson, AResposta, ANome);
+}
+
+void LerErrosJsonIPM(fnd::TVozuJSONObject& AJson, TNFSeWebserviceResponse& AResposta, const std::string& ANome) {
   auto ler = [&](const std::string& membro, bool alerta) {
     std::vector<fnd::TVozuJSONObject*> itens;
     if (AJson.IsJSONArray(membro)) {
