@@ -134,6 +134,9 @@ struct TConfigGeral {
   TVozuNFSeXServicosDispobilizados ServicosDisponibilizados;
   TVozuNFSeXParticularidades Particularidades;
   bool ExibirOpcaoSimples = false;
+  // Whether the discount and the other withholdings are shown on the
+  // note; a provider whose notes do not carry them turns it off.
+  bool MostrarDescontoOutrasRetencoes = true;
 
   // Key "Params" of the section ("" when absent) into the parameter list.
   void CarregarParams(const vero::rtl::TCustomIniFile& ini, std::string_view secao);

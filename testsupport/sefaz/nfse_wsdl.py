@@ -864,6 +864,55 @@ ROTAS["issdigital_api101"] = {
     "esquemas": {"DPS": "DPS_v1.01.xsd"},
 }
 
+# Betha's own API: its own description, written from its unit (no
+# published one is here): the DPS's content under Betha's own "dps:DPS",
+# the status query's five elements, the event document in the operation
+# of its kind; the answers the system's documents in the body. The DPS
+# arrives rebound to Betha's namespace, so its signature (made over the
+# national one) is verified on the signed DPS by the tests; here its
+# content is judged by the national schema, the namespace put back. The
+# event's own row verifies its signature ("id" attribute).
+_BETHA_API = {
+    "wsdl": os.path.join("nfse-wsdl", "betha_api", "servico.wsdl"),
+    "respostas": os.path.join("nfse-wsdl", "betha_api"),
+    "resposta_nua": True,
+}
+ROTAS["betha_api"] = {
+    **_BETHA_API,
+    "xsd": os.path.join("xsd-nfse", "PATCHED-for-libxml2"),
+    "esquemas": {"DPS": "DPS_v1.01.xsd"},
+    "raizes": {"DPS": ("http://www.betha.com.br/e-nota-dps", "DPS")},
+    "trocas_esquema": [("http://www.betha.com.br/e-nota-dps", "http://www.sped.fazenda.gov.br/nfse"),
+                       ("<DPS xmlns=", '<DPS versao="1.01" xmlns=')],
+    "sem_conferir_assinaturas": True,
+}
+ROTAS["betha_api_evento"] = {
+    **_BETHA_API,
+    "filho_como_enviado": True,
+    "assinados": [("http://www.betha.com.br/e-nota-dps", "infEvento")],
+    "atributo_id": "id",
+}
+
+# IPM 2.04: its own description, written from its unit (no published one
+# of this service is here): each message's root content straight in the
+# "net" element named after the root, judged inside that root in the
+# ABRASF namespace (IPM's own nfse_rt.xsd is not here; the ABRASF 2.04
+# schema, which declares no namespace, judges it), the homologation
+# marker taken out first; the answers escaped in "return".
+_IPM204_RAIZES = ("EnviarLoteRpsEnvio", "EnviarLoteRpsSincronoEnvio", "GerarNfseEnvio", "ConsultarLoteRpsEnvio",
+                  "ConsultarNfseRpsEnvio", "ConsultarNfseFaixaEnvio", "ConsultarNfseServicoPrestadoEnvio",
+                  "CancelarNfseEnvio", "SubstituirNfseEnvio")
+ROTAS["ipm204"] = {
+    "wsdl": os.path.join("nfse-wsdl", "ipm204", "servico.wsdl"),
+    "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse_v2_04.xsd"),
+    "raiz_por_operacao": {r: ("http://www.abrasf.org.br/nfse.xsd", r) for r in _IPM204_RAIZES},
+    "trocas": [("<EnvioTeste>1</EnvioTeste>", "")],
+    "trocas_esquema": [(' xmlns="http://www.abrasf.org.br/nfse.xsd"', "")],
+    "assinados": [("http://www.abrasf.org.br/nfse.xsd", e) for e in (
+        "InfDeclaracaoPrestacaoServico", "LoteRps", "InfPedidoCancelamento", "SubstituicaoNfse")],
+    "respostas": os.path.join("nfse-wsdl", "ipm204"),
+}
+
 # iiBrasil (Limeira): the standard wrapper. Its messages end with the
 # "Integridade" digest, which no ABRASF schema has, and the 2.04 one here
 # declares no namespace: the messages are only verified.

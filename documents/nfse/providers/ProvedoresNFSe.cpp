@@ -17,6 +17,7 @@
 #include "documents/nfse/providers/Asten/AstenProvider.h"
 #include "documents/nfse/providers/BHISS/BHISSProvider.h"
 #include "documents/nfse/providers/BWSistemas/BWSistemasProvider.h"
+#include "documents/nfse/providers/Betha/BethaAPIPropriaProvider.h"
 #include "documents/nfse/providers/Betha/BethaProvider.h"
 #include "documents/nfse/providers/CIGA/CIGAProvider.h"
 #include "documents/nfse/providers/Centi/CentiProvider.h"
@@ -56,6 +57,7 @@
 #include "documents/nfse/providers/Governa/GovernaProvider.h"
 #include "documents/nfse/providers/HM2/HM2Provider.h"
 #include "documents/nfse/providers/Horus/HorusProvider.h"
+#include "documents/nfse/providers/IPM/IPM204Provider.h"
 #include "documents/nfse/providers/IPM/IPMProvider.h"
 #include "documents/nfse/providers/ISSBarueri/ISSBarueriProvider.h"
 #include "documents/nfse/providers/ISSCamacari/ISSCamacariProvider.h"
@@ -562,6 +564,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderActcon202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderActcon201, kDefinicaoActcon202>>},
     {"TVozuNFSeProviderBetha", &Criar<TVozuNFSeProviderBetha>},
     {"TVozuNFSeProviderBetha202", &Criar<TVozuNFSeProviderBetha202>},
+    {"TVozuNFSeProviderBethaAPIPropria", &Criar<TVozuNFSeProviderBethaAPIPropria>},
     {"TVozuNFSeProviderCitta203", &Criar<TVozuNFSeProviderCitta203>},
     {"TVozuNFSeProviderCittaAPIPropria", &Criar<TVozuNFSeProviderCittaAPIPropria>},
     {"TVozuNFSeProviderCoplan201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoCoplan201>>},
@@ -598,6 +601,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderInfiscAPIPropria", &Criar<TVozuNFSeProviderInfiscAPIPropria>},
     {"TVozuNFSeProviderIPM", &Criar<TVozuNFSeProviderIPM>},
     {"TVozuNFSeProviderIPM101", &Criar<TVozuNFSeProviderIPM101>},
+    {"TVozuNFSeProviderIPM204", &Criar<TVozuNFSeProviderIPM204>},
     {"TVozuNFSeProviderISSCampinas", &Criar<TVozuNFSeProviderISSCampinas>},
     {"TVozuNFSeProviderISSCampinas203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSCampinas203>>},
     {"TVozuNFSeProviderISSDigital200", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSDigital200>>},

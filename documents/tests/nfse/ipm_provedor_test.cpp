@@ -302,5 +302,56 @@ TEST_F(ProvedorIPM, RespostaPlanaSemNotaDaListaDeVarias) {
       << nfse.NotasFiscais().Items(0).XmlNfse << ErrosDaRespostaNFSe(l);
 }
 
+// The discount and other withholdings stay off the IPM notes, in both
+// layouts; the general default shows them.
+TEST_F(ProvedorIPM, DescontoEOutrasRetencoesNaoAparecem) {
+  EXPECT_TRUE(TConfigGeral{}.MostrarDescontoOutrasRetencoes);
+  for (const char* versao : {"1.00", "1.01"}) {
+    SCOPED_TRACE(versao);
+    PrepararIPM(versao);
+    EXPECT_FALSE(provedor->GetConfigGeral().MostrarDescontoOutrasRetencoes);
+  }
+}
+
+// With the city's "Assinar" switches the RPS and the cancellation go
+// signed, each verified by xmlsec1 as the stand-in received it; the
+// cancellation request ("SolicitarCancelamento") likewise. Both layouts.
+TEST_F(ProvedorIPM, PedidosAssinadosConferidosPeloXmlsec1) {
+  const struct {
+    const char *versao, *params, *raiz;
+  } casos[] = {
+      {"1.00", "Assinar:AssRpsGerarNfse,AssCancelarNfse", "<nfse Id=\"nota\"><nf>"},
+      {"1.01", "Assinar:AssRpsGerarNfse,AssCancelarNfse", "<nfse Id=\"nota\"><nf>"},
+      {"1.01", "Assinar:AssRpsGerarNfse,AssCancelarNfse|SolicitarCancelamento:1", "<solicitacao_cancelamento>"},
+  };
+  int rps = 40;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.versao) + " " + c.params);
+    PrepararIPM(c.versao, "ipm/cidade", c.params);
+    ASSERT_TRUE(provedor->GetConfigAssinar().RpsGerarNFSe && provedor->GetConfigAssinar().CancelarNFSe);
+    NotaIPM(++rps);
+    TNFSeEmiteResponse& e = Emitir();
+    ASSERT_TRUE(e.Sucesso) << ErrosDaRespostaNFSe(e);
+    TNFSeCancelaNFSeResponse& k = nfse.WebService().CancelaNFSe;
+    k.InfCancelamento().NumeroNFSe = e.NumeroNota;
+    k.InfCancelamento().SerieNFSe = "1";
+    k.InfCancelamento().MotCancelamento = "Erro";
+    provedor->CancelaNFSe();
+    const auto pedidos = PedidosIPM();
+    ASSERT_GE(pedidos.size(), 2u);
+    const std::string envio = pedidos[pedidos.size() - 2]["mensagem"];
+    const std::string cancela = pedidos.back()["mensagem"];
+    EXPECT_NE(cancela.find(c.raiz), std::string::npos) << cancela;
+    for (const std::string& doc : {envio, cancela}) {
+      ASSERT_NE(doc.find("<Signature"), std::string::npos) << doc;
+      ts::TToolSandbox dir("nfse-ipm-assinado");
+      dir.Write("doc.xml", doc);
+      const auto r = dir.Run("xmlsec1 --verify --id-attr:Id nfse --trusted-pem '" + servidor.ArquivoClientes() +
+                             "' doc.xml 2>&1");
+      EXPECT_EQ(r.exitCode, 0) << r.output << "\n" << doc;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vero::documents::nfse::testes

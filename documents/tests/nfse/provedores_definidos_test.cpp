@@ -261,6 +261,10 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderISSCampinas", "TVozuNFSeProviderISSCampinas203",
                                                 // ISSCambe's own layout
                                                 "TVozuNFSeProviderISSCambe",
+                                                // Betha's own API
+                                                "TVozuNFSeProviderBethaAPIPropria",
+                                                // IPM 2.04
+                                                "TVozuNFSeProviderIPM204",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -329,6 +333,8 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   esperadas += 5;  // Infisc's own layouts 1.00 and 1.01, 2.01, 2.03 and its own API
   esperadas += 2;  // ISSCampinas and its 2.03
   esperadas += 1;  // ISSCambe
+  esperadas += 1;  // Betha's own API
+  esperadas += 1;  // IPM 2.04
   EXPECT_EQ(feitas, esperadas);
 }
 
@@ -645,6 +651,10 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderISSCampinas203", {"TNFSeW_ISSCampinas203", "TNFSeR_ABRASFv2"}},
       // ISSCambe
       {"TVozuNFSeProviderISSCambe", {"TNFSeW_ISSCambe", "TNFSeR_ISSCambe"}},
+      // Betha's own API: its DPS writer, the national reader under its name
+      {"TVozuNFSeProviderBethaAPIPropria", {"TNFSeW_BethaAPIPropria", "TNFSeR_PadraoNacional"}},
+      // IPM 2.04: its ABRASF 2 variants
+      {"TVozuNFSeProviderIPM204", {"TNFSeW_IPM204", "TNFSeR_IPM204"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

@@ -43,6 +43,7 @@ constexpr TDescricaoCampo<G> kGeral[] = {
     pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarNFSeAposCancelar>(), "0"),
     pv::Valor<G>(TI::Inteiro, Membro<&G::DetalharServico>(), "1"),
     pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoEnvioSoap>(), "2"),  // text
+    pv::Valor<G>(TI::Inteiro, Membro<&G::MostrarDescontoOutrasRetencoes>(), "0"),
     pv::Valor<G>(TI::Inteiro, Membro<&G::CancelamentoComMotivo>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &A::RequerLoginSenha>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarUnitario>(), "1"),
@@ -206,6 +207,9 @@ void TVozuNFSeProviderIPM::CarregarURL() {
   TConfigAssinar& a = GetConfigAssinar();
   a.RpsGerarNFSe = g.Params.ParamTemValor("Assinar", "AssRpsGerarNfse");
   a.CancelarNFSe = g.Params.ParamTemValor("Assinar", "AssCancelarNfse");
+  // The own-layout emission signs each RPS by the RPS switch: the city's
+  // switch is that one here, or a signed city's RPS would go unsigned.
+  a.Rps = a.RpsGerarNFSe;
   g.UseCertificateHTTP = a.RpsGerarNFSe || a.CancelarNFSe;
   g.Autenticacao.RequerCertificado = g.UseCertificateHTTP;
 }
@@ -398,6 +402,10 @@ void TVozuNFSeProviderIPM::ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeWebs
 
 void TVozuNFSeProviderIPM::LerErrosJson(fnd::TVozuJSONObject& AJson, TNFSeWebserviceResponse& AResposta,
                                         const std::string& ANome) {
+  LerErrosJsonIPM(AJson, AResposta, ANome);
+}
+
+void LerErrosJsonIPM(fnd::TVozuJSONObject& AJson, TNFSeWebserviceResponse& AResposta, const std::string& ANome) {
   auto ler = [&](const std::string& membro, bool alerta) {
     std::vector<fnd::TVozuJSONObject*> itens;
     if (AJson.IsJSONArray(membro)) {

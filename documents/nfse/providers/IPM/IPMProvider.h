@@ -27,6 +27,11 @@ std::string NormalizarRetornoIPM(const std::string& AResposta);
 std::string TratarRetornoIPM(const std::string& AResposta,
                              const std::function<std::string(const std::string&)>& AExtrairBody);
 
+// The messages of an IPM JSON reply: those of ANome, "erros" and "erro"
+// as errors, "Alertas" and "alertas" as alerts (each entry with a code).
+void LerErrosJsonIPM(vero::foundation::TVozuJSONObject& AJson, TNFSeWebserviceResponse& AResposta,
+                     const std::string& ANome);
+
 class TVozuNFSeXWebserviceIPM : public TVozuNFSeXWebserviceMisto3 {
  public:
   using TVozuNFSeXWebserviceMisto3::TVozuNFSeXWebserviceMisto3;

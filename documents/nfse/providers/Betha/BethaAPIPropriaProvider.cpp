@@ -1,0 +1,410 @@
+#include "documents/nfse/providers/Betha/BethaAPIPropriaProvider.h"
+
+#include <string>
+
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/core/xml/VozuXmlDocument.h"
+#include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/LeituraNos.h"
+#include "foundation/dates/TimeZoneConf.h"
+#include "foundation/dates/VozuUtilDateTime.h"
+#include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuEscapar.h"
+#include "foundation/text/VozuUtilStrings.h"
+#include "foundation/xmlhtml/VozuUtilXMLHTML.h"
+
+namespace vero::documents::nfse {
+
+namespace {
+
+using leitura::Filho;
+using leitura::Texto;
+
+namespace pv = provedor;
+namespace fnd = vero::foundation;
+using TI = TTipoIni;
+using G = TConfigGeral;
+using MD = TConfigMsgDados;
+using AS = TConfigAssinar;
+using SC = TConfigSchemas;
+using D = TDocElement;
+using S = TVozuNFSeXServicosDispobilizados;
+using TP = TPassoAjuste;
+using E = TtpEvento;
+using conv::TMetodo;
+
+constexpr TDescricaoCampo<G> kGeral[] = {
+    pv::Valor<G>(TI::Texto, Membro<&G::NomeAtributoId>(), "id"),
+    pv::Valor<G>(TI::Texto, Membro<&G::QuebradeLinha>(), "|"),
+    pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarLoteAposEnvio>(), "0"),
+    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoEnvio>(), "0"),  // XML
+    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoRetorno>(), "0"),
+    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoEnvioSoap>(), "0"),
+    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoRetornoSoap>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarSituacao>(), "1"),
+};
+constexpr TDescricaoCampo<MD> kMsgDados[] = {
+    pv::Valor<MD>(TI::Inteiro, Membro<&MD::ConsultaLoteComNumeroLote>(), "0"),
+    // The event's signature covers Betha's infEvento, not the national
+    // infPedReg.
+    pv::Valor<MD>(TI::Texto, Aninhado<&MD::EnviarEvento, &D::ElementoInf>(), "infEvento"),
+    pv::Valor<MD>(TI::Texto, Aninhado<&MD::EnviarEvento, &D::ElementoDoc>(), "evento"),
+};
+constexpr TDescricaoCampo<SC> kSchemas[] = {
+    pv::Valor<SC>(TI::Inteiro, Membro<&SC::Validar>(), "0"),
+};
+
+// The DPS and the event lose their line breaks; nothing is packed.
+constexpr TAjusteMensagem kAjustes[] = {
+    {TMetodo::tmGerar, TP::RemoverQuebras},
+    {TMetodo::tmEnviarEvento, TP::RemoverQuebras},
+};
+
+// The signed DPS's content under Betha's own "dps:DPS" of version 1.0.
+constexpr TOperacaoSoap kGerar{.Metodo = TMetodo::tmGerar,
+                               .Operacao = "RecepcionarDpsEnvio",
+                               .Prefixo = "dps",
+                               .NameSpace = TLocalNameSpace::NoEnvelope,
+                               .Forma = TFormaMensagem::Inline,
+                               .Acao = TFormaAcao::RaizOperacao,
+                               .TextoAcao = "RecepcionarDps",
+                               .Antes = "<dps:DPS versao=\"1.0\">",
+                               .Depois = "</dps:DPS>",
+                               .SemRaiz = true,
+                               .RaizDaMensagem = "DPS"};
+// The five elements in an element declaring its own prefix.
+constexpr TOperacaoSoap kStatus{.Metodo = TMetodo::tmConsultarSituacao,
+                                .Operacao = "ConsultarStatusDpsEnvio",
+                                .Prefixo = "dps",
+                                .NameSpace = TLocalNameSpace::NoElemento,
+                                .Forma = TFormaMensagem::Inline,
+                                .Acao = TFormaAcao::RaizOperacao};
+// The event document in the operation of its kind: a cancellation by
+// substitution carries its code.
+constexpr TOperacaoSoap Evento(std::string_view operacao, std::string_view se) {
+  return {.Metodo = TMetodo::tmEnviarEvento, .Operacao = operacao, .Prefixo = "evt",
+          .NameSpace = TLocalNameSpace::NoEnvelope, .Forma = TFormaMensagem::Inline, .Acao = TFormaAcao::RaizOperacao,
+          .SeMensagemContem = se};
+}
+constexpr TOperacaoSoap kOperacoes[] = {
+    kGerar,
+    kStatus,
+    Evento("RecepcionarEventoSubstituicaoEnvio", "e105102"),
+    Evento("RecepcionarEventoCancelamentoEnvio", ""),
+};
+// The national requests: to the path and by the method the national steps
+// set, the body not sent with their GET.
+constexpr TOperacaoRest Json(TMetodo m) {
+  return {.Metodo = m, .Path = "{Path}", .MimeType = "application/json", .Corpo = TCorpoRest::Mensagem};
+}
+constexpr TOperacaoRest kOperacoesRest[] = {
+    Json(TMetodo::tmConsultarNFSePorRps), Json(TMetodo::tmConsultarNFSePorChave), Json(TMetodo::tmConsultarDFe),
+    Json(TMetodo::tmConsultarEvento),     Json(TMetodo::tmConsultarParam),       Json(TMetodo::tmObterDANFSE),
+};
+// A PDF (the DANFSe) goes on untouched.
+constexpr TLimpeza kLimpeza[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::PararSeTiver, {}, {}, "%PDF-"},
+    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
+};
+constexpr TDefinicaoClienteSoap kCliente{
+    .NameSpaceProducao = kBethaDpsNamespace,
+    .NameSpaceHomologacao = kBethaDpsNamespace,
+    .Operacoes = kOperacoes,
+    .Limpeza = kLimpeza,
+    .OperacoesRest = kOperacoesRest,
+    .RaizAcaoProducao = kBethaDpsActionBase,
+    .RaizAcaoHomologacao = kBethaDpsActionBase,
+};
+
+// Betha's XML replies; the JSON ones keep the national rows.
+constexpr TRetornoEsperado kRetornos[] = {
+    {TServicoNFSe::Emitir, "protocolo|status|emissao|listaMensagens|ListaMensagemAlertaRetorno"},
+    {TServicoNFSe::ConsultaSituacao, "protocolo|statusProcessamento|emissao|listaMensagens"},
+    {TServicoNFSe::EnviarEvento, "protocolo|status|listaMensagens|ListaMensagemAlertaRetorno"},
+};
+
+std::string Elemento(std::string_view nome, const std::string& valor) {
+  return "<" + std::string(nome) + ">" + valor + "</" + std::string(nome) + ">";
+}
+
+vero::rtl::TDateTime DataHora(TVozuXmlNode* no, std::string_view nome) {
+  const std::string t = Texto(no, nome);
+  return t.empty() ? 0 : fnd::TextoISOParaDataHora(t);
+}
+
+// A list's entries by name, or the list itself when it has none.
+std::vector<TVozuXmlNode*> Entradas(TVozuXmlNode* lista, const std::string& nome) {
+  std::vector<TVozuXmlNode*> itens = lista->ChildNodes().FindAllLocal(nome);
+  if (itens.empty()) itens.push_back(lista);
+  return itens;
+}
+
+}  // namespace
+
+extern const TDefinicaoProvedor kDefinicaoBethaAPIPropria{
+    .Geral = kGeral,
+    .MsgDados = kMsgDados,
+    .Schemas = kSchemas,
+    .Cliente = TTipoClienteNFSe::Soap11,
+    .MetodoHTTP = "POST",
+    .MimeType = "text/xml",
+    .Operacoes = &kCliente,
+    .Escritor = "TNFSeW_BethaAPIPropria",
+    .Leitor = "TNFSeR_BethaAPIPropria",
+    .Ajustes = kAjustes,
+    .Retornos = kRetornos,
+};
+
+// ======== settings ========
+
+void TVozuNFSeProviderBethaAPIPropria::AjustarConfiguracao() {
+  TVozuNFSeProviderBethaAPIPropriaBase::AjustarConfiguracao();
+  // The one schema name, and nothing validated.
+  SetSchema("SchemaDPS.xsd");
+  GetConfigSchemas().Validar = false;
+}
+
+std::unique_ptr<TVozuNFSeXWebservice> TVozuNFSeProviderBethaAPIPropria::CriarServiceClient(TMetodo AMetodo) {
+  // The table's rows: the three XML operations as SOAP, the others as JSON.
+  return TVozuNFSeXProvider::CriarServiceClient(AMetodo);
+}
+
+std::string TVozuNFSeProviderBethaAPIPropria::GetSchemaPath() {
+  TConfiguracoesNFSe& conf = Componente().Configuracoes();
+  const std::string pasta = conf.Arquivos().PathSchemas();
+  if (!conf.Geral().MontarPathSchema()) return pasta;
+  const std::string nome = conf.Geral().xProvedor().empty() ? std::string(NomeProvedor(GetConfigGeral().Provedor))
+                                                             : conf.Geral().xProvedor();
+  return pasta + nome + "/" + VozuNFSeXConversao::VersaoNFSeToStr(GetConfigGeral().Versao) + "/";
+}
+
+// ======== messages ========
+
+void TVozuNFSeProviderBethaAPIPropria::ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& r,
+                                                              const std::string& ALista, const std::string& AMensagem) {
+  if (ARaiz == nullptr) return;
+  if (TVozuXmlNode* lista = Filho(ARaiz, ALista)) {
+    for (TVozuXmlNode* m : Entradas(lista, AMensagem)) {
+      const std::string codigo = Texto(m, "codigo");
+      const std::string mensagem = Texto(m, "mensagem");
+      const std::string correcao = Texto(m, "correcao");
+      if (codigo.empty() && mensagem.empty()) continue;
+      if (mensagem.empty() && correcao.empty()) continue;
+      TNFSeEventoCollectionItem& e =
+          codigo.find("L000") != std::string::npos ? *r.Alertas().New() : *r.Erros().New();
+      e.Codigo = codigo;
+      e.Descricao = mensagem;
+      e.Correcao = correcao;
+    }
+  }
+  if (TVozuXmlNode* alertas = Filho(ARaiz, "ListaMensagemAlertaRetorno")) {
+    for (TVozuXmlNode* m : Entradas(alertas, AMensagem)) {
+      const std::string mensagem = Texto(m, "mensagem");
+      if (mensagem.empty()) continue;
+      TNFSeEventoCollectionItem& e = *r.Alertas().New();
+      e.Codigo = Texto(m, "codigo");
+      e.Descricao = mensagem;
+      e.Correcao = Texto(m, "correcao");
+    }
+  }
+}
+
+void TVozuNFSeProviderBethaAPIPropria::LerEmissao(TVozuXmlNode* ANo, TNFSeWebserviceResponse& r) {
+  TVozuXmlNode* emissao = Filho(ANo, "emissao");
+  if (emissao == nullptr) return;
+  r.idDps = Texto(emissao, "idDps");
+  r.IdNota = Texto(emissao, "chaveAcesso");
+  r.NumeroRps = Texto(emissao, "numeroDps");
+  r.SerieRps = Texto(emissao, "serieDps");
+  r.NumeroNota = Texto(emissao, "numeroNotaFiscal");
+  r.Link = Texto(emissao, "linkPdf");
+}
+
+// ======== emission ========
+
+void TVozuNFSeProviderBethaAPIPropria::PrepararEmitir(TNFSeEmiteResponse& r) {
+  TNotasFiscais& notas = Componente().NotasFiscais();
+  if (notas.Count() == 0) AdicionarErro(r, "X002", "Nenhum RPS adicionado ao componente.");
+  if (notas.Count() > r.MaxRps)
+    AdicionarErro(r, "X003",
+                  "Conjunto de DPS transmitidos (máximo de " + std::to_string(r.MaxRps) + " DPS)" +
+                      " excedido. Quantidade atual: " + std::to_string(notas.Count()));
+  if (r.Erros().Count() != 0) return;
+
+  const TConfigAssinar& assinar = GetConfigAssinar();
+  const TConfigMsgDados& md = GetConfigMsgDados();
+  const std::string idAttr = assinar.AtributoIdDoProvedor ? GetConfigGeral().NomeAtributoId : std::string("ID");
+  const bool lote = r.ModoEnvio == TmodoEnvio::meLoteAssincrono || r.ModoEnvio == TmodoEnvio::meLoteSincrono;
+  const bool unitario = r.ModoEnvio == TmodoEnvio::meUnitario;
+  std::string mensagem;
+  for (int i = 0; i < notas.Count(); ++i) {
+    TNotaFiscal& nota = notas.Items(i);
+    std::string xml = fnd::ConverteXMLtoUTF8(nota.GerarXML());
+    std::erase(xml, '\r');
+    std::erase(xml, '\n');
+    nota.XmlRps = xml;
+    if ((assinar.Rps && lote) || (assinar.RpsGerarNFSe && unitario)) {
+      try {
+        nota.XmlRps = Componente().SSL().Assinar(xml, md.XmlRps.ElementoDoc, md.XmlRps.ElementoInf, "", "",
+                                                 DefinirIDSignature(xml, md.XmlRps.ElementoInf, idAttr), idAttr);
+      } catch (const std::exception& e) {
+        AdicionarErro(r, "X801", std::string("Erro ao Assinar: ") + e.what());
+        return;
+      }
+      r.SetXmlEnvio(nota.XmlRps);
+    }
+    SalvarXmlRps(nota, fnd::OnlyNumber(nota.NFSe().InfID.ID));
+    mensagem += nota.XmlRps;
+  }
+  r.SetXmlEnvio(mensagem);
+  Path.clear();
+  Method = "POST";
+}
+
+void TVozuNFSeProviderBethaAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& r) {
+  if (r.XmlRetorno().empty()) {
+    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
+    return;
+  }
+  try {
+    TVozuXmlDocument doc;
+    doc.LoadFromXml(r.XmlRetorno());
+    TVozuXmlNode* raiz = doc.Root();
+    ProcessarMensagemErros(raiz, r, "listaMensagens", "mensagem");
+    r.Data = DataHora(raiz, "dhRecebimento");
+    r.Protocolo = Texto(raiz, "protocolo");
+    r.Situacao = Texto(raiz, "status");
+    LerEmissao(raiz, r);
+  } catch (const std::exception& e) {
+    AdicionarErro(r, "X999", std::string("Erro de Conexão: ") + e.what());
+  }
+}
+
+// ======== status of a submitted DPS ========
+
+void TVozuNFSeProviderBethaAPIPropria::PrepararConsultaSituacao(TNFSeConsultaSituacaoResponse& r) {
+  GetConfigMsgDados().Prefixo.clear();
+  TConfiguracoesNFSe& conf = Componente().Configuracoes();
+  const bool homologacao = GetConfigGeral().Ambiente == VozuDFeConversao::TVozuTipoAmbiente::taHomologacao;
+  std::string integracao = "EMISSAO";
+  if (r.tpEvento == E::teCancelamento) integracao = "CANCELAMENTO";
+  else if (r.tpEvento == E::teCancelamentoSubstituicao) integracao = "CANCELAMENTO_POR_SUBSTICAO";
+  r.SetXmlEnvio(Elemento("dps:tpAmb", homologacao ? "2" : "1") +
+                Elemento("dps:codigoIbge", std::to_string(conf.Geral().CodigoMunicipio())) +
+                Elemento("dps:cpfCnpjPrestador", fnd::EscaparTextoXml(conf.Geral().Emitente().CNPJ)) +
+                Elemento("dps:protocolo", fnd::EscaparTextoXml(r.Protocolo)) +
+                Elemento("dps:tipoIntegracao", integracao));
+  Path.clear();
+  Method = "POST";
+}
+
+void TVozuNFSeProviderBethaAPIPropria::TratarRetornoConsultaSituacao(TNFSeConsultaSituacaoResponse& r) {
+  if (r.XmlRetorno().empty()) {
+    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
+    return;
+  }
+  try {
+    TVozuXmlDocument doc;
+    doc.LoadFromXml(r.XmlRetorno());
+    TVozuXmlNode* raiz = doc.Root();
+    TVozuXmlNode* no = nullptr;
+    if (raiz != nullptr && (raiz->LocalName() == "ConsultarStatusDpsResposta" ||
+                            raiz->LocalName() == "ConsultarStatusDpsEmissaoResposta"))
+      no = raiz;
+    if (no == nullptr) no = Filho(raiz, "ConsultarStatusDpsEmissaoResposta");
+    if (no == nullptr) no = Filho(raiz, "ConsultarStatusDpsResposta");
+    if (no == nullptr) {
+      AdicionarErro(r, "X999", "Resposta DPS fora do padrão esperado");
+      return;
+    }
+    ProcessarMensagemErros(no, r, "listaMensagens", "mensagem");
+    r.Protocolo = Texto(no, "protocolo");
+    r.Lote = Texto(no, "idDps");
+    r.Situacao = Texto(no, "statusProcessamento");
+    r.Data = DataHora(no, "dataHoraRecebimento");
+    LerEmissao(no, r);
+    r.Sucesso = r.Erros().Count() == 0;
+  } catch (const std::exception& e) {
+    AdicionarErro(r, "X999", std::string("Erro de Conexão: ") + e.what());
+  }
+}
+
+// ======== events ========
+
+void TVozuNFSeProviderBethaAPIPropria::PrepararEnviarEvento(TNFSeEnviarEventoResponse& r) {
+  TpedRegEvento& ped = r.InfEvento().pedRegEvento();
+  if (ped.chNFSe.empty()) AdicionarErro(r, "X004", "Nenhum Evento adicionado ao componente");
+  if (r.Erros().Count() != 0) return;
+
+  TConfiguracoesNFSe& conf = Componente().Configuracoes();
+  const std::string doc = fnd::OnlyAlphaNum(conf.Geral().Emitente().CNPJ);
+  const std::string autor = Elemento(doc.size() > 13 ? "evt:CNPJAutor" : "evt:CPFAutor", doc);
+  const std::string codigo = tpEventoToStr(ped.tpEvento);
+  ped.ID = ped.chNFSe + fnd::OnlyNumber(codigo);
+  const std::string id = fnd::EscaparTextoXml(ped.ID);
+
+  const std::string xMotivo = Elemento("evt:xMotivo", fnd::EscaparTextoXml(ped.xMotivo));
+  std::string detalhe;
+  switch (ped.tpEvento) {
+    case E::teCancelamento:
+    case E::teAnaliseParaCancelamento:
+      detalhe = Elemento("evt:cMotivo", std::to_string(ped.cMotivo)) + xMotivo;
+      break;
+    case E::teCancelamentoSubstituicao:
+      detalhe = Elemento("evt:cMotivo", fnd::Poem_Zeros(ped.cMotivo, 2)) + xMotivo +
+                Elemento("evt:chSubstituta", fnd::EscaparTextoXml(ped.chSubstituta));
+      break;
+    case E::teRejeicaoPrestador:
+    case E::teRejeicaoTomador:
+    case E::teRejeicaoIntermediario:
+      detalhe = Elemento("evt:infRej", Elemento("evt:cMotivo", std::to_string(ped.cMotivo)) + xMotivo);
+      break;
+    default: break;
+  }
+
+  // The offset follows the configured zone rules, as the documents' do.
+  fnd::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());
+  const std::string dh = vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", ped.dhEvento) +
+                         fnd::GetUTC(conf.WebServices().UF(), ped.dhEvento);
+  const std::string& versao = GetConfigWebServices().VersaoAtributo;
+  const std::string pedido =
+      "<evt:pedRegEvento versao=\"" + versao + "\"><evt:infPedReg id=\"PRE" + id + "\">" +
+      Elemento("evt:chNFSe", fnd::EscaparTextoXml(ped.chNFSe)) + autor + Elemento("evt:dhEvento", dh) +
+      Elemento("evt:tpAmb", std::to_string(ped.tpAmb)) + Elemento("evt:verAplic", fnd::EscaparTextoXml(ped.verAplic)) +
+      "<evt:" + codigo + ">" + Elemento("evt:xDesc", fnd::EscaparTextoXml(tpEventoToDesc(ped.tpEvento))) + detalhe +
+      "</evt:" + codigo + "></evt:infPedReg></evt:pedRegEvento>";
+  std::string xml = "<evt:evento xmlns:evt=\"" + std::string(kBethaDpsNamespace) + "\" versao=\"" + versao +
+                    "\"><evt:infEvento id=\"EVT" + id + "\">" +
+                    Elemento("evt:verAplic", fnd::EscaparTextoXml(ped.verAplic)) + Elemento("evt:ambGer", "1") +
+                    Elemento("evt:nSeqEvento", "001") + Elemento("evt:dhProc", dh) + Elemento("evt:nDFe", "0") +
+                    pedido + "</evt:infEvento></evt:evento>";
+  xml = fnd::NativeStringToUTF8(xml);
+  std::erase(xml, '\r');
+  std::erase(xml, '\n');
+  r.SetXmlEnvio(xml);
+  r.ArquivoSalvo = SalvarXmlEvento(ped.ID + "-pedRegEvento", xml);
+  Path.clear();
+  Method = "POST";
+}
+
+void TVozuNFSeProviderBethaAPIPropria::TratarRetornoEnviarEvento(TNFSeEnviarEventoResponse& r) {
+  if (r.XmlRetorno().empty()) {
+    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
+    return;
+  }
+  try {
+    TVozuXmlDocument doc;
+    doc.LoadFromXml(r.XmlRetorno());
+    TVozuXmlNode* raiz = doc.Root();
+    ProcessarMensagemErros(raiz, r, "listaMensagens", "mensagem");
+    r.Data = DataHora(raiz, "dhRecebimento");
+    r.Protocolo = Texto(raiz, "protocolo");
+    r.Situacao = Texto(raiz, "status");
+  } catch (const std::exception& e) {
+    AdicionarErro(r, "X999", std::string("Erro de Conexão: ") + e.what());
+  }
+}
+
+}  // namespace vero::documents::nfse
