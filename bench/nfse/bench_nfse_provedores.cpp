@@ -536,9 +536,40 @@ const TForma kRespostas[] = {
      }},
 };
 
-void BM_NFSe_RespostaPorSistema(benchmark::State& state) {
+// 10,000 escaped-in-SOAP answers to the RPS query of own-layout systems,
+// each through its clean-up and reply step, beside fast-xml-parser parsing
+// them as above; each with the number its note holds.
+const struct TRespostaPropria {
+  TForma forma;
+  const char* numero;
+} kRespostasProprias[] = {
+    {{"escaped in return (Equiplano)", "Equiplano", "1.00", "Params=CodigoCidade:77\r\n",
+      [] {
+        return Envelope11("<ser:esConsultarNfsePorRpsResponse xmlns:ser=\"http://localhost:8080/esnfs/servicos\">"
+                          "<return>" + Escapar(Fixture("equiplano/esConsultarNfsePorRps.xml")) +
+                          "</return></ser:esConsultarNfsePorRpsResponse>");
+      }},
+     "501"},
+    {{"escaped in Result (Governa)", "Governa", "1.00", "Params=VersaoArquivo:3\r\n",
+      [] {
+        return Envelope11("<RecepcionarConsultaRPSResponse xmlns=\"http://tempuri.org/\"><RecepcionarConsultaRPSResult>" +
+                          Escapar(Fixture("governa/RecepcionarConsultaRPS.xml")) +
+                          "</RecepcionarConsultaRPSResult></RecepcionarConsultaRPSResponse>");
+      }},
+     "301"},
+    {{"escaped in an rpc return (ISSCampinas)", "ISSCampinas", "1.00", "",
+      [] {
+        return Envelope11("<ns1:consultarNFSeRpsResponse xmlns:ns1=\"http://proces.wsnfe2.dsfnet.com.br\">"
+                          "<consultarNFSeRpsReturn>" + Escapar(Fixture("isscampinas/consultarNFSeRps.xml")) +
+                          "</consultarNFSeRpsReturn></ns1:consultarNFSeRpsResponse>");
+      }},
+     "3021"},
+};
+
+// APedido fills what the system's query asks beyond the RPS's identity.
+void MedirRespostas(benchmark::State& state, const TForma& forma, const std::string& ANumero,
+                    const std::function<void(TNFSeConsultaNFSeporRpsResponse&)>& APedido = {}) {
   constexpr int kRespostasPorSistema = 10000;
-  const TForma& forma = kRespostas[state.range(0)];
   state.SetLabel(forma.nome);
   const std::string dir = VERO_BENCH_SOURCE_DIR;
   if (std::string(VERO_NODE).empty() || !fs::exists(dir + "/node_modules/fast-xml-parser")) {
@@ -559,8 +590,12 @@ void BM_NFSe_RespostaPorSistema(benchmark::State& state) {
     r.NumRPS = "10";
     r.Serie = "A1";
     r.Tipo = "1";
+    if (APedido) APedido(r);
     c.provedor->ConsultaNFSeporRps();
-    return r.Sucesso && r.NumeroNota == "345";
+    // Some systems fill the note alone, not the response's number.
+    TNotasFiscais& notas = c.nfse.NotasFiscais();
+    return r.Sucesso && (r.NumeroNota == ANumero || (r.NumeroNota.empty() && notas.Count() == 1 &&
+                                                      notas.Items(0).NFSe().Numero == ANumero));
   };
   // The reply must be read as received, or the case measures nothing.
   if (!consultar()) {
@@ -600,6 +635,21 @@ void BM_NFSe_RespostaPorSistema(benchmark::State& state) {
   state.counters["nosso/npm"] = nosso / node;
   state.SetItemsProcessed(state.iterations() * kRespostasPorSistema);
 }
+
+void BM_NFSe_RespostaPorSistema(benchmark::State& state) { MedirRespostas(state, kRespostas[state.range(0)], "345"); }
+void BM_NFSe_RespostaEscapadaPropria(benchmark::State& state) {
+  const TRespostaPropria& r = kRespostasProprias[state.range(0)];
+  MedirRespostas(state, r.forma, r.numero, [](TNFSeConsultaNFSeporRpsResponse& p) {
+    p.NumeroRps = "10";
+    p.SerieRps = "A1";
+    p.CodVerificacao = "AAA1";
+  });
+}
+BENCHMARK(BM_NFSe_RespostaEscapadaPropria)
+    ->DenseRange(0, static_cast<int>(std::size(kRespostasProprias)) - 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_NFSe_RespostaPorSistema)
     ->DenseRange(0, static_cast<int>(std::size(kRespostas)) - 1)
     ->UseManualTime()
