@@ -12,6 +12,7 @@
 #include "documents/nfse/providers/Abaco/AbacoProvider.h"
 #include "documents/nfse/providers/Actcon/ActconProvider.h"
 #include "documents/nfse/providers/Adm/AdmProvider.h"
+#include "documents/nfse/providers/AssessorPublico/AssessorPublicoProvider.h"
 #include "documents/nfse/providers/Asten/AstenProvider.h"
 #include "documents/nfse/providers/BHISS/BHISSProvider.h"
 #include "documents/nfse/providers/BWSistemas/BWSistemasProvider.h"
@@ -441,6 +442,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderAdm201", &Criar<TVozuNFSeProviderAdm201>},
     {"TVozuNFSeProviderADPM203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoADPM203>>},
     {"TVozuNFSeProviderAEG202", &Criar<TVozuNFSeProviderAEG202>},
+    {"TVozuNFSeProviderAssessorPublico", &Criar<TVozuNFSeProviderAssessorPublico>},
     {"TVozuNFSeProviderAsten202", &Criar<TVozuNFSeProviderAsten202>},
     {"TVozuNFSeProviderBHISS", &Criar<TVozuNFSeProviderBHISS>},
     {"TVozuNFSeProviderBWSistemas200", &Criar<TVozuNFSeProviderBWSistemas200>},
