@@ -385,6 +385,28 @@ ROTAS["softplan"] = {
     "respostas": os.path.join("nfse-rest", "softplan"),
 }
 
+# Bauhaus: the RPS JSON, the cancellation and the substitution objects
+# posted, the two queries GETs with their number in the query string,
+# every request with the issuer's authorization key (the test's) alone in
+# "Authorization".
+ROTAS["bauhaus"] = {
+    "operacoes": {
+        "GerarNfse": {"metodo": "POST", "caminho": "gerar", "tipo": "application/json", "autenticacao": "token",
+                      "campos": ["DadosNota"]},
+        "ConsultarNfsePorRps": {"metodo": "GET", "caminho": "consultar", "tipo": "", "autenticacao": "token",
+                                "forma": "nenhum", "parametros": ["NumeroRps"]},
+        "ConsultarNfse": {"metodo": "GET", "caminho": "consultar", "tipo": "", "autenticacao": "token",
+                          "forma": "nenhum", "parametros": ["NumeroNfse"]},
+        "CancelarNfse": {"metodo": "POST", "caminho": "cancelar", "tipo": "application/json",
+                         "autenticacao": "token", "campos": ["DadosNota"]},
+        "SubstituirNfse": {"metodo": "POST", "caminho": "substituir", "tipo": "application/json",
+                           "autenticacao": "token", "campos": ["DadosNota"]},
+    },
+    "cabecalho_token": "Authorization",
+    "token": "AutorizQ7\"&<",
+    "respostas": os.path.join("nfse-rest", "bauhaus"),
+}
+
 
 def iniciar(pasta, pasta_xsd):
     global PASTA

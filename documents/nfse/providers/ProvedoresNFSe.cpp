@@ -16,6 +16,7 @@
 #include "documents/nfse/providers/Asten/AstenProvider.h"
 #include "documents/nfse/providers/BHISS/BHISSProvider.h"
 #include "documents/nfse/providers/BWSistemas/BWSistemasProvider.h"
+#include "documents/nfse/providers/Bauhaus/BauhausProvider.h"
 #include "documents/nfse/providers/Betha/BethaProvider.h"
 #include "documents/nfse/providers/CIGA/CIGAProvider.h"
 #include "documents/nfse/providers/Centi/CentiProvider.h"
@@ -444,6 +445,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderAEG202", &Criar<TVozuNFSeProviderAEG202>},
     {"TVozuNFSeProviderAssessorPublico", &Criar<TVozuNFSeProviderAssessorPublico>},
     {"TVozuNFSeProviderAsten202", &Criar<TVozuNFSeProviderAsten202>},
+    {"TVozuNFSeProviderBauhaus", &Criar<TVozuNFSeProviderBauhaus>},
     {"TVozuNFSeProviderBHISS", &Criar<TVozuNFSeProviderBHISS>},
     {"TVozuNFSeProviderBWSistemas200", &Criar<TVozuNFSeProviderBWSistemas200>},
     {"TVozuNFSeProviderCenti202", &Criar<TVozuNFSeProviderCenti202>},
