@@ -20,10 +20,13 @@ folder of reply fixtures (testdata/nfse-rest/<row>/<operation>.json):
   "gzip_base64" (that field holds the message gzipped and in Base64),
   "lote_gzip_base64" (that field is an array of messages, each gzipped and
   in Base64, each judged; operations sharing a path are told apart by the
-  root of the first) or "xml_puro" (the body is the message).
+  root of the first), "xml_puro" (the body is the message) or
+  "base64_json" (the body is a JSON object in Base64, with the operation's
+  "campos"; the object decoded goes to the log as "json").
 
 A request is refused as the REST services answer, with a JSON error
-{"erros": [{"codigo": ..., "mensagem": ...}]}: 404 for a path of no
+{"erros": [{"codigo": ..., "mensagem": ...}]} (a row's "forma_erro"
+"message": {"message": ...}): 404 for a path of no
 operation, 405 for another method, 415 for another content type, 401 for
 missing or wrong credentials, 400 for a body that is not the form's (not
 JSON, fields missing, the message not XML), 422 for a message outside its
@@ -407,13 +410,34 @@ ROTAS["bauhaus"] = {
     "respostas": os.path.join("nfse-rest", "bauhaus"),
 }
 
+# eISS: the token request (no Authorization, the access key in its JSON)
+# answered with the token as plain text; the import of the notes, a JSON
+# object in Base64 under the bearer of that token. Refusals come as the
+# service's {"message": ...}.
+ROTAS["eiss"] = {
+    "operacoes": {
+        "GerarToken": {"metodo": "POST", "caminho": "Api/Integracao/Token", "tipo": "application/json",
+                       "campos": ["AccessKey", "Documento", "CodigoCidade"], "sem_cabecalhos": ["Authorization"]},
+        "RecepcionarLoteRps": {"metodo": "POST", "caminho": "Api/Importacao/NotaFiscal/Prestador",
+                               "tipo": "application/json", "autenticacao": "bearer", "forma": "base64_json",
+                               "campos": ["Notas"]},
+    },
+    "token": "TokenEISS-5",
+    "forma_erro": "message",
+    "registrar": ["Authorization", "Connection", "Accept"],
+    "respostas": os.path.join("nfse-rest", "eiss"),
+}
+
 
 def iniciar(pasta, pasta_xsd):
     global PASTA
     PASTA = pasta
 
 
-def erro_json(codigo_http, codigo, mensagem):
+def erro_json(codigo_http, codigo, mensagem, forma=""):
+    if forma == "message":
+        corpo = json.dumps({"message": mensagem}, ensure_ascii=False)
+        return codigo_http, corpo.encode("utf-8"), "application/json; charset=utf-8"
     corpo = json.dumps({"erros": [{"codigo": codigo, "mensagem": mensagem}]}, ensure_ascii=False)
     return codigo_http, corpo.encode("utf-8"), "application/json; charset=utf-8"
 
@@ -442,6 +466,11 @@ def mensagem_do_corpo(op, corpo):
         return None, None, ""
     if forma == "xml_puro":
         return None, corpo.decode("utf-8", "replace"), ""
+    if forma == "base64_json":
+        try:
+            corpo = base64.b64decode(corpo, validate=True)
+        except ValueError as e:
+            return None, None, f"Corpo nao e Base64: {e}"
     try:
         objeto = json.loads(corpo.decode("utf-8"))
     except (UnicodeDecodeError, ValueError) as e:
@@ -451,7 +480,7 @@ def mensagem_do_corpo(op, corpo):
     faltam = [c for c in op.get("campos", []) if c not in objeto]
     if faltam:
         return objeto, None, f"Campos ausentes: {', '.join(faltam)}"
-    if forma == "json":
+    if forma in ("json", "base64_json"):
         return objeto, None, ""
     valor = objeto.get(op["mensagem"], "")
     if forma == "lote_gzip_base64":
@@ -558,6 +587,8 @@ def tratar(tratador, metodo, corpo):
     if recusa is None:
         op = row["operacoes"][nome]
         objeto, mensagem, motivo = mensagem_do_corpo(op, corpo)
+        if op.get("forma") == "base64_json" and objeto is not None:
+            registro["json"] = objeto
         if motivo:
             recusa = (400, "400", motivo)
         elif "consulta" in op and urllib.parse.parse_qs(tratador.path.partition("?")[2], keep_blank_values=True) != {
@@ -607,7 +638,7 @@ def tratar(tratador, metodo, corpo):
         with open(os.path.join(PASTA, "nfse_rest.jsonl"), "a", encoding="utf-8") as f:
             f.write(json.dumps(registro) + "\n")
     if recusa:
-        return erro_json(*recusa)
+        return erro_json(*recusa, row.get("forma_erro", ""))
     modo = falha_pedida(nome)
     if modo == "vazio":
         return 200, b"", "application/json; charset=utf-8"
