@@ -44,6 +44,8 @@ class ProvedorBauhaus : public TRotaWsdlTeste {
     for (const char* arq : {"nfse_rest.jsonl", "nfse_rest_falhas.json"}) std::filesystem::remove(servidor.Pasta() / arq);
     nfse.Configuracoes().Geral().Emitente().InscMun = "12.345";
   }
+  // The route's faults are the route's: the next test's starts clean.
+  void TearDown() override { std::filesystem::remove(servidor.Pasta() / "nfse_rest_falhas.json"); }
   std::vector<nlohmann::json> PedidosRest() const {
     return vero::testsupport::LerPedidosGravados(servidor.Pasta() / "nfse_rest.jsonl");
   }

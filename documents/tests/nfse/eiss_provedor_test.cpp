@@ -40,6 +40,8 @@ class ProvedoreISS : public TRotaWsdlTeste {
     nfse.Configuracoes().Geral().Emitente().CNPJ = "11.222.333/0001-81";
   }
   void SetUp() override { PrepararEm("rest/eiss"); }
+  // The route's faults are the route's: the next test's starts clean.
+  void TearDown() override { std::filesystem::remove(servidor.Pasta() / "nfse_rest_falhas.json"); }
   std::vector<nlohmann::json> PedidosRest() const {
     return vero::testsupport::LerPedidosGravados(servidor.Pasta() / "nfse_rest.jsonl");
   }
