@@ -428,6 +428,25 @@ ROTAS["eiss"] = {
     "respostas": os.path.join("nfse-rest", "eiss"),
 }
 
+# Giap: plain XML posted to one address per service, every request with
+# the registration (the test's, as configured), a hyphen and the
+# authorization key in "Authorization" and the key alone in
+# "postman-token".
+ROTAS["giap"] = {
+    "operacoes": {
+        nome: {"metodo": "POST", "caminho": caminho, "tipo": "application/xml", "forma": "xml_puro"}
+        for nome, caminho in (("RecepcionarLoteRps", "enviar"), ("ConsultarNfsePorRps", "consultar"),
+                              ("CancelarNfse", "cancelar"))
+    },
+    "cabecalhos": {"Authorization": "77.88-AutorizQ7\"&<", "postman-token": "AutorizQ7\"&<"},
+    "registrar": ["Authorization", "postman-token"],
+    "respostas": os.path.join("nfse-rest", "giap"),
+}
+# The same for the monitor's issuer of the black-box tests (registration
+# 12345).
+ROTAS["giap_12345"] = {**ROTAS["giap"],
+                       "cabecalhos": {"Authorization": "12345-AutorizQ7\"&<", "postman-token": "AutorizQ7\"&<"}}
+
 
 def iniciar(pasta, pasta_xsd):
     global PASTA

@@ -45,6 +45,7 @@
 #include "documents/nfse/providers/Fisco/FiscoProvider.h"
 #include "documents/nfse/providers/Futurize/FuturizeProvider.h"
 #include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
+#include "documents/nfse/providers/Giap/GiapProvider.h"
 #include "documents/nfse/providers/Ginfes/GinfesProvider.h"
 #include "documents/nfse/providers/Giss/GissProvider.h"
 #include "documents/nfse/providers/GovBr/GovBrProvider.h"
@@ -562,6 +563,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderFiorilli200", &Criar<TVozuNFSeProviderFiorilli200>},
     {"TVozuNFSeProviderFiorilliAPIPropria", &Criar<TVozuNFSeProviderFiorilliAPIPropria>},
     {"TVozuNFSeProviderFiorilliAPIPropria101", &Criar<TVozuNFSeProviderFiorilliAPIPropria101>},
+    {"TVozuNFSeProviderGiap", &Criar<TVozuNFSeProviderGiap>},
     {"TVozuNFSeProviderGovDigital200", &Criar<TVozuNFSeProviderGovDigital200>},
     {"TVozuNFSeProviderGovDigital201", &Criar<TVozuNFSeProviderGovDigital201>},
     {"TVozuNFSeProviderIPM", &Criar<TVozuNFSeProviderIPM>},
