@@ -77,6 +77,7 @@
 #include "documents/nfse/providers/ISSSaoPaulo/ISSSaoPauloProvider.h"
 #include "documents/nfse/providers/ISSVitoria/ISSVitoriaProvider.h"
 #include "documents/nfse/providers/ISSe/ISSeProvider.h"
+#include "documents/nfse/providers/Intertec/IntertecProvider.h"
 #include "documents/nfse/providers/Isaneto/IsanetoProvider.h"
 #include "documents/nfse/providers/Kalana/KalanaProvider.h"
 #include "documents/nfse/providers/Lexsom/LexsomProvider.h"
@@ -471,6 +472,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderHM2203", &Criar<TVozuNFSeProviderHM2203>},
     {"TVozuNFSeProviderHorus", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoHorus>>},
     {"TVozuNFSeProvideriiBrasil204", &Criar<TVozuNFSeProvideriiBrasil204>},
+    {"TVozuNFSeProviderIntertec", &Criar<TVozuNFSeProviderIntertec>},
     {"TVozuNFSeProviderIsaneto203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoIsaneto203>>},
     {"TVozuNFSeProviderISSBarueri", &Criar<TVozuNFSeProviderISSBarueri>},
     {"TVozuNFSeProviderISSCamacari201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSCamacari201>>},

@@ -10,10 +10,12 @@ namespace {
 // key's own.
 class NFSeGiap : public NFSeProvedorCaixaPreta {
  protected:
+  virtual std::string Provedor() const { return "Giap"; }
   void SetUp() override {
     NFSeProvedorCaixaPreta::SetUp();
     const std::string base = URLSemCertificado("rest/giap_12345/");
-    GravarServicos("[3000001]\r\nNome=Cidade Teste\r\nUF=SP\r\nProvedor=Giap\r\nVersao=1.00\r\nProRecepcionar=" +
+    GravarServicos("[3000001]\r\nNome=Cidade Teste\r\nUF=SP\r\nProvedor=" + Provedor() +
+                   "\r\nVersao=1.00\r\nProRecepcionar=" +
                    base + "enviar\r\nHomRecepcionar=" + base + "enviar\r\nProConsultarNFSeRps=" + base +
                    "consultar\r\nHomConsultarNFSeRps=" + base + "consultar\r\nProCancelarNFSe=" + base +
                    "cancelar\r\nHomCancelarNFSe=" + base + "cancelar\r\n");
@@ -73,6 +75,33 @@ TEST_F(NFSeGiap, BadAnswersAreTheRecordsErrorAndTheMonitorServesOn) {
   Sanar("nfse_rest");
   const std::string r = Pedir(*c, "NFSE.ConsultarNFSeporRPS(701,A,1,GP-901)");
   EXPECT_NE(r.find("NumeroNota=901"), std::string::npos) << r;
+}
+
+// An Intertec city: Giap's messages on the same route, whatever its
+// version; a refused access with its message is the record's error, twice.
+class NFSeIntertec : public NFSeGiap {
+ protected:
+  std::string Provedor() const override { return "Intertec"; }
+};
+
+TEST_F(NFSeIntertec, SendsQueriesAndCancelsAsGiap) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  std::string r = Pedir(*c, "NFSE.CriarEnviarRPS(" + RpsGiap(701) + ",12,0)");
+  ASSERT_TRUE(r.starts_with("OK: ")) << r;
+  EXPECT_NE(r.find("Sucesso=1\r\n"), std::string::npos) << r;
+  r = Pedir(*c, "NFSE.ConsultarNFSeporRPS(701,A,1,GP-901)");
+  EXPECT_NE(r.find("NumeroNota=901"), std::string::npos) << r;
+  r = Pedir(*c, "NFSE.CancelarNFSe(\"[CancelarNFSe]\r\nNumeroNFSe=901\r\nCodCancelamento=2\")");
+  EXPECT_EQ(r.find("[Erro1]"), std::string::npos) << r;
+  EXPECT_EQ(Operacoes("nfse_rest"), "RecepcionarLoteRps ConsultarNfsePorRps CancelarNfse ");
+  for (const auto& p : Pedidos("nfse_rest")) EXPECT_EQ(p["recusa"], "") << p["recusa"];
+
+  std::ofstream(servidor.Pasta() / "nfse_rest_falhas.json")
+      << nlohmann::json{{"RecepcionarLoteRps", {{"modo", "resposta"}, {"arquivo", "Erro401"}}}}.dump();
+  r = Pedir(*c, "NFSE.CriarEnviarRPS(" + RpsGiap(702) + ",13,0)");
+  ConferirErro(r, "[Erro2]\r\nCodigo=401\r\n");
+  EXPECT_NE(r.find("[Erro1]\r\nCodigo=401\r\n"), std::string::npos) << r;
 }
 
 }  // namespace
