@@ -243,6 +243,8 @@ PARAMS_PROVEDOR = {"SH3": "ResponseTag:outputXML"}
 # services file of the installation gives it.
 PROVEDORES_AVULSOS = {"Prescon": "1.00"}
 PARAMS_PROVEDOR["Prescon"] = "EmailSuporte:"
+# eISS: no city of the XML; its cities' addresses come from the services file.
+PROVEDORES_AVULSOS["eISS"] = "1.00"
 
 
 def caminho(rel):

@@ -283,6 +283,9 @@ std::string LimparRetorno(std::span<const TLimpeza> APassos, const std::string& 
       case TPassoLimpeza::EntidadesXml: t = EscaparEComerciaisSoltos(t); break;
       case TPassoLimpeza::ParseTextForaDeCDATA: t = ParseTextForaDeCDATA(t); break;
       case TPassoLimpeza::RemoverUTF8BOM: t = f::RemoverUTF8BOM(t); break;
+      case TPassoLimpeza::TextoEnvolvido:
+        if (f::TextoPareceXML(t)) break;
+        return f::ParseText(std::string(l.De) + t + std::string(l.Para), true, true);
       case TPassoLimpeza::InserirDeclaracaoXML: t = f::InserirDeclaracaoXMLSeNecessario(t, l.De); break;
       case TPassoLimpeza::SubstituirSeTiver:
         if (t.find(l.Se) != std::string::npos) t = SubstituirTodos(t, l.De, l.Para);

@@ -274,7 +274,11 @@ enum class TPassoLimpeza : uint8_t {
   ParseTextForaDeCDATA,
   // The text without a leading UTF-8 byte-order mark (only there: a PDF's
   // bytes may hold the same three anywhere).
-  RemoverUTF8BOM
+  RemoverUTF8BOM,
+  // A reply that is no XML (lacking "<" or ">") becomes De + the text +
+  // Para with its entities decoded (ParseText) and ends the chain: a bare
+  // error line read by the reply's own shape.
+  TextoEnvolvido
 };
 struct TLimpeza {
   TPassoLimpeza Passo;

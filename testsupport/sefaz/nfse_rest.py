@@ -20,12 +20,14 @@ folder of reply fixtures (testdata/nfse-rest/<row>/<operation>.json):
   "gzip_base64" (that field holds the message gzipped and in Base64),
   "lote_gzip_base64" (that field is an array of messages, each gzipped and
   in Base64, each judged; operations sharing a path are told apart by the
-  root of the first), "xml_puro" (the body is the message) or
+  root of the first), "xml_puro" (the body is the message),
   "json_lista" (a JSON array of objects, the operation's "campos" in the
-  first).
+  first) or "base64_json" (the body is a JSON object in Base64, with the
+  operation's "campos"; the object decoded goes to the log as "json").
 
 A request is refused as the REST services answer, with a JSON error
-{"erros": [{"codigo": ..., "mensagem": ...}]}: 404 for a path of no
+{"erros": [{"codigo": ..., "mensagem": ...}]} (a row's "forma_erro"
+"message": {"message": ...}): 404 for a path of no
 operation, 405 for another method, 415 for another content type, 401 for
 missing or wrong credentials, 400 for a body that is not the form's (not
 JSON, fields missing, the message not XML), 422 for a message outside its
@@ -387,6 +389,65 @@ ROTAS["softplan"] = {
     "respostas": os.path.join("nfse-rest", "softplan"),
 }
 
+# Bauhaus: the RPS JSON, the cancellation and the substitution objects
+# posted, the two queries GETs with their number in the query string,
+# every request with the issuer's authorization key (the test's) alone in
+# "Authorization".
+ROTAS["bauhaus"] = {
+    "operacoes": {
+        "GerarNfse": {"metodo": "POST", "caminho": "gerar", "tipo": "application/json", "autenticacao": "token",
+                      "campos": ["DadosNota"]},
+        "ConsultarNfsePorRps": {"metodo": "GET", "caminho": "consultar", "tipo": "", "autenticacao": "token",
+                                "forma": "nenhum", "parametros": ["NumeroRps"]},
+        "ConsultarNfse": {"metodo": "GET", "caminho": "consultar", "tipo": "", "autenticacao": "token",
+                          "forma": "nenhum", "parametros": ["NumeroNfse"]},
+        "CancelarNfse": {"metodo": "POST", "caminho": "cancelar", "tipo": "application/json",
+                         "autenticacao": "token", "campos": ["DadosNota"]},
+        "SubstituirNfse": {"metodo": "POST", "caminho": "substituir", "tipo": "application/json",
+                           "autenticacao": "token", "campos": ["DadosNota"]},
+    },
+    "cabecalho_token": "Authorization",
+    "token": "AutorizQ7\"&<",
+    "respostas": os.path.join("nfse-rest", "bauhaus"),
+}
+
+# eISS: the token request (no Authorization, the access key in its JSON)
+# answered with the token as plain text; the import of the notes, a JSON
+# object in Base64 under the bearer of that token. Refusals come as the
+# service's {"message": ...}.
+ROTAS["eiss"] = {
+    "operacoes": {
+        "GerarToken": {"metodo": "POST", "caminho": "Api/Integracao/Token", "tipo": "application/json",
+                       "campos": ["AccessKey", "Documento", "CodigoCidade"], "sem_cabecalhos": ["Authorization"]},
+        "RecepcionarLoteRps": {"metodo": "POST", "caminho": "Api/Importacao/NotaFiscal/Prestador",
+                               "tipo": "application/json", "autenticacao": "bearer", "forma": "base64_json",
+                               "campos": ["Notas"]},
+    },
+    "token": "TokenEISS-5",
+    "forma_erro": "message",
+    "registrar": ["Authorization", "Connection", "Accept"],
+    "respostas": os.path.join("nfse-rest", "eiss"),
+}
+
+# Giap: plain XML posted to one address per service, every request with
+# the registration (the test's, as configured), a hyphen and the
+# authorization key in "Authorization" and the key alone in
+# "postman-token".
+ROTAS["giap"] = {
+    "operacoes": {
+        nome: {"metodo": "POST", "caminho": caminho, "tipo": "application/xml", "forma": "xml_puro"}
+        for nome, caminho in (("RecepcionarLoteRps", "enviar"), ("ConsultarNfsePorRps", "consultar"),
+                              ("CancelarNfse", "cancelar"))
+    },
+    "cabecalhos": {"Authorization": "77.88-AutorizQ7\"&<", "postman-token": "AutorizQ7\"&<"},
+    "registrar": ["Authorization", "postman-token"],
+    "respostas": os.path.join("nfse-rest", "giap"),
+}
+# The same for the monitor's issuer of the black-box tests (registration
+# 12345).
+ROTAS["giap_12345"] = {**ROTAS["giap"],
+                       "cabecalhos": {"Authorization": "12345-AutorizQ7\"&<", "postman-token": "AutorizQ7\"&<"}}
+
 
 # Agili: the plain XML message posted as the body, one address per
 # service, told apart by its root too; every message judged by the
@@ -426,7 +487,10 @@ def iniciar(pasta, pasta_xsd):
     PASTA = pasta
 
 
-def erro_json(codigo_http, codigo, mensagem):
+def erro_json(codigo_http, codigo, mensagem, forma=""):
+    if forma == "message":
+        corpo = json.dumps({"message": mensagem}, ensure_ascii=False)
+        return codigo_http, corpo.encode("utf-8"), "application/json; charset=utf-8"
     corpo = json.dumps({"erros": [{"codigo": codigo, "mensagem": mensagem}]}, ensure_ascii=False)
     return codigo_http, corpo.encode("utf-8"), "application/json; charset=utf-8"
 
@@ -455,6 +519,11 @@ def mensagem_do_corpo(op, corpo):
         return None, None, ""
     if forma == "xml_puro":
         return None, corpo.decode("utf-8", "replace"), ""
+    if forma == "base64_json":
+        try:
+            corpo = base64.b64decode(corpo, validate=True)
+        except ValueError as e:
+            return None, None, f"Corpo nao e Base64: {e}"
     try:
         objeto = json.loads(corpo.decode("utf-8"))
     except (UnicodeDecodeError, ValueError) as e:
@@ -469,7 +538,7 @@ def mensagem_do_corpo(op, corpo):
     faltam = [c for c in op.get("campos", []) if c not in objeto]
     if faltam:
         return objeto, None, f"Campos ausentes: {', '.join(faltam)}"
-    if forma == "json":
+    if forma in ("json", "base64_json"):
         return objeto, None, ""
     valor = objeto.get(op["mensagem"], "")
     if forma == "lote_gzip_base64":
@@ -576,6 +645,8 @@ def tratar(tratador, metodo, corpo):
     if recusa is None:
         op = row["operacoes"][nome]
         objeto, mensagem, motivo = mensagem_do_corpo(op, corpo)
+        if op.get("forma") == "base64_json" and objeto is not None:
+            registro["json"] = objeto
         if motivo:
             recusa = (400, "400", motivo)
         elif "consulta" in op and urllib.parse.parse_qs(tratador.path.partition("?")[2], keep_blank_values=True) != {
@@ -625,7 +696,7 @@ def tratar(tratador, metodo, corpo):
         with open(os.path.join(PASTA, "nfse_rest.jsonl"), "a", encoding="utf-8") as f:
             f.write(json.dumps(registro) + "\n")
     if recusa:
-        return erro_json(*recusa)
+        return erro_json(*recusa, row.get("forma_erro", ""))
     modo = falha_pedida(nome)
     if modo == "vazio":
         return 200, b"", "application/json; charset=utf-8"

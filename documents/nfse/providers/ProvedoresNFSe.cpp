@@ -14,9 +14,11 @@
 #include "documents/nfse/providers/Adm/AdmProvider.h"
 #include "documents/nfse/providers/Agili/AgiliProvider.h"
 #include "documents/nfse/providers/Aspec/AspecProvider.h"
+#include "documents/nfse/providers/AssessorPublico/AssessorPublicoProvider.h"
 #include "documents/nfse/providers/Asten/AstenProvider.h"
 #include "documents/nfse/providers/BHISS/BHISSProvider.h"
 #include "documents/nfse/providers/BWSistemas/BWSistemasProvider.h"
+#include "documents/nfse/providers/Bauhaus/BauhausProvider.h"
 #include "documents/nfse/providers/Betha/BethaAPIPropriaProvider.h"
 #include "documents/nfse/providers/Betha/BethaProvider.h"
 #include "documents/nfse/providers/CIGA/CIGAProvider.h"
@@ -50,6 +52,7 @@
 #include "documents/nfse/providers/Futurize/FuturizeProvider.h"
 #include "documents/nfse/providers/GeisWeb/GeisWebProvider.h"
 #include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
+#include "documents/nfse/providers/Giap/GiapProvider.h"
 #include "documents/nfse/providers/Ginfes/GinfesProvider.h"
 #include "documents/nfse/providers/Giss/GissProvider.h"
 #include "documents/nfse/providers/GovBr/GovBrProvider.h"
@@ -88,6 +91,7 @@
 #include "documents/nfse/providers/Infisc/Infisc201Provider.h"
 #include "documents/nfse/providers/Infisc/InfiscAPIPropriaProvider.h"
 #include "documents/nfse/providers/Infisc/InfiscProvider.h"
+#include "documents/nfse/providers/Intertec/IntertecProvider.h"
 #include "documents/nfse/providers/Isaneto/IsanetoProvider.h"
 #include "documents/nfse/providers/Kalana/KalanaProvider.h"
 #include "documents/nfse/providers/Lexsom/LexsomProvider.h"
@@ -157,6 +161,7 @@
 #include "documents/nfse/providers/WebFisco/WebFiscoProvider.h"
 #include "documents/nfse/providers/WebISS/WebISSProvider.h"
 #include "documents/nfse/providers/XTRTecnologia/XTRTecnologiaProvider.h"
+#include "documents/nfse/providers/eISS/eISSProvider.h"
 #include "documents/nfse/providers/eReceita/eReceitaProvider.h"
 #include "documents/nfse/providers/fintelISS/fintelISSProvider.h"
 #include "documents/nfse/providers/geNFe/geNFeProvider.h"
@@ -468,7 +473,9 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderAEG202", &Criar<TVozuNFSeProviderAEG202>},
     {"TVozuNFSeProviderAgili", &Criar<TVozuNFSeProviderAgili>},
     {"TVozuNFSeProviderAspec", &Criar<TVozuNFSeProviderAspec>},
+    {"TVozuNFSeProviderAssessorPublico", &Criar<TVozuNFSeProviderAssessorPublico>},
     {"TVozuNFSeProviderAsten202", &Criar<TVozuNFSeProviderAsten202>},
+    {"TVozuNFSeProviderBauhaus", &Criar<TVozuNFSeProviderBauhaus>},
     {"TVozuNFSeProviderBHISS", &Criar<TVozuNFSeProviderBHISS>},
     {"TVozuNFSeProviderBWSistemas200", &Criar<TVozuNFSeProviderBWSistemas200>},
     {"TVozuNFSeProviderCenti202", &Criar<TVozuNFSeProviderCenti202>},
@@ -477,6 +484,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderDataSmart202", &Criar<TVozuNFSeProviderDataSmart202>},
     {"TVozuNFSeProviderDeISS203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoDeISS203>>},
     {"TVozuNFSeProviderDesenvolve203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoDesenvolve203>>},
+    {"TVozuNFSeProvidereISS", &Criar<TVozuNFSeProvidereISS>},
     {"TVozuNFSeProviderElmar202", &Criar<TVozuNFSeProviderElmar202>},
     {"TVozuNFSeProviderEloTech203", &Criar<TVozuNFSeProviderEloTech203>},
     {"TVozuNFSeProviderEquiplano", &Criar<TVozuNFSeProviderEquiplano>},
@@ -494,6 +502,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderHM2203", &Criar<TVozuNFSeProviderHM2203>},
     {"TVozuNFSeProviderHorus", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoHorus>>},
     {"TVozuNFSeProvideriiBrasil204", &Criar<TVozuNFSeProvideriiBrasil204>},
+    {"TVozuNFSeProviderIntertec", &Criar<TVozuNFSeProviderIntertec>},
     {"TVozuNFSeProviderIsaneto203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoIsaneto203>>},
     {"TVozuNFSeProviderISSBarueri", &Criar<TVozuNFSeProviderISSBarueri>},
     {"TVozuNFSeProviderISSCamacari201", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSCamacari201>>},
@@ -592,6 +601,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderFiorilli200", &Criar<TVozuNFSeProviderFiorilli200>},
     {"TVozuNFSeProviderFiorilliAPIPropria", &Criar<TVozuNFSeProviderFiorilliAPIPropria>},
     {"TVozuNFSeProviderFiorilliAPIPropria101", &Criar<TVozuNFSeProviderFiorilliAPIPropria101>},
+    {"TVozuNFSeProviderGiap", &Criar<TVozuNFSeProviderGiap>},
     {"TVozuNFSeProviderGovDigital200", &Criar<TVozuNFSeProviderGovDigital200>},
     {"TVozuNFSeProviderGovDigital201", &Criar<TVozuNFSeProviderGovDigital201>},
     {"TVozuNFSeProviderInfisc", &Criar<TVozuNFSeProviderInfisc>},

@@ -884,6 +884,30 @@ TEST(LinhasLimpeza, ApararSoAsPontas) {
   }
 }
 
+// A bare line in place of the reply goes inside the given shape, its
+// entities decoded, and no later step touches it; an XML reply goes on
+// through the chain.
+TEST(LinhasLimpeza, TextoEnvolvido) {
+  const TLimpeza passos[] = {
+      {TPassoLimpeza::TextoEnvolvido, "<r><m>", "</m></r>"},
+      {TPassoLimpeza::Substituir, "x", "y"},
+  };
+  const struct {
+    const char* entrada;
+    const char* saida;
+  } casos[] = {
+      {"Servico fora x", "<r><m>Servico fora x</m></r>"},
+      {"a &gt; b", "<r><m>a > b</m></r>"},
+      {"", "<r><m></m></r>"},
+      {"so < sem fim", "<r><m>so < sem fim</m></r>"},
+      {"<a>x</a>", "<a>y</a>"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.entrada);
+    EXPECT_EQ(LimparRetorno(passos, c.entrada, [](const std::string& t) { return t; }), c.saida);
+  }
+}
+
 // An answer escaped or in CDATA comes out as its XML; what the section
 // holds is taken as it stands, so its escaped text stays escaped.
 TEST(LinhasLimpeza, ParseTextForaDeCDATA) {

@@ -265,6 +265,10 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderBethaAPIPropria",
                                                 // IPM 2.04
                                                 "TVozuNFSeProviderIPM204",
+                                                // AssessorPublico, Bauhaus, eISS, Giap and Intertec
+                                                "TVozuNFSeProviderAssessorPublico", "TVozuNFSeProviderBauhaus",
+                                                "TVozuNFSeProvidereISS", "TVozuNFSeProviderGiap",
+                                                "TVozuNFSeProviderIntertec",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -335,6 +339,7 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   esperadas += 1;  // ISSCambe
   esperadas += 1;  // Betha's own API
   esperadas += 1;  // IPM 2.04
+  esperadas += 5;  // AssessorPublico, Bauhaus, eISS, Giap and Intertec
   EXPECT_EQ(feitas, esperadas);
 }
 
@@ -655,6 +660,12 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderBethaAPIPropria", {"TNFSeW_BethaAPIPropria", "TNFSeR_PadraoNacional"}},
       // IPM 2.04: its ABRASF 2 variants
       {"TVozuNFSeProviderIPM204", {"TNFSeW_IPM204", "TNFSeR_IPM204"}},
+      // AssessorPublico, Bauhaus, eISS, Giap and Intertec (Giap's layout under its names)
+      {"TVozuNFSeProviderAssessorPublico", {"TNFSeW_AssessorPublico", "TNFSeR_AssessorPublico"}},
+      {"TVozuNFSeProviderBauhaus", {"TNFSeW_Bauhaus", "TNFSeR_Bauhaus"}},
+      {"TVozuNFSeProvidereISS", {"TNFSeW_eISS", "TNFSeR_eISS"}},
+      {"TVozuNFSeProviderGiap", {"TNFSeW_Giap", "TNFSeR_Giap"}},
+      {"TVozuNFSeProviderIntertec", {"TNFSeW_Giap", "TNFSeR_Giap"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

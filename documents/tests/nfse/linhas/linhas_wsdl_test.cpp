@@ -289,6 +289,14 @@ const std::vector<TDiferencaConhecida> kConhecidasInfisc = {
     VERO_INFISC_FILHO("CancelarNFSe"),
 };
 #undef VERO_INFISC_FILHO
+// AssessorPublico reads "Mensagem" out of the whole answer element itself.
+#define VERO_ASSESSOR_RESPOSTA(op) \
+  {"AssessorPublico", op, "resposta", "a resposta e o elemento Nfse.ExecuteResponse inteiro; o provedor le Mensagem nele"}
+const std::vector<TDiferencaConhecida> kConhecidasAssessorPublico = {
+    VERO_ASSESSOR_RESPOSTA("RecepcionarLoteRps"), VERO_ASSESSOR_RESPOSTA("ConsultarLoteRps"),
+    VERO_ASSESSOR_RESPOSTA("ConsultarNFSe"), VERO_ASSESSOR_RESPOSTA("CancelarNFSe"),
+};
+#undef VERO_ASSESSOR_RESPOSTA
 const std::vector<TDiferencaConhecida> kConhecidas = [] {
   std::vector<TDiferencaConhecida> todas = kConhecidasABRASF1;
   todas.insert(todas.end(), kConhecidasMetropolis.begin(), kConhecidasMetropolis.end());
@@ -306,6 +314,7 @@ const std::vector<TDiferencaConhecida> kConhecidas = [] {
   todas.insert(todas.end(), kConhecidasEL.begin(), kConhecidasEL.end());
   todas.insert(todas.end(), kConhecidasIPM.begin(), kConhecidasIPM.end());
   todas.insert(todas.end(), kConhecidasInfisc.begin(), kConhecidasInfisc.end());
+  todas.insert(todas.end(), kConhecidasAssessorPublico.begin(), kConhecidasAssessorPublico.end());
   return todas;
 }();
 
