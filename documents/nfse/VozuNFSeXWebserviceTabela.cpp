@@ -63,7 +63,6 @@ std::string Argumento(std::string_view elemento, TFormaMensagem forma, const std
     // own "&amp;" must come out of it as "&amp;", not as a bare "&".
     case TFormaMensagem::Escapada:
     case TFormaMensagem::EscapadaNoElemento: conteudo = EscaparTags(SubstituirTodos(texto, "&", "&amp;")); break;
-    case TFormaMensagem::TagsEscapadas: conteudo = EscaparTags(texto); break;
     case TFormaMensagem::CDATA: conteudo = IncluirCDATA(texto); break;
     case TFormaMensagem::Inline: conteudo = texto; break;
     case TFormaMensagem::Direta: return texto;

@@ -29,11 +29,8 @@ enum class TLocalNameSpace : uint8_t { Nenhum, NoElemento, NoEnvelope, PadraoNoE
 // puts the UTF-8 XML declaration before the text inside the section;
 // Direta puts the message as XML straight inside the operation element,
 // with no argument element around it; EscapadaNoElemento puts it there
-// escaped; TagsEscapadas escapes only its "<" and ">", its entities going
-// as they are.
-enum class TFormaMensagem : uint8_t {
-  Escapada, CDATA, Inline, CDATAComDeclaracao, Direta, EscapadaNoElemento, TagsEscapadas
-};
+// escaped.
+enum class TFormaMensagem : uint8_t { Escapada, CDATA, Inline, CDATAComDeclaracao, Direta, EscapadaNoElemento };
 // The header's own form when it differs from the message's.
 enum class TFormaCabecalho : uint8_t { ComoMensagem, Escapada, CDATA, Inline };
 // The SOAP action: none, the row's text, the service namespace + "/" or "#"

@@ -1661,8 +1661,8 @@ ROTAS["issdsf"] = {
     "assinados": [("", "Lote")],
     "respostas": os.path.join("nfse-wsdl", "issdsf"),
 }
-# Siat: Belém's description, the message with its tags escaped in
-# "mensagemXml"; the same requests and answers.
+# Siat: Belém's description, the message escaped in "mensagemXml"; the
+# same requests and answers.
 ROTAS["siat"] = {
     "wsdl": os.path.join(MUNICIPAL, "WSDL", "Homologacao", "HBelemPA-DSFLoteRps.wsdl"),
     "xsd": os.path.join(MUNICIPAL, "schemas", "NFSe", "DSF"),
@@ -1909,8 +1909,8 @@ ROTAS["smarapd204_cdata"] = dict(ROTAS["smarapd203"], xsd=os.path.join(MUNICIPAL
 del ROTAS["smarapd204_cdata"]["provedores"]
 # ---- Equiplano, GeisWeb and Governa ----
 # Equiplano: its own description (written from its unit): each "ser"
-# operation holds the layout version and the message with its tags
-# escaped; no schema of the "es" messages is in testdata/, the signatures
+# operation holds the layout version and the message escaped; no schema
+# of the "es" messages is in testdata/, the signatures
 # (no Id: the whole message) checked.
 ROTAS["equiplano"] = {
     "wsdl": os.path.join("nfse-wsdl", "equiplano", "servico.wsdl"),
@@ -1919,7 +1919,7 @@ ROTAS["equiplano"] = {
     "provedores": {"Equiplano": "1.00"},
 }
 # Governa: its own description (written from its unit): "tem" operations
-# with the message's tags escaped in "pArquivoXML"; nothing signed, no
+# with the message escaped in "pArquivoXML"; nothing signed, no
 # schema of the "tc" messages in testdata/.
 ROTAS["governa"] = {
     "wsdl": os.path.join("nfse-wsdl", "governa", "servico.wsdl"),

@@ -201,4 +201,17 @@ inline void ConferirPedido(const nlohmann::json& p, const std::string& AOperacao
   EXPECT_EQ(algumAssinado, AAssinado) << p.dump();
 }
 
+// The text of the first element of that local name in a message, read by
+// xmllint: what a receiver that parses the message takes from the field
+// ("(ilegível)" when the text does not parse).
+inline std::string TextoLidoPorXmllint(const std::string& AXml, const std::string& ANome) {
+  vero::testsupport::TToolSandbox dir("nfse-texto-lido");
+  dir.Write("m.xml", AXml);
+  const auto r = dir.Run("xmllint --xpath \"string(//*[local-name()='" + ANome + "'])\" m.xml");
+  if (r.exitCode != 0) return "(ilegível)";
+  std::string s = r.output;
+  if (!s.empty() && s.back() == '\n') s.pop_back();
+  return s;
+}
+
 }  // namespace vero::documents::nfse::testes

@@ -431,15 +431,30 @@ TEST_F(ProvedorEquiplano, RespostasDoSistema) {
   }
 }
 
-// A reason with "&" and "<": escaped in the message, which goes into
-// "ser:xml" with only its tags escaped (its "&" as it stands).
-TEST_F(ProvedorEquiplano, MotivoEscapadoSoAsTagsNoEnvelope) {
+// A reason with a quote, "&" and "<": escaped in the message, which goes
+// escaped whole into "ser:xml", so the route's one decoding of the
+// argument gives back the message as signed and the reason as text.
+TEST_F(ProvedorEquiplano, MotivoChegaComoTextoAoServico) {
+  PrepararRota();
+  TWebServices& ws = nfse.WebService();
+  const std::string motivo = "Erro \"grave\" & <x>";
+  ws.CancelaNFSe.InfCancelamento().NumeroNFSe = "501";
+  ws.CancelaNFSe.InfCancelamento().MotCancelamento = motivo;
+  provedor->CancelaNFSe();
+  ASSERT_TRUE(ws.CancelaNFSe.Sucesso) << ErrosDaRespostaNFSe(ws.CancelaNFSe);
+  const nlohmann::json p = Ultimo();
+  ConferirPedido(p, "esCancelarNfse", true);
+  ASSERT_EQ(p["partes"].size(), 1u);
+  EXPECT_EQ(TextoLidoPorXmllint(p["partes"][0]["xml"], "dsMotivoCancelamento"), motivo)
+      << std::string(p["partes"][0]["xml"]);
+  EXPECT_EQ(TextoLidoPorXmllint(p["partes"][0]["xml"], "nrNfse"), "501");
+  // The same text on the echo route: the body holds the message's own
+  // escapes escaped once more.
   PrepararEco();
   servidor.DefinirRespostaNFSe(200, Resposta("esCancelarNfse", "<esCancelarNfseResposta><sucesso>true</sucesso>"
                                                                "</esCancelarNfseResposta>"));
-  TWebServices& ws = nfse.WebService();
   ws.CancelaNFSe.InfCancelamento().NumeroNFSe = "501";
-  ws.CancelaNFSe.InfCancelamento().MotCancelamento = "Erro \"grave\" & <x>";
+  ws.CancelaNFSe.InfCancelamento().MotCancelamento = motivo;
   provedor->CancelaNFSe();
   ASSERT_TRUE(ws.CancelaNFSe.Sucesso) << ErrosDaRespostaNFSe(ws.CancelaNFSe);
   EXPECT_NE(ws.CancelaNFSe.XmlEnvio().find("<dsMotivoCancelamento>Erro \"grave\" &amp; &lt;x&gt;"
@@ -447,7 +462,8 @@ TEST_F(ProvedorEquiplano, MotivoEscapadoSoAsTagsNoEnvelope) {
             std::string::npos)
       << ws.CancelaNFSe.XmlEnvio();
   const std::string corpo = servidor.Pedidos().back().value("corpo", "");
-  EXPECT_NE(corpo.find("&lt;dsMotivoCancelamento&gt;Erro \"grave\" &amp; &lt;x&gt;&lt;/dsMotivoCancelamento&gt;"),
+  EXPECT_NE(corpo.find("&lt;dsMotivoCancelamento&gt;Erro \"grave\" &amp;amp; &amp;lt;x&amp;gt;"
+                       "&lt;/dsMotivoCancelamento&gt;"),
             std::string::npos)
       << corpo;
 }

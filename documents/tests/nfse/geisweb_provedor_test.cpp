@@ -120,10 +120,14 @@ TEST_F(ProvedorGeisWeb, FabricaEConfiguracao) {
 }
 
 // The five operations against the homologation row, each judged by the
-// route (action, element, parameter, schema).
+// route (action, element, parameter, schema). A taker's name with a
+// quote, "&" and "<" arrives as text: the route decodes the parameter once
+// and parses the batch.
 TEST_F(ProvedorGeisWeb, CincoOperacoesPelaRota) {
   PrepararRota();
   Notas({"10", "11"});
+  const std::string tomadora = "Tomadora \"A\" & <Filhos>";
+  nfse.NotasFiscais().Items(0).NFSe().Tomador.RazaoSocial = tomadora;
   ws().Emite.Lote = "12";
   provedor->Emite();
   ASSERT_TRUE(ws().Emite.Sucesso) << ErrosDaRespostaNFSe(ws().Emite);
@@ -145,6 +149,8 @@ TEST_F(ProvedorGeisWeb, CincoOperacoesPelaRota) {
   // The batch passes its schema at the route.
   ASSERT_EQ(p["partes"].size(), 1u);
   EXPECT_EQ(p["partes"][0]["valido"], true) << p["partes"][0]["erro_xsd"];
+  EXPECT_EQ(TextoLidoPorXmllint(p["partes"][0]["xml"], "RazaoSocial"), tomadora)
+      << std::string(p["partes"][0]["xml"]).substr(0, 1500);
   // Each RPS signed as a whole; the note keeps it.
   const vero::testsupport::TJuizAssinatura juiz{vero::testsupport::CertificadoClienteSefaz(),
                                                 vero::testsupport::cSenhaClienteSefaz, "", "Id", "vero-geisweb"};

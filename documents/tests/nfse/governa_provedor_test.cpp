@@ -1,7 +1,7 @@
 // The Governa provider through the factory: against the stand-in's
 // "governa" row on the port that asks for no client certificate (each
-// "tem" operation with the message's tags escaped in "pArquivoXML") for
-// what travels, and on the echo route for the flags the system may give.
+// "tem" operation with the message escaped in "pArquivoXML") for what
+// travels, and on the echo route for the flags the system may give.
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,6 @@ class ProvedorGoverna : public TRotaWsdlTeste {
     Preparar({.Provedor = "Governa", .Rota = "governa", .LinhasCidade = AParams, .SemCertificado = true});
     auto& e = nfse.Configuracoes().Geral().Emitente();
     e.InscMun = "12.345-6";
-    // The message goes with only its tags escaped: an "&" or "<" of the key
-    // would reach the service bare (on the echo route below).
-    e.WSChaveAcesso = "AcessoQ8";
   }
   void PrepararEco() {
     Preparar({.Provedor = "Governa", .LinhasCidade = "Params=VersaoArquivo:3\n",
@@ -42,15 +39,11 @@ class ProvedorGoverna : public TRotaWsdlTeste {
     }
     return v.back();
   }
-  // The message as it was sent: the "tem:pArquivoXML" content, its tags
-  // unescaped.
-  static std::string Mensagem(const std::string& corpo) {
-    const size_t i = corpo.find("<tem:pArquivoXML>"), f = corpo.find("</tem:pArquivoXML>");
-    if (i == std::string::npos || f == std::string::npos) return "(sem pArquivoXML)";
-    std::string m = corpo.substr(i + 17, f - i - 17);
-    for (const auto& [de, para] : {std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}})
-      for (size_t p = m.find(de); p != std::string::npos; p = m.find(de, p)) m.replace(p, 4, para);
-    return m;
+  // The message as the route read it: the "tem:pArquivoXML" content,
+  // decoded once.
+  static std::string Mensagem(const nlohmann::json& p) {
+    if (!p.contains("partes") || p["partes"].size() != 1) return "(sem pArquivoXML)";
+    return p["partes"][0].value("xml", "");
   }
   static std::vector<std::string> Codigos(TNFSeWebserviceResponse& r) {
     std::vector<std::string> c;
@@ -91,8 +84,10 @@ TEST_F(ProvedorGoverna, FabricaEConfiguracao) {
 }
 
 // The three operations against the route, with no client certificate: the
-// batch of two notes, RPS 10 with its code and note 301's cancellation;
-// the access key arrives as text and is masked in every saved file.
+// batch of two notes, RPS 10 with its code and note 301's cancellation.
+// The access key and the reason, with a quote, "&" and "<", arrive as text
+// (the route decodes the argument once and parses the message); the key
+// is masked in every saved file.
 TEST_F(ProvedorGoverna, TresOperacoesPelaRota) {
   PrepararRota();
   Notas({"10", "11"});
@@ -111,15 +106,13 @@ TEST_F(ProvedorGoverna, TresOperacoesPelaRota) {
   nlohmann::json p = Ultimo();
   ConferirPedido(p, "RecepcionarLoteRps", false);
   EXPECT_EQ(p.value("soapaction", ""), "http://tempuri.org/RecepcionarLoteRps");
-  const std::string corpo = p.value("corpo", "");
-  std::string m = Mensagem(corpo);
-  // The registration's digits, the file version, the key as text; no
-  // batch number, each RPS plain.
-  EXPECT_EQ(m.rfind("<tcLoteRps><tsCodCadBic>123456</tsCodCadBic><tsVrsArq>3</tsVrsArq>"
-                    "<tsChvAcs>AcessoQ8</tsChvAcs><tcRps><tcInfRps>",
-                    0),
-            0u)
+  std::string m = Mensagem(p);
+  // The registration's digits, the file version, the key; no batch
+  // number, each RPS plain.
+  EXPECT_EQ(m.rfind("<tcLoteRps><tsCodCadBic>123456</tsCodCadBic><tsVrsArq>3</tsVrsArq><tsChvAcs>", 0), 0u)
       << m.substr(0, 400);
+  EXPECT_EQ(TextoLidoPorXmllint(m, "tsChvAcs"), kChaveAcessoTeste) << m.substr(0, 400);
+  EXPECT_NE(m.find("</tsChvAcs><tcRps><tcInfRps>"), std::string::npos) << m.substr(0, 400);
   EXPECT_EQ(RegistroOcorrencias(m, "<tcRps>"), 2);
   EXPECT_EQ(m.find(" xmlns"), std::string::npos) << m.substr(0, 400);
   EXPECT_EQ(m.find("<?xml"), std::string::npos);
@@ -133,24 +126,27 @@ TEST_F(ProvedorGoverna, TresOperacoesPelaRota) {
   EXPECT_EQ(ws.ConsultaNFSeporRps.DescSituacao, "Nota normal");
   p = Ultimo();
   ConferirPedido(p, "RecepcionarConsultaRPS", false);
-  EXPECT_NE(Mensagem(p.value("corpo", "")).find("</tsChvAcs><tcInfConsultaRPS><tsNumRPS>10</tsNumRPS>"
-                                                "<tsCodVer>AAA1</tsCodVer></tcInfConsultaRPS></tcConsultaRPS>"),
+  EXPECT_NE(Mensagem(p).find("</tsChvAcs><tcInfConsultaRPS><tsNumRPS>10</tsNumRPS>"
+                             "<tsCodVer>AAA1</tsCodVer></tcInfConsultaRPS></tcConsultaRPS>"),
             std::string::npos);
+  EXPECT_EQ(TextoLidoPorXmllint(Mensagem(p), "tsChvAcs"), kChaveAcessoTeste);
 
   ws.CancelaNFSe.InfCancelamento().NumeroNFSe = "301";
   ws.CancelaNFSe.InfCancelamento().CodVerificacao = "AAA1";
-  ws.CancelaNFSe.InfCancelamento().MotCancelamento = "Erro \"grave\"";
+  ws.CancelaNFSe.InfCancelamento().MotCancelamento = "Erro \"grave\" & <x>";
   provedor->CancelaNFSe();
   ASSERT_TRUE(ws.CancelaNFSe.Sucesso) << ErrosDaRespostaNFSe(ws.CancelaNFSe);
   EXPECT_EQ(ws.CancelaNFSe.NumeroNota, "301");
   EXPECT_EQ(ws.CancelaNFSe.DescSituacao, "Cancelada");
   p = Ultimo();
   ConferirPedido(p, "RecepcionarLoteNotasCanceladas", false);
-  EXPECT_NE(Mensagem(p.value("corpo", "")).find("<tcNotCan><tcInfNotCan><tsNumNot>301</tsNumNot><tsCodVer>AAA1"
-                                                "</tsCodVer><tsDesMotCan>Erro &quot;grave&quot;</tsDesMotCan></tcInfNotCan></tcNotCan>"
-                                                "</tcLoteCancelamento>"),
+  m = Mensagem(p);
+  EXPECT_NE(m.find("<tcNotCan><tcInfNotCan><tsNumNot>301</tsNumNot><tsCodVer>AAA1</tsCodVer><tsDesMotCan>"),
             std::string::npos)
-      << p.value("corpo", "");
+      << m;
+  EXPECT_NE(m.find("</tsDesMotCan></tcInfNotCan></tcNotCan></tcLoteCancelamento>"), std::string::npos) << m;
+  EXPECT_EQ(TextoLidoPorXmllint(m, "tsDesMotCan"), "Erro \"grave\" & <x>") << m;
+  EXPECT_EQ(TextoLidoPorXmllint(m, "tsChvAcs"), kChaveAcessoTeste);
   ConferirSegredosMascarados();
 }
 
@@ -260,10 +256,11 @@ TEST_F(ProvedorGoverna, BandeirasDasRespostas) {
   EXPECT_EQ(ws.CancelaNFSe.Situacao, "N");
   EXPECT_EQ(ws.CancelaNFSe.DescSituacao, "Nota ja cancelada");
 
-  // The fixture's key and a reason holding "&" and "<": escaped in the
-  // message, which goes with only its tags escaped.
+  // The fixture's key, holding a quote, "&" and "<": escaped in the
+  // message, which goes escaped whole (its own escapes escaped once more).
   const std::string corpo = servidor.Pedidos().back().value("corpo", "");
-  EXPECT_NE(corpo.find("&lt;tsChvAcs&gt;AcessoQ8&quot;&amp;&lt;&lt;/tsChvAcs&gt;"), std::string::npos) << corpo;
+  EXPECT_NE(corpo.find("&lt;tsChvAcs&gt;AcessoQ8&amp;quot;&amp;amp;&amp;lt;&lt;/tsChvAcs&gt;"), std::string::npos)
+      << corpo;
   EXPECT_NE(ws.CancelaNFSe.XmlEnvio().find("<tsChvAcs>AcessoQ8&quot;&amp;&lt;</tsChvAcs>"), std::string::npos);
   ConferirSegredosMascarados();
 

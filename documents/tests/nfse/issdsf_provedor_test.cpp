@@ -699,15 +699,18 @@ class ProvedorSiat : public ProvedorISSDSF {
  protected:
   void PrepararSiat(bool eco = false) {
     PrepararCidade(eco ? "" : "siat", eco ? servidor.URLNFSe("eco-siat") : servidor.URLNFSe("wsdl/siat"), "Siat");
-    // The route reads the escaped message as XML: no "&" in it here.
-    nfse.Configuracoes().Geral().Emitente().RazSocial = "Prestadora Ltda";
+    nfse.Configuracoes().Geral().Emitente().RazSocial = kRemetente;
   }
+  // The route decodes "mensagemXml" once and parses the message: a quote,
+  // "&" and "<" must come out of it as text.
+  static constexpr const char* kRemetente = "Servicos \"Belem\" & <Cia>";
 };
 
 // The automatic mode sends an asynchronous batch through "enviar", the
-// message's tags escaped in "mensagemXml"; the synchronous one is not
-// offered by the client; the batch query, the period query and the
-// cancellation read the element the client takes out of the return.
+// message escaped in "mensagemXml"; the synchronous one is not offered by
+// the client; the batch query, the period query and the cancellation read
+// the element the client takes out of the return. The issuer's name and
+// the reason, with a quote, "&" and "<", reach the route as text.
 TEST_F(ProvedorSiat, LoteAssincronoConsultasECancelamento) {
   PrepararSiat();
   ASSERT_NE(dynamic_cast<TVozuNFSeProviderSiat*>(provedor), nullptr);
@@ -722,6 +725,9 @@ TEST_F(ProvedorSiat, LoteAssincronoConsultasECancelamento) {
   EXPECT_EQ(e.Protocolo, "90017");
   EXPECT_NE(p.value("corpo", "").find("<mensagemXml>&lt;ns1:ReqEnvioLoteRPS xmlns:ns1="), std::string::npos);
   EXPECT_NE(Conteudo(e.XmlEnvio(), "CodCidade"), "");
+  ASSERT_EQ(p["partes"].size(), 1u);
+  EXPECT_EQ(TextoLidoPorXmllint(p["partes"][0]["xml"], "RazaoSocialRemetente"), kRemetente)
+      << std::string(p["partes"][0]["xml"]).substr(0, 800);
 
   Emitir(TmodoEnvio::meLoteSincrono);
   ASSERT_EQ(Codigos(e), std::vector<std::string>{"X999"});
@@ -750,10 +756,14 @@ TEST_F(ProvedorSiat, LoteAssincronoConsultasECancelamento) {
   TNFSeCancelaNFSeResponse& k = nfse.WebService().CancelaNFSe;
   k.InfCancelamento().NumeroNFSe = "3021";
   k.InfCancelamento().CodVerificacao = "AB12CD34";
-  k.InfCancelamento().MotCancelamento = "Erro de digitacao";
+  k.InfCancelamento().MotCancelamento = "Erro \"de\" digitacao & <x>";
   provedor->CancelaNFSe();
-  ConferirPedido(Ultimo(), "cancelar", true);
+  p = Ultimo();
+  ConferirPedido(p, "cancelar", true);
   ASSERT_TRUE(k.Sucesso) << ErrosDaRespostaNFSe(k);
+  ASSERT_EQ(p["partes"].size(), 1u);
+  EXPECT_EQ(TextoLidoPorXmllint(p["partes"][0]["xml"], "MotivoCancelamento"), "Erro \"de\" digitacao & <x>")
+      << std::string(p["partes"][0]["xml"]);
   EXPECT_NE(nfse.NotasFiscais().Items(0).XmlNfse.find("<MotivoCancelamento>"), std::string::npos);
 
   // The sequential RPS reaches a client operation Siat does not offer.
@@ -763,8 +773,9 @@ TEST_F(ProvedorSiat, LoteAssincronoConsultasECancelamento) {
   EXPECT_NE(s.Erros()[0]->Descricao.find("não implementado para este provedor"), std::string::npos);
 }
 
-// An entity of the message goes as it is: only its tags are escaped.
-TEST_F(ProvedorSiat, EntidadeDaMensagemVaiComoEsta) {
+// An entity of the message is escaped once more with the rest: the
+// service's one decoding gives it back.
+TEST_F(ProvedorSiat, EntidadeDaMensagemEscapadaDeNovo) {
   PrepararSiat(true);
   nfse.Configuracoes().Geral().Emitente().RazSocial = "Servicos & Cia";
   servidor.DefinirRespostaNFSe(200, "");
@@ -773,7 +784,7 @@ TEST_F(ProvedorSiat, EntidadeDaMensagemVaiComoEsta) {
   const auto v = servidor.Pedidos();
   ASSERT_FALSE(v.empty());
   const std::string corpo = v.back()["corpo"];
-  EXPECT_NE(corpo.find("&lt;RazaoSocialRemetente&gt;Servicos &amp; Cia&lt;/RazaoSocialRemetente&gt;"),
+  EXPECT_NE(corpo.find("&lt;RazaoSocialRemetente&gt;Servicos &amp;amp; Cia&lt;/RazaoSocialRemetente&gt;"),
             std::string::npos)
       << corpo.substr(0, 800);
 }

@@ -1200,15 +1200,6 @@ TEST(LinhasSegredos, MembrosSecretosDoJSONMascarados) {
   EXPECT_EQ(MascararMembrosJSON("{\"access_token\":\"abc\"}", {}), "{\"access_token\":\"abc\"}");
 }
 
-// Only the message's tags escaped: its entities go as they stand.
-TEST(LinhasCorpo, SoAsTagsEscapadasAsEntidadesComoEstao) {
-  const TOperacaoSoap op{.Metodo = TMetodo::tmRecepcionar, .Operacao = "enviar", .Prefixo = "lot",
-                         .NameSpace = TLocalNameSpace::NoEnvelope, .ArgMensagem = "mensagemXml",
-                         .Forma = TFormaMensagem::TagsEscapadas};
-  EXPECT_EQ(CorpoOperacao(op, "urn:lot", "", "<a x=\"1\">X &amp; Y &lt;z&gt;</a>"),
-            "<lot:enviar><mensagemXml>&lt;a x=\"1\"&gt;X &amp; Y &lt;z&gt;&lt;/a&gt;</mensagemXml></lot:enviar>");
-}
-
 // A REST row with an authorization of its own (the client identifier and
 // its secret) and none of the client's further headers; the other rows
 // keep the client's.

@@ -35,10 +35,9 @@ class NFSeEquiplano : public NFSeProvedorCaixaPreta {
 TEST_F(NFSeEquiplano, SendsQueriesAndCancelsThroughTheSystemsOperations) {
   auto c = Iniciar();
   ASSERT_TRUE(c);
-  // 1: the asynchronous batch.
-  // The message goes in "ser:xml" with only its tags escaped: an "&" of
-  // the RPS would reach the service bare.
-  std::string r = Pedir(*c, "NFSE.CriarEnviarRPS(" + Rps(10, {{"Tomadora & Filhos", "Tomadora e Filhos"}}) + ",12,1)");
+  // 1: the asynchronous batch; the taker's "&" reaches the stand-in as
+  // text (checked below).
+  std::string r = Pedir(*c, "NFSE.CriarEnviarRPS(" + Rps(10) + ",12,1)");
   ASSERT_TRUE(r.starts_with("OK: ")) << r;
   EXPECT_NE(r.find("Protocolo=2026000123\r\n"), std::string::npos) << r;
   EXPECT_EQ(r.find("[Erro1]"), std::string::npos) << r;
@@ -74,6 +73,8 @@ TEST_F(NFSeEquiplano, SendsQueriesAndCancelsThroughTheSystemsOperations) {
   EXPECT_NE(std::string(Pedido("esCancelarNfse")["partes"][0]["xml"])
                 .find("<dsMotivoCancelamento>Erro \"grave\" na nota</dsMotivoCancelamento>"),
             std::string::npos);
+  // The stand-in decoded "ser:xml" once and parsed the batch.
+  EXPECT_EQ(TextoLido(Pedido("esRecepcionarLoteRps")["partes"][0]["xml"], "nmTomador"), "Tomadora & Filhos");
 }
 
 // A page, a text or a fault instead of the answer: the command's error,

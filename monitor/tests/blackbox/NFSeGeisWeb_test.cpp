@@ -28,9 +28,9 @@ class NFSeGeisWeb : public NFSeProvedorCaixaPreta {
 TEST_F(NFSeGeisWeb, SendsQueriesAndCancelsThroughTheSystemsOperations) {
   auto c = Iniciar();
   ASSERT_TRUE(c);
-  // 2: the synchronous batch. Its tags alone are escaped in the body: an
-  // "&" of the RPS would reach the service bare.
-  std::string r = Pedir(*c, "NFSE.CriarEnviarRPS(" + Rps(10, {{"Tomadora & Filhos", "Tomadora e Filhos"}}) + ",12,2)");
+  // 2: the synchronous batch; the taker's "&" reaches the stand-in as
+  // text (checked below).
+  std::string r = Pedir(*c, "NFSE.CriarEnviarRPS(" + Rps(10) + ",12,2)");
   ASSERT_TRUE(r.starts_with("OK: ")) << r;
   EXPECT_EQ(r.find("[Erro1]"), std::string::npos) << r;
   EXPECT_NE(r.find("NumeroNota=802"), std::string::npos) << r;
@@ -55,6 +55,8 @@ TEST_F(NFSeGeisWeb, SendsQueriesAndCancelsThroughTheSystemsOperations) {
     ASSERT_EQ(p["partes"].size(), 1u);
     EXPECT_EQ(p["partes"][0]["valido"], true) << p["partes"][0]["erro_xsd"];
   }
+  // The stand-in decoded the parameter once and parsed the batch.
+  EXPECT_EQ(TextoLido(Pedido("EnviaLoteRps")["partes"][0]["xml"], "RazaoSocial"), "Tomadora & Filhos");
 }
 
 // A page, a text or a fault instead of the answer: the command's error,
@@ -66,8 +68,7 @@ TEST_F(NFSeGeisWeb, ABadAnswerIsTheCommandsErrorAndTheMonitorServesOn) {
   for (const char* modo : {"html", "texto", "fault"}) {
     SCOPED_TRACE(modo);
     Falhar({"EnviaLoteRps", "CancelaNfseRequest"}, modo);
-    ConferirErro(Pedir(*c, "NFSE.CriarEnviarRPS(" + Rps(++rps, {{"Tomadora & Filhos", "Tomadora e Filhos"}}) +
-                               ",13,2)"),
+    ConferirErro(Pedir(*c, "NFSE.CriarEnviarRPS(" + Rps(++rps) + ",13,2)"),
                  "[Erro1]\r\nCodigo=X999\r\n");
     EXPECT_EQ(Pedir(*c, "NFSE.TotalRPSLote"), "OK: 0\x03");
     ConferirErro(Pedir(*c, "NFSE.CancelarNFSe(\"[CancelarNFSe]\r\nNumeroNFSe=801\r\nMotCancelamento=M\")"),

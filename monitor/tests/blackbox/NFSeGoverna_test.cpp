@@ -18,9 +18,7 @@ class NFSeGoverna : public NFSeProvedorCaixaPreta {
   }
   std::unique_ptr<Cliente> Iniciar() {
     TCidadeNFSe cidade;
-    // Its tags alone are escaped in the body: a key with "&" or "<" would
-    // reach the service bare.
-    cidade.nfse = "ChaveAcesso=Chave-1\r\n";
+    cidade.nfse = "ChaveAcesso=Chave&1\r\n";
     return NFSeProvedorCaixaPreta::Iniciar(cidade);
   }
 };
@@ -28,7 +26,7 @@ class NFSeGoverna : public NFSeProvedorCaixaPreta {
 TEST_F(NFSeGoverna, SendsQueriesAndCancelsWithTheAccessKey) {
   auto c = Iniciar();
   ASSERT_TRUE(c);
-  std::string r = Pedir(*c, "NFSE.CriarEnviarRPS(" + Rps(10, {{"Tomadora & Filhos", "Tomadora e Filhos"}}) + ",12,1)");
+  std::string r = Pedir(*c, "NFSE.CriarEnviarRPS(" + Rps(10) + ",12,1)");
   ASSERT_TRUE(r.starts_with("OK: ")) << r;
   EXPECT_EQ(r.find("[Erro1]"), std::string::npos) << r;
   EXPECT_NE(r.find("NumeroNota=302"), std::string::npos) << r;
@@ -48,12 +46,15 @@ TEST_F(NFSeGoverna, SendsQueriesAndCancelsWithTheAccessKey) {
     const auto p = Pedido(op);
     ASSERT_FALSE(p.is_null()) << Operacoes();
     EXPECT_EQ(p["recusa"], "") << p["recusa"];
-    const std::string corpo = p["corpo"];
-    EXPECT_NE(corpo.find("&lt;tsCodCadBic&gt;12345&lt;/tsCodCadBic&gt;&lt;tsVrsArq&gt;3&lt;/tsVrsArq&gt;"
-                         "&lt;tsChvAcs&gt;Chave-1&lt;/tsChvAcs&gt;"),
-              std::string::npos)
-        << corpo.substr(0, 800);
+    // The stand-in decoded "pArquivoXML" once and parsed the message: the
+    // key's "&" arrives as text.
+    ASSERT_EQ(p["partes"].size(), 1u);
+    const std::string m = p["partes"][0]["xml"];
+    EXPECT_NE(m.find("<tsCodCadBic>12345</tsCodCadBic><tsVrsArq>3</tsVrsArq><tsChvAcs>"), std::string::npos)
+        << m.substr(0, 800);
+    EXPECT_EQ(TextoLido(m, "tsChvAcs"), "Chave&1") << m.substr(0, 800);
   }
+  EXPECT_EQ(TextoLido(Pedido("RecepcionarLoteRps")["partes"][0]["xml"], "tsNomTmd"), "Tomadora & Filhos");
 }
 
 // A page, a text or a fault instead of the answer: the command's error,

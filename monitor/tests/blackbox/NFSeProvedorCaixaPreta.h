@@ -13,6 +13,7 @@
 #include "Monitor.h"
 #include "testsupport/PedidosGravados.h"
 #include "testsupport/ServidorSefaz.h"
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::monitor::caixapreta {
 
@@ -119,6 +120,18 @@ class NFSeProvedorCaixaPreta : public CaixaPreta {
     for (const auto& p : Pedidos(rota))
       if (p["operacao"] == operacao) achado = p;
     return achado;
+  }
+  // The text of the first element of that local name in a message the
+  // stand-in took out of a request, read by xmllint ("(ilegível)" when the
+  // message does not parse).
+  static std::string TextoLido(const std::string& AXml, const std::string& ANome) {
+    vero::testsupport::TToolSandbox dir("nfse-texto-lido");
+    dir.Write("m.xml", AXml);
+    const auto r = dir.Run("xmllint --nonet --xpath \"string(//*[local-name()='" + ANome + "'])\" m.xml");
+    if (r.exitCode != 0) return "(ilegível)";
+    std::string s = r.output;
+    if (!s.empty() && s.back() == '\n') s.pop_back();
+    return s;
   }
   std::string Operacoes(const std::string& rota = "nfse_wsdl") const {
     std::string ops;

@@ -91,11 +91,12 @@ constexpr std::array<std::string_view, 4> kDescricoesSituacao{"Lote Não Process
 constexpr TTabelaDaConversao kTabelas[] = {
     {TConversaoNFSe::SituacaoLoteRps, {kCodigosSituacao, kValoresSituacao, kDescricoesSituacao}}};
 
-// "ser:" + operation around the layout version and the message with its
-// tags escaped; the answer escaped in "return".
+// "ser:" + operation around the layout version and the message escaped
+// whole ("&" too, so a text's "&amp;" reaches the service as "&amp;"); the
+// answer escaped in "return".
 constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view acao, std::string_view resposta) {
   return {.Metodo = m, .Operacao = operacao, .Prefixo = "ser", .NameSpace = TLocalNameSpace::NoEnvelope,
-          .ArgCabecalho = "ser:nrVersaoXml", .ArgMensagem = "ser:xml", .Forma = TFormaMensagem::TagsEscapadas,
+          .ArgCabecalho = "ser:nrVersaoXml", .ArgMensagem = "ser:xml", .Forma = TFormaMensagem::Escapada,
           .Acao = TFormaAcao::Texto, .TextoAcao = acao, .Resposta1 = "return", .Resposta2 = resposta};
 }
 constexpr TOperacaoSoap kOperacoes[] = {

@@ -61,13 +61,13 @@ constexpr TDescricaoCampo<SC> kSchemasReforma[] = {
 };
 
 // "geis:" + the operation element, its namespace (the service's address)
-// declared on it, around the message with its tags escaped; the action
+// declared on it, around the message escaped whole ("&" too); the action
 // that address, "#" and the action name; the answer an element of its name
 // inside one of the same name.
 constexpr TOperacaoSoap Op(TMetodo m, std::string_view elemento, std::string_view parametro, std::string_view acao,
                            std::string_view resposta) {
   return {.Metodo = m, .Operacao = elemento, .Prefixo = "geis", .NameSpace = TLocalNameSpace::NoElemento,
-          .ArgMensagem = parametro, .Forma = TFormaMensagem::TagsEscapadas, .Acao = TFormaAcao::Modelo,
+          .ArgMensagem = parametro, .Forma = TFormaMensagem::Escapada, .Acao = TFormaAcao::Modelo,
           .TextoAcao = acao, .Resposta1 = resposta, .Resposta2 = resposta};
 }
 constexpr TOperacaoSoap kOperacoes[] = {

@@ -48,11 +48,11 @@ constexpr TDescricaoCampo<SC> kSchemas[] = {
     pv::Valor<SC>(TI::Inteiro, Membro<&SC::Validar>(), "0"),
 };
 
-// "tem:" + operation around the message with its tags escaped in
+// "tem:" + operation around the message escaped whole ("&" too) in
 // "pArquivoXML"; the action the namespace and the operation.
 constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view r1, std::string_view r2) {
   return {.Metodo = m, .Operacao = operacao, .Prefixo = "tem", .NameSpace = TLocalNameSpace::NoEnvelope,
-          .ArgMensagem = "tem:pArquivoXML", .Forma = TFormaMensagem::TagsEscapadas, .Acao = TFormaAcao::Modelo,
+          .ArgMensagem = "tem:pArquivoXML", .Forma = TFormaMensagem::Escapada, .Acao = TFormaAcao::Modelo,
           .TextoAcao = "{NameSpace}{Operacao}", .Resposta1 = r1, .Resposta2 = r2};
 }
 constexpr TOperacaoSoap kOperacoes[] = {

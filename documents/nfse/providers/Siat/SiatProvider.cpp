@@ -15,11 +15,12 @@ constexpr TDescricaoCampo<G> kGeral[] = {
     pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::ModoEnvio>(), "1"),  // meLoteAssincrono
 };
 
-// The message with its "<" and ">" escaped (its entities as they are) in
-// "mensagemXml"; the answer's element inside the return element.
+// The message escaped whole ("&" too, so its entities survive the
+// service's decoding) in "mensagemXml"; the answer's element inside the
+// return element.
 constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view r1, std::string_view r2) {
   return {.Metodo = m, .Operacao = operacao, .Prefixo = "lot", .NameSpace = TLocalNameSpace::NoEnvelope,
-          .ArgMensagem = "mensagemXml", .Forma = TFormaMensagem::TagsEscapadas, .Acao = TFormaAcao::Nenhuma,
+          .ArgMensagem = "mensagemXml", .Forma = TFormaMensagem::Escapada, .Acao = TFormaAcao::Nenhuma,
           .Resposta1 = r1, .Resposta2 = r2};
 }
 constexpr TOperacaoSoap kOperacoes[] = {

@@ -3,7 +3,7 @@
 // "nfd" elements answered with a receipt, the lot queried by that receipt,
 // the authenticity link of a note and its cancellation. The lot, its query
 // and the cancellation log in with the user's CPF and the Base64 SHA-1 of
-// the upper-cased password; the messages go with their tags escaped inside
+// the upper-cased password; the messages go escaped whole inside
 // the request element, which declares the service namespace itself.
 // Answers are "return" elements: a text holding "Erro:" is an error.
 
