@@ -5,7 +5,7 @@ A request is a SOAP 1.1 post of "Nfse.Execute" in the namespace "nfse" with,
 in this order, "Operacao" (1 send a batch, 2 cancel, 3 query a batch, 4
 query a note), "Usuario", "Senha" and "Webxml", under the SOAP action
 "nfseaction/ANFSE.Execute"; it is refused (a SOAP fault) otherwise. The
-request document travels in "Webxml" with its tags escaped: the route reads
+request document travels in "Webxml" escaped: the route reads
 it as the service does, the element's text once the envelope is parsed,
 and answers a document that does not parse with an inconsistency. The user
 must be USUARIO and the password the MD5 digest of SENHA in 32 lower-case
@@ -82,7 +82,7 @@ def nota_xml(n):
 
 
 def webxml_como_enviado(corpo):
-    """The content of Webxml as it travelled (the tags escaped)."""
+    """The content of Webxml as it travelled (escaped)."""
     m = re.search(r"<(?:[\w.-]+:)?Webxml>(.*)</(?:[\w.-]+:)?Webxml>", corpo, re.S)
     return m.group(1) if m else ""
 

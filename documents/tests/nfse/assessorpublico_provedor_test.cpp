@@ -144,7 +144,7 @@ TEST_F(ProvedorAssessorPublico, EmiteConsultaECancela) {
       << doc.substr(0, 300);
   EXPECT_NE(doc.find("</NOTA><NOTA><LOTE>55</LOTE><SEQUENCIA>11</SEQUENCIA>"), std::string::npos);
   EXPECT_EQ(doc.substr(doc.size() - 15), "</NOTAS></NFSE>");
-  // On the wire only the tags are escaped.
+  // On the wire the document is escaped.
   const std::string webxml = p["webxml"];
   EXPECT_EQ(webxml.find('<'), std::string::npos);
   EXPECT_EQ(webxml.rfind("&lt;NFSE&gt;&lt;IDENTIFICACAO&gt;&lt;MESCOMP&gt;03&lt;/MESCOMP&gt;", 0), 0u) << webxml;
@@ -194,8 +194,9 @@ TEST_F(ProvedorAssessorPublico, EmiteConsultaECancela) {
 }
 
 // A reason with a quote, "&" and "<" goes escaped inside the document
-// (xmllint reads it back as text), and the document goes with only its
-// tags escaped, its entities as they are.
+// (xmllint reads it back as text), and the document goes escaped whole:
+// the envelope's text, decoded once as a SOAP service reads it, is the
+// document as built.
 TEST_F(ProvedorAssessorPublico, MotivoEscapadoNoDocumento) {
   PrepararEm("eco-assessorpublico");
   servidor.DefinirRespostaNFSe(200, Resposta("<NFSE><SITUACAO>CANCELADA</SITUACAO></NFSE>"));
@@ -215,10 +216,9 @@ TEST_F(ProvedorAssessorPublico, MotivoEscapadoNoDocumento) {
   std::string webxml = corpo.substr(inicio + 13, fim - inicio - 13);
   EXPECT_EQ(webxml.find('<'), std::string::npos);
   EXPECT_EQ(webxml.find('>'), std::string::npos);
-  // The reason's entities go as the document has them.
-  EXPECT_NE(webxml.find("&lt;OBSERVACAO&gt;Erro &quot;de&quot; &amp; &lt;digitacao&gt;&lt;/OBSERVACAO&gt;"),
-            std::string::npos)
-      << webxml;
+  const std::string lido = TextoLidoPorXmllint(corpo, "Webxml");
+  EXPECT_EQ(lido, k.XmlEnvio());
+  EXPECT_EQ(TextoXmllint(lido, "/NFSE/IDENTIFICACAO/OBSERVACAO"), motivo);
 }
 
 // What is refused before sending, in its order; a wrong password is the

@@ -50,11 +50,12 @@ constexpr TDescricaoCampo<SC> kSchemas[] = {
 };
 
 // "Nfse.Execute" with the operation's number, the user and the password's
-// digest before the document, whose tags alone are escaped.
+// digest before the document, escaped whole (the service reads the
+// element's text, so an entity of the document must survive one decoding).
 #define VERO_ASSESSOR_OP(m, numero)                                                                               \
   TOperacaoSoap {                                                                                                 \
     .Metodo = m, .Operacao = "Nfse.Execute", .Prefixo = "nfse", .NameSpace = TLocalNameSpace::NoEnvelope,         \
-    .ArgMensagem = "nfse:Webxml", .Forma = TFormaMensagem::TagsEscapadas, .Acao = TFormaAcao::Texto,              \
+    .ArgMensagem = "nfse:Webxml", .Forma = TFormaMensagem::Escapada, .Acao = TFormaAcao::Texto,                   \
     .TextoAcao = "nfseaction/ANFSE.Execute",                                                                      \
     .Antes = "<nfse:Operacao>" numero "</nfse:Operacao><nfse:Usuario>{Usuario}</nfse:Usuario>"                    \
              "<nfse:Senha>{Senha|md5}</nfse:Senha>"                                                               \
