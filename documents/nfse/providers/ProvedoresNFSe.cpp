@@ -20,6 +20,7 @@
 #include "documents/nfse/providers/Centi/CentiProvider.h"
 #include "documents/nfse/providers/Citta/CittaAPIPropriaProvider.h"
 #include "documents/nfse/providers/Citta/CittaProvider.h"
+#include "documents/nfse/providers/Conam/ConamProvider.h"
 #include "documents/nfse/providers/Contass/ContassProvider.h"
 #include "documents/nfse/providers/Coplan/CoplanAPIPropriaProvider.h"
 #include "documents/nfse/providers/Coplan/CoplanProvider.h"
@@ -446,6 +447,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderBWSistemas200", &Criar<TVozuNFSeProviderBWSistemas200>},
     {"TVozuNFSeProviderCenti202", &Criar<TVozuNFSeProviderCenti202>},
     {"TVozuNFSeProviderCIGA", &Criar<TVozuNFSeProviderCIGA>},
+    {"TVozuNFSeProviderConam", &Criar<TVozuNFSeProviderConam>},
     {"TVozuNFSeProviderContass", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDBSeller, kDefinicaoContass>>},
     {"TVozuNFSeProviderDataSmart202", &Criar<TVozuNFSeProviderDataSmart202>},
     {"TVozuNFSeProviderDeISS203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoDeISS203>>},

@@ -276,6 +276,21 @@ const std::vector<TDiferencaConhecida> kConhecidasIPM = {
     {"IPM", "ObterDANFSE", "operacao", "o DANFSe e um GET do PDF, nenhuma operacao do WSDL"},
 };
 #undef VERO_IPM_FORMULARIO
+// Conam's messages go inside the operation element as built, in no
+// namespace: the walk's message is not the root the WSDL declares there,
+// which it places in "NFe" (the stand-in's nfse_conam route judges the
+// real messages); the cities' description has no print-link operation.
+#define VERO_CONAM_FILHOS(op)                                                                          \
+  {"Conam", op, "filhos",                                                                              \
+   "a mensagem vai como filho do elemento, sem namespace: a da caminhada nao e a raiz que o WSDL " \
+   "declara no namespace NFe (a rota nfse_conam julga as mensagens de verdade)"}
+const std::vector<TDiferencaConhecida> kConhecidasConam = {
+    VERO_CONAM_FILHOS("RecepcionarLoteRps"), VERO_CONAM_FILHOS("ConsultarLoteRps"),
+    VERO_CONAM_FILHOS("ConsultarSituacaoLoteRps"), VERO_CONAM_FILHOS("CancelarNFSe"),
+    {"Conam", "ConsultarLinkNFSe", "operacao",
+     "IMPRESSAOLINKNFSE nao esta no WSDL de Varginha, que publica VERFICARPS no lugar"},
+};
+#undef VERO_CONAM_FILHOS
 const std::vector<TDiferencaConhecida> kConhecidas = [] {
   std::vector<TDiferencaConhecida> todas = kConhecidasABRASF1;
   todas.insert(todas.end(), kConhecidasMetropolis.begin(), kConhecidasMetropolis.end());
@@ -292,6 +307,7 @@ const std::vector<TDiferencaConhecida> kConhecidas = [] {
   todas.insert(todas.end(), kConhecidasSimplISS.begin(), kConhecidasSimplISS.end());
   todas.insert(todas.end(), kConhecidasEL.begin(), kConhecidasEL.end());
   todas.insert(todas.end(), kConhecidasIPM.begin(), kConhecidasIPM.end());
+  todas.insert(todas.end(), kConhecidasConam.begin(), kConhecidasConam.end());
   return todas;
 }();
 
