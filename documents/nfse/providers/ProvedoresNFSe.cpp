@@ -18,6 +18,7 @@
 #include "documents/nfse/providers/Betha/BethaProvider.h"
 #include "documents/nfse/providers/CIGA/CIGAProvider.h"
 #include "documents/nfse/providers/CTA/CTAProvider.h"
+#include "documents/nfse/providers/CTAConsult/CTAConsultProvider.h"
 #include "documents/nfse/providers/Centi/CentiProvider.h"
 #include "documents/nfse/providers/Citta/CittaAPIPropriaProvider.h"
 #include "documents/nfse/providers/Citta/CittaProvider.h"
@@ -451,6 +452,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderConam", &Criar<TVozuNFSeProviderConam>},
     {"TVozuNFSeProviderContass", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDBSeller, kDefinicaoContass>>},
     {"TVozuNFSeProviderCTA200", &Criar<TVozuNFSeProviderCTA200>},
+    {"TVozuNFSeProviderCTAConsult", &Criar<TVozuNFSeProviderCTAConsult>},
     {"TVozuNFSeProviderDataSmart202", &Criar<TVozuNFSeProviderDataSmart202>},
     {"TVozuNFSeProviderDeISS203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoDeISS203>>},
     {"TVozuNFSeProviderDesenvolve203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoDesenvolve203>>},
