@@ -302,6 +302,10 @@ TEST_F(ProvedorCTA, Respostas) {
   Cancelar("901");
   EXPECT_TRUE(ws.CancelaNFSe.Sucesso) << ErrosDaRespostaNFSe(ws.CancelaNFSe);
   EXPECT_EQ(ws.CancelaNFSe.NumeroNota, "");
+  // Without either number it is a note of its own: the note without an
+  // NFS-e number keeps nothing of it.
+  ASSERT_EQ(nfse.NotasFiscais().Count(), 2);
+  EXPECT_EQ(nfse.NotasFiscais().FindByRps("10")->XmlNfse, "");
   // A broken document is the run's error; a fragment with no end tag is
   // taken for a bare line.
   servidor.DefinirRespostaNFSe(200, "<GerarNfseResposta><nfse></x>", "text/xml");

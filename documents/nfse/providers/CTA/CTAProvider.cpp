@@ -258,7 +258,10 @@ void TVozuNFSeProviderCTA200::ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeW
 void TVozuNFSeProviderCTA200::CarregarNota(const std::string& ARps, const std::string& ANumero,
                                            const std::string& AXml) {
   TNotasFiscais& notas = Componente().NotasFiscais();
-  TNotaFiscal* achada = !ARps.empty() ? notas.FindByRps(ARps) : notas.FindByNFSe(ANumero);
+  // Neither number: a note of its own, not the first one lacking a number.
+  TNotaFiscal* achada = !ARps.empty()      ? notas.FindByRps(ARps)
+                        : !ANumero.empty() ? notas.FindByNFSe(ANumero)
+                                           : nullptr;
   TNotaFiscal& nota = CarregarXmlNfse(achada, AXml);
   const std::string nome = fnd::OnlyNumber(ANumero);
   if (!nome.empty()) SalvarXmlNfse(nota, nome);
