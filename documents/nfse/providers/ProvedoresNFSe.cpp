@@ -144,6 +144,7 @@
 #include "documents/nfse/providers/WebFisco/WebFiscoProvider.h"
 #include "documents/nfse/providers/WebISS/WebISSProvider.h"
 #include "documents/nfse/providers/XTRTecnologia/XTRTecnologiaProvider.h"
+#include "documents/nfse/providers/eGoverneISS/eGoverneISSProvider.h"
 #include "documents/nfse/providers/eReceita/eReceitaProvider.h"
 #include "documents/nfse/providers/fintelISS/fintelISSProvider.h"
 #include "documents/nfse/providers/geNFe/geNFeProvider.h"
@@ -456,6 +457,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderDataSmart202", &Criar<TVozuNFSeProviderDataSmart202>},
     {"TVozuNFSeProviderDeISS203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoDeISS203>>},
     {"TVozuNFSeProviderDesenvolve203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoDesenvolve203>>},
+    {"TVozuNFSeProvidereGoverneISS", &Criar<TVozuNFSeProvidereGoverneISS>},
     {"TVozuNFSeProviderElmar202", &Criar<TVozuNFSeProviderElmar202>},
     {"TVozuNFSeProviderEloTech203", &Criar<TVozuNFSeProviderEloTech203>},
     {"TVozuNFSeProvidereReceita202", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoeReceita202>>},

@@ -243,7 +243,7 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderSigISS103", "TVozuNFSeProviderSmart4",
                                                 // Conam to eGoverneISS: their own layouts
                                                 "TVozuNFSeProviderConam", "TVozuNFSeProviderCTA200",
-                                                "TVozuNFSeProviderCTAConsult",
+                                                "TVozuNFSeProviderCTAConsult", "TVozuNFSeProvidereGoverneISS",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -302,9 +302,9 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   // SimplISS, Tiplan and WebISS (15), DBSeller 2.04 and its own API and
   // ISSNet's own API (3), WebFisco to Simple (9), EL's own layout, 2.04
   // and own API (3), IPM 1.00 and 1.01 (2), ISSSaoPaulo, SigISS and
-  // Smart4 (5), Conam to eGoverneISS (3).
+  // Smart4 (5), Conam to eGoverneISS (4).
   EXPECT_EQ(feitas, 4 + 7 + 7 + 7 + 8 + 2 + 4 + 7 + 5 + 5 + 2 + 8 + 7 + 11 + 3 + 5 + 2 + 1 + 4 + 2 + 7 + 7 + 7 + 1 +
-                        4 + 2 + 3 + 2 + 4 + 15 + 3 + 9 + 3 + 2 + 5 + 3);
+                        4 + 2 + 3 + 2 + 4 + 15 + 3 + 9 + 3 + 2 + 5 + 4);
 }
 
 // A combination the csv has no row for, or whose class is not built, gives
@@ -594,6 +594,7 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderConam", {"TNFSeW_Conam", "TNFSeR_Conam"}},
       {"TVozuNFSeProviderCTA200", {"TNFSeW_CTA200", "TNFSeR_CTA200"}},
       {"TVozuNFSeProviderCTAConsult", {"TNFSeW_CTAConsult", "TNFSeR_CTAConsult"}},
+      {"TVozuNFSeProvidereGoverneISS", {"TNFSeW_eGoverneISS", "TNFSeR_eGoverneISS"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

@@ -291,6 +291,18 @@ const std::vector<TDiferencaConhecida> kConhecidasConam = {
      "IMPRESSAOLINKNFSE nao esta no WSDL de Varginha, que publica VERFICARPS no lugar"},
 };
 #undef VERO_CONAM_FILHOS
+// eGoverneISS's four RTC_ operations are not in Osasco's description,
+// which publishes EmitirEmLote, Emitir, ConsultarLote and Consultar under
+// the same interface (its Cancelar matches).
+#define VERO_EGOVERNE_RTC(op, rtc, wsdl)                                                                  \
+  {"eGoverneISS", op, "operacao", "o provedor chama " rtc "; o WSDL de Osasco publica " wsdl " no lugar"}
+const std::vector<TDiferencaConhecida> kConhecidaseGoverneISS = {
+    VERO_EGOVERNE_RTC("RecepcionarLoteRps", "RTC_EmitirNFELote", "EmitirEmLote"),
+    VERO_EGOVERNE_RTC("GerarNFSe", "RTC_EmitirNFE", "Emitir"),
+    VERO_EGOVERNE_RTC("ConsultarLoteRps", "RTC_ConsultarLote", "ConsultarLote"),
+    VERO_EGOVERNE_RTC("ConsultarNFSePorRps", "RTC_ConsultarNFE", "Consultar"),
+};
+#undef VERO_EGOVERNE_RTC
 const std::vector<TDiferencaConhecida> kConhecidas = [] {
   std::vector<TDiferencaConhecida> todas = kConhecidasABRASF1;
   todas.insert(todas.end(), kConhecidasMetropolis.begin(), kConhecidasMetropolis.end());
@@ -308,6 +320,7 @@ const std::vector<TDiferencaConhecida> kConhecidas = [] {
   todas.insert(todas.end(), kConhecidasEL.begin(), kConhecidasEL.end());
   todas.insert(todas.end(), kConhecidasIPM.begin(), kConhecidasIPM.end());
   todas.insert(todas.end(), kConhecidasConam.begin(), kConhecidasConam.end());
+  todas.insert(todas.end(), kConhecidaseGoverneISS.begin(), kConhecidaseGoverneISS.end());
   return todas;
 }();
 
