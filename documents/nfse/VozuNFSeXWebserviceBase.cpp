@@ -121,14 +121,6 @@ std::string EnvelopeSoap(std::string_view ANamespace, const std::string& Message
 
 constexpr const char* cCRLF = "\r\n";
 
-std::string FormularioArquivo(const std::string& ABoundary, const std::string& ANomeArquivo,
-                              const std::string& Message) {
-  return "--" + ABoundary + cCRLF + "Content-Type: text/xml; charset=Cp1252; name=" + ANomeArquivo + cCRLF +
-         "Content-Transfer-Encoding: binary" + cCRLF + "Content-Disposition: form-data; name=" +
-         ComAspas(ANomeArquivo) + "; filename=" + ComAspas(ANomeArquivo) + cCRLF + cCRLF + Message + cCRLF + "--" +
-         ABoundary + "--" + cCRLF;
-}
-
 std::string FormularioCredenciais(const std::string& ABoundary, const std::string& AUsuario,
                                   const std::string& ASenha, const std::string& ANomeArquivo,
                                   const std::string& Message) {
@@ -140,6 +132,18 @@ std::string FormularioCredenciais(const std::string& ABoundary, const std::strin
 }
 
 }  // namespace
+
+std::string FormularioArquivo(const std::string& ABoundary, const std::string& ANomeArquivo,
+                              const std::string& Message) {
+  // Unquoted here: a line break in the name is encoded all the same, or it
+  // would end the part's header line.
+  std::string nome = SubstituirTodos(ANomeArquivo, "\r", "%0D");
+  nome = SubstituirTodos(nome, "\n", "%0A");
+  return "--" + ABoundary + cCRLF + "Content-Type: text/xml; charset=Cp1252; name=" + nome + cCRLF +
+         "Content-Transfer-Encoding: binary" + cCRLF + "Content-Disposition: form-data; name=" +
+         ComAspas(ANomeArquivo) + "; filename=" + ComAspas(ANomeArquivo) + cCRLF + cCRLF + Message + cCRLF + "--" +
+         ABoundary + "--" + cCRLF;
+}
 
 // ======== TVozuNFSeXWebservice ========
 

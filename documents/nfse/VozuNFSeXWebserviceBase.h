@@ -198,6 +198,12 @@ class TVozuNFSeXWebserviceRest2 : public TVozuNFSeXWebserviceNoSoap {
                                   const std::string& SoapHeader, const std::vector<std::string>& Namespaces) override;
 };
 
+// The body of that form: the boundary line, the part's headers naming the
+// file (its name quoted in the disposition), the message as it stands and
+// the closing boundary, lines ended by CR LF.
+std::string FormularioArquivo(const std::string& ABoundary, const std::string& ANomeArquivo,
+                              const std::string& Message);
+
 // A multipart form with the message as its one file part.
 class TVozuNFSeXWebserviceMulti2 : public TVozuNFSeXWebserviceNoSoap {
  public:

@@ -192,6 +192,10 @@ std::string InserirNaMensagem(const TOperacaoSoap& AOperacao, const std::string&
 
 std::string ConteudoDoElemento(const std::string& AXml) { return vero::rtl::Trim(ConteudoDaRaiz(AXml)); }
 
+std::string CabecalhoDaOperacao(const TOperacaoSoap& AOperacao, const std::string& ACabecalho) {
+  return SubstituirTodos(ACabecalho, AOperacao.TrocaCabecalhoDe, AOperacao.TrocaCabecalhoPara);
+}
+
 std::string TrocarNaMensagem(const TOperacaoSoap& AOperacao, const std::string& AMensagem) {
   const std::string t = SubstituirTodos(AMensagem, AOperacao.TrocaDe, AOperacao.TrocaPara);
   if (!AOperacao.SemRaiz) return t;

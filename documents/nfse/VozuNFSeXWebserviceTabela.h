@@ -132,6 +132,11 @@ struct TOperacaoSoap {
   // The message goes, and is kept as the message of record, without its
   // first XML declaration (later ones inside it stay).
   bool SemDeclaracao = false;
+  // Every TrocaCabecalhoDe in the header becomes TrocaCabecalhoPara for
+  // this row alone: one header document whose root another operation
+  // names otherwise.
+  std::string_view TrocaCabecalhoDe = {};
+  std::string_view TrocaCabecalhoPara = {};
 };
 
 // How a REST operation's body is made from the message.
@@ -417,6 +422,9 @@ std::string AcaoComRaiz(const TOperacaoSoap& AOperacao, const std::string& ASoap
 // declared there, then the client's further ones.
 std::vector<std::string> DeclaracoesOperacao(const TDefinicaoClienteSoap& ADefinicao, const TOperacaoSoap& AOperacao,
                                              const std::string& ANameSpace);
+// The header with the row's TrocaCabecalhoDe replaced by
+// TrocaCabecalhoPara.
+std::string CabecalhoDaOperacao(const TOperacaoSoap& AOperacao, const std::string& ACabecalho);
 // The message with the row's TrocaDe replaced by TrocaPara, then without
 // its root when the row says so.
 std::string TrocarNaMensagem(const TOperacaoSoap& AOperacao, const std::string& AMensagem);
@@ -600,7 +608,8 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     };
   }
 
-  std::string Chamar(const TOperacaoSoap& op, const std::string& ACabecalho, const std::string& AMensagem) {
+  std::string Chamar(const TOperacaoSoap& op, const std::string& ACabecalhoDado, const std::string& AMensagem) {
+    const std::string ACabecalho = CabecalhoDaOperacao(op, ACabecalhoDado);
     const std::string AMSG = MensagemDaOperacao(op, AMensagem);
     this->MensagemEnvio = AMSG;
     const std::string ns = NameSpaceServico();

@@ -22,9 +22,12 @@
 #include "documents/nfse/providers/Betha/BethaAPIPropriaProvider.h"
 #include "documents/nfse/providers/Betha/BethaProvider.h"
 #include "documents/nfse/providers/CIGA/CIGAProvider.h"
+#include "documents/nfse/providers/CTA/CTAProvider.h"
+#include "documents/nfse/providers/CTAConsult/CTAConsultProvider.h"
 #include "documents/nfse/providers/Centi/CentiProvider.h"
 #include "documents/nfse/providers/Citta/CittaAPIPropriaProvider.h"
 #include "documents/nfse/providers/Citta/CittaProvider.h"
+#include "documents/nfse/providers/Conam/ConamProvider.h"
 #include "documents/nfse/providers/Contass/ContassProvider.h"
 #include "documents/nfse/providers/Coplan/CoplanAPIPropriaProvider.h"
 #include "documents/nfse/providers/Coplan/CoplanProvider.h"
@@ -161,6 +164,7 @@
 #include "documents/nfse/providers/WebFisco/WebFiscoProvider.h"
 #include "documents/nfse/providers/WebISS/WebISSProvider.h"
 #include "documents/nfse/providers/XTRTecnologia/XTRTecnologiaProvider.h"
+#include "documents/nfse/providers/eGoverneISS/eGoverneISSProvider.h"
 #include "documents/nfse/providers/eISS/eISSProvider.h"
 #include "documents/nfse/providers/eReceita/eReceitaProvider.h"
 #include "documents/nfse/providers/fintelISS/fintelISSProvider.h"
@@ -480,10 +484,14 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderBWSistemas200", &Criar<TVozuNFSeProviderBWSistemas200>},
     {"TVozuNFSeProviderCenti202", &Criar<TVozuNFSeProviderCenti202>},
     {"TVozuNFSeProviderCIGA", &Criar<TVozuNFSeProviderCIGA>},
+    {"TVozuNFSeProviderConam", &Criar<TVozuNFSeProviderConam>},
     {"TVozuNFSeProviderContass", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderDBSeller, kDefinicaoContass>>},
+    {"TVozuNFSeProviderCTA200", &Criar<TVozuNFSeProviderCTA200>},
+    {"TVozuNFSeProviderCTAConsult", &Criar<TVozuNFSeProviderCTAConsult>},
     {"TVozuNFSeProviderDataSmart202", &Criar<TVozuNFSeProviderDataSmart202>},
     {"TVozuNFSeProviderDeISS203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoDeISS203>>},
     {"TVozuNFSeProviderDesenvolve203", &Criar<TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoDesenvolve203>>},
+    {"TVozuNFSeProvidereGoverneISS", &Criar<TVozuNFSeProvidereGoverneISS>},
     {"TVozuNFSeProvidereISS", &Criar<TVozuNFSeProvidereISS>},
     {"TVozuNFSeProviderElmar202", &Criar<TVozuNFSeProviderElmar202>},
     {"TVozuNFSeProviderEloTech203", &Criar<TVozuNFSeProviderEloTech203>},

@@ -124,10 +124,10 @@ TEST(FabricaProvedores, ComponenteUsaAFabricaPorPadraoESemClasseConstruidaNaoHaP
   TVozuNFSeX nfse;
   ASSERT_TRUE(nfse.FabricaProvedor);
   // A system whose class is not built yet.
-  nfse.Configuracoes().Geral().SetProvedor(P::proConam);
+  nfse.Configuracoes().Geral().SetProvedor(P::proInfisc);
   nfse.CriarProvedor();
   EXPECT_EQ(nfse.Provider(), nullptr);
-  EXPECT_EQ(M::GetProvider(nfse, P::proConam, V::ve100, false), nullptr);
+  EXPECT_EQ(M::GetProvider(nfse, P::proInfisc, V::ve100, false), nullptr);
   nfse.Configuracoes().Geral().SetProvedor(P::proGinfes);
   nfse.CriarProvedor();
   EXPECT_NE(nfse.Provider(), nullptr);

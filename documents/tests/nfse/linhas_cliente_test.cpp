@@ -1243,5 +1243,20 @@ TEST(LinhasCabecalhos, AutorizacaoEApenasOsCabecalhosDaLinhaRest) {
   EXPECT_EQ(std::string(h[0]), "Authorization: Basic " + vero::foundation::EncodeBase64(":seg&<"));
 }
 
+// One header document for two operations: the row that names its root
+// otherwise changes both tags, and only that row.
+TEST(LinhasCorpo, TrocaNoCabecalhoSoDaLinha) {
+  const std::string cabecalho = "<cabecalhoLote xmlns=\"urn:c\"><versao>1.00</versao></cabecalhoLote>";
+  const TOperacaoSoap troca{.Metodo = conv::TMetodo::tmCancelarNFSe, .Operacao = "executar",
+                            .ArgCabecalho = "arg0", .ArgMensagem = "arg1", .TrocaCabecalhoDe = "cabecalhoLote",
+                            .TrocaCabecalhoPara = "cabecalhoCancelamentoLote"};
+  EXPECT_EQ(CabecalhoDaOperacao(troca, cabecalho),
+            "<cabecalhoCancelamentoLote xmlns=\"urn:c\"><versao>1.00</versao></cabecalhoCancelamentoLote>");
+  const TOperacaoSoap sem{.Metodo = conv::TMetodo::tmGerar, .Operacao = "executar", .ArgCabecalho = "arg0",
+                          .ArgMensagem = "arg1"};
+  EXPECT_EQ(CabecalhoDaOperacao(sem, cabecalho), cabecalho);
+  EXPECT_EQ(CabecalhoDaOperacao(troca, ""), "");
+}
+
 }  // namespace
 }  // namespace vero::documents::nfse::testes

@@ -269,6 +269,9 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 "TVozuNFSeProviderAssessorPublico", "TVozuNFSeProviderBauhaus",
                                                 "TVozuNFSeProvidereISS", "TVozuNFSeProviderGiap",
                                                 "TVozuNFSeProviderIntertec",
+                                                // Conam to eGoverneISS: their own layouts
+                                                "TVozuNFSeProviderConam", "TVozuNFSeProviderCTA200",
+                                                "TVozuNFSeProviderCTAConsult", "TVozuNFSeProvidereGoverneISS",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -340,6 +343,7 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   esperadas += 1;  // Betha's own API
   esperadas += 1;  // IPM 2.04
   esperadas += 5;  // AssessorPublico, Bauhaus, eISS, Giap and Intertec
+  esperadas += 4;  // Conam, CTA, CTAConsult and eGoverneISS
   EXPECT_EQ(feitas, esperadas);
 }
 
@@ -354,8 +358,8 @@ TEST(ProvedoresDefinidos, SemLinhaOuSemClasseNenhum) {
   } casos[] = {
       {P::proNenhum, V::ve100, false},   {P::proAbaco, V::ve200, false},
       {P::proFiorilli, V::ve200, true},  {P::proBetha, V::ve203, false},
-      // WebISS is built: 2.03 has no row of its; eGoverneISS is not built.
-      {P::proWebISS, V::ve203, false},   {P::proeGoverneISS, V::ve100, false},
+      // WebISS is built: 2.03 has no row of its; Giap 1.01 is not built.
+      {P::proWebISS, V::ve203, false},   {P::proGiap, V::ve101, false},
       // SigCorp serves 2.03 and 2.04 only.
       {P::proSigCorp, V::ve202, false},  {P::proSigCorp, V::ve100, false},
       // A version the built provider has no row for.
@@ -366,8 +370,9 @@ TEST(ProvedoresDefinidos, SemLinhaOuSemClasseNenhum) {
   // A name the csv lacks is no provider value; the component is left
   // without a provider, as for a row whose class is not built.
   EXPECT_EQ(StrToProvedor("SemTalProvedor"), P::proNenhum);
-  for (P valor : {StrToProvedor("SemTalProvedor"), P::proeGoverneISS}) {
+  for (P valor : {StrToProvedor("SemTalProvedor"), P::proGiap}) {
     nfse.Configuracoes().Geral().SetProvedor(valor);
+    nfse.Configuracoes().Geral().SetVersao(V::ve101);
     nfse.CriarProvedor();
     EXPECT_EQ(nfse.Provider(), nullptr);
   }
@@ -666,6 +671,11 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProvidereISS", {"TNFSeW_eISS", "TNFSeR_eISS"}},
       {"TVozuNFSeProviderGiap", {"TNFSeW_Giap", "TNFSeR_Giap"}},
       {"TVozuNFSeProviderIntertec", {"TNFSeW_Giap", "TNFSeR_Giap"}},
+      // Conam to eGoverneISS: their own layouts
+      {"TVozuNFSeProviderConam", {"TNFSeW_Conam", "TNFSeR_Conam"}},
+      {"TVozuNFSeProviderCTA200", {"TNFSeW_CTA200", "TNFSeR_CTA200"}},
+      {"TVozuNFSeProviderCTAConsult", {"TNFSeW_CTAConsult", "TNFSeR_CTAConsult"}},
+      {"TVozuNFSeProvidereGoverneISS", {"TNFSeW_eGoverneISS", "TNFSeR_eGoverneISS"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

@@ -33,7 +33,7 @@ class NFSeeGoverneISS : public NFSeProvedorCaixaPreta {
 };
 
 // The batch's answer gives the batch code; the batch query that follows
-// sends it, not the batch number it was asked for.
+// sends it, not the batch number it was asked for, and only once.
 TEST_F(NFSeeGoverneISS, TheBatchCodeGoesToTheNextBatchQuery) {
   auto c = Iniciar();
   ASSERT_TRUE(c);
@@ -50,7 +50,6 @@ TEST_F(NFSeeGoverneISS, TheBatchCodeGoesToTheNextBatchQuery) {
   ASSERT_TRUE(consulta.starts_with("OK: ")) << consulta;
   EXPECT_EQ(consulta.find("[Erro1]"), std::string::npos) << consulta;
   EXPECT_NE(UltimoCorpo().find("<eis:CodigoLote>5500012345</eis:CodigoLote>"), std::string::npos) << UltimoCorpo();
-  // Used once: the next query is the batch number's.
   Pedir(*c, "NFSE.ConsultarLote(,44)");
   EXPECT_NE(UltimoCorpo().find("<eis:CodigoLote>44</eis:CodigoLote>"), std::string::npos) << UltimoCorpo();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The CTAConsult provider's own code texts: the taxation of the service,
-// "1" to "9".
+// "1" to "9", each with the text the system shows for it.
 
 #include <array>
 #include <string_view>
@@ -20,8 +20,13 @@ inline constexpr std::array<int, 9> kValoresTributacao{
     static_cast<int>(TR::ttTributavelFixo),     static_cast<int>(TR::ttNaoTributavel),
     static_cast<int>(TR::ttMEI)};
 
+inline constexpr std::array<std::string_view, 9> kDescricoesTributacao{
+    "1 - Isenta de ISS",         "2 - Imune",           "3 - Exigibilidade Susp.Dec.J/Proc.A",
+    "4 - Tributável",            "5 - Não Incidência no Município", "6 - Tributável S.N.",
+    "7 - Tributável Fixo",       "8 - Não Tributável",  "9 - Micro Empreendedor Individual(MEI)"};
+
 inline constexpr TTabelaDaConversao kTabelas[] = {
-    {TConversaoNFSe::Tributacao, {kCodigosTributacao, kValoresTributacao}},
+    {TConversaoNFSe::Tributacao, {kCodigosTributacao, kValoresTributacao, kDescricoesTributacao}},
 };
 
 }  // namespace vero::documents::nfse::ctaconsult

@@ -297,6 +297,33 @@ const std::vector<TDiferencaConhecida> kConhecidasAssessorPublico = {
     VERO_ASSESSOR_RESPOSTA("ConsultarNFSe"), VERO_ASSESSOR_RESPOSTA("CancelarNFSe"),
 };
 #undef VERO_ASSESSOR_RESPOSTA
+// Conam's messages go inside the operation element as built, in no
+// namespace: the walk's message is not the root the WSDL declares there,
+// which it places in "NFe" (the stand-in's nfse_conam route judges the
+// real messages); the cities' description has no print-link operation.
+#define VERO_CONAM_FILHOS(op)                                                                          \
+  {"Conam", op, "filhos",                                                                              \
+   "a mensagem vai como filho do elemento, sem namespace: a da caminhada nao e a raiz que o WSDL " \
+   "declara no namespace NFe (a rota nfse_conam julga as mensagens de verdade)"}
+const std::vector<TDiferencaConhecida> kConhecidasConam = {
+    VERO_CONAM_FILHOS("RecepcionarLoteRps"), VERO_CONAM_FILHOS("ConsultarLoteRps"),
+    VERO_CONAM_FILHOS("ConsultarSituacaoLoteRps"), VERO_CONAM_FILHOS("CancelarNFSe"),
+    {"Conam", "ConsultarLinkNFSe", "operacao",
+     "IMPRESSAOLINKNFSE nao esta no WSDL de Varginha, que publica VERFICARPS no lugar"},
+};
+#undef VERO_CONAM_FILHOS
+// eGoverneISS's four RTC_ operations are not in Osasco's description,
+// which publishes EmitirEmLote, Emitir, ConsultarLote and Consultar under
+// the same interface (its Cancelar matches).
+#define VERO_EGOVERNE_RTC(op, rtc, wsdl)                                                                  \
+  {"eGoverneISS", op, "operacao", "o provedor chama " rtc "; o WSDL de Osasco publica " wsdl " no lugar"}
+const std::vector<TDiferencaConhecida> kConhecidaseGoverneISS = {
+    VERO_EGOVERNE_RTC("RecepcionarLoteRps", "RTC_EmitirNFELote", "EmitirEmLote"),
+    VERO_EGOVERNE_RTC("GerarNFSe", "RTC_EmitirNFE", "Emitir"),
+    VERO_EGOVERNE_RTC("ConsultarLoteRps", "RTC_ConsultarLote", "ConsultarLote"),
+    VERO_EGOVERNE_RTC("ConsultarNFSePorRps", "RTC_ConsultarNFE", "Consultar"),
+};
+#undef VERO_EGOVERNE_RTC
 const std::vector<TDiferencaConhecida> kConhecidas = [] {
   std::vector<TDiferencaConhecida> todas = kConhecidasABRASF1;
   todas.insert(todas.end(), kConhecidasMetropolis.begin(), kConhecidasMetropolis.end());
@@ -315,6 +342,8 @@ const std::vector<TDiferencaConhecida> kConhecidas = [] {
   todas.insert(todas.end(), kConhecidasIPM.begin(), kConhecidasIPM.end());
   todas.insert(todas.end(), kConhecidasInfisc.begin(), kConhecidasInfisc.end());
   todas.insert(todas.end(), kConhecidasAssessorPublico.begin(), kConhecidasAssessorPublico.end());
+  todas.insert(todas.end(), kConhecidasConam.begin(), kConhecidasConam.end());
+  todas.insert(todas.end(), kConhecidaseGoverneISS.begin(), kConhecidaseGoverneISS.end());
   return todas;
 }();
 
