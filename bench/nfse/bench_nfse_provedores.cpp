@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/VozuNFSeXUsernameToken.h"
+#include "documents/nfse/VozuNFSeXWebserviceBase.h"
 #include "documents/nfse/VozuNFSeXWebserviceTabela.h"
 #include "documents/nfse/providers/SSInformatica/SSInformaticaProvider.h"
 #include "documents/nfse/providers/VozuNFSeXProvider.h"
@@ -444,6 +446,75 @@ void BM_NFSe_EquiplanoLote50(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kLotes);
 }
 BENCHMARK(BM_NFSe_EquiplanoLote50)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// 10,000 CTA multipart bodies (the form of its client: a boundary of its
+// own each, the message as the one file part) beside the form-data package
+// making the same bodies (the first checked byte for byte); each side
+// counts its fastest of three passes.
+void BM_NFSe_CTAMultipart(benchmark::State& state) {
+  constexpr int kCorpos = 10000, kPasses = 3;
+  const std::string dir = VERO_BENCH_SOURCE_DIR;
+  if (std::string(VERO_NODE).empty() || !fs::exists(dir + "/node_modules/form-data")) {
+    state.SkipWithError("form-data not installed: run npm ci in bench/nfse");
+    return;
+  }
+  const fs::path pasta = fs::temp_directory_path() / ("vero-bench-nfse-cta-" + std::to_string(::getpid()));
+  fs::create_directories(pasta);
+  std::string mensagem = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><tbnfd>";
+  for (int i = 0; i < 5; ++i)
+    mensagem += "<nfd><numeronfd>" + std::to_string(100 + i) +
+                "</numeronfd><codseriedocumento>7</codseriedocumento><codnaturezaoperacao>511</codnaturezaoperacao>"
+                "<codigocidade>3</codigocidade><datahoraemissao>01/12/2026 10:20:30</datahoraemissao>"
+                "<razaotomador>Cliente Exemplo Ltda</razaotomador><cnpjtomador>44555666000199</cnpjtomador>"
+                "<tbfatura><fatura><numfatura>1</numfatura><vencimentofatura>10/12/2026</vencimentofatura>"
+                "<valorfatura>1000,00</valorfatura></fatura></tbfatura><tbservico><servico><quantidade>1</quantidade>"
+                "<descricao>Suporte tecnico, chamado " + std::to_string(i) + "</descricao><codatividade>0107</codatividade>"
+                "<valorunitario>1000,00</valorunitario><aliquota>5</aliquota><impostoretido>False</impostoretido>"
+                "</servico></tbservico></nfd>";
+  mensagem += "</tbnfd>";
+  const std::string nome = "20261201102030-lote-env.xml";
+  std::mt19937_64 sorte(20261231);
+  std::vector<std::string> boundaries(kCorpos);
+  {
+    std::ofstream f(pasta / "boundaries.txt", std::ios::binary);
+    char hex[17];
+    for (std::string& b : boundaries) {
+      std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(sorte()));
+      b = std::string("----=_Part_3_") + hex;
+      f << b << '\n';
+    }
+    std::ofstream(pasta / "mensagem.xml", std::ios::binary) << mensagem;
+    std::ofstream(pasta / "nosso.bin", std::ios::binary) << FormularioArquivo(boundaries[0], nome, mensagem);
+  }
+  double nosso = 0, node = 0;
+  size_t bytes = 0;
+  for (auto _ : state) {
+    for (int p = 0; p < kPasses; ++p) {
+      const auto inicio = std::chrono::steady_clock::now();
+      for (const std::string& b : boundaries) bytes += FormularioArquivo(b, nome, mensagem).size();
+      const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+      if (p == 0 || s < nosso) nosso = s;
+    }
+    state.SetIterationTime(nosso);
+    const std::string t = Saida(std::string(VERO_NODE) + " '" + dir + "/bench_nfse_formdata.js' '" +
+                                (pasta / "boundaries.txt").string() + "' '" + (pasta / "mensagem.xml").string() +
+                                "' '" + nome + "' '" + (pasta / "nosso.bin").string() + "' " +
+                                std::to_string(kPasses));
+    if (t.empty()) {
+      state.SkipWithError("node failed (or made another body)");
+      break;
+    }
+    node = std::stod(t);
+  }
+  std::error_code e;
+  fs::remove_all(pasta, e);
+  benchmark::DoNotOptimize(bytes);
+  state.counters["nosso_s"] = nosso;
+  state.counters["npm_s"] = node;
+  state.counters["nosso/npm"] = node > 0 ? nosso / node : 0;
+  state.SetItemsProcessed(state.iterations() * kCorpos);
+}
+BENCHMARK(BM_NFSe_CTAMultipart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // 10,000 WS-Security headers of the SSInformatica client, each with its
 // own nonce, creation time and digest Id, beside node making the same with
