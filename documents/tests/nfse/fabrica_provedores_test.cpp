@@ -120,14 +120,16 @@ TEST(FabricaProvedores, UmaClassePorCombinacao) {
       }
 }
 
-TEST(FabricaProvedores, ComponenteUsaAFabricaPorPadraoESemClasseConstruidaNaoHaProvedor) {
+TEST(FabricaProvedores, ComponenteUsaAFabricaPorPadraoESemLinhaNaoHaProvedor) {
   TVozuNFSeX nfse;
   ASSERT_TRUE(nfse.FabricaProvedor);
-  // A system whose class is not built yet.
+  // A version the system has no row for (Infisc has no 2.02).
   nfse.Configuracoes().Geral().SetProvedor(P::proInfisc);
+  nfse.Configuracoes().Geral().SetVersao(V::ve202);
   nfse.CriarProvedor();
   EXPECT_EQ(nfse.Provider(), nullptr);
-  EXPECT_EQ(M::GetProvider(nfse, P::proInfisc, V::ve100, false), nullptr);
+  EXPECT_EQ(M::GetProvider(nfse, P::proInfisc, V::ve202, false), nullptr);
+  nfse.Configuracoes().Geral().SetVersao(V::ve100);
   nfse.Configuracoes().Geral().SetProvedor(P::proGinfes);
   nfse.CriarProvedor();
   EXPECT_NE(nfse.Provider(), nullptr);
