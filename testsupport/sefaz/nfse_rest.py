@@ -448,6 +448,27 @@ ROTAS["giap"] = {
 ROTAS["giap_12345"] = {**ROTAS["giap"],
                        "cabecalhos": {"Authorization": "12345-AutorizQ7\"&<", "postman-token": "AutorizQ7\"&<"}}
 
+# Giap 1.01: the same addresses and headers; the batch is a signed ABRASF
+# 1.00 message under the system's namespaces, judged by the ABRASF schema
+# read in its namespace (and under its spelling of the building-site
+# group), its signature checked over the text as sent.
+_NS_GIAP101 = "http://www.giap.com.br/"
+_NS_ABRASF1 = "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd"
+ROTAS["giap101"] = {
+    **ROTAS["giap"],
+    "operacoes": {
+        **ROTAS["giap"]["operacoes"],
+        "RecepcionarLoteRps": {**ROTAS["giap"]["operacoes"]["RecepcionarLoteRps"],
+                               "xsd": os.path.join(nfse_wsdl.MUNICIPAL, "schemas", "NFSe", "ABRASF", "nfse.xsd")},
+    },
+    "trocas_esquema": [(_NS_GIAP101 + a, _NS_ABRASF1) for a in ("servico_enviar_lote_rps_envio_v03.xsd",
+                                                                "tipos_v03.xsd")] + [
+        ("ConstrucaoCivil>", "ContrucaoCivil>"), (' Id="', ' id="')],
+    "assinados": [(_NS_GIAP101 + "servico_enviar_lote_rps_envio_v03.xsd", "LoteRps")],
+    "respostas": os.path.join("nfse-rest", "giap101"),
+}
+ROTAS["giap101_12345"] = {**ROTAS["giap101"], "cabecalhos": ROTAS["giap_12345"]["cabecalhos"]}
+
 
 # Agili: the plain XML message posted as the body, one address per
 # service, told apart by its root too; every message judged by the
@@ -574,6 +595,14 @@ def raiz_do_lote(row, corpo):
     return None
 
 
+def para_esquema(row, mensagem):
+    """The message as its schema reads it: the row's "trocas_esquema" pairs
+    replaced (the signatures are checked over the text as sent)."""
+    for de, para in row.get("trocas_esquema", []):
+        mensagem = mensagem.replace(de, para)
+    return mensagem
+
+
 def julgar(row, op, mensagem):
     """The verdicts of one message: XML, schema, signatures."""
     try:
@@ -584,7 +613,7 @@ def julgar(row, op, mensagem):
     xsd = op.get("xsd") or row.get("xsd")
     if xsd:
         r = subprocess.run(["xmllint", "--noout", "--schema", nfse_wsdl.dados(xsd), "-"],
-                           input=mensagem.encode("utf-8"), capture_output=True)
+                           input=para_esquema(row, mensagem).encode("utf-8"), capture_output=True)
         valido, erro_xsd = r.returncode == 0, r.stderr.decode("utf-8", "replace")
     assinado, erro_assinatura = (None, "") if op.get("sem_conferir_assinaturas") else \
         comum_dfe.conferir_assinaturas(mensagem, os.path.join(PASTA, "clientes.pem"), row.get("assinados", []))
@@ -680,7 +709,7 @@ def tratar(tratador, metodo, corpo):
                 xsd = op.get("xsd") or row.get("xsd")
                 if xsd:
                     r = subprocess.run(["xmllint", "--noout", "--schema", nfse_wsdl.dados(xsd), "-"],
-                                       input=mensagem.encode("utf-8"), capture_output=True)
+                                       input=para_esquema(row, mensagem).encode("utf-8"), capture_output=True)
                     valido, erro_xsd = r.returncode == 0, r.stderr.decode("utf-8", "replace")
                 assinado, erro_assinatura = (None, "") if op.get("sem_conferir_assinaturas") else \
                     comum_dfe.conferir_assinaturas(mensagem, os.path.join(PASTA, "clientes.pem"),

@@ -610,6 +610,7 @@ constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderFiorilliAPIPropria", &Criar<TVozuNFSeProviderFiorilliAPIPropria>},
     {"TVozuNFSeProviderFiorilliAPIPropria101", &Criar<TVozuNFSeProviderFiorilliAPIPropria101>},
     {"TVozuNFSeProviderGiap", &Criar<TVozuNFSeProviderGiap>},
+    {"TVozuNFSeProviderGiap101", &Criar<TVozuNFSeProviderGiap101>},
     {"TVozuNFSeProviderGovDigital200", &Criar<TVozuNFSeProviderGovDigital200>},
     {"TVozuNFSeProviderGovDigital201", &Criar<TVozuNFSeProviderGovDigital201>},
     {"TVozuNFSeProviderInfisc", &Criar<TVozuNFSeProviderInfisc>},

@@ -272,6 +272,8 @@ TEST(ProvedoresDefinidos, ClassesSaoAsConstruidasDoCsv) {
                                                 // Conam to eGoverneISS: their own layouts
                                                 "TVozuNFSeProviderConam", "TVozuNFSeProviderCTA200",
                                                 "TVozuNFSeProviderCTAConsult", "TVozuNFSeProvidereGoverneISS",
+                                                // Giap 1.01
+                                                "TVozuNFSeProviderGiap101",
                                                 }));
   std::multiset<std::string> lista;
   for (const TClasseProvedor& c : ClassesProvedores()) lista.insert(std::string(c.Classe));
@@ -344,6 +346,7 @@ TEST(ProvedoresDefinidos, CadaLinhaConstruidaDaSuaClasse) {
   esperadas += 1;  // IPM 2.04
   esperadas += 5;  // AssessorPublico, Bauhaus, eISS, Giap and Intertec
   esperadas += 4;  // Conam, CTA, CTAConsult and eGoverneISS
+  esperadas += 1;  // Giap 1.01
   EXPECT_EQ(feitas, esperadas);
 }
 
@@ -358,8 +361,8 @@ TEST(ProvedoresDefinidos, SemLinhaOuSemClasseNenhum) {
   } casos[] = {
       {P::proNenhum, V::ve100, false},   {P::proAbaco, V::ve200, false},
       {P::proFiorilli, V::ve200, true},  {P::proBetha, V::ve203, false},
-      // WebISS is built: 2.03 has no row of its; Giap 1.01 is not built.
-      {P::proWebISS, V::ve203, false},   {P::proGiap, V::ve101, false},
+      // WebISS is built: 2.03 has no row of its; Giap has none for 1.02.
+      {P::proWebISS, V::ve203, false},   {P::proGiap, V::ve102, false},
       // SigCorp serves 2.03 and 2.04 only.
       {P::proSigCorp, V::ve202, false},  {P::proSigCorp, V::ve100, false},
       // A version the built provider has no row for.
@@ -372,7 +375,7 @@ TEST(ProvedoresDefinidos, SemLinhaOuSemClasseNenhum) {
   EXPECT_EQ(StrToProvedor("SemTalProvedor"), P::proNenhum);
   for (P valor : {StrToProvedor("SemTalProvedor"), P::proGiap}) {
     nfse.Configuracoes().Geral().SetProvedor(valor);
-    nfse.Configuracoes().Geral().SetVersao(V::ve101);
+    nfse.Configuracoes().Geral().SetVersao(V::ve102);
     nfse.CriarProvedor();
     EXPECT_EQ(nfse.Provider(), nullptr);
   }
@@ -676,6 +679,8 @@ TEST(ProvedoresDefinidos, EscritorELeitorDaDefinicao) {
       {"TVozuNFSeProviderCTA200", {"TNFSeW_CTA200", "TNFSeR_CTA200"}},
       {"TVozuNFSeProviderCTAConsult", {"TNFSeW_CTAConsult", "TNFSeR_CTAConsult"}},
       {"TVozuNFSeProvidereGoverneISS", {"TNFSeW_eGoverneISS", "TNFSeR_eGoverneISS"}},
+      // Giap 1.01: its ABRASF 1.00 writer, the family's reader
+      {"TVozuNFSeProviderGiap101", {"TNFSeW_Giap101", "TNFSeR_ABRASFv1"}},
   };
   for (const TClasseProvedor& c : ClassesProvedores()) {
     SCOPED_TRACE(std::string(c.Classe));

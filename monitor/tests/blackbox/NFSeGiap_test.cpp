@@ -11,11 +11,13 @@ namespace {
 class NFSeGiap : public NFSeProvedorCaixaPreta {
  protected:
   virtual std::string Provedor() const { return "Giap"; }
+  virtual std::string Versao() const { return "1.00"; }
+  virtual std::string Rota() const { return "giap_12345"; }
   void SetUp() override {
     NFSeProvedorCaixaPreta::SetUp();
-    const std::string base = URLSemCertificado("rest/giap_12345/");
+    const std::string base = URLSemCertificado("rest/" + Rota() + "/");
     GravarServicos("[3000001]\r\nNome=Cidade Teste\r\nUF=SP\r\nProvedor=" + Provedor() +
-                   "\r\nVersao=1.00\r\nProRecepcionar=" +
+                   "\r\nVersao=" + Versao() + "\r\nProRecepcionar=" +
                    base + "enviar\r\nHomRecepcionar=" + base + "enviar\r\nProConsultarNFSeRps=" + base +
                    "consultar\r\nHomConsultarNFSeRps=" + base + "consultar\r\nProCancelarNFSe=" + base +
                    "cancelar\r\nHomCancelarNFSe=" + base + "cancelar\r\n");
@@ -102,6 +104,51 @@ TEST_F(NFSeIntertec, SendsQueriesAndCancelsAsGiap) {
   r = Pedir(*c, "NFSE.CriarEnviarRPS(" + RpsGiap(702) + ",13,0)");
   ConferirErro(r, "[Erro2]\r\nCodigo=401\r\n");
   EXPECT_NE(r.find("[Erro1]\r\nCodigo=401\r\n"), std::string::npos) << r;
+}
+
+// Giap's layout 1.01: the batch a signed ABRASF 1.00 message the route
+// judges by schema and signature; query and cancellation as 1.00's.
+class NFSeGiap101 : public NFSeGiap {
+ protected:
+  std::string Versao() const override { return "1.01"; }
+  std::string Rota() const override { return "giap101_12345"; }
+  // A nature the ABRASF schema takes.
+  std::string RpsAbrasf(int ANumero) {
+    const std::string caminho = RpsGiap(ANumero);
+    std::string ini = LerArquivo(caminho);
+    ini.replace(ini.find("NaturezaOperacao=1"), 18, "NaturezaOperacao=51");
+    GravarArquivo(caminho, ini);
+    return caminho;
+  }
+};
+
+TEST_F(NFSeGiap101, SendsASignedBatchQueriesAndCancels) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  std::string r = Pedir(*c, "NFSE.CriarEnviarRPS(" + RpsAbrasf(701) + ",12,0)");
+  ASSERT_TRUE(r.starts_with("OK: ")) << r;
+  EXPECT_NE(r.find("Sucesso=1\r\n"), std::string::npos) << r;
+  auto p = Pedido("RecepcionarLoteRps", "nfse_rest");
+  ASSERT_FALSE(p.is_null()) << Operacoes("nfse_rest");
+  EXPECT_EQ(p["recusa"], "") << p["recusa"];
+  EXPECT_EQ(p["valido"], true) << p["erro_xsd"];
+  EXPECT_EQ(p["assinado"], true) << p["erro_assinatura"];
+  EXPECT_EQ(std::string(p["corpo"]).find("<ns3:EnviarLoteRpsEnvio"), 0u);
+
+  r = Pedir(*c, "NFSE.ConsultarNFSeporRPS(701,A,1,GP-901)");
+  ASSERT_TRUE(r.starts_with("OK: ")) << r;
+  EXPECT_EQ(r.find("[Erro1]"), std::string::npos) << r;
+  EXPECT_NE(r.find("NumeroNota=901"), std::string::npos) << r;
+
+  std::ofstream(servidor.Pasta() / "nfse_rest_falhas.json")
+      << nlohmann::json{{"CancelarNfse", {{"modo", "resposta"}, {"arquivo", "ErrosAtributos"}}}}.dump();
+  r = Pedir(*c, "NFSE.CancelarNFSe(\"[CancelarNFSe]\r\nNumeroNFSe=901\r\nCodCancelamento=2\")");
+  ConferirErro(r, "[Erro2]\r\nCodigo=E11\r\n");
+  EXPECT_NE(r.find("[Erro1]\r\nCodigo=E10\r\n"), std::string::npos) << r;
+  Sanar("nfse_rest");
+  r = Pedir(*c, "NFSE.CancelarNFSe(\"[CancelarNFSe]\r\nNumeroNFSe=901\r\nCodCancelamento=2\")");
+  EXPECT_EQ(r.find("[Erro1]"), std::string::npos) << r;
+  EXPECT_EQ(Operacoes("nfse_rest"), "RecepcionarLoteRps ConsultarNfsePorRps CancelarNfse CancelarNfse ");
 }
 
 }  // namespace
