@@ -129,8 +129,10 @@ class ServidorPrecos : public teste::JanelaTeste {
   // On a terminal's thread: until the server has taken the identification
   // of that many terminals. A request sent before would be read with the
   // identification, as the one packet the server waits for after "#ok".
+  // The deadline is wide: under ThreadSanitizer on a loaded machine a dozen
+  // connections may take a while to be taken.
   void Identificadas(int conexoes) {
-    const auto limite = std::chrono::steady_clock::now() + 10s;
+    const auto limite = std::chrono::steady_clock::now() + 30s;
     while (Janela().TCPServerTC().ThreadList().Count() < conexoes) {
       if (std::chrono::steady_clock::now() >= limite) throw std::runtime_error("connect event not run");
       std::this_thread::yield();
