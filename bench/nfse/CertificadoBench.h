@@ -1,9 +1,11 @@
-// The test certificate bench_nfse signs with, and its key and certificate
-// as PEM files for the node references.
+// The test certificate bench_nfse signs with, a component set to sign with
+// it, and its key and certificate as PEM files for the node references.
 #pragma once
 
 #include <cstdlib>
 #include <string>
+
+#include "documents/nfse/VozuNFSeX.h"
 
 namespace vero::bench {
 
@@ -11,6 +13,18 @@ inline const std::string kCertificadoNFSe = std::string(VERO_TESTDATA_DIR) +
                                             "/test-certs/nfephp-org+sped-nfe/tests/fixtures/certs/"
                                             "novo_cert_cnpj_06157250000116_senha_minhasenha.pfx";
 inline constexpr const char* kSenhaNFSe = "minhasenha";
+
+// The component signs with the certificate through OpenSSL, in production,
+// and saves no file.
+inline void ConfigurarComponenteNFSe(vero::documents::nfse::TVozuNFSeX& ANFSe) {
+  auto& conf = ANFSe.Configuracoes();
+  conf.Geral().SetSSLLib(vero::documents::TSSLLib::libOpenSSL);
+  conf.Geral().SetSalvar(false);
+  conf.Arquivos().SetSalvar(false);
+  conf.Certificados().SetArquivoPFX(kCertificadoNFSe);
+  conf.Certificados().SetSenha(kSenhaNFSe);
+  conf.WebServices().SetAmbiente(vero::documents::VozuDFeConversao::TVozuTipoAmbiente::taProducao);
+}
 
 // Writes the certificate's private key and certificate as PEM files;
 // false when openssl cannot read them.

@@ -13,14 +13,34 @@
 
 namespace vero::bench {
 
+// What a shell command prints; empty when it fails.
+inline std::string SaidaDe(const std::string& cmd) {
+  std::string texto;
+  if (FILE* p = ::popen(cmd.c_str(), "r")) {
+    char buf[4096];
+    while (std::fgets(buf, sizeof buf, p)) texto += buf;
+    if (::pclose(p) != 0) texto.clear();
+  }
+  return texto;
+}
+
+// The seconds of the fastest of APasses runs of AUmPasse (the machine may
+// be busy; the node scripts take their fastest too).
+template <typename F>
+double MelhorDe(int APasses, F AUmPasse) {
+  double melhor = 0;
+  for (int i = 0; i < APasses; ++i) {
+    const auto inicio = std::chrono::steady_clock::now();
+    AUmPasse();
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    if (i == 0 || s < melhor) melhor = s;
+  }
+  return melhor;
+}
+
 inline void MedirReferenciaNode(benchmark::State& state, const std::string& cmd) {
   for (auto _ : state) {
-    std::string texto;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-      char buf[128];
-      while (std::fgets(buf, sizeof buf, p)) texto += buf;
-      if (::pclose(p) != 0) texto.clear();
-    }
+    const std::string texto = SaidaDe(cmd);
     if (texto.empty()) {
       state.SkipWithError("node failed");
       break;

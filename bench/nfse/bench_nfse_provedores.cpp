@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include "CertificadoBench.h"
+#include "ReferenciaNode.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/VozuNFSeXUsernameToken.h"
@@ -42,8 +43,6 @@ using namespace vero::documents::nfse;
 namespace fs = std::filesystem;
 
 constexpr int kLotes = 1000;
-const std::string& kCertificado = vero::bench::kCertificadoNFSe;
-constexpr const char* kSenha = vero::bench::kSenhaNFSe;
 const std::string kNsAbrasf1 = "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd";
 
 std::string Ler(const std::string& caminho) {
@@ -161,14 +160,9 @@ struct TCenario {
                                           << "\r\nVersao=" << f.versao
                                           << "\r\nProRecepcionar=https://127.0.0.1/nfse\r\n" << f.linhas;
     resposta = f.resposta();
+    vero::bench::ConfigurarComponenteNFSe(nfse);
     auto& conf = nfse.Configuracoes();
-    conf.Geral().SetSSLLib(vero::documents::TSSLLib::libOpenSSL);
     conf.Arquivos().SetIniServicos((pasta / "servicos.ini").string());
-    conf.Geral().SetSalvar(false);
-    conf.Arquivos().SetSalvar(false);
-    conf.Certificados().SetArquivoPFX(kCertificado);
-    conf.Certificados().SetSenha(kSenha);
-    conf.WebServices().SetAmbiente(vero::documents::VozuDFeConversao::TVozuTipoAmbiente::taProducao);
     conf.Geral().Emitente().CNPJ = "06157250000116";
     conf.Geral().Emitente().InscMun = "123456";
     conf.Geral().SetCodigoMunicipio(3000001);
@@ -275,12 +269,7 @@ double Node(const TCenario& c, const fs::path& mensagens, const fs::path& respos
                           mensagens.string() + "' '" + (c.pasta / "ids.txt").string() + "' '" + respostas.string() +
                           "' '" + chave.string() + "' '" +
                           cert.string() + "'";
-  std::string texto;
-  if (FILE* p = ::popen(cmd.c_str(), "r")) {
-    char buf[128];
-    while (std::fgets(buf, sizeof buf, p)) texto += buf;
-    if (::pclose(p) != 0) texto.clear();
-  }
+  const std::string texto = vero::bench::SaidaDe(cmd);
   return texto.empty() ? -1 : std::stod(texto);
 }
 
@@ -359,15 +348,6 @@ BENCHMARK(BM_NFSe_ProvedorPorForma)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-std::string Saida(const std::string& cmd) {
-  std::string texto;
-  if (FILE* p = ::popen(cmd.c_str(), "r")) {
-    char buf[4096];
-    while (std::fgets(buf, sizeof buf, p)) texto += buf;
-    if (::pclose(p) != 0) texto.clear();
-  }
-  return texto;
-}
 
 // An Equiplano batch of 50 RPS built and signed (one signature over the
 // whole message), 20 times, beside xml-crypto signing the same unsigned
@@ -420,18 +400,15 @@ void BM_NFSe_EquiplanoLote50(benchmark::State& state) {
   double nosso = 0, node = 0;
   for (auto _ : state) {
     bool ok = true;
-    for (int p = 0; p < kPasses; ++p) {
-      const auto inicio = std::chrono::steady_clock::now();
+    nosso = vero::bench::MelhorDe(kPasses, [&] {
       for (int i = 0; i < kLotes; ++i) ok = lote(true) && ok;
-      const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-      if (p == 0 || s < nosso) nosso = s;
-    }
+    });
     if (!ok) {
       state.SkipWithError("a batch failed");
       return;
     }
     state.SetIterationTime(nosso);
-    const std::string t = Saida(std::string(VERO_NODE) + " '" + dir + "/bench_nfse_lote_xmlcrypto.js' '" +
+    const std::string t = vero::bench::SaidaDe(std::string(VERO_NODE) + " '" + dir + "/bench_nfse_lote_xmlcrypto.js' '" +
                                 (c.pasta / "lotes.txt").string() + "' '" + chave.string() + "' '" + cert.string() +
                                 "' " + std::to_string(kPasses));
     if (t.empty()) {
@@ -489,14 +466,11 @@ void BM_NFSe_CTAMultipart(benchmark::State& state) {
   double nosso = 0, node = 0;
   size_t bytes = 0;
   for (auto _ : state) {
-    for (int p = 0; p < kPasses; ++p) {
-      const auto inicio = std::chrono::steady_clock::now();
+    nosso = vero::bench::MelhorDe(kPasses, [&] {
       for (const std::string& b : boundaries) bytes += FormularioArquivo(b, nome, mensagem).size();
-      const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-      if (p == 0 || s < nosso) nosso = s;
-    }
+    });
     state.SetIterationTime(nosso);
-    const std::string t = Saida(std::string(VERO_NODE) + " '" + dir + "/bench_nfse_formdata.js' '" +
+    const std::string t = vero::bench::SaidaDe(std::string(VERO_NODE) + " '" + dir + "/bench_nfse_formdata.js' '" +
                                 (pasta / "boundaries.txt").string() + "' '" + (pasta / "mensagem.xml").string() +
                                 "' '" + nome + "' '" + (pasta / "nosso.bin").string() + "' " +
                                 std::to_string(kPasses));
@@ -546,7 +520,7 @@ void BM_NFSe_UsernameToken(benchmark::State& state) {
       esperado += CabecalhoUsernameToken(*token, v) + "\n";
     }
   }
-  const std::string deNode = Saida(node + "conferir usuario 11222333000181 '" + pares.string() + "'");
+  const std::string deNode = vero::bench::SaidaDe(node + "conferir usuario 11222333000181 '" + pares.string() + "'");
   fs::remove(pares);
   if (deNode != esperado) {
     state.SkipWithError("node's headers are not ours");
@@ -559,7 +533,7 @@ void BM_NFSe_UsernameToken(benchmark::State& state) {
     for (int i = 0; i < kCabecalhos; ++i) bytes += CabecalhosUsernameToken(&nfse, token).Enviado.size();
     nosso = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     state.SetIterationTime(nosso);
-    const std::string t = Saida(node + "tempo usuario 11222333000181 " + std::to_string(kCabecalhos));
+    const std::string t = vero::bench::SaidaDe(node + "tempo usuario 11222333000181 " + std::to_string(kCabecalhos));
     if (t.empty()) {
       state.SkipWithError("node failed");
       return;
@@ -693,7 +667,7 @@ void MedirRespostas(benchmark::State& state, const TForma& forma, const std::str
       return;
     }
     state.SetIterationTime(nosso);
-    const std::string t = Saida(std::string(VERO_NODE) + " '" + dir + "/bench_nfse_respostas.js' '" +
+    const std::string t = vero::bench::SaidaDe(std::string(VERO_NODE) + " '" + dir + "/bench_nfse_respostas.js' '" +
                                 (c.pasta / "respostas.txt").string() + "' 3");
     if (t.empty()) {
       state.SkipWithError("node failed");

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "CertificadoBench.h"
+#include "ReferenciaNode.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/ISSSaoPaulo/ISSSaoPauloProvider.h"
@@ -32,8 +33,6 @@ constexpr int kTextos = 10000;
 constexpr int kRpsNoLote = 50;
 constexpr int kLotes = 20;
 constexpr int kPasses = 3;
-const std::string& kCertificado = vero::bench::kCertificadoNFSe;
-constexpr const char* kSenha = vero::bench::kSenhaNFSe;
 
 void Preencher(TNFSe& n, int i) {
   n.IdentificacaoRps.Numero = std::to_string(1000 + i);
@@ -66,13 +65,8 @@ struct TCenario {
 
   TCenario() {
     fs::create_directories(pasta);
+    vero::bench::ConfigurarComponenteNFSe(nfse);
     auto& conf = nfse.Configuracoes();
-    conf.Geral().SetSSLLib(vero::documents::TSSLLib::libOpenSSL);
-    conf.Geral().SetSalvar(false);
-    conf.Arquivos().SetSalvar(false);
-    conf.Certificados().SetArquivoPFX(kCertificado);
-    conf.Certificados().SetSenha(kSenha);
-    conf.WebServices().SetAmbiente(vero::documents::VozuDFeConversao::TVozuTipoAmbiente::taProducao);
     conf.Geral().Emitente().CNPJ = "06157250000116";
     conf.Geral().Emitente().InscMun = "12345678";
     conf.Geral().SetCodigoMunicipio(3550308);
@@ -98,15 +92,6 @@ struct TCenario {
   }
 };
 
-std::string Saida(const std::string& cmd) {
-  std::string texto;
-  if (FILE* p = ::popen(cmd.c_str(), "r")) {
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, p)) texto += buf;
-    if (::pclose(p) != 0) texto.clear();
-  }
-  return texto;
-}
 
 bool NodeCom(benchmark::State& state, const char* APacote) {
   const std::string dir = VERO_BENCH_SOURCE_DIR;
@@ -115,19 +100,6 @@ bool NodeCom(benchmark::State& state, const char* APacote) {
     return false;
   }
   return true;
-}
-
-// The seconds of the fastest of APasses runs of AUmPasse.
-template <typename F>
-double MelhorDe(int APasses, F AUmPasse) {
-  double melhor = 0;
-  for (int i = 0; i < APasses; ++i) {
-    const auto inicio = std::chrono::steady_clock::now();
-    AUmPasse();
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-    if (i == 0 || s < melhor) melhor = s;
-  }
-  return melhor;
 }
 
 void Relatar(benchmark::State& state, double nosso, double node, int itens) {
@@ -157,13 +129,13 @@ void BM_NFSe_SaoPauloAssinaturas(benchmark::State& state) {
   double nosso = 0, node = 0;
   size_t bytes = 0;
   for (auto _ : state) {
-    nosso = MelhorDe(kPasses, [&] {
+    nosso = vero::bench::MelhorDe(kPasses, [&] {
       for (const TNFSe& n : notas)
         bytes += AssinarTextoISSSaoPaulo(c.nfse.SSL(), TextoAssinaturaRpsISSSaoPaulo(*c.provedor, n, false)).size();
       return true;
     });
     state.SetIterationTime(nosso);
-    const std::string t = Saida(std::string(VERO_NODE) + " '" + VERO_BENCH_SOURCE_DIR +
+    const std::string t = vero::bench::SaidaDe(std::string(VERO_NODE) + " '" + VERO_BENCH_SOURCE_DIR +
                                 "/bench_nfse_saopaulo.js' textos '" + (c.pasta / "textos.txt").string() + "' '" +
                                 (c.pasta / "chave.pem").string() + "' '" + (c.pasta / "assinaturas.txt").string() +
                                 "' " + std::to_string(kPasses));
@@ -205,7 +177,7 @@ void BM_NFSe_SaoPauloLote50(benchmark::State& state) {
   double nosso = 0, node = 0;
   for (auto _ : state) {
     bool ok = true;
-    nosso = MelhorDe(kPasses, [&] {
+    nosso = vero::bench::MelhorDe(kPasses, [&] {
       for (int i = 0; i < kLotes; ++i) ok = c.Lote(true) && ok;
       return ok;
     });
@@ -214,7 +186,7 @@ void BM_NFSe_SaoPauloLote50(benchmark::State& state) {
       return;
     }
     state.SetIterationTime(nosso);
-    const std::string t = Saida(std::string(VERO_NODE) + " '" + VERO_BENCH_SOURCE_DIR +
+    const std::string t = vero::bench::SaidaDe(std::string(VERO_NODE) + " '" + VERO_BENCH_SOURCE_DIR +
                                 "/bench_nfse_lote_xmlcrypto.js' '" + (c.pasta / "lotes.txt").string() + "' '" +
                                 (c.pasta / "chave.pem").string() + "' '" + (c.pasta / "cert.pem").string() + "' " + std::to_string(kPasses));
     if (t.empty()) {
