@@ -295,32 +295,17 @@ void TVozuNFSeProviderIPM204::TratarRetornoConsultaNFSe(TNFSeConsultaNFSeRespons
 // ======== DANFSe ========
 
 void TVozuNFSeProviderIPM204::PrepararObterDANFSE(TNFSeObterDANFSEResponse& r) {
-  // The key goes in the path: it may not leave it.
-  if (r.ChaveNFSe.empty() || !NomeDeArquivoSeguro(r.ChaveNFSe)) return Erro(r, "X118", "Chave da NFSe não informada.");
-  Path = "/danfse/" + fnd::EncodeURLElement(r.ChaveNFSe);
+  Path = CaminhoDANFSeIPM(r.ChaveNFSe);
+  if (Path.empty()) return Erro(r, "X118", "Chave da NFSe não informada.");
   r.SetXmlEnvio(Path);
   r.Metodo = TMetodo::tmObterDANFSE;
   Method = "GET";
 }
 
 void TVozuNFSeProviderIPM204::TratarRetornoObterDANFSE(TNFSeObterDANFSEResponse& r) {
-  const std::string& resposta = r.XmlRetorno();
-  if (resposta.empty()) return Erro(r, "X201", "WebService retornou um XML vazio.");
-  if (resposta.find("\"title\":\"Not Found\",\"status\":404") != std::string::npos)
-    return Erro(r, "X214", "Não foi retornado nenhum DANFSE, chave/ambiente pode estar errado.");
-  try {
-    if (resposta.find("%PDF-") != std::string::npos) {
-      r.Sucesso = true;
-      r.ArquivoSalvo = SalvarPDFNfse(r.ChaveNFSe, resposta);
-      return;
-    }
-    std::unique_ptr<fnd::TVozuJSONObject> o = fnd::TVozuJSONObject::Parse(resposta);
-    LerErrosJsonIPM(*o, r, "Erros");
-    r.Sucesso = r.Erros().Count() == 0;
-    if (r.Sucesso) r.ArquivoSalvo = SalvarPDFNfse(r.ChaveNFSe, resposta);
-  } catch (const std::exception& e) {
-    Erro(r, "X999", std::string("Erro de Conexão: ") + e.what());
-  }
+  LerDANFSeIPM(
+      r, [&](const std::string& APdf) { return SalvarPDFNfse(r.ChaveNFSe, APdf); },
+      [&](const std::string& ACodigo, const std::string& ADescricao) { Erro(r, ACodigo, ADescricao); });
 }
 
 }  // namespace vero::documents::nfse

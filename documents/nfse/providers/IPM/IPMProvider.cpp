@@ -356,12 +356,11 @@ void TVozuNFSeProviderIPM::PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& r) {
 }
 
 void TVozuNFSeProviderIPM::PrepararObterDANFSE(TNFSeObterDANFSEResponse& r) {
-  // The key goes in the path: it may not leave it.
-  if (r.ChaveNFSe.empty() || !NomeDeArquivoSeguro(r.ChaveNFSe)) {
+  Path = CaminhoDANFSeIPM(r.ChaveNFSe);
+  if (Path.empty()) {
     Erro(r, "X118", "Chave da NFSe não informada.");
     return;
   }
-  Path = "/danfse/" + fnd::EncodeURLElement(r.ChaveNFSe);
   r.SetXmlEnvio(Path);
   r.Metodo = TMetodo::tmObterDANFSE;
   Method = "GET";
@@ -574,24 +573,37 @@ void TVozuNFSeProviderIPM::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& r)
   LerRetorno(TServicoNFSe::CancelaNFSe, r);
 }
 
-void TVozuNFSeProviderIPM::TratarRetornoObterDANFSE(TNFSeObterDANFSEResponse& r) {
+std::string CaminhoDANFSeIPM(const std::string& AChave) {
+  // The key goes in the path: it may not leave it.
+  if (AChave.empty() || !TVozuNFSeXProvider::NomeDeArquivoSeguro(AChave)) return {};
+  return "/danfse/" + fnd::EncodeURLElement(AChave);
+}
+
+void LerDANFSeIPM(TNFSeObterDANFSEResponse& r, const std::function<std::string(const std::string&)>& ASalvarPdf,
+                  const std::function<void(const std::string&, const std::string&)>& AErro) {
   const std::string& resposta = r.XmlRetorno();
-  if (resposta.empty()) return Erro(r, "X201", "WebService retornou um XML vazio.");
+  if (resposta.empty()) return AErro("X201", "WebService retornou um XML vazio.");
   if (resposta.find("\"title\":\"Not Found\",\"status\":404") != std::string::npos)
-    return Erro(r, "X214", "Não foi retornado nenhum DANFSE, chave/ambiente pode estar errado.");
+    return AErro("X214", "Não foi retornado nenhum DANFSE, chave/ambiente pode estar errado.");
   try {
     if (resposta.find("%PDF-") != std::string::npos) {
       r.Sucesso = true;
-      r.ArquivoSalvo = SalvarPDFNfse(r.ChaveNFSe, resposta);
+      r.ArquivoSalvo = ASalvarPdf(resposta);
       return;
     }
     std::unique_ptr<fnd::TVozuJSONObject> o = fnd::TVozuJSONObject::Parse(resposta);
-    LerErrosJson(*o, r, "Erros");
+    LerErrosJsonIPM(*o, r, "Erros");
     r.Sucesso = r.Erros().Count() == 0;
-    if (r.Sucesso) r.ArquivoSalvo = SalvarPDFNfse(r.ChaveNFSe, resposta);
+    if (r.Sucesso) r.ArquivoSalvo = ASalvarPdf(resposta);
   } catch (const std::exception& e) {
-    Erro(r, "X999", std::string("Erro de Conexão: ") + e.what());
+    AErro("X999", std::string("Erro de Conexão: ") + e.what());
   }
+}
+
+void TVozuNFSeProviderIPM::TratarRetornoObterDANFSE(TNFSeObterDANFSEResponse& r) {
+  LerDANFSeIPM(
+      r, [&](const std::string& APdf) { return SalvarPDFNfse(r.ChaveNFSe, APdf); },
+      [&](const std::string& ACodigo, const std::string& ADescricao) { Erro(r, ACodigo, ADescricao); });
 }
 
 }  // namespace vero::documents::nfse

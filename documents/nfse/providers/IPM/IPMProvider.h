@@ -31,6 +31,14 @@ std::string TratarRetornoIPM(const std::string& AResposta,
 // as errors, "Alertas" and "alertas" as alerts (each entry with a code).
 void LerErrosJsonIPM(vero::foundation::TVozuJSONObject& AJson, TNFSeWebserviceResponse& AResposta,
                      const std::string& ANome);
+// The DANFSe's GET path of a key, or empty when the key is missing or
+// would leave the path.
+std::string CaminhoDANFSeIPM(const std::string& AChave);
+// The DANFSe reply of both generations: a PDF is saved by ASalvarPdf (which
+// gives the file's name), a JSON reply's messages read; AErro adds an error.
+void LerDANFSeIPM(TNFSeObterDANFSEResponse& AResposta,
+                  const std::function<std::string(const std::string&)>& ASalvarPdf,
+                  const std::function<void(const std::string&, const std::string&)>& AErro);
 
 class TVozuNFSeXWebserviceIPM : public TVozuNFSeXWebserviceMisto3 {
  public:
