@@ -202,6 +202,11 @@ TEST_F(AgiliProvedor, CodigosProprios) {
   EXPECT_EQ(provedor->TipoRPSToStr(TTipoRPS::trNFConjugada), "-4");
   EXPECT_EQ(provedor->TipoRPSToStr(TTipoRPS::trCupom), "-5");
   EXPECT_EQ(provedor->ResponsavelRetencaoToStr(TnfseResponsavelRetencao::rtTomador), "-1");
+  EXPECT_EQ(provedor->ResponsavelRetencaoToStr(TnfseResponsavelRetencao::rtIntermediario), "-2");
+  EXPECT_EQ(provedor->ResponsavelRetencaoToStr(TnfseResponsavelRetencao::rtPrestador), "-3");
+  EXPECT_EQ(provedor->StrToResponsavelRetencao(ok, "-2"), TnfseResponsavelRetencao::rtIntermediario);
+  EXPECT_EQ(provedor->StrToResponsavelRetencao(ok, "-3"), TnfseResponsavelRetencao::rtPrestador);
+  EXPECT_EQ(provedor->StrToResponsavelRetencao(ok, "3"), TnfseResponsavelRetencao::rtTomador);
   ok = true;
   EXPECT_EQ(provedor->StrToTipoRPS(ok, "1"), TTipoRPS::trRPS);
   EXPECT_FALSE(ok);

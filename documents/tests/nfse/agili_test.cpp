@@ -203,7 +203,7 @@ TEST_F(Agili, WithheldRegimeAndIncidence) {
     EXPECT_EQ(Texto(xml, std::string(kDec) + "ISSQNRetido"), c.texto);
     EXPECT_EQ(Quantos(xml, "ResponsavelISSQN"), c.responsavel ? 1 : 0);
     if (c.responsavel) {
-      EXPECT_EQ(Texto(xml, std::string(kDec) + "ResponsavelISSQN/Codigo"), "-3");
+      EXPECT_EQ(Texto(xml, std::string(kDec) + "ResponsavelISSQN/Codigo"), "-2");
     }
   }
   using R = TnfseRegimeEspecialTributacao;
@@ -365,7 +365,7 @@ TEST_F(Agili, ProvidersNfseIsRead) {
   EXPECT_EQ(n.Servico.Valores.IssRetido, TnfseIssRetido::stRetencao);
   EXPECT_DOUBLE_EQ(n.Servico.Valores.ValorIssRetido, 4.04);
   EXPECT_EQ(n.RegimeEspecialTributacao, TnfseRegimeEspecialTributacao::retNenhum);
-  EXPECT_EQ(n.Servico.ResponsavelRetencao, TnfseResponsavelRetencao::rtPrestador);
+  EXPECT_EQ(n.Servico.ResponsavelRetencao, TnfseResponsavelRetencao::rtIntermediario);
   EXPECT_EQ(n.Servico.ExigibilidadeISS, TnfseExigibilidadeISS::exiIsencao);
   EXPECT_EQ(n.Servico.CodigoTributacaoMunicipio, "62.0.1-5.01");
   EXPECT_DOUBLE_EQ(n.Servico.Valores.Aliquota, 2.125);

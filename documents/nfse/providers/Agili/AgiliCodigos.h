@@ -27,8 +27,11 @@ inline constexpr std::array<int, 6> kValoresRegime{
 
 using RR = TnfseResponsavelRetencao;
 inline constexpr std::array<std::string_view, 3> kCodigosResponsavel{"-1", "-2", "-3"};
-inline constexpr std::array<int, 3> kValoresResponsavel{static_cast<int>(RR::rtTomador), static_cast<int>(RR::rtPrestador),
-                                                        static_cast<int>(RR::rtIntermediario)};
+// The framework's own numbers negated: the taker 1, the intermediary 2, the
+// provider 3.
+inline constexpr std::array<int, 3> kValoresResponsavel{static_cast<int>(RR::rtTomador),
+                                                        static_cast<int>(RR::rtIntermediario),
+                                                        static_cast<int>(RR::rtPrestador)};
 
 // The fixed ISS is written "-8" but not read back: reading knows only the
 // first seven, so the two directions have a table each.
