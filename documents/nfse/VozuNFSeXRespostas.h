@@ -13,6 +13,10 @@
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/StringList.h"
 
+namespace vero::documents {
+class TVozuXmlDocument;
+}
+
 namespace vero::documents::nfse {
 
 class TNFSeEventoCollectionItem {
@@ -124,6 +128,23 @@ class TNFSeWebserviceResponse {
   void SetXmlEnvio(const std::string& valor) { FXmlEnvio = valor; }
   const std::string& XmlRetorno() const { return FXmlRetorno; }
   void SetXmlRetorno(const std::string& valor) { FXmlRetorno = valor; }
+  // The parsed tree of a text, kept for whoever reads XmlRetorno while it
+  // still holds that text; taken once.
+  void GuardarArvoreRetorno(std::string ATexto, std::shared_ptr<vero::documents::TVozuXmlDocument> ADocumento) {
+    FTextoDaArvore = std::move(ATexto);
+    FArvoreRetorno = std::move(ADocumento);
+  }
+  // The kept tree while XmlRetorno holds its text; null otherwise.
+  const vero::documents::TVozuXmlDocument* ArvoreRetorno() const {
+    return FArvoreRetorno && FTextoDaArvore == FXmlRetorno ? FArvoreRetorno.get() : nullptr;
+  }
+  std::shared_ptr<vero::documents::TVozuXmlDocument> TomarArvoreRetorno() {
+    std::shared_ptr<vero::documents::TVozuXmlDocument> r;
+    if (FArvoreRetorno && FTextoDaArvore == FXmlRetorno) r = std::move(FArvoreRetorno);
+    FArvoreRetorno.reset();
+    FTextoDaArvore.clear();
+    return r;
+  }
   std::string HtmlRetorno;
 
  private:
@@ -132,6 +153,8 @@ class TNFSeWebserviceResponse {
   std::unique_ptr<TNFSeResumoCollection> FResumos = std::make_unique<TNFSeResumoCollection>();
   std::string FXmlEnvio;
   std::string FXmlRetorno;
+  std::string FTextoDaArvore;
+  std::shared_ptr<vero::documents::TVozuXmlDocument> FArvoreRetorno;
 };
 
 class TNFSeEmiteResponse : public TNFSeWebserviceResponse {

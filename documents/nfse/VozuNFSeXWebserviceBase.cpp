@@ -269,17 +269,25 @@ void TVozuNFSeXWebservice::DefinirHeaders(vero::foundation::THttpHeader& AHeader
 
 std::string TVozuNFSeXWebservice::ExtrairRetorno(const std::string& ARetorno,
                                                  const std::vector<std::string>& ResponseTag) {
+  fArvoreRetorno = {};
   const std::string texto = TratarXmlRetornado(ARetorno);
   if (texto.empty()) return {};
   if (!vero::foundation::TextoPareceXML(texto)) return texto;
   if (ResponseTag.empty()) return texto;
 
-  TVozuXmlDocument documento;
-  documento.LoadFromXml(texto);
-  VerificarErroNoRetorno(documento);
-  TVozuXmlNode* raiz = documento.Root();
+  auto documento = std::make_shared<TVozuXmlDocument>();
+  documento->LoadFromXml(texto);
+  VerificarErroNoRetorno(*documento);
+  TVozuXmlNode* raiz = documento->Root();
   if (raiz == nullptr) return {};
-  if (raiz->Name() == "a") return raiz->OuterXml();
+  // The answer's text is read again by the provider: its tree goes along,
+  // cut from this one, so that it is not parsed twice.
+  const auto guardar = [&](TVozuXmlNode* ANo) {
+    std::string r = ANo->OuterXml();
+    if (documento->ReduzirA(ANo)) fArvoreRetorno = {r, documento};
+    return r;
+  };
+  if (raiz->Name() == "a") return guardar(raiz);
 
   TVozuXmlNode* achado = raiz;
   for (const std::string& nome : ResponseTag) {
@@ -290,7 +298,7 @@ std::string TVozuNFSeXWebservice::ExtrairRetorno(const std::string& ARetorno,
     achado = raiz->ChildNodes().FindLocal(ResponseTag.front());
     if (achado == nullptr) achado = raiz;
   }
-  return achado->OuterXml();
+  return guardar(achado);
 }
 
 std::string TVozuNFSeXWebservice::TratarXmlRetornado(const std::string& aXML) { return ExtrairBody(aXML); }

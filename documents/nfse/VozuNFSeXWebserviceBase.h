@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "documents/nfse/VozuNFSeXConversao.h"
@@ -117,6 +119,14 @@ class TVozuNFSeXWebservice {
   virtual std::string ConsultarSeqRps(const std::string& ACabecalho, const std::string& AMSG);
   virtual std::string ObterDANFSE(const std::string& ACabecalho, const std::string& AMSG);
 
+  // The tree of the text the last ExtrairRetorno returned, when it was cut
+  // from the reply's own parse; the caller takes it (null when none).
+  struct TArvoreRetorno {
+    std::string Texto;
+    std::shared_ptr<TVozuXmlDocument> Documento;
+  };
+  TArvoreRetorno TomarArvoreRetorno() { return std::exchange(fArvoreRetorno, {}); }
+
   // ---- the common send ----
   std::string Executar(const std::string& SoapAction, const std::string& Message,
                        const std::vector<std::string>& ResponseTag, const std::vector<std::string>& Namespaces);
@@ -133,6 +143,7 @@ class TVozuNFSeXWebservice {
   std::string ExtrairCodigoHtml(const std::string& ARetorno);
 
  protected:
+  TArvoreRetorno fArvoreRetorno;
   TVozuNFSeX& NFSe() const;
   TConfiguracoesNFSe& Conf() const;
   // The provider's general settings, read on every call.

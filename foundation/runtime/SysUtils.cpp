@@ -270,6 +270,23 @@ std::string StringReplace(std::string_view s, std::string_view oldPattern, std::
   return Substituir(s, hay, needle, newPattern, all);
 }
 
+bool StringReplaceAllIn(std::string& s, std::string_view oldPattern, std::string_view newPattern) {
+  if (oldPattern.empty()) return false;
+  const size_t primeiro = s.find(oldPattern);
+  if (primeiro == std::string::npos) return false;
+  std::string r;
+  r.reserve(s.size());
+  size_t de = 0;
+  for (size_t p = primeiro; p != std::string::npos; p = s.find(oldPattern, de)) {
+    r.append(s, de, p - de);
+    r.append(newPattern);
+    de = p + oldPattern.size();
+  }
+  r.append(s, de);
+  s = std::move(r);
+  return true;
+}
+
 std::string AnsiQuotedStr(std::string_view s, char quote) {
   std::string r(1, quote);
   for (char c : s) {

@@ -67,6 +67,10 @@ inline constexpr ReplaceFlag rfReplaceAll = ReplaceFlag::ReplaceAll;
 inline constexpr ReplaceFlag rfIgnoreCase = ReplaceFlag::IgnoreCase;
 std::string StringReplace(std::string_view s, std::string_view oldPattern, std::string_view newPattern,
                           ReplaceFlag flags);
+// Every occurrence replaced in the text itself, as StringReplace with
+// rfReplaceAll; a text without one is left untouched, no copy made. True
+// when something was replaced.
+bool StringReplaceAllIn(std::string& s, std::string_view oldPattern, std::string_view newPattern);
 
 std::string QuotedStr(std::string_view s);                  // 'it''s'
 std::string AnsiQuotedStr(std::string_view s, char quote);

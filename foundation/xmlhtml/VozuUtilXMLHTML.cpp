@@ -2,6 +2,7 @@
 
 #include "foundation/runtime/Utf8.h"
 #include <array>
+#include <cstring>
 #include <utility>
 
 #include "foundation/runtime/SysUtils.h"
@@ -56,6 +57,35 @@ std::string UpperForSearch(std::string_view s) {
   return u.size() == s.size() ? u : UpperCase(s);
 }
 
+char MaiusculaAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool SoAscii(std::string_view s) {
+  for (const char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+// Pos over the text as UpperForSearch gives it, without the copy: ANeedle is
+// ASCII in upper case and starts with a byte that is no letter. The folding
+// turns ASCII letters to upper case and other bytes only into bytes past
+// ASCII, so comparing each ASCII byte by its upper case finds the same
+// places (a letter after a lone C3 byte, which the folding leaves, cannot
+// be inside a match: the byte before it is the needle's).
+int PosMaiusculo(std::string_view ANeedle, std::string_view ATexto, int AOffset = 1) {
+  if (ANeedle.empty() || AOffset < 1 || static_cast<size_t>(AOffset) > ATexto.size()) return 0;
+  if (ANeedle.size() > ATexto.size()) return 0;
+  const size_t ultimo = ATexto.size() - ANeedle.size();
+  for (size_t i = static_cast<size_t>(AOffset - 1); i <= ultimo; ++i) {
+    const void* q = std::memchr(ATexto.data() + i, ANeedle[0], ultimo - i + 1);
+    if (q == nullptr) return 0;
+    i = static_cast<size_t>(static_cast<const char*>(q) - ATexto.data());
+    size_t k = 1;
+    while (k < ANeedle.size() && MaiusculaAscii(ATexto[i + k]) == ANeedle[k]) ++k;
+    if (k == ANeedle.size()) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::string ParseText(std::string_view Texto, bool Decode, bool IsUTF8) {
@@ -72,7 +102,7 @@ std::string ParseText(std::string_view Texto, bool Decode, bool IsUTF8) {
   // Every entity starts with "&": once none is left the passes change nothing.
   for (const auto& [entity, ch] : kParseTextEntities) {
     if (r.find('&') == std::string::npos) break;
-    r = ReplaceAll(r, entity, ch);
+    StringReplaceAllIn(r, entity, ch);
   }
   if (IsUTF8) r = NativeStringToUTF8(r);
   return r;
@@ -84,8 +114,15 @@ std::string LerTagXML(std::string_view AXML, std::string_view ATag, bool IgnoreC
 
 std::string SeparaDados(std::string_view AString, std::string_view Chave, bool MantemChave, bool PermitePrefixo,
                         bool AIgnoreCase) {
-  const std::string U = AIgnoreCase ? UpperForSearch(AString) : std::string(AString);
+  // An ASCII key (nearly every one) is found in the text itself; another is
+  // searched in an upper-case copy.
+  const bool semCopia = AIgnoreCase && SoAscii(Chave);
+  const std::string copia = AIgnoreCase && !semCopia ? UpperForSearch(AString) : std::string();
+  const std::string_view U = AIgnoreCase && !semCopia ? std::string_view(copia) : AString;
   const std::string K = AIgnoreCase ? UpperForSearch(Chave) : std::string(Chave);
+  const auto Pos = [semCopia](std::string_view ANeedle, std::string_view ATexto, int AOffset = 1) {
+    return semCopia ? PosMaiusculo(ANeedle, ATexto, AOffset) : vero::rtl::Pos(ANeedle, ATexto, AOffset);
+  };
   const std::string open = "<" + K;
   const std::string close = "/" + K + ">";
   const int kLen = static_cast<int>(K.size());
@@ -119,7 +156,7 @@ std::string SeparaDados(std::string_view AString, std::string_view Chave, bool M
   }
 
   if (fim == 0 && PermitePrefixo) {
-    int p = Pos(":" + std::string(Chave), AString);
+    int p = vero::rtl::Pos(":" + std::string(Chave), AString);
     if (p > 1) {
       std::string prefix;
       for (int i = p - 1; i >= 1 && AString[static_cast<size_t>(i - 1)] != '<'; --i)

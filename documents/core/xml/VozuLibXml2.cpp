@@ -32,6 +32,9 @@ struct TLocalizacao {
   std::vector<TElementoLocalizado> elementos;
   std::vector<std::pair<size_t, size_t>> abertos;  // element index, content start
   bool posicoesCertas = true;
+  // When set, the parse stops at the first element it accepts.
+  const std::function<bool(std::string_view)>* procurado = nullptr;
+  bool achou = false;
 };
 
 // The parser's place in the text, in bytes: exact only while it reads the
@@ -66,6 +69,10 @@ void InicioElemento(void* ctx, const xmlChar* nomeLocal, const xmlChar*, const x
   l.elementos.push_back(std::move(e));
   const bool vazio = inicio != std::string_view::npos && l.texto[inicio] == '/';
   l.abertos.emplace_back(l.elementos.size() - 1, vazio ? std::string_view::npos : inicio);
+  if (l.procurado != nullptr && (*l.procurado)(l.elementos.back().NomeLocal)) {
+    l.achou = true;
+    xmlStopParser(ctxt);
+  }
 }
 
 // Called past the ">" of the end tag (or of "/>"); the end tag starts at
@@ -158,11 +165,14 @@ _xmlDoc* LerXmlLibXml2(std::string_view Texto, TAoFecharElemento AoFechar, void*
   return doc;
 }
 
-std::optional<std::vector<TElementoLocalizado>> LocalizarElementosLibXml2(std::string_view Texto) {
+namespace {
+
+// The walk over the text; false when it could not start.
+bool Localizar(std::string_view Texto, TLocalizacao& localizacao, bool& bemFormado) {
   InitLibXml2Interface();
-  if (Texto.empty() || Texto.size() > static_cast<size_t>(INT_MAX)) return std::nullopt;
+  if (Texto.empty() || Texto.size() > static_cast<size_t>(INT_MAX)) return false;
   xmlParserCtxtPtr ctxt = xmlCreateMemoryParserCtxt(Texto.data(), static_cast<int>(Texto.size()));
-  if (ctxt == nullptr) return std::nullopt;
+  if (ctxt == nullptr) return false;
   // Only the element events: no tree is built, and no DTD or entity is
   // kept, so nothing is read from outside.
   xmlSAXHandler eventos{};
@@ -173,17 +183,38 @@ std::optional<std::vector<TElementoLocalizado>> LocalizarElementosLibXml2(std::s
   *ctxt->sax = eventos;
   ctxt->userData = ctxt;
   xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-  TLocalizacao localizacao;
   localizacao.texto = Texto;
   ctxt->_private = &localizacao;
   xmlParseDocument(ctxt);
-  const bool bemFormado = ctxt->wellFormed != 0;
+  bemFormado = ctxt->wellFormed != 0;
   if (ctxt->myDoc != nullptr) xmlFreeDoc(ctxt->myDoc);
   ctxt->myDoc = nullptr;
   xmlFreeParserCtxt(ctxt);
-  if (!bemFormado || !localizacao.posicoesCertas || !localizacao.abertos.empty() || localizacao.elementos.empty())
-    return std::nullopt;
+  return true;
+}
+
+bool ListaCompleta(const TLocalizacao& l, bool bemFormado) {
+  return bemFormado && l.posicoesCertas && l.abertos.empty() && !l.elementos.empty();
+}
+
+}  // namespace
+
+std::optional<std::vector<TElementoLocalizado>> LocalizarElementosLibXml2(std::string_view Texto) {
+  TLocalizacao localizacao;
+  bool bemFormado = false;
+  if (!Localizar(Texto, localizacao, bemFormado) || !ListaCompleta(localizacao, bemFormado)) return std::nullopt;
   return std::move(localizacao.elementos);
+}
+
+std::optional<bool> ProcurarElementoLibXml2(std::string_view Texto,
+                                            const std::function<bool(std::string_view)>& AProcurado) {
+  TLocalizacao localizacao;
+  localizacao.procurado = &AProcurado;
+  bool bemFormado = false;
+  if (!Localizar(Texto, localizacao, bemFormado)) return std::nullopt;
+  if (localizacao.achou) return true;
+  if (!ListaCompleta(localizacao, bemFormado)) return std::nullopt;
+  return false;
 }
 
 std::string UltimoErroLibXml2() {

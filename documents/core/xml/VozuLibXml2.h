@@ -14,6 +14,7 @@
 // includes <libxml/tree.h> itself.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,5 +72,11 @@ struct TElementoLocalizado {
 // not be placed in it: a text in another encoding than UTF-8, which the
 // parser converts, or elements that come from an entity.
 std::optional<std::vector<TElementoLocalizado>> LocalizarElementosLibXml2(std::string_view Texto);
+
+// Whether an element of the text has a local name AProcurado accepts, the
+// parse stopping at the first one. Null when none has and the text would
+// give LocalizarElementosLibXml2 no list.
+std::optional<bool> ProcurarElementoLibXml2(std::string_view Texto,
+                                            const std::function<bool(std::string_view)>& AProcurado);
 
 }  // namespace vero::documents

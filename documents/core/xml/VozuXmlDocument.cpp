@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "documents/core/xml/VozuLibXml2.h"
 #include "foundation/runtime/SysUtils.h"
@@ -600,6 +602,88 @@ void TVozuXmlDocument::LoadFromXml(std::string_view Xml) {
   }
   root_.reset(no);
   arvoreIntacta_ = true;
+}
+
+namespace {
+
+// Whether every namespace the subtree's elements and attributes are in is
+// declared within it (or is the xml one, bound everywhere): its text alone
+// then parses into the same names.
+bool NamespacesDeclaradosEm(xmlNodePtr ARaiz) {
+  std::vector<xmlNsPtr> declarados;
+  std::vector<xmlNodePtr> pilha{ARaiz};
+  std::vector<xmlNsPtr> usados;
+  while (!pilha.empty()) {
+    xmlNodePtr no = pilha.back();
+    pilha.pop_back();
+    if (no->type != XML_ELEMENT_NODE) continue;
+    for (xmlNsPtr ns = no->nsDef; ns != nullptr; ns = ns->next) declarados.push_back(ns);
+    if (no->ns != nullptr) usados.push_back(no->ns);
+    for (xmlAttrPtr a = no->properties; a != nullptr; a = a->next)
+      if (a->ns != nullptr) usados.push_back(a->ns);
+    for (xmlNodePtr f = no->children; f != nullptr; f = f->next) pilha.push_back(f);
+  }
+  for (xmlNsPtr ns : usados) {
+    if (ns->prefix != nullptr && xmlStrEqual(ns->prefix, reinterpret_cast<const xmlChar*>("xml"))) continue;
+    if (std::find(declarados.begin(), declarados.end(), ns) == declarados.end()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool TVozuXmlDocument::ReduzirA(TVozuXmlNode* ANo) {
+  if (!arvoreIntacta_ || !root_ || ANo == nullptr || ANo->document_ != this || handle_ == nullptr) return false;
+  if (handle_->intSubset != nullptr || handle_->extSubset != nullptr) return false;
+  xmlNodePtr no = ANo->handle_;
+  if (no == nullptr || no->type != XML_ELEMENT_NODE || no->doc != handle_) return false;
+  if (ANo != root_.get() && !NamespacesDeclaradosEm(no)) return false;
+  // The rest of the tree goes with its wrappers left in the block, which no
+  // one reaches any more; the node's own wrapper becomes the root's.
+  xmlUnlinkNode(no);
+  xmlNodePtr resto = handle_->children;
+  handle_->children = handle_->last = nullptr;
+  for (xmlNodePtr n = resto; n != nullptr; n = n->next) n->parent = nullptr;
+  xmlFreeNodeList(resto);
+  xmlAddChild(reinterpret_cast<xmlNodePtr>(handle_), no);
+  static_cast<void>(root_.release());
+  root_.reset(ANo);
+  // A text without a declaration parses into these.
+  if (handle_->version != nullptr) xmlFree(const_cast<xmlChar*>(handle_->version));
+  handle_->version = xmlStrdup(reinterpret_cast<const xmlChar*>("1.0"));
+  if (handle_->encoding != nullptr) xmlFree(const_cast<xmlChar*>(handle_->encoding));
+  handle_->encoding = nullptr;
+  handle_->standalone = -1;
+  return true;
+}
+
+void TVozuXmlDocument::TomarArvore(TVozuXmlDocument& ADe) {
+  if (&ADe == this) return;
+  SoltarRaiz();
+  arena_.reset();
+  if (handle_ != nullptr) xmlFreeDoc(handle_);
+  handle_ = std::exchange(ADe.handle_, xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
+  arena_ = std::move(ADe.arena_);
+  root_ = std::move(ADe.root_);
+  arvoreIntacta_ = std::exchange(ADe.arvoreIntacta_, false);
+  if (root_) root_->SetDocument(this);
+}
+
+bool TVozuXmlDocument::TemElemento(const std::function<bool(std::string_view)>& AProcurado) const {
+  if (!root_) return false;
+  std::vector<xmlNodePtr> pilha{root_->handle_};
+  while (!pilha.empty()) {
+    xmlNodePtr no = pilha.back();
+    pilha.pop_back();
+    if (no == nullptr || no->type != XML_ELEMENT_NODE) continue;
+    std::string_view nome = reinterpret_cast<const char*>(no->name);
+    // A prefix bound nowhere stays in the name; the parser's events give
+    // the part after it.
+    if (no->ns == nullptr && nome.find(':') != std::string_view::npos) nome.remove_prefix(nome.find(':') + 1);
+    if (AProcurado(nome)) return true;
+    for (xmlNodePtr f = no->last; f != nullptr; f = f->prev) pilha.push_back(f);
+  }
+  return false;
 }
 
 std::string TVozuXmlDocument::SaveToXml() const {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <new>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -270,6 +271,17 @@ class TVozuXmlDocument {
   void LoadFromXml(std::string_view Xml);
   // The whole document as UTF-8 text.
   std::string SaveToXml() const;
+
+  // The tree as parsed cut down to ANo's subtree, ANo the root: what
+  // LoadFromXml of ANo's OuterXml gives, without the parse. False, and
+  // nothing changed, unless the tree is as the parser left it, holds no DTD
+  // and every namespace the subtree uses is declared in it.
+  bool ReduzirA(TVozuXmlNode* ANo);
+  // Takes ADe's tree in place of its own, as LoadFromXml would, keeping its
+  // save options; ADe is left empty.
+  void TomarArvore(TVozuXmlDocument& ADe);
+  // Whether an element of the tree has a local name AProcurado accepts.
+  bool TemElemento(const std::function<bool(std::string_view)>& AProcurado) const;
 
   const TVozuXmlSaveOptions& SaveOptions() const { return saveOptions_; }
   void SetSaveOptions(const TVozuXmlSaveOptions& value) { saveOptions_ = value; }

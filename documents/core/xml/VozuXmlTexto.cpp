@@ -12,6 +12,12 @@ std::string Troca(std::string_view s, std::string_view de, std::string_view para
   return vero::rtl::StringReplace(s, de, para, vero::rtl::rfReplaceAll);
 }
 
+// Replies are long and most passes find nothing: a pass that finds nothing
+// copies nothing.
+bool TrocaEm(std::string& s, std::string_view de, std::string_view para) {
+  return vero::rtl::StringReplaceAllIn(s, de, para);
+}
+
 }  // namespace
 
 std::string EscaparTags(std::string_view AXML) { return Troca(Troca(AXML, "<", "&lt;"), ">", "&gt;"); }
@@ -27,9 +33,8 @@ std::string RemoverCDATA(std::string_view aXML) { return Troca(Troca(aXML, "<![C
 std::string RemoverEspacosEntreTags(std::string_view aXML) {
   std::string r = vero::foundation::ChangeLineBreak(aXML, "");
   for (;;) {
-    std::string novo = Troca(Troca(r, " <", "<"), "> ", ">");
-    if (novo == r) return r;
-    r = std::move(novo);
+    const bool antes = TrocaEm(r, " <", "<");
+    if (!TrocaEm(r, "> ", ">") && !antes) return r;
   }
 }
 
@@ -65,9 +70,9 @@ std::string RemoverPrefixosDesnecessarios(std::string_view aXML) {
 
 std::string LimparTextoRetorno(std::string_view aXML) {
   std::string r = Troca(aXML, "\n", "");
-  r = Troca(r, "\n\n", "");
-  for (const char* br : {"<br >", "<br>", "</br>"}) r = Troca(r, br, ";");
-  for (const char* fora : {"&#xD;", "&#xd;", "&amp;lt;", "&amp;gt;", "&#13;", "\t", "\n", "\r"}) r = Troca(r, fora, "");
+  TrocaEm(r, "\n\n", "");
+  for (const char* br : {"<br >", "<br>", "</br>"}) TrocaEm(r, br, ";");
+  for (const char* fora : {"&#xD;", "&#xd;", "&amp;lt;", "&amp;gt;", "&#13;", "\t", "\n", "\r"}) TrocaEm(r, fora, "");
   return r;
 }
 

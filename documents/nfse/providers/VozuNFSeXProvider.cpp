@@ -618,7 +618,10 @@ TVozuXmlNode* TVozuNFSeXProvider::CarregarRetorno(TNFSeWebserviceResponse& AResp
     AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
     return nullptr;
   }
-  ADoc.LoadFromXml(AResposta.XmlRetorno());
+  if (const auto arvore = AResposta.TomarArvoreRetorno())
+    ADoc.TomarArvore(*arvore);
+  else
+    ADoc.LoadFromXml(AResposta.XmlRetorno());
   return ADoc.Root();
 }
 
@@ -905,6 +908,27 @@ std::string ConteudoDoElemento(const std::string& xml, std::string_view nome) {
 
 }  // namespace
 
+namespace {
+
+std::vector<std::string_view> Nomes(std::string_view ALista) {
+  std::vector<std::string_view> r;
+  while (!ALista.empty()) {
+    const size_t barra = ALista.find('|');
+    r.push_back(ALista.substr(0, barra));
+    if (barra == std::string_view::npos) break;
+    ALista.remove_prefix(barra + 1);
+  }
+  return r;
+}
+
+bool UmDosNomes(std::string_view ANome, const std::vector<std::string_view>& ANomes) {
+  for (std::string_view n : ANomes)
+    if (vero::rtl::SameText(ANome, n)) return true;
+  return false;
+}
+
+}  // namespace
+
 void TVozuNFSeXProvider::Executar(TServicoNFSe AServico) {
   const TRun& run = Run(AServico);
   TWebServices& ws = fOwner->WebService();
@@ -953,6 +977,8 @@ void TVozuNFSeXProvider::Executar(TServicoNFSe AServico) {
     bool chamou = false;
     try {
       resp.SetXmlRetorno(((*cliente).*slot)(fConfigMsgDados->Cabecalho, resp.XmlEnvio()));
+      auto arvore = cliente->TomarArvoreRetorno();
+      resp.GuardarArvoreRetorno(std::move(arvore.Texto), std::move(arvore.Documento));
       resp.Sucesso = true;
       chamou = true;
     } catch (const std::exception& e) {
@@ -967,6 +993,12 @@ void TVozuNFSeXProvider::Executar(TServicoNFSe AServico) {
       // The reply as it came: readers replace XmlRetorno with the document
       // they took out of it.
       const std::string retorno = resp.XmlRetorno();
+      // What the reply must hold is looked up in its tree while there is one.
+      std::optional<bool> traz;
+      if (const TVozuXmlDocument* arvore = resp.ArvoreRetorno()) {
+        const std::vector<std::string_view> nomes = Nomes(ElementosRetorno(AServico));
+        if (!nomes.empty()) traz = arvore->TemElemento([&nomes](std::string_view n) { return UmDosNomes(n, nomes); });
+      }
       try {
         TratarRetorno(AServico, resp);
       } catch (const std::exception& e) {
@@ -975,8 +1007,9 @@ void TVozuNFSeXProvider::Executar(TServicoNFSe AServico) {
         if (EhNaoImplementado(e.what())) throw;
         AdicionarErro(resp, "X999", std::string("Erro de Conexão: ") + e.what());
       }
-      ConferirRetorno(AServico, resp, retorno, codigoHTTP);
+      ConferirRetorno(AServico, resp, retorno, codigoHTTP, traz);
     }
+    resp.TomarArvoreRetorno();
   }
   resp.Sucesso = resp.Erros().Count() == 0;
 }
@@ -996,16 +1029,6 @@ bool EhJSON(std::string_view t) {
   return i != std::string_view::npos && (t[i] == '{' || t[i] == '[');
 }
 
-std::vector<std::string_view> Nomes(std::string_view ALista) {
-  std::vector<std::string_view> r;
-  while (!ALista.empty()) {
-    const size_t barra = ALista.find('|');
-    r.push_back(ALista.substr(0, barra));
-    if (barra == std::string_view::npos) break;
-    ALista.remove_prefix(barra + 1);
-  }
-  return r;
-}
 
 // Whether the reply holds one of the names: an element of that local name
 // anywhere (letter case ignored) or a top-level member with a value. A
@@ -1023,12 +1046,10 @@ bool TrazAlgumDos(const std::string& ARetorno, const std::vector<std::string_vie
       if (o->HasValue(n) && (o->IsJSONArray(n) || o->IsJSONObject(n) || !o->GetAsString(n).empty())) return true;
     return false;
   }
-  const auto elementos = LocalizarElementosLibXml2(ARetorno);
-  if (!elementos) return true;
-  for (const TElementoLocalizado& e : *elementos)
-    for (std::string_view n : ANomes)
-      if (vero::rtl::SameText(e.NomeLocal, n)) return true;
-  return false;
+  // The answer's element is near the top: the parse stops there.
+  const auto achou =
+      ProcurarElementoLibXml2(ARetorno, [&ANomes](std::string_view ANome) { return UmDosNomes(ANome, ANomes); });
+  return !achou || *achou;
 }
 
 }  // namespace
@@ -1043,7 +1064,7 @@ std::string_view TVozuNFSeXProvider::ElementosRetorno(TServicoNFSe AServico) con
 }
 
 void TVozuNFSeXProvider::ConferirRetorno(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta,
-                                         const std::string& ARetorno, int32_t ACodigoHTTP) {
+                                         const std::string& ARetorno, int32_t ACodigoHTTP, std::optional<bool> ATraz) {
   if (ARetorno.find("%PDF-") != std::string::npos) return;
   const std::string http = ACodigoHTTP > 0 ? " (HTTP " + std::to_string(ACodigoHTTP) + ")" : std::string();
   auto recusar = [&](const std::string& AFalta) {
@@ -1060,7 +1081,7 @@ void TVozuNFSeXProvider::ConferirRetorno(TServicoNFSe AServico, TNFSeWebserviceR
   }
   if (AResposta.Erros().Count() > 0) return;
   const std::vector<std::string_view> nomes = Nomes(ElementosRetorno(AServico));
-  if (nomes.empty() || TrazAlgumDos(ARetorno, nomes)) return;
+  if (nomes.empty() || (ATraz ? *ATraz : TrazAlgumDos(ARetorno, nomes))) return;
   std::string lista;
   for (std::string_view n : nomes) lista += (lista.empty() ? "" : " ou ") + std::string(n);
   recusar(std::string(json ? "A resposta não traz o membro " : "A resposta não traz o elemento ") + lista);

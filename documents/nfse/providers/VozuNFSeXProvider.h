@@ -348,8 +348,10 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   // the reader found no error, one without any element (member, for JSON)
   // of ElementosRetorno ("A resposta não traz o elemento A ou B"). A PDF
   // is taken as it is.
+  // ATraz: whether the reply's tree, when one was kept, holds such an
+  // element; without it the text is parsed for them.
   virtual void ConferirRetorno(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta, const std::string& ARetorno,
-                               int32_t ACodigoHTTP);
+                               int32_t ACodigoHTTP, std::optional<bool> ATraz = std::nullopt);
   // The names of the last definition's row for the service; "" without one.
   std::string_view ElementosRetorno(TServicoNFSe AServico) const;
   // The client's file-name prefix for the run; the base gives none.

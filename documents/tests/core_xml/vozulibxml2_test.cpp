@@ -195,6 +195,37 @@ TEST(VozuLibXml2, LocatesEveryElementsContentInTheText) {
     EXPECT_FALSE(LocalizarElementosLibXml2(texto).has_value()) << texto;
 }
 
+// The search stops at the first element found: what follows it may be
+// broken. Without one found, the answer is the whole list's.
+TEST(VozuLibXml2, SearchesAnElementStoppingAtTheFirst) {
+  std::vector<std::string> vistos;
+  const auto procurado = [&vistos](std::string_view n) {
+    vistos.emplace_back(n);
+    return n == "alvo";
+  };
+  struct Caso {
+    std::string texto;
+    std::optional<bool> esperado;
+    size_t vistos;
+  };
+  const Caso casos[] = {
+      {"<r><a/><alvo>1</alvo><b/></r>", true, 3},
+      {"<r><s:alvo xmlns:s=\"urn:s\"/><a><b></r>", true, 2},
+      {"<r><a/><b/></r>", false, 3},
+      {"<!-- <alvo/> --><r><![CDATA[<alvo/>]]></r>", false, 1},
+      {"<r><a><b></r>", std::nullopt, 3},
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><m>\xE7</m></r>", std::nullopt, 2},
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><alvo>\xE7</alvo></r>", true, 2},
+      {"texto", std::nullopt, 0},
+  };
+  for (const auto& [texto, esperado, quantos] : casos) {
+    SCOPED_TRACE(texto);
+    vistos.clear();
+    EXPECT_EQ(ProcurarElementoLibXml2(texto, procurado), esperado);
+    EXPECT_EQ(vistos.size(), quantos);
+  }
+}
+
 // Reading and writing never change libxml2's process-wide defaults.
 TEST(VozuLibXml2, GlobalDefaultsStayAsTheyAre) {
   TVozuXmlDocument doc;

@@ -450,4 +450,128 @@ TEST(VozuXmlDocument, ParsedTreeLargerThanItsText) {
 }
 
 }  // namespace
+// Every element with its name, namespace and declarations, every attribute
+// with its namespace and value, every text: what a reader can see.
+std::string Descrever(const TVozuXmlNode* ANo) {
+  std::string r = "<" + ANo->Name() + "{" + ANo->NamespaceURI() + "}";
+  for (const auto* ns : ANo->Namespaces()) r += " xmlns:" + ns->Prefixo() + "=" + ns->URI();
+  for (const auto* a : ANo->Attributes()) {
+    const xmlAttrPtr h = a->Handle();
+    r += " " + a->Name() + "{" + (h->ns != nullptr ? reinterpret_cast<const char*>(h->ns->href) : "") + "}=" +
+         a->Content();
+  }
+  r += ">";
+  for (const auto* f : ANo->ChildNodes())
+    r += f->Handle()->type == XML_ELEMENT_NODE ? Descrever(f) : "[" + std::to_string(f->Handle()->type) + ":" +
+                                                                     f->Content() + "]";
+  return r + "</>";
+}
+
+// Cutting a parsed tree down to one node gives what parsing that node's
+// text gives, as the tree, its description and its saved text show.
+TEST(VozuXmlDocument, TreeCutDownToANodeIsThatNodesTextParsed) {
+  struct Caso {
+    const char* texto;
+    const char* caminho;  // local names below the root, "/" between
+  };
+  const Caso casos[] = {
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\" standalone=\"yes\"?><!-- antes --><r a=\"1\">\xE7<b/></r><?pi x?>",
+       ""},
+      {"<s:E xmlns:s=\"urn:s\"><s:B><r xmlns=\"urn:r\" xmlns:p=\"urn:p\"><p:m p:a=\"1\" b=\"2\">t<![CDATA[<x>]]></p:m>"
+       "<!--c--><n xml:lang=\"pt\">&amp;&#231;</n></r></s:B></s:E>",
+       "B/r"},
+      {"<a><b>\n  <c>1</c>\n</b></a>", "b"},
+      {"<a xmlns:q=\"urn:q\"><b><c xmlns=\"\">x</c></b></a>", "b"},
+  };
+  for (const auto& [texto, caminho] : casos) {
+    SCOPED_TRACE(texto);
+    TVozuXmlDocument doc;
+    doc.LoadFromXml(texto);
+    TVozuXmlNode* no = doc.Root();
+    for (std::string_view resto = caminho; !resto.empty();) {
+      const size_t barra = resto.find('/');
+      no = no->ChildNodes().FindLocal(resto.substr(0, barra));
+      ASSERT_NE(no, nullptr);
+      resto = barra == std::string_view::npos ? std::string_view() : resto.substr(barra + 1);
+    }
+    const std::string outer = no->OuterXml();
+    ASSERT_TRUE(doc.ReduzirA(no));
+    TVozuXmlDocument lido;
+    lido.LoadFromXml(outer);
+    EXPECT_EQ(doc.Root(), no);
+    EXPECT_EQ(Descrever(doc.Root()), Descrever(lido.Root()));
+    EXPECT_EQ(doc.SaveToXml(), lido.SaveToXml());
+    EXPECT_EQ(doc.Root()->OuterXml(), outer);
+  }
+}
+
+// A node whose names depend on a namespace declared above it, a tree with
+// a DTD or one changed since it was parsed is left as it is.
+TEST(VozuXmlDocument, TreeIsNotCutWhereTheNodesTextAloneReadsOtherwise) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"<r xmlns=\"urn:r\"><m><n/></m></r>", "m"},
+      {"<r xmlns:p=\"urn:p\"><m><p:n/></m></r>", "m"},
+      {"<r xmlns:p=\"urn:p\"><m p:a=\"1\"/></r>", "m"},
+      {"<!DOCTYPE r [<!ENTITY e \"x\">]><r><m>&e;</m></r>", "m"},
+  };
+  for (const auto& [texto, nome] : casos) {
+    SCOPED_TRACE(texto);
+    TVozuXmlDocument doc;
+    doc.LoadFromXml(texto);
+    const std::string antes = doc.SaveToXml();
+    TVozuXmlNode* raiz = doc.Root();
+    EXPECT_FALSE(doc.ReduzirA(raiz->ChildNodes().FindLocal(nome)));
+    EXPECT_EQ(doc.Root(), raiz);
+    EXPECT_EQ(doc.SaveToXml(), antes);
+  }
+  TVozuXmlDocument mudado;
+  mudado.LoadFromXml("<r><m/></r>");
+  mudado.Root()->AddChild("n");
+  EXPECT_FALSE(mudado.ReduzirA(mudado.Root()->ChildNodes().FindLocal("m")));
+  TVozuXmlDocument outro;
+  outro.LoadFromXml("<x><m/></x>");
+  EXPECT_FALSE(mudado.ReduzirA(outro.Root()->ChildNodes().FindLocal("m")));
+  EXPECT_FALSE(mudado.ReduzirA(nullptr));
+}
+
+// The tree taken keeps the taker's save options, its nodes answer for the
+// taker, and the giver is left empty and still usable.
+TEST(VozuXmlDocument, TreeTakenFromAnotherDocument) {
+  auto de = std::make_unique<TVozuXmlDocument>();
+  de->LoadFromXml("<r><m a=\"1\">t</m></r>");
+  TVozuXmlNode* m = de->Root()->ChildNodes().FindLocal("m");
+  ASSERT_TRUE(de->ReduzirA(m));
+  TVozuXmlDocument para;
+  para.SetSaveOptions({TVozuXmlSaveOption::XML_SAVE_NO_DECL});
+  para.LoadFromXml("<antigo/>");
+  para.TomarArvore(*de);
+  EXPECT_EQ(de->Root(), nullptr);
+  de->LoadFromXml("<outro/>");
+  EXPECT_EQ(de->Root()->Name(), "outro");
+  de.reset();
+  ASSERT_EQ(para.Root(), m);
+  EXPECT_EQ(m->Document(), &para);
+  EXPECT_EQ(m->ChildNodes()[0]->Document(), &para);
+  EXPECT_EQ(para.SaveToXml(), "<m a=\"1\">t</m>\n");
+  // Changed afterwards, it is freed through its wrappers.
+  m->AddChild("n")->SetContent("x");
+  EXPECT_EQ(m->OuterXml(), "<m a=\"1\">t<n>x</n></m>");
+}
+
+// Elements by local name, the prefix of a namespace declared nowhere left
+// out as the parser's events leave it.
+TEST(VozuXmlDocument, HasAnElementOfALocalName) {
+  TVozuXmlDocument doc;
+  doc.LoadFromXml("<r xmlns:s=\"urn:s\"><a><s:alvo/></a><q:outro/><!-- <c/> --></r>");
+  const auto com = [&doc](std::string_view nome) {
+    return doc.TemElemento([nome](std::string_view n) { return n == nome; });
+  };
+  EXPECT_TRUE(com("r"));
+  EXPECT_TRUE(com("alvo"));
+  EXPECT_TRUE(com("outro"));
+  EXPECT_FALSE(com("s:alvo"));
+  EXPECT_FALSE(com("c"));
+  EXPECT_FALSE(TVozuXmlDocument().TemElemento([](std::string_view) { return true; }));
+}
+
 }  // namespace vero::documents::teste

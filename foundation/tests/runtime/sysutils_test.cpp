@@ -140,6 +140,18 @@ TEST(SysUtilsText, StringReplaceAndQuotes) {
   EXPECT_EQ(StringReplace("a.b.c", ".", ",", ReplaceFlag::None), "a,b.c");
   EXPECT_EQ(StringReplace("aXbxc", "x", "-", rfReplaceAll | rfIgnoreCase), "a-b-c");
   EXPECT_EQ(StringReplace("aaa", "a", "aa", rfReplaceAll), "aaaaaa");
+  // In place: the same result, and a text without the pattern untouched.
+  struct {
+    const char *texto, *de, *para, *esperado;
+    bool trocou;
+  } const emLugar[] = {{"a.b.c", ".", ",", "a,b,c", true}, {"aaa", "a", "aa", "aaaaaa", true},
+                       {"<br><br >x", "<br>", ";", ";<br >x", true}, {"abc", "x", "y", "abc", false},
+                       {"abc", "", "y", "abc", false}, {"", "a", "b", "", false}};
+  for (const auto& c : emLugar) {
+    std::string t = c.texto;
+    EXPECT_EQ(StringReplaceAllIn(t, c.de, c.para), c.trocou) << c.texto;
+    EXPECT_EQ(t, c.esperado) << c.texto;
+  }
   EXPECT_EQ(QuotedStr("it's"), "'it''s'");
   EXPECT_EQ(AnsiDequotedStr("\"a\"\"b\"", '"'), "a\"b");
   EXPECT_EQ(AnsiDequotedStr("abc", '"'), "abc");

@@ -37,6 +37,13 @@ TEST(XMLHTMLSeparaDados, Table) {
       {both, "CNPJDest", true, true, true, "<CNPJDest>111</CNPJDest>"},
       {"<NFe><infNFe Id=\"x\">Ab</infNFe></NFe>", "infnfe", false, true, true, "Ab"},
       {"<NFe><infNFe Id=\"x\">Ab</infNFe></NFe>", "infnfe", false, true, false, ""},
+      // Letter case ignored through a prefix, beside letters past ASCII.
+      {"<s:Envelope><s:Body><r>é</r></s:BODY></s:Envelope>", "Body", false, true, true, "<r>é</r>"},
+      {"<s:Envelope><s:Body><r>é</r></s:BODY></s:Envelope>", "body", false, true, true, ""},
+      {"<x>çã</x><Body a=\"1\">ok</body>", "BODY", true, true, true, "<Body a=\"1\">ok</body>"},
+      // A key past ASCII is found by the Latin letters' case too.
+      {"<r><Situação>1</SITUAÇÃO></r>", "situação", false, true, true, "1"},
+      {"<r><Situação>1</Situação></r>", "SITUAÇÃO", false, true, false, ""},
       {"<ns2:retorno><ns2:cStat>100</ns2:cStat></ns2:retorno>", "cStat", false, true, true, "100"},
       {"<ns2:retorno><ns2:cStat>100</ns2:cStat></ns2:retorno>", "cStat", true, true, true,
        "<ns2:cStat>100</ns2:cStat>"},
