@@ -68,7 +68,25 @@ std::string RemoverPrefixosDesnecessarios(std::string_view aXML) {
   return RemoverPrefixos(aXML, kPrefixos);
 }
 
+namespace {
+
+// Whether a pass of LimparTextoRetorno could find anything: every pattern
+// starts with a line break, a tab, "&" or "<b"/"</b". Without one, no pass
+// changes the text, so none makes a later one match.
+bool TemAlgoALimpar(std::string_view t) {
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == '\n' || c == '\r' || c == '\t' || c == '&') return true;
+    if (c == '<' && i + 1 < t.size() && (t[i + 1] == 'b' || (t[i + 1] == '/' && t.substr(i + 2, 1) == "b")))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string LimparTextoRetorno(std::string_view aXML) {
+  if (!TemAlgoALimpar(aXML)) return std::string(aXML);
   std::string r = Troca(aXML, "\n", "");
   TrocaEm(r, "\n\n", "");
   for (const char* br : {"<br >", "<br>", "</br>"}) TrocaEm(r, br, ";");
