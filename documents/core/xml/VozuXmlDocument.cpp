@@ -669,6 +669,111 @@ void TVozuXmlDocument::TomarArvore(TVozuXmlDocument& ADe) {
   if (root_) root_->SetDocument(this);
 }
 
+namespace {
+
+// Appends without merging neighbouring texts, as the parser leaves them.
+void Ligar(xmlNodePtr APai, xmlNodePtr AFilho) {
+  AFilho->parent = APai;
+  if (APai->children == nullptr) {
+    APai->children = APai->last = AFilho;
+    return;
+  }
+  AFilho->prev = APai->last;
+  APai->last->next = AFilho;
+  APai->last = AFilho;
+}
+
+bool EhXml(const xmlChar* APrefixo) {
+  return APrefixo != nullptr && xmlStrEqual(APrefixo, reinterpret_cast<const xmlChar*>("xml"));
+}
+
+// What ADe's namespace reads as in the copy: the copy of a declaration made
+// within it, the xml one, or none for a default declared above (its text
+// alone has no default). False for a prefix declared above.
+bool NamespaceDaCopia(xmlNsPtr ADe, xmlNodePtr ANovo, const std::vector<std::pair<xmlNsPtr, xmlNsPtr>>& AMapa,
+                      xmlNsPtr& APara) {
+  APara = nullptr;
+  if (ADe == nullptr) return true;
+  for (auto it = AMapa.rbegin(); it != AMapa.rend(); ++it)
+    if (it->first == ADe) {
+      APara = it->second;
+      return true;
+    }
+  if (EhXml(ADe->prefix)) {
+    APara = xmlSearchNs(ANovo->doc, ANovo, ADe->prefix);
+    return APara != nullptr;
+  }
+  return ADe->prefix == nullptr;
+}
+
+bool CopiarNo(xmlDocPtr ADoc, xmlNodePtr APai, xmlNodePtr ADe, std::vector<std::pair<xmlNsPtr, xmlNsPtr>>& AMapa) {
+  xmlNodePtr novo = nullptr;
+  switch (ADe->type) {
+    case XML_TEXT_NODE:
+      if (!xmlStrEqual(ADe->name, reinterpret_cast<const xmlChar*>("text"))) return false;
+      novo = xmlNewDocTextLen(ADoc, ADe->content, xmlStrlen(ADe->content));
+      break;
+    case XML_CDATA_SECTION_NODE: novo = xmlNewCDataBlock(ADoc, ADe->content, xmlStrlen(ADe->content)); break;
+    case XML_COMMENT_NODE: novo = xmlNewDocComment(ADoc, ADe->content); break;
+    case XML_PI_NODE: novo = xmlNewDocPI(ADoc, ADe->name, ADe->content); break;
+    case XML_ELEMENT_NODE: novo = xmlNewDocNode(ADoc, nullptr, ADe->name, nullptr); break;
+    default: return false;
+  }
+  if (novo == nullptr) return false;
+  Ligar(APai, novo);
+  if (ADe->type != XML_ELEMENT_NODE) return true;
+  const size_t declarados = AMapa.size();
+  for (xmlNsPtr ns = ADe->nsDef; ns != nullptr; ns = ns->next) {
+    xmlNsPtr copia = xmlNewNs(novo, ns->href, ns->prefix);
+    if (copia == nullptr) return false;
+    AMapa.emplace_back(ns, copia);
+  }
+  xmlNsPtr ns = nullptr;
+  if (!NamespaceDaCopia(ADe->ns, novo, AMapa, ns)) return false;
+  xmlSetNs(novo, ns);
+  for (xmlAttrPtr a = ADe->properties; a != nullptr; a = a->next) {
+    // An attribute without a prefix is in no namespace, default or not.
+    if (a->ns != nullptr && a->ns->prefix == nullptr) return false;
+    if (!NamespaceDaCopia(a->ns, novo, AMapa, ns) || (a->ns != nullptr && ns == nullptr)) return false;
+    for (xmlNodePtr t = a->children; t != nullptr; t = t->next)
+      if (t->type != XML_TEXT_NODE) return false;
+    xmlChar* valor = xmlNodeListGetString(ADe->doc, a->children, 1);
+    const xmlAttrPtr copia = xmlNewNsProp(novo, ns, a->name, valor != nullptr ? valor : reinterpret_cast<const xmlChar*>(""));
+    if (valor != nullptr) xmlFree(valor);
+    if (copia == nullptr) return false;
+  }
+  for (xmlNodePtr f = ADe->children; f != nullptr; f = f->next)
+    if (!CopiarNo(ADoc, novo, f, AMapa)) return false;
+  AMapa.resize(declarados);
+  return true;
+}
+
+}  // namespace
+
+bool TVozuXmlDocument::CopiarDe(const TVozuXmlNode& ANo) {
+  xmlNodePtr de = ANo.handle_;
+  if (de == nullptr || de->type != XML_ELEMENT_NODE) return false;
+  xmlDocPtr novo = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+  if (novo == nullptr) return false;
+  // Names shared through a dictionary, as a parsed document keeps them.
+  novo->dict = xmlDictCreate();
+  std::vector<std::pair<xmlNsPtr, xmlNsPtr>> mapa;
+  if (novo->dict == nullptr || !CopiarNo(novo, reinterpret_cast<xmlNodePtr>(novo), de, mapa)) {
+    xmlFreeDoc(novo);
+    return false;
+  }
+  SoltarRaiz();
+  arena_.reset();
+  if (handle_ != nullptr) xmlFreeDoc(handle_);
+  handle_ = novo;
+  arena_ = std::make_unique<TVozuXmlArena>(4096);
+  auto* raiz = new (arena_->Reservar(sizeof(TVozuXmlNode))) TVozuXmlNode(this, xmlDocGetRootElement(handle_), arena_.get());
+  raiz->naArena_ = true;
+  root_.reset(raiz);
+  arvoreIntacta_ = true;
+  return true;
+}
+
 bool TVozuXmlDocument::TemElemento(const std::function<bool(std::string_view)>& AProcurado) const {
   if (!root_) return false;
   std::vector<xmlNodePtr> pilha{root_->handle_};

@@ -280,6 +280,11 @@ class TVozuXmlDocument {
   // Takes ADe's tree in place of its own, as LoadFromXml would, keeping its
   // save options; ADe is left empty.
   void TomarArvore(TVozuXmlDocument& ADe);
+  // Replaces the tree by a copy of ANo's subtree (ANo may be of another
+  // document): what LoadFromXml of ANo's OuterXml gives, without the text.
+  // False, and nothing changed, when a copy could not give that: a prefix
+  // declared above ANo, or a node of a kind the copy does not make.
+  bool CopiarDe(const TVozuXmlNode& ANo);
   // Whether an element of the tree has a local name AProcurado accepts.
   bool TemElemento(const std::function<bool(std::string_view)>& AProcurado) const;
 

@@ -1,5 +1,7 @@
 #include "documents/core/xml/VozuXmlReader.h"
 
+#include <utility>
+
 #include "documents/core/xml/VozuXmlTexto.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/DateTime.h"
@@ -101,6 +103,12 @@ std::string LerCNPJCPFNode(const TVozuXmlNode* ANode) {
 TVozuXmlReader::TVozuXmlReader() : document_(std::make_unique<TVozuXmlDocument>()) {}
 
 TVozuXmlReader::~TVozuXmlReader() = default;
+
+void TVozuXmlReader::CarregarDocumento() {
+  const TVozuXmlNode* no = std::exchange(noDoArquivo_, nullptr);
+  if (no != nullptr && document_->CopiarDe(*no)) return;
+  document_->LoadFromXml(arquivo_);
+}
 
 const TVozuXmlNode* FilhoLocal(const TVozuXmlNode* APai, std::string_view ANome) {
   return APai == nullptr ? nullptr : APai->ChildNodes().FindLocal(ANome);

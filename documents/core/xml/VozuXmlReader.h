@@ -46,8 +46,18 @@ class TVozuXmlReader {
   TVozuXmlReader& operator=(const TVozuXmlReader&) = delete;
 
   const std::string& Arquivo() const { return arquivo_; }
-  void SetArquivo(std::string value) { arquivo_ = std::move(value); }
+  // A text other than the one held lets go of the node it was the text of.
+  void SetArquivo(std::string value) {
+    if (noDoArquivo_ != nullptr && value != arquivo_) noDoArquivo_ = nullptr;
+    arquivo_ = std::move(value);
+  }
   TVozuXmlDocument& Document() const { return *document_; }
+  // The parsed node whose OuterXml Arquivo holds, when the caller has one;
+  // it must outlive the reading.
+  void SetNoDoArquivo(const TVozuXmlNode* ANo) { noDoArquivo_ = ANo; }
+  // Arquivo into Document: copied from its node while it still holds that
+  // node's text, else parsed.
+  void CarregarDocumento();
 
   // Reads Arquivo into the family's document object.
   virtual bool LerXml() = 0;
@@ -58,6 +68,7 @@ class TVozuXmlReader {
  private:
   std::string arquivo_;
   std::unique_ptr<TVozuXmlDocument> document_;
+  const TVozuXmlNode* noDoArquivo_ = nullptr;
 };
 
 }  // namespace vero::documents

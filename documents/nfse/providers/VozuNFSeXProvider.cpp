@@ -510,6 +510,7 @@ bool TVozuNFSeXProvider::LerXml(const std::string& AXml, TNFSe& ANFSe, TtpXML& A
   std::unique_ptr<TNFSeRClass> r = CriarLeitorXml(ANFSe);
   TGeralConfNFSe& geral = fOwner->Configuracoes().Geral();
   r->SetArquivo(AXml);
+  if (fNoDoXml != nullptr && fTextoDoNo != nullptr && AXml == *fTextoDoNo) r->SetNoDoArquivo(fNoDoXml);
   r->Ambiente = fConfigGeral->Ambiente;
   r->Provedor = geral.Provedor();
   r->IniParams = &geral.PIniParams();
@@ -548,6 +549,22 @@ TNotaFiscal& TVozuNFSeXProvider::CarregarXmlNfse(TNotaFiscal* ANota, const std::
   std::string tratado;
   LerXml(ALeitura.empty() ? AXml : ALeitura, nota.NFSe(), tipo, tratado);
   return nota;
+}
+
+TNotaFiscal& TVozuNFSeXProvider::CarregarXmlNfse(TNotaFiscal* ANota, const TVozuXmlNode& ANo) {
+  const std::string xml = ANo.OuterXml();
+  const auto no = std::exchange(fNoDoXml, &ANo);
+  const auto texto = std::exchange(fTextoDoNo, &xml);
+  try {
+    TNotaFiscal& nota = CarregarXmlNfse(ANota, xml);
+    fNoDoXml = no;
+    fTextoDoNo = texto;
+    return nota;
+  } catch (...) {
+    fNoDoXml = no;
+    fTextoDoNo = texto;
+    throw;
+  }
 }
 
 namespace {

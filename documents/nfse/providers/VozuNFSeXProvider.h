@@ -373,6 +373,9 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   // when ANota is null): the document kept as given, the model read from
   // ALeitura (the same text when empty).
   TNotaFiscal& CarregarXmlNfse(TNotaFiscal* ANota, const std::string& AXml, const std::string& ALeitura = "");
+  // The same with ANo's OuterXml; the reader copies ANo's tree instead of
+  // parsing that text again.
+  TNotaFiscal& CarregarXmlNfse(TNotaFiscal* ANota, const TVozuXmlNode& ANo);
   // Files saved when saving is on; each gives back the path ("" when not
   // saved). ANome is used as it stands: callers pass names made of digits.
   std::string SalvarXmlRps(TNotaFiscal& ANota, const std::string& ANome);
@@ -435,6 +438,9 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   std::unique_ptr<TConfigAssinar> fConfigAssinar;
   std::unique_ptr<TConfigSchemas> fConfigSchemas;
   std::string fNameSpaceURI;
+  // While a note is loaded from a node: the node and its text.
+  const TVozuXmlNode* fNoDoXml = nullptr;
+  const std::string* fTextoDoNo = nullptr;
 };
 
 }  // namespace vero::documents::nfse

@@ -767,7 +767,7 @@ bool TVozuNFSeProviderABRASFv1::LerNfse(TVozuXmlNode* ANfse, TVozuXmlNode* AGuar
   TNotasFiscais& notas = Componente().NotasFiscais();
   TNotaFiscal* nota = vero::rtl::StrToIntDef(resumo.NumeroRps, 0) > 0 ? notas.FindByRps(resumo.NumeroRps)
                                                                         : notas.FindByNFSe(resumo.NumeroNota);
-  TNotaFiscal& carregada = CarregarXmlNfse(nota, AGuardar->OuterXml());
+  TNotaFiscal& carregada = CarregarXmlNfse(nota, *AGuardar);
   carregada.Confirmada = true;
   resumo.NomeArq = SalvarXmlNfse(carregada, resumo.NumeroNota);
   return true;
@@ -828,7 +828,7 @@ bool TVozuNFSeProviderABRASFv1::CarregarCompNfse(TVozuXmlNode* AComp, TNFSeWebse
   resumo.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
   AResposta.NumeroNota = resumo.NumeroNota;
   AResposta.NumeroRps = resumo.NumeroRps;
-  TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(resumo.NumeroRps), AComp->OuterXml());
+  TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(resumo.NumeroRps), *AComp);
   nota.Confirmada = true;
   resumo.NomeArq = SalvarXmlNfse(nota, resumo.NumeroNota);
   return true;
@@ -1353,7 +1353,7 @@ bool TVozuNFSeProviderABRASFv2::LerNfse(TVozuXmlNode* ANfse, TVozuXmlNode* AComp
   TNotasFiscais& notas = Componente().NotasFiscais();
   TNotaFiscal* nota = vero::rtl::StrToIntDef(resumo.NumeroRps, 0) > 0 ? notas.FindByRps(resumo.NumeroRps)
                                                                         : notas.FindByNFSe(resumo.NumeroNota);
-  TNotaFiscal& carregada = CarregarXmlNfse(nota, AComp->OuterXml());
+  TNotaFiscal& carregada = CarregarXmlNfse(nota, *AComp);
   carregada.Confirmada = true;
   resumo.NomeArq = SalvarXmlNfse(carregada, resumo.ChaveAcesso.empty() ? resumo.NumeroNota : resumo.ChaveAcesso);
   LerNfseCancelamento(AComp, AResposta);

@@ -10,6 +10,7 @@
 #include "TesteXml.h"
 #include "documents/core/xml/VozuLibXml2.h"
 #include "documents/core/xml/VozuXmlDocument.h"
+#include "documents/core/xml/VozuXmlReader.h"
 
 namespace vero::documents::teste {
 namespace {
@@ -572,6 +573,84 @@ TEST(VozuXmlDocument, HasAnElementOfALocalName) {
   EXPECT_FALSE(com("s:alvo"));
   EXPECT_FALSE(com("c"));
   EXPECT_FALSE(TVozuXmlDocument().TemElemento([](std::string_view) { return true; }));
+}
+
+// A copy of a node gives what parsing that node's text gives, inherited
+// default namespaces dropped as its text drops them; a prefix declared
+// above the node, which its text would leave unbound, is no copy.
+TEST(VozuXmlDocument, CopyOfANodeIsThatNodesTextParsed) {
+  struct Caso {
+    const char* texto;
+    const char* caminho;
+    bool copia;
+  };
+  const Caso casos[] = {
+      {"<r xmlns=\"urn:r\"><c a=\"1\"><n>t&amp;<![CDATA[<x>]]><!--c--><?p q?></n>\n <m xmlns=\"\"><o/></m></c></r>",
+       "c", true},
+      {"<s:E xmlns:s=\"urn:s\"><s:B><r xmlns:p=\"urn:p\"><p:m p:a=\"&lt;\" b=\"&#10;\" xml:lang=\"pt\">ç</p:m></r></s:B></s:E>",
+       "B/r", true},
+      {"<r><c xmlns=\"urn:c\"><d xmlns=\"urn:d\"/><e/></c></r>", "c", true},
+      {"<r><c><q:d/></c></r>", "c", true},
+      {"<r>x</r>", "", true},
+      {"<r xmlns:p=\"urn:p\"><c><p:d/></c></r>", "c", false},
+      {"<r xmlns:p=\"urn:p\"><c p:a=\"1\"/></r>", "c", false},
+      {"<!DOCTYPE r [<!ENTITY e \"x\">]><r><c>&e;</c></r>", "c", false},
+  };
+  for (const auto& [texto, caminho, copia] : casos) {
+    SCOPED_TRACE(texto);
+    TVozuXmlDocument doc;
+    doc.LoadFromXml(texto);
+    const TVozuXmlNode* no = doc.Root();
+    for (std::string_view resto = caminho; !resto.empty();) {
+      const size_t barra = resto.find('/');
+      no = no->ChildNodes().FindLocal(resto.substr(0, barra));
+      ASSERT_NE(no, nullptr);
+      resto = barra == std::string_view::npos ? std::string_view() : resto.substr(barra + 1);
+    }
+    TVozuXmlDocument alvo;
+    alvo.LoadFromXml("<antigo/>");
+    ASSERT_EQ(alvo.CopiarDe(*no), copia);
+    if (!copia) {
+      EXPECT_EQ(alvo.Root()->Name(), "antigo");
+      continue;
+    }
+    TVozuXmlDocument lido;
+    lido.LoadFromXml(no->OuterXml());
+    EXPECT_EQ(Descrever(alvo.Root()), Descrever(lido.Root()));
+    EXPECT_EQ(alvo.SaveToXml(), lido.SaveToXml());
+    EXPECT_EQ(alvo.Root()->OuterXml(), lido.Root()->OuterXml());
+    EXPECT_EQ(alvo.Root()->Document(), &alvo);
+  }
+  // The copy stands alone: its source may go, and it may change.
+  auto fonte = std::make_unique<TVozuXmlDocument>();
+  fonte->LoadFromXml("<r xmlns=\"urn:r\"><c><d>1</d></c></r>");
+  TVozuXmlDocument copia;
+  ASSERT_TRUE(copia.CopiarDe(*fonte->Root()->ChildNodes()[0]));
+  fonte.reset();
+  copia.Root()->AddChild("e")->SetContent("2");
+  EXPECT_EQ(copia.Root()->OuterXml(), "<c><d>1</d><e>2</e></c>");
+}
+
+// A reader given the node its text came from copies it; a text changed
+// since is parsed.
+TEST(VozuXmlDocument, ReaderCopiesTheNodeWhileItsTextIsUnchanged) {
+  struct TLeitor : TVozuXmlReader {
+    bool LerXml() override {
+      CarregarDocumento();
+      return true;
+    }
+  } leitor;
+  TVozuXmlDocument doc;
+  doc.LoadFromXml("<r xmlns=\"urn:r\"><c><d>1</d></c></r>");
+  const TVozuXmlNode* c = doc.Root()->ChildNodes()[0];
+  leitor.SetArquivo(c->OuterXml());
+  leitor.SetNoDoArquivo(c);
+  leitor.LerXml();
+  EXPECT_EQ(leitor.Document().Root()->OuterXml(), "<c><d>1</d></c>");
+  leitor.SetNoDoArquivo(c);
+  leitor.SetArquivo("<outro/>");
+  leitor.LerXml();
+  EXPECT_EQ(leitor.Document().Root()->Name(), "outro");
 }
 
 }  // namespace vero::documents::teste

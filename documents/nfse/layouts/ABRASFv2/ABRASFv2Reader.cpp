@@ -81,7 +81,7 @@ bool TNFSeR_ABRASFv2::LerXml() {
   SetArquivo(NormatizarXml(Arquivo()));
   tpXML = VerificarSeNFSe(Arquivo()) ? TtpXML::txmlNFSe : TtpXML::txmlRPS;
   Document().Clear();
-  Document().LoadFromXml(Arquivo());
+  CarregarDocumento();
   const TVozuXmlNode* raiz = Document().Root();
   if (raiz == nullptr) throw vero::rtl::Exception("Arquivo xml vazio.");
   NFSe->Clear();

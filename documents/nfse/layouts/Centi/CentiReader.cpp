@@ -69,7 +69,7 @@ bool TNFSeR_Centi202::LerXml() {
   SetArquivo(NormatizarXml(Arquivo()));
   const bool ehNFSe = VerificarSeNFSe(Arquivo());
   Document().Clear();
-  Document().LoadFromXml(Arquivo());
+  CarregarDocumento();
   const TVozuXmlNode* raiz = Document().Root();
   if (raiz == nullptr) throw vero::rtl::Exception("Arquivo xml vazio.");
   NFSe->Clear();

@@ -170,7 +170,7 @@ void TNFSeR_ISSBarueri::LerLinhaRetencao(std::string_view Linha) {
 
 bool TNFSeR_ISSBarueri::LerXmlRetorno() {
   Document().Clear();
-  if (Arquivo().find('<') != std::string::npos) Document().LoadFromXml(Arquivo());
+  if (Arquivo().find('<') != std::string::npos) CarregarDocumento();
   const TVozuXmlNode* raiz = Document().Root();
   if (raiz == nullptr) throw rtl::Exception("Arquivo XML vazio.");
   const TVozuXmlNode* nota = nullptr;

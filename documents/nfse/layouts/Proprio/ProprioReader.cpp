@@ -49,7 +49,7 @@ bool TNFSeRProprio::LerDocumentoXml() {
   } liberar{Document()};
   Document().Clear();
   const bool semElemento = !AbreElemento(Arquivo());
-  if (!semElemento) Document().LoadFromXml(Arquivo());
+  if (!semElemento) CarregarDocumento();
   const bool nfse = EhNFSe(Arquivo());
   const TVozuXmlNode* raiz = Document().Root();
   if (semElemento || raiz == nullptr)

@@ -44,7 +44,7 @@ bool TNFSeR_RLZ::LerXml() {
     ~TLiberar() { d.Clear(); }
   } liberar{Document()};
   Document().Clear();
-  Document().LoadFromXml(Arquivo());
+  CarregarDocumento();
   const TVozuXmlNode* raiz = Document().Root();
   if (raiz == nullptr) throw vero::rtl::Exception("Arquivo xml vazio.");
   const bool r = LerNota(raiz);

@@ -143,7 +143,7 @@ void TVozuNFSeProviderABase201::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFS
   resumo.NumeroNota = AResposta.NumeroNota;
   resumo.CodigoVerificacao = AResposta.CodigoVerificacao;
   resumo.Data = AResposta.Data;
-  TNotaFiscal& carregada = CarregarXmlNfse(nota, comp->OuterXml());
+  TNotaFiscal& carregada = CarregarXmlNfse(nota, *comp);
   carregada.Confirmada = true;
   resumo.NomeArq = SalvarXmlNfse(carregada, vero::foundation::OnlyNumber(AResposta.NumeroNota));
 }

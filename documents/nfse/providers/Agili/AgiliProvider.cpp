@@ -186,7 +186,7 @@ std::string TVozuNFSeProviderAgili::CarregarNotas(TVozuXmlNode* ALista, TNFSeWeb
     TVozuXmlNode* id = Filho(rps, "IdentificacaoRps");
     if (id == nullptr) continue;
     ultimo = Texto(id, "Numero");
-    TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(ultimo), nfse->OuterXml());
+    TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(ultimo), *nfse);
     SalvarXmlNfse(nota, Texto(nfse, "Numero"));
   }
   return ultimo;
@@ -210,7 +210,7 @@ void TVozuNFSeProviderAgili::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) 
       resumo.CodigoVerificacao = Texto(nfse, "CodigoAutenticidade");
       if (TVozuXmlNode* situacao = Filho(nfse, "SituacaoNfse")) resumo.Situacao = Texto(situacao, "Codigo");
       resumo.DescSituacao = resumo.Situacao == "-8" ? "EMITIDO" : resumo.Situacao == "-2" ? "CANCELADO" : "";
-      TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(resumo.NumeroRps), nfse->OuterXml());
+      TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(resumo.NumeroRps), *nfse);
       resumo.NomeArq = SalvarXmlNfse(nota, resumo.NumeroNota);
       ultimo = &resumo;
     }

@@ -190,7 +190,7 @@ void TVozuNFSeProviderAssessorPublico::LerNotas(TNFSeWebserviceResponse& ARespos
   for (const TVozuXmlNode* nota : notas) {
     const std::string numero = Texto(nota, "COD");
     TNotaFiscal* achada = numero.empty() ? nullptr : Componente().NotasFiscais().FindByNFSe(numero);
-    TNotaFiscal& carregada = CarregarXmlNfse(achada, nota->OuterXml());
+    TNotaFiscal& carregada = CarregarXmlNfse(achada, *nota);
     if (!fnd::OnlyNumber(numero).empty()) SalvarXmlNfse(carregada, fnd::OnlyNumber(numero));
   }
 }

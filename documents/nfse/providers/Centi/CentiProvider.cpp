@@ -198,7 +198,7 @@ void TVozuNFSeProviderCenti202::LerRetornoEmitir(TNFSeEmiteResponse& AResposta) 
     resumo.NumeroNota = AResposta.NumeroNota;
     resumo.CodigoVerificacao = AResposta.CodigoVerificacao;
     resumo.NumeroRps = rps;
-    TNotaFiscal& carregada = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(rps), comp->OuterXml());
+    TNotaFiscal& carregada = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(rps), *comp);
     carregada.Confirmada = true;
     resumo.NomeArq = SalvarXmlNfse(carregada, fnd::OnlyNumber(AResposta.NumeroNota));
   }
@@ -247,7 +247,7 @@ void TVozuNFSeProviderCenti202::LerRetornoConsulta(TNFSeConsultaNFSeporRpsRespon
   resumo.NumeroNota = AResposta.NumeroNota;
   resumo.CodigoVerificacao = AResposta.CodigoVerificacao;
   resumo.Data = AResposta.Data;
-  TNotaFiscal& carregada = CarregarXmlNfse(nota, comp->OuterXml());
+  TNotaFiscal& carregada = CarregarXmlNfse(nota, *comp);
   carregada.Confirmada = true;
   resumo.NomeArq = SalvarXmlNfse(carregada, fnd::OnlyNumber(AResposta.NumeroNota));
 }

@@ -624,7 +624,7 @@ bool TVozuNFSeProviderCoplanAPIPropria::LerNfse(TVozuXmlNode* ANfse, TVozuXmlNod
   TNotasFiscais& notas = Componente().NotasFiscais();
   TNotaFiscal* nota = vero::rtl::StrToIntDef(resumo.NumeroRps, 0) < 1 ? notas.FindByNFSe(resumo.NumeroNota)
                                                                       : notas.FindByRps(resumo.NumeroRps);
-  TNotaFiscal& carregada = CarregarXmlNfse(nota, AComp->OuterXml());
+  TNotaFiscal& carregada = CarregarXmlNfse(nota, *AComp);
   SalvarXmlNfse(carregada, resumo.NumeroNota);
   resumo.NomeArq = carregada.NomeArq;
   resumo.Link = carregada.NFSe().Link;
@@ -877,7 +877,7 @@ std::string TVozuNFSeProviderCoplanAPIPropria::LerNotaSubstituicao(TVozuXmlNode*
   }
   const std::string numero = Texto(Filho(Filho(comp, "Nfse"), "InfNfse"), "Numero");
   if (numero.empty()) return {};
-  TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByNFSe(numero), comp->OuterXml());
+  TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByNFSe(numero), *comp);
   SalvarXmlNfse(nota, numero);
   return numero;
 }

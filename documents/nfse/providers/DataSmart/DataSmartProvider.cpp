@@ -145,7 +145,7 @@ bool TVozuNFSeProviderDataSmart202::LerNotas(TVozuXmlNode* ARaiz, TNFSeWebservic
     const std::string rps = Texto(
         Caminho(inf, {"DeclaracaoPrestacaoServico", "InfDeclaracaoPrestacaoServico", "Rps", "IdentificacaoRps"}),
         "Numero");
-    TNotaFiscal& nota = CarregarXmlNfse(rps.empty() ? nullptr : notas.FindByRps(rps), comp->OuterXml());
+    TNotaFiscal& nota = CarregarXmlNfse(rps.empty() ? nullptr : notas.FindByRps(rps), *comp);
     SalvarXmlNfse(nota, vero::foundation::OnlyNumber(Texto(inf, "Numero")));
   }
   return true;

@@ -214,7 +214,7 @@ void TVozuNFSeProviderDigifredAPIPropria::LerRetorno(TNFSeWebserviceResponse& r,
   }
   if (TVozuXmlNode* nfse = Filho(saida, "NFSe"); nfse != nullptr && ACarregarNota) {
     TNotasFiscais& notas = Componente().NotasFiscais();
-    TNotaFiscal& nota = CarregarXmlNfse(notas.Count() > 0 ? &notas.Items(0) : nullptr, nfse->OuterXml());
+    TNotaFiscal& nota = CarregarXmlNfse(notas.Count() > 0 ? &notas.Items(0) : nullptr, *nfse);
     r.ArquivoSalvo = SalvarXmlNfse(nota, NomeArquivoNFSe(Filho(nfse, "infNFSe"), nota));
   }
   if (TVozuXmlNode* adn = Filho(Filho(raiz, "respostaADN"), "RespostaADN")) {

@@ -413,7 +413,7 @@ void TVozuNFSeProviderEquiplano::TratarRetornoConsultaNFSeporNumero(TNFSeConsult
       const TVozuXmlNode* nfse = Filho(item, "nfse");
       const TVozuXmlNode* rps = Filho(nfse, "nrRps");
       if (rps == nullptr) continue;
-      TNotaFiscal& nota = CarregarXmlNfse(notas.FindByRps(vero::rtl::Trim(rps->Content())), item->OuterXml());
+      TNotaFiscal& nota = CarregarXmlNfse(notas.FindByRps(vero::rtl::Trim(rps->Content())), *item);
       SalvarXmlNfse(nota, fnd::OnlyNumber(nota.NFSe().Numero));
     }
   } catch (const std::exception& e) {

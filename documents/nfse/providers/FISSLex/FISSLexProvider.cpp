@@ -185,7 +185,7 @@ void TVozuNFSeProviderFISSLex::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSe
   AResposta.NumeroNota = Texto(inf, "Numero");
   AResposta.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
   if (const TVozuXmlNode* d = Filho(inf, "DataEmissao")) AResposta.Data = LerConteudoTag(d, FormatoDataEmissao).AsDateTime();
-  TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByNFSe(AResposta.NumeroNota), no->OuterXml());
+  TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByNFSe(AResposta.NumeroNota), *no);
   nota.Confirmada = true;
   SalvarXmlNfse(nota, AResposta.NumeroNota);
 }
@@ -222,7 +222,7 @@ void TVozuNFSeProviderFISSLex::TratarRetornoConsultaNFSe(TNFSeConsultaNFSeRespon
     TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New();
     resumo.NumeroNota = numero;
     AResposta.NumeroNota = numero;
-    TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByNFSe(numero), entrada->OuterXml());
+    TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByNFSe(numero), *entrada);
     nota.Confirmada = true;
     resumo.NomeArq = SalvarXmlNfse(nota, numero);
   }

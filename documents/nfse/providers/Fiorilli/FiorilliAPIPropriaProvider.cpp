@@ -429,7 +429,7 @@ bool TVozuNFSeProviderFiorilliAPIPropria::LerNotaRetornada(TVozuXmlNode* AInf, T
 
   TNotasFiscais& notas = Componente().NotasFiscais();
   TNotaFiscal* achada = InteiroPositivo(rps) ? notas.FindByRps(rps) : notas.FindByNFSe(numero);
-  TNotaFiscal& nota = CarregarXmlNfse(achada, ANFSe->OuterXml());
+  TNotaFiscal& nota = CarregarXmlNfse(achada, *ANFSe);
   SalvarXmlNfse(nota, chave.empty() ? fnd::OnlyNumber(numero) : chave);
   resumo.NomeArq = nota.NomeArq;
   resumo.Link = nota.NFSe().Link;

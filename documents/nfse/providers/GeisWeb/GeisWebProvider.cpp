@@ -212,7 +212,7 @@ TVozuXmlNode* TVozuNFSeProviderGeisWeb::LerRaiz(TNFSeWebserviceResponse& ARespos
 TNotaFiscal& TVozuNFSeProviderGeisWeb::CarregarNota(const TVozuXmlNode* ANo, const std::string& ARps) {
   TNotasFiscais& notas = Componente().NotasFiscais();
   TNotaFiscal* achada = ARps.empty() ? nullptr : notas.FindByRps(ARps);
-  TNotaFiscal& nota = CarregarXmlNfse(achada, ANo->OuterXml());
+  TNotaFiscal& nota = CarregarXmlNfse(achada, *ANo);
   SalvarXmlNfse(nota, fnd::OnlyNumber(nota.NFSe().Numero));
   return nota;
 }

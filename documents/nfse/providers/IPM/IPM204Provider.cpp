@@ -238,7 +238,7 @@ void TVozuNFSeProviderIPM204::TratarRetornoEmitir(TNFSeEmiteResponse& r) {
         numeroRps = Texto(ident, "Numero");
       }
       TNotaFiscal& nota =
-          CarregarXmlNfse(NotaPorNumero(Componente().NotasFiscais(), numeroRps, true), comp->OuterXml());
+          CarregarXmlNfse(NotaPorNumero(Componente().NotasFiscais(), numeroRps, true), *comp);
       SalvarXmlNfse(nota, r.NumeroNota);
     }
   }
@@ -287,7 +287,7 @@ void TVozuNFSeProviderIPM204::TratarRetornoConsultaNFSe(TNFSeConsultaNFSeRespons
     TVozuXmlNode* inf = Filho(Filho(Portador(comp), "Nfse"), "InfNfse");
     if (inf == nullptr || Filho(inf, "Numero") == nullptr) return;
     const std::string numero = Texto(inf, "Numero");
-    TNotaFiscal& nota = CarregarXmlNfse(NotaPorNumero(notas, numero, false), comp->OuterXml());
+    TNotaFiscal& nota = CarregarXmlNfse(NotaPorNumero(notas, numero, false), *comp);
     SalvarXmlNfse(nota, numero);
   }
 }

@@ -547,7 +547,7 @@ void TVozuNFSeProviderIPM::LerRetorno(TServicoNFSe AServico, TNFSeWebserviceResp
       if (AServico == TServicoNFSe::ConsultaNFSe) r.IdNota = Texto(nf, "chave_acesso_nfse_nacional");
       TNotaFiscal* nota = numRps.empty() ? nullptr : notas.FindByRps(numRps);
       if (nota == nullptr && !porRps && AServico != TServicoNFSe::ConsultaNFSe) nota = notas.FindByNFSe(r.NumeroNota);
-      TNotaFiscal& carregada = CarregarXmlNfse(nota, e->OuterXml());
+      TNotaFiscal& carregada = CarregarXmlNfse(nota, *e);
       SalvarXmlNfse(carregada, fnd::OnlyNumber(r.NumeroNota));
     }
     return;

@@ -480,7 +480,7 @@ void TVozuNFSeProviderISSBarueri::TratarRetornoConsultaNFSeServicoTomado(TNFSeCo
       const std::string numero = Texto(inf, "NumeroNfe");
       // A note without its number loads as a new one, saved under none.
       TNotaFiscal& nota = CarregarXmlNfse(
-          numero.empty() ? nullptr : Componente().NotasFiscais().FindByNFSe(numero), comp->OuterXml());
+          numero.empty() ? nullptr : Componente().NotasFiscais().FindByNFSe(numero), *comp);
       if (!numero.empty()) SalvarXmlNfse(nota, numero);
     }
   } catch (const std::exception& e) {

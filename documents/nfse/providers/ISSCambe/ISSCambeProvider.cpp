@@ -155,7 +155,7 @@ void TVozuNFSeProviderISSCambe::LerNota(TNFSeWebserviceResponse& AResposta) {
     AResposta.NumeroNota = Texto(id, "numero");
     AResposta.Link = vero::rtl::StringReplace(Texto(id, "linkImpressao"), "&amp;", "&", vero::rtl::rfReplaceAll);
     TNotaFiscal* nota = Componente().NotasFiscais().FindByNFSe(AResposta.NumeroNota);
-    TNotaFiscal& carregada = CarregarXmlNfse(nota, raiz->OuterXml());
+    TNotaFiscal& carregada = CarregarXmlNfse(nota, *raiz);
     SalvarXmlNfse(carregada, fnd::OnlyNumber(AResposta.NumeroNota));
   } catch (const std::exception& e) {
     Erro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());

@@ -578,7 +578,7 @@ void TVozuNFSeProviderMensagensDSF::TratarRetornoConsultaNFSeporRps(TNFSeConsult
       if (nfse.empty()) nfse = Texto(item, "NumeroNota");
       TNotaFiscal* nota = notas.FindByRps(rps);
       if (nota == nullptr) nota = notas.FindByNFSe(nfse);
-      TNotaFiscal& carregada = CarregarXmlNfse(nota, item->OuterXml());
+      TNotaFiscal& carregada = CarregarXmlNfse(nota, *item);
       SalvarXmlNfse(carregada, fnd::OnlyNumber(nfse));
     }
   } catch (const std::exception& e) {
@@ -626,7 +626,7 @@ void TVozuNFSeProviderMensagensDSF::TratarRetornoConsultaNFSeporNumero(TNFSeCons
       const std::string nfse = LerNumeroNFe(item);
       TNotaFiscal* nota = notas.FindByRps(LerNumeroRps(item));
       if (nota == nullptr) nota = notas.FindByNFSe(nfse);
-      TNotaFiscal& carregada = CarregarXmlNfse(nota, item->OuterXml());
+      TNotaFiscal& carregada = CarregarXmlNfse(nota, *item);
       SalvarXmlNfse(carregada, fnd::OnlyNumber(nfse));
     }
   } catch (const std::exception& e) {
@@ -729,7 +729,7 @@ void TVozuNFSeProviderMensagensDSF::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeRes
     for (const TVozuXmlNode* item : itens) {
       TNotaFiscal* nota = Filho(item, "NumeroNota") != nullptr ? notas.FindByNFSe(Texto(item, "NumeroNota"))
                                                                : notas.FindByRps(Texto(item, "NumeroRPS"));
-      TNotaFiscal& carregada = CarregarXmlNfse(nota, item->OuterXml());
+      TNotaFiscal& carregada = CarregarXmlNfse(nota, *item);
       SalvarXmlNfse(carregada, fnd::OnlyNumber(Texto(item, "NumeroNota")));
     }
   } catch (const std::exception& e) {

@@ -140,7 +140,7 @@ void TVozuNFSeProviderISSGoiania200::TratarRetornoEmitir(TNFSeEmiteResponse& ARe
     TVozuXmlNode* idRps = Exigir(Exigir(inf, "DeclaracaoPrestacaoServico", "InfNfse"), "IdentificacaoRps",
                                  "DeclaracaoPrestacaoServico");
     const std::string rps = Texto(idRps, "Numero");
-    TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(rps), comp->OuterXml());
+    TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(rps), *comp);
     SalvarXmlNfse(nota, AResposta.NumeroNota);
   }
   AResposta.Sucesso = AResposta.Erros().Count() == 0;
@@ -175,7 +175,7 @@ void TVozuNFSeProviderISSGoiania200::TratarRetornoConsultaNFSeporRps(TNFSeConsul
   if (nota == nullptr)
     if (TVozuXmlNode* dec = Filho(inf, "DeclaracaoPrestacaoServico"))
       nota = notas.FindByRps(Texto(Exigir(dec, "IdentificacaoRps", "DeclaracaoPrestacaoServico"), "Numero"));
-  SalvarXmlNfse(CarregarXmlNfse(nota, comp->OuterXml()), AResposta.NumeroNota);
+  SalvarXmlNfse(CarregarXmlNfse(nota, *comp), AResposta.NumeroNota);
 }
 
 }  // namespace vero::documents::nfse

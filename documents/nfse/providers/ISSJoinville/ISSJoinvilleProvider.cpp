@@ -129,7 +129,7 @@ void TVozuNFSeProviderISSJoinville204::TratarRetornoConsultaLoteRps(TNFSeConsult
     // A note without its body stops the reading; the run reports it.
     if (inf == nullptr) throw EVozuDFeException("Elemento Nfse/InfNfse não encontrado em CompNfse");
     const std::string rps = Texto(inf, "NumeroRps");
-    SalvarXmlNfse(CarregarXmlNfse(Componente().NotasFiscais().FindByRps(rps), comp->OuterXml()), Texto(inf, "Numero"));
+    SalvarXmlNfse(CarregarXmlNfse(Componente().NotasFiscais().FindByRps(rps), *comp), Texto(inf, "Numero"));
     AResposta.Situacao = "4";
   }
 }

@@ -167,7 +167,7 @@ void TVozuNFSeProviderISSLencois::TratarRetornoEmitir(TNFSeEmiteResponse& ARespo
     AResposta.Link = Texto(retorno, "url");
     const TVozuXmlNode* nota = Filho(retorno, "Nota");
     if (nota == nullptr) return Erro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
-    TNotaFiscal& carregada = CarregarXmlNfse(&PrimeiraNota(Componente()), nota->OuterXml());
+    TNotaFiscal& carregada = CarregarXmlNfse(&PrimeiraNota(Componente()), *nota);
     const TNFSe& n = carregada.NFSe();
     AResposta.CodigoVerificacao = n.CodigoVerificacao;
     AResposta.NumeroNota = n.Numero;
@@ -207,7 +207,7 @@ void TVozuNFSeProviderISSLencois::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeRespo
       AResposta.RetCancelamento().MSgCanc = "NFS-e Cancelada com Sucesso";
       AResposta.RetCancelamento().Sucesso = "NFS-e Cancelada com Sucesso";
     }
-    CarregarXmlNfse(&PrimeiraNota(Componente()), nota->OuterXml());
+    CarregarXmlNfse(&PrimeiraNota(Componente()), *nota);
   } catch (const std::exception& e) {
     Erro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());
   }

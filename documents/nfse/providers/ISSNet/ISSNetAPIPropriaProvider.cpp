@@ -384,7 +384,7 @@ void TVozuNFSeProviderISSNetAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& 
     resumo.CodigoVerificacao = n.Verificacao;
     resumo.NumeroRps = n.NumeroDps;
     resumo.SerieRps = n.SerieDps;
-    TNotaFiscal& nota = CarregarXmlNfse(achada, nfse->OuterXml());
+    TNotaFiscal& nota = CarregarXmlNfse(achada, *nfse);
     // The summary names the file saved.
     resumo.NomeArq = SalvarXmlNfse(nota, NomeNota(inf, n.Numero));
   }
@@ -423,7 +423,7 @@ bool TVozuNFSeProviderISSNetAPIPropria::LerNotaRetorno(TVozuXmlNode* ANFSe, TVoz
   resumo.CodigoVerificacao = n.Verificacao;
   resumo.NumeroRps = n.NumeroDps;
   resumo.SerieRps = n.SerieDps;
-  TNotaFiscal& nota = CarregarXmlNfse(achada, ANFSe->OuterXml());
+  TNotaFiscal& nota = CarregarXmlNfse(achada, *ANFSe);
   // The summary names the file saved.
   resumo.NomeArq = SalvarXmlNfse(nota, NomeNota(inf, n.Numero));
   return true;
@@ -501,7 +501,7 @@ void TVozuNFSeProviderISSNetAPIPropria::TratarRetornoConsultaNFSeporRps(TNFSeCon
   resumo.NumeroNota = n.Numero;
   resumo.NumeroRps = n.NumeroDps;
   resumo.SerieRps = n.SerieDps;
-  TNotaFiscal& nota = CarregarXmlNfse(achada, comp->OuterXml());
+  TNotaFiscal& nota = CarregarXmlNfse(achada, *comp);
   // The summary names the file saved.
   resumo.NomeArq = SalvarXmlNfse(nota, NomeNota(inf, n.Numero));
 }
@@ -581,7 +581,7 @@ bool TVozuNFSeProviderISSNetAPIPropria::LerNotaConsulta(TVozuXmlNode* ANFSe, TVo
   resumo.CodigoVerificacao = n.Verificacao;
   resumo.NumeroRps = n.NumeroDps;
   resumo.SerieRps = n.SerieDps;
-  TNotaFiscal& nota = CarregarXmlNfse(achada, ANFSe->OuterXml());
+  TNotaFiscal& nota = CarregarXmlNfse(achada, *ANFSe);
   // The summary names the file saved.
   resumo.NomeArq = SalvarXmlNfse(nota, NomeNota(inf, n.Numero));
   return true;

@@ -418,7 +418,7 @@ void TVozuNFSeProviderISSSaoPaulo::LerNotas(TNFSeWebserviceResponse& AResposta) 
       const std::string numero = Texto(Filho(nfe, "ChaveNFe"), "NumeroNFe");
       TNotaFiscal* nota = numero.empty() ? nullptr : lista.FindByNFSe(numero);
       if (nota == nullptr && !rps.empty()) nota = lista.FindByRps(rps);
-      TNotaFiscal& carregada = CarregarXmlNfse(nota, nfe->OuterXml());
+      TNotaFiscal& carregada = CarregarXmlNfse(nota, *nfe);
       SalvarXmlNfse(carregada, fnd::OnlyNumber(numero.empty() ? rps : numero));
     }
   });

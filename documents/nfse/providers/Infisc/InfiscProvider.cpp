@@ -315,7 +315,7 @@ void TVozuNFSeProviderInfisc::LerNotas(TNFSeConsultaNFSeResponse& AResposta) {
       TVozuXmlNode* id = Filho(Filho(entrada, "infNFSe"), "Id");
       if (id == nullptr) return;
       const std::string numero = Texto(id, "nNFS-e");
-      TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByNFSe(numero), entrada->OuterXml());
+      TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByNFSe(numero), *entrada);
       SalvarXmlNfse(nota, fnd::OnlyNumber(numero));
     }
   } catch (const std::exception& e) {

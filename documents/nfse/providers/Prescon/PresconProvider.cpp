@@ -387,7 +387,7 @@ void TVozuNFSeProviderPrescon::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSe
     if (raiz == nullptr)
       return Erro(AResposta, "X999", "Erro de Conexão: Webservice não retornou informações");
     const std::string numero = leitura::Texto(raiz, "numeroNota");
-    TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(numero), raiz->OuterXml());
+    TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(numero), *raiz);
     SalvarXmlNfse(nota, fnd::OnlyNumber(nota.NFSe().Numero));
   } catch (const std::exception& e) {
     Erro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());

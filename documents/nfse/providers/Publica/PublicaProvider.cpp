@@ -210,7 +210,7 @@ void TVozuNFSeProviderPublica::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSe
     AResposta.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
     AResposta.Data = Data(inf, "DataEmissao", FormatoDataEmissao);
   }
-  TNotaFiscal& carregada = CarregarXmlNfse(nullptr, nota->OuterXml());
+  TNotaFiscal& carregada = CarregarXmlNfse(nullptr, *nota);
   SalvarXmlNfse(carregada, AResposta.NumeroNota);
 }
 

@@ -172,7 +172,7 @@ void TVozuNFSeProviderRLZ::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
       return;
     }
     TNotasFiscais& notas = Componente().NotasFiscais();
-    TNotaFiscal& carregada = CarregarXmlNfse(notas.Count() > 0 ? &notas.Items(0) : nullptr, nota->OuterXml());
+    TNotaFiscal& carregada = CarregarXmlNfse(notas.Count() > 0 ? &notas.Items(0) : nullptr, *nota);
     SalvarXmlNfse(carregada, fnd::OnlyNumber(AResposta.NumeroNota));
   } catch (const std::exception& e) {
     Erro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());
@@ -219,7 +219,7 @@ void TVozuNFSeProviderRLZ::TratarRetornoConsultaNFSeporNumero(TNFSeConsultaNFSeR
     for (TVozuXmlNode* item : itens) {
       const std::string numero = Texto(item, "numero");
       if (numero.empty()) continue;
-      TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(numero), item->OuterXml());
+      TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(numero), *item);
       SalvarXmlNfse(nota, fnd::OnlyNumber(numero));
     }
   } catch (const std::exception& e) {

@@ -217,7 +217,7 @@ void TVozuNFSeProviderSiappa::TratarRetornoConsultaNFSeporNumero(TNFSeConsultaNF
     if (saidas.empty()) return Erro(AResposta, "X999", kSemInformacoes);
     for (TVozuXmlNode* saida : saidas) {
       const std::string numero = Texto(saida, "ws_003_out_nfse_numero");
-      TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByNFSe(numero), saida->OuterXml());
+      TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByNFSe(numero), *saida);
       AResposta.NumeroNota = numero;
       AResposta.Data = DataHora(saida, "ws_003_out_nfse_data_hora", "DD/MM/YYYY HH:NN:SS");
       AResposta.Link = vero::rtl::StringReplace(Texto(saida, "ws_003_out_nfse_url_emissao"), "&amp;", "&",

@@ -246,7 +246,7 @@ void TVozuNFSeProviderSigISS::TratarRetornoConsultaNFSeporNumero(TNFSeConsultaNF
       AResposta.Link = SemAmpEscapado(Texto(dados, "LinkImpressao"));
     }
     TNotaFiscal* nota = rps.empty() ? nullptr : Componente().NotasFiscais().FindByRps(rps);
-    TNotaFiscal& carregada = CarregarXmlNfse(nota, raiz->OuterXml());
+    TNotaFiscal& carregada = CarregarXmlNfse(nota, *raiz);
     const std::string nome = fnd::OnlyNumber(AResposta.NumeroNota.empty() ? rps : AResposta.NumeroNota);
     if (!nome.empty()) SalvarXmlNfse(carregada, nome);
   });

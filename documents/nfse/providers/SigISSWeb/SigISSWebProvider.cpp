@@ -234,7 +234,7 @@ void TVozuNFSeProviderSigISSWeb::TratarRetornoEmitir(TNFSeEmiteResponse& ARespos
     ProcessarMensagemErros(raiz, AResposta, "erros", "erro");
     // An answer naming no note (a page in its place) loads none.
     if (AResposta.Erros().Count() > 0 || (AResposta.NumeroRps.empty() && AResposta.NumeroNota.empty())) return;
-    TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(AResposta.NumeroRps), raiz->OuterXml());
+    TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(AResposta.NumeroRps), *raiz);
     SalvarXmlNfse(nota, fnd::OnlyNumber(AResposta.NumeroNota));
   } catch (const std::exception& e) {
     Erro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());
@@ -262,7 +262,7 @@ void TVozuNFSeProviderSigISSWeb::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNF
     ProcessarMensagemErros(raiz, AResposta, "erros", "erro");
     // An answer naming no note (a page in its place) loads none.
     if (AResposta.Erros().Count() > 0 || (AResposta.NumeroRps.empty() && AResposta.NumeroNota.empty())) return;
-    TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(AResposta.NumeroRps), raiz->OuterXml());
+    TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(AResposta.NumeroRps), *raiz);
     SalvarXmlNfse(nota, fnd::OnlyNumber(AResposta.NumeroNota));
   } catch (const std::exception& e) {
     Erro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());

@@ -160,7 +160,7 @@ void TVozuNFSeProviderSimple::LerNotas(TNFSeWebserviceResponse& AResposta) {
     if (notas.empty()) return Erro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
     for (TVozuXmlNode* item : notas) {
       const std::string numero = Texto(item, "iNota");
-      TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByNFSe(numero), item->OuterXml());
+      TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByNFSe(numero), *item);
       SalvarXmlNfse(nota, fnd::OnlyNumber(numero));
     }
   } catch (const std::exception& e) {

@@ -179,7 +179,7 @@ void TVozuNFSeProviderSmart4::LerNotas(TNFSeWebserviceResponse& AResposta) {
   for (const TVozuXmlNode* nota : notas) {
     const std::string numero = Texto(nota, "COD");
     TNotaFiscal* achada = numero.empty() ? nullptr : Componente().NotasFiscais().FindByNFSe(numero);
-    TNotaFiscal& carregada = CarregarXmlNfse(achada, nota->OuterXml());
+    TNotaFiscal& carregada = CarregarXmlNfse(achada, *nota);
     if (!fnd::OnlyNumber(numero).empty()) SalvarXmlNfse(carregada, fnd::OnlyNumber(numero));
   }
 }

@@ -271,7 +271,7 @@ void TVozuNFSeProviderSoftPlan::LerRespostaXml(TNFSeWebserviceResponse& ARespost
     AResposta.DataCanc = DataDoNo(raiz, "dataCancelamento");
     AResposta.DescSituacao = Texto(raiz, "motivoCancelamento");
     AResposta.NumeroNota = Texto(raiz, ANumero);
-    TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(AResposta.NumeroNota), raiz->OuterXml());
+    TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(AResposta.NumeroNota), *raiz);
     SalvarXmlNfse(nota, fnd::OnlyNumber(AResposta.NumeroNota));
   } catch (const std::exception& e) {
     Erro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());
@@ -417,7 +417,7 @@ void TVozuNFSeProviderSoftPlan::TratarRetornoConsultarDFe(TNFSeConsultarDFeRespo
     doc.LoadFromXml(retorno);
     TVozuXmlNode* raiz = doc.Root();
     if (raiz == nullptr) throw vero::rtl::Exception("Arquivo xml vazio.");
-    TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(AResposta.NumeroNota), raiz->OuterXml());
+    TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(AResposta.NumeroNota), *raiz);
     SalvarXmlNfse(nota, fnd::OnlyNumber(nota.NFSe().Numero));
     AResposta.Sucesso = AResposta.Erros().Count() == 0;
   } catch (const std::exception& e) {

@@ -296,7 +296,7 @@ void TVozuNFSeProviderTecnos201::TratarRetornoEmitir(TNFSeEmiteResponse& ARespos
       resumo.CodigoVerificacao = codigo;
       resumo.NumeroRps = numeroRps;
       resumo.SerieRps = serieRps;
-      TNotaFiscal& carregada = CarregarXmlNfse(nota, comp->OuterXml());
+      TNotaFiscal& carregada = CarregarXmlNfse(nota, *comp);
       resumo.NomeArq = SalvarXmlNfse(carregada, numero);
     }
     AResposta.Sucesso = AResposta.Erros().Count() == 0;

@@ -211,7 +211,7 @@ void TVozuNFSeProviderThema::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) 
     TVozuXmlNode* numero = Filho(Filho(Filho(Filho(comp, "Nfse"), "InfNfse"), "IdentificacaoRps"), "Numero");
     if (numero == nullptr) break;
     const std::string rps = vero::rtl::Trim(numero->Content());
-    TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(rps), comp->OuterXml());
+    TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(rps), *comp);
     nota.Confirmada = true;
     SalvarXmlNfse(nota, fnd::OnlyNumber(Texto(Filho(Filho(comp, "Nfse"), "InfNfse"), "Numero")));
   }

@@ -160,7 +160,7 @@ void TVozuNFSeProviderTinus203::TratarRetornoEmitir(TNFSeEmiteResponse& ARespost
     resumo.SerieRps = serie;
     resumo.ChaveAcesso = chave;
     resumo.ArquivoXml = comp->InnerXml();
-    TNotaFiscal& carregada = CarregarXmlNfse(nota, comp->OuterXml());
+    TNotaFiscal& carregada = CarregarXmlNfse(nota, *comp);
     carregada.Confirmada = true;
     resumo.NomeArq = SalvarXmlNfse(carregada, fnd::OnlyNumber(numero));
   }
@@ -210,7 +210,7 @@ void TVozuNFSeProviderTinus203::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFS
     }
     if (!rps.empty()) nota = notas.FindByRps(rps);
   }
-  TNotaFiscal& carregada = CarregarXmlNfse(nota, nfse->OuterXml());
+  TNotaFiscal& carregada = CarregarXmlNfse(nota, *nfse);
   SalvarXmlNfse(carregada, fnd::OnlyNumber(AResposta.NumeroNota));
 }
 

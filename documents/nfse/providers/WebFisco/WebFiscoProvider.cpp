@@ -211,7 +211,7 @@ void TVozuNFSeProviderWebFisco::LerConsulta(TNFSeWebserviceResponse& AResposta) 
     TNotasFiscais& notas = Componente().NotasFiscais();
     TNotaFiscal* nota = AResposta.NumeroRps.empty() ? nullptr : notas.FindByRps(AResposta.NumeroRps);
     if (nota == nullptr && !AResposta.NumeroNota.empty()) nota = notas.FindByNFSe(AResposta.NumeroNota);
-    TNotaFiscal& carregada = CarregarXmlNfse(nota, raiz->OuterXml());
+    TNotaFiscal& carregada = CarregarXmlNfse(nota, *raiz);
     SalvarXmlNfse(carregada, fnd::OnlyNumber(AResposta.NumeroNota.empty() ? AResposta.NumeroRps : AResposta.NumeroNota));
   } catch (const std::exception& e) {
     Erro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());
