@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ReferenciaNode.h"
 #include "documents/nfse/VozuNFSeXIniReader.h"
 #include "documents/nfse/VozuNFSeXIniWriter.h"
 #include "documents/tests/nfse/ProvedorFalso.h"
@@ -152,22 +153,15 @@ void BM_NpmIni_DecodeEncode1000(benchmark::State& state) {
   const std::string cmd = std::string(VERO_NODE) + " '" + VERO_BENCH_SOURCE_DIR + "/bench_nfse_ini.js' '" + arquivo +
                           "' " + std::to_string(vezes) + " '" + kJuiz + "'";
   for (auto _ : state) {
-    FILE* saida = ::popen(cmd.c_str(), "r");
     double segundos = 0, bytes = 0;
-    const int lidos = saida != nullptr ? std::fscanf(saida, "%lf %lf", &segundos, &bytes) : 0;
-    if (saida == nullptr || ::pclose(saida) != 0 || lidos != 2) {
+    if (std::sscanf(vero::bench::SaidaDe(cmd).c_str(), "%lf %lf", &segundos, &bytes) != 2) {
       state.SkipWithError("the npm ini pass failed");
       break;
     }
     state.SetIterationTime(segundos);
     state.counters["bytes"] = bytes;
     // Ours on the same notes, best of three passes, beside it.
-    double nosso = 1e9;
-    for (int r = 0; r < 3; ++r) {
-      const auto t0 = std::chrono::steady_clock::now();
-      benchmark::DoNotOptimize(GravarELer(lote));
-      nosso = std::min(nosso, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
+    const double nosso = vero::bench::MelhorDe(3, [&] { benchmark::DoNotOptimize(GravarELer(lote)); });
     state.counters["vero_ms"] = nosso * 1e3;
     state.counters["vero_sobre_npm"] = nosso / segundos;
   }

@@ -24,6 +24,7 @@
 
 #include <unistd.h>
 
+#include "ReferenciaNode.h"
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Reader.h"
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Writer.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Reader.h"
@@ -656,24 +657,19 @@ void BM_NFSe_VarianteNpm(benchmark::State& state, size_t indice) {
   const std::string cmd = std::string(VERO_NODE) + " '" + kDirNpm + "/bench_nfse_variantes.js' '" + arquivo.string() +
                           "' " + std::to_string(vezes) + " " + lote.Variante.Construtor;
   for (auto _ : state) {
-    FILE* saida = ::popen(cmd.c_str(), "r");
     double segundos = 0, bytes = 0;
-    const int lidos = saida != nullptr ? std::fscanf(saida, "%lf %lf", &segundos, &bytes) : 0;
-    if (saida == nullptr || ::pclose(saida) != 0 || lidos != 2) {
+    if (std::sscanf(vero::bench::SaidaDe(cmd).c_str(), "%lf %lf", &segundos, &bytes) != 2) {
       state.SkipWithError("the npm pass failed (or built other documents)");
       break;
     }
     state.SetIterationTime(segundos);
     state.counters["bytes"] = bytes;
     // Ours on the same notes, best of three passes, beside it.
-    double nosso = 1e9;
-    for (int r = 0; r < 3; ++r) {
+    const double nosso = vero::bench::MelhorDe(3, [&] {
       size_t b = 0;
-      const auto t0 = std::chrono::steady_clock::now();
       EscreverELer(lote, b);
-      nosso = std::min(nosso, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
       benchmark::DoNotOptimize(b);
-    }
+    });
     state.counters["vero_ms"] = nosso * 1e3;
     state.counters["vero_sobre_npm"] = nosso / segundos;
   }
@@ -862,11 +858,9 @@ void BM_NFSe_JsonNpm(benchmark::State& state, size_t indice) {
   const std::string cmd = std::string(VERO_NODE) + " '" + kDirNpm + "/bench_nfse_json.js' '" + base + ".escritos' '" +
                           base + ".lidos' " + std::to_string(vezes);
   for (auto _ : state) {
-    FILE* saida = ::popen(cmd.c_str(), "r");
     double segundos = 0, bytes = 0;
     char conferido[16] = {};
-    const int lidos = saida != nullptr ? std::fscanf(saida, "%lf %lf %15s", &segundos, &bytes, conferido) : 0;
-    if (saida == nullptr || ::pclose(saida) != 0 || lidos != 3) {
+    if (std::sscanf(vero::bench::SaidaDe(cmd).c_str(), "%lf %lf %15s", &segundos, &bytes, conferido) != 3) {
       state.SkipWithError("the npm pass failed (or built other documents)");
       break;
     }
@@ -875,14 +869,11 @@ void BM_NFSe_JsonNpm(benchmark::State& state, size_t indice) {
     // 1 when the script's texts are ours byte for byte, 0 when only the
     // objects they parse to are equal.
     state.counters["mesmos_bytes"] = std::string_view(conferido) == "bytes" ? 1 : 0;
-    double nosso = 1e9;
-    for (int r = 0; r < 3; ++r) {
+    const double nosso = vero::bench::MelhorDe(3, [&] {
       size_t b = 0;
-      const auto t0 = std::chrono::steady_clock::now();
       EscreverELerJson(lote, b);
-      nosso = std::min(nosso, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
       benchmark::DoNotOptimize(b);
-    }
+    });
     state.counters["vero_ms"] = nosso * 1e3;
     state.counters["vero_sobre_npm"] = nosso / segundos;
   }
