@@ -95,6 +95,14 @@ vero::rtl::TDateTime DataHora(const TVozuXmlNode* no, std::string_view nome) {
   return f == nullptr ? 0 : LerConteudoTag(f, TFormatoCampo::fcDataHora).AsDateTime();
 }
 
+// What every reply tells of its note.
+void LerNota(const TVozuXmlNode* ANota, TNFSeWebserviceResponse& AResposta) {
+  AResposta.Data = DataHora(ANota, "dataProcessamento");
+  AResposta.IdNota = Texto(ANota, "idNota");
+  AResposta.NumeroNota = Texto(ANota, "numero");
+  AResposta.Situacao = Texto(ANota, "situacao");
+}
+
 // The reply's document and root; null after "X201" for an empty reply.
 TVozuXmlNode* Carregar(TNFSeWebserviceResponse& AResposta, TVozuXmlDocument& ADoc) {
   if (AResposta.XmlRetorno().empty()) {
@@ -429,11 +437,8 @@ void TVozuNFSeProviderEL::TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRpsRespo
     AResposta.Sucesso = AResposta.Erros().Count() == 0;
     TVozuXmlNode* nota = NotaDoRetorno(raiz, "notasFiscais");
     if (nota == nullptr) return;
-    AResposta.Data = DataHora(nota, "dataProcessamento");
-    AResposta.IdNota = Texto(nota, "idNota");
+    LerNota(nota, AResposta);
     AResposta.idDps = Texto(nota, "idRps");
-    AResposta.NumeroNota = Texto(nota, "numero");
-    AResposta.Situacao = Texto(nota, "situacao");
     AResposta.NumeroRps = Texto(nota, "rpsNumero");
     TNotasFiscais& notas = Componente().NotasFiscais();
     if (notas.Count() == 0) return;
@@ -476,10 +481,7 @@ void TVozuNFSeProviderEL::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRp
     AResposta.Sucesso = AResposta.Erros().Count() == 0;
     TVozuXmlNode* nota = NotaDoRetorno(raiz, "nfeRpsNotaFiscal");
     if (nota == nullptr) return;
-    AResposta.Data = DataHora(nota, "dataProcessamento");
-    AResposta.IdNota = Texto(nota, "idNota");
-    AResposta.NumeroNota = Texto(nota, "numero");
-    AResposta.Situacao = Texto(nota, "situacao");
+    LerNota(nota, AResposta);
     AResposta.NumRPS = Texto(nota, "rpsNumero");
     if (TNotaFiscal* local = Componente().NotasFiscais().FindByRps(AResposta.NumRPS)) AtualizarNota(*local, nota);
   } catch (const std::exception& e) {
@@ -496,10 +498,7 @@ void TVozuNFSeProviderEL::TratarRetornoConsultaNFSeporNumero(TNFSeConsultaNFSeRe
     AResposta.Sucesso = AResposta.Erros().Count() == 0;
     TVozuXmlNode* nota = Filho(raiz, "return");
     if (nota == nullptr) return;
-    AResposta.Data = DataHora(nota, "dataProcessamento");
-    AResposta.IdNota = Texto(nota, "idNota");
-    AResposta.NumeroNota = Texto(nota, "numero");
-    AResposta.Situacao = Texto(nota, "situacao");
+    LerNota(nota, AResposta);
     AResposta.NumeroRps = Texto(nota, "rpsNumero");
     if (TNotaFiscal* local = Componente().NotasFiscais().FindByRps(AResposta.NumeroRps)) AtualizarNota(*local, nota);
   } catch (const std::exception& e) {
@@ -516,10 +515,7 @@ void TVozuNFSeProviderEL::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& ARe
     AResposta.Sucesso = AResposta.Erros().Count() == 0;
     TVozuXmlNode* nota = NotaDoRetorno(raiz, "nfeRpsNotaFiscal");
     if (nota == nullptr) return;
-    AResposta.Data = DataHora(nota, "dataProcessamento");
-    AResposta.IdNota = Texto(nota, "idNota");
-    AResposta.NumeroNota = Texto(nota, "numero");
-    AResposta.Situacao = Texto(nota, "situacao");
+    LerNota(nota, AResposta);
   } catch (const std::exception& e) {
     Erro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());
   }
