@@ -7,6 +7,7 @@
 #include "documents/core/xml/VozuDFeException.h"
 #include "documents/core/xml/VozuLibXml2.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/compress/ViveZorizize.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/json/VozuJSON.h"
@@ -564,6 +565,20 @@ TNotaFiscal& TVozuNFSeXProvider::CarregarXmlNfse(TNotaFiscal* ANota, const TVozu
     fNoDoXml = no;
     fTextoDoNo = texto;
     throw;
+  }
+}
+
+void TVozuNFSeXProvider::CarregarNotasPorNumero(TNFSeWebserviceResponse& AResposta, const TVozuXmlNode* APai,
+                                                std::string_view AElemento, std::string_view ANumero) {
+  const std::vector<TVozuXmlNode*> notas =
+      APai == nullptr ? std::vector<TVozuXmlNode*>() : APai->ChildNodes().FindAllLocal(AElemento);
+  if (notas.empty()) return AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+  for (const TVozuXmlNode* nota : notas) {
+    const std::string numero = leitura::Texto(nota, ANumero);
+    TNotaFiscal* achada = numero.empty() ? nullptr : fOwner->NotasFiscais().FindByNFSe(numero);
+    TNotaFiscal& carregada = CarregarXmlNfse(achada, *nota);
+    const std::string digitos = vero::foundation::OnlyNumber(numero);
+    if (!digitos.empty()) SalvarXmlNfse(carregada, digitos);
   }
 }
 

@@ -376,6 +376,11 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   // The same with ANo's OuterXml; the reader copies ANo's tree instead of
   // parsing that text again.
   TNotaFiscal& CarregarXmlNfse(TNotaFiscal* ANota, const TVozuXmlNode& ANo);
+  // Each AElemento child of APai loaded into the note of its number (the
+  // text of its child ANumero; a new note without one) and saved under
+  // that number's digits; X203 when APai holds none.
+  void CarregarNotasPorNumero(TNFSeWebserviceResponse& AResposta, const TVozuXmlNode* APai,
+                              std::string_view AElemento, std::string_view ANumero);
   // Files saved when saving is on; each gives back the path ("" when not
   // saved). ANome is used as it stands: callers pass names made of digits.
   std::string SalvarXmlRps(TNotaFiscal& ANota, const std::string& ANome);

@@ -183,16 +183,7 @@ void TVozuNFSeProviderAssessorPublico::LerNotas(TNFSeWebserviceResponse& ARespos
   TVozuXmlNode* mensagem = Mensagem(raiz);
   ProcessarMensagemErros(mensagem, AResposta, "NFSE", "INCONSISTENCIA");
   AResposta.Sucesso = AResposta.Erros().Count() == 0;
-  const TVozuXmlNode* nfse = Filho(mensagem, "NFSE");
-  const std::vector<TVozuXmlNode*> notas =
-      nfse == nullptr ? std::vector<TVozuXmlNode*>() : nfse->ChildNodes().FindAllLocal("NOTA");
-  if (notas.empty()) return AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
-  for (const TVozuXmlNode* nota : notas) {
-    const std::string numero = Texto(nota, "COD");
-    TNotaFiscal* achada = numero.empty() ? nullptr : Componente().NotasFiscais().FindByNFSe(numero);
-    TNotaFiscal& carregada = CarregarXmlNfse(achada, *nota);
-    if (!fnd::OnlyNumber(numero).empty()) SalvarXmlNfse(carregada, fnd::OnlyNumber(numero));
-  }
+  CarregarNotasPorNumero(AResposta, Filho(mensagem, "NFSE"), "NOTA", "COD");
 }
 
 void TVozuNFSeProviderAssessorPublico::TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta) {

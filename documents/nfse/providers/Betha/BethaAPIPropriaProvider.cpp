@@ -264,14 +264,10 @@ void TVozuNFSeProviderBethaAPIPropria::PrepararEmitir(TNFSeEmiteResponse& r) {
 }
 
 void TVozuNFSeProviderBethaAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& r) {
-  if (r.XmlRetorno().empty()) {
-    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
   try {
     TVozuXmlDocument doc;
-    doc.LoadFromXml(r.XmlRetorno());
-    TVozuXmlNode* raiz = doc.Root();
+    TVozuXmlNode* raiz = CarregarRetorno(r, doc);
+    if (raiz == nullptr) return;
     ProcessarMensagemErros(raiz, r, "listaMensagens", "mensagem");
     r.Data = DataHora(raiz, "dhRecebimento");
     r.Protocolo = Texto(raiz, "protocolo");
@@ -301,14 +297,10 @@ void TVozuNFSeProviderBethaAPIPropria::PrepararConsultaSituacao(TNFSeConsultaSit
 }
 
 void TVozuNFSeProviderBethaAPIPropria::TratarRetornoConsultaSituacao(TNFSeConsultaSituacaoResponse& r) {
-  if (r.XmlRetorno().empty()) {
-    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
   try {
     TVozuXmlDocument doc;
-    doc.LoadFromXml(r.XmlRetorno());
-    TVozuXmlNode* raiz = doc.Root();
+    TVozuXmlNode* raiz = CarregarRetorno(r, doc);
+    if (raiz == nullptr) return;
     TVozuXmlNode* no = nullptr;
     if (raiz != nullptr && (raiz->LocalName() == "ConsultarStatusDpsResposta" ||
                             raiz->LocalName() == "ConsultarStatusDpsEmissaoResposta"))
@@ -390,14 +382,10 @@ void TVozuNFSeProviderBethaAPIPropria::PrepararEnviarEvento(TNFSeEnviarEventoRes
 }
 
 void TVozuNFSeProviderBethaAPIPropria::TratarRetornoEnviarEvento(TNFSeEnviarEventoResponse& r) {
-  if (r.XmlRetorno().empty()) {
-    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
   try {
     TVozuXmlDocument doc;
-    doc.LoadFromXml(r.XmlRetorno());
-    TVozuXmlNode* raiz = doc.Root();
+    TVozuXmlNode* raiz = CarregarRetorno(r, doc);
+    if (raiz == nullptr) return;
     ProcessarMensagemErros(raiz, r, "listaMensagens", "mensagem");
     r.Data = DataHora(raiz, "dhRecebimento");
     r.Protocolo = Texto(raiz, "protocolo");

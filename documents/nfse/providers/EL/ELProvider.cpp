@@ -103,18 +103,6 @@ void LerNota(const TVozuXmlNode* ANota, TNFSeWebserviceResponse& AResposta) {
   AResposta.Situacao = Texto(ANota, "situacao");
 }
 
-// The reply's document and root; null after "X201" for an empty reply.
-TVozuXmlNode* Carregar(TNFSeWebserviceResponse& AResposta, TVozuXmlDocument& ADoc) {
-  if (AResposta.XmlRetorno().empty()) {
-    Erro(AResposta, "X201", "WebService retornou um XML vazio.");
-    return nullptr;
-  }
-  ADoc.LoadFromXml(AResposta.XmlRetorno());
-  TVozuXmlNode* raiz = ADoc.Root();
-  if (raiz == nullptr) throw vero::rtl::Exception("Arquivo xml vazio.");
-  return raiz;
-}
-
 // The child AFilho of the reply's "return" instead of it when the return's
 // text holds that element.
 TVozuXmlNode* NotaDoRetorno(TVozuXmlNode* ARaiz, std::string_view AFilho) {
@@ -390,7 +378,7 @@ void TVozuNFSeProviderEL::ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeWebse
 void TVozuNFSeProviderEL::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
   try {
     TVozuXmlDocument doc;
-    TVozuXmlNode* raiz = Carregar(AResposta, doc);
+    TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
     if (raiz == nullptr) return;
     TVozuXmlNode* ret = Filho(raiz, "return");
     if (ret == nullptr) return;
@@ -407,7 +395,7 @@ void TVozuNFSeProviderEL::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
 void TVozuNFSeProviderEL::TratarRetornoConsultaSituacao(TNFSeConsultaSituacaoResponse& AResposta) {
   try {
     TVozuXmlDocument doc;
-    TVozuXmlNode* raiz = Carregar(AResposta, doc);
+    TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
     if (raiz == nullptr) return;
     ProcessarMensagemErros(raiz, AResposta, "return", "mensagens");
     AResposta.Sucesso = AResposta.Erros().Count() == 0;
@@ -431,7 +419,7 @@ void TVozuNFSeProviderEL::AtualizarNota(TNotaFiscal& ANota, TVozuXmlNode* ANotaR
 void TVozuNFSeProviderEL::TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta) {
   try {
     TVozuXmlDocument doc;
-    TVozuXmlNode* raiz = Carregar(AResposta, doc);
+    TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
     if (raiz == nullptr) return;
     ProcessarMensagemErros(raiz, AResposta, "return", "mensagens");
     AResposta.Sucesso = AResposta.Erros().Count() == 0;
@@ -475,7 +463,7 @@ void TVozuNFSeProviderEL::TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRpsRespo
 void TVozuNFSeProviderEL::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) {
   try {
     TVozuXmlDocument doc;
-    TVozuXmlNode* raiz = Carregar(AResposta, doc);
+    TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
     if (raiz == nullptr) return;
     ProcessarMensagemErros(raiz, AResposta, "return", "mensagens");
     AResposta.Sucesso = AResposta.Erros().Count() == 0;
@@ -492,7 +480,7 @@ void TVozuNFSeProviderEL::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRp
 void TVozuNFSeProviderEL::TratarRetornoConsultaNFSeporNumero(TNFSeConsultaNFSeResponse& AResposta) {
   try {
     TVozuXmlDocument doc;
-    TVozuXmlNode* raiz = Carregar(AResposta, doc);
+    TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
     if (raiz == nullptr) return;
     ProcessarMensagemErros(raiz, AResposta, "return", "mensagens");
     AResposta.Sucesso = AResposta.Erros().Count() == 0;
@@ -509,7 +497,7 @@ void TVozuNFSeProviderEL::TratarRetornoConsultaNFSeporNumero(TNFSeConsultaNFSeRe
 void TVozuNFSeProviderEL::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) {
   try {
     TVozuXmlDocument doc;
-    TVozuXmlNode* raiz = Carregar(AResposta, doc);
+    TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
     if (raiz == nullptr) return;
     ProcessarMensagemErros(raiz, AResposta, "return", "mensagens");
     AResposta.Sucesso = AResposta.Erros().Count() == 0;

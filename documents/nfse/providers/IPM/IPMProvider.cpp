@@ -76,13 +76,6 @@ std::string Elemento(std::string_view nome, const std::string& valor) {
   return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
 }
 
-std::string TextoEntre(const std::string& t, std::string_view ini, std::string_view fim) {
-  const size_t a = t.find(ini);
-  if (a == std::string::npos) return {};
-  const size_t b = t.find(fim, a + ini.size());
-  return b == std::string::npos ? std::string() : t.substr(a + ini.size(), b - a - ini.size());
-}
-
 std::string Substituir(std::string t, std::string_view de, std::string_view para) {
   return vero::rtl::StringReplace(t, std::string(de), std::string(para), vero::rtl::rfReplaceAll);
 }

@@ -172,16 +172,7 @@ void TVozuNFSeProviderSmart4::LerNotas(TNFSeWebserviceResponse& AResposta) {
   TVozuXmlDocument doc;
   TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
   if (raiz == nullptr) return;
-  const TVozuXmlNode* nfse = Filho(Mensagem(raiz, AResposta), "NFSE");
-  const std::vector<TVozuXmlNode*> notas =
-      nfse == nullptr ? std::vector<TVozuXmlNode*>() : nfse->ChildNodes().FindAllLocal("NOTA");
-  if (notas.empty()) return Erro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
-  for (const TVozuXmlNode* nota : notas) {
-    const std::string numero = Texto(nota, "COD");
-    TNotaFiscal* achada = numero.empty() ? nullptr : Componente().NotasFiscais().FindByNFSe(numero);
-    TNotaFiscal& carregada = CarregarXmlNfse(achada, *nota);
-    if (!fnd::OnlyNumber(numero).empty()) SalvarXmlNfse(carregada, fnd::OnlyNumber(numero));
-  }
+  CarregarNotasPorNumero(AResposta, Filho(Mensagem(raiz, AResposta), "NFSE"), "NOTA", "COD");
 }
 
 void TVozuNFSeProviderSmart4::TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta) {

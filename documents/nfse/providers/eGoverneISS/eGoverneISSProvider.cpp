@@ -97,6 +97,20 @@ std::string Link(const std::string& ALink) {
   return vero::rtl::StringReplace(ALink, "&amp;", "&", vero::rtl::rfReplaceAll);
 }
 
+
+// A note of a reply: its number, code and link into the response (the
+// code into ACodigo, the field of the response's kind) and a summary.
+void LerNotaGerada(const TVozuXmlNode* ANota, TNFSeWebserviceResponse& AResposta, std::string& ACodigo,
+                   std::string_view ANoCodigo, std::string_view ANoLink) {
+  AResposta.NumeroNota = Texto(ANota, "Numero");
+  ACodigo = Texto(ANota, ANoCodigo);
+  AResposta.Link = Link(Texto(ANota, ANoLink));
+  TNFSeResumoCollectionItem& r = *AResposta.Resumos().New();
+  r.NumeroNota = AResposta.NumeroNota;
+  r.CodigoVerificacao = ACodigo;
+  r.Link = AResposta.Link;
+}
+
 }  // namespace
 
 extern const TDefinicaoProvedor kDefinicaoeGoverneISS{
@@ -188,13 +202,7 @@ void TVozuNFSeProvidereGoverneISS::TratarRetornoEmitir(TNFSeEmiteResponse& AResp
   for (const TVozuXmlNode* nota : Filho(raiz, resultado) == nullptr
                                       ? std::vector<TVozuXmlNode*>()
                                       : Filho(raiz, resultado)->ChildNodes().FindAllLocal("NotaFiscalGerada")) {
-    AResposta.NumeroNota = Texto(nota, "Numero");
-    AResposta.CodigoVerificacao = Texto(nota, "Autenticador");
-    AResposta.Link = Link(Texto(nota, "Link"));
-    TNFSeResumoCollectionItem& r = *AResposta.Resumos().New();
-    r.NumeroNota = AResposta.NumeroNota;
-    r.CodigoVerificacao = AResposta.CodigoVerificacao;
-    r.Link = AResposta.Link;
+    LerNotaGerada(nota, AResposta, AResposta.CodigoVerificacao, "Autenticador", "Link");
   }
 }
 
@@ -208,13 +216,7 @@ void TVozuNFSeProvidereGoverneISS::TratarRetornoConsultaLoteRps(TNFSeConsultaLot
   for (const TVozuXmlNode* nota : geradas->ChildNodes().FindAllLocal("NotaFiscalLoteGeradaDTO")) {
     const std::string erro = Texto(nota, "MensagemErro");
     if (!erro.empty()) Erro(AResposta, "", erro);
-    AResposta.NumeroNota = Texto(nota, "Numero");
-    AResposta.CodigoVerificacao = Texto(nota, "Autenticador");
-    AResposta.Link = Link(Texto(nota, "Link"));
-    TNFSeResumoCollectionItem& r = *AResposta.Resumos().New();
-    r.NumeroNota = AResposta.NumeroNota;
-    r.CodigoVerificacao = AResposta.CodigoVerificacao;
-    r.Link = AResposta.Link;
+    LerNotaGerada(nota, AResposta, AResposta.CodigoVerificacao, "Autenticador", "Link");
   }
 }
 
@@ -228,13 +230,7 @@ void TVozuNFSeProvidereGoverneISS::TratarRetornoConsultaNFSeporRps(TNFSeConsulta
   for (const TVozuXmlNode* nota : geradas->ChildNodes().FindAllLocal("NotaFiscalConsultaDTO")) {
     const std::string erro = Texto(nota, "MensagemErro");
     if (!erro.empty()) Erro(AResposta, "", erro);
-    AResposta.NumeroNota = Texto(nota, "Numero");
-    AResposta.CodVerificacao = Texto(nota, "CodigoAutenticidade");
-    AResposta.Link = Link(Texto(nota, "LinkNFE"));
-    TNFSeResumoCollectionItem& r = *AResposta.Resumos().New();
-    r.NumeroNota = AResposta.NumeroNota;
-    r.CodigoVerificacao = AResposta.CodVerificacao;
-    r.Link = AResposta.Link;
+    LerNotaGerada(nota, AResposta, AResposta.CodVerificacao, "CodigoAutenticidade", "LinkNFE");
   }
 }
 
