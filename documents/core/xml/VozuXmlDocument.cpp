@@ -606,6 +606,10 @@ void TVozuXmlDocument::LoadFromXml(std::string_view Xml) {
 
 namespace {
 
+bool EhXml(const xmlChar* APrefixo) {
+  return APrefixo != nullptr && xmlStrEqual(APrefixo, reinterpret_cast<const xmlChar*>("xml"));
+}
+
 // Whether every namespace the subtree's elements and attributes are in is
 // declared within it (or is the xml one, bound everywhere): its text alone
 // then parses into the same names.
@@ -624,7 +628,7 @@ bool NamespacesDeclaradosEm(xmlNodePtr ARaiz) {
     for (xmlNodePtr f = no->children; f != nullptr; f = f->next) pilha.push_back(f);
   }
   for (xmlNsPtr ns : usados) {
-    if (ns->prefix != nullptr && xmlStrEqual(ns->prefix, reinterpret_cast<const xmlChar*>("xml"))) continue;
+    if (EhXml(ns->prefix)) continue;
     if (std::find(declarados.begin(), declarados.end(), ns) == declarados.end()) return false;
   }
   return true;
@@ -681,10 +685,6 @@ void Ligar(xmlNodePtr APai, xmlNodePtr AFilho) {
   AFilho->prev = APai->last;
   APai->last->next = AFilho;
   APai->last = AFilho;
-}
-
-bool EhXml(const xmlChar* APrefixo) {
-  return APrefixo != nullptr && xmlStrEqual(APrefixo, reinterpret_cast<const xmlChar*>("xml"));
 }
 
 // What ADe's namespace reads as in the copy: the copy of a declaration made
