@@ -1,16 +1,23 @@
 # Helpers shared by every folder's CMakeLists.
 
-# vero_add_library(<target> [SOURCE_DIRS <sub-folders...>] [DEPS <targets...>])
+# vero_add_library(<target> [SOURCE_DIRS <sub-folders...>]
+#                  [SOURCE_TREES <sub-folders...>] [DEPS <targets...>])
 # A static library made of every .cpp in the calling folder and in the
 # sub-folders named by SOURCE_DIRS (parts of the same library, such as the
-# platform layers behind one of its interfaces).
+# platform layers behind one of its interfaces), and of every .cpp at any
+# depth below the sub-folders named by SOURCE_TREES (a family whose members
+# are one folder each, as the NFS-e providers and layouts).
 function(vero_add_library target)
-  cmake_parse_arguments(ARG "" "" "SOURCE_DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCE_DIRS;SOURCE_TREES;DEPS" ${ARGN})
   set(_globs "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   foreach(dir IN LISTS ARG_SOURCE_DIRS)
     list(APPEND _globs "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
   endforeach()
   file(GLOB _srcs CONFIGURE_DEPENDS ${_globs})
+  foreach(dir IN LISTS ARG_SOURCE_TREES)
+    file(GLOB_RECURSE _arvore CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND _srcs ${_arvore})
+  endforeach()
   if(_srcs)
     add_library(${target} STATIC ${_srcs})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
