@@ -472,6 +472,21 @@ TEST_F(ProvedorISSNetAPI, CancellationIsASignedEventRequest) {
   // The signature inside the request.
   EXPECT_NE(d.find("<Signature"), std::string::npos);
 
+  // A rejection's motive sits in infRej, as the national event schema
+  // (TE203206) requires.
+  servidor.Reiniciar();
+  ped.tpEvento = TtpEvento::teRejeicaoTomador;
+  ped.cMotivo = 2;
+  provedor->EnviarEvento();
+  const auto rejeicao = Pedidos();
+  ASSERT_FALSE(rejeicao.empty());
+  const std::string dr = Dados(rejeicao.back());
+  EXPECT_NE(dr.find("<e203206><xDesc>"), std::string::npos) << dr;
+  EXPECT_NE(dr.find("</xDesc><infRej><cMotivo>2</cMotivo><xMotivo>Erro \"&amp;&lt; na nota</xMotivo></infRej>"
+                    "</e203206></infPedReg>"),
+            std::string::npos)
+      << dr;
+
   ped.chNFSe.clear();
   provedor->EnviarEvento();
   EXPECT_EQ(ErrosDaRespostaNFSe(r), "X004 Nenhum Evento adicionado ao componente\n");

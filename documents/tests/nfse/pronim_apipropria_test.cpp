@@ -225,19 +225,25 @@ TEST_F(ProvedorPronimAPI, EmissaoConsultasEEventoPelaAPIDoSistema) {
   EXPECT_EQ(ev.find("nPedRegEvento"), std::string::npos) << ev;
 }
 
-// The reason group of each kind of event.
+// The reason group of each kind of event; a rejection's sits in infRej, as
+// the national event schema (TE203206) requires.
 TEST_F(ProvedorPronimAPI, MotivoPorTipoDeEvento) {
   Configurar(servidor.URLNFSe("rest/pronim_api"));
   const struct {
     TtpEvento tipo;
     std::string grupo;
+    bool rejeicao;
   } casos[] = {
       {TtpEvento::teCancelamentoSubstituicao,
        "<cMotivo>01</cMotivo><xMotivo>Servico &amp; valor &lt;errados&gt; \"ditos\"</xMotivo>"
-       "<chSubstituta>23140031100006672992383000000000004725120025708585</chSubstituta></e105102>"},
-      {TtpEvento::teCancelamento, "</xDesc><cMotivo>1</cMotivo><xMotivo>"},
-      {TtpEvento::teRejeicaoTomador, "</xDesc><cMotivo>1</cMotivo><xMotivo>"},
-      {TtpEvento::teConfirmacaoPrestador, "</xDesc></e202201>"},
+       "<chSubstituta>23140031100006672992383000000000004725120025708585</chSubstituta></e105102>",
+       false},
+      {TtpEvento::teCancelamento, "</xDesc><cMotivo>1</cMotivo><xMotivo>", false},
+      {TtpEvento::teRejeicaoTomador,
+       "</xDesc><infRej><cMotivo>1</cMotivo><xMotivo>Servico &amp; valor &lt;errados&gt; \"ditos\"</xMotivo>"
+       "</infRej></e203206>",
+       true},
+      {TtpEvento::teConfirmacaoPrestador, "</xDesc></e202201>", false},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(tpEventoToStr(c.tipo));
@@ -247,7 +253,7 @@ TEST_F(ProvedorPronimAPI, MotivoPorTipoDeEvento) {
     ASSERT_FALSE(pedidos.empty());
     const std::string ev = pedidos.back()["mensagem"];
     EXPECT_NE(ev.find(c.grupo), std::string::npos) << ev;
-    EXPECT_EQ(ev.find("infRej"), std::string::npos) << ev;
+    if (!c.rejeicao) EXPECT_EQ(ev.find("infRej"), std::string::npos) << ev;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/LeituraNos.h"
+#include "documents/nfse/providers/PadraoNacional/PadraoNacionalInterno.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/DateTime.h"
@@ -332,29 +333,11 @@ void TVozuNFSeProviderBethaAPIPropria::PrepararEnviarEvento(TNFSeEnviarEventoRes
 
   TConfiguracoesNFSe& conf = Componente().Configuracoes();
   const std::string doc = fnd::OnlyAlphaNum(conf.Geral().Emitente().CNPJ);
-  const std::string autor = Elemento(doc.size() > 13 ? "evt:CNPJAutor" : "evt:CPFAutor", doc);
+  const std::string autor = padraonacional_interno::AutorEvento(doc, "evt:");
   const std::string codigo = tpEventoToStr(ped.tpEvento);
-  ped.ID = ped.chNFSe + fnd::OnlyNumber(codigo);
+  ped.ID = padraonacional_interno::IdPedidoEvento(ped);
   const std::string id = fnd::EscaparTextoXml(ped.ID);
-
-  const std::string xMotivo = Elemento("evt:xMotivo", fnd::EscaparTextoXml(ped.xMotivo));
-  std::string detalhe;
-  switch (ped.tpEvento) {
-    case E::teCancelamento:
-    case E::teAnaliseParaCancelamento:
-      detalhe = Elemento("evt:cMotivo", std::to_string(ped.cMotivo)) + xMotivo;
-      break;
-    case E::teCancelamentoSubstituicao:
-      detalhe = Elemento("evt:cMotivo", fnd::Poem_Zeros(ped.cMotivo, 2)) + xMotivo +
-                Elemento("evt:chSubstituta", fnd::EscaparTextoXml(ped.chSubstituta));
-      break;
-    case E::teRejeicaoPrestador:
-    case E::teRejeicaoTomador:
-    case E::teRejeicaoIntermediario:
-      detalhe = Elemento("evt:infRej", Elemento("evt:cMotivo", std::to_string(ped.cMotivo)) + xMotivo);
-      break;
-    default: break;
-  }
+  const std::string detalhe = padraonacional_interno::MotivoEvento(ped, "evt:");
 
   // The offset follows the configured zone rules, as the documents' do.
   fnd::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());

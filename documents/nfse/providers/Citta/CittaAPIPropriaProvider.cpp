@@ -174,7 +174,6 @@ std::string Elemento(std::string_view nome, const std::string& valor) {
 }  // namespace
 
 void TVozuNFSeProviderCittaAPIPropria::PrepararEnviarEvento(TNFSeEnviarEventoResponse& r) {
-  using E = TtpEvento;
   TpedRegEvento& ped = r.InfEvento().pedRegEvento();
   if (ped.chNFSe.empty()) {
     AdicionarErro(r, "X004", "Nenhum Evento adicionado ao componente");
@@ -182,24 +181,16 @@ void TVozuNFSeProviderCittaAPIPropria::PrepararEnviarEvento(TNFSeEnviarEventoRes
   }
   TConfiguracoesNFSe& conf = Componente().Configuracoes();
   const std::string doc = fnd::OnlyAlphaNum(conf.Geral().Emitente().CNPJ);
-  const std::string autor = doc.size() > 13 ? Elemento("CNPJAutor", fnd::EscaparTextoXml(doc))
-                                            : Elemento("CPFAutor", fnd::EscaparTextoXml(doc));
+  const std::string autor = AutorEvento(doc);
   // The document number: characters 24 to 36 of the key, 0 when they are
   // no 32-bit number.
   const int32_t numero = vero::rtl::StrToIntDef(ped.chNFSe.size() > 23 ? ped.chNFSe.substr(23, 13) : std::string(), 0);
   const std::string codigo = tpEventoToStr(ped.tpEvento);
   const std::string digitos = fnd::OnlyNumber(codigo);
   const std::string idEvento = ped.chNFSe + digitos + fnd::Poem_Zeros(ped.nPedRegEvento, 3);
-  ped.ID = ped.chNFSe + digitos;
-
-  std::string motivo;
-  const std::string xMotivo = Elemento("xMotivo", fnd::EscaparTextoXml(ped.xMotivo));
-  if (ped.tpEvento == E::teCancelamento) {
-    motivo = Elemento("cMotivo", std::to_string(ped.cMotivo)) + xMotivo;
-  } else if (ped.tpEvento == E::teCancelamentoSubstituicao) {
-    motivo = Elemento("cMotivo", fnd::Poem_Zeros(ped.cMotivo, 2)) + xMotivo +
-             Elemento("chSubstituta", fnd::EscaparTextoXml(ped.chSubstituta));
-  }
+  ped.ID = IdPedidoEvento(ped);
+  // Only the two cancellations carry a motive here.
+  const std::string motivo = MotivoEvento(ped, {}, true);
 
   const std::string& uf = conf.WebServices().UF();
   fnd::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());

@@ -8,6 +8,7 @@
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/DBSeller/DBSellerProvider.h"
 #include "documents/nfse/providers/LeituraNos.h"
+#include "documents/nfse/providers/PadraoNacional/PadraoNacionalInterno.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/json/VozuJSON.h"
@@ -246,30 +247,11 @@ void TVozuNFSeProviderDBSellerAPIPropria::PrepararEnviarEvento(TNFSeEnviarEvento
 
   TConfiguracoesNFSe& conf = Componente().Configuracoes();
   const std::string doc = fnd::OnlyAlphaNum(conf.Geral().Emitente().CNPJ);
-  const std::string autor = doc.size() < 14 ? Elemento("CPFAutor", doc) : Elemento("CNPJAutor", doc);
+  const std::string autor = padraonacional_interno::AutorEvento(doc);
   const std::string evento = tpEventoToStr(ped.tpEvento);
-  const std::string codigo = fnd::OnlyNumber(evento);
-  const std::string idPre = ped.chNFSe + codigo;
+  const std::string idPre = padraonacional_interno::IdPedidoEvento(ped);
   ped.ID = idPre + fnd::Poem_Zeros(ped.nPedRegEvento, 3);
-
-  const std::string xMotivo = Elemento("xMotivo", fnd::EscaparTextoXml(ped.xMotivo));
-  std::string motivo;
-  switch (ped.tpEvento) {
-    case E::teCancelamento:
-    case E::teAnaliseParaCancelamento:
-      motivo = Elemento("cMotivo", std::to_string(ped.cMotivo)) + xMotivo;
-      break;
-    case E::teCancelamentoSubstituicao:
-      motivo = Elemento("cMotivo", fnd::Poem_Zeros(ped.cMotivo, 2)) + xMotivo +
-               Elemento("chSubstituta", fnd::EscaparTextoXml(ped.chSubstituta));
-      break;
-    case E::teRejeicaoPrestador:
-    case E::teRejeicaoTomador:
-    case E::teRejeicaoIntermediario:
-      motivo = Elemento("infRej", Elemento("cMotivo", std::to_string(ped.cMotivo)) + xMotivo);
-      break;
-    default: break;
-  }
+  const std::string motivo = padraonacional_interno::MotivoEvento(ped);
   // The note's number inside its key (nine digits from the 28th); a key
   // without them raises the conversion's error.
   const std::string trecho = ped.chNFSe.size() > 27 ? ped.chNFSe.substr(27, 9) : std::string();

@@ -245,31 +245,12 @@ void TVozuNFSeProviderDigifredAPIPropria::PrepararEnviarEvento(TNFSeEnviarEvento
 
   TConfiguracoesNFSe& conf = Componente().Configuracoes();
   const std::string doc = fnd::OnlyAlphaNum(conf.Geral().Emitente().CNPJ);
-  const std::string autor = doc.size() > 13 ? Elemento("CNPJAutor", doc) : Elemento("CPFAutor", doc);
+  const std::string autor = AutorEvento(doc);
   const std::string codigo = tpEventoToStr(ped.tpEvento);
   const std::string chave = fnd::EscaparTextoXml(ped.chNFSe);
-  const std::string idPedido = ped.chNFSe + fnd::OnlyNumber(codigo);
+  const std::string idPedido = IdPedidoEvento(ped);
   ped.ID = idPedido + fnd::Poem_Zeros(ped.nPedRegEvento, 3);
-
-  // Caller texts enter as XML text.
-  const std::string xMotivo = Elemento("xMotivo", fnd::EscaparTextoXml(ped.xMotivo));
-  std::string motivo;
-  switch (ped.tpEvento) {
-    case E::teCancelamento:
-    case E::teAnaliseParaCancelamento:
-      motivo = Elemento("cMotivo", std::to_string(ped.cMotivo)) + xMotivo;
-      break;
-    case E::teCancelamentoSubstituicao:
-      motivo = Elemento("cMotivo", fnd::Poem_Zeros(ped.cMotivo, 2)) + xMotivo +
-               Elemento("chSubstituta", fnd::EscaparTextoXml(ped.chSubstituta));
-      break;
-    case E::teRejeicaoPrestador:
-    case E::teRejeicaoTomador:
-    case E::teRejeicaoIntermediario:
-      motivo = Elemento("infRej", Elemento("cMotivo", std::to_string(ped.cMotivo)) + xMotivo);
-      break;
-    default: break;
-  }
+  const std::string motivo = MotivoEvento(ped);
   // Raises on a key whose document-number characters are no integer.
   const std::string numero = NumeroDocumentoDaChave(ped.chNFSe);
 

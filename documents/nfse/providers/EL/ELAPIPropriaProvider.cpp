@@ -5,6 +5,7 @@
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/VozuXmlTexto.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/PadraoNacional/PadraoNacionalInterno.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/json/VozuJSON.h"
@@ -96,30 +97,13 @@ void TVozuNFSeProviderELAPIPropria::PrepararEnviarEvento(TNFSeEnviarEventoRespon
   if (r.Erros().Count() > 0) return;
   TConfiguracoesNFSe& conf = Componente().Configuracoes();
   const std::string doc = fnd::OnlyAlphaNum(conf.Geral().Emitente().CNPJ);
-  const std::string autor = doc.size() < 14 ? Elemento("CPFAutor", fnd::EscaparTextoXml(doc))
-                                            : Elemento("CNPJAutor", fnd::EscaparTextoXml(doc));
+  const std::string autor = padraonacional_interno::AutorEvento(doc);
   const std::string codigo = tpEventoToStr(ped.tpEvento);
-  ped.ID = ped.chNFSe + fnd::OnlyNumber(codigo);
+  ped.ID = padraonacional_interno::IdPedidoEvento(ped);
   ped.nPedRegEvento = 1;
   const std::string idPre = "PRE" + ped.ID + "001";
   const std::string idEvt = "EVT" + ped.ID + "001";
-
-  const std::string xMotivo = Elemento("xMotivo", fnd::EscaparTextoXml(ped.xMotivo));
-  std::string motivo;
-  switch (ped.tpEvento) {
-    case E::teCancelamento:
-    case E::teAnaliseParaCancelamento: motivo = Elemento("cMotivo", std::to_string(ped.cMotivo)) + xMotivo; break;
-    case E::teCancelamentoSubstituicao:
-      motivo = Elemento("cMotivo", fnd::Poem_Zeros(ped.cMotivo, 2)) + xMotivo +
-               Elemento("chSubstituta", fnd::EscaparTextoXml(ped.chSubstituta));
-      break;
-    case E::teRejeicaoPrestador:
-    case E::teRejeicaoTomador:
-    case E::teRejeicaoIntermediario:
-      motivo = "<infRej>" + Elemento("cMotivo", std::to_string(ped.cMotivo)) + xMotivo + "</infRej>";
-      break;
-    default: break;
-  }
+  const std::string motivo = padraonacional_interno::MotivoEvento(ped);
 
   const std::string& uf = conf.WebServices().UF();
   fnd::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());

@@ -7,6 +7,7 @@
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/LeituraNos.h"
+#include "documents/nfse/providers/PadraoNacional/PadraoNacionalInterno.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/DateTime.h"
@@ -710,26 +711,10 @@ void TVozuNFSeProviderISSNetAPIPropria::PrepararEnviarEvento(TNFSeEnviarEventoRe
 
   TConfiguracoesNFSe& conf = Componente().Configuracoes();
   const std::string doc = fnd::OnlyAlphaNum(conf.Geral().Emitente().CNPJ);
-  const std::string autor = doc.size() >= 14 ? Elemento("", "CNPJAutor", doc) : Elemento("", "CPFAutor", doc);
+  const std::string autor = padraonacional_interno::AutorEvento(doc);
   const std::string evento = tpEventoToStr(ped.tpEvento);
-  ped.ID = ped.chNFSe + fnd::OnlyNumber(evento) + fnd::Poem_Zeros(ped.nPedRegEvento, 3);
-
-  const std::string xMotivo = Elemento("", "xMotivo", fnd::EscaparTextoXml(ped.xMotivo));
-  std::string motivo;
-  switch (ped.tpEvento) {
-    case E::teCancelamento:
-    case E::teAnaliseParaCancelamento:
-    case E::teRejeicaoPrestador:
-    case E::teRejeicaoTomador:
-    case E::teRejeicaoIntermediario:
-      motivo = Elemento("", "cMotivo", std::to_string(ped.cMotivo)) + xMotivo;
-      break;
-    case E::teCancelamentoSubstituicao:
-      motivo = Elemento("", "cMotivo", fnd::Poem_Zeros(ped.cMotivo, 2)) + xMotivo +
-               Elemento("", "chSubstituta", fnd::EscaparTextoXml(ped.chSubstituta));
-      break;
-    default: break;
-  }
+  ped.ID = padraonacional_interno::IdPedidoEvento(ped) + fnd::Poem_Zeros(ped.nPedRegEvento, 3);
+  const std::string motivo = padraonacional_interno::MotivoEvento(ped);
 
   const std::string& uf = conf.WebServices().UF();
   fnd::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());

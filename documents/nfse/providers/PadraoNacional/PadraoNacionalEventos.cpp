@@ -115,32 +115,14 @@ void TVozuNFSeProviderPadraoNacional::PrepararEnviarEvento(TNFSeEnviarEventoResp
 
   TConfiguracoesNFSe& conf = Componente().Configuracoes();
   const std::string doc = fnd::OnlyAlphaNum(conf.Geral().Emitente().CNPJ);
-  const std::string autor = doc.size() > 13 ? Elemento("CNPJAutor", doc) : Elemento("CPFAutor", doc);
+  const std::string autor = AutorEvento(doc);
   const std::string codigo = tpEventoToStr(ped.tpEvento);
   // The request number: the schemas want it, also in the Id's last three
   // digits; the first request of a kind is number 1.
   const int32_t nPed = ped.nPedRegEvento > 0 ? ped.nPedRegEvento : 1;
-  ped.ID = ped.chNFSe + fnd::OnlyNumber(codigo) + fnd::Poem_Zeros(nPed, 3);
+  ped.ID = IdPedidoEvento(ped) + fnd::Poem_Zeros(nPed, 3);
 
-  std::string motivo;
-  const std::string xMotivo = Elemento("xMotivo", fnd::EscaparTextoXml(ped.xMotivo));
-  switch (ped.tpEvento) {
-    case E::teCancelamento:
-    case E::teAnaliseParaCancelamento:
-      motivo = Elemento("cMotivo", std::to_string(ped.cMotivo)) + xMotivo;
-      break;
-    case E::teRejeicaoPrestador:
-    case E::teRejeicaoTomador:
-    case E::teRejeicaoIntermediario:
-      // The schemas hold the rejection's motive in infRej.
-      motivo = Elemento("infRej", Elemento("cMotivo", std::to_string(ped.cMotivo)) + xMotivo);
-      break;
-    case E::teCancelamentoSubstituicao:
-      motivo = Elemento("cMotivo", fnd::Poem_Zeros(ped.cMotivo, 2)) + xMotivo +
-               Elemento("chSubstituta", fnd::EscaparTextoXml(ped.chSubstituta));
-      break;
-    default: break;
-  }
+  const std::string motivo = MotivoEvento(ped);
 
   const std::string& uf = conf.WebServices().UF();
   // The offset follows the configured zone rules, as the documents' do.
@@ -462,5 +444,41 @@ void TVozuNFSeProviderPadraoNacional::TratarRetornoObterDANFSE(TNFSeObterDANFSER
   if (r.Erros().Count() == 0) Erro(r, "X214", kNaoRetornado);
   r.Sucesso = r.Erros().Count() == 0;
 }
+
+// ======== the parts every event request shares ========
+
+namespace padraonacional_interno {
+
+std::string AutorEvento(const std::string& ADocumento, std::string_view APrefixo) {
+  const std::string p(APrefixo);
+  return Elemento(p + (ADocumento.size() > 13 ? "CNPJAutor" : "CPFAutor"), ADocumento);
+}
+
+std::string MotivoEvento(const TpedRegEvento& APedido, std::string_view APrefixo, bool ASoCancelamentos) {
+  const std::string p(APrefixo);
+  const std::string xMotivo = Elemento(p + "xMotivo", fnd::EscaparTextoXml(APedido.xMotivo));
+  switch (APedido.tpEvento) {
+    case E::teCancelamento: return Elemento(p + "cMotivo", std::to_string(APedido.cMotivo)) + xMotivo;
+    case E::teCancelamentoSubstituicao:
+      return Elemento(p + "cMotivo", fnd::Poem_Zeros(APedido.cMotivo, 2)) + xMotivo +
+             Elemento(p + "chSubstituta", fnd::EscaparTextoXml(APedido.chSubstituta));
+    default: break;
+  }
+  if (ASoCancelamentos) return {};
+  switch (APedido.tpEvento) {
+    case E::teAnaliseParaCancelamento: return Elemento(p + "cMotivo", std::to_string(APedido.cMotivo)) + xMotivo;
+    case E::teRejeicaoPrestador:
+    case E::teRejeicaoTomador:
+    case E::teRejeicaoIntermediario:
+      return Elemento(p + "infRej", Elemento(p + "cMotivo", std::to_string(APedido.cMotivo)) + xMotivo);
+    default: return {};
+  }
+}
+
+std::string IdPedidoEvento(const TpedRegEvento& APedido) {
+  return APedido.chNFSe + fnd::OnlyNumber(tpEventoToStr(APedido.tpEvento));
+}
+
+}  // namespace padraonacional_interno
 
 }  // namespace vero::documents::nfse

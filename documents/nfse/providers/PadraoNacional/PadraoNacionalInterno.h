@@ -18,6 +18,7 @@ namespace vero::documents::nfse {
 class TNotaFiscal;
 class TNotasFiscais;
 class TNFSeWebserviceResponse;
+class TpedRegEvento;
 
 namespace padraonacional_interno {
 
@@ -40,6 +41,20 @@ void ErroDaPlataforma(vero::foundation::TVozuJSONObject& o, TNFSeWebserviceRespo
 // "Complemento"), else its "codigo" (lower-case members), is not empty.
 void LerMensagensJson(vero::foundation::TVozuJSONObject& AResposta, TNFSeWebserviceResponse& AResp,
                       const std::string& AListaErros);
+
+// The parts of an event request that the national standard and every own
+// API on it write alike; APrefixo goes before each element name ("evt:").
+// The author: "CNPJAutor" for a document of 14 characters or more,
+// "CPFAutor" otherwise.
+std::string AutorEvento(const std::string& ADocumento, std::string_view APrefixo = {});
+// The motive inside the event type's element. Cancellation and analysis for
+// cancellation: cMotivo and xMotivo; cancellation by substitution: cMotivo
+// in two digits, xMotivo and chSubstituta; the three rejections: cMotivo and
+// xMotivo inside infRej, as the schemas want; any other type: nothing. With
+// ASoCancelamentos only the cancellation and the substitution carry one.
+std::string MotivoEvento(const TpedRegEvento& APedido, std::string_view APrefixo = {}, bool ASoCancelamentos = false);
+// A request's id before its sequence: the note's key and the type's digits.
+std::string IdPedidoEvento(const TpedRegEvento& APedido);
 
 }  // namespace padraonacional_interno
 

@@ -241,30 +241,12 @@ void TVozuNFSeProviderSilTecnologiaAPIPropria::PrepararEnviarEvento(TNFSeEnviarE
 
   TConfiguracoesNFSe& conf = Componente().Configuracoes();
   const std::string doc = fnd::OnlyAlphaNum(conf.Geral().Emitente().CNPJ);
-  const std::string autor = doc.size() > 13 ? Elemento("CNPJAutor", doc) : Elemento("CPFAutor", doc);
+  const std::string autor = padraonacional_interno::AutorEvento(doc);
   const std::string codigo = tpEventoToStr(ped.tpEvento);
-  ped.ID = ped.chNFSe + fnd::OnlyNumber(codigo);
+  ped.ID = padraonacional_interno::IdPedidoEvento(ped);
   ped.nPedRegEvento = 1;
   const std::string id = fnd::EscaparTextoXml(ped.ID);
-
-  std::string motivo;
-  const std::string xMotivo = Elemento("xMotivo", fnd::EscaparTextoXml(ped.xMotivo));
-  switch (ped.tpEvento) {
-    case E::teCancelamento:
-    case E::teAnaliseParaCancelamento:
-      motivo = Elemento("cMotivo", std::to_string(ped.cMotivo)) + xMotivo;
-      break;
-    case E::teCancelamentoSubstituicao:
-      motivo = Elemento("cMotivo", fnd::Poem_Zeros(ped.cMotivo, 2)) + xMotivo +
-               Elemento("chSubstituta", fnd::EscaparTextoXml(ped.chSubstituta));
-      break;
-    case E::teRejeicaoPrestador:
-    case E::teRejeicaoTomador:
-    case E::teRejeicaoIntermediario:
-      motivo = Elemento("infRej", Elemento("cMotivo", std::to_string(ped.cMotivo)) + xMotivo);
-      break;
-    default: break;
-  }
+  const std::string motivo = padraonacional_interno::MotivoEvento(ped);
 
   const std::string& uf = conf.WebServices().UF();
   fnd::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());
