@@ -70,13 +70,15 @@ TVozuObjetoNFSe::TVozuObjetoNFSe(TMonitorConfig* config, vero::documents::nfse::
     : TVozuObjetoDFe(config, kMetodos, kGenericos), fVozuNFSeX(&nfse) {}
 
 void TVozuObjetoNFSe::LerIniNFSe(const std::string& ArqINI) {
-  ExigirSecaoIni(ArqINI,
-                 {"IdentificacaoRps", "IdentificacaoNFSe", "RpsSubstituido", "NFSeCancelamento", "Prestador", "Tomador",
-                  "Intermediario", "Transportadora", "ConstrucaoCivil", "Servico", "Deducoes*", "Impostos*",
-                  "Despesas*", "Genericos*", "Quartos*", "Itens*", "Valores", "ValoresNFSe", "CondicaoPagamento",
-                  "OrgaoGerador", "Parcelas*", "ComercioExterior", "Evento", "tribFederal", "totTrib", "IBSCBS*",
-                  "Destinatario", "Imovel"},
-                 "do RPS");
+  // Without a provider the reading's own refusal comes first.
+  if (fVozuNFSeX->Provider() != nullptr)
+    ExigirSecaoIni(ArqINI,
+                   {"IdentificacaoRps", "IdentificacaoNFSe", "RpsSubstituido", "NFSeCancelamento", "Prestador",
+                    "Tomador", "Intermediario", "Transportadora", "ConstrucaoCivil", "Servico", "Deducoes*",
+                    "Impostos*", "Despesas*", "Genericos*", "Quartos*", "Itens*", "Valores", "ValoresNFSe",
+                    "CondicaoPagamento", "OrgaoGerador", "Parcelas*", "ComercioExterior", "Evento", "tribFederal",
+                    "totTrib", "IBSCBS*", "Destinatario", "Imovel"},
+                   "do RPS");
   fVozuNFSeX->NotasFiscais().LoadFromIni(ArqINI);
 }
 
