@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Monitor.h"
@@ -154,6 +155,32 @@ class NFSeRespostaDeConsulta : public NFSeArquivoSemNota {
 TEST_F(NFSeRespostaDeConsulta, TheOldLayoutsReaderFindsTheNotesInTheList) { NotasDaLista("Ginfes", "3.00"); }
 
 TEST_F(NFSeRespostaDeConsulta, TheNewLayoutsReaderPrintsMoreThanTheFirst) { NotasDaLista("WebISS", "2.02"); }
+
+// A real note of each of these layouts is a note: its city's reader finds
+// its number and emission date, and its DANFSe prints with them, not the
+// blank note's date.
+using TNotaDoLeiaute = std::tuple<const char*, const char*, const char*, const char*>;
+class NFSeNotaDoLeiaute : public NFSeArquivoSemNota, public ::testing::WithParamInterface<TNotaDoLeiaute> {};
+
+TEST_P(NFSeNotaDoLeiaute, ItsSampleNotePrintsWithItsNumber) {
+  const auto& [provedor, versao, arquivo, numero] = GetParam();
+  auto c = Iniciar(provedor, versao);
+  ASSERT_TRUE(c);
+  const std::string r =
+      Pedir(*c, "NFSE.ImprimirPDFNFSe(" + std::string(VERO_TESTDATA_DIR) + "/nfse-layouts/" + arquivo + ")");
+  ASSERT_TRUE(r.starts_with("OK: ") && r.ends_with("-nfse.pdf\x03")) << r;
+  const std::string texto = Texto(r.substr(4, r.size() - 5));
+  EXPECT_NE(texto.find(numero), std::string::npos) << texto;
+  EXPECT_EQ(texto.find("30/12/1899"), std::string::npos) << texto;
+}
+
+INSTANTIATE_TEST_SUITE_P(Leiautes, NFSeNotaDoLeiaute,
+                         ::testing::Values(std::tuple{"ISSSaoPaulo", "1.00", "isssaopaulo-nfse.xml", "881"},
+                                           std::tuple{"ISSDSF", "1.00", "issdsf-nfse.xml", "3021"},
+                                           std::tuple{"Conam", "1.00", "conam-nfse.xml", "5501"},
+                                           std::tuple{"Centi", "2.02", "centi-nfse.xml", "42"},
+                                           std::tuple{"ISSCambe", "1.00", "isscambe-nfse.xml", "1207"},
+                                           std::tuple{"ISSLencois", "1.00", "isslencois-nfse.xml", "842"}));
 
 }  // namespace
 }  // namespace vero::monitor::caixapreta
