@@ -105,6 +105,9 @@ void TVozuCarregarNFSe::ConferirNotas(const std::string& ATexto, const std::stri
   int encontradas = 0;
   for (int i = 0; i < notas.Count(); ++i) encontradas += NotaEncontrada(notas.Items(i).NFSe()) ? 1 : 0;
   if (encontradas > 1 || (encontradas == 1 && notas.Count() > 1)) return;
+  // An RPS read from a batch prints as it always did: only an answer's
+  // list of issued notes is looked into.
+  if (encontradas == 1 && notas.Items(0).NFSe().tpXML != dn::TtpXML::txmlNFSe) return;
 
   TVozuXmlDocument doc;
   doc.LoadFromXml(ATexto);
