@@ -18,6 +18,7 @@
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilMath.h"
 #include "monitor/bpe/MetodoBPe.h"
+#include "monitor/command/SecoesIni.h"
 
 namespace vero::monitor::bpe {
 
@@ -74,6 +75,8 @@ void Enviando(F&& passo) {
 std::string Criar(TBPeDoMonitor& bpe, const std::string& ini, bool assinar) {
   auto& lista = bpe.Bilhetes();
   lista.Clear();
+  ExigirSecaoIni(ini, {"ide", "infBPe", "emit", "comp", "agencia", "infPassagem", "infViagem*", "infValorBPe"},
+                 "do BP-e");
   lista.CarregarIni(ini);
   PastaLogs(bpe);
   lista.GerarXML();

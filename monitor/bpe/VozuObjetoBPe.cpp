@@ -246,6 +246,9 @@ std::string TVozuObjetoBPe::XMLParaIni(const std::string& arquivoOuXml) {
   lista.Clear();
   if (vero::foundation::FilesExists(arquivoOuXml)) {
     lista.LoadFromFile(arquivoOuXml, false);
+    // Without a ticket the INI would be empty and still answered as one.
+    if (lista.Count() == 0)
+      throw vero::rtl::Exception(vero::rtl::Format("Erro ao abrir o arquivo do Bilhete: %s", {arquivoOuXml}));
   } else {
     const std::string xml = vero::foundation::StringToBinaryString(arquivoOuXml);
     auto& bilhete = lista.Add();

@@ -16,6 +16,7 @@
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilMath.h"
+#include "monitor/command/SecoesIni.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "monitor/cte/MetodoCTe.h"
 
@@ -107,6 +108,9 @@ void PrepararPastaLogs(vero::documents::cte::TViriZIr& cte) {
 void TVozuObjetoCTe::LerIniCTe(const std::string& ini) {
   auto& lista = fCTe->Conhecimentos();
   lista.Clear();
+  ExigirSecaoIni(ini, {"ide", "infCTe", "emit", "toma3", "toma4", "toma", "rem", "exped", "receb", "dest", "vPrest",
+                       "compl", "infCarga", "infQ*", "infNFe*", "infCteComp*", "infServico", "Imp", "det*"},
+                 "do CT-e");
   lista.LoadFromIni(ini);
 }
 
@@ -115,6 +119,9 @@ std::string TVozuObjetoCTe::GerarIniCTe(const std::string& arquivoOuXml) {
   lista.Clear();
   if (vero::foundation::FilesExists(arquivoOuXml)) {
     lista.LoadFromFile(arquivoOuXml, false);
+    // Without a CT-e the INI would be empty and still answered as one.
+    if (lista.Count() == 0)
+      throw vero::rtl::Exception(vero::rtl::Format("Erro ao abrir o arquivo do Conhecimento: %s", {arquivoOuXml}));
   } else {
     auto& doc = lista.Add();
     const std::string xml = vero::foundation::StringToBinaryString(arquivoOuXml);

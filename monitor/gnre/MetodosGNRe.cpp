@@ -12,6 +12,7 @@
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
+#include "monitor/command/SecoesIni.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "monitor/gnre/GNReRespostas.h"
 #include "monitor/gnre/MetodoGNRe.h"
@@ -37,6 +38,7 @@ TMonitorConfig& TMetodoGNRe::Config() const {
 void TMetodoGNRe::GerarPrimeiraGuia() {
   auto& guias = GNRE().Guias();
   guias.Clear();
+  ExigirSecaoIni(Param(0), {"Emitente", "Complemento", "Referencia", "Destinatario", "CampoExtra*"}, "da guia");
   guias.LoadFromIni(Param(0));
   guias.GerarGNRE();
   dg::Guia& primeira = *guias.Items(0);

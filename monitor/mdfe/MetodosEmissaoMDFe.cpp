@@ -9,6 +9,7 @@
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/StringList.h"
 #include "foundation/system/VozuUtilFilesIO.h"
+#include "monitor/command/SecoesIni.h"
 #include "monitor/dfe/NomeArquivoDFe.h"
 #include "monitor/mdfe/MDFeRespostas.h"
 #include "monitor/mdfe/MetodoMDFe.h"
@@ -45,6 +46,7 @@ void Carregar(dm::TVozuMDFe& mdfe, const std::string& texto) {
 std::string Gerar(dm::TVozuMDFe& mdfe, const std::string& ini, const std::string* pastaLote) {
   auto& lista = mdfe.Manifestos();
   lista.Clear();
+  ExigirSecaoIni(ini, {"ide", "infMDFe", "emit", "tot", "rodo", "infMunCarrega*", "infMunDescarga*"}, "do MDF-e");
   lista.LoadFromIni(ini);
   std::string pasta;
   if (pastaLote != nullptr) {

@@ -22,6 +22,7 @@
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilStrings.h"
+#include "monitor/command/SecoesIni.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 
 namespace vero::monitor::nfe {
@@ -119,6 +120,9 @@ void TVozuObjetoNFe::EnviarLote(const std::string& lote, bool sincrono) {
 void TVozuObjetoNFe::CarregarNFeIni(const std::string& ini) {
   auto& notas = fNFe->NotasFiscais();
   notas.Clear();
+  ExigirSecaoIni(ini, {"Identificacao", "ide", "infNFe", "Emitente", "emit", "Destinatario", "dest", "Produto*", "det*",
+                       "Total"},
+                 "da NF-e");
   notas.LoadFromIni(ini);
   if (notas.Count() > 0 && Config() != nullptr) {
     const std::string contador = vero::foundation::OnlyAlphaNum(Config()->DFe.CNPJContador);
@@ -214,9 +218,13 @@ std::string TVozuObjetoNFe::GerarIniDaNFe(const std::string& arquivoOuXml) {
     std::vector<std::string> arquivos;
     vero::foundation::ListarArquivos(arquivoOuXml, arquivos, true);
     for (const auto& a : arquivos) notas.LoadFromFile(a, false);
+    // Without a note the INI would be empty and still answered as one.
+    if (notas.Count() == 0)
+      throw vero::rtl::Exception(vero::rtl::Format("Erro ao abrir o arquivo da Nota Fiscal: %s", {arquivoOuXml}));
   } else {
     const std::string xml = OnConverteEscapesHex ? OnConverteEscapesHex(arquivoOuXml) : arquivoOuXml;
     notas.LoadFromString(xml, false);
+    if (notas.Count() == 0) throw vero::rtl::Exception("Erro ao carregar Nota Fiscal");
     notas.GerarNFe();
   }
   return notas.GerarIni();

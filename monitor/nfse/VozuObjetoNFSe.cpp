@@ -1,6 +1,7 @@
 #include "monitor/nfse/VozuObjetoNFSe.h"
 
 #include "documents/nfse/VozuNFSeX.h"
+#include "monitor/command/SecoesIni.h"
 #include "monitor/nfse/MetodosNFSe.h"
 
 namespace vero::monitor::nfse {
@@ -68,6 +69,17 @@ constexpr std::string_view kGenericos[] = {
 TVozuObjetoNFSe::TVozuObjetoNFSe(TMonitorConfig* config, vero::documents::nfse::TVozuNFSeX& nfse)
     : TVozuObjetoDFe(config, kMetodos, kGenericos), fVozuNFSeX(&nfse) {}
 
-void TVozuObjetoNFSe::LerIniNFSe(const std::string& ArqINI) { fVozuNFSeX->NotasFiscais().LoadFromIni(ArqINI); }
+void TVozuObjetoNFSe::LerIniNFSe(const std::string& ArqINI) {
+  // Without a provider the reading's own refusal comes first.
+  if (fVozuNFSeX->Provider() != nullptr)
+    ExigirSecaoIni(ArqINI,
+                   {"IdentificacaoRps", "IdentificacaoNFSe", "RpsSubstituido", "NFSeCancelamento", "Prestador",
+                    "Tomador", "Intermediario", "Transportadora", "ConstrucaoCivil", "Servico", "Deducoes*",
+                    "Impostos*", "Despesas*", "Genericos*", "Quartos*", "Itens*", "Valores", "ValoresNFSe",
+                    "CondicaoPagamento", "OrgaoGerador", "Parcelas*", "ComercioExterior", "Evento", "tribFederal",
+                    "totTrib", "IBSCBS*", "Destinatario", "Imovel"},
+                   "do RPS");
+  fVozuNFSeX->NotasFiscais().LoadFromIni(ArqINI);
+}
 
 }  // namespace vero::monitor::nfse

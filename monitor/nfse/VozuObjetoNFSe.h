@@ -20,7 +20,8 @@ class TVozuObjetoNFSe : public TVozuObjetoDFe {
 
   vero::documents::nfse::TVozuNFSeX& VozuNFSeX() const { return *fVozuNFSeX; }
 
-  // Adds the RPS of INI text or an INI file name to the note list.
+  // Adds the RPS of INI text or an INI file name to the note list; an INI
+  // without any section of the RPS is refused, naming it.
   void LerIniNFSe(const std::string& ArqINI);
 
  private:

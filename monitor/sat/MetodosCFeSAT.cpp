@@ -173,7 +173,15 @@ void TMetodoEnviarEmailCFe::Execute() {
 
 void TMetodoObterIniCFe::Execute() {
   const std::string texto = Param(0);
-  const std::string xml = vero::foundation::TextoPareceXML(texto) ? texto : LerTexto(texto);
+  const bool arquivo = !vero::foundation::TextoPareceXML(texto);
+  const std::string xml = arquivo ? LerTexto(texto) : texto;
+  // The reader fills what it finds and leaves the rest as it was: a file
+  // without a sale would answer a sale of defaults.
+  const std::string origem = arquivo ? "o arquivo " + texto : std::string("o XML informado");
+  if (arquivo && !vero::foundation::TextoPareceXML(xml))
+    throw Exception("Falha ao carregar o arquivo " + texto + ". XML inválido! ");
+  if (xml.find("<infCFe") == std::string::npos)
+    throw Exception("Falha ao carregar " + origem + ": não contém um CF-e (grupo infCFe)! ");
   // The reader adds the items of application XML to what the model holds,
   // so a sale left by an earlier command would be mixed in.
   SAT().CFe().Clear();

@@ -6,6 +6,7 @@
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
+#include "monitor/command/SecoesIni.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "monitor/sat/MetodosCFeSAT.h"
 #include "monitor/sat/MetodosExtratoSAT.h"
@@ -127,6 +128,9 @@ void TVozuObjetoSAT::CarregarCFeIni(const std::string& AIni) {
   cfe.Emit.indRatISSQN = static_cast<cnv::TvknindRatISSQN>(c.SATEmit.IndRatISSQN);
   // The reader empties the sale on a value it cannot read; an empty sale
   // built or sent as if it were the one asked for would be a silent loss.
+  ExigirSecaoIni(AIni, {"Identificacao", "infCFe", "Emitente", "Destinatario", "Produto*", "Total", "Pagto*",
+                        "DadosAdicionais"},
+                 "da venda");
   if (!cfe.LoadFromIni(AIni)) throw Exception("Falha ao carregar o INI do CFe! ");
 }
 

@@ -150,8 +150,14 @@ class ComandosNFSe : public ::testing::Test {
 };
 
 TEST_F(ComandosNFSe, TheListCollectsUpToFiftyAndTheBatchCommandsEmptyIt) {
-  for (int i = 1; i <= 50; ++i) ASSERT_EQ(Executar("NFSE.AdicionarRPS(\"[R]\r\nA=1\",7)"), "OK: Total RPS Adicionados= " + std::to_string(i));
+  // An INI without any section of the RPS adds nothing.
   EXPECT_EQ(Executar("NFSE.AdicionarRPS(\"[R]\r\nA=1\",7)"),
+            "ERRO: O INI informado não traz nenhuma seção do RPS: falta a seção [IdentificacaoRps].");
+  EXPECT_EQ(Executar("NFSE.TotalRPSLote"), "OK: 0");
+  for (int i = 1; i <= 50; ++i)
+    ASSERT_EQ(Executar("NFSE.AdicionarRPS(\"[IdentificacaoRps]\r\nNumero=1\",7)"),
+              "OK: Total RPS Adicionados= " + std::to_string(i));
+  EXPECT_EQ(Executar("NFSE.AdicionarRPS(\"[IdentificacaoRps]\r\nNumero=1\",7)"),
             "OK: Limite de RPS por Lote(50) atingido, envie o lote ou limpe a lista");
   EXPECT_EQ(Executar("NFSE.TotalRPSLote"), "OK: 50");
   EXPECT_EQ(nfse.NotasFiscais().NumeroLote, "7");
@@ -171,7 +177,7 @@ TEST_F(ComandosNFSe, CriarEnviarRPSAnswersTwoBreaksThenTheRecordAndEmptiesTheLis
     if (run == "Emite") nfse.WebService().Emite.Protocolo = "P9";
   };
   // A mode that is no number is the automatic one.
-  const std::string r = Executar("NFSE.CriarEnviarRPS(\"[R]\r\nA=1\",3,x,talvez)");
+  const std::string r = Executar("NFSE.CriarEnviarRPS(\"[IdentificacaoRps]\r\nNumero=1\",3,x,talvez)");
   EXPECT_TRUE(r.starts_with("OK: \r\n\r\n[Envio]\r\n")) << r;
   EXPECT_NE(r.find("Protocolo=P9\r\n"), std::string::npos) << r;
   EXPECT_EQ(nfse.WebService().Emite.ModoEnvio, dn::TmodoEnvio::meAutomatico);
@@ -187,7 +193,7 @@ TEST_F(ComandosNFSe, GerarLoteRPSListsTheGenerationErrors) {
       e->Descricao = std::string("d") + c;
     }
   };
-  EXPECT_EQ(Executar("NFSE.GerarLoteRPS(\"[R]\r\nA=1\",1)"),
+  EXPECT_EQ(Executar("NFSE.GerarLoteRPS(\"[IdentificacaoRps]\r\nNumero=1\",1)"),
             "OK: \r\n[Erro01]\r\nCodigo=E1\r\nDescricao=dE1\r\n[Erro02]\r\nCodigo=E2\r\nDescricao=dE2");
   EXPECT_EQ(nfse.NotasFiscais().Count(), 0);
 }
