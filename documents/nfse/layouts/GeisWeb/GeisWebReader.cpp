@@ -1,6 +1,5 @@
 #include "documents/nfse/layouts/GeisWeb/GeisWebReader.h"
 
-#include "documents/nfse/providers/VozuNFSeXProvider.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"

@@ -1,6 +1,5 @@
 #include "documents/nfse/layouts/Governa/GovernaWriter.h"
 
-#include "documents/nfse/providers/VozuNFSeXProvider.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FormatSettings.h"
 #include "foundation/runtime/SysUtils.h"
