@@ -63,10 +63,11 @@ std::string ArquivoRespostaTXT(std::string_view encontrado, std::string_view arq
                                bool monitorarPasta) {
   const std::string pasta = vero::rtl::ExtractFilePath(arqSaida);
   if (monitorarPasta) return pasta + NomeBase(encontrado) + "-resp" + vero::rtl::ExtractFileExt(encontrado);
-  return pasta + vero::rtl::StringReplace(vero::rtl::LowerCase(vero::rtl::ExtractFileName(encontrado)),
-                                          vero::rtl::LowerCase(NomeBase(arqEntrada)),
-                                          vero::rtl::LowerCase(NomeBase(arqSaida)),
-                                          vero::rtl::ReplaceFlag::ReplaceAll);
+  // File names here are case-sensitive: a client polls for the answer under
+  // the name it configured, so that name's case is kept (ENT.TXT gives SAI.TXT).
+  return pasta + vero::rtl::StringReplace(vero::rtl::ExtractFileName(encontrado), NomeBase(arqEntrada),
+                                          NomeBase(arqSaida),
+                                          vero::rtl::ReplaceFlag::ReplaceAll | vero::rtl::ReplaceFlag::IgnoreCase);
 }
 
 void TFrmVeroRevaruz::DoVozuTimer() {

@@ -211,7 +211,7 @@ void TFrmVeroRevaruz::Inicializar() {
       }
     } else {
       GravarLog("Monitorando Comandos TXT em: " + FArqEncontrado);
-      // The name the answers really get (ENT.TXT is answered in sai.txt).
+      // The name the answers really get.
       GravarLog("Respostas gravadas em: " + ArquivoRespostaTXT(FArqEntrada, FArqEntrada, FArqSaida, false));
     }
     if (cbLog.Checked()) GravarLog("Log de comandos será gravado em: " + FArqLog);
