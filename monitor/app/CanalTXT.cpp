@@ -10,6 +10,7 @@
 
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/runtime/Trecho.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilStrings.h"
 #include "monitor/app/FrmVeroRevaruz.h"
@@ -119,7 +120,7 @@ void TFrmVeroRevaruz::DoVozuTimer() {
     // place: a run cut short is found again at the next start.
     const std::string trabalho = FArqEncontrado + std::string(kSufixoEmExecucaoTXT);
     if (!vero::rtl::RenameFile(FArqEncontrado, trabalho))
-      throw vero::rtl::Exception("Erro ao apagar: " + FArqEncontrado);
+      throw vero::rtl::Exception("Erro ao apagar: " + vero::rtl::TrechoEntrada(FArqEncontrado));
     fArqEmExecucao = trabalho;
 
     std::string texto = vero::foundation::CarregarArquivo(trabalho);
@@ -193,7 +194,8 @@ bool TFrmVeroRevaruz::ExecutarEmulacao(const vero::rtl::TStringList& linhas) {
 void TFrmVeroRevaruz::ConcluirEntradaInterrompida(const std::string& trabalho) {
   const std::string original = trabalho.substr(0, trabalho.size() - kSufixoEmExecucaoTXT.size());
   const std::string guardada = NomeLivre(original + std::string(kSufixoInterrompidoTXT));
-  if (!vero::rtl::RenameFile(trabalho, guardada)) throw vero::rtl::Exception("Erro ao renomear: " + trabalho);
+  if (!vero::rtl::RenameFile(trabalho, guardada))
+    throw vero::rtl::Exception("Erro ao renomear: " + vero::rtl::TrechoEntrada(trabalho));
 
   const std::string nome = vero::rtl::UpperCase(vero::rtl::ExtractFileName(original));
   std::string resposta;
@@ -204,7 +206,7 @@ void TFrmVeroRevaruz::ConcluirEntradaInterrompida(const std::string& trabalho) {
     std::string texto;
     if (vero::rtl::FileExists(resposta)) texto += vero::foundation::CarregarArquivo(resposta);
     if (vero::rtl::FileExists(tmp)) texto += vero::foundation::CarregarArquivo(tmp);
-    std::string nota = "ERRO: Execução de " + vero::rtl::ExtractFileName(original) +
+    std::string nota = "ERRO: Execução de " + vero::rtl::TrechoEntrada(vero::rtl::ExtractFileName(original)) +
                        " interrompida; os comandos sem resposta acima não foram executados ou não se sabe se " +
                        "terminaram. Arquivo guardado em: " + guardada;
     if (cbRetirarAcentosNaResposta.Checked()) nota = vero::foundation::TiraAcentos(nota);
