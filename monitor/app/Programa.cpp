@@ -80,6 +80,8 @@ int ExecutarMonitor(const TCriarAmbienteJanela& criarAmbiente) {
     for (int i = 0; i < linhas.Count(); ++i) {
       if (!vero::rtl::Trim(linhas[i]).empty()) std::fprintf(stderr, "VeroRevaruz: %s\n", linhas[i].c_str());
     }
+    if (const std::string aviso = janela->AvisoDoisCanais(); !aviso.empty())
+      std::fprintf(stderr, "VeroRevaruz: %s\n", aviso.c_str());
     if (janela->CanalAberto()) {
       std::fprintf(stderr, "VeroRevaruz: %s\n", janela->DescricaoCanal().c_str());
     } else if (ambiente) {
