@@ -6,6 +6,7 @@
 
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/runtime/Trecho.h"
 
 namespace vero::rtl {
 
@@ -86,7 +87,7 @@ bool TryStrToCurr(std::string_view s, Currency& value, const TFormatSettings& fs
 
 Currency StrToCurr(std::string_view s, const TFormatSettings& fs) {
   Currency c;
-  if (!TryStrToCurr(s, c, fs)) throw EConvertError("\"" + std::string(s) + "\" is an invalid float");
+  if (!TryStrToCurr(s, c, fs)) throw EConvertError("\"" + TrechoEntrada(s) + "\" is an invalid float");
   return c;
 }
 

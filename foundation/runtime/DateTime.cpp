@@ -8,6 +8,8 @@
 #include <mutex>
 #include <string>
 
+#include "foundation/runtime/Trecho.h"
+
 namespace vero::rtl {
 
 namespace {
@@ -687,7 +689,7 @@ class Scanner {
 TDateTime Combine(TDateTime date, TDateTime time) { return date >= 0 ? date + time : date - time; }
 
 [[noreturn]] void Fail(std::string_view s, const char* what) {
-  throw EConvertError("\"" + std::string(s) + "\" is not a valid " + what);
+  throw EConvertError("\"" + TrechoEntrada(s) + "\" is not a valid " + what);
 }
 
 }  // namespace

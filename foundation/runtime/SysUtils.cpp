@@ -10,6 +10,7 @@
 
 #include "foundation/runtime/Aparado.h"
 #include "foundation/runtime/PlainFloatMask.h"
+#include "foundation/runtime/Trecho.h"
 
 namespace vero::rtl {
 
@@ -377,7 +378,7 @@ bool ParseInt64(std::string_view s, int64_t& out, int64_t lo, int64_t hi) {
   return true;
 }
 
-std::string InvalidInteger(std::string_view s) { return "\"" + std::string(s) + "\" is an invalid integer"; }
+std::string InvalidInteger(std::string_view s) { return "\"" + TrechoEntrada(s) + "\" is an invalid integer"; }
 
 }  // namespace
 
@@ -457,7 +458,7 @@ bool TryStrToFloat(std::string_view s, double& value) { return TryStrToFloat(s, 
 
 double StrToFloat(std::string_view s, const TFormatSettings& fs) {
   double v;
-  if (!TryStrToFloat(s, v, fs)) throw EConvertError("\"" + std::string(s) + "\" is an invalid float");
+  if (!TryStrToFloat(s, v, fs)) throw EConvertError("\"" + TrechoEntrada(s) + "\" is an invalid float");
   return v;
 }
 
@@ -979,7 +980,7 @@ bool TryStrToBool(std::string_view s, bool& value) {
 
 bool StrToBool(std::string_view s) {
   bool v;
-  if (!TryStrToBool(s, v)) throw EConvertError("\"" + std::string(s) + "\" is not a valid boolean.");
+  if (!TryStrToBool(s, v)) throw EConvertError("\"" + TrechoEntrada(s) + "\" is not a valid boolean.");
   return v;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/runtime/Trecho.h"
 #include "foundation/text/AcentosPelaAnsi.h"
 #include "foundation/text/CodePage.h"
 
@@ -746,11 +747,7 @@ void SepararTextoEmLista(std::string_view AText, std::vector<std::string>& AStri
 }
 
 std::string TrechoResposta(std::string_view AResposta, size_t AMaximo) {
-  if (AResposta.size() <= AMaximo) return std::string(AResposta);
-  size_t fim = AMaximo;
-  while (fim > 0 && (static_cast<unsigned char>(AResposta[fim]) & 0xC0) == 0x80) --fim;
-  return std::string(AResposta.substr(0, fim)) + "... (" + std::to_string(AResposta.size() - fim) +
-         " bytes omitidos)";
+  return vero::rtl::Trecho(AResposta, AMaximo);
 }
 
 }  // namespace vero::foundation

@@ -10,6 +10,7 @@
 
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/runtime/Trecho.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilStrings.h"
 #include "monitor/app/FrmVeroRevaruz.h"
@@ -63,10 +64,11 @@ std::string ArquivoRespostaTXT(std::string_view encontrado, std::string_view arq
                                bool monitorarPasta) {
   const std::string pasta = vero::rtl::ExtractFilePath(arqSaida);
   if (monitorarPasta) return pasta + NomeBase(encontrado) + "-resp" + vero::rtl::ExtractFileExt(encontrado);
-  return pasta + vero::rtl::StringReplace(vero::rtl::LowerCase(vero::rtl::ExtractFileName(encontrado)),
-                                          vero::rtl::LowerCase(NomeBase(arqEntrada)),
-                                          vero::rtl::LowerCase(NomeBase(arqSaida)),
-                                          vero::rtl::ReplaceFlag::ReplaceAll);
+  // File names here are case-sensitive: a client polls for the answer under
+  // the name it configured, so that name's case is kept (ENT.TXT gives SAI.TXT).
+  return pasta + vero::rtl::StringReplace(vero::rtl::ExtractFileName(encontrado), NomeBase(arqEntrada),
+                                          NomeBase(arqSaida),
+                                          vero::rtl::ReplaceFlag::ReplaceAll | vero::rtl::ReplaceFlag::IgnoreCase);
 }
 
 void TFrmVeroRevaruz::DoVozuTimer() {
@@ -118,7 +120,7 @@ void TFrmVeroRevaruz::DoVozuTimer() {
     // place: a run cut short is found again at the next start.
     const std::string trabalho = FArqEncontrado + std::string(kSufixoEmExecucaoTXT);
     if (!vero::rtl::RenameFile(FArqEncontrado, trabalho))
-      throw vero::rtl::Exception("Erro ao apagar: " + FArqEncontrado);
+      throw vero::rtl::Exception("Erro ao apagar: " + vero::rtl::TrechoEntrada(FArqEncontrado));
     fArqEmExecucao = trabalho;
 
     std::string texto = vero::foundation::CarregarArquivo(trabalho);
@@ -192,7 +194,8 @@ bool TFrmVeroRevaruz::ExecutarEmulacao(const vero::rtl::TStringList& linhas) {
 void TFrmVeroRevaruz::ConcluirEntradaInterrompida(const std::string& trabalho) {
   const std::string original = trabalho.substr(0, trabalho.size() - kSufixoEmExecucaoTXT.size());
   const std::string guardada = NomeLivre(original + std::string(kSufixoInterrompidoTXT));
-  if (!vero::rtl::RenameFile(trabalho, guardada)) throw vero::rtl::Exception("Erro ao renomear: " + trabalho);
+  if (!vero::rtl::RenameFile(trabalho, guardada))
+    throw vero::rtl::Exception("Erro ao renomear: " + vero::rtl::TrechoEntrada(trabalho));
 
   const std::string nome = vero::rtl::UpperCase(vero::rtl::ExtractFileName(original));
   std::string resposta;
@@ -203,7 +206,7 @@ void TFrmVeroRevaruz::ConcluirEntradaInterrompida(const std::string& trabalho) {
     std::string texto;
     if (vero::rtl::FileExists(resposta)) texto += vero::foundation::CarregarArquivo(resposta);
     if (vero::rtl::FileExists(tmp)) texto += vero::foundation::CarregarArquivo(tmp);
-    std::string nota = "ERRO: Execução de " + vero::rtl::ExtractFileName(original) +
+    std::string nota = "ERRO: Execução de " + vero::rtl::TrechoEntrada(vero::rtl::ExtractFileName(original)) +
                        " interrompida; os comandos sem resposta acima não foram executados ou não se sabe se " +
                        "terminaram. Arquivo guardado em: " + guardada;
     if (cbRetirarAcentosNaResposta.Checked()) nota = vero::foundation::TiraAcentos(nota);

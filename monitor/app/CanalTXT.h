@@ -22,9 +22,9 @@ bool NomeTemporarioTXT(std::string_view arquivo);
 std::string MascaraEntradaTXT(std::string_view arqEntrada, bool monitorarPasta);
 
 // The answer file of an input file found. Single-file mode: the found name
-// in lower case with the input base name replaced by the answer base name,
-// in the answer folder (ENT0001.TXT gives sai0001.txt); watched folder: the
-// found base name + "-resp" + its extension (PEDIDO-resp.TXT).
+// with the input base name (in any case) replaced by the answer base name as
+// configured, in the answer folder (ENT0001.TXT gives SAI0001.TXT); watched
+// folder: the found base name + "-resp" + its extension (PEDIDO-resp.TXT).
 std::string ArquivoRespostaTXT(std::string_view encontrado, std::string_view arqEntrada,
                                std::string_view arqSaida, bool monitorarPasta);
 

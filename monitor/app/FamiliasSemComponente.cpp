@@ -5,6 +5,7 @@
 
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
+#include "foundation/runtime/Trecho.h"
 #include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/command/VozuObjetoDFe.h"
 #include "monitor/config/VeroRevaruzConfig.h"
@@ -131,7 +132,8 @@ class TMetodoFileExists : public TVozuMetodo {
  public:
   using TVozuMetodo::TVozuMetodo;
   void Execute() override {
-    if (!vero::rtl::FileExists(Texto(0))) throw vero::rtl::Exception("Arquivo " + Texto(0) + " não encontrado");
+    if (!vero::rtl::FileExists(Texto(0)))
+      throw vero::rtl::Exception("Arquivo " + vero::rtl::TrechoEntrada(Texto(0)) + " não encontrado");
   }
 };
 

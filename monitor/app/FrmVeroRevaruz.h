@@ -167,6 +167,9 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // Whether the start-up opened a command channel, and where it listens.
   bool CanalAberto() const;
   std::string DescricaoCanal() const;
+  // Both channels asked for in the INI, of which only one runs: which one
+  // opened and which did not (empty when not both were asked for).
+  std::string AvisoDoisCanais() const;
   // Raised at the end of the start-up with its problems (empty when none).
   std::function<void(const std::string& problemas)> OnInicializado;
 

@@ -15,6 +15,7 @@
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "monitor/app/FrmVeroRevaruz.h"
+#include "monitor/config/VeroRevaruzConfig.h"
 
 namespace vero::monitor {
 
@@ -97,6 +98,15 @@ bool ArquivoIlegivel(const std::string& arquivo, std::string& motivo) {
 bool TFrmVeroRevaruz::CanalAberto() const {
   if (rbTCP.Checked()) return fTcpServer->Ativo();
   return rbTXT.Checked() && fTimer1->Enabled();
+}
+
+std::string TFrmVeroRevaruz::AvisoDoisCanais() const {
+  const TVeroRevaruzConfig& c = FConfig->VeroRevaruz;
+  if (!c.Modo_TCP || !c.Modo_TXT) return {};
+  const std::string aberto = rbTCP.Checked() ? "TCP" : "TXT";
+  const std::string fechado = rbTCP.Checked() ? "TXT" : "TCP";
+  return "ATENÇÃO: Modo_TCP e Modo_TXT ligados, mas só um canal de comandos funciona por vez: o canal " + aberto +
+         (CanalAberto() ? " foi aberto" : " foi o escolhido") + " e o canal " + fechado + " não foi aberto";
 }
 
 std::string TFrmVeroRevaruz::DescricaoCanal() const {
@@ -191,6 +201,7 @@ void TFrmVeroRevaruz::Inicializar() {
     GravarLog("Aguardando comandos Vozu");
   });
   passo([this] {
+    if (const std::string aviso = AvisoDoisCanais(); !aviso.empty()) GravarLog(aviso);
     if (rbTCP.Checked()) {
       if (fTcpServer->Ativo()) {
         std::string host = NomeDoHost();
@@ -211,7 +222,7 @@ void TFrmVeroRevaruz::Inicializar() {
       }
     } else {
       GravarLog("Monitorando Comandos TXT em: " + FArqEncontrado);
-      // The name the answers really get (ENT.TXT is answered in sai.txt).
+      // The name the answers really get.
       GravarLog("Respostas gravadas em: " + ArquivoRespostaTXT(FArqEntrada, FArqEntrada, FArqSaida, false));
     }
     if (cbLog.Checked()) GravarLog("Log de comandos será gravado em: " + FArqLog);

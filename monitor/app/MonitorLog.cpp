@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/runtime/Trecho.h"
 #include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/command/VozuCmd.h"
 
@@ -141,7 +142,8 @@ std::span<const TComandoMascarado> ComandosMascarados() { return kMascarados; }
 std::string MascararSenha(std::string_view valor) { return valor.empty() ? std::string() : std::string(kMascara); }
 
 std::string TextoComandoLog(const std::string& comando, const TVozuCmd& cmd) {
-  return SemQuebras(TextoMascarado(comando, cmd));
+  // Masked before it is cut: a secret never shows, not even its beginning.
+  return SemQuebras(vero::rtl::TrechoEntrada(TextoMascarado(comando, cmd)));
 }
 
 namespace {

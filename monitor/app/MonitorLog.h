@@ -33,7 +33,8 @@ std::string MascararSenha(std::string_view valor);
 // method are in the table (the first row that matches); otherwise the
 // command as it stands, or rebuilt when a parameter is INI text with a
 // secret key (Senha, ClientSecret, Token, CSC …), whose values are masked.
-// Line breaks are written as \r and \n.
+// Quoted as client input is (vero::rtl::TrechoEntrada), then line breaks
+// are written as \r and \n.
 std::string TextoComandoLog(const std::string& comando, const TVozuCmd& cmd);
 
 // The log text of an answer: the answer of BOLETO.GerarToken with the value

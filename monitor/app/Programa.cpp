@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "foundation/runtime/EventLoop.h"
@@ -34,6 +35,40 @@ bool LerUmaInstancia(const std::string& arqIni) {
 }
 
 }  // namespace
+
+bool AjudaPedida(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]) == "--help") return true;
+  return false;
+}
+
+int MostrarAjuda(bool comJanela) {
+  std::string texto =
+      "Uso: VeroRevaruz [opções]\n"
+      "\n"
+      "Recebe comandos OBJETO.metodo(parâmetros) pelo canal TCP ou por arquivos\n"
+      "(Modo_TCP ou Modo_TXT de [VeroRevaruz] em VeroRevaruz.ini) e responde \"OK: \" ou \"ERRO: \".\n"
+      "\n"
+      "Opções:\n"
+      "  --headless          roda sem janela, também quando há uma tela\n";
+  if (comJanela) texto += "  -display <tela>     a tela X11 em que a janela abre (no lugar de DISPLAY)\n";
+  texto +=
+      "  --help              mostra estas opções e termina, sem iniciar o monitor nem gravar arquivo\n"
+      "\n"
+      "Ambiente:\n"
+      "  VERO_HOME           pasta do VeroRevaruz.ini, do log, das respostas e das pastas padrão\n"
+      "                      (sem ela, a pasta do programa)\n"
+      "  VERO_CONFIG_KEY     chave que cifra as senhas guardadas no INI\n";
+  if (comJanela) {
+    texto += "  DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM\n"
+             "                      a tela da janela; sem nenhuma, o programa roda sem janela\n";
+  }
+  texto +=
+      "\n"
+      "SIGTERM e SIGINT encerram o programa depois da resposta do comando em execução.\n";
+  std::fputs(texto.c_str(), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
 
 int ExecutarMonitor(const TCriarAmbienteJanela& criarAmbiente) {
   // The stop signals are taken by one thread of ours, so they are blocked
@@ -80,6 +115,8 @@ int ExecutarMonitor(const TCriarAmbienteJanela& criarAmbiente) {
     for (int i = 0; i < linhas.Count(); ++i) {
       if (!vero::rtl::Trim(linhas[i]).empty()) std::fprintf(stderr, "VeroRevaruz: %s\n", linhas[i].c_str());
     }
+    if (const std::string aviso = janela->AvisoDoisCanais(); !aviso.empty())
+      std::fprintf(stderr, "VeroRevaruz: %s\n", aviso.c_str());
     if (janela->CanalAberto()) {
       std::fprintf(stderr, "VeroRevaruz: %s\n", janela->DescricaoCanal().c_str());
     } else if (ambiente) {

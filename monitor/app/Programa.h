@@ -30,6 +30,14 @@ class TAmbienteJanela {
 // threads never take them.
 using TCriarAmbienteJanela = std::function<std::unique_ptr<TAmbienteJanela>()>;
 
+// Whether the command line asks for the options ("--help").
+bool AjudaPedida(int argc, char** argv);
+
+// Prints the options and the environment the program reads on standard
+// output; the exit code. Touches no file: nothing of the monitor starts.
+// comJanela: the program was built with its window layer.
+int MostrarAjuda(bool comJanela);
+
 // Runs the monitor until it is closed; the process's exit code. Without a
 // desktop it runs headless, and ends at start-up when no command channel
 // opened.

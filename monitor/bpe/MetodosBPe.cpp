@@ -15,6 +15,7 @@
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/StringList.h"
+#include "foundation/runtime/Trecho.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilMath.h"
 #include "monitor/bpe/MetodoBPe.h"
@@ -283,7 +284,8 @@ void TMetodoSetVersaoDF::Execute() {
 void TMetodoLerBPe::Execute() { Responder(Dono().XMLParaIni(Param(0))); }
 
 void TMetodoFileExists::Execute() {
-  if (!vero::rtl::FileExists(Param(0))) throw Exception("Arquivo " + Param(0) + " não encontrado");
+  if (!vero::rtl::FileExists(Param(0)))
+    throw Exception("Arquivo " + vero::rtl::TrechoEntrada(Param(0)) + " não encontrado");
 }
 
 void TMetodoCertificadoDataVencimento::Execute() { Responder(vero::rtl::DateToStr(BPe().SSL().CertDataVenc())); }

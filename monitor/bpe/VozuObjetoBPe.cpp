@@ -13,6 +13,7 @@
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/runtime/Trecho.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilMath.h"
 #include "monitor/bpe/BPeDoMonitor.h"
@@ -90,7 +91,7 @@ void Carregar(TBPeDoMonitor& bpe, const std::string& texto, const std::string& s
       if (!deArquivo(nome)) throw Exception("Erro ao abrir o arquivo do Bilhete: " + nome);
     } else {
       if (!erros.empty()) erros += cCRLF;
-      erros += "Arquivo " + nome + " nao encontrado.";
+      erros += "Arquivo " + vero::rtl::TrechoEntrada(nome) + " nao encontrado.";
     }
   };
   const std::string pasta = vero::rtl::IncludeTrailingPathDelimiter(bpe.Configuracoes().Arquivos().PathSalvar());

@@ -4,6 +4,7 @@
 
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/runtime/Trecho.h"
 
 namespace vero::monitor {
 
@@ -73,7 +74,8 @@ void TVozuCmd::SetComando(const std::string& line) {
 
   fpObjeto = vero::rtl::UpperCase(Trim(Copy(l, 1, p - 1)));
   if (!ObjetoPermitido(fpObjeto)) {
-    throw Exception("Objeto inválido: " + fpObjeto + "\r\n Permitidos: " + std::string(kObjetosPermitidos));
+    throw Exception("Objeto inválido: " + vero::rtl::TrechoEntrada(fpObjeto) + "\r\n Permitidos: " +
+                    std::string(kObjetosPermitidos));
   }
 
   l = Copy(l, p + 1);

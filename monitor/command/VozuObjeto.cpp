@@ -7,6 +7,7 @@
 
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/runtime/Trecho.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 
 namespace vero::monitor {
@@ -19,7 +20,7 @@ TVozuObjetoClass& ClasseGenerica() {
 }
 
 vero::rtl::Exception ComandoInvalido(const std::string& metodo) {
-  return vero::rtl::Exception("Comando inválido (" + metodo + ")");
+  return vero::rtl::Exception("Comando inválido (" + vero::rtl::TrechoEntrada(metodo) + ")");
 }
 
 }  // namespace

@@ -109,21 +109,24 @@ std::string MesclarIni(std::string_view original, const vero::rtl::TCustomIniFil
   // Only the first section of a name counts, as for the reader.
   std::vector<TSecao> secoes;
   TPorNome<size_t> porNome;
-  std::optional<size_t> aberta;
+  // The section the lines belong to; none before the first header and
+  // after a repeated one.
+  constexpr size_t kNenhuma = static_cast<size_t>(-1);
+  size_t aberta = kNenhuma;
   for (size_t i = 0; i < linhas.size(); ++i) {
     const std::string_view aparado = Aparado(linhas[i].Texto);
     if (!EhCabecalho(aparado)) {
-      if (!aberta) continue;
+      if (aberta == kNenhuma) continue;
       if (const auto nome = NomeDaChave(linhas[i].Texto)) {
-        TSecao& s = secoes[*aberta];
+        TSecao& s = secoes[aberta];
         auto it = s.Chaves.find(*nome);
         if (it == s.Chaves.end()) it = s.Chaves.emplace(std::string(*nome), std::vector<size_t>()).first;
         it->second.push_back(i);
       }
       continue;
     }
-    if (aberta) secoes[*aberta].Fim = i;
-    aberta.reset();
+    if (aberta != kNenhuma) secoes[aberta].Fim = i;
+    aberta = kNenhuma;
     const std::string_view nome = aparado.substr(1, aparado.size() - 2);
     if (porNome.find(nome) != porNome.end()) continue;
     porNome.emplace(std::string(nome), secoes.size());

@@ -12,6 +12,7 @@
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/runtime/Trecho.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "monitor/config/ConfigChave.h"
 #include "monitor/config/VeroRevaruzConfig.h"
@@ -120,7 +121,7 @@ void ValidarPortaComando(const std::string& porta, const TMonitorConfig& config)
     if (!alvo.empty() && ::stat(alvo.c_str(), &st) == 0 && S_ISCHR(st.st_mode)) return;
     if (!pasta.empty() && DentroDe(alvo, Resolvido(pasta))) return;
   }
-  throw vero::rtl::Exception("Porta não permitida: " + vero::rtl::Trim(porta) +
+  throw vero::rtl::Exception("Porta não permitida: " + vero::rtl::TrechoEntrada(vero::rtl::Trim(porta)) +
                              " (sem Comandos Remotos, use um dispositivo, TCP:, RAW:, USB ou um arquivo em " + pasta +
                              ")");
 }
@@ -179,7 +180,7 @@ void ValidarCaminho(const std::string& caminho, const TMonitorConfig& config, bo
       if (DentroDe(alvo, p, pasta)) permitido = true;
   }
   if (!permitido)
-    throw vero::rtl::Exception("Caminho não permitido: " + vero::rtl::Trim(caminho) +
+    throw vero::rtl::Exception("Caminho não permitido: " + vero::rtl::TrechoEntrada(vero::rtl::Trim(caminho)) +
                                " (sem Comandos Remotos, só na pasta do programa, nas pastas configuradas ou nas "
                                "de [VeroRevaruz] Pastas_Permitidas)");
 }

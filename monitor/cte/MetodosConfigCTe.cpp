@@ -7,6 +7,7 @@
 #include "documents/core/vkteConversaoCTe.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/cte/ViriZIrDACTEClass.h"
+#include "foundation/runtime/Trecho.h"
 #include "monitor/cte/MetodoCTe.h"
 
 namespace vero::monitor::cte {
@@ -63,7 +64,8 @@ void TMetodoSetTipoImpressao::Execute() {
 }
 
 void TMetodoFileExists::Execute() {
-  if (!vero::rtl::FileExists(Param(0))) throw Exception("Arquivo " + Param(0) + " não encontrado");
+  if (!vero::rtl::FileExists(Param(0)))
+    throw Exception("Arquivo " + vero::rtl::TrechoEntrada(Param(0)) + " não encontrado");
   Responder("");
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/runtime/Trecho.h"
 
 namespace vero::monitor::cte {
 
@@ -32,7 +33,7 @@ void Carregar(vero::documents::cte::TViriZIr& cte, const std::string& texto, con
     if (!texto.empty() && vero::rtl::FileExists(texto)) {
       if (!deArquivo(texto)) throw Exception("Erro ao abrir o arquivo do Conhecimento: " + texto);
     } else {
-      erros = "Arquivo " + texto + " nao encontrado.";
+      erros = "Arquivo " + vero::rtl::TrechoEntrada(texto) + " nao encontrado.";
     }
     const std::string pasta = vero::rtl::IncludeTrailingPathDelimiter(cte.Configuracoes().Arquivos().PathSalvar());
     for (const std::string& alternativa : {pasta + texto, pasta + texto + sufixo}) {

@@ -3,6 +3,7 @@
 
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/runtime/Trecho.h"
 #include "monitor/ecf/MetodoECF.h"
 
 namespace vero::monitor::ecf {
@@ -30,7 +31,8 @@ VERO_EXEC(TMetodoAchaICMSAliquota, {
   TVozuECFAliquota* a = ECF().AchaICMSAliquota(aliquota, tipo);
   Dono().UltimaAliquota = a;
   if (a == nullptr)
-    throw Exception("Aliquota: " + Trim(vero::rtl::FloatToStr(aliquota) + " " + Texto(1)) + " não encontrada");
+    throw Exception("Aliquota: " + Trim(vero::rtl::FloatToStr(aliquota) + " " + vero::rtl::TrechoEntrada(Texto(1))) +
+                    " não encontrada");
   Responder(FormatarAliquota(*a));
 })
 

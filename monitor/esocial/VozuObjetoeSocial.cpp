@@ -10,6 +10,7 @@
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/runtime/Trecho.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "monitor/esocial/MetodoeSocial.h"
 
@@ -102,7 +103,7 @@ TVozuCarregareSocial::TVozuCarregareSocial(de::TZarpeSocial& eSocial, const std:
       }
     } else {
       if (!erros.empty()) erros += "\r\n";
-      erros += "Arquivo " + nome + " nao encontrado.";
+      erros += "Arquivo " + vero::rtl::TrechoEntrada(nome) + " nao encontrado.";
     }
   };
   // Events loaded before do not count as this text's: a name not found

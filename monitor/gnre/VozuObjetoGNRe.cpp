@@ -8,6 +8,7 @@
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/runtime/Trecho.h"
 #include "monitor/gnre/MetodoGNRe.h"
 
 namespace vero::monitor::gnre {
@@ -50,7 +51,7 @@ TVozuCarregarGNRe::TVozuCarregarGNRe(dg::TVozuGNRE& gnre, const std::string& tex
       if (!lista.LoadFromFile(nome)) throw Exception("Erro ao abrir o arquivo da GNRe: " + nome);
     } else {
       if (!erros.empty()) erros += "\r\n";
-      erros += "Arquivo " + nome + " nao encontrado.";
+      erros += "Arquivo " + vero::rtl::TrechoEntrada(nome) + " nao encontrado.";
     }
   };
   tentar(texto);

@@ -7,6 +7,7 @@
 #include "documents/core/vknConversao.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "foundation/runtime/FileUtils.h"
+#include "foundation/runtime/Trecho.h"
 #include "monitor/mdfe/MetodoMDFe.h"
 
 namespace vero::monitor::mdfe {
@@ -62,7 +63,8 @@ void TMetodoSetTipoImpressao::Execute() {
 }
 
 void TMetodoFileExists::Execute() {
-  if (!vero::rtl::FileExists(Param(0))) throw Exception("Arquivo " + Param(0) + " não encontrado");
+  if (!vero::rtl::FileExists(Param(0)))
+    throw Exception("Arquivo " + vero::rtl::TrechoEntrada(Param(0)) + " não encontrado");
   Responder("");
 }
 

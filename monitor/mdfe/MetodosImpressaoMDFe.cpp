@@ -7,6 +7,7 @@
 #include "documents/mdfe/VozuMDFeManifestos.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/StringList.h"
+#include "foundation/runtime/Trecho.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "monitor/mdfe/MetodoMDFe.h"
 #include "monitor/mdfe/VozuCarregarMDFe.h"
@@ -161,7 +162,8 @@ void TMetodoEnviaremailEvento::Execute() {
       Dono().DoConfiguraDAMDFe(true);
       MDFe().ImprimirEventoPDF();
       arquivoPDF = DAMDFE(MDFe()).ArquivoPDF();
-      if (!vero::rtl::FileExists(arquivoPDF)) throw Exception("Arquivo " + arquivoPDF + " não encontrado.");
+      if (!vero::rtl::FileExists(arquivoPDF))
+        throw Exception("Arquivo " + vero::rtl::TrechoEntrada(arquivoPDF) + " não encontrado.");
     });
   const TMonitorConfig& config = Config();
   TStringList corpo, copias, anexos, responderA;

@@ -9,6 +9,7 @@
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/runtime/Trecho.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 
 namespace vero::monitor::mdfe {
@@ -36,7 +37,7 @@ void Carregar(vero::documents::mdfe::TVozuMDFe& mdfe, const std::string& texto, 
       if (!deArquivo(nome)) throw Exception("Erro ao abrir o arquivo do Manifesto: " + nome);
     } else {
       if (!erros.empty()) erros += "\r\n";
-      erros += "Arquivo " + nome + " nao encontrado.";
+      erros += "Arquivo " + vero::rtl::TrechoEntrada(nome) + " nao encontrado.";
     }
   };
   tentar(texto);

@@ -6,6 +6,7 @@
 #include "documents/nfe/NFeRTXT.h"
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/VozuNFeWebServices.h"
+#include "foundation/runtime/Trecho.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 
 namespace vero::monitor::nfe {
@@ -90,7 +91,8 @@ std::string AdicionarAoLote(vero::documents::nfe::TVozuNFe& nfe, const std::stri
 // The note of a TXT text or file, alone in the list.
 void CarregarTXT(vero::documents::nfe::TVozuNFe& nfe, const std::string& parametro) {
   const bool conteudo = parametro.starts_with("NOTAFISCAL") || parametro.starts_with("NOTA FISCAL");
-  if (!conteudo && !vero::rtl::FileExists(parametro)) throw Exception("Arquivo " + parametro + " não encontrado.");
+  if (!conteudo && !vero::rtl::FileExists(parametro))
+    throw Exception("Arquivo " + vero::rtl::TrechoEntrada(parametro) + " não encontrado.");
   auto& notas = nfe.NotasFiscais();
   notas.Clear();
   auto& nota = notas.Add();

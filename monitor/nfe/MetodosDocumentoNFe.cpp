@@ -4,6 +4,7 @@
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/VozuNFeWebServices.h"
 #include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/Trecho.h"
 #include "monitor/config/PortaPermitida.h"
 #include "monitor/nfe/NFeRespostas.h"
 #include "monitor/nfe/VozuCarregarNFe.h"
@@ -87,7 +88,8 @@ void TMetodoNFeToTxt::Execute() {
 void TMetodoFileExists::Execute() {
   // Whether a name exists tells about the whole file system.
   if (!Config().VeroRevaruz.Comandos_Remotos) throw Exception("Comandos Remotos não são permitidos");
-  if (!vero::rtl::FileExists(Param(0))) throw Exception("Arquivo " + Param(0) + " não encontrado");
+  if (!vero::rtl::FileExists(Param(0)))
+    throw Exception("Arquivo " + vero::rtl::TrechoEntrada(Param(0)) + " não encontrado");
 }
 
 void TMetodoCertificadoDataVencimento::Execute() { Responder(vero::rtl::DateToStr(NFe().SSL().CertDataVenc())); }

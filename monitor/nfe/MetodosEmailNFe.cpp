@@ -8,6 +8,7 @@
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/eventos/EventoNFe.h"
 #include "foundation/runtime/StringList.h"
+#include "foundation/runtime/Trecho.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilMath.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -113,7 +114,8 @@ void TMetodoEnviaremailEvento::Execute() {
       auto& notas = NFe().NotasFiscais();
       danfe.ImprimirEVENTOPDF(notas.Count() > 0 ? &notas.Items(0).NFe() : nullptr);
       arquivoPDF = danfe.ArquivoPDF();
-      if (!vero::rtl::FileExists(arquivoPDF)) throw Exception("Arquivo " + arquivoPDF + " não encontrado.");
+      if (!vero::rtl::FileExists(arquivoPDF))
+        throw Exception("Arquivo " + vero::rtl::TrechoEntrada(arquivoPDF) + " não encontrado.");
     } catch (const std::exception& e) {
       throw Exception("Erro ao criar o arquivo PDF. \r\n" + Mensagem(e));
     }

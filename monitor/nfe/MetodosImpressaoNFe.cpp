@@ -13,6 +13,7 @@
 #include "documents/nfe/danfe/VozuNFeDANFeRLClass.h"
 #include "documents/nfe/eventos/EventoNFe.h"
 #include "foundation/runtime/StringList.h"
+#include "foundation/runtime/Trecho.h"
 #include "monitor/nfe/ImpressoraPosNFe.h"
 #include "monitor/nfe/VozuCarregarNFe.h"
 
@@ -38,7 +39,8 @@ TVozuDFeDANFeReport& DANFEExigido(TVozuNFe& nfe) {
 // The PDF the report object says it wrote, which must be there.
 std::string PDFCriado(TVozuNFe& nfe) {
   const std::string arquivo = DANFEExigido(nfe).ArquivoPDF();
-  if (!vero::rtl::FileExists(arquivo)) throw Exception("Arquivo " + arquivo + " não encontrado.");
+  if (!vero::rtl::FileExists(arquivo))
+    throw Exception("Arquivo " + vero::rtl::TrechoEntrada(arquivo) + " não encontrado.");
   return "Arquivo criado em: " + arquivo;
 }
 

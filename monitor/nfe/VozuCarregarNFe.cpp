@@ -9,6 +9,7 @@
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/runtime/Trecho.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 
 namespace vero::monitor::nfe {
@@ -29,7 +30,7 @@ bool ProcurarArquivo(vero::documents::nfe::TVozuNFe& nfe, const std::string& nom
     if (!tentativa.empty() && vero::rtl::FileExists(tentativa))
       carregar(tentativa);
     else
-      erros += "Arquivo " + tentativa + " nao encontrado.\r\n";
+      erros += "Arquivo " + vero::rtl::TrechoEntrada(tentativa) + " nao encontrado.\r\n";
     if (carregado()) return true;
   }
   return false;

@@ -7,6 +7,7 @@
 #include "documents/reinf/VozuReinfEventos.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
+#include "foundation/runtime/Trecho.h"
 #include "monitor/reinf/MetodosReinf.h"
 
 namespace vero::monitor::reinf {
@@ -67,7 +68,7 @@ TVozuCarregarReinf::TVozuCarregarReinf(dr::TVozuReinf& reinf, const std::string&
       if (!eventos.LoadFromFile(nome, true)) throw Exception("Erro ao abrir o arquivo do Reinf: " + nome);
     } else {
       if (!erros.empty()) erros += "\r\n";
-      erros += "Arquivo " + nome + " nao encontrado.";
+      erros += "Arquivo " + vero::rtl::TrechoEntrada(nome) + " nao encontrado.";
     }
   };
   // Events loaded before do not count as this text's: a name not found

@@ -5,6 +5,7 @@
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/runtime/Trecho.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "monitor/statement/VozuLibExtratoAPIRespostas.h"
 
@@ -47,7 +48,7 @@ class TMetodoEXTRATOAPISelecionaBanco : public TVozuMetodo {
   void Execute() override {
     const int banco = vero::rtl::StrToIntDef(Texto(0), -1);
     if (banco < 0 || banco > cMaiorBancoConsulta)
-      throw vero::rtl::Exception("Banco inválido [" + Texto(0) + "], valores válidos [0.." +
+      throw vero::rtl::Exception("Banco inválido [" + vero::rtl::TrechoEntrada(Texto(0)) + "], valores válidos [0.." +
                                  std::to_string(cMaiorBancoConsulta) + "]");
     TMonitorConfig* config = Objeto().Config();
     if (config == nullptr) throw EDFeConfigException("Arquivo de configuração não definido");

@@ -2,6 +2,7 @@
 
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/runtime/Trecho.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 
 namespace vero::monitor {
@@ -37,7 +38,7 @@ bool TVozuCarregarDFe::DocumentoCarregado(const std::string&) { throw NaoImpleme
 
 bool TVozuCarregarDFe::ArquivoEncontrado(const std::string& AArquivo) {
   if (vero::foundation::FilesExists(AArquivo)) return true;
-  FMensagensValidacao.Add(vero::rtl::Format("Arquivo %s nao encontrado.", {AArquivo}));
+  FMensagensValidacao.Add(vero::rtl::Format("Arquivo %s nao encontrado.", {vero::rtl::TrechoEntrada(AArquivo)}));
   return false;
 }
 

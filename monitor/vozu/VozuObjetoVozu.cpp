@@ -16,6 +16,7 @@
 #include "foundation/text/VozuBase64.h"
 #include "foundation/text/VozuUtilMath.h"
 #include "foundation/runtime/ArquivoComum.h"
+#include "foundation/runtime/Trecho.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 
 namespace vero::monitor {
@@ -161,7 +162,7 @@ class TMetodoLoadfromfile : public TMetodoVozu {
   void Execute() override {
     std::string arquivo = Param(0);
     if (!AguardarArquivo(arquivo, ParamInt(1, 1), true)) {
-      throw Exception("Arquivo " + arquivo + " não encontrado");
+      throw Exception("Arquivo " + vero::rtl::TrechoEntrada(arquivo) + " não encontrado");
     }
     std::string texto = LerArquivoComum(arquivo);
     std::string_view semBOM(texto);
@@ -191,7 +192,8 @@ class TMetodoCopyFile : public TMetodoVozu {
     bool sobrescrever = ParamBool(2, false);
     bool criarPastas = ParamBool(3, false);
 
-    if (!vero::rtl::FileExists(origem)) throw Exception("Arquivo " + origem + " não existe.");
+    if (!vero::rtl::FileExists(origem))
+      throw Exception("Arquivo " + vero::rtl::TrechoEntrada(origem) + " não existe.");
     // Any size: the copy streams, it holds nothing in memory.
     vero::rtl::VerificarArquivoComum(origem, SIZE_MAX);
     if (vero::rtl::FileExists(destino) && !sobrescrever) return;
@@ -303,7 +305,8 @@ class TMetodoEncodeBase64 : public TMetodoVozu {
   using TMetodoVozu::TMetodoVozu;
   void Execute() override {
     std::string arquivo = Trim(Param(0));
-    if (!AguardarArquivo(arquivo, ParamInt(1, 1), false)) throw Exception("Arquivo " + arquivo + " não existe.");
+    if (!AguardarArquivo(arquivo, ParamInt(1, 1), false))
+      throw Exception("Arquivo " + vero::rtl::TrechoEntrada(arquivo) + " não existe.");
     Responder(vero::foundation::EncodeBase64(LerArquivoComum(arquivo)));
   }
 };

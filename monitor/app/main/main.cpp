@@ -1,3 +1,6 @@
 #include "monitor/app/Programa.h"
 
-int main() { return vero::monitor::ExecutarMonitor(); }
+int main(int argc, char** argv) {
+  if (vero::monitor::AjudaPedida(argc, argv)) return vero::monitor::MostrarAjuda(false);
+  return vero::monitor::ExecutarMonitor();
+}

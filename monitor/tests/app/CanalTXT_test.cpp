@@ -18,19 +18,27 @@ struct CasoNome {
   const char* encontrado;
   bool pasta;
   const char* resposta;
+  const char* entrada = "/in/ENT.TXT";
+  const char* saida = "/out/SAI.TXT";
 };
 
 class NomesTXT : public ::testing::TestWithParam<CasoNome> {};
 
 TEST_P(NomesTXT, AnswerFileOfEachInput) {
-  EXPECT_EQ(ArquivoRespostaTXT(GetParam().encontrado, "/in/ENT.TXT", "/out/SAI.TXT", GetParam().pasta),
+  EXPECT_EQ(ArquivoRespostaTXT(GetParam().encontrado, GetParam().entrada, GetParam().saida, GetParam().pasta),
             GetParam().resposta);
 }
 
+// The answer's base name is written as configured, whatever case the found
+// input has; the rest of the found name keeps its own.
 INSTANTIATE_TEST_SUITE_P(Casos, NomesTXT,
-                         ::testing::Values(CasoNome{"/in/ENT.TXT", false, "/out/sai.txt"},
-                                           CasoNome{"/in/ENT0001.TXT", false, "/out/sai0001.txt"},
-                                           CasoNome{"/in/ent2.txt", false, "/out/sai2.txt"},
+                         ::testing::Values(CasoNome{"/in/ENT.TXT", false, "/out/SAI.TXT"},
+                                           CasoNome{"/in/ENT0001.TXT", false, "/out/SAI0001.TXT"},
+                                           CasoNome{"/in/ent2.txt", false, "/out/SAI2.txt"},
+                                           CasoNome{"/in/ent.txt", false, "/out/sai.txt", "/in/ent.txt",
+                                                    "/out/sai.txt"},
+                                           CasoNome{"/in/Pedido3.txt", false, "/out/Resposta3.txt", "/in/Pedido.txt",
+                                                    "/out/Resposta.txt"},
                                            CasoNome{"/in/PEDIDO.TXT", true, "/out/PEDIDO-resp.TXT"},
                                            CasoNome{"/in/semext", true, "/out/semext-resp"}));
 
@@ -73,10 +81,10 @@ TEST_F(CanalTXT, ALineWithoutPointRunsAsVozu) {
   Entrada("ENT.TXT", "Hora\r\n");
   Janela().DoVozuTimer();
   EXPECT_FALSE(std::filesystem::exists(Pasta() + "in/ENT.TXT"));
-  auto r = Respostas("sai.txt");
+  auto r = Respostas("SAI.TXT");
   ASSERT_EQ(r.size(), 1u);
   EXPECT_TRUE(std::regex_match(r[0], std::regex(R"(OK: \d\d:\d\d:\d\d)"))) << r[0];
-  EXPECT_FALSE(std::filesystem::exists(Pasta() + "out/sai.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(Pasta() + "out/SAI.tmp"));
   auto log = LinhasLog();
   EXPECT_NE(std::find(log.begin(), log.end(), "VOZU.Hora"), log.end());
 }
@@ -87,7 +95,7 @@ TEST_F(CanalTXT, DeviceLinesRunOneByOneAndADocumentLineTakesTheRest) {
   Janela().DoVozuTimer();
   // The NF-e line and the one after it are one command: one answer, whose
   // text names the method with the line break inside.
-  EXPECT_EQ(Ler(Pasta() + "out/sai.txt"),
+  EXPECT_EQ(Ler(Pasta() + "out/SAI.TXT"),
             "OK: ecfNenhum\r\nOK: ATIVO\r\n"
             "ERRO: Comando inválido (statusservico\r\nvozu.ativo)\r\n");
   EXPECT_EQ(Janela().FilaComandos().Count(), 0);
@@ -101,15 +109,15 @@ TEST_F(CanalTXT, BlankLinesAndAnEmptyFileAnswerNothing) {
   Entrada("ENT.TXT", "");
   Janela().DoVozuTimer();
   EXPECT_FALSE(std::filesystem::exists(Pasta() + "in/ENT.TXT"));
-  EXPECT_FALSE(std::filesystem::exists(Pasta() + "out/sai.txt"));
-  EXPECT_FALSE(std::filesystem::exists(Pasta() + "out/sai.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(Pasta() + "out/SAI.TXT"));
+  EXPECT_FALSE(std::filesystem::exists(Pasta() + "out/SAI.tmp"));
 }
 
 TEST_F(CanalTXT, ByteOrderMarkIsDropped) {
   Iniciar();
   Entrada("ENT.TXT", "\xEF\xBB\xBFVOZU.Ativo\r\n");
   Janela().DoVozuTimer();
-  EXPECT_EQ(Respostas("sai.txt"), std::vector<std::string>{"OK: ATIVO"});
+  EXPECT_EQ(Respostas("SAI.TXT"), std::vector<std::string>{"OK: ATIVO"});
 }
 
 TEST_F(CanalTXT, OldestInputIsAnsweredFirst) {
@@ -120,17 +128,17 @@ TEST_F(CanalTXT, OldestInputIsAnsweredFirst) {
   std::filesystem::last_write_time(Pasta() + "in/ENT2.TXT", agora - std::chrono::seconds(10));
   Janela().DoVozuTimer();
   EXPECT_TRUE(std::filesystem::exists(Pasta() + "in/ENT.TXT"));
-  EXPECT_EQ(Respostas("sai2.txt"), std::vector<std::string>{"OK: " + VersaoArquivoExe()});
+  EXPECT_EQ(Respostas("SAI2.TXT"), std::vector<std::string>{"OK: " + VersaoArquivoExe()});
   Janela().DoVozuTimer();
-  EXPECT_EQ(Respostas("sai.txt"), std::vector<std::string>{"OK: ATIVO"});
+  EXPECT_EQ(Respostas("SAI.TXT"), std::vector<std::string>{"OK: ATIVO"});
 }
 
 TEST_F(CanalTXT, UncollectedAnswersStayInFront) {
   Iniciar();
-  std::ofstream(Pasta() + "out/sai.txt", std::ios::binary) << "OK: velha\r\n";
+  std::ofstream(Pasta() + "out/SAI.TXT", std::ios::binary) << "OK: velha\r\n";
   Entrada("ENT.TXT", "VOZU.Ativo\r\n");
   Janela().DoVozuTimer();
-  EXPECT_EQ(Respostas("sai.txt"), (std::vector<std::string>{"OK: velha", "OK: ATIVO"}));
+  EXPECT_EQ(Respostas("SAI.TXT"), (std::vector<std::string>{"OK: velha", "OK: ATIVO"}));
 }
 
 TEST_F(CanalTXT, WatchedFolderAnswersEachFileAndSkipsFolders) {
@@ -152,7 +160,7 @@ TEST_F(CanalTXT, AnsiInputAndOutput) {
   Iniciar("Converte_TXT_Entrada_Ansi=1\r\nConverte_TXT_Saida_Ansi=1\r\n");
   Entrada("ENT.TXT", vero::foundation::Utf8ToCp1252("VOZU.Ação\r\n"));
   Janela().DoVozuTimer();
-  EXPECT_EQ(Ler(Pasta() + "out/sai.txt"), vero::foundation::Utf8ToCp1252("ERRO: Comando inválido (ação)\r\n"));
+  EXPECT_EQ(Ler(Pasta() + "out/SAI.TXT"), vero::foundation::Utf8ToCp1252("ERRO: Comando inválido (ação)\r\n"));
   auto log = LinhasLog();
   EXPECT_NE(std::find(log.begin(), log.end(), "VOZU.Ação"), log.end()) << "the log is UTF-8";
 }
@@ -192,8 +200,8 @@ TEST_P(Emulacao, AnswersInTheMakersFiles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Emulacao,
-    ::testing::Values(CasoEmulacao{"BEMAFI32.CMD", "VOZU.Ativo", "bemafi32.cmd", "ATIVO", "6,0,0"},
-                      CasoEmulacao{"BEMAFI32.CMD", "ECF.Leitura", "bemafi32.cmd", "", "0,0,0"},
+    ::testing::Values(CasoEmulacao{"BEMAFI32.CMD", "VOZU.Ativo", "BEMAFI32.CMD", "ATIVO", "6,0,0"},
+                      CasoEmulacao{"BEMAFI32.CMD", "ECF.Leitura", "BEMAFI32.CMD", "", "0,0,0"},
                       CasoEmulacao{"DARUMA.CMD", "VOZU.Ativo", "DARUMA.RET", "001;006;000;000;ATIVO", ""},
                       CasoEmulacao{"DARUMA.CMD", "ECF.Leitura", "DARUMA.RET", "-27;006;000;000", ""}));
 
@@ -202,7 +210,7 @@ TEST_F(CanalTXT, BematechDataLoseSlashesAndColons) {
   Janela().TradutorBematech = [](const std::string&) { return std::string("VOZU.Data"); };
   Entrada("BEMAFI32.CMD", "x\r\n");
   Janela().DoVozuTimer();
-  auto r = Respostas("bemafi32.cmd");
+  auto r = Respostas("BEMAFI32.CMD");
   ASSERT_EQ(r.size(), 1u);
   EXPECT_TRUE(std::regex_match(r[0], std::regex(R"(\d{8})"))) << r[0];
 }
@@ -309,7 +317,7 @@ TEST_F(CanalTXT, BackslashFoldersAndAnyLetterCase) {
   Entrada("ent7.txt", "VOZU.Ativo\r\n");
   Janela().DoVozuTimer();
   EXPECT_FALSE(std::filesystem::exists(Pasta() + "in/ent7.txt"));
-  EXPECT_EQ(Respostas("sai7.txt"), std::vector<std::string>{"OK: ATIVO"});
+  EXPECT_EQ(Respostas("SAI7.txt"), std::vector<std::string>{"OK: ATIVO"});
 }
 
 }  // namespace

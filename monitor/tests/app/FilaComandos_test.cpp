@@ -72,17 +72,17 @@ TEST_F(FilaComandos, TimerAndPostedCallWhileACommandWaitsRunNothingInsideIt) {
   ASSERT_GE(disparos, 2) << "the timer fired while the command waited";
   EXPECT_TRUE(postadaRodou);
   // The file's text comes back with its line break.
-  EXPECT_EQ(Respostas("sai.txt"), (std::vector<std::string>{"OK: conteudo", "", "OK: ATIVO"}));
+  EXPECT_EQ(Respostas("SAI.TXT"), (std::vector<std::string>{"OK: conteudo", "", "OK: ATIVO"}));
   EXPECT_TRUE(std::filesystem::exists(Pasta() + "in/ENT2.TXT")) << "the second input waits for its turn";
-  EXPECT_FALSE(std::filesystem::exists(Pasta() + "out/sai2.txt"));
-  EXPECT_FALSE(std::filesystem::exists(Pasta() + "out/sai2.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(Pasta() + "out/SAI2.TXT"));
+  EXPECT_FALSE(std::filesystem::exists(Pasta() + "out/SAI2.tmp"));
   EXPECT_TRUE(Janela().Timer1().Enabled());
 
   Janela().DoVozuTimer();
-  const auto segunda = Respostas("sai2.txt");
+  const auto segunda = Respostas("SAI2.TXT");
   ASSERT_EQ(segunda.size(), 1u);
   EXPECT_TRUE(std::regex_match(segunda[0], std::regex(R"(OK: [0-9.]+)"))) << segunda[0];
-  EXPECT_EQ(Respostas("sai.txt").size(), 3u);
+  EXPECT_EQ(Respostas("SAI.TXT").size(), 3u);
 
   // One command at a time: each answer follows its own command in the log.
   const auto log = LinhasLog();
@@ -117,28 +117,28 @@ TEST_F(FilaComandos, LibraryExceptionIsAnsweredWithItsMessage) {
 
   Entrada("ENT.TXT", "VOZU.Ativo\r\nNFE.Hora\r\n");
   Janela().DoVozuTimer();
-  EXPECT_EQ(Respostas("sai.txt"), (std::vector<std::string>{"OK: ATIVO", "ERRO: vector::_M_range_check"}));
+  EXPECT_EQ(Respostas("SAI.TXT"), (std::vector<std::string>{"OK: ATIVO", "ERRO: vector::_M_range_check"}));
 
-  std::filesystem::remove(Pasta() + "out/sai.txt");
+  std::filesystem::remove(Pasta() + "out/SAI.TXT");
   Entrada("ENT.TXT", "NFE.Data\r\n");
   Janela().DoVozuTimer();
-  EXPECT_EQ(Respostas("sai.txt"), (std::vector<std::string>{"ERRO: Erro inesperado: exceção de tipo desconhecido"}));
+  EXPECT_EQ(Respostas("SAI.TXT"), (std::vector<std::string>{"ERRO: Erro inesperado: exceção de tipo desconhecido"}));
 
   // Out of memory in one command: answered, and the next command served.
-  std::filesystem::remove(Pasta() + "out/sai.txt");
+  std::filesystem::remove(Pasta() + "out/SAI.TXT");
   Entrada("ENT.TXT", "NFE.Ativo\r\n");
   Janela().DoVozuTimer();
-  EXPECT_EQ(Respostas("sai.txt"), (std::vector<std::string>{"ERRO: Memória insuficiente para executar o comando"}));
-  std::filesystem::remove(Pasta() + "out/sai.txt");
+  EXPECT_EQ(Respostas("SAI.TXT"), (std::vector<std::string>{"ERRO: Memória insuficiente para executar o comando"}));
+  std::filesystem::remove(Pasta() + "out/SAI.TXT");
   Entrada("ENT.TXT", "VOZU.Ativo\r\n");
   Janela().DoVozuTimer();
-  EXPECT_EQ(Respostas("sai.txt"), (std::vector<std::string>{"OK: ATIVO"}));
+  EXPECT_EQ(Respostas("SAI.TXT"), (std::vector<std::string>{"OK: ATIVO"}));
 
   // The run time's own exceptions keep their message as it is.
-  std::filesystem::remove(Pasta() + "out/sai.txt");
+  std::filesystem::remove(Pasta() + "out/SAI.TXT");
   Entrada("ENT.TXT", "VOZU.NaoExiste\r\n");
   Janela().DoVozuTimer();
-  EXPECT_EQ(Respostas("sai.txt"), (std::vector<std::string>{"ERRO: Comando inválido (naoexiste)"}));
+  EXPECT_EQ(Respostas("SAI.TXT"), (std::vector<std::string>{"ERRO: Comando inválido (naoexiste)"}));
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ class CanalTXT : public CaixaPreta {
   }
   // True once the running input has given its first answers.
   bool Respondendo() {
-    return std::filesystem::exists(Home() + "out/sai.tmp") &&
-           LerArquivo(Home() + "out/sai.tmp").find("OK: ATIVO") != std::string::npos;
+    return std::filesystem::exists(Home() + "out/SAI.tmp") &&
+           LerArquivo(Home() + "out/SAI.tmp").find("OK: ATIVO") != std::string::npos;
   }
 
   // The input and its working name are gone: the whole file has run.

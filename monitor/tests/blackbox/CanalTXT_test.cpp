@@ -1,3 +1,5 @@
+#include <set>
+
 #include "CanalTXTCaixaPreta.h"
 
 namespace vero::monitor::caixapreta {
@@ -6,18 +8,31 @@ namespace {
 TEST_F(CanalTXT, AnswersEveryLineOfTheInputFile) {
   IniciarTXT();
   Entrada("ENT.TXT", "VOZU.Ativo\r\nBAL.Pesar\r\nAtivo\r\n");
-  EXPECT_EQ(Resposta("sai.txt"), "OK: ATIVO\r\nERRO: Comando inválido (pesar)\r\nOK: ATIVO\r\n");
+  EXPECT_EQ(Resposta("SAI.TXT"), "OK: ATIVO\r\nERRO: Comando inválido (pesar)\r\nOK: ATIVO\r\n");
   EXPECT_FALSE(std::filesystem::exists(Home() + "in/ENT.TXT"));
-  EXPECT_FALSE(std::filesystem::exists(Home() + "out/sai.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(Home() + "out/SAI.tmp"));
 }
 
-// The log names the answer file as it is written (ENT.TXT is answered in sai.txt).
+// The log names the answer file as it is written.
 TEST_F(CanalTXT, LogNamesTheAnswerFileReallyWritten) {
   IniciarTXT();
-  EXPECT_NE(Programa().Log().find("Respostas gravadas em: " + Home() + "out/sai.txt\r\n"), std::string::npos)
+  EXPECT_NE(Programa().Log().find("Respostas gravadas em: " + Home() + "out/SAI.TXT\r\n"), std::string::npos)
       << Programa().Log();
   Entrada("ENT.TXT", "VOZU.Ativo\r\n");
-  EXPECT_EQ(Resposta("sai.txt"), "OK: ATIVO\r\n");
+  EXPECT_EQ(Resposta("SAI.TXT"), "OK: ATIVO\r\n");
+}
+
+// Names are case-sensitive here: the answer is written under the name the
+// client configured, with the input's number kept, and under no other.
+TEST_F(CanalTXT, AnswerNameKeepsTheConfiguredCase) {
+  IniciarTXT();
+  Entrada("ENT.TXT", "VOZU.Ativo\r\n");
+  EXPECT_EQ(Resposta("SAI.TXT"), "OK: ATIVO\r\n");
+  Entrada("ENT0001.TXT", "VOZU.Ativo\r\nVOZU.Ativo\r\n");
+  EXPECT_EQ(Resposta("SAI0001.TXT"), "OK: ATIVO\r\nOK: ATIVO\r\n");
+  std::set<std::string> nomes;
+  for (const auto& e : std::filesystem::directory_iterator(Home() + "out")) nomes.insert(e.path().filename().string());
+  EXPECT_EQ(nomes, (std::set<std::string>{"SAI.TXT", "SAI0001.TXT"}));
 }
 
 // A run killed half way keeps its input; the next start says so, keeps the
@@ -29,12 +44,12 @@ TEST_F(CanalTXT, KilledRunIsFoundAgainAtTheNextStart) {
   ASSERT_TRUE(Esperar([&] { return Respondendo(); }, 60000ms));
   Programa().Sinal(SIGKILL);
   ASSERT_TRUE(Programa().Aguardar(10000ms).has_value());
-  const std::string parcial = LerArquivo(Home() + "out/sai.tmp");
+  const std::string parcial = LerArquivo(Home() + "out/SAI.tmp");
   ASSERT_EQ(LerArquivo(Home() + "in/ENT.TXT.em-execucao"), entrada) << "the input is kept while it runs";
-  ASSERT_FALSE(std::filesystem::exists(Home() + "out/sai.txt"));
+  ASSERT_FALSE(std::filesystem::exists(Home() + "out/SAI.TXT"));
 
   Programa().Iniciar();
-  const std::string resposta = Resposta("sai.txt");
+  const std::string resposta = Resposta("SAI.TXT");
   EXPECT_TRUE(resposta.starts_with(parcial)) << "the answers given before the kill stay";
   EXPECT_LT(Contar(resposta, "OK: ATIVO\r\n"), 20000u);
   EXPECT_NE(resposta.find("ERRO: Execução de ENT.TXT interrompida"), std::string::npos);
@@ -48,7 +63,7 @@ TEST_F(CanalTXT, KilledRunIsFoundAgainAtTheNextStart) {
   // The channel goes on with new input, and the kept file is not taken again.
   Entrada("ENT.TXT", "VOZU.Ativo\r\n");
   const size_t antes = Contar(resposta, "OK: ATIVO\r\n");
-  EXPECT_TRUE(Esperar([&] { return Contar(LerArquivo(Home() + "out/sai.txt"), "OK: ATIVO\r\n") == antes + 1; }));
+  EXPECT_TRUE(Esperar([&] { return Contar(LerArquivo(Home() + "out/SAI.TXT"), "OK: ATIVO\r\n") == antes + 1; }));
   EXPECT_TRUE(std::filesystem::exists(Home() + "in/ENT.TXT.interrompido"));
 }
 
@@ -61,14 +76,14 @@ TEST_F(CanalTXT, StopSignalEndsAfterTheRunningCommand) {
   ASSERT_TRUE(Esperar([&] { return Respondendo(); }, 60000ms));
   Programa().Sinal(SIGTERM);
   EXPECT_EQ(Programa().Aguardar(20000ms), 0);
-  const std::string resposta = LerArquivo(Home() + "out/sai.txt");
+  const std::string resposta = LerArquivo(Home() + "out/SAI.TXT");
   const size_t respondidos = Contar(resposta, "OK: ATIVO\r\n");
   EXPECT_GT(respondidos, 0u);
   EXPECT_LT(respondidos, 20000u);
   // Whole answers only, then the note.
   EXPECT_EQ(resposta.find("ERRO: Execução de ENT.TXT interrompida"), respondidos * std::string("OK: ATIVO\r\n").size());
   EXPECT_EQ(LerArquivo(Home() + "in/ENT.TXT.interrompido"), entrada);
-  EXPECT_FALSE(std::filesystem::exists(Home() + "out/sai.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(Home() + "out/SAI.tmp"));
 }
 
 // The answer time grows with the size of the input, not with its square.
@@ -83,8 +98,8 @@ TEST_F(CanalTXT, LongInputIsAnsweredInLinearTime) {
     EXPECT_EQ(Contar(LerArquivo(saida), "OK: ATIVO\r\n"), static_cast<size_t>(linhas));
     return std::chrono::duration<double>(fim - inicio).count();
   };
-  const double curto = tempo(2500, "ENT1.TXT", "sai1.txt");
-  const double longo = tempo(10000, "ENT2.TXT", "sai2.txt");
+  const double curto = tempo(2500, "ENT1.TXT", "SAI1.TXT");
+  const double longo = tempo(10000, "ENT2.TXT", "SAI2.TXT");
   // Four times the lines: about four times the time (the square would be sixteen).
   EXPECT_LT(longo, 9 * curto) << curto << " s for 2500 lines, " << longo << " s for 10000";
 }

@@ -112,7 +112,7 @@ TEST_F(ECF, LinhasDeArquivoTXT) {
   ASSERT_TRUE(Esperar([&] { return Programa().Log().find("Respostas gravadas em:") != std::string::npos; }));
   GravarArquivo(Home() + "in/escrevendo.tmp", "ECF.Modelo\r\nECF.TimeOut\r\nECF.Ativar\r\necf.achaicmsaliquota(x)\r\n");
   std::filesystem::rename(Home() + "in/escrevendo.tmp", Home() + "in/ENT.TXT");
-  const std::string saida = Home() + "out/sai.txt";
+  const std::string saida = Home() + "out/SAI.TXT";
   ASSERT_TRUE(Esperar([&] { return std::filesystem::exists(saida); }));
   EXPECT_EQ(LerArquivo(saida), "OK: ecfNenhum\r\nOK: 4\r\nERRO: Modelo não definido\r\nERRO: \"x\" is an invalid float\r\n");
 }

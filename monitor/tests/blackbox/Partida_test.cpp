@@ -58,6 +58,39 @@ INSTANTIATE_TEST_SUITE_P(
                     "nenhum canal de comandos aberto (Modo_TCP ou Modo_TXT em "}),
     [](const auto& info) { return std::string(info.param.Nome); });
 
+// Both channels asked for: only one runs, and standard error and the log
+// say which opened and which did not. The port stays closed; the files are
+// answered.
+TEST_F(Partida, BothChannelsAskedForNamesTheOneThatOpened) {
+  const int porta = PortaLivre();
+  std::filesystem::create_directories(Home() + "in");
+  std::filesystem::create_directories(Home() + "out");
+  Ini("[VeroRevaruz]\r\nModo_TCP=1\r\nTCP_Porta=" + std::to_string(porta) + "\r\nModo_TXT=1\r\nIntervalo=50\r\n" +
+      "TXT_Entrada=" + Home() + "in/ENT.TXT\r\nTXT_Saida=" + Home() + "out/SAI.TXT\r\n");
+  Programa().Iniciar();
+  const std::string aviso =
+      "ATENÇÃO: Modo_TCP e Modo_TXT ligados, mas só um canal de comandos funciona por vez: o canal TXT foi aberto e o "
+      "canal TCP não foi aberto";
+  ASSERT_TRUE(Esperar([&] { return Programa().Stderr().find("aguardando comandos no arquivo") != std::string::npos; }))
+      << Programa().Stderr();
+  EXPECT_EQ(Programa().Stderr(), "VeroRevaruz: " + aviso + "\nVeroRevaruz: aguardando comandos no arquivo " + Home() +
+                                     "in/ENT.TXT\n");
+  EXPECT_NE(Programa().Log().find(" - " + aviso + "\r\n"), std::string::npos) << Programa().Log();
+  EXPECT_FALSE(Cliente(porta).Conectado());
+  GravarArquivo(Home() + "in/ENT.TXT", "VOZU.Ativo\r\n");
+  EXPECT_TRUE(Esperar([&] { return LerArquivo(Home() + "out/SAI.TXT") == "OK: ATIVO\r\n"; }));
+}
+
+// One channel asked for: nothing about the other.
+TEST_F(Partida, OneChannelSaysNothingOfTheOther) {
+  const int porta = IniTCP("Modo_TXT=0\r\n");
+  Programa().Iniciar();
+  ASSERT_TRUE(Programa().Conectar(porta));
+  ASSERT_TRUE(Esperar([&] { return Programa().Log().find("Porta: [") != std::string::npos; }));
+  EXPECT_EQ(Programa().Log().find("Modo_TXT"), std::string::npos) << Programa().Log();
+  EXPECT_EQ(Programa().Stderr().find("Modo_TXT"), std::string::npos) << Programa().Stderr();
+}
+
 // An INI the monitor's user may not read: as a user other than root.
 TEST_F(Partida, UnreadableIniIsReportedAndNoChannelOpens) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to start the monitor as another user";

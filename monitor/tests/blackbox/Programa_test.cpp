@@ -81,6 +81,75 @@ TEST_F(Programa_, WithoutTheGuardASecondCopyGoesAsFarAsThePort) {
   EXPECT_TRUE(Programa().Rodando());
 }
 
+struct CasoAjuda {
+  const char* nome;
+  std::vector<std::string> argumentos;
+  std::map<std::string, std::string> ambiente;
+};
+
+class Ajuda : public ::testing::TestWithParam<CasoAjuda> {};
+
+std::vector<std::string> Entradas(const std::filesystem::path& pasta) {
+  std::vector<std::string> r;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(pasta)) r.push_back(e.path().string());
+  return r;
+}
+
+// --help prints the options and ends at once, also where a display is
+// named, without starting the monitor: nothing appears in its home nor in
+// the working folder.
+TEST_P(Ajuda, PrintsTheOptionsAndTouchesNoFile) {
+  vero::testsupport::TToolSandbox pasta("vero-bb-ajuda");
+  const std::filesystem::path home = pasta.Dir() / "home";
+  const std::filesystem::path trabalho = pasta.Dir() / "trabalho";
+  const std::filesystem::path saidas = pasta.Dir() / "saidas";
+  for (const auto& p : {home, trabalho, saidas}) std::filesystem::create_directories(p);
+  std::vector<std::string> argumentos{VERO_MONITOR_EXE};
+  argumentos.insert(argumentos.end(), GetParam().argumentos.begin(), GetParam().argumentos.end());
+  std::map<std::string, std::string> ambiente{{"VERO_HOME", home.string()},
+                                              {"XDG_CONFIG_HOME", (home / "config").string()}};
+  for (const auto& [nome, valor] : GetParam().ambiente) ambiente[nome] = valor;
+  const vero::testsupport::TLinhaDeComando linha(argumentos, ambiente,
+                                                 {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+  const std::string saida = (saidas / "stdout").string();
+  const std::string erro = (saidas / "stderr").string();
+  const std::string cwd = trabalho.string();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::chdir(cwd.c_str()) != 0) ::_exit(125);
+    ::dup2(::open(saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
+    ::dup2(::open(erro.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+    ::dup2(::open("/dev/null", O_RDONLY), 0);
+    ::execve(linha.Programa(), linha.Argv(), linha.Envp());
+    ::_exit(127);
+  }
+  ASSERT_GT(pid, 0);
+  int status = -1;
+  const bool terminou = Esperar([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 30000ms);
+  if (!terminou) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+  }
+  ASSERT_TRUE(terminou) << "still running: the monitor started";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const std::string texto = LerArquivo(saida);
+  for (const char* trecho : {"Uso: VeroRevaruz", "--help", "--headless", "VERO_HOME", "VERO_CONFIG_KEY"})
+    EXPECT_NE(texto.find(trecho), std::string::npos) << trecho << " missing from:\n" << texto;
+  // Built with its window, the window's own option too.
+  const bool comJanela =
+      std::filesystem::exists(std::filesystem::path(VERO_MONITOR_EXE).parent_path() / "vero_janela.so");
+  EXPECT_EQ(texto.find("-display <tela>") != std::string::npos, comJanela) << texto;
+  EXPECT_EQ(LerArquivo(erro), "");
+  EXPECT_EQ(Entradas(home), std::vector<std::string>{});
+  EXPECT_EQ(Entradas(trabalho), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Ajuda,
+                         ::testing::Values(CasoAjuda{"Alone", {"--help"}, {}},
+                                           CasoAjuda{"WithADisplayNamed", {"--help"}, {{"DISPLAY", ":97"}}},
+                                           CasoAjuda{"AfterHeadless", {"--headless", "--help"}, {}}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
 TEST_F(Programa_, FirstStartWithoutIniWelcomesOpensNoChannelAndWritesDefaults) {
   Programa().Iniciar();
   ASSERT_TRUE(Esperar([&] { return Programa().Stderr().find("Bem vindo ao VeroRevaruz:") != std::string::npos; }));

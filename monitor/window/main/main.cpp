@@ -26,6 +26,7 @@ bool ModoJanela(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (vero::monitor::AjudaPedida(argc, argv)) return vero::monitor::MostrarAjuda(true);
   if (!ModoJanela(argc, argv)) return vero::monitor::ExecutarMonitor();
   VeroJanelaExecutar executar = nullptr;
   try {

@@ -55,11 +55,11 @@ struct TPedido {
   const TNFSe& Nota;
   const TNFSeWClass& Escritor;
   bool Versao101 = false;
-  std::string Local;   // "BR", "EXTERIOR" or "NAOINFORMADO"
-  std::string NifInf;
+  std::string Local{};   // "BR", "EXTERIOR" or "NAOINFORMADO"
+  std::string NifInf{};
   bool Optante = false;
-  std::string PaisTomador;
-  std::string Cst;
+  std::string PaisTomador{};
+  std::string Cst{};
   bool Br() const { return Local == "BR"; }
   bool Exterior() const { return Local == "EXTERIOR"; }
   // PIS and COFINS are written only under a CST of their own.

@@ -133,7 +133,7 @@ bool TVozuNFSeProviderDataSmart202::LerNotas(TVozuXmlNode* ARaiz, TNFSeWebservic
     AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
     return false;
   }
-  if (ASoPrimeira) comps.resize(1);
+  if (ASoPrimeira) comps.erase(comps.begin() + 1, comps.end());
   TNotasFiscais& notas = Componente().NotasFiscais();
   for (TVozuXmlNode* comp : comps) {
     TVozuXmlNode* inf = Caminho(comp, {"Nfse", "InfNfse"});
