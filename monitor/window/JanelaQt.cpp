@@ -242,11 +242,24 @@ TJanelaQt::TJanelaQt(TFrmVeroRevaruz& janela)
     if (def.Tipo != TTipoControle::Panel || def.Pagina == kPaginaJanela || def.Caption.empty() ||
         !def.Nome.starts_with("ts") || PaginaPropria(def.Nome))
       continue;
-    if (auto* l = qobject_cast<QLabel*>(fVista->Widget(def.Nome))) {
-      l->setFrameShape(QFrame::NoFrame);
-      QFont f = l->font();
-      f.setBold(true);
-      l->setFont(f);
+    auto* l = qobject_cast<QLabel*>(fVista->Widget(def.Nome));
+    if (!l) continue;
+    l->setFrameShape(QFrame::NoFrame);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    // The whole row, without the caption beside it.
+    QWidget* pagina = fVista->Pagina(def.Pagina);
+    auto* form = pagina ? qobject_cast<QFormLayout*>(pagina->layout()) : nullptr;
+    int linha = -1;
+    QFormLayout::ItemRole papel{};
+    if (form) form->getWidgetPosition(l, &linha, &papel);
+    if (linha >= 0 && papel == QFormLayout::FieldRole) {
+      const QFormLayout::TakeRowResult tirada = form->takeRow(linha);
+      if (tirada.labelItem) delete tirada.labelItem->widget();
+      delete tirada.labelItem;
+      delete tirada.fieldItem;
+      form->insertRow(linha, l);
     }
   }
 

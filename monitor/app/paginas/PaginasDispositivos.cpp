@@ -88,7 +88,8 @@ constexpr TDefControle kControles[] = {
     {"bGAVEstado", Button, "GAV", {}, "Estado", {}, {},
      "Mostra se a gaveta está aberta"},
     {"bGAVAbrir", Button, "GAV", {}, "Abrir"},
-    {"lGAVEstado", Label, "GAV", {}, {}, {}, "bGAVEstado"},
+    {"lGAVEstado", Label, "GAV", {}, {}, {}, "bGAVEstado",
+     "Estado da gaveta"},
 
     // Customer display.
     {"cbDISModelo", ComboBox, "DIS", {}, "Modelo"},
@@ -124,8 +125,10 @@ constexpr TDefControle kControles[] = {
      "Janela que recebe o código digitado; vazio: a que está em foco"},
     {"lAdSufixo", Label, "LCB", {}, "Adicionar Sufixo \"SndKey32\"", {}, "cbLCBSufixo"},
     {"bLCBAtivar", Button, "LCB", {}, "&Ativar"},
-    {"shpLCB", StatusLight, "LCB", {}, {}, {}, "bLCBAtivar"},
-    {"lLCBCodigoLido", Label, "LCB", {}, {}, {}, "bLCBAtivar"},
+    {"shpLCB", StatusLight, "LCB", {}, {}, {}, "bLCBAtivar",
+     "Verde: o leitor está ativo; vermelho: parado"},
+    {"lLCBCodigoLido", Label, "LCB", {}, {}, {}, "bLCBAtivar",
+     "Último código lido"},
 
     // Fiscal record files: the general sub-page and the INI editor.
     {"tsRFDConfig", Panel, "tsRFDConfig", {}, "Geral"},
