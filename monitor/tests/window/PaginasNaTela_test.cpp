@@ -144,6 +144,41 @@ bool EhTitulo(QWidget* w) {
   return g && g->findChildren<QWidget*>().isEmpty();
 }
 
+// What a page's form says twice or says nothing with: a row whose caption
+// its own value repeats ("Gaveta  Gaveta"), a label on a row of its own
+// that repeats a field's caption ("Modelo" over "Modelo") or is a bare
+// number (a value with no caption).
+std::vector<std::string> LinhasSemSentido(QFormLayout* form) {
+  auto texto = [](QWidget* w) {
+    auto* l = qobject_cast<QLabel*>(w);
+    return l && !Qt::mightBeRichText(l->text()) ? l->text().remove('&').trimmed() : QString();
+  };
+  std::set<QString> legendas;
+  std::vector<QWidget*> sozinhos;
+  std::vector<std::string> erros;
+  static const QRegularExpression numero(QStringLiteral("^[0-9.,]+$"));
+  for (int i = 0; i < form->rowCount(); ++i) {
+    QLayoutItem* rotulo = form->itemAt(i, QFormLayout::LabelRole);
+    QLayoutItem* campo = form->itemAt(i, QFormLayout::FieldRole);
+    if (rotulo && rotulo->widget() && !rotulo->widget()->isHidden()) {
+      const QString legenda = texto(rotulo->widget());
+      legendas.insert(legenda);
+      if (campo && campo->widget() && !campo->widget()->isHidden() && !legenda.isEmpty() &&
+          texto(campo->widget()) == legenda)
+        erros.push_back("the row " + legenda.toStdString() + " repeats itself");
+    }
+    QLayoutItem* linha = form->itemAt(i, QFormLayout::SpanningRole);
+    if (linha && linha->widget() && !linha->widget()->isHidden() && !texto(linha->widget()).isEmpty())
+      sozinhos.push_back(linha->widget());
+  }
+  for (QWidget* w : sozinhos) {
+    const QString t = texto(w);
+    if (legendas.count(t)) erros.push_back("the label " + t.toStdString() + " repeats a field's caption");
+    if (numero.match(t).hasMatch()) erros.push_back("the label " + t.toStdString() + " stands alone");
+  }
+  return erros;
+}
+
 // The headings of a page's form with nothing of their own under them: the
 // next row shown is another heading, or there is none.
 std::vector<QString> TitulosVazios(QFormLayout* form) {
@@ -230,6 +265,7 @@ TEST_F(PaginasNaTela, EveryPageReadsAsTextAndFitsTheWindow) {
       if (auto* form = qobject_cast<QFormLayout*>(w->layout())) {
         for (const QString& t : TitulosVazios(form))
           ADD_FAILURE() << nome << ": the heading " << t.toStdString() << " stands over nothing";
+        for (const std::string& e : LinhasSemSentido(form)) ADD_FAILURE() << nome << ": " << e;
       }
       // Whatever a scroll area shows lies inside it; the others inside the
       // window, side to side.
