@@ -32,8 +32,10 @@ struct TDefControle {
   // separated by "|"; lists filled by code leave it empty.
   std::string_view Caption = {};
   std::string_view Itens = {};
-  // A mark of a configuration problem stands beside this control (its
-  // caption is the mark's hint).
+  // The field this control stands with, in the field's row: a mark of a
+  // configuration problem (its caption is the mark's hint), a picker or a
+  // value the code fills stands beside it; a label with a caption of its
+  // own is its caption.
   std::string_view Junto = {};
   // What the control's tooltip says where its caption alone does not.
   std::string_view Dica = {};

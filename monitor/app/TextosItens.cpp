@@ -16,6 +16,9 @@ namespace vero::monitor {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kTextos[] = {
+    // The drawer's answer to an opening asked for too soon that fails the
+    // command.
+    {"Exception", "Recusar com erro"},
     // POS printer models.
     {"ppTexto", "Texto puro (sem comandos)"},
     {"ppEscPosEpson", "ESC/POS Epson"},

@@ -48,6 +48,24 @@ QScrollArea* Rolagem(QWidget* conteudo) {
   return area;
 }
 
+// The rows of a page with no page control inside: a scroll area as tall as
+// its rows, up to kAlturaFolha; past that it scrolls, and the pages around
+// it scroll to give it that height.
+constexpr int kAlturaFolha = 380;
+
+class TRolagemFolha : public QScrollArea {
+ public:
+  explicit TRolagemFolha(QWidget* conteudo) {
+    setWidgetResizable(true);
+    setWidget(conteudo);
+  }
+  QSize minimumSizeHint() const override {
+    QSize s = QScrollArea::minimumSizeHint();
+    if (QWidget* w = widget()) s.setHeight(std::min(w->sizeHint().height() + 2 * frameWidth(), kAlturaFolha));
+    return s;
+  }
+};
+
 // The control's widget out of the status view's form, its caption gone.
 QWidget* Retirar(QWidget* status, QWidget* widget) {
   if (!widget) return nullptr;
@@ -60,6 +78,14 @@ QWidget* Retirar(QWidget* status, QWidget* widget) {
     delete linha.fieldItem;
   }
   return widget;
+}
+
+// The page-table row of exactly that name.
+const TDefPagina* PaginaPropria(std::string_view nome) {
+  for (const TDefPagina& def : TabelaPaginas()) {
+    if (def.Nome == nome) return &def;
+  }
+  return nullptr;
 }
 
 std::vector<std::string> Internas(std::string_view lista) {
@@ -129,6 +155,7 @@ TJanelaQt::TJanelaQt(TFrmVeroRevaruz& janela)
   auto* guardados = new QWidget(this);
   guardados->setObjectName("paineisAgrupadores");
   guardados->hide();
+  fGuardados = guardados;
   auto* guarda = new QVBoxLayout(guardados);
   for (const TDefControle& def : janela.Controles().Tabela()) {
     if (def.Pagina != kPaginaJanela || def.Tipo != TTipoControle::Panel || !def.Caption.empty()) continue;
@@ -208,6 +235,34 @@ TJanelaQt::TJanelaQt(TFrmVeroRevaruz& janela)
     if (const TDefPagina* def = p == kPaginaJanela ? nullptr : EncontrarPagina(p)) fLinhas[std::string(def->Nome)].push_back(p);
   }
 
+  // A tab sheet the code enables or asks about is a panel of its page's
+  // rows: one that has a page of its own is that page (MontarPageControl);
+  // one that has none heads the rows after it.
+  for (const TDefControle& def : janela.Controles().Tabela()) {
+    if (def.Tipo != TTipoControle::Panel || def.Pagina == kPaginaJanela || def.Caption.empty() ||
+        !def.Nome.starts_with("ts") || PaginaPropria(def.Nome))
+      continue;
+    auto* l = qobject_cast<QLabel*>(fVista->Widget(def.Nome));
+    if (!l) continue;
+    l->setFrameShape(QFrame::NoFrame);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    // The whole row, without the caption beside it.
+    QWidget* pagina = fVista->Pagina(def.Pagina);
+    auto* form = pagina ? qobject_cast<QFormLayout*>(pagina->layout()) : nullptr;
+    int linha = -1;
+    QFormLayout::ItemRole papel{};
+    if (form) form->getWidgetPosition(l, &linha, &papel);
+    if (linha >= 0 && papel == QFormLayout::FieldRole) {
+      const QFormLayout::TakeRowResult tirada = form->takeRow(linha);
+      if (tirada.labelItem) delete tirada.labelItem->widget();
+      delete tirada.labelItem;
+      delete tirada.fieldItem;
+      form->insertRow(linha, l);
+    }
+  }
+
   // Page controls that no page holds are the window's own, in table order.
   std::set<std::string, std::less<>> internas;
   std::vector<std::string> raizes;
@@ -262,6 +317,23 @@ void TJanelaQt::Seguir(QWidget* widget, std::string_view painel, bool inverso) {
   fSeguidos.emplace_back(controle, controle->Observar([aplicar](TControle&) { NaTela(aplicar); }));
 }
 
+void TJanelaQt::SeguirFolha(const TDefPagina& def, QWidget* folha) {
+  // The tab sheet's panel, when the code has one: it stands for the page,
+  // out of the rows, and the page follows its Enabled (its tab stays
+  // enabled: a tab bar disabling its current tab picks another page).
+  const TDefControle* linha = nullptr;
+  for (const TDefControle& d : fJanela.Controles().Tabela()) {
+    if (d.Nome == def.Nome && d.Tipo == TTipoControle::Panel && d.Pagina != kPaginaJanela) linha = &d;
+  }
+  TControle* painel = linha ? fJanela.Controles().Encontrar(def.Nome) : nullptr;
+  if (painel == nullptr) return;
+  if (QWidget* w = Retirar(fVista->Pagina(linha->Pagina), fVista->Widget(def.Nome)); w && fGuardados)
+    fGuardados->layout()->addWidget(w);
+  auto aplicar = [folha, painel] { folha->setEnabled(painel->Enabled()); };
+  aplicar();
+  fSeguidos.emplace_back(painel, painel->Observar([aplicar](TControle&) { NaTela(aplicar); }));
+}
+
 QWidget* TJanelaQt::MontarPageControl(const std::string& nome, int profundidade) {
   if (profundidade > kProfundidadeMaxima) return nullptr;
   auto* caixa = new QWidget;
@@ -283,19 +355,29 @@ QWidget* TJanelaQt::MontarPageControl(const std::string& nome, int profundidade)
       pagina->setObjectName(Q("folha_" + std::string(def.Nome)));
       auto* v = new QVBoxLayout(pagina);
       v->setContentsMargins(0, 0, 0, 0);
+      std::vector<QWidget*> internas;
+      for (const std::string& interna : Internas(def.Internas)) {
+        if (QWidget* w = MontarPageControl(interna, profundidade + 1)) internas.push_back(w);
+      }
+      // The page's own rows: the whole page when it holds no page control;
+      // above the page controls it holds, as tall as they are, and the
+      // page controls take the rest (no pane of rows squeezed between).
       if (auto linhas = fLinhas.find(def.Nome); linhas != fLinhas.end()) {
         for (const std::string& p : linhas->second) {
           if (QWidget* rows = fVista->Pagina(p)) {
-            v->addWidget(Rolagem(rows), 1);
+            if (internas.empty()) {
+              v->addWidget(new TRolagemFolha(rows), 1);
+            } else {
+              v->addWidget(rows);
+            }
             fColocadas.insert(p);
           }
         }
       }
-      for (const std::string& interna : Internas(def.Internas)) {
-        if (QWidget* w = MontarPageControl(interna, profundidade + 1)) v->addWidget(w, 1);
-      }
+      for (QWidget* w : internas) v->addWidget(w, 1);
       pilha->addWidget(pagina);
       if (abas) abas->addTab(Q(def.Caption));
+      SeguirFolha(def, pagina);
     }
   }
   if (auto* pc = dynamic_cast<TPageControl*>(fJanela.Controles().Encontrar(nome))) {

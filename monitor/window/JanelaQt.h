@@ -21,6 +21,7 @@
 namespace vero::monitor {
 class TControle;
 class TFrmVeroRevaruz;
+struct TDefPagina;
 }
 
 class QTabWidget;
@@ -49,6 +50,8 @@ class TJanelaQt : public QWidget {
 
  private:
   QWidget* MontarPageControl(const std::string& nome, int profundidade);
+  // The page follows its tab sheet's panel, when the code has one.
+  void SeguirFolha(const TDefPagina& def, QWidget* folha);
   // The widget shown while the panel of that name is (hidden, with
   // inverso), from now on.
   void Seguir(QWidget* widget, std::string_view painel, bool inverso = false);
@@ -56,6 +59,8 @@ class TJanelaQt : public QWidget {
   TFrmVeroRevaruz& fJanela;
   std::unique_ptr<TVistaControles> fVista;
   QTabWidget* fOutras = nullptr;
+  // Widgets of controls this layout does not show.
+  QWidget* fGuardados = nullptr;
   // The control pages of each page-table row, and those placed.
   std::map<std::string, std::vector<std::string>, std::less<>> fLinhas;
   std::set<std::string, std::less<>> fColocadas;

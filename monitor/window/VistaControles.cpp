@@ -28,6 +28,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdio>
@@ -110,6 +111,22 @@ QString Titulo(const TDefControle& def, const std::string& texto = {}) {
   if (!def.Caption.empty()) return Q(def.Caption);
   if (def.Tipo == Label || def.Tipo == Panel) return {};
   return Q(def.Nome);
+}
+
+// A label shows a caption's "&" as the other platform does: "&&" is one
+// "&", a single one marks the mnemonic and is not shown.
+QString SemMnemonico(const QString& texto) {
+  QString r;
+  r.reserve(texto.size());
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    if (texto[i] != '&') {
+      r += texto[i];
+    } else if (i + 1 < texto.size() && texto[i + 1] == '&') {
+      r += '&';
+      ++i;
+    }
+  }
+  return r;
 }
 
 }  // namespace
@@ -204,6 +221,9 @@ void CriarRotulo(TVinculo& v, bool painel) {
   const TDefControle* def = v.def;
   v.atualizar = [w, &c, def] {
     QString t = Titulo(*def, c.Text());
+    // The caption of a field keeps its mnemonic for the field; any other
+    // label shows the text without it.
+    if (!w->buddy()) t = SemMnemonico(t);
     if (w->text() != t) w->setText(t);
   };
 }
@@ -223,8 +243,16 @@ void CriarBotao(TVinculo& v) {
 void CriarGrupo(TVinculo& v) {
   auto& c = static_cast<TEdit&>(*v.controle);
   auto* w = new QGroupBox;
-  // The page's rows follow it: the group is the heading of those after it.
+  // The page's rows follow it: the group is the heading of those after it,
+  // its title in bold with no frame of its own.
   w->setFlat(true);
+  w->setStyleSheet(QStringLiteral("QGroupBox { border: none; font-weight: bold; margin: 0px; padding: 0px; }"
+                                  "QGroupBox::title { subcontrol-origin: content; subcontrol-position: bottom left;"
+                                  " left: 0px; padding: 0px; }"));
+  // Some room above the title, none below it.
+  QFont negrito = w->font();
+  negrito.setBold(true);
+  w->setFixedHeight(QFontMetrics(negrito).height() * 2);
   v.widget = w;
   const TDefControle* def = v.def;
   v.atualizar = [w, &c, def] {
@@ -835,6 +863,7 @@ TVistaControles::TVistaControles(TControles& controles)
       fFiltro(std::make_unique<TFiltroEventos>(fTempoDica)) {
   auto* filtro = static_cast<TFiltroEventos*>(fFiltro.get());
   std::map<std::string, QFormLayout*, std::less<>> formularios;
+  // What stands with a field (Junto), placed once every field stands.
   std::vector<std::pair<const TDefControle*, QWidget*>> marcas;
   for (const TDefControle& def : controles.Tabela()) {
     TControle* c = controles.Encontrar(def.Nome);
@@ -931,29 +960,54 @@ TVistaControles::TVistaControles(TControles& controles)
       f->second->addRow(v->widget);
     } else {
       auto* rotulo = new QLabel(RotuloAoLado(def));
+      // Its mnemonic goes to the field.
+      rotulo->setBuddy(v->widget);
       f->second->addRow(rotulo, v->widget);
       v->rotulo = rotulo;
     }
     fVinculos.push_back(std::move(v));
   }
-  // Each mark right after the field it marks, in the field's row; one whose
-  // field is not drawn stands on its own page.
-  for (auto& [def, marca] : marcas) {
+  // What stands with a field, in the field's row: a mark, a picker or a
+  // value the code fills right after it; a label with a caption of its own
+  // as the field's caption. One whose field is not drawn stands on its own
+  // page.
+  for (auto& [def, junto] : marcas) {
     QWidget* campo = Widget(def->Junto);
+    // A button beside a field is as wide as its caption.
+    if (auto* b = qobject_cast<QPushButton*>(junto)) {
+      b->setSizePolicy(QSizePolicy::Fixed, b->sizePolicy().verticalPolicy());
+      b->setMinimumWidth(0);
+      const int largura = b->fontMetrics().horizontalAdvance(SemMnemonico(Titulo(*def))) + 24;
+      b->setFixedWidth(std::max(largura, 32));
+    }
     QFormLayout* form = nullptr;
     int linha = -1;
     QFormLayout::ItemRole papel{};
+    // The row's field cell: the field, or the row made for what stands
+    // with it.
+    QWidget* celula = campo;
     if (campo) {
-      for (QWidget* pai = campo->parentWidget(); pai && !form; pai = pai->parentWidget())
+      if (QWidget* caixa = campo->parentWidget(); caixa && caixa->property("linhaComMarcas").toBool()) celula = caixa;
+      for (QWidget* pai = celula->parentWidget(); pai && !form; pai = pai->parentWidget())
         form = qobject_cast<QFormLayout*>(pai->layout());
-      if (form) form->getWidgetPosition(campo, &linha, &papel);
-      // The field may already sit in a row made for marks.
-      if (form && linha < 0) {
-        if (QWidget* caixa = campo->parentWidget(); caixa && caixa->property("linhaComMarcas").toBool()) {
-          static_cast<QHBoxLayout*>(caixa->layout())->insertWidget(caixa->layout()->count() - 1, marca);
-          continue;
+      if (form) form->getWidgetPosition(celula, &linha, &papel);
+    }
+    if (form && linha >= 0 && def->Tipo == Label && !def->Caption.empty()) {
+      if (papel == QFormLayout::FieldRole) {
+        QLayoutItem* anterior = form->itemAt(linha, QFormLayout::LabelRole);
+        if (QWidget* rotulo = anterior ? anterior->widget() : nullptr) {
+          form->removeWidget(rotulo);
+          delete rotulo;
         }
+        form->setWidget(linha, QFormLayout::LabelRole, junto);
+        qobject_cast<QLabel*>(junto)->setBuddy(campo);
+        continue;
       }
+    }
+    if (form && linha >= 0 && celula != campo) {
+      auto* h = static_cast<QHBoxLayout*>(celula->layout());
+      h->insertWidget(h->count() - 1, junto);
+      continue;
     }
     if (form && linha >= 0) {
       auto* caixa = new QWidget;
@@ -965,7 +1019,7 @@ TVistaControles::TVistaControles(TControles& controles)
       delete tirada.labelItem;
       delete tirada.fieldItem;
       h->addWidget(campo, 1);
-      h->addWidget(marca);
+      h->addWidget(junto);
       h->addStretch(0);
       if (rotulo) {
         form->insertRow(linha, rotulo, caixa);
@@ -983,7 +1037,7 @@ TVistaControles::TVistaControles(TControles& controles)
       fWidgetsPaginas->porNome[pagina] = w;
       fPaginas.push_back(pagina);
     }
-    f->second->addRow(marca);
+    f->second->addRow(junto);
   }
   Sincronizar();
 }

@@ -10,18 +10,18 @@ using enum TTipoControle;
 using enum TTipoMapa;
 
 constexpr TDefControle kControles[] = {
-    // Monitor page: channels, log, behaviour.
+    // Monitor page: channels, log, behaviour, each under its heading.
     {"rbTCP", RadioButton, "Monitor", "Canal", "TCP/IP"},
     {"rbTXT", RadioButton, "Monitor", "Canal", "TXT (arquivos)"},
     {"gbTCP", GroupBox, "Monitor", {}, "Canal TCP/IP"},
-    {"gbTXT", GroupBox, "Monitor", {}, "Canal TXT"},
-    {"cbMonitorarPasta", CheckBox, "Monitor", {}, "Monitorar a pasta (um arquivo por comando)", {}, {},
-     "Cada arquivo que chega à pasta de entrada é um comando; as respostas vão para a pasta de saída, que deve ser outra"},
     {"edPortaTCP", Edit, "Monitor", {}, "Porta TCP"},
     {"edTimeOutTCP", Edit, "Monitor", {}, "Tempo limite (ms)", {}, {},
      "Quanto o programa espera pelo resto de um comando que chega pela conexão TCP, em milissegundos"},
     {"chbTCPANSI", CheckBox, "Monitor", {}, "Converter as respostas TCP para ANSI", {}, {},
      "As respostas enviadas pela conexão TCP são convertidas de UTF-8 para ANSI"},
+    {"gbTXT", GroupBox, "Monitor", {}, "Canal TXT"},
+    {"cbMonitorarPasta", CheckBox, "Monitor", {}, "Monitorar a pasta (um arquivo por comando)", {}, {},
+     "Cada arquivo que chega à pasta de entrada é um comando; as respostas vão para a pasta de saída, que deve ser outra"},
     {"edEntTXT", Edit, "Monitor", {}, "Arquivo de entrada"},
     {"edSaiTXT", Edit, "Monitor", {}, "Arquivo de resposta"},
     {"chbArqEntANSI", CheckBox, "Monitor", {}, "Arquivo de entrada em ANSI", {}, {},
@@ -30,11 +30,13 @@ constexpr TDefControle kControles[] = {
      "O arquivo de respostas é gravado como texto ANSI, não UTF-8"},
     {"sedIntervalo", SpinEdit, "Monitor", {}, "Intervalo de leitura (ms)", {}, {},
      "De quanto em quanto tempo o arquivo de entrada é procurado, em milissegundos"},
+    {"gbLogMonitor", GroupBox, "Monitor", {}, "Log"},
     {"edLogArq", Edit, "Monitor", {}, "Arquivo de log"},
-    {"sbLog", Button, "Monitor", {}, "...", {}, {}, "Escolher: Arquivo de log"},
+    {"sbLog", Button, "Monitor", {}, "...", {}, "edLogArq", "Escolher: Arquivo de log"},
     {"cbLog", CheckBox, "Monitor", {}, "Gravar log de comandos"},
     {"sedLogLinhas", SpinEdit, "Monitor", {}, "Máximo de linhas do log (0: sem limite)", {}, {},
      "Ao iniciar, o log é reduzido às suas últimas linhas; 0 não reduz"},
+    {"gbOpcoesMonitor", GroupBox, "Monitor", {}, "Opções"},
     {"cbComandos", CheckBox, "Monitor", {}, "Permitir Comandos Remotos"},
     {"cbUmaInstancia", CheckBox, "Monitor", {}, "Permitir apenas uma instância do programa"},
     {"cbAbas", CheckBox, "Monitor", {}, "Mostrar as abas das páginas", {}, {},

@@ -21,13 +21,14 @@ constexpr TDefControle kControles[] = {
      "Texto mostrado no terminal quando o código não está no arquivo"},
     {"bTCAtivar", Button, "TC", {}, "&Ativar", {}, {},
      "Liga ou desliga o servidor dos terminais"},
-    {"sbTCArqPrecosEdit", Button, "TC", {}, "Editar", {}, {},
+    {"sbTCArqPrecosEdit", Button, "TC", {}, "Editar", {}, "edTCArqPrecos",
      "Abre o arquivo de preços para edição"},
-    {"sbTCArqPrecosFind", Button, "TC", {}, "...", {}, {},
+    {"sbTCArqPrecosFind", Button, "TC", {}, "...", {}, "edTCArqPrecos",
      "Escolher: Arquivo de Preços"},
     {"mTCConexoes", Memo, "TC", {}, "Conexões", {}, {},
      "Terminais conectados agora"},
-    {"shpTC", StatusLight, "TC"},
+    {"shpTC", StatusLight, "TC", {}, {}, {}, "bTCAtivar",
+     "Verde: o servidor dos terminais está ativo; vermelho: parado"},
 };
 
 constexpr TMapaChave kMapa[] = {

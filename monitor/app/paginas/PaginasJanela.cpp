@@ -44,7 +44,7 @@ constexpr TDefControle kControles[] = {
     {"imgErrComunicacao", Image, "Janela", {}, "Configure a forma de Integração TCP/IP ou TXT (Menu: MONITOR)", {}, "rbTCP"},
     {"imgErrCertificado", Image, "Janela", {}, "- Certificado não configurado (Menu: DFE / CERTIFICADOS)", {}, "edtNumeroSerie"},
     {"imgErrWebServer", Image, "Janela", {}, "- WebService não configurado (Menu: DFE / WEBSERVICES)", {}, "btStatusServico"},
-    {"imgErrSAT", Image, "Janela", {}, "- Falha nas configurações SAT (Menu: SAT)", {}, "cbxModeloSAT"},
+    {"imgErrSAT", Image, "Janela", {}, "- Falha nas configurações SAT (Menu: SAT)", {}, "btConsultarStatusOPSAT"},
     {"imgErrEmail", Image, "Janela", {}, "- Falha nas configurações de e-mail (Menu: E-MAIL)", {}, "bEmailTestarConf"},
     {"imgErrCNPJBoleto", Image, "Janela", {}, "- Falha nas configurações de Boleto (Menu: BOLETO / CEDENTE)", {}, "edtBOLCNPJ"},
 
@@ -105,7 +105,7 @@ constexpr TDefControle kControles[] = {
     {"btnEmail", Button, "Janela", {}, "E-Mail"},
     {"pnlMenuBoleto", Panel, "Janela"},
     {"btnBoleto", Button, "Janela", {}, "Boleto"},
-    {"btnBoletoBeneficiario", Button, "Janela", {}, "Beneficiario"},
+    {"btnBoletoBeneficiario", Button, "Janela", {}, "Beneficiário"},
     {"btnBoletoConta", Button, "Janela", {}, "Conta Bancária"},
     {"btnBoletoLeiaute", Button, "Janela", {}, "Leiaute"},
     {"btnBoletoRR", Button, "Janela", {}, "Remessa e Retorno"},
@@ -138,7 +138,7 @@ constexpr TDefControle kControles[] = {
     {"btnIntegrador", Button, "Janela", {}, "Integrador Fiscal"},
 
     // The answer of the page tests, one XML element per line.
-    {"mResposta", Memo, "DFe", {}, "Resposta WebService"},
+    {"mResposta", Memo, "tsTestesDFe", {}, "Resposta WebService"},
 };
 
 // The pages of the configuration area and of the page controls on them.
@@ -170,17 +170,17 @@ constexpr TDefPagina kPaginas[] = {
     {"tsECFParamII", "pgECFParams", "Parâmetros II"},
     {"tsRFDConfig", "pgConRFD", "Geral"},
     {"tsRFDINI", "pgConRFD", "Arquivos"},
-    {"tsBeneficiario", "pgBoleto", "Beneficiario"},
+    {"tsBeneficiario", "pgBoleto", "Beneficiário"},
     {"tsContaBancaria", "pgBoleto", "Conta Bancária"},
     {"tsLayoutBoleto", "pgBoleto", "Leiaute"},
     {"tsRemessaRetorno", "pgBoleto", "Remessa e Retorno"},
-    {"tsRelatorio", "pgBoleto", "Relatorio Retorno"},
+    {"tsRelatorio", "pgBoleto", "Relatório Retorno"},
     {"tsBoletoEmail", "pgBoleto", "E-Mail"},
     {"tsConfiguracaoDFe", "pgDFe", "Geral"},
     {"tsCertificadoDFe", "pgDFe", "Certificados"},
     {"tsWebServiceDFe", "pgDFe", "WebServices", -1, "pgTipoWebService"},
     {"tsEmailDFe", "pgDFe", "E-Mail"},
-    {"tsImpressaoDFe", "pgDFe", "Impressão"},
+    {"tsImpressaoDFe", "pgDFe", "Impressão", -1, "pgImpressaoDFe"},
     {"tsDiretoriosDFe", "pgDFe", "Diretórios"},
     {"tsRespTecnico", "pgDFe", "Resp. Técnico"},
     {"tsTestesDFe", "pgDFe", "Teste", -1, "pgTestes"},
@@ -194,7 +194,15 @@ constexpr TDefPagina kPaginas[] = {
 
     // Pages inside pages of page controls: below the settings menu's two
     // levels, found by name.
+    {"tsWSNFe", "pgTipoWebService", "DF-e"},
     {"tsNFSe", "pgTipoWebService", "NFS-e"},
+    {"tsImpGeral", "pgImpressaoDFe", "Geral"},
+    {"tsImpDANFe", "pgImpressaoDFe", "DANFE"},
+    {"tsImpNFCe", "pgImpressaoDFe", "NFC-e"},
+    {"tsImpCTeMDFe", "pgImpressaoDFe", "CT-e e MDF-e"},
+    {"tsTesteNFe", "pgTestes", "NF-e"},
+    {"tsTesteCTe", "pgTestes", "CT-e"},
+    {"tsTesteMDFe", "pgTestes", "MDF-e"},
     {"tsTesteGTIN", "pgTestes", "GTIN"},
     {"tsExtratoAPIBB", "pgExtratoAPIBancos", "Banco do Brasil"},
     {"tsExtratoAPIInter", "pgExtratoAPIBancos", "Inter"},

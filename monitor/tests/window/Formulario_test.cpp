@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -20,9 +22,16 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTextDocumentFragment>
 #include <QTreeWidget>
+#include <QVBoxLayout>
+#include <functional>
+#include <memory>
+#include <set>
 
 #include "AppQt.h"
+#include "monitor/app/FormSerial.h"
+#include "monitor/app/FormSobre.h"
 #include "monitor/app/UiHost.h"
 #include "monitor/window/QtUiHost.h"
 #include "monitor/window/VistaControles.h"
@@ -463,6 +472,58 @@ TEST(HostQt, FileFiltersBecomeQtNameFilters) {
       {"", ""},
   };
   for (const auto& caso : casos) EXPECT_EQ(FiltroQt(caso.filtro), caso.qt) << caso.filtro;
+}
+
+}  // namespace
+}  // namespace vero::monitor::janela::teste
+
+namespace vero::monitor::janela::teste {
+namespace {
+
+// The program's own dialogs as the host draws them: no caption shows a
+// control's name, and a caption's "&" is the mnemonic of the field it
+// names, never a character on the screen.
+TEST(HostQt, TheProgramsDialogsShowTheirCaptionsWithoutNamesOrAmpersands) {
+  AppQt();
+  struct Caso {
+    const char* nome;
+    std::function<std::unique_ptr<TFormulario>()> criar;
+  };
+  const Caso casos[] = {
+      {"serial", [] { return std::make_unique<TfrConfiguraSerial>(); }},
+      {"sobre", [] { return std::make_unique<TFormSobre>(TEnderecosWeb{}); }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    std::unique_ptr<TFormulario> form = caso.criar();
+    std::set<QString> nomes;
+    for (const auto& c : form->Controles().Todos()) nomes.insert(QString::fromStdString(c->Name()));
+    QWidget tela;
+    auto* layout = new QVBoxLayout(&tela);
+    {
+      TVistaControles vista(form->Controles());
+      for (const std::string& p : vista.Paginas()) layout->addWidget(vista.Pagina(p));
+      tela.show();
+      QApplication::processEvents();
+      int comMnemonico = 0;
+      for (auto* l : tela.findChildren<QLabel*>()) {
+        if (!l->isVisible()) continue;
+        const QString t = l->text();
+        EXPECT_FALSE(nomes.count(t.trimmed())) << t.toStdString();
+        if (Qt::mightBeRichText(t)) {
+          EXPECT_FALSE(nomes.count(QTextDocumentFragment::fromHtml(t).toPlainText().trimmed())) << t.toStdString();
+          continue;
+        }
+        if (!t.contains('&')) continue;
+        ++comMnemonico;
+        EXPECT_NE(l->buddy(), nullptr) << t.toStdString() << " shows its &";
+      }
+      for (auto* b : tela.findChildren<QAbstractButton*>()) EXPECT_FALSE(nomes.count(b->text().trimmed()));
+      if (std::string(caso.nome) == "serial") {
+        EXPECT_GE(comMnemonico, 6);
+      }
+    }
+  }
 }
 
 }  // namespace
