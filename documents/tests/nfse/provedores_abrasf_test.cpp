@@ -195,6 +195,70 @@ TEST_F(ProvedoresABRASF, GinfesEmiteConsultaECancelaUmLoteJulgadoPelosEsquemasEA
             std::string::npos);
 }
 
+// A queried note's state: the emission date, and once cancelled the
+// confirmation's date and flag, in the query by RPS and in the batch
+// query; an answer that brings the note of another RPS is refused naming
+// both numbers, and that note is not taken.
+TEST_F(ProvedoresABRASF, GinfesConsultaTrazEstadoDaNotaERecusaNotaDeOutroRps) {
+  Preparar(TQual::Ginfes);
+  Notas({"304"});
+  TWebServices& ws = nfse.WebService();
+  ws.Emite.Lote = "78";
+  provedor->Emite();
+  ASSERT_TRUE(ws.Emite.Sucesso) << ErrosDaRespostaNFSe(ws.Emite);
+  const auto quando = [](vero::rtl::TDateTime d) { return vero::rtl::FormatDateTime("yyyy-mm-dd hh:nn:ss", d); };
+
+  ws.ConsultaNFSeporRps.Clear();
+  ws.ConsultaNFSeporRps.NumRPS = "304";
+  ws.ConsultaNFSeporRps.Serie = "A1";
+  provedor->ConsultaNFSeporRps();
+  ASSERT_TRUE(ws.ConsultaNFSeporRps.Sucesso) << ErrosDaRespostaNFSe(ws.ConsultaNFSeporRps);
+  const std::string numero = ws.ConsultaNFSeporRps.NumeroNota;
+  EXPECT_EQ(quando(ws.ConsultaNFSeporRps.Data), "2026-12-29 10:00:00");
+  EXPECT_FALSE(ws.ConsultaNFSeporRps.SucessoCanc);
+  EXPECT_EQ(ws.ConsultaNFSeporRps.DataCanc, 0);
+
+  ws.CancelaNFSe.InfCancelamento().NumeroNFSe = numero;
+  ws.CancelaNFSe.InfCancelamento().CodCancelamento = "2";
+  provedor->CancelaNFSe();
+  ASSERT_TRUE(ws.CancelaNFSe.Sucesso) << ErrosDaRespostaNFSe(ws.CancelaNFSe);
+
+  ws.ConsultaNFSeporRps.Clear();
+  ws.ConsultaNFSeporRps.NumRPS = "304";
+  ws.ConsultaNFSeporRps.Serie = "A1";
+  provedor->ConsultaNFSeporRps();
+  ASSERT_TRUE(ws.ConsultaNFSeporRps.Sucesso) << ErrosDaRespostaNFSe(ws.ConsultaNFSeporRps);
+  EXPECT_EQ(ws.ConsultaNFSeporRps.NumeroNota, numero);
+  EXPECT_EQ(quando(ws.ConsultaNFSeporRps.Data), "2026-12-29 10:00:00");
+  EXPECT_TRUE(ws.ConsultaNFSeporRps.SucessoCanc);
+  EXPECT_EQ(quando(ws.ConsultaNFSeporRps.DataCanc), "2026-12-29 11:00:00");
+  EXPECT_EQ(ws.ConsultaNFSeporRps.DescSituacao, "Nota Cancelada");
+
+  ws.ConsultaLoteRps.Clear();
+  ws.ConsultaLoteRps.Protocolo = ws.Emite.Protocolo;
+  provedor->ConsultaLoteRps();
+  ASSERT_TRUE(ws.ConsultaLoteRps.Sucesso) << ErrosDaRespostaNFSe(ws.ConsultaLoteRps);
+  EXPECT_TRUE(ws.ConsultaLoteRps.SucessoCanc);
+  EXPECT_EQ(quando(ws.ConsultaLoteRps.DataCanc), "2026-12-29 11:00:00");
+  ASSERT_EQ(ws.ConsultaLoteRps.Resumos().Count(), 1);
+  EXPECT_EQ(quando(ws.ConsultaLoteRps.Resumos()[0]->Data), "2026-12-29 10:00:00");
+
+  // The server answers its latest note, of RPS 304, to a query for 305.
+  Notas({"305"});
+  Falhar("ginfes", "ConsultarNfsePorRps", "outra_nota");
+  ws.ConsultaNFSeporRps.Clear();
+  ws.ConsultaNFSeporRps.NumRPS = "305";
+  ws.ConsultaNFSeporRps.Serie = "A1";
+  try {
+    provedor->ConsultaNFSeporRps();
+    ADD_FAILURE() << "the note of another RPS was taken";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()), "Resposta de outro documento: RPS pedido 305, RPS recebido 304.");
+  }
+  EXPECT_EQ(nfse.NotasFiscais().Items(0).XmlNfse, "");
+  EXPECT_EQ(ws.ConsultaNFSeporRps.NumeroNota, "");
+}
+
 // RPS signed one by one (as systems that sign each RPS do) and then set into
 // a batch whose root declares prefixes of its own: every signature, each
 // RPS's and the batch's, verifies in the message as sent, and each RPS kept
