@@ -141,6 +141,22 @@ TEST_F(NFSeBethaGravada, TheBatchAndTheRpsQueryNotesNamedComplNfseAreReadAndSave
   EXPECT_EQ(r, "ERRO: Resposta de outro documento: RPS pedido 305, RPS recebido " + numeroRps + ".\x03");
 }
 
+TEST_F(NFSeBethaGravada, TheQueryByNumberNoteNamedComplNfseIsReadAndSaved) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  const std::string arquivo = Gravada("betha/v1/consulta_nfse/success.xml");
+  Responder({{"ConsultarNfseEnvio", arquivo}});
+  const auto inf = [](const char* campo) { return Caminho({"ComplNfse", "Nfse", "InfNfse", campo}); };
+  const std::string numero = Lido(arquivo, inf("Numero"));
+  const std::string r = Pedir(*c, "NFSE.ConsultarNFSeporNumero(" + numero + ")");
+  ASSERT_TRUE(r.starts_with("OK: ")) << r;
+  EXPECT_EQ(r.find("[Erro1]"), std::string::npos) << r;
+  EXPECT_EQ(Valor(r, "Arquivo1", "NumeroNota"), numero);
+  EXPECT_EQ(Valor(r, "Arquivo1", "CodigoVerificacao"), Lido(arquivo, inf("CodigoVerificacao")));
+  EXPECT_EQ(Valor(r, "Arquivo1", "NumeroRPS"), Lido(arquivo, Caminho({"InfNfse", "IdentificacaoRps", "Numero"})));
+  ConferirArquivo(r, "Arquivo1", numero);
+}
+
 TEST_F(NFSeBethaGravada, ACancellationConfirmedWithItsDateIsASuccess) {
   auto c = Iniciar();
   ASSERT_TRUE(c);
