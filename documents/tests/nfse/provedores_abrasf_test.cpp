@@ -259,6 +259,59 @@ TEST_F(ProvedoresABRASF, GinfesConsultaTrazEstadoDaNotaERecusaNotaDeOutroRps) {
   EXPECT_EQ(ws.ConsultaNFSeporRps.NumeroNota, "");
 }
 
+// The family's cancellation reader over the forms the 1.00 systems answer:
+// a flag says it; without one, a confirmation with a cancellation date is a
+// cancellation done.
+class GinfesAberto : public TVozuNFSeProviderGinfes {
+ public:
+  using TVozuNFSeProviderGinfes::TVozuNFSeProviderGinfes;
+  using TVozuNFSeProviderGinfes::TratarRetornoCancelaNFSe;
+};
+
+TEST_F(ProvedoresABRASF, CancelamentoConfirmadoComDataSemSucessoEUmSucesso) {
+  Preparar(TQual::Ginfes);
+  auto g = TVozuNFSeXProvider::Criar<GinfesAberto>(&nfse);
+  const std::string abre = "<CancelarNfseResposta><Cancelamento><Confirmacao><Pedido/>";
+  const std::string fecha = "</Confirmacao></Cancelamento></CancelarNfseResposta>";
+  const struct {
+    const char* nome;
+    std::string confirmacao;
+    bool sucesso;
+    const char* data;  // "" none
+    const char* erro;  // the first error's code, "" none
+  } casos[] = {
+      {"so a data", "<DataHoraCancelamento>2016-08-15T13:50:31.016Z</DataHoraCancelamento>", true,
+       "2016-08-15 13:50:31", ""},
+      {"data com offset", "<DataHoraCancelamento>2016-07-29T09:38:24.4803985-03:00</DataHoraCancelamento>", true,
+       "2016-07-29 09:38:24", ""},
+      {"grupo sem sucesso", "<InfConfirmacaoCancelamento><DataHora>2016-09-21T17:33:45</DataHora>"
+                            "</InfConfirmacaoCancelamento>", true, "2016-09-21 17:33:45", ""},
+      {"sucesso e data", "<InfConfirmacaoCancelamento><Sucesso>true</Sucesso><DataHora>2016-09-21T17:33:45"
+                         "</DataHora></InfConfirmacaoCancelamento>", true, "2016-09-21 17:33:45", ""},
+      {"sucesso falso com data", "<InfConfirmacaoCancelamento><Sucesso>false</Sucesso><DataHora>2016-09-21T17:33:45"
+                                 "</DataHora></InfConfirmacaoCancelamento>", false, "2016-09-21 17:33:45", ""},
+      {"sucesso falso sem data", "<InfConfirmacaoCancelamento><Sucesso>false</Sucesso>"
+                                 "</InfConfirmacaoCancelamento>", false, "", ""},
+      {"sem data nem sucesso", "", false, "", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TNFSeCancelaNFSeResponse r;
+    r.SetXmlRetorno(abre + c.confirmacao + fecha);
+    g->TratarRetornoCancelaNFSe(r);
+    EXPECT_EQ(r.Erros().Count() > 0 ? r.Erros()[0]->Codigo : std::string(), c.erro);
+    EXPECT_EQ(r.SucessoCanc, c.sucesso);
+    EXPECT_EQ(r.RetCancelamento().Sucesso, c.sucesso ? "true" : "false");
+    EXPECT_EQ(r.DataCanc == 0 ? std::string() : vero::rtl::FormatDateTime("yyyy-mm-dd hh:nn:ss", r.DataCanc), c.data);
+  }
+  // No confirmation at all.
+  TNFSeCancelaNFSeResponse r;
+  r.SetXmlRetorno("<CancelarNfseResposta><Outro/></CancelarNfseResposta>");
+  g->TratarRetornoCancelaNFSe(r);
+  ASSERT_GT(r.Erros().Count(), 0);
+  EXPECT_EQ(r.Erros()[0]->Codigo, "X204");
+}
+
 // RPS signed one by one (as systems that sign each RPS do) and then set into
 // a batch whose root declares prefixes of its own: every signature, each
 // RPS's and the batch's, verifies in the message as sent, and each RPS kept

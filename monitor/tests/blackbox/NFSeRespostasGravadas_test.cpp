@@ -114,7 +114,9 @@ TEST_F(NFSeBethaGravada, TheBatchAndTheRpsQueryNotesNamedComplNfseAreReadAndSave
   ASSERT_TRUE(r.starts_with("OK: ")) << r;
   EXPECT_EQ(r.find("[Erro1]"), std::string::npos) << r;
   const auto inf = [](const char* campo) { return Caminho({"ComplNfse", "Nfse", "InfNfse", campo}); };
-  const auto rps = [](const char* campo) { return Caminho({"ComplNfse", "Nfse", "InfNfse", "IdentificacaoRps", campo}); };
+  const auto rps = [](const char* campo) {
+    return Caminho({"ComplNfse", "Nfse", "InfNfse", "IdentificacaoRps", campo});
+  };
   EXPECT_EQ(Valor(r, "Arquivo1", "NumeroNota"), Lido(lote, inf("Numero")));
   EXPECT_EQ(Valor(r, "Arquivo1", "CodigoVerificacao"), Lido(lote, inf("CodigoVerificacao")));
   EXPECT_EQ(Valor(r, "Arquivo1", "NumeroRPS"), Lido(lote, rps("Numero")));
