@@ -35,7 +35,11 @@ using VozuDFeConversao::TtpEnteGov;
 
 enum class TTipoRPS : uint8_t { trRPS, trNFConjugada, trCupom, trNenhum };
 enum class TTipoPessoa : uint8_t { tpPFNaoIdentificada, tpPF, tpPJdoMunicipio, tpPJforaMunicipio, tpPJforaPais };
-enum class TnfseIssRetido : uint8_t { stRetencao, stNormal, stSubstituicao, stNenhum };
+// The last two: withheld outside the municipality, and owed outside it and
+// not withheld (the codes "F" and "D" of the layouts that have them).
+enum class TnfseIssRetido : uint8_t {
+  stRetencao, stNormal, stSubstituicao, stNenhum, stRetidoForaMunicipio, stDevidoForaNaoRetido
+};
 // rtNenhum: no party withholds (the answers that leave it empty).
 enum class TnfseResponsavelRetencao : uint8_t { rtTomador, rtPrestador, rtIntermediario, rtNenhum };
 enum class TEnderecoInformado : uint8_t { eiSim, eiNao, eiVazio };

@@ -20,7 +20,9 @@ client certificates, and answered in the operation's reply element:
 A message that fails its schema or its signature is answered with
 ListaMensagemRetorno (code "E160" or "E4") and nothing is kept.
 Faults on request: PASTA/nfse_ginfes_falhas.json maps an operation's local
-name to {"modo": "vazio" | "http500" | "fault"}. Every request is appended
+name to {"modo": "vazio" | "http500" | "fault" | "outra_nota"} ("outra_nota":
+the RPS query answers the latest note kept, whatever RPS it asks for, as
+a server that mixes its answers up). Every request is appended
 to PASTA/nfse_ginfes.jsonl: path, operation, its namespace, SOAP action,
 header, message, schema and signature verdicts.
 """
@@ -133,7 +135,7 @@ def mensagens(codigo, texto_):
             f"</ns4:MensagemRetorno></ns4:ListaMensagemRetorno>")
 
 
-def responder_operacao(base_op, raiz, erro):
+def responder_operacao(base_op, raiz, erro, modo=""):
     """The reply element's content."""
     if erro:
         return erro
@@ -165,7 +167,7 @@ def responder_operacao(base_op, raiz, erro):
     if base_op == "ConsultarNfsePorRps":
         numero = texto(raiz, "Numero")
         for n in reversed(NOTAS):  # the latest note of that RPS
-            if n["rps"] == numero:
+            if n["rps"] == numero or modo == "outra_nota":
                 return comp_nfse(n, "ns3:")
         return mensagens("E92", "RPS nao encontrado")
     if base_op == "ConsultarNfse":
@@ -236,7 +238,7 @@ def tratar(tratador, metodo, corpo):
         resposta = "ConsultarNfseResposta"  # the Ginfes service's own name for it
     arquivo = resposta[0].lower() + resposta[1:]
     ns_resp = BASE + "servico_" + re.sub(r"(?<!^)([A-Z])", r"_\1", arquivo).lower() + "_v03.xsd"
-    conteudo = responder_operacao(base_op, raiz, erro)
+    conteudo = responder_operacao(base_op, raiz, erro, modo)
     interno = (f'<?xml version="1.0" encoding="UTF-8"?><ns3:{resposta} xmlns:ns3="{ns_resp}" '
                f'xmlns:ns4="{NS_TIPOS}">{conteudo}</ns3:{resposta}>')
     # Ginfes answers in "return"; ISSFortaleza in an element of the answer's name.

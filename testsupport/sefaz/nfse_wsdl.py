@@ -49,8 +49,9 @@ Client fault naming it. A request that passes is answered with the reply
 fixture of its operation, escaped into the reply element's first child.
 
 Faults on request: PASTA/nfse_wsdl_falhas.json maps an operation to
-{"modo": "vazio" | "http500" | "fault" | "alerta" | "html" | "texto"}
-("alerta" adds an "L000" alert to the fixture's root; "html" is a 503 page
+{"modo": "vazio" | "http500" | "fault" | "alerta" | "html" | "texto" | "gravada"}
+("gravada" with "arquivo", a file of testdata/: a real server's answer
+as recorded, sent as the whole HTTP body; "alerta" adds an "L000" alert to the fixture's root; "html" is a 503 page
 of a proxy in front of the service; "texto" a 500 plain-text error;
 "html_erro" and "html_center" the error pages of the systems whose clients
 turn them into a message: a 500 page with the text in a division of class
@@ -2383,12 +2384,16 @@ def rota_do(tratador):
     return tratador.path[len(PREFIXO):].split("/", 1)[0].split("?", 1)[0]
 
 
-def falha_pedida(op):
+def pedido_de_falha(op):
     try:
         with open(os.path.join(PASTA, "nfse_wsdl_falhas.json"), encoding="utf-8") as f:
-            return json.load(f).get(op, {}).get("modo", "")
+            return json.load(f).get(op, {})
     except (OSError, ValueError):
-        return ""
+        return {}
+
+
+def falha_pedida(op):
+    return pedido_de_falha(op).get("modo", "")
 
 
 NS_WSSE = "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-secext-1.0.xsd"
@@ -2536,6 +2541,11 @@ def tratar(tratador, metodo, corpo):
     if motivo:
         return falha_soap(versao_resposta, codigo, motivo)
     modo = falha_pedida(operacao["nome"])
+    if modo == "gravada":
+        # A server's answer as it was recorded: the file is the HTTP body,
+        # byte for byte.
+        with open(dados(pedido_de_falha(operacao["nome"])["arquivo"]), "rb") as f:
+            return 200, f.read(), VERSOES[versao_resposta][2] + "; charset=utf-8"
     if modo == "http500":
         return 500, b"erro interno", "text/plain"
     if modo == "vazio":

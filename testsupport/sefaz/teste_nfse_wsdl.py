@@ -257,6 +257,17 @@ def main():
     motivo = falha(invertidos, "1.1", "Elementos")
     if motivo:
         erros.append(f"wrapper children out of order: {motivo}")
+    # A recorded answer goes out as the whole body, byte for byte.
+    gravada = os.path.join("nfse-gravadas", "Brunomm+br_nfe", "thema", "v1", "cancela_nfse", "success.xml")
+    with open(os.path.join(pasta, "nfse_wsdl_falhas.json"), "w", encoding="utf-8") as f:
+        json.dump({"GerarNfse": {"modo": "gravada", "arquivo": gravada}}, f)
+    sao_joao = w.servico("HSaoJoaoDelReiMG")["operacoes"]["GerarNfse"]
+    codigo, dados_gravados, _ = enviar("HSaoJoaoDelReiMG", "1.1", ABRASF + "/GerarNfse",
+                                      corpo("1.1", sao_joao["elemento"], sao_joao["filhos"]))
+    os.remove(os.path.join(pasta, "nfse_wsdl_falhas.json"))
+    with open(w.dados(gravada), "rb") as f:
+        if (codigo, dados_gravados) != (200, f.read()):
+            erros.append(f"a recorded answer went out as HTTP {codigo}: {dados_gravados[:200]!r}")
     # A schema folder judges the roots it names and lets the others pass.
     w.ROTAS["pasta"] = dict(w.ROTAS["HSaoJoaoDelReiMG"], xsd=os.path.join(
         w.MUNICIPAL, "schemas", "NFSe", "GINFES_V03"), esquemas={"EnviarLoteRpsEnvio": "servico_enviar_lote_rps_envio_v03.xsd"})

@@ -212,6 +212,10 @@ const TRun& Run(TServicoNFSe s) { return kRuns[static_cast<size_t>(s)]; }
   throw EVozuDFeException(CreateTexto, msg);
 }
 
+// An answer for another document than the one asked for: refused as the
+// other families refuse it, never a connection failure.
+bool EhRespostaDeOutroDocumento(std::string_view texto) { return texto.starts_with("Resposta de outro documento: "); }
+
 bool EhNaoImplementado(std::string_view texto) {
   constexpr std::string_view inicio = "Serviço ";
   constexpr std::string_view fim = " não implementado para este provedor.";
@@ -1036,7 +1040,7 @@ void TVozuNFSeXProvider::Executar(TServicoNFSe AServico) {
       } catch (const std::exception& e) {
         // A step the provider lacks still raises; a reply that cannot be
         // read or unpacked ends the run as a connection failure.
-        if (EhNaoImplementado(e.what())) throw;
+        if (EhNaoImplementado(e.what()) || EhRespostaDeOutroDocumento(e.what())) throw;
         AdicionarErro(resp, "X999", std::string("Erro de Conexão: ") + e.what());
       }
       ConferirRetorno(AServico, resp, retorno, codigoHTTP, traz);

@@ -453,9 +453,9 @@ constexpr TDescricaoCampo<MD> kMsgDadosV1[] = {
 constexpr TRetornoEsperado kRetornosV1[] = {
     {TServicoNFSe::Emitir, "Protocolo"},
     {TServicoNFSe::ConsultaSituacao, "Situacao"},
-    {TServicoNFSe::ConsultaLoteRps, "CompNfse"},
-    {TServicoNFSe::ConsultaNFSeporRps, "CompNfse"},
-    {TServicoNFSe::ConsultaNFSe, "CompNfse"},
+    {TServicoNFSe::ConsultaLoteRps, "CompNfse|ComplNfse"},
+    {TServicoNFSe::ConsultaNFSeporRps, "CompNfse|ComplNfse"},
+    {TServicoNFSe::ConsultaNFSe, "CompNfse|ComplNfse"},
     {TServicoNFSe::CancelaNFSe, "Cancelamento"},
 };
 constexpr TDefinicaoProvedor kABRASFv1{
@@ -514,6 +514,27 @@ void TVozuNFSeProviderABRASFv1::TratarRetornoEmitir(TNFSeEmiteResponse& ARespost
 }
 
 namespace {
+
+// The note's group: "CompNfse", or "ComplNfse" as some systems (and their
+// own descriptions) name it.
+bool EhGrupoDaNota(const TVozuXmlNode* no) {
+  if (no == nullptr) return false;
+  const std::string nome = no->LocalName();
+  return nome == "CompNfse" || nome == "ComplNfse";
+}
+
+TVozuXmlNode* GrupoDaNota(const TVozuXmlNode* no) {
+  TVozuXmlNode* g = Filho(no, "CompNfse");
+  return g != nullptr ? g : Filho(no, "ComplNfse");
+}
+
+// Two RPS numbers alike as numbers ("0305" is 305), or as texts when they
+// are none.
+bool MesmoNumero(const std::string& a, const std::string& b) {
+  const std::string x = vero::rtl::Trim(a), y = vero::rtl::Trim(b);
+  const int64_t nx = vero::rtl::StrToInt64Def(x, -1), ny = vero::rtl::StrToInt64Def(y, -1);
+  return nx >= 0 && ny >= 0 ? nx == ny : x == y;
+}
 
 std::string Prestador(TVozuNFSeXProvider& p, const TNFSeParamsResponse& params, const std::string& cnpj,
                       const std::string& im) {
@@ -605,11 +626,18 @@ void TVozuNFSeProviderABRASFv1::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFS
   if (!CarregarRetorno(AResposta, doc)) return;
   ProcessarMensagemErros(doc.Root(), AResposta);
   if (AResposta.Erros().Count() > 0) return;
-  TVozuXmlNode* comp = Filho(doc.Root(), "CompNfse");
+  // Some systems answer the note inside a list, as the batch query does.
+  TVozuXmlNode* comp = GrupoDaNota(doc.Root());
+  if (comp == nullptr) comp = GrupoDaNota(Filho(doc.Root(), "ListaNfse"));
   if (comp == nullptr) {
     Erro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
     return;
   }
+  // An answer for another RPS is refused before its note is taken.
+  const std::string recebido = Texto(Filho(Filho(Filho(comp, "Nfse"), "InfNfse"), "IdentificacaoRps"), "Numero");
+  if (!recebido.empty() && !MesmoNumero(recebido, AResposta.NumRPS))
+    throw EVozuDFeException(CreateTexto, "Resposta de outro documento: RPS pedido " + AResposta.NumRPS +
+                                             ", RPS recebido " + recebido + ".");
   if (!LerNfse(Filho(comp, "Nfse"), comp, AResposta)) Erro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
   LerNfseCancelamento(comp, AResposta);
 }
@@ -745,8 +773,12 @@ void TVozuNFSeProviderABRASFv1::LerNfseCancelamento(TVozuXmlNode* AComp, TNFSeWe
   if (inf == nullptr) return;
   vero::rtl::TDateTime data = Data(inf, "DataHora", FormatoDataHora);
   if (data == 0) data = Data(inf, "DataHoraCancelamento", FormatoDataHora);
+  if (data == 0 && inf != conf) data = Data(conf, "DataHoraCancelamento", FormatoDataHora);
   AResposta.DataCanc = data;
-  AResposta.SucessoCanc = vero::rtl::LowerCase(Texto(inf, "Sucesso")) == "true";
+  // Most 1.00 confirmations carry their date and no flag: a confirmation
+  // with a cancellation date is the cancellation done.
+  AResposta.SucessoCanc = Filho(inf, "Sucesso") != nullptr ? vero::rtl::LowerCase(Texto(inf, "Sucesso")) == "true"
+                                                            : data > 0;
   AResposta.DescSituacao = data > 0 && AResposta.SucessoCanc ? "Nota Cancelada" : "";
 }
 
@@ -764,6 +796,8 @@ bool TVozuNFSeProviderABRASFv1::LerNfse(TVozuXmlNode* ANfse, TVozuXmlNode* AGuar
   AResposta.CodigoVerificacao = resumo.CodigoVerificacao;
   AResposta.NumeroRps = resumo.NumeroRps;
   AResposta.SerieRps = resumo.SerieRps;
+  resumo.Data = Data(inf, "DataEmissao", FormatoDataEmissao);
+  AResposta.Data = resumo.Data;
   TNotasFiscais& notas = Componente().NotasFiscais();
   TNotaFiscal* nota = vero::rtl::StrToIntDef(resumo.NumeroRps, 0) > 0 ? notas.FindByRps(resumo.NumeroRps)
                                                                         : notas.FindByNFSe(resumo.NumeroNota);
@@ -779,7 +813,9 @@ void TVozuNFSeProviderABRASFv1::LerListaNfse(TVozuXmlNode* ARaiz, TNFSeWebservic
     Erro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
     return;
   }
-  const std::vector<TVozuXmlNode*> comps = lista->ChildNodes().FindAllLocal("CompNfse");
+  std::vector<TVozuXmlNode*> comps;
+  for (TVozuXmlNode* no : lista->ChildNodes())
+    if (EhGrupoDaNota(no)) comps.push_back(no);
   if (comps.empty()) {
     Erro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
     return;

@@ -152,13 +152,16 @@ class TVozuNFSeProviderABRASFv1 : public TVozuNFSeProviderFamilia {
   virtual void ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta,
                                       const std::string& ALista = "ListaMensagemRetorno",
                                       const std::string& AMensagem = "MensagemRetorno");
-  // The cancellation confirmation of a returned note.
+  // The cancellation confirmation of a returned note (or the cancellation
+  // answer itself): its date, and its "Sucesso", or without one whether
+  // there is a date.
   virtual void LerNfseCancelamento(TVozuXmlNode* AComp, TNFSeWebserviceResponse& AResposta);
-  // One "Nfse" node: a summary, the response's numbers, the note found by
-  // RPS (else NFS-e) number loaded with the stored node's XML and saved;
-  // false without "InfNfse".
+  // One "Nfse" node: a summary, the response's numbers and emission date,
+  // the note found by RPS (else NFS-e) number loaded with the stored node's
+  // XML and saved; false without "InfNfse".
   virtual bool LerNfse(TVozuXmlNode* ANfse, TVozuXmlNode* AGuardar, TNFSeWebserviceResponse& AResposta);
-  // Every "CompNfse" of the reply's "ListaNfse" through LerNfse; X202/X203.
+  // Every "CompNfse" (or "ComplNfse") of the reply's "ListaNfse" through
+  // LerNfse; X202/X203.
   void LerListaNfse(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta);
 
   // ---- the unit emission ("GerarNfseEnvio") some systems add ----

@@ -198,6 +198,10 @@ TEST(ABaseAPIRetorno, ErrosEAlertasDaLista) {
       {"E10", "<R><Erros><Erro><Codigo>E10</Codigo><Descricao>Falhou</Descricao></Erro></Erros></R>", "E10 Falhou\n",
        "E10 Falhou\n"},
       {"sem texto", "<R><Erros><Erro><Codigo>E11</Codigo></Erro></Erros></R>", "", ""},
+      // Neither code nor text: no entry, even with a correction.
+      {"so correcao", "<R><Erros><Erro><Codigo/><Descricao/><Correcao>Reenvie</Correcao></Erro></Erros></R>", "", ""},
+      {"codigo e correcao", "<R><Erros><Erro><Codigo>E12</Codigo><Correcao>Reenvie</Correcao></Erro></Erros></R>",
+       "E12 \n", ""},
       // A bare error reply, through the client's treatment.
       {"Erro nu", cliente.TratarXmlRetornado("<Erro>Falha</Erro>"), " Falha\n", " Falha\n"},
   };

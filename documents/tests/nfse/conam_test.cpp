@@ -171,7 +171,9 @@ TEST(Conam, RpsTypeSeriesWithheldAndTheDescriptionsLineBreaks) {
   } retidos[] = {{TnfseIssRetido::stRetencao, "SIM"},
                  {TnfseIssRetido::stNormal, "NAO"},
                  {TnfseIssRetido::stSubstituicao, "SIM"},
-                 {TnfseIssRetido::stNenhum, "SIM"}};
+                 {TnfseIssRetido::stNenhum, "SIM"},
+                 {TnfseIssRetido::stRetidoForaMunicipio, "SIM"},
+                 {TnfseIssRetido::stDevidoForaNaoRetido, "NAO"}};
   for (const auto& r : retidos) {
     TNFSe n;
     Preencher(n);

@@ -204,11 +204,40 @@ TEST_F(ProvedorISSGoiania, RespostaDaEmissao) {
     EXPECT_EQ(nfse.NotasFiscais().Items(0).XmlNfse.find("<Numero>345</Numero>") != std::string::npos, c.carregada);
     EXPECT_EQ(r.NumeroNota, c.carregada ? "345" : "");
   }
-  // A broken path stops the reading with a failure the run reports.
-  TNFSeEmiteResponse r;
-  r.ModoEnvio = TmodoEnvio::meUnitario;
-  r.SetXmlRetorno("<GerarNfseResposta" + kNs + "><ListaNfse><CompNfse><Nfse/></CompNfse></ListaNfse></GerarNfseResposta>");
-  EXPECT_THROW(g->TratarRetornoEmitir(r), std::exception);
+  // A note missing a group ends the reading there, without an error: the
+  // note before it stays loaded, the one after it is not read.
+  auto comp = [](const std::string& numero, const std::string& rps) {
+    std::string c = kComp;
+    c.replace(c.find("345"), 3, numero);
+    c.replace(c.find("701"), 3, rps);
+    return c;
+  };
+  std::string quebrada = comp("346", "702");
+  const struct {
+    const char *nome, *de, *para;
+  } quebras[] = {
+      {"sem Nfse", "<Nfse>", "<Outra>"},
+      {"sem InfNfse", "<InfNfse>", "<Inf>"},
+      {"sem DeclaracaoPrestacaoServico", "<DeclaracaoPrestacaoServico>", "<Declaracao>"},
+      {"sem IdentificacaoRps", "<IdentificacaoRps>", "<Identificacao>"},
+  };
+  for (const auto& q : quebras) {
+    SCOPED_TRACE(q.nome);
+    std::string meio = quebrada;
+    meio.replace(meio.find(q.de), std::string(q.de).size(), q.para);
+    const std::string fecha = std::string("</") + (q.de + 1);
+    meio.replace(meio.find(fecha), fecha.size(), std::string("</") + (q.para + 1));
+    Notas({"701", "702", "703"});
+    TNFSeEmiteResponse r;
+    r.ModoEnvio = TmodoEnvio::meUnitario;
+    r.SetXmlRetorno("<GerarNfseResposta" + kNs + "><ListaNfse>" + comp("345", "701") + meio + comp("347", "703") +
+                    "</ListaNfse></GerarNfseResposta>");
+    EXPECT_NO_THROW(g->TratarRetornoEmitir(r));
+    EXPECT_EQ(r.Erros().Count(), 0);
+    EXPECT_NE(nfse.NotasFiscais().Items(0).XmlNfse.find("<Numero>345</Numero>"), std::string::npos);
+    EXPECT_EQ(nfse.NotasFiscais().Items(1).XmlNfse, "");
+    EXPECT_EQ(nfse.NotasFiscais().Items(2).XmlNfse, "");
+  }
 }
 
 TEST_F(ProvedorISSGoiania, RespostaDaConsultaPorRps) {

@@ -252,18 +252,22 @@ TEST(NFSeBrasil, CompetenceAndNetValueEdgeCases) {
     return t;
   };
   TProvedorABRASF p;
-  {
-    TNFSe n;
-    Ler(1, "TNFSeR_NFSeBrasil", p, trocar("<Competencia>202403</Competencia>", ""), n);
-    EXPECT_DOUBLE_EQ(n.Competencia, 0);
+  // No competence, or none of the form yyyymm, is no note: the reading
+  // fails with the date-building error.
+  const struct {
+    const char *de, *para, *erro;
+  } casos[] = {
+      {"<Competencia>202403</Competencia>", "", "0-0-1 is not a valid date specification"},
+      {"<Competencia>202403</Competencia>", "<Competencia></Competencia>", "0-0-1 is not a valid date specification"},
+      {"<Competencia>202403</Competencia>", "<Competencia/>", "0-0-1 is not a valid date specification"},
+      {"202403", "202413", "2024-13-1 is not a valid date specification"},
+      {"202403", "202400", "2024-0-1 is not a valid date specification"},
+      {"202403", "2024", "2024-0-1 is not a valid date specification"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.para);
+    EXPECT_EQ(ErroAoLer(1, "TNFSeR_NFSeBrasil", p, trocar(c.de, c.para)), c.erro);
   }
-  {
-    TNFSe n;
-    Ler(1, "TNFSeR_NFSeBrasil", p, trocar("<Competencia>202403</Competencia>", "<Competencia></Competencia>"), n);
-    EXPECT_DOUBLE_EQ(n.Competencia, 0);
-  }
-  EXPECT_EQ(ErroAoLer(1, "TNFSeR_NFSeBrasil", p, trocar("202403", "202413")),
-            "2024-13-1 is not a valid date");
   // A net value that rounds to nothing in four places reads as nothing.
   TNFSe n;
   Ler(1, "TNFSeR_NFSeBrasil", p, trocar("9.854,25", "0,00004"), n);

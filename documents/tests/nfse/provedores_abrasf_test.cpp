@@ -195,6 +195,123 @@ TEST_F(ProvedoresABRASF, GinfesEmiteConsultaECancelaUmLoteJulgadoPelosEsquemasEA
             std::string::npos);
 }
 
+// A queried note's state: the emission date, and once cancelled the
+// confirmation's date and flag, in the query by RPS and in the batch
+// query; an answer that brings the note of another RPS is refused naming
+// both numbers, and that note is not taken.
+TEST_F(ProvedoresABRASF, GinfesConsultaTrazEstadoDaNotaERecusaNotaDeOutroRps) {
+  Preparar(TQual::Ginfes);
+  Notas({"304"});
+  TWebServices& ws = nfse.WebService();
+  ws.Emite.Lote = "78";
+  provedor->Emite();
+  ASSERT_TRUE(ws.Emite.Sucesso) << ErrosDaRespostaNFSe(ws.Emite);
+  const auto quando = [](vero::rtl::TDateTime d) { return vero::rtl::FormatDateTime("yyyy-mm-dd hh:nn:ss", d); };
+
+  ws.ConsultaNFSeporRps.Clear();
+  ws.ConsultaNFSeporRps.NumRPS = "304";
+  ws.ConsultaNFSeporRps.Serie = "A1";
+  provedor->ConsultaNFSeporRps();
+  ASSERT_TRUE(ws.ConsultaNFSeporRps.Sucesso) << ErrosDaRespostaNFSe(ws.ConsultaNFSeporRps);
+  const std::string numero = ws.ConsultaNFSeporRps.NumeroNota;
+  EXPECT_EQ(quando(ws.ConsultaNFSeporRps.Data), "2026-12-29 10:00:00");
+  EXPECT_FALSE(ws.ConsultaNFSeporRps.SucessoCanc);
+  EXPECT_EQ(ws.ConsultaNFSeporRps.DataCanc, 0);
+
+  ws.CancelaNFSe.InfCancelamento().NumeroNFSe = numero;
+  ws.CancelaNFSe.InfCancelamento().CodCancelamento = "2";
+  provedor->CancelaNFSe();
+  ASSERT_TRUE(ws.CancelaNFSe.Sucesso) << ErrosDaRespostaNFSe(ws.CancelaNFSe);
+
+  ws.ConsultaNFSeporRps.Clear();
+  ws.ConsultaNFSeporRps.NumRPS = "304";
+  ws.ConsultaNFSeporRps.Serie = "A1";
+  provedor->ConsultaNFSeporRps();
+  ASSERT_TRUE(ws.ConsultaNFSeporRps.Sucesso) << ErrosDaRespostaNFSe(ws.ConsultaNFSeporRps);
+  EXPECT_EQ(ws.ConsultaNFSeporRps.NumeroNota, numero);
+  EXPECT_EQ(quando(ws.ConsultaNFSeporRps.Data), "2026-12-29 10:00:00");
+  EXPECT_TRUE(ws.ConsultaNFSeporRps.SucessoCanc);
+  EXPECT_EQ(quando(ws.ConsultaNFSeporRps.DataCanc), "2026-12-29 11:00:00");
+  EXPECT_EQ(ws.ConsultaNFSeporRps.DescSituacao, "Nota Cancelada");
+
+  ws.ConsultaLoteRps.Clear();
+  ws.ConsultaLoteRps.Protocolo = ws.Emite.Protocolo;
+  provedor->ConsultaLoteRps();
+  ASSERT_TRUE(ws.ConsultaLoteRps.Sucesso) << ErrosDaRespostaNFSe(ws.ConsultaLoteRps);
+  EXPECT_TRUE(ws.ConsultaLoteRps.SucessoCanc);
+  EXPECT_EQ(quando(ws.ConsultaLoteRps.DataCanc), "2026-12-29 11:00:00");
+  ASSERT_EQ(ws.ConsultaLoteRps.Resumos().Count(), 1);
+  EXPECT_EQ(quando(ws.ConsultaLoteRps.Resumos()[0]->Data), "2026-12-29 10:00:00");
+
+  // The server answers its latest note, of RPS 304, to a query for 305.
+  Notas({"305"});
+  Falhar("ginfes", "ConsultarNfsePorRps", "outra_nota");
+  ws.ConsultaNFSeporRps.Clear();
+  ws.ConsultaNFSeporRps.NumRPS = "305";
+  ws.ConsultaNFSeporRps.Serie = "A1";
+  try {
+    provedor->ConsultaNFSeporRps();
+    ADD_FAILURE() << "the note of another RPS was taken";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()), "Resposta de outro documento: RPS pedido 305, RPS recebido 304.");
+  }
+  EXPECT_EQ(nfse.NotasFiscais().Items(0).XmlNfse, "");
+  EXPECT_EQ(ws.ConsultaNFSeporRps.NumeroNota, "");
+}
+
+// The family's cancellation reader over the forms the 1.00 systems answer:
+// a flag says it; without one, a confirmation with a cancellation date is a
+// cancellation done.
+class GinfesAberto : public TVozuNFSeProviderGinfes {
+ public:
+  using TVozuNFSeProviderGinfes::TVozuNFSeProviderGinfes;
+  using TVozuNFSeProviderGinfes::TratarRetornoCancelaNFSe;
+};
+
+TEST_F(ProvedoresABRASF, CancelamentoConfirmadoComDataSemSucessoEUmSucesso) {
+  Preparar(TQual::Ginfes);
+  auto g = TVozuNFSeXProvider::Criar<GinfesAberto>(&nfse);
+  const std::string abre = "<CancelarNfseResposta><Cancelamento><Confirmacao><Pedido/>";
+  const std::string fecha = "</Confirmacao></Cancelamento></CancelarNfseResposta>";
+  const struct {
+    const char* nome;
+    std::string confirmacao;
+    bool sucesso;
+    const char* data;  // "" none
+    const char* erro;  // the first error's code, "" none
+  } casos[] = {
+      {"so a data", "<DataHoraCancelamento>2016-08-15T13:50:31.016Z</DataHoraCancelamento>", true,
+       "2016-08-15 13:50:31", ""},
+      {"data com offset", "<DataHoraCancelamento>2016-07-29T09:38:24.4803985-03:00</DataHoraCancelamento>", true,
+       "2016-07-29 09:38:24", ""},
+      {"grupo sem sucesso", "<InfConfirmacaoCancelamento><DataHora>2016-09-21T17:33:45</DataHora>"
+                            "</InfConfirmacaoCancelamento>", true, "2016-09-21 17:33:45", ""},
+      {"sucesso e data", "<InfConfirmacaoCancelamento><Sucesso>true</Sucesso><DataHora>2016-09-21T17:33:45"
+                         "</DataHora></InfConfirmacaoCancelamento>", true, "2016-09-21 17:33:45", ""},
+      {"sucesso falso com data", "<InfConfirmacaoCancelamento><Sucesso>false</Sucesso><DataHora>2016-09-21T17:33:45"
+                                 "</DataHora></InfConfirmacaoCancelamento>", false, "2016-09-21 17:33:45", ""},
+      {"sucesso falso sem data", "<InfConfirmacaoCancelamento><Sucesso>false</Sucesso>"
+                                 "</InfConfirmacaoCancelamento>", false, "", ""},
+      {"sem data nem sucesso", "", false, "", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TNFSeCancelaNFSeResponse r;
+    r.SetXmlRetorno(abre + c.confirmacao + fecha);
+    g->TratarRetornoCancelaNFSe(r);
+    EXPECT_EQ(r.Erros().Count() > 0 ? r.Erros()[0]->Codigo : std::string(), c.erro);
+    EXPECT_EQ(r.SucessoCanc, c.sucesso);
+    EXPECT_EQ(r.RetCancelamento().Sucesso, c.sucesso ? "true" : "false");
+    EXPECT_EQ(r.DataCanc == 0 ? std::string() : vero::rtl::FormatDateTime("yyyy-mm-dd hh:nn:ss", r.DataCanc), c.data);
+  }
+  // No confirmation at all.
+  TNFSeCancelaNFSeResponse r;
+  r.SetXmlRetorno("<CancelarNfseResposta><Outro/></CancelarNfseResposta>");
+  g->TratarRetornoCancelaNFSe(r);
+  ASSERT_GT(r.Erros().Count(), 0);
+  EXPECT_EQ(r.Erros()[0]->Codigo, "X204");
+}
+
 // RPS signed one by one (as systems that sign each RPS do) and then set into
 // a batch whose root declares prefixes of its own: every signature, each
 // RPS's and the batch's, verifies in the message as sent, and each RPS kept

@@ -123,7 +123,10 @@ TEST_F(SigISSWeb, TakerWithheldValueAndBasesDecideTheirElements) {
   for (const TCaso& c : {TCaso{"", TnfseIssRetido::stNormal, 0, "0", "12345678909", "148,50", "N", "0,00"},
                          TCaso{"NIF-77", TnfseIssRetido::stRetencao, 4.5, "1", "NIF-77", "140,00", "S", "150,00"},
                          TCaso{"", TnfseIssRetido::stSubstituicao, 4.5, "0", "12345678909", "148,50", "N", "150,00"},
-                         TCaso{"", TnfseIssRetido::stNenhum, 0, "0", "12345678909", "148,50", "N", "0,00"}}) {
+                         TCaso{"", TnfseIssRetido::stNenhum, 0, "0", "12345678909", "148,50", "N", "0,00"},
+                         TCaso{"", TnfseIssRetido::stRetidoForaMunicipio, 0, "0", "12345678909", "148,50", "F", "0,00"},
+                         TCaso{"", TnfseIssRetido::stDevidoForaNaoRetido, 0, "0", "12345678909", "148,50", "D",
+                               "0,00"}}) {
     SCOPED_TRACE(c.destinatario);
     TNFSe n;
     Nota(n);
@@ -214,8 +217,9 @@ TEST_F(SigISSWeb, IssuedNoteIsReadWithImpliedDecimals) {
   EXPECT_DOUBLE_EQ(v.Aliquota, 2.5);
   EXPECT_DOUBLE_EQ(v.AliquotaPis, 0.65);
   EXPECT_DOUBLE_EQ(v.ValorCofins, 36.74);
-  // "bc_inss" is zero: the last base that is not, COFINS's, stays.
-  EXPECT_DOUBLE_EQ(v.BaseCalculo, 1224.56);
+  // The five bases share the member: "bc_inss", read last, stays (zero
+  // here, though the PIS and COFINS bases are not).
+  EXPECT_DOUBLE_EQ(v.BaseCalculo, 0);
   EXPECT_NEAR(v.RetencoesFederais, 44.70, 1e-9);
   EXPECT_NEAR(v.ValorLiquidoNfse, 1234.56 - 44.70 - 30.86, 1e-9);
   EXPECT_DOUBLE_EQ(v.ValorTotalNotaFiscal, 1234.56);
@@ -282,19 +286,21 @@ TEST_F(SigISSWeb, NoteCodesForWithholdingBasesAndTakerKind) {
     TTipoPessoa tomador;
   };
   const TCaso casos[] = {
-      {"<iss_retido>S<", "<iss_retido>F<", TnfseIssRetido::stNormal, TnfseNaturezaOperacao::no2, 1224.56,
+      {"<iss_retido>S<", "<iss_retido>F<", TnfseIssRetido::stRetidoForaMunicipio, TnfseNaturezaOperacao::no2, 0,
        TTipoPessoa::tpPJdoMunicipio},
-      {"<iss_retido>S<", "<iss_retido>D<", TnfseIssRetido::stNormal, TnfseNaturezaOperacao::no2, 1224.56,
+      {"<iss_retido>S<", "<iss_retido>D<", TnfseIssRetido::stDevidoForaNaoRetido, TnfseNaturezaOperacao::no2, 0,
        TTipoPessoa::tpPJdoMunicipio},
-      {"<iss_retido>S<", "<iss_retido>X<", TnfseIssRetido::stNormal, TnfseNaturezaOperacao::no1, 1224.56,
+      {"<iss_retido>S<", "<iss_retido>X<", TnfseIssRetido::stNormal, TnfseNaturezaOperacao::no1, 0,
        TTipoPessoa::tpPJdoMunicipio},
       {"<bc_inss>0,00<", "<bc_inss>50,00<", TnfseIssRetido::stRetencao, TnfseNaturezaOperacao::no1, 50,
        TTipoPessoa::tpPJdoMunicipio},
-      {"<bc_cofins>1.224,56<", "<bc_cofins>0<", TnfseIssRetido::stRetencao, TnfseNaturezaOperacao::no1, 1224.56,
+      // Absent, the INSS base leaves the member at zero: the PIS base read
+      // before it does not stay.
+      {"<bc_inss>0,00</bc_inss>", "", TnfseIssRetido::stRetencao, TnfseNaturezaOperacao::no1, 0,
        TTipoPessoa::tpPJdoMunicipio},
-      {"<exterior_dest>0<", "<exterior_dest>1<", TnfseIssRetido::stRetencao, TnfseNaturezaOperacao::no1, 1224.56,
+      {"<exterior_dest>0<", "<exterior_dest>1<", TnfseIssRetido::stRetencao, TnfseNaturezaOperacao::no1, 0,
        TTipoPessoa::tpPJforaPais},
-      {"44555666000199", "12345678909", TnfseIssRetido::stRetencao, TnfseNaturezaOperacao::no1, 1224.56,
+      {"44555666000199", "12345678909", TnfseIssRetido::stRetencao, TnfseNaturezaOperacao::no1, 0,
        TTipoPessoa::tpPF},
   };
   for (const TCaso& c : casos) {
@@ -352,13 +358,15 @@ TEST_F(SigISSWeb, OwnRpsWrittenReadAndWrittenAgain) {
   EXPECT_EQ(lido.tpXML, TtpXML::txmlRPS);
   EXPECT_DOUBLE_EQ(lido.Servico.Valores.ValorServicos, 150);
   EXPECT_DOUBLE_EQ(lido.Servico.Valores.ValorLiquidoNfse, 140);
-  EXPECT_DOUBLE_EQ(lido.Servico.Valores.BaseCalculo, 150);
+  // The base comes back from "bc_inss" alone, zero for a note without INSS.
+  EXPECT_DOUBLE_EQ(lido.Servico.Valores.BaseCalculo, 0);
   EXPECT_EQ(lido.Servico.Discriminacao, "Desenvolvimento\r\nSuporte");
   EXPECT_EQ(lido.Intermediario.RazaoSocial, "Intermediaria");
-  // What the reader does not take back: payment form, the countries'
-  // codes behind the "exterior" flags, and the site's and intermediary's
-  // country codes.
+  // What the reader does not take back: payment form, the base (from
+  // "bc_inss" alone), the countries' codes behind the "exterior" flags,
+  // and the site's and intermediary's country codes.
   lido.Servico.xFormaPagamento = n.Servico.xFormaPagamento;
+  lido.Servico.Valores.BaseCalculo = n.Servico.Valores.BaseCalculo;
   lido.Servico.CodigoPais = n.Servico.CodigoPais;
   lido.ConstrucaoCivil.Endereco.CodigoPais = 1058;
   lido.Intermediario.Endereco.CodigoPais = 1058;

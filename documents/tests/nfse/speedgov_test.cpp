@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -333,7 +334,14 @@ TEST_F(ProvedorSpeedGov, ValoresDoChamadorChegamComoTexto) {
   ws.ConsultaNFSeporRps.NumRPS = valor;
   ws.ConsultaNFSeporRps.Serie = valor;
   ws.ConsultaNFSeporRps.Tipo = "1";
-  provedor->ConsultaNFSeporRps();
+  // The stand-in answers its note of RPS 101: an answer for another RPS,
+  // refused with both numbers.
+  try {
+    provedor->ConsultaNFSeporRps();
+    ADD_FAILURE() << "a note of another RPS was taken";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()), "Resposta de outro documento: RPS pedido " + valor + ", RPS recebido 101.");
+  }
   EXPECT_EQ(TextoEm(UltimaMensagem(), {"IdentificacaoRps", "Numero"}), valor);
   EXPECT_EQ(TextoEm(UltimaMensagem(), {"IdentificacaoRps", "Serie"}), valor);
   ws.CancelaNFSe.InfCancelamento().NumeroNFSe = "301";

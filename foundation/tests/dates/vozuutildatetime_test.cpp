@@ -162,6 +162,11 @@ TEST(TextoParaDataFormato, ReadsEveryLayoutWithAHint) {
       {"202403", "YYYY/MM/DD", EncodeDate(2024, 3, 1)},
       {"15/MAR/2024", "DD/MM/YYYY", EncodeDate(2024, 3, 15)},
       {"2024-03-15T10:20:30.123-03:00", "YYYY/MM/DD", EncodeDateTime(2024, 3, 15, 10, 20, 30, 0)},
+      // As servers answer them: a fraction before the zone letter, seven
+      // fraction digits before an offset, a date with the zone letter.
+      {"2016-08-15T13:50:31.016Z", "YYYY/MM/DD", EncodeDateTime(2016, 8, 15, 13, 50, 31, 0)},
+      {"2016-07-29T09:38:24.4803985-03:00", "YYYY/MM/DD", EncodeDateTime(2016, 7, 29, 9, 38, 24, 0)},
+      {"2016-08-12Z", "YYYY/MM/DD", EncodeDate(2016, 8, 12)},
       {"2024-03-15", "", EncodeDate(2024, 3, 15)},
       {"00/00/0000", "DD/MM/YYYY", 0},
       {"0000-00-00", "YYYY/MM/DD", 0},
@@ -183,6 +188,8 @@ TEST(TextoISOParaDataHora, IsoText) {
   EXPECT_EQ(TextoISOParaDataHora("2024-03-15T10:20:30.123-03:00"), EncodeDateTime(2024, 3, 15, 10, 20, 30, 123));
   EXPECT_EQ(TextoISOParaDataHora("2024-03-15T10:20:30.5-03:00"), EncodeDateTime(2024, 3, 15, 10, 20, 30, 500));
   EXPECT_EQ(TextoISOParaDataHora("2024-03-15T10:20:30Z"), EncodeDateTime(2024, 3, 15, 10, 20, 30, 0));
+  EXPECT_EQ(TextoISOParaDataHora("2016-08-15T13:50:31.016Z"), EncodeDateTime(2016, 8, 15, 13, 50, 31, 16));
+  EXPECT_EQ(TextoISOParaDataHora("2016-07-29T09:38:24.4803985-03:00"), EncodeDateTime(2016, 7, 29, 9, 38, 24, 480));
   EXPECT_EQ(TextoISOParaDataHora("2024-03-15"), EncodeDate(2024, 3, 15));
   EXPECT_EQ(TextoISOParaDataHora("2024-03-15Txx:20"), EncodeDateTime(2024, 3, 15, 0, 20, 0, 0));
   EXPECT_EQ(ConvertMessage([] { TextoISOParaDataHora("20x4-03-15T10:20:30"); }), "\"20x4\" is an invalid integer");

@@ -82,6 +82,42 @@ TEST_F(NFSeISSDSF, BatchQueriesAndCancellationThroughTheLoteRpsService) {
             std::string::npos);
 }
 
+// The query by RPS gives the summary of every note its answer holds, and
+// the cancellation the success its answer's header states; the values
+// expected are the stand-in's answer files, read by xmllint.
+TEST_F(NFSeISSDSF, TheRpsQueryGivesItsNotesSummaryAndTheCancellationItsSuccess) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  const std::string respostas = std::string(VERO_TESTDATA_DIR) + "/nfse-wsdl/issdsf/";
+  const std::string consulta = LerArquivo(respostas + "consultarNFSeRps.xml");
+  // The query names the RPS by its number and the provision's series.
+  std::string r = Pedir(*c, "NFSE.ConsultarNFSeporRPS(" + TextoLido(consulta, "NumeroRPS") + "," +
+                                TextoLido(consulta, "SeriePrestacao") + ",1)");
+  ASSERT_TRUE(r.starts_with("OK: ")) << r;
+  EXPECT_EQ(r.find("[Erro1]"), std::string::npos) << r;
+  const size_t arquivo = r.find("[Arquivo1]\r\n");
+  ASSERT_NE(arquivo, std::string::npos) << r;
+  const std::string resumo = r.substr(arquivo);
+  // The summary's keys are the answer's element names.
+  for (const char* campo : {"NumeroNota", "CodigoVerificacao", "NumeroRPS", "SerieRPS"}) {
+    SCOPED_TRACE(campo);
+    EXPECT_NE(resumo.find(std::string("\r\n") + campo + "=" + TextoLido(consulta, campo) + "\r\n"),
+              std::string::npos)
+        << resumo;
+  }
+
+  const std::string cancelamento = LerArquivo(respostas + "cancelar.xml");
+  r = Pedir(*c, "NFSE.CancelarNFSe(\"[CancelarNFSe]\r\nNumeroNFSe=" + TextoLido(cancelamento, "NumeroNota") +
+                    "\r\nCodVerificacao=" + TextoLido(cancelamento, "CodigoVerificacao") +
+                    "\r\nMotCancelamento=Erro\")");
+  ASSERT_TRUE(r.starts_with("OK: ")) << r;
+  EXPECT_EQ(r.find("[Erro1]"), std::string::npos) << r;
+  EXPECT_NE(r.find("[RetCancelamento]"), std::string::npos) << r;
+  EXPECT_NE(r.find("\r\nSucesso=" + TextoLido(cancelamento, "Sucesso") + "\r\n", r.find("[RetCancelamento]")),
+            std::string::npos)
+      << r;
+}
+
 // A page, a text or a fault instead of the answer: the command's error,
 // and the monitor serves on.
 TEST_F(NFSeISSDSF, ABadAnswerIsTheCommandsErrorAndTheMonitorServesOn) {

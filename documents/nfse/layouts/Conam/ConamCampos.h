@@ -108,7 +108,10 @@ inline constexpr TDescricaoCampo<N> kReg20[] = {
      3,
      1,
      {},
-     {[](const N& n) { return TVariant(n.Servico.Valores.IssRetido == TnfseIssRetido::stNormal ? "NAO" : "SIM"); },
+     {[](const N& n) {
+        const TnfseIssRetido r = n.Servico.Valores.IssRetido;
+        return TVariant(r == TnfseIssRetido::stNormal || r == TnfseIssRetido::stDevidoForaNaoRetido ? "NAO" : "SIM");
+      },
       [](N& n, const TVariant& v) {
         n.Servico.Valores.IssRetido = v.AsString() == "NAO" ? TnfseIssRetido::stNormal : TnfseIssRetido::stRetencao;
       }}},

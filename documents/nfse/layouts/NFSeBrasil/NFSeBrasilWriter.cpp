@@ -29,16 +29,16 @@ TDateTime DataDiaPrimeiro(const TVozuXmlNode* pai, std::string_view nome) {
   return LerConteudoTag(Filho(pai, nome), F::fcDataBr).AsDateTime();
 }
 
-// yyyymm as the month's first day; no text is the zero date.
+// yyyymm as the month's first day; a text that is none (none at all
+// included) fails with the date-building error.
 TDateTime Competencia(const std::string& texto) {
-  if (vero::rtl::Trim(texto).empty()) return 0;
   const int ano = vero::rtl::StrToIntDef(texto.substr(0, 4), 0);
   const int mes = texto.size() >= 6 ? vero::rtl::StrToIntDef(texto.substr(4, 2), 0) : 0;
   TDateTime d = 0;
   if (!vero::rtl::TryEncodeDate(ano, mes, 1, d))
     // The date-building error's own text, as callers of the layout meet it.
     throw vero::rtl::Exception(std::to_string(ano) + "-" + std::to_string(mes) +
-                               "-1 is not a valid date");
+                               "-1 is not a valid date specification");
   return d;
 }
 

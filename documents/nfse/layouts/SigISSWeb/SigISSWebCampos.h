@@ -26,6 +26,14 @@ struct TNotaSigISSWeb {
 };
 
 inline double BaseQuando(const TNFSe& n, double imposto) { return imposto > 0 ? n.Servico.Valores.BaseCalculo : 0; }
+inline std::string CodigoRetencao(TnfseIssRetido r) {
+  switch (r) {
+    case TnfseIssRetido::stRetencao: return "S";
+    case TnfseIssRetido::stRetidoForaMunicipio: return "F";
+    case TnfseIssRetido::stDevidoForaNaoRetido: return "D";
+    default: return "N";
+  }
+}
 inline const char* DentroDoPais(int32_t pais) { return pais == 1058 ? "0" : "1"; }
 inline const char* PessoaPorTamanho(const std::string& doc) { return doc.size() == 14 ? "J" : "F"; }
 
@@ -72,9 +80,7 @@ inline constexpr TDescricaoCampo<S> kNotaFiscal[] = {
     VERO_SIGISSWEB_TXT("descricao", 1, 100, 1, s.Descricao),
     VERO_SIGISSWEB_TXT("id_codigo_servico", 1, 5, 1, s.ItemServico),
     VERO_SIGISSWEB_TXT("cancelada", 1, 1, 1, std::string("N")),
-    // The model's withholding has no fifth or sixth value ("F", "D").
-    VERO_SIGISSWEB_TXT("iss_retido", 1, 1, 1,
-                       std::string(n.Servico.Valores.IssRetido == TnfseIssRetido::stRetencao ? "S" : "N")),
+    VERO_SIGISSWEB_TXT("iss_retido", 1, 1, 1, CodigoRetencao(n.Servico.Valores.IssRetido)),
     VERO_SIGISSWEB_DEC("aliq_iss", n.Servico.Valores.Aliquota),
     VERO_SIGISSWEB_DEC("valor_iss", n.Servico.Valores.ValorIss),
     VERO_SIGISSWEB_TRIBUTO("pis", AliquotaPis, ValorPis),

@@ -23,12 +23,11 @@ TDateTime DataBr(const TVozuXmlNode* pai, std::string_view nome) {
   return fnd::TextoParaDataFormato(LerTextoFilho(pai, nome), "DD/MM/YYYY");
 }
 
-// The five bases share one member: the last that is not zero stays, so a
-// note without INSS keeps its PIS base.
+// The five bases share one member, read in their order: the INSS base,
+// read last, is the one that stays (absent, zero).
 double Base(const TVozuXmlNode* pai, double (*ler)(const TVozuXmlNode*, std::string_view)) {
   double base = 0;
-  for (const char* tag : {"bc_pis", "bc_cofins", "bc_csll", "bc_irrf", "bc_inss"})
-    if (const double v = ler(pai, tag); v != 0) base = v;
+  for (const char* tag : {"bc_pis", "bc_cofins", "bc_csll", "bc_irrf", "bc_inss"}) base = ler(pai, tag);
   return base;
 }
 
@@ -100,10 +99,11 @@ bool TNFSeR_SigISSWeb::LerXmlNfse(const TVozuXmlNode& ARaiz) {
   v.ValorServicos = Centavos(r, "valor_nf");
   v.ValorDeducoes = Centavos(r, "deducao");
   v.ValorIss = Centavos(r, "valor_iss");
-  // No fifth or sixth withholding value in the model: "F" and "D" keep
-  // their mark in the operation's nature alone.
   const std::string retido = LerTextoFilho(r, "iss_retido");
-  v.IssRetido = retido == "S" ? TnfseIssRetido::stRetencao : TnfseIssRetido::stNormal;
+  v.IssRetido = retido == "S"   ? TnfseIssRetido::stRetencao
+                : retido == "F" ? TnfseIssRetido::stRetidoForaMunicipio
+                : retido == "D" ? TnfseIssRetido::stDevidoForaNaoRetido
+                                : TnfseIssRetido::stNormal;
   NFSe->NaturezaOperacao = retido == "F" || retido == "D" ? TnfseNaturezaOperacao::no2 : TnfseNaturezaOperacao::no1;
   v.ValorIssRetido = v.IssRetido == TnfseIssRetido::stRetencao ? v.ValorIss : 0;
   v.Aliquota = Decimal(r, "aliq_iss");

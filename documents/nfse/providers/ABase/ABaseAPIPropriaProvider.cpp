@@ -139,7 +139,7 @@ void TVozuNFSeProviderABaseAPIPropria::ProcessarMensagemErrosXml(TVozuXmlNode* A
       const std::string codigo = Texto(i, "Codigo");
       const std::string descricao = Texto(i, "Descricao");
       const std::string correcao = Texto(i, "Correcao");
-      if (descricao.empty() && correcao.empty()) continue;
+      if ((codigo.empty() && descricao.empty()) || (descricao.empty() && correcao.empty())) continue;
       Item(codigo.find("L000") != std::string::npos ? AResposta.Alertas() : AResposta.Erros(), codigo, descricao,
            correcao);
     }

@@ -123,7 +123,9 @@ std::string TVozuNFSeProviderCenti202::IssRetidoDescricao(TnfseIssRetido t) {
     case IR::stRetencao: return "1 - Sim";
     case IR::stNormal: return "0 - Não";
     case IR::stSubstituicao: return "2 - Substituição";
-    case IR::stNenhum: break;
+    case IR::stNenhum:
+    case IR::stRetidoForaMunicipio:
+    case IR::stDevidoForaNaoRetido: break;
   }
   return {};
 }

@@ -183,7 +183,9 @@ std::string TVozuNFSeProviderGiap::IssRetidoDescricao(TnfseIssRetido t) {
     case TnfseIssRetido::stRetencao: return "1 - Sim";
     case TnfseIssRetido::stNormal: return "0 - Não";
     case TnfseIssRetido::stSubstituicao:
-    case TnfseIssRetido::stNenhum: break;
+    case TnfseIssRetido::stNenhum:
+    case TnfseIssRetido::stRetidoForaMunicipio:
+    case TnfseIssRetido::stDevidoForaNaoRetido: break;
   }
   return {};
 }

@@ -579,7 +579,16 @@ void TVozuNFSeProviderMensagensDSF::TratarRetornoConsultaNFSeporRps(TNFSeConsult
       TNotaFiscal* nota = notas.FindByRps(rps);
       if (nota == nullptr) nota = notas.FindByNFSe(nfse);
       TNotaFiscal& carregada = CarregarXmlNfse(nota, *item);
-      SalvarXmlNfse(carregada, fnd::OnlyNumber(nfse));
+      TNFSeResumoCollectionItem& r = *AResposta.Resumos().New();
+      r.NumeroNota = nfse;
+      r.CodigoVerificacao = Texto(item, "CodigoVerificacao");
+      r.NumeroRps = rps;
+      r.SerieRps = Texto(item, "SerieRPS");
+      r.NomeArq = SalvarXmlNfse(carregada, fnd::OnlyNumber(nfse));
+      AResposta.NumeroNota = r.NumeroNota;
+      AResposta.CodigoVerificacao = r.CodigoVerificacao;
+      AResposta.NumeroRps = r.NumeroRps;
+      AResposta.SerieRps = r.SerieRps;
     }
   } catch (const std::exception& e) {
     Erro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());
@@ -716,8 +725,13 @@ void TVozuNFSeProviderMensagensDSF::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeRes
       return;
     }
     ProcessarMensagemErros(no, AResposta, "Erros", "Erro");
-    if (TVozuXmlNode* cab = Filho(no, "Cabecalho")) ProcessarMensagemErros(cab, AResposta, "Erros", "Erro");
+    TVozuXmlNode* cab = Filho(no, "Cabecalho");
+    if (cab != nullptr) ProcessarMensagemErros(cab, AResposta, "Erros", "Erro");
     AResposta.Sucesso = AResposta.Erros().Count() == 0 && AResposta.Alertas().Count() == 0;
+    // The answer's header says whether the cancellation went through.
+    const std::string sucesso = vero::rtl::LowerCase(Texto(cab, "Sucesso"));
+    AResposta.SucessoCanc = sucesso.empty() ? AResposta.Sucesso : sucesso == "true";
+    AResposta.RetCancelamento().Sucesso = AResposta.SucessoCanc ? "true" : "false";
     const TVozuXmlNode* lista = FilhoQualificado(no, "NotasCanceladas");
     if (lista == nullptr) return;
     const std::vector<TVozuXmlNode*> itens = lista->ChildNodes().FindAllLocal("Nota");

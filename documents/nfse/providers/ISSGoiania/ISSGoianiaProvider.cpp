@@ -133,12 +133,15 @@ bool TVozuNFSeProviderISSGoiania200::MensagemEhErro(const std::string& ACodigo, 
 void TVozuNFSeProviderISSGoiania200::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
   TVozuXmlDocument doc;
   const std::vector<TVozuXmlNode*> comps = LerRespostaLote(doc, AResposta, TFormatoCampo::fcDataHora);
+  // A note without one of its groups ends the reading there: the notes
+  // before it stay loaded and saved.
   for (TVozuXmlNode* comp : comps) {
-    TVozuXmlNode* inf = Exigir(Exigir(comp, "Nfse", "CompNfse"), "InfNfse", "Nfse");
+    TVozuXmlNode* inf = Filho(Filho(comp, "Nfse"), "InfNfse");
+    if (inf == nullptr) return;
     AResposta.NumeroNota = Texto(inf, "Numero");
     AResposta.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
-    TVozuXmlNode* idRps = Exigir(Exigir(inf, "DeclaracaoPrestacaoServico", "InfNfse"), "IdentificacaoRps",
-                                 "DeclaracaoPrestacaoServico");
+    TVozuXmlNode* idRps = Filho(Filho(inf, "DeclaracaoPrestacaoServico"), "IdentificacaoRps");
+    if (idRps == nullptr) return;
     const std::string rps = Texto(idRps, "Numero");
     TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(rps), *comp);
     SalvarXmlNfse(nota, AResposta.NumeroNota);

@@ -219,7 +219,10 @@ void TVozuNFSeProviderThema::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) 
 }
 
 void TVozuNFSeProviderThema::LerNfseCancelamento(TVozuXmlNode* AComp, TNFSeWebserviceResponse& AResposta) {
+  // A returned note holds its cancellation; the cancellation's answer is
+  // one itself.
   TVozuXmlNode* canc = Filho(AComp, "NfseCancelamento");
+  if (canc == nullptr) canc = Filho(AComp, "Confirmacao") != nullptr ? AComp : nullptr;
   if (canc == nullptr) return;
   const TVozuXmlNode* data = Filho(Filho(canc, "Confirmacao"), "DataHoraCancelamento");
   if (data != nullptr) {
