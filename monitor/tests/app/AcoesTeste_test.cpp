@@ -85,7 +85,7 @@ class AcoesTeste : public teste::JanelaTeste {
     if (fAcoes.Caixas.empty()) return {};
     const teste::TCaixa c = fAcoes.Caixas.back();
     fAcoes.Caixas.clear();
-    if (titulo) EXPECT_EQ(c.Titulo, titulo);
+    if (titulo) { EXPECT_EQ(c.Titulo, titulo); }
     return c.Texto;
   }
   std::string Erro(void (TFrmVeroRevaruz::*acao)()) {

@@ -103,7 +103,7 @@ TEST_F(ConfiguracaoDFe, LibraryKeysAtZeroKeepTheOnesSSLLibChose) {
     std::vector<std::string> log;
     // The folder's name holds the test's own, "SSL" among it.
     for (const std::string& l : LinhasLog())
-      if (l.find(Pasta()) == std::string::npos && l.find("SSL") != std::string::npos || l.find("enumeração") != std::string::npos ||
+      if ((l.find(Pasta()) == std::string::npos && l.find("SSL") != std::string::npos) || l.find("enumeração") != std::string::npos ||
           l.find("Capicom") != std::string::npos)
         log.push_back(l);
     // Each component tells its fallback: NF-e, CT-e, MDF-e, GNRE, GTIN, NFS-e,

@@ -164,7 +164,7 @@ TEST_F(ModoConfiguracao, CityBoxAfterALoadHoldsTheListAndSelectionOfAFillAtTheLo
     EXPECT_EQ(adiado.uf, imediato.uf);
     EXPECT_EQ(adiado.texto, c.Selecionada);
     EXPECT_EQ(adiado.indice >= 0, selecionada);
-    if (selecionada) EXPECT_EQ(adiado.itens[static_cast<size_t>(adiado.indice)], c.Selecionada);
+    if (selecionada) { EXPECT_EQ(adiado.itens[static_cast<size_t>(adiado.indice)], c.Selecionada); }
   }
 }
 

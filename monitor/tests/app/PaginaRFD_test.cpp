@@ -140,7 +140,7 @@ TEST_F(PaginaRFD, TimeBoxesAndTheRegistrationTotal) {
       Ctl(caixa).OnExit(&Ctl(caixa));
       const auto log = LinhasLog();
       EXPECT_EQ(log.size(), antes + (h.Valida ? 0 : 1));
-      if (!h.Valida) EXPECT_EQ(log.back(), "Hora Inválida");
+      if (!h.Valida) { EXPECT_EQ(log.back(), "Hora Inválida"); }
     }
   }
 

@@ -298,7 +298,7 @@ TEST_F(PaginasPerifericos, SilentScaleGoesBackOffAndSaysSoOnItsPage) {
     EXPECT_EQ(Botao("bBALAtivar").Text(), "&Ativar");
     EXPECT_EQ(LinhasLog().back(), "BAL -> Balança não responde!");
     ASSERT_EQ(fHost.Caixas.size(), c.Caixas);
-    if (c.Caixas) EXPECT_EQ(fHost.Caixas[0].Titulo, "Balança");
+    if (c.Caixas) { EXPECT_EQ(fHost.Caixas[0].Titulo, "Balança"); }
   }
 }
 

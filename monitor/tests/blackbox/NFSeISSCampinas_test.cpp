@@ -27,7 +27,7 @@ class NFSeISSCampinas : public NFSeProvedorCaixaPreta {
     TCidadeNFSe cidade("SP");
     cidade.municipio = "3509502";
     auto c = NFSeProvedorCaixaPreta::Iniciar(cidade);
-    if (c) EXPECT_EQ(Pedir(*c, "NFSE.SetEmitente(11222333000181,123456,\"Servicos & Cia\")"), "OK: \x03");
+    if (c) { EXPECT_EQ(Pedir(*c, "NFSE.SetEmitente(11222333000181,123456,\"Servicos & Cia\")"), "OK: \x03"); }
     return c;
   }
   // The DSF layout's RPS of testdata/ (a Campinas issuer) under that number.

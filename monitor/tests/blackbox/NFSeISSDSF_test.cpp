@@ -26,7 +26,7 @@ class NFSeISSDSF : public NFSeProvedorCaixaPreta {
     cidade.municipio = "2211001";
     auto c = NFSeProvedorCaixaPreta::Iniciar(cidade);
     // The schemas' registration has six to eleven digits.
-    if (c) EXPECT_EQ(Pedir(*c, "NFSE.SetEmitente(11222333000181,123456,\"Servicos & Cia\")"), "OK: \x03");
+    if (c) { EXPECT_EQ(Pedir(*c, "NFSE.SetEmitente(11222333000181,123456,\"Servicos & Cia\")"), "OK: \x03"); }
     return c;
   }
   // The layout's own RPS (its registration has six digits).

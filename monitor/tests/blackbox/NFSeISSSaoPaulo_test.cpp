@@ -38,7 +38,7 @@ class NFSeISSSaoPaulo : public NFSeProvedorCaixaPreta {
   std::unique_ptr<Cliente> Iniciar() {
     auto c = NFSeProvedorCaixaPreta::Iniciar(TCidadeNFSe("SP"));
     // The system's registrations have eight digits.
-    if (c) EXPECT_EQ(Pedir(*c, "NFSE.SetEmitente(11222333000181,12345678,Prestador Paulista)"), "OK: \x03");
+    if (c) { EXPECT_EQ(Pedir(*c, "NFSE.SetEmitente(11222333000181,12345678,Prestador Paulista)"), "OK: \x03"); }
     return c;
   }
   // The municipal RPS of testdata (series A1) under a number.

@@ -172,7 +172,7 @@ void ConfereEmPasso(const TControle& c, QWidget* w) {
     EXPECT_EQ(q->currentIndex(), cb->ItemIndex() < q->count() ? cb->ItemIndex() : -1);
     // A named value shows its readable text and keeps the name itself.
     EXPECT_EQ(q->currentText().toStdString(), TextoDoItem(cb->Text()));
-    if (q->currentIndex() >= 0) EXPECT_EQ(q->currentData().toString().toStdString(), cb->Text());
+    if (q->currentIndex() >= 0) { EXPECT_EQ(q->currentData().toString().toStdString(), cb->Text()); }
   } else if (auto* ck = dynamic_cast<const TCheckBox*>(&c)) {
     EXPECT_EQ(qobject_cast<QAbstractButton*>(w)->isChecked(), ck->Checked());
   } else if (auto* se = dynamic_cast<const TSpinEdit*>(&c)) {
@@ -540,7 +540,7 @@ TEST_F(PaginasQt, EachMappedKeyEditedThroughItsWidgetIsSaved) {
     std::optional<std::string> depois = ValorIni(Ini(), m.Secao, m.Chave);
     ASSERT_TRUE(depois.has_value());
     // A library list tied to another by its handler may keep its value.
-    if (!esperado || *esperado != *antes) EXPECT_NE(*depois, *antes);
+    if (!esperado || *esperado != *antes) { EXPECT_NE(*depois, *antes); }
     if (auto claro = ValorCifrado(Pasta() + "VeroRevaruz.ini", m.Secao, m.Chave)) depois = claro;
     if (esperado) {
       // Folder keys are saved with their trailing delimiter.
