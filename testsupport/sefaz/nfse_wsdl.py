@@ -1537,10 +1537,6 @@ for _servico, _wsdl in (("recepcionar", "PBethaRecepcionarLoteRPS.wsdl"),
             # Sub-version 1 qualifies the root's children, which the
             # descriptions declare unqualified.
             "filhos_por_nome": _forma == "betha1",
-            # The cancellation is signed bare (the whole request, URI "")
-            # and wrapped afterwards: that signature cannot hold inside the
-            # wrapper, and is not checked.
-            "sem_conferir_assinaturas": _servico == "cancelar",
         }
         if _forma == "betha":
             ROTAS[f"{_forma}_{_servico}"].update({
