@@ -99,8 +99,8 @@ TEST_F(BethaProvedor, FormaPrefixadaJulgadaPorEsquemaESemAcao) {
   for (size_t i = 0; i < pedidos.size(); ++i) {
     const auto& p = pedidos[i];
     ConferirPedido(p, esperados[i].operacao, esperados[i].assinado);
-    // No action: no SOAPAction value.
-    EXPECT_TRUE(p["soapaction"].is_null() || p["soapaction"] == "") << p["soapaction"];
+    // No action: the header all the same, the quoted empty string.
+    EXPECT_EQ(p["soapaction"], "\"\"") << p["soapaction"];
     EXPECT_EQ(p["elemento"], "{" + kNs + "}" + esperados[i].elemento);
     ASSERT_EQ(p["partes"].size(), 1u);
     // Judged by its schema, not passed unjudged.
