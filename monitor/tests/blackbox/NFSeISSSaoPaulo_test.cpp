@@ -92,6 +92,24 @@ TEST_F(NFSeISSSaoPaulo, EmitsQueriesAndCancelsSignedAndValid) {
       << canc;
 }
 
+// A batch query answer whose notes are cancelled: the record tells of the
+// cancellation and its date, as the answer file holds them.
+TEST_F(NFSeISSSaoPaulo, ACancelledNoteOfTheBatchQueryGivesItsCancellationDate) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  const std::string r = Pedir(*c, "NFSE.ConsultarLote(7712,7712)");
+  ASSERT_TRUE(r.starts_with("OK: ")) << r;
+  EXPECT_EQ(r.find("[Erro1]"), std::string::npos) << r;
+  const std::string arquivo = std::string(VERO_TESTDATA_DIR) + "/nfse-wsdl/isssaopaulo/ConsultaLote.xml";
+  EXPECT_EQ(TextoLido(LerArquivo(arquivo), "StatusNFe"), "C");
+  const std::string data = TextoLido(LerArquivo(arquivo), "DataCancelamento");
+  ASSERT_EQ(data.size(), 10u) << data;
+  const size_t i = r.find("\r\nDataCanc=");
+  ASSERT_NE(i, std::string::npos) << r;
+  EXPECT_EQ(r.substr(i + 11, 10), data.substr(8, 2) + "/" + data.substr(5, 2) + "/" + data.substr(0, 4)) << r;
+  EXPECT_NE(r.find("\r\nSucessoCanc=1\r\n"), std::string::npos) << r;
+}
+
 // A proxy's page, a plain-text error and a SOAP fault instead of the
 // reply: each command's record carries the error, the monitor serves on.
 TEST_F(NFSeISSSaoPaulo, BadAnswersAreTheRecordsErrorAndTheMonitorServesOn) {
