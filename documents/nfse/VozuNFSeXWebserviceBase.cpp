@@ -424,6 +424,13 @@ void TVozuNFSeXWebservice::PrepararBackEnd() {
   Http->Clear();
 }
 
+// A SOAP 1.1 request carries the header even for an operation without an
+// action, as the quoted empty string (WS-I Basic Profile): a bare "SOAPAction:"
+// line is dropped on the way out.
+std::string TVozuNFSeXWebservice::AcaoSoap11(const std::string& SoapAction) {
+  return SoapAction.empty() ? "\"\"" : SoapAction;
+}
+
 void TVozuNFSeXWebservice::DefinirSoapAction(const std::string& SoapAction) {
   Http->HeaderReq.AddHeader("SOAPAction", SoapAction);
 }
@@ -562,7 +569,7 @@ std::string TVozuNFSeXWebserviceSoap11::DefinirEnvelopeSoap(const std::string& M
   std::string corpo =
       vero::foundation::NativeStringToUTF8(EnvelopeSoap(cNamespaceSoap11, Message, SoapHeader, Namespaces));
   PrepararBackEnd();
-  DefinirSoapAction(SoapAction);
+  DefinirSoapAction(AcaoSoap11(SoapAction));
   return corpo;
 }
 
@@ -600,7 +607,7 @@ std::string TVozuNFSeXWebserviceMisto1::DefinirEnvelopeSoap(const std::string& M
   std::string corpo =
       vero::foundation::NativeStringToUTF8(EnvelopeSoap(cNamespaceSoap11, Message, SoapHeader, Namespaces));
   PrepararBackEnd();
-  DefinirSoapAction(SoapAction);
+  DefinirSoapAction(AcaoSoap11(SoapAction));
   return corpo;
 }
 

@@ -151,6 +151,7 @@ class TVozuNFSeXWebservice {
   // The component's back-end, cleared: the last step of every body.
   void PrepararBackEnd();
   void DefinirSoapAction(const std::string& SoapAction);
+  static std::string AcaoSoap11(const std::string& SoapAction);
   // The body as it is saved when it differs from the one sent (a password
   // in it); empty: EnvioWS is saved.
   std::string EnvioWSSalvo;

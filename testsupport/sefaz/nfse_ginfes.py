@@ -212,7 +212,7 @@ def tratar(tratador, metodo, corpo):
     assinado, erro_assinatura = assinatura(mensagem)
     registro = {"caminho": tratador.path, "operacao": nome_op, "ns_operacao": namespace(operacao.tag),
                 "declaracoes": re.findall(r'xmlns:\w+="[^"]*"', texto_corpo.split("<soapenv:Body>")[0]),
-                "soapaction": tratador.headers.get("SOAPAction", ""), "cabecalho": cabecalho,
+                "soapaction": tratador.headers.get("SOAPAction"), "cabecalho": cabecalho,
                 "argumentos": [local(f.tag) for f in filhos], "mensagem": mensagem, "valido": valido,
                 "erro_xsd": erro_xsd, "assinado": assinado, "erro_assinatura": erro_assinatura}
     with TRAVA:

@@ -1508,6 +1508,19 @@ ROTAS["isssaopaulo"] = {
     "assinados": [],
     "respostas": os.path.join("nfse-wsdl", "isssaopaulo"),
 }
+# The same service answering with São Paulo's recorded answers
+# (nfse-gravadas/, SOURCES.md there); an operation without one takes the
+# row's own.
+_SP_GRAVADAS = "abstra-app+notas/abstra_notas/nfse/sp/sao_paulo/exemplos/"
+ROTAS["isssaopaulo_gravado"] = {
+    **ROTAS["isssaopaulo"],
+    "respostas": "nfse-gravadas",
+    "arquivos_resposta": {
+        "EnvioLoteRPS": _SP_GRAVADAS + "RetornoEnvioLoteRPS", "ConsultaLote": _SP_GRAVADAS + "RetornoConsulta",
+        "ConsultaNFe": _SP_GRAVADAS + "RetornoConsulta",
+        "ConsultaNFeEmitidas": "iugu+nfe-paulistana/spec/fixtures/vcr_cassettes/nfe_emitidas-RetornoXML"},
+    "respostas_reserva": os.path.join("nfse-wsdl", "isssaopaulo"),
+}
 ROTAS["isssaopaulo2"] = {
     "wsdl": os.path.join("nfse-wsdl", "isssaopaulo", "lotenfe.wsdl"),
     "assinados": [],
@@ -1538,10 +1551,6 @@ for _servico, _wsdl in (("recepcionar", "PBethaRecepcionarLoteRPS.wsdl"),
             # Sub-version 1 qualifies the root's children, which the
             # descriptions declare unqualified.
             "filhos_por_nome": _forma == "betha1",
-            # The cancellation is signed bare (the whole request, URI "")
-            # and wrapped afterwards: that signature cannot hold inside the
-            # wrapper, and is not checked.
-            "sem_conferir_assinaturas": _servico == "cancelar",
         }
         if _forma == "betha":
             ROTAS[f"{_forma}_{_servico}"].update({
@@ -2193,7 +2202,11 @@ PAGINA_CENTRO = (b"<html><head><title>500 Internal Server Error</title></head><b
 
 
 def resposta_fixa(rota, op):
-    caminho = dados(os.path.join(ROTAS[rota]["respostas"], op + ".xml"))
+    linha = ROTAS[rota]
+    nome = linha.get("arquivos_resposta", {}).get(op)
+    caminho = dados(os.path.join(linha["respostas"], (nome or op) + ".xml"))
+    if nome is None and linha.get("respostas_reserva"):
+        caminho = dados(os.path.join(linha["respostas_reserva"], op + ".xml"))
     with open(caminho, encoding="utf-8") as f:
         return f.read().strip()
 

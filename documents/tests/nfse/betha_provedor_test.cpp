@@ -98,11 +98,9 @@ TEST_F(BethaProvedor, FormaPrefixadaJulgadaPorEsquemaESemAcao) {
   };
   for (size_t i = 0; i < pedidos.size(); ++i) {
     const auto& p = pedidos[i];
-    // The cancellation's signature is not checked by the route (signed bare,
-    // wrapped afterwards).
-    ConferirPedido(p, esperados[i].operacao, esperados[i].assinado && i != 5);
-    // No action: no SOAPAction value.
-    EXPECT_TRUE(p["soapaction"].is_null() || p["soapaction"] == "") << p["soapaction"];
+    ConferirPedido(p, esperados[i].operacao, esperados[i].assinado);
+    // No action: the header all the same, the quoted empty string.
+    EXPECT_EQ(p["soapaction"], "\"\"") << p["soapaction"];
     EXPECT_EQ(p["elemento"], "{" + kNs + "}" + esperados[i].elemento);
     ASSERT_EQ(p["partes"].size(), 1u);
     // Judged by its schema, not passed unjudged.
@@ -114,10 +112,12 @@ TEST_F(BethaProvedor, FormaPrefixadaJulgadaPorEsquemaESemAcao) {
   }
   const std::string lote = pedidos[0]["partes"][0]["xml"];
   EXPECT_NE(lote.find("Linha \"um\" &amp; &lt;dois&gt;"), std::string::npos) << lote;
-  // The cancellation left the preparation bare and the signing wrapped.
+  // The cancellation is signed wrapped, its reference the Id of the
+  // request's content (xmlsec1 verified it above as sent).
   const std::string canc = nfse.WebService().CancelaNFSe.XmlEnvio();
   EXPECT_EQ(canc.rfind("<ns3:CancelarNfseEnvio xmlns:ns3=\"" + kNs + "\"><Pedido>", 0), 0u) << canc;
   EXPECT_NE(canc.find("</Signature></Pedido></ns3:CancelarNfseEnvio>"), std::string::npos) << canc;
+  EXPECT_NE(canc.find("<Reference URI=\"#"), std::string::npos) << canc;
   ConferirSegredosMascarados();
 }
 
@@ -154,7 +154,8 @@ TEST_F(BethaProvedor, SubVersaoUmSemPrefixoERespostasEmReturn) {
   const char* raizes[] = {"EnviarLoteRpsEnvio", "ConsultarSituacaoLoteRpsEnvio", "ConsultarLoteRpsEnvio",
                           "ConsultarNfseRpsEnvio", "ConsultarNfseEnvio", "CancelarNfseEnvio"};
   for (size_t i = 0; i < pedidos.size(); ++i) {
-    ConferirPedido(pedidos[i], raizes[i], i == 0);
+    // The batch and the cancellation are signed.
+    ConferirPedido(pedidos[i], raizes[i], i == 0 || i == 5);
     const std::string corpo = pedidos[i]["corpo"];
     EXPECT_NE(corpo.find("<soapenv:Body><" + std::string(raizes[i]) + " xmlns=\"" + kNs + "\">"), std::string::npos)
         << corpo;

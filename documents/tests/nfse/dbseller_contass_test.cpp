@@ -79,7 +79,7 @@ TEST_P(ProvedorDBSeller, EveryOperationInItsNamespaceOfTheAddressAndEnvironment)
     ConferirPedido(pedidos[i], operacoes[i], i == 0);
     EXPECT_EQ(pedidos[i]["elemento"], "{" + ns + "}" + operacoes[i]);
     const auto& acao = pedidos[i]["soapaction"];
-    EXPECT_TRUE(acao.is_null() || acao == "") << acao;
+    EXPECT_EQ(acao, "\"\"") << acao;
     const std::string corpo = pedidos[i]["corpo"];
     EXPECT_NE(corpo.find(std::string("<e:") + operacoes[i] + "><xml><![CDATA[<"), std::string::npos)
         << corpo.substr(0, 500);
@@ -232,7 +232,7 @@ TEST_F(ProvedorDBSeller204, EveryOperationEscapedInXmlInTheCitysNamespace) {
     ConferirPedido(pedidos[i], operacoes[i], i == 0);
     EXPECT_EQ(pedidos[i]["elemento"], std::string("{") + kNS204 + "}" + operacoes[i]);
     const auto& acao = pedidos[i]["soapaction"];
-    EXPECT_TRUE(acao.is_null() || acao == "") << acao;
+    EXPECT_EQ(acao, "\"\"") << acao;
     const std::string corpo = pedidos[i]["corpo"];
     EXPECT_NE(corpo.find(std::string("<e:") + operacoes[i] + "><xml>&lt;"), std::string::npos) << corpo.substr(0, 400);
     EXPECT_EQ(corpo.find("CDATA"), std::string::npos);
@@ -440,7 +440,7 @@ TEST_F(ProvedorDBSellerAPI, TheBatchCarriesTheNotesDocumentsWithoutTheFirstDecla
   ConferirPedido(pedidos[0], "RecepcionarLoteRps", false);
   EXPECT_EQ(pedidos[0]["elemento"], "{" + Base() + "/webservice/index/producao}RecepcionarLoteRps");
   const auto& acao = pedidos[0]["soapaction"];
-  EXPECT_TRUE(acao.is_null() || acao == "") << acao;
+  EXPECT_EQ(acao, "\"\"") << acao;
   const std::string secao = Secao(pedidos[0]);
   EXPECT_EQ(secao.rfind("<NFSe", 0), 0u) << secao.substr(0, 200);
   EXPECT_EQ(secao, vero::foundation::RemoverDeclaracaoXML(nfse.NotasFiscais().Items(0).XmlRps));

@@ -129,8 +129,8 @@ TEST_P(ProvedoresDeISSDesenvolveDigifred, BatchQueryAndCancellationInEachSystems
       const auto& p = pedidos[i];
       ConferirPedido(p, operacoes[i], assinados[i]);
       EXPECT_EQ(p["elemento"], "{" + std::string(c.namespaceServico) + "}" + c.elementos[i]);
-      // An empty action may travel as no header at all.
-      EXPECT_EQ(p["soapaction"].is_string() ? p["soapaction"].get<std::string>() : std::string(), c.acoes[i]);
+      // An operation without action sends the quoted empty string.
+      EXPECT_EQ(p["soapaction"], *c.acoes[i] ? std::string(c.acoes[i]) : std::string("\"\""));
       const std::string corpo = p["corpo"];
       EXPECT_EQ(corpo.find("nfseCabecMsg") != std::string::npos, c.comCabecalho) << corpo.substr(0, 600);
     }

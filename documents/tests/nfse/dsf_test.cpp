@@ -120,7 +120,7 @@ TEST_F(DSF, LoteDa100EmCDATAComOCabecalhoFixoEONameSpaceDeUmaBarra) {
   EXPECT_EQ(p["recusa"], "");
   EXPECT_EQ(p["operacao"], "RecepcionarLoteRpsV3");
   // An empty action: the transport leaves the header out.
-  EXPECT_TRUE(p["soapaction"].is_null() || p["soapaction"] == "") << p["soapaction"];
+  EXPECT_EQ(p["soapaction"], "\"\"") << p["soapaction"];
   ASSERT_EQ(p["partes"].size(), 2u);
   EXPECT_EQ(p["partes"][0]["nome"], "arg0");
   EXPECT_EQ(p["partes"][1]["nome"], "arg1");
@@ -308,7 +308,7 @@ TEST_F(DSF, OperacoesDa200ComAMensagemNua) {
           << corpo;
       EXPECT_EQ(corpo.find("cabecalho"), std::string::npos) << corpo;
       EXPECT_NE(corpo.find("xmlns:nfse=\"http://nfse.abrasf.org.br\""), std::string::npos) << corpo;
-      EXPECT_TRUE(p["soapaction"].is_null() || p["soapaction"] == "") << p["soapaction"];
+      EXPECT_EQ(p["soapaction"], "\"\"") << p["soapaction"];
     }
     // The batch situation and the plain query are no operations of theirs.
     auto ws = provedor->CriarServiceClient(TMetodo::tmConsultarSituacao);

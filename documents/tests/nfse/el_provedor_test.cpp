@@ -174,7 +174,7 @@ TEST_F(ProvedorEL, EmiteNumaSessaoAbertaEFechada) {
   for (const auto& p : pedidos) {
     EXPECT_EQ(p["recusa"], "");
     // No action (the transport leaves an empty header out).
-    EXPECT_TRUE(p["soapaction"].is_null() || p["soapaction"] == "") << p["soapaction"];
+    EXPECT_EQ(p["soapaction"], "\"\"") << p["soapaction"];
   }
   EXPECT_EQ(pedidos[0]["filhos"]["identificacaoPrestador"], "11222333000181");
   EXPECT_EQ(pedidos[0]["senha"], kSenhaTeste);

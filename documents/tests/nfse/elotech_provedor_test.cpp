@@ -128,7 +128,7 @@ TEST_F(EloTechProvedor, LotesComORequerenteSemPrestadorNoEsquema) {
     EXPECT_EQ(m.find("<LoteRps Id"), std::string::npos);
     // No operation element around the message, no action.
     EXPECT_NE(std::string(p["corpo"]).find("<soapenv:Body><" + std::string(c.raiz) + " "), std::string::npos);
-    EXPECT_TRUE(p["soapaction"].is_null() || p["soapaction"] == "") << p["soapaction"];
+    EXPECT_EQ(p["soapaction"], "\"\"") << p["soapaction"];
   }
 }
 

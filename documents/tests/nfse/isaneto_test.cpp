@@ -50,7 +50,7 @@ TEST_F(ProvedorIsaneto, LoteSemCabecalhoNemRaizComAsDeclaracoesDoLote) {
   ConferirPedido(p, "RecepcionarLoteRps", true);
   ASSERT_TRUE(e.Sucesso) << ErrosDaRespostaNFSe(e);
   EXPECT_EQ(e.Protocolo, "202612290202");
-  EXPECT_TRUE(p["soapaction"].is_null() || p["soapaction"] == "" || p["soapaction"] == "\"\"") << p["soapaction"];
+  EXPECT_EQ(p["soapaction"], "\"\"") << p["soapaction"];
   const std::string envio = p["corpo"];
   const std::string corpo = CorpoSoap(envio);
   EXPECT_EQ(corpo.rfind("<nfse:RecepcionarLoteRpsRequest xmlns=\"" + kAbrasf + "\" xmlns:ns2=\"" + kDsig +

@@ -101,7 +101,7 @@ TEST_F(ISSDigital, EmiteEConsultaComCredenciaisNaConsulta) {
   EXPECT_EQ(e.Protocolo, "202612290202");
   auto p = Pedidos().back();
   EXPECT_EQ(p["recusa"], "") << p["recusa"];
-  EXPECT_TRUE(p["soapaction"].is_null() || p["soapaction"] == "") << p["soapaction"];
+  EXPECT_EQ(p["soapaction"], "\"\"") << p["soapaction"];
   EXPECT_EQ(p["elemento"], "{http://ws.supernova.com.br/}RecepcionarLoteRps");
   ASSERT_EQ(p["partes"].size(), 1u);
   // The 2.00 RPS itself carries the credentials (its writer's); the

@@ -51,7 +51,7 @@ TEST_F(ProvedorLibre, LoteConsultasECancelamento) {
   EXPECT_EQ(ws.Emite.Protocolo, "LIB2026");
   auto p = Pedidos().back();
   EXPECT_EQ(p["recusa"], "") << p["recusa"];
-  EXPECT_TRUE(p["soapaction"].is_null()) << p["soapaction"];  // no action: no header
+  EXPECT_EQ(p["soapaction"], "\"\"") << p["soapaction"];  // no action: the quoted empty string
   ASSERT_EQ(p["partes"].size(), 1u);
   const std::string msg = p["partes"][0]["xml"];
   // The batch: no Id, no version attribute, the provider block wrapped,

@@ -46,7 +46,7 @@ TEST_F(ProvedorMitra, ParPadraoEmNs2SemAcao) {
     ASSERT_FALSE(Pedidos().empty()) << ErrosDaRespostaNFSe(ws.Emite);
     const auto p = Pedidos().back();
     ASSERT_TRUE(ws.Emite.Sucesso) << ErrosDaRespostaNFSe(ws.Emite) << p["recusa"];
-    EXPECT_TRUE(p["soapaction"].is_null()) << p["soapaction"];  // no action: no header
+    EXPECT_EQ(p["soapaction"], "\"\"") << p["soapaction"];  // no action: the quoted empty string
     ASSERT_EQ(p["partes"].size(), 2u);
     const std::string corpo = p["corpo"];
     EXPECT_NE(corpo.find("xmlns:ns2=\"" + std::string(kNameSpaceMitra) + "\""), std::string::npos) << corpo;
@@ -75,7 +75,7 @@ TEST_F(ProvedorMitra, ParPadraoEmNs2SemAcao) {
   EXPECT_TRUE(ws.CancelaNFSe.SucessoCanc);
   for (const auto& q : Pedidos()) {
     EXPECT_EQ(q["recusa"], "") << q["operacao"] << q["recusa"];
-    EXPECT_TRUE(q["soapaction"].is_null()) << q["operacao"];
+    EXPECT_EQ(q["soapaction"], "\"\"") << q["operacao"];
   }
   ConferirSegredosMascarados();
 }

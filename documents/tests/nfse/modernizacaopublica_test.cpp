@@ -59,7 +59,7 @@ TEST_F(ProvedorModernizacaoPublica, ServicosPelaDescricaoDeMage) {
     ASSERT_FALSE(Pedidos().empty()) << ErrosDaRespostaNFSe(ws.Emite);
     const auto p = Pedidos().back();
     ASSERT_TRUE(ws.Emite.Sucesso) << ErrosDaRespostaNFSe(ws.Emite) << p["recusa"];
-    EXPECT_TRUE(p["soapaction"].is_null()) << p["soapaction"];  // no action: no header
+    EXPECT_EQ(p["soapaction"], "\"\"") << p["soapaction"];  // no action: the quoted empty string
     ASSERT_EQ(p["partes"].size(), 2u);
     EXPECT_EQ(p["partes"][0]["valido"], true) << p["partes"][0]["erro_xsd"];
     EXPECT_EQ(p["partes"][1]["valido"], true) << p["partes"][1]["erro_xsd"];

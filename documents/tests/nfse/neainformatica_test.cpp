@@ -84,7 +84,7 @@ TEST_F(ProvedorNEAInformatica, MensagemEmCDATASemCabecalhoNemAcao) {
   for (size_t i = 0; i < pedidos.size(); ++i) {
     const auto& p = pedidos[i];
     ConferirPedido(p, esperados[i].operacao, esperados[i].assinado);
-    EXPECT_TRUE(p["soapaction"].is_null() || p["soapaction"] == "") << p["soapaction"];
+    EXPECT_EQ(p["soapaction"], "\"\"") << p["soapaction"];
     const std::string corpo = p["corpo"];
     EXPECT_NE(corpo.find(esperados[i].abre), std::string::npos) << corpo.substr(0, 600);
     EXPECT_EQ(corpo.find("nfseCabecMsg"), std::string::npos);

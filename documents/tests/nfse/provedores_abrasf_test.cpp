@@ -189,7 +189,9 @@ TEST_F(ProvedoresABRASF, GinfesEmiteConsultaECancelaUmLoteJulgadoPelosEsquemasEA
     EXPECT_EQ(p["argumentos"], (nlohmann::json{"arg0", "arg1"}));
     EXPECT_EQ(p["cabecalho"], std::string(kCabecalhoGinfes));
     EXPECT_EQ(p["ns_operacao"], std::string(kNameSpaceGinfesProducao));
-    EXPECT_EQ(p["soapaction"], "");
+    // Its description's actions are empty: the header all the same, the
+    // quoted empty string.
+    EXPECT_EQ(p["soapaction"], "\"\"") << p["soapaction"];
   }
   EXPECT_NE(pedidos[4]["mensagem"].get<std::string>().find("<CodigoCancelamento>0002</CodigoCancelamento>"),
             std::string::npos);

@@ -110,7 +110,7 @@ TEST_F(ProvedorPublica, BatchQueriesAndCancellationReachTheServiceSignedInCData)
     ConferirPedido(pedidos[i], operacoes[i], true);
     // No action: none is sent, or an empty one.
     const auto& acao = pedidos[i]["soapaction"];
-    EXPECT_TRUE(acao.is_null() || acao == "") << acao;
+    EXPECT_EQ(acao, "\"\"") << acao;
     const std::string corpo = pedidos[i]["corpo"];
     const bool cancelamento = i == 5;
     EXPECT_NE(corpo.find(std::string("<ns2:") + operacoes[i] + "><XML><![CDATA[" +

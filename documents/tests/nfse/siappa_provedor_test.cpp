@@ -125,7 +125,7 @@ TEST_F(ProvedorSiappa, TokenPorAmbiente) {
     EXPECT_EQ(Pedidos().back()["recusa"], "");
     // No action: none or an empty one.
     const auto acao = Pedidos().back()["soapaction"];
-    EXPECT_TRUE(acao.is_null() || acao == "") << acao;
+    EXPECT_EQ(acao, "\"\"") << acao;
     EXPECT_EQ(Campos(), (std::vector<std::string>{"ws_gera_token.Execute issqnwebev3v2", "Ws_000_in_prest_insc_seq=0042",
                                                   "Ws_000_in_prest_cnpj=11222333000181",
                                                   std::string("Ws_000_in_prest_ws_senha=") + kSenhaTeste,

@@ -54,7 +54,7 @@ TEST_F(ProvedorSigep, LoteSincronoComCredenciaisPrimeiro) {
   EXPECT_EQ(ws.Emite.Protocolo, "SIGEP2026");
   const auto p = Ultimo();
   ConferirPedido(p, "enviarLoteRpsSincrono", false);
-  EXPECT_TRUE(p["soapaction"].is_null() || p["soapaction"] == "") << p["soapaction"];
+  EXPECT_EQ(p["soapaction"], "\"\"") << p["soapaction"];
   const std::string corpo = p["corpo"];
   EXPECT_NE(corpo.find("<ws:enviarLoteRpsSincrono><EnviarLoteRpsSincronoEnvio>&lt;EnviarLoteRpsSincronoEnvio"),
             std::string::npos)

@@ -64,7 +64,7 @@ TEST_F(ProvedorSilTecnologia, SeisOperacoes100) {
     // The batch's signature, by "ID", refers to the whole message.
     ConferirPedido(pedidos[i], operacoes[i], i == 0);
     const auto& acao = pedidos[i]["soapaction"];
-    EXPECT_TRUE(acao.is_null() || acao == "") << acao;
+    EXPECT_EQ(acao, "\"\"") << acao;
     const std::string corpo = pedidos[i]["corpo"];
     EXPECT_NE(corpo.find(std::string("<ns2:") + operacoes[i] + "><xml><![CDATA[<"), std::string::npos)
         << corpo.substr(0, 600);

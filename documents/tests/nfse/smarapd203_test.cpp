@@ -78,7 +78,7 @@ class ProvedorSmarAPD2 : public TRotaWsdlTeste {
     SCOPED_TRACE(AElemento);
     EXPECT_EQ(p["recusa"], "") << p["recusa"];
     EXPECT_EQ(p["elemento"], "{" + kNsServico + "}" + AElemento);
-    EXPECT_TRUE(p["soapaction"].is_null() || p["soapaction"] == "") << p["soapaction"];
+    EXPECT_EQ(p["soapaction"], "\"\"") << p["soapaction"];
     const std::string corpo = p["corpo"];
     EXPECT_NE(corpo.find("xmlns:nfse=\"" + kNsServico + "\""), std::string::npos) << corpo.substr(0, 400);
     EXPECT_NE(corpo.find("<nfse:" + AElemento + "><xml><![CDATA[<"), std::string::npos) << corpo.substr(0, 600);

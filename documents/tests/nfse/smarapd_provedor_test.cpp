@@ -159,7 +159,7 @@ TEST_F(ProvedorSmarAPD, EmiteConsultaLinkECancela) {
   auto p = PedidosSmarAPD().back();
   EXPECT_EQ(p["recusa"], "") << p["recusa"];
   EXPECT_EQ(p["operacao"], "nfdEntrada");
-  EXPECT_TRUE(p["soapaction"].is_null() || p["soapaction"] == "" || p["soapaction"] == "\"\"") << p["soapaction"];
+  EXPECT_EQ(p["soapaction"], "\"\"") << p["soapaction"];
   EXPECT_EQ(p["declaracao_elemento"], kNameSpaceSmarAPD);
   EXPECT_TRUE(p["declaracoes"].find("sil") == p["declaracoes"].end()) << p["declaracoes"];
   EXPECT_EQ(p["filhos"]["cpfUsuario"], "usuario");

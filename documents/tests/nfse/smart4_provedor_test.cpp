@@ -116,7 +116,7 @@ TEST_F(ProvedorSmart4, EmiteConsultaECancela) {
   ASSERT_EQ(PedidosSmart4().size(), 1u) << ErrosDaRespostaNFSe(e);
   auto p = PedidosSmart4().back();
   EXPECT_EQ(p["recusa"], "");
-  EXPECT_TRUE(p["soapaction"].is_null() || p["soapaction"] == "") << p["soapaction"];
+  EXPECT_EQ(p["soapaction"], "\"\"") << p["soapaction"];
   EXPECT_EQ(p["declaracoes"]["nfse"], kNS);
   EXPECT_EQ(p["filhos"]["Operacao"], "1");
   EXPECT_EQ(p["filhos"]["Usuario"], "usuario");

@@ -161,8 +161,8 @@ TEST_F(ProvedorSpeedGov, EmiteConsultaECancelaPeloWSDLDaCidade) {
     const auto& p = pedidos[i];
     EXPECT_EQ(p["recusa"], "");
     EXPECT_EQ(p["operacao"], operacoes[i]);
-    // No action at all.
-    EXPECT_TRUE(p["soapaction"].is_null()) << p["soapaction"];
+    // No action: the header all the same, the quoted empty string.
+    EXPECT_EQ(p["soapaction"], "\"\"") << p["soapaction"];
     EXPECT_EQ(p["elemento"], std::string("{") + std::string(kNameSpaceABRASFv1) + "}" + operacoes[i]);
     // Exactly the two sections, the header judged by its schema.
     ASSERT_EQ(p["partes"].size(), 2u);

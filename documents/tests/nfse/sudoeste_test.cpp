@@ -71,7 +71,7 @@ TEST_F(ProvedorSudoeste, Versao202PelaDescricao) {
     const auto p = Pedidos().back();
     ASSERT_TRUE(ws.Emite.Sucesso) << ErrosDaRespostaNFSe(ws.Emite) << p["recusa"];
     ConferirPedido(p, c.operacao, false);
-    EXPECT_TRUE(p["soapaction"].is_null() || p["soapaction"] == "" || p["soapaction"] == "\"\"") << p["soapaction"];
+    EXPECT_EQ(p["soapaction"], "\"\"") << p["soapaction"];
     const std::string corpo = p["corpo"];
     EXPECT_NE(corpo.find("xmlns:def=\"http://DefaultNamespace\""), std::string::npos) << corpo;
     EXPECT_NE(corpo.find("<def:" + std::string(c.operacao) + "><Nfsecabecmsg>&lt;cabecalho versao=\"2.02\""),

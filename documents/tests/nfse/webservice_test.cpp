@@ -245,7 +245,23 @@ TEST_F(WebServiceNFSe, Soap11WithoutDeclarationsOrHeaderAndAnEmptyActionStillSet
   ASSERT_NE(ws.Http, nullptr);
   EXPECT_EQ(ws.Http, &nfse.SSL().SSLHttpClass());
   ASSERT_GE(ws.Http->HeaderReq.IndexOfHeader("SOAPAction"), 0);
-  EXPECT_EQ(ws.Http->HeaderReq.GetHeaderValue("SOAPAction"), "");
+  EXPECT_EQ(ws.Http->HeaderReq.GetHeaderValue("SOAPAction"), "\"\"");
+}
+
+// An operation without action still sends the header, as the quoted empty
+// string; one with an action sends it unchanged.
+TEST_F(WebServiceNFSe, Soap11SendsAnEmptyActionAsTheQuotedEmptyString) {
+  const struct {
+    const char* acao;
+    const char* cabecalho;
+  } casos[] = {{"", "\"\""}, {"urn:acao", "urn:acao"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.acao);
+    servidor.DefinirRespostaNFSe(200, Envelope11("<resp>1</resp>"));
+    TVozuNFSeXWebserviceSoap11 ws(&nfse, TMetodo::tmRecepcionar, servidor.URLNFSe("s11"), "POST", "text/xml");
+    ws.Executar(c.acao, "<m/>", {"resp"}, {});
+    EXPECT_EQ(Cabecalho(UltimoPedido(), "SOAPAction"), c.cabecalho);
+  }
 }
 
 TEST_F(WebServiceNFSe, EachBodyStartsFromAClearedBackEnd) {

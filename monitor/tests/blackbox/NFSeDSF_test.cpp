@@ -71,6 +71,9 @@ TEST_F(NFSeDSF, BatchQueriesAndCancellationThroughTheV3Operations) {
   ASSERT_FALSE(p.is_null());
   EXPECT_EQ(p["recusa"], "") << p["recusa"];
   EXPECT_EQ(p["partes"][1]["assinado"], true) << p["partes"][1]["erro_assinatura"];
+  // The description's actions are empty: every request carries the header
+  // all the same, the quoted empty string.
+  for (const auto& pedido : Pedidos()) EXPECT_EQ(pedido["soapaction"], "\"\"") << pedido["operacao"];
 }
 
 // A page, a text or a fault instead of the answer: the send's one error,

@@ -55,7 +55,9 @@ TEST_F(NFSeModernizacaoPublica, EmitsQueriesAndCancelsWithoutAction) {
     SCOPED_TRACE(operacoes[i]);
     EXPECT_EQ(pedidos[i]["operacao"], operacoes[i]);
     EXPECT_EQ(pedidos[i]["recusa"], "") << pedidos[i]["recusa"];
-    EXPECT_TRUE(pedidos[i]["soapaction"].is_null()) << pedidos[i]["soapaction"];
+    // Its description's actions are empty: the header is the quoted
+    // empty string.
+    EXPECT_EQ(pedidos[i]["soapaction"], "\"\"") << pedidos[i]["soapaction"];
     for (const auto& parte : pedidos[i]["partes"]) EXPECT_EQ(parte["valido"], true) << parte["erro_xsd"];
   }
   EXPECT_EQ(pedidos[0]["partes"][1]["assinado"], true) << pedidos[0]["partes"][1]["erro_assinatura"];

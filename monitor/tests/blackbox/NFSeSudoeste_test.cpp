@@ -45,7 +45,7 @@ TEST_F(NFSeSudoeste, EmitsQueriesAndCancelsWithoutAction) {
     const auto p = Pedido(op);
     ASSERT_FALSE(p.is_null()) << Operacoes();
     EXPECT_EQ(p["recusa"], "") << p["recusa"];
-    EXPECT_TRUE(p["soapaction"].is_null() || p["soapaction"] == "") << p["soapaction"];
+    EXPECT_EQ(p["soapaction"], "\"\"") << p["soapaction"];
     for (const auto& parte : p["partes"]) EXPECT_EQ(parte["valido"], true) << parte["erro_xsd"];
   }
   const std::string canc = Pedido("CancelarNfse")["partes"][1]["xml"];

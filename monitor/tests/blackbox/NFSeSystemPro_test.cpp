@@ -45,7 +45,7 @@ TEST_F(NFSeSystemPro, EmitsInCDATAAndCancelsEscaped) {
   EXPECT_NE(std::string(canc["corpo"]).find("<nfseDadosMsg>&lt;CancelarNfseEnvio"), std::string::npos);
   EXPECT_EQ(canc["partes"][1]["assinado"], true) << canc["partes"][1]["erro_assinatura"];
   for (const auto& p : Pedidos()) {
-    EXPECT_TRUE(p["soapaction"].is_null() || p["soapaction"] == "") << p["soapaction"];
+    EXPECT_EQ(p["soapaction"], "\"\"") << p["soapaction"];
     for (const auto& parte : p["partes"]) EXPECT_EQ(parte["valido"], true) << parte["erro_xsd"];
   }
 }

@@ -276,10 +276,19 @@ void TVozuNFSeProviderBetha::PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& AResp
 }
 
 void TVozuNFSeProviderBetha::Assinar(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta) {
-  TVozuNFSeProviderBethaBase::Assinar(AServico, AResposta);
-  if (AServico != TServicoNFSe::CancelaNFSe || GetSubVersao() == 1 || AResposta.Erros().Count() > 0) return;
-  AResposta.SetXmlEnvio("<ns3:CancelarNfseEnvio xmlns:ns3=\"" + std::string(kNameSpaceBetha) + "\">" +
-                        AResposta.XmlEnvio() + "</ns3:CancelarNfseEnvio>");
+  if (AServico != TServicoNFSe::CancelaNFSe) return TVozuNFSeProviderBethaBase::Assinar(AServico, AResposta);
+  // The request is wrapped first and its signature refers to the
+  // cancellation's Id: it holds in the message as it is sent.
+  if (GetSubVersao() != 1)
+    AResposta.SetXmlEnvio("<ns3:CancelarNfseEnvio xmlns:ns3=\"" + std::string(kNameSpaceBetha) + "\">" +
+                          AResposta.XmlEnvio() + "</ns3:CancelarNfseEnvio>");
+  if (!GetConfigAssinar().CancelarNFSe) return;
+  try {
+    AResposta.SetXmlEnvio(
+        Componente().SSL().Assinar(AResposta.XmlEnvio(), "Pedido", "InfPedidoCancelamento", "", "", "", "Id"));
+  } catch (const std::exception& e) {
+    AdicionarErro(AResposta, "X801", std::string("Erro ao Assinar: ") + e.what());
+  }
 }
 
 // ======== 2.02 steps ========

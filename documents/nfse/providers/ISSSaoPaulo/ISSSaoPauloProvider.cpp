@@ -7,6 +7,7 @@
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/VozuXmlDocument.h"
+#include "documents/core/xml/VozuXmlReader.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/runtime/DateTime.h"
@@ -160,6 +161,23 @@ std::string Retido(TnfseIssRetido r) {
   if (r == TnfseIssRetido::stRetencao) return "S";
   if (r == TnfseIssRetido::stNormal) return "N";
   return "";
+}
+
+vero::rtl::TDateTime DataDoNo(const TVozuXmlNode* no, std::string_view nome) {
+  const TVozuXmlNode* f = Filho(no, nome);
+  return f == nullptr ? 0 : LerConteudoTag(f, TFormatoCampo::fcDataHora).AsDateTime();
+}
+
+// The answer's header: its verdict (an answer may say false and list no
+// error) and the batch it tells of.
+void LerCabecalho(TNFSeWebserviceResponse& r, const TVozuXmlNode* cabecalho) {
+  if (cabecalho == nullptr) return;
+  r.Situacao = Texto(cabecalho, "Sucesso");
+  if (Filho(cabecalho, "Sucesso") != nullptr) r.Sucesso = r.Sucesso && r.Situacao == "true";
+  if (const TVozuXmlNode* info = Filho(cabecalho, "InformacoesLote")) {
+    r.Lote = Texto(info, "NumeroLote");
+    r.Data = DataDoNo(info, "DataEnvioLote");
+  }
 }
 
 // 14 digits a CNPJ element, any other count a CPF one.
@@ -357,19 +375,28 @@ void TVozuNFSeProviderISSSaoPaulo::LerRetorno(TNFSeWebserviceResponse& AResposta
 
 void TVozuNFSeProviderISSSaoPaulo::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
   LerRetorno(AResposta, [&](TVozuXmlNode* raiz) {
-    const TVozuXmlNode* cabecalho = Filho(raiz, "Cabecalho");
-    AResposta.Situacao = Texto(cabecalho, "Sucesso");
-    if (const TVozuXmlNode* info = Filho(cabecalho, "InformacoesLote")) AResposta.Lote = Texto(info, "NumeroLote");
-    const TVozuXmlNode* chaves = Filho(raiz, "ChaveNFeRPS");
-    if (chaves == nullptr) return;
-    if (const TVozuXmlNode* rps = Filho(chaves, "ChaveRPS")) {
-      AResposta.SerieRps = Texto(rps, "SerieRPS");
-      AResposta.NumeroRps = Texto(rps, "NumeroRPS");
-    }
-    if (const TVozuXmlNode* nfe = Filho(chaves, "ChaveNFe")) {
-      AResposta.NumeroNota = Texto(nfe, "NumeroNFe");
-      AResposta.CodigoVerificacao = Texto(nfe, "CodigoVerificacao");
-      AResposta.ChaveNotaNacional = Texto(nfe, "ChaveNotaNacional");
+    LerCabecalho(AResposta, Filho(raiz, "Cabecalho"));
+    // One key pair per note of the batch; the record's own fields tell of
+    // the first.
+    const std::vector<TVozuXmlNode*> chaves = raiz->ChildNodes().FindAllLocal("ChaveNFeRPS");
+    for (size_t i = 0; i < chaves.size(); ++i) {
+      const TVozuXmlNode* rps = Filho(chaves[i], "ChaveRPS");
+      const TVozuXmlNode* nfe = Filho(chaves[i], "ChaveNFe");
+      TNFSeResumoCollectionItem& r = *AResposta.Resumos().New();
+      r.NumeroNota = Texto(nfe, "NumeroNFe");
+      r.CodigoVerificacao = Texto(nfe, "CodigoVerificacao");
+      r.NumeroRps = Texto(rps, "NumeroRPS");
+      r.SerieRps = Texto(rps, "SerieRPS");
+      if (i > 0) continue;
+      if (rps != nullptr) {
+        AResposta.SerieRps = r.SerieRps;
+        AResposta.NumeroRps = r.NumeroRps;
+      }
+      if (nfe != nullptr) {
+        AResposta.NumeroNota = r.NumeroNota;
+        AResposta.CodigoVerificacao = r.CodigoVerificacao;
+        AResposta.ChaveNotaNacional = Texto(nfe, "ChaveNotaNacional");
+      }
     }
   });
 }
@@ -389,9 +416,8 @@ void TVozuNFSeProviderISSSaoPaulo::TratarRetornoConsultaSituacao(TNFSeConsultaSi
   LerRetorno(AResposta, [&](TVozuXmlNode* raiz) {
     const TVozuXmlNode* cabecalho = Filho(raiz, "Cabecalho");
     if (cabecalho == nullptr) return;
-    AResposta.Situacao = Texto(cabecalho, "Sucesso");
+    LerCabecalho(AResposta, cabecalho);
     AResposta.DescSituacao = DescricaoSituacaoLote(AResposta.Situacao);
-    if (const TVozuXmlNode* info = Filho(cabecalho, "InformacoesLote")) AResposta.Lote = Texto(info, "NumeroLote");
   });
 }
 
@@ -404,22 +430,46 @@ void TVozuNFSeProviderISSSaoPaulo::PrepararConsultaLoteRps(TNFSeConsultaLoteRpsR
                         Cabecalho(Elemento("NumeroLote", AResposta.Lote)) + "</PedidoConsultaLote>");
 }
 
-void TVozuNFSeProviderISSSaoPaulo::LerNotas(TNFSeWebserviceResponse& AResposta) {
+template <typename R>
+void TVozuNFSeProviderISSSaoPaulo::LerNotas(R& AResposta) {
   LerRetorno(AResposta, [&](TVozuXmlNode* raiz) {
-    if (const TVozuXmlNode* cabecalho = Filho(raiz, "Cabecalho")) AResposta.Situacao = Texto(cabecalho, "Sucesso");
+    LerCabecalho(AResposta, Filho(raiz, "Cabecalho"));
     const std::vector<TVozuXmlNode*> notas = raiz->ChildNodes().FindAllLocal("NFe");
     if (notas.empty()) {
       Erro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
       return;
     }
     TNotasFiscais& lista = Componente().NotasFiscais();
-    for (const TVozuXmlNode* nfe : notas) {
-      const std::string rps = Texto(Filho(nfe, "ChaveRPS"), "NumeroRPS");
-      const std::string numero = Texto(Filho(nfe, "ChaveNFe"), "NumeroNFe");
+    for (size_t i = 0; i < notas.size(); ++i) {
+      const TVozuXmlNode* nfe = notas[i];
+      const TVozuXmlNode* chaveRps = Filho(nfe, "ChaveRPS");
+      const TVozuXmlNode* chaveNFe = Filho(nfe, "ChaveNFe");
+      const std::string rps = Texto(chaveRps, "NumeroRPS");
+      const std::string numero = Texto(chaveNFe, "NumeroNFe");
       TNotaFiscal* nota = numero.empty() ? nullptr : lista.FindByNFSe(numero);
       if (nota == nullptr && !rps.empty()) nota = lista.FindByRps(rps);
       TNotaFiscal& carregada = CarregarXmlNfse(nota, *nfe);
-      SalvarXmlNfse(carregada, fnd::OnlyNumber(numero.empty() ? rps : numero));
+      TNFSeResumoCollectionItem& r = *AResposta.Resumos().New();
+      r.NumeroNota = numero;
+      r.CodigoVerificacao = Texto(chaveNFe, "CodigoVerificacao");
+      r.NumeroRps = rps;
+      r.SerieRps = Texto(chaveRps, "SerieRPS");
+      r.Situacao = Texto(nfe, "StatusNFe");
+      r.Data = DataDoNo(nfe, "DataEmissaoNFe");
+      r.NomeArq = SalvarXmlNfse(carregada, fnd::OnlyNumber(numero.empty() ? rps : numero));
+      if (i > 0) continue;
+      // The record's own fields tell of the first note: its keys, its
+      // emission and, cancelled, when.
+      AResposta.NumeroNota = r.NumeroNota;
+      AResposta.NumeroRps = r.NumeroRps;
+      AResposta.SerieRps = r.SerieRps;
+      AResposta.Data = r.Data;
+      if (r.Situacao == "C") {
+        AResposta.SucessoCanc = true;
+        AResposta.DataCanc = DataDoNo(nfe, "DataCancelamento");
+      }
+      if constexpr (requires { AResposta.CodVerificacao; }) AResposta.CodVerificacao = r.CodigoVerificacao;
+      if constexpr (requires { AResposta.CodigoVerificacao; }) AResposta.CodigoVerificacao = r.CodigoVerificacao;
     }
   });
 }
@@ -516,7 +566,8 @@ void TVozuNFSeProviderISSSaoPaulo::PrepararCancelaNFSe(TNFSeCancelaNFSeResponse&
 
 void TVozuNFSeProviderISSSaoPaulo::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) {
   LerRetorno(AResposta, [&](TVozuXmlNode* raiz) {
-    if (const TVozuXmlNode* cabecalho = Filho(raiz, "Cabecalho")) AResposta.Situacao = Texto(cabecalho, "Sucesso");
+    LerCabecalho(AResposta, Filho(raiz, "Cabecalho"));
+    AResposta.RetCancelamento().Sucesso = AResposta.Situacao;
   });
 }
 

@@ -89,7 +89,8 @@ class TVozuNFSeProviderISSSaoPaulo : public TVozuNFSeProviderISSSaoPauloBase {
   template <typename F>
   void LerRetorno(TNFSeWebserviceResponse& AResposta, F ALer);
   // The "NFe" notes of a query reply into the component's notes.
-  void LerNotas(TNFSeWebserviceResponse& AResposta);
+  template <typename R>
+  void LerNotas(R& AResposta);
 
   std::string fVersaoSchema = "1";
 };
