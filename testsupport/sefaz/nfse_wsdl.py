@@ -1495,8 +1495,8 @@ for _servico in ("recepcionarloterpssincrono", "consultarnfseporrps", "cancelarn
 # ISSSaoPaulo: no city description in testdata, so the stand-in's own
 # (document style, the schema version and the message escaped, the answer
 # escaped in "RetornoXML"). Version "1" messages are judged by the
-# PAULISTANA v01 schemas, which predate "RetencaoPisCofins"; every message
-# is signed over the whole document. Version "2" has no schema here.
+# PAULISTANA v01 schemas as they are written; every message is signed over
+# the whole document. Version "2" has no schema here.
 _PAULISTANA = os.path.join(MUNICIPAL, "schemas", "NFSe", "PAULISTANA")
 ROTAS["isssaopaulo"] = {
     "wsdl": os.path.join("nfse-wsdl", "isssaopaulo", "lotenfe.wsdl"),
@@ -1504,7 +1504,6 @@ ROTAS["isssaopaulo"] = {
     "esquemas": {r: r + "_v01.xsd" for r in (
         "PedidoEnvioLoteRPS", "PedidoEnvioRPS", "PedidoInformacoesLote", "PedidoConsultaLote", "PedidoConsultaNFe",
         "PedidoConsultaNFePeriodo", "PedidoCancelamentoNFe")},
-    "sem_elementos_esquema": ["RetencaoPisCofins"],
     "assinados": [],
     "respostas": os.path.join("nfse-wsdl", "isssaopaulo"),
 }

@@ -90,23 +90,26 @@ TEST_F(ISSSaoPaulo, RpsDaFixturaElementoAElemento) {
             "<ISSRetidoIntermediario>false</ISSRetidoIntermediario>"
             "<EmailIntermediario>inter@example.com</EmailIntermediario>"
             "<Discriminacao>Desenvolvimento|Suporte</Discriminacao><MunicipioPrestacao>3509502</MunicipioPrestacao>"
-            "<RetencaoPisCofins>0</RetencaoPisCofins></RPS>\n");
+            "</RPS>\n");
   EXPECT_EQ(alertas, "");
   EXPECT_EQ(n.InfID.ID, "4105");
 }
 
-// The 1.00 schema predates "RetencaoPisCofins" (always written: its code
-// "0" is not empty); everything else passes as written.
+// The version 1 schema ends the RPS at ValorTotalRecebido: the message
+// passes as written, also with the values only 2.00 has room for filled.
 TEST_F(ISSSaoPaulo, Versao100PassaNoEsquemaDoPedido) {
   TNFSe n;
   Nota(n);
   Completar(n);
+  n.Servico.Valores.ValorMulta = 3;
+  n.Servico.Valores.ValorJuros = 1.5;
+  n.Servico.CodigoNCM = "84713012";
   const std::string rps = Escrever(n);
-  EXPECT_EQ(Esquema(Pedido(Sem(rps, "RetencaoPisCofins")), kEsquemas + "PedidoEnvioRPS_v01.xsd"), "");
-  EXPECT_NE(Esquema(Pedido(rps), kEsquemas + "PedidoEnvioRPS_v01.xsd"), "");
+  EXPECT_EQ(Esquema(Pedido(rps), kEsquemas + "PedidoEnvioRPS_v01.xsd"), "");
+  EXPECT_EQ(rps.find("RetencaoPisCofins"), std::string::npos) << rps;
   // A substitution: an empty ISSRetido, which the schema refuses.
   n.Servico.Valores.IssRetido = TnfseIssRetido::stSubstituicao;
-  EXPECT_NE(Esquema(Pedido(Sem(Escrever(n), "RetencaoPisCofins")), kEsquemas + "PedidoEnvioRPS_v01.xsd"), "");
+  EXPECT_NE(Esquema(Pedido(Escrever(n)), kEsquemas + "PedidoEnvioRPS_v01.xsd"), "");
 }
 
 TEST_F(ISSSaoPaulo, EscolhasDoEscritor) {
@@ -127,8 +130,17 @@ TEST_F(ISSSaoPaulo, EscolhasDoEscritor) {
        "<ValorServicos>"},
       {"outra versão: nem ValorServicos nem federais zerados", TVersaoNFSe::ve101, [](TNFSe&) {},
        "<ValorDeducoes>100.50</ValorDeducoes><ValorPIS>", "<ValorServicos>"},
-      {"outra versão: nada só de 2.00", TVersaoNFSe::ve101, [](TNFSe&) {}, "</RetencaoPisCofins></RPS>",
+      {"outra versão: nada só de 2.00", TVersaoNFSe::ve101, [](TNFSe&) {}, "</MunicipioPrestacao></RPS>",
        "<ValorIPI>"},
+      {"2.00: a retenção de PIS/COFINS e o que segue", TVersaoNFSe::ve200,
+       [](TNFSe& n) { n.Servico.Valores.ValorMulta = 3; },
+       "</MunicipioPrestacao><RetencaoPisCofins>0</RetencaoPisCofins><ValorFinalCobrado>", "(nada)"},
+      {"1.00: nada depois de ValorTotalRecebido", TVersaoNFSe::ve100,
+       [](TNFSe& n) {
+         n.Servico.Valores.ValorMulta = 3;
+         n.Servico.CodigoNCM = "84713012";
+       },
+       "</MunicipioPrestacao></RPS>", "<ValorMulta>"},
       {"centavos", TVersaoNFSe::ve100, [](TNFSe& n) { n.Servico.Valores.ValorServicos = 1500.5; },
        "<ValorServicos>1500.50</ValorServicos>", "(nada)"},
       {"alíquota em fração", TVersaoNFSe::ve100, [](TNFSe& n) { n.Servico.Valores.Aliquota = 0.05; },

@@ -122,22 +122,24 @@ inline constexpr TDescricaoCampo<S> kServico[] = {
     VERO_SP("MatriculaObra", fcTexto, 1, 12, 0, n.ConstrucaoCivil.nMatri),
 };
 
-// After "MunicipioPrestacao".
+// After "MunicipioPrestacao". The version 1 schema ends the RPS at
+// ValorTotalRecebido: what follows is written from 2.00 on only.
 inline constexpr TDescricaoCampo<S> kFinal[] = {
     VERO_SP("NumeroEncapsulamento", fcTexto, 1, 12, 0, n.ConstrucaoCivil.nNumeroEncapsulamento),
     VERO_SP_DEC("ValorTotalRecebido", 0, n.Servico.ValorTotalRecebido, 0, 0),
-    VERO_SP("RetencaoPisCofins", fcTexto, 1, 1, 0,
-            VozuNFSeXConversao::tpRetPisCofinsToStr(n.Servico.Valores.tribFed.tpRetPisCofins)),
+    VERO_SP_CAMPO("RetencaoPisCofins", "#1", fcTexto, 1, 1, 0,
+                  VozuNFSeXConversao::tpRetPisCofinsToStr(n.Servico.Valores.tribFed.tpRetPisCofins), "", kSo200,
+                  kDepois200),
     VERO_SP_DEC("ValorFinalCobrado", 1, n.Servico.Valores.ValorFinalCobrado, kSo200, kDepois200),
-    VERO_SP_DEC("ValorMulta", 0, n.Servico.Valores.ValorMulta, 0, 0),
-    VERO_SP_DEC("ValorJuros", 0, n.Servico.Valores.ValorJuros, 0, 0),
+    VERO_SP_DEC("ValorMulta", 0, n.Servico.Valores.ValorMulta, kSo200, kDepois200),
+    VERO_SP_DEC("ValorJuros", 0, n.Servico.Valores.ValorJuros, kSo200, kDepois200),
     VERO_SP_DEC("ValorIPI", 1, n.Servico.Valores.ValorIPI, kSo200, kDepois200),
     VERO_SP_CAMPO("ExigibilidadeSuspensa", "#1", fcTexto, 1, 1, 1,
                   std::string(n.Servico.ExigibilidadeISS == TnfseExigibilidadeISS::exiSuspensaProcessoAdministrativo
                                   ? "1"
                                   : "0"),
                   "", kSo200, kDepois200),
-    VERO_SP("NCM", fcTexto, 1, 15, 0, n.Servico.CodigoNCM),
+    VERO_SP_CAMPO("NCM", "#1", fcTexto, 1, 15, 0, n.Servico.CodigoNCM, "", kSo200, kDepois200),
     VERO_SP_CAMPO("NBS", "#1", fcTexto, 1, 15, 1, n.Servico.CodigoNBS, "", kSo200, kDepois200),
 };
 
