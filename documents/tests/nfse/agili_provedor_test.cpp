@@ -330,8 +330,9 @@ TEST_F(AgiliProvedor, DocumentoDoPrestadorENameSpace) {
     nfse.ConsultarLoteRps("PROT-77");
     const std::string corpo = Aceito("ConsultarLoteRps");
     EXPECT_EQ(XPath(corpo, "count(//*[local-name()='CpfCnpj']/*)"), *c.Elemento ? "1" : "0");
-    if (*c.Elemento)
+    if (*c.Elemento) {
       EXPECT_EQ(Texto(corpo, std::string("IdentificacaoPrestador/CpfCnpj/") + c.Elemento), c.Digitos);
+    }
   }
   provedor->SetXmlNameSpace("");
   provedor->GetConfigSchemas().Validar = false;
@@ -395,14 +396,15 @@ TEST_F(AgiliProvedor, RespostasDaConsultaDoLote) {
     for (int i = 0; i < nfse.NotasFiscais().Count(); ++i) numeradas += !nfse.NotasFiscais().Items(i).NFSe().Numero.empty();
     EXPECT_EQ(numeradas, c.Notas);
     EXPECT_EQ(nfse.NotasFiscais().Count(), 3);
-    if (std::string(c.Arquivo) == "ConsultarLoteRpsSemLista") EXPECT_EQ(r.Situacao, "2");
+    if (std::string(c.Arquivo) == "ConsultarLoteRpsSemLista") { EXPECT_EQ(r.Situacao, "2"); }
     if (std::string(c.Arquivo) == "Erros") {
       EXPECT_EQ(r.Erros()[0]->Descricao, "RPS ja informado");
       EXPECT_EQ(r.Erros()[0]->Correcao, "Informe outro numero");
       EXPECT_EQ(r.Erros()[1]->Correcao, "");
     }
-    if (std::string(c.Arquivo) == "XmlQuebrado")
+    if (std::string(c.Arquivo) == "XmlQuebrado") {
       EXPECT_EQ(r.Erros()[0]->Descricao.rfind("Erro de Conexão: ", 0), 0u) << r.Erros()[0]->Descricao;
+    }
   }
   const auto antes = Pedidos().size();
   nfse.ConsultarLoteRps("");

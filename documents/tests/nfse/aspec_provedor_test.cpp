@@ -177,8 +177,9 @@ TEST_F(AspecProvedor, Respostas) {
     else
       EXPECT_EQ(e.Erros()[0]->Descricao, c.Descricao);
     EXPECT_EQ(e.Erros()[0]->Correcao, c.Correcao);
-    if (std::string(c.Arquivo) == "Teste")
+    if (std::string(c.Arquivo) == "Teste") {
       EXPECT_EQ(e.DescSituacao, "ATENÇÃO! AMBIENTE DE TESTE PARA VALIDAÇÃO DE INTEGRAÇÃO.");
+    }
   }
 }
 
@@ -235,7 +236,7 @@ TEST_F(AspecProvedor, RespostasDanificadas) {
     ASSERT_EQ(e.Erros().Count(), c.Erros) << ErrosDaRespostaNFSe(e);
     EXPECT_EQ(e.Erros()[0]->Codigo, c.Codigo);
     EXPECT_EQ(e.Erros()[0]->Descricao.rfind(c.Descricao, 0), 0u) << e.Erros()[0]->Descricao;
-    if (c.Erros == 2) EXPECT_EQ(e.Erros()[1]->Codigo, "X999");
+    if (c.Erros == 2) { EXPECT_EQ(e.Erros()[1]->Codigo, "X999"); }
   }
 }
 

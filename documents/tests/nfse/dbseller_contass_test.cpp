@@ -238,7 +238,7 @@ TEST_F(ProvedorDBSeller204, EveryOperationEscapedInXmlInTheCitysNamespace) {
     EXPECT_EQ(corpo.find("CDATA"), std::string::npos);
     EXPECT_EQ(corpo.find("&lt;?xml"), std::string::npos);
     // The queries and the cancellation passed the ABRASF 2.04 schema.
-    if (i != 0 && i != 6) EXPECT_EQ(pedidos[i]["partes"][0]["valido"], true) << pedidos[i]["partes"][0]["erro_xsd"];
+    if (i != 0 && i != 6) { EXPECT_EQ(pedidos[i]["partes"][0]["valido"], true) << pedidos[i]["partes"][0]["erro_xsd"]; }
   }
   // The batch names its issuer, and the range its final number even when
   // it is the first.
@@ -361,7 +361,7 @@ TEST(DBSeller204Retorno, ItsErrorElementWhereTheListIsMissing) {
     r.SetXmlRetorno(c.retorno);
     p->TratarRetornoConsultaLoteRps(r);
     EXPECT_EQ(ErrosDaRespostaNFSe(r).substr(0, std::string(c.erros).size()), c.erros);
-    if (std::string(c.erros).empty()) EXPECT_EQ(ErrosDaRespostaNFSe(r).find("99"), std::string::npos);
+    if (std::string(c.erros).empty()) { EXPECT_EQ(ErrosDaRespostaNFSe(r).find("99"), std::string::npos); }
   }
 }
 

@@ -140,7 +140,7 @@ TEST_F(ProvedorEL, FabricaConfiguracaoECodigos) {
     EXPECT_EQ(v, c.valor);
     EXPECT_EQ(ok, c.ok);
     EXPECT_EQ(el->SituacaoLoteRpsDescricao(v), c.descricao);
-    if (c.ok) EXPECT_EQ(el->SituacaoLoteRpsToStr(v), c.codigo);
+    if (c.ok) { EXPECT_EQ(el->SituacaoLoteRpsToStr(v), c.codigo); }
   }
   EXPECT_EQ(el->SituacaoLoteRpsToStr(Sit::slNaoRecebido), "");
 

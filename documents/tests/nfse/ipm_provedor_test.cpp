@@ -274,7 +274,7 @@ TEST_F(ProvedorIPM, FormasDaResposta) {
     EXPECT_EQ(Codigos(l.Erros()), c.erros) << ErrosDaRespostaNFSe(l);
     EXPECT_EQ(Codigos(l.Alertas()), c.alertas);
     EXPECT_EQ(l.Sucesso, c.erros.empty());
-    if (c.descricao != nullptr && l.Erros().Count() > 0) EXPECT_EQ(l.Erros()[0]->Descricao, c.descricao);
+    if (c.descricao != nullptr && l.Erros().Count() > 0) { EXPECT_EQ(l.Erros()[0]->Descricao, c.descricao); }
   }
 }
 

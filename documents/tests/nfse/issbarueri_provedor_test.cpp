@@ -178,7 +178,7 @@ TEST_F(ProvedorISSBarueri, CabecalhoERodapeDaRemessa) {
     EXPECT_EQ(linhas[0], c.cabecalho);
     EXPECT_EQ(linhas[1], "REGISTROS");
     EXPECT_EQ(linhas[2], c.rodape);
-    if (!c.cancelada) EXPECT_EQ(r.Identificacao, c.remessa.empty() ? "17" : c.remessa);
+    if (!c.cancelada) { EXPECT_EQ(r.Identificacao, c.remessa.empty() ? "17" : c.remessa); }
   }
 }
 

@@ -557,7 +557,7 @@ TEST_F(ProvedorISSDSF, RespostasDasConsultasEDoCancelamento) {
     provedor->ConsultaLoteRps();
     EXPECT_EQ(Codigos(l), c.erros) << ErrosDaRespostaNFSe(l);
     ASSERT_EQ(l.Resumos().Count(), c.resumos);
-    if (c.resumos > 0) EXPECT_EQ(l.Resumos()[0]->Link, c.link);
+    if (c.resumos > 0) { EXPECT_EQ(l.Resumos()[0]->Link, c.link); }
   }
 }
 

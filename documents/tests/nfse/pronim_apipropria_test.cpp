@@ -253,7 +253,7 @@ TEST_F(ProvedorPronimAPI, MotivoPorTipoDeEvento) {
     ASSERT_FALSE(pedidos.empty());
     const std::string ev = pedidos.back()["mensagem"];
     EXPECT_NE(ev.find(c.grupo), std::string::npos) << ev;
-    if (!c.rejeicao) EXPECT_EQ(ev.find("infRej"), std::string::npos) << ev;
+    if (!c.rejeicao) { EXPECT_EQ(ev.find("infRej"), std::string::npos) << ev; }
   }
 }
 

@@ -147,7 +147,7 @@ TEST_F(ProvedorSigISSWeb, TokenLevadoAsChamadasSeguintes) {
     SCOPED_TRACE(operacoes[i]);
     EXPECT_EQ(p[i]["operacao"], operacoes[i]);
     EXPECT_EQ(p[i]["recusa"], "");
-    if (i > 0) EXPECT_EQ(p[i]["cabecalhos"]["Authorization"], "Bearer eyJ.sig-77&q");
+    if (i > 0) { EXPECT_EQ(p[i]["cabecalhos"]["Authorization"], "Bearer eyJ.sig-77&q"); }
   }
   EXPECT_EQ(p[1]["tipo"], "text/xml");
   EXPECT_EQ(p[3]["metodo"], "GET");
@@ -205,7 +205,7 @@ TEST_F(ProvedorSigISSWeb, Respostas) {
     TNFSeConsultaNFSeporRpsResponse& c = Consultar("17", "A1");
     ASSERT_EQ(Codigos(c), k.erros) << ErrosDaRespostaNFSe(c);
     EXPECT_EQ(c.Sucesso, k.erros.empty());
-    if (!k.erros.empty()) EXPECT_EQ(c.Erros()[0]->Descricao, k.descricao);
+    if (!k.erros.empty()) { EXPECT_EQ(c.Erros()[0]->Descricao, k.descricao); }
   }
   // A page in place of the answer: a connection error, no note loaded.
   nfse.NotasFiscais().Clear();
