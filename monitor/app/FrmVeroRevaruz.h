@@ -659,8 +659,9 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
 
   // ---- key sender ----
   // The sender the window layer gives where its desktop has one; without
-  // one the key commands answer that the platform has none.
-  void DefinirEnviaTeclas(std::unique_ptr<IVozuEnviaTeclas> teclas);
+  // one the key commands answer that the platform has none. The one it
+  // replaces comes back.
+  std::unique_ptr<IVozuEnviaTeclas> DefinirEnviaTeclas(std::unique_ptr<IVozuEnviaTeclas> teclas);
   // The sender's boxes ("Invalid Key Name", "No Close"): titled
   // "SendKeys", an OK button, returning once closed.
   void AvisoEnviaTeclas(const std::string& texto);

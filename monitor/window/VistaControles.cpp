@@ -32,6 +32,7 @@
 #include <climits>
 #include <cstdio>
 #include <exception>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <optional>
@@ -816,7 +817,14 @@ void Proteger(const std::function<void()>& f) {
   }
 }
 
+namespace {
+std::atomic<bool> gTelaPerdida{false};
+}  // namespace
+
+void TelaPerdida() { gTelaPerdida.store(true); }
+
 void NaTela(const std::function<void()>& f) {
+  if (gTelaPerdida.load()) return;
   auto& loop = vero::rtl::EventLoop::Main();
   if (loop.InLoopThread()) {
     Proteger(f);
