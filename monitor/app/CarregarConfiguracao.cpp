@@ -316,6 +316,7 @@ void TFrmVeroRevaruz::CarregarPaginas(bool ConfigurarCanais) {
   for (std::string_view pagina : kPaginasComAbas) {
     fControles.Obter<TPageControl>(pagina).SetShowTabs(cbAbas.Checked());
   }
+  fRetratoCarga.Tirar(*FConfig, fControles);
   if (swhInvalido) std::rethrow_exception(swhInvalido);
 }
 

@@ -36,6 +36,7 @@
 #include "monitor/app/CanalTXT.h"
 #include "monitor/app/Controles.h"
 #include "monitor/app/EnderecosWeb.h"
+#include "monitor/app/MapaChaves.h"
 #include "monitor/app/ObjetosComando.h"
 #include "monitor/app/SaidaAdiada.h"
 #include "monitor/app/TabelaControles.h"
@@ -1010,6 +1011,8 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   TDialogoArquivo fOpenDialog1;
   TDialogoArquivo fDlgSave;
   bool fAtualizandoSSLLibs = false;
+  // What the last load or save left in the pages, key by key.
+  TRetratoCarga fRetratoCarga;
   // The command objects' hooks, the components' events and the test
   // actions' controls; run once by the constructor.
   void LigarAcoesDocumentos();
