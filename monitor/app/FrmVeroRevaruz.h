@@ -323,6 +323,8 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void TreeViewMenuClick();
   void spbExpandClick();
   void spbCollapseClick();
+  // The tree keeps the nodes whose caption holds the search text.
+  void edtPesquisaChange();
   void TrayIcon1Click(bool duplo);
   void ScrollBoxMouseWheelDown();
   void ScrollBoxMouseWheelUp();
@@ -337,6 +339,8 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   TEnderecosWeb& EnderecosWeb() { return fEnderecosWeb; }
   // The control given the keyboard focus last, nullptr for none.
   const TControle* Focado() const { return fFocado; }
+  // Counts the focus asked for, so that a window gives it again.
+  int PedidosFoco() const { return fPedidosFoco; }
   // Opens an address with the desktop's program for it; a test replaces it.
   std::function<bool(std::string_view endereco)> AbrirEnderecoWeb;
 
@@ -919,6 +923,7 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   TEnderecosWeb fEnderecosWeb;
   std::string fHelpKeyword;
   const TControle* fFocado = nullptr;
+  int fPedidosFoco = 0;
   bool fLCBPausado = false;
 
   // ---- loading and saving the pages (private) ----
@@ -1037,7 +1042,10 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // ---- boleto, look-up and e-mail pages (private) ----
   // Lists and handlers of these pages; run once by the constructor.
   void LigarPaginasServicos();
-  void Focar(const TControle& controle) { fFocado = &controle; }
+  void Focar(const TControle& controle) {
+    fFocado = &controle;
+    ++fPedidosFoco;
+  }
   // The look-ups' proxy edits into a look-up component.
   template <class T>
   void CopiarProxyConsultas(T& componente);

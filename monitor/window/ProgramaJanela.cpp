@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QTimer>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -47,6 +48,9 @@ std::string DisplayX11(int argc, char** argv) {
   const char* display = std::getenv("DISPLAY");
   return display != nullptr ? display : "";
 }
+
+// How long the widgets wait for a running command before they look again.
+constexpr int kSincroniaAdiada = 50;
 
 // How long a display may take to answer before the program goes on without
 // the window: generous, since a busy machine starts Qt slowly and a wrong
@@ -174,9 +178,7 @@ class TAmbienteQt : public TAmbienteJanela {
 
   void Executar(TUiHost& semTela, const std::function<int()>& continuar) override {
     TPonteEventLoop ponte(vero::rtl::EventLoop::Main());
-    ponte.AoBombear([this] {
-      if (fJanela) fJanela->Vista().Sincronizar();
-    });
+    ponte.AoBombear([this] { Sincronizar(); });
     TVigiaDisplay vigia{this, &semTela, &continuar, std::this_thread::get_id()};
 #ifdef VERO_XCB
     if (auto* x11 = fApp.nativeInterface<QNativeInterface::QX11Application>()) vigia.conexao = x11->connection();
@@ -208,6 +210,18 @@ class TAmbienteQt : public TAmbienteJanela {
       fJanela.reset();
     }
     DefinirGuardaTela(nullptr);
+  }
+
+  // With a command running on another thread the widgets are brought in
+  // step a moment later: the window keeps drawing meanwhile (its status
+  // bar shows the command).
+  void Sincronizar() {
+    if (!fJanela || fSemDisplay || fJanela->SincronizarSeLivre() || fSincroniaAdiada) return;
+    fSincroniaAdiada = true;
+    QTimer::singleShot(kSincroniaAdiada, &fApp, [this] {
+      fSincroniaAdiada = false;
+      Sincronizar();
+    });
   }
 
   // Called where Qt would end the process, on the GUI thread, with Qt's
@@ -271,6 +285,7 @@ class TAmbienteQt : public TAmbienteJanela {
   std::unique_ptr<TJanelaQt> fJanela;
   TFrmVeroRevaruz* fFormulario = nullptr;
   bool fSemDisplay = false;
+  bool fSincroniaAdiada = false;
   std::unique_ptr<IVozuEnviaTeclas> fTeclasSemDisplay;
 };
 
