@@ -18,6 +18,7 @@
 #include "ConfiguracaoCompleta.h"
 #include "JanelaTeste.h"
 #include "foundation/runtime/IniFile.h"
+#include "foundation/runtime/StringList.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "monitor/app/DANFeMonitor.h"

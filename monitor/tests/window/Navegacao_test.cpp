@@ -13,11 +13,14 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -25,6 +28,7 @@
 #include "foundation/runtime/EventLoop.h"
 #include "monitor/app/Controles.h"
 #include "monitor/app/TabelaControles.h"
+#include "monitor/app/TrancaComandos.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "monitor/tests/app/JanelaTeste.h"
 #include "monitor/window/JanelaQt.h"
