@@ -20,7 +20,7 @@ PACKAGES=(
   libpcre2-dev
   media-types
   libpoppler-cpp-dev libjpeg62-turbo-dev
-  qt6-base-dev libxtst-dev
+  qt6-base-dev libxtst-dev libxcb1-dev
 )
 
 TEST_PACKAGES=()

@@ -168,7 +168,35 @@ std::string TTCPBlockSocket::GetErrorDesc(int code) {
   return "Other socket error (" + std::to_string(code) + ")";
 }
 
-void TTCPBlockSocket::SetErrno(int err) { SetError(CodeOfErrno(err)); }
+void TTCPBlockSocket::SetErrno(int err) {
+  SetError(CodeOfErrno(err));
+  lastErrno_.store(err);
+}
+
+std::string TTCPBlockSocket::SystemErrorText(int err) {
+  static constexpr struct {
+    int err;
+    const char* texto;
+  } kTextos[] = {
+      {EADDRINUSE, "Endereço já em uso"},
+      {EADDRNOTAVAIL, "Não é possível atribuir o endereço requisitado"},
+      {EACCES, "Permissão negada"},
+      {EPERM, "Operação não permitida"},
+      {EINVAL, "Argumento inválido"},
+      {EAFNOSUPPORT, "Família de endereços não suportada pelo protocolo"},
+      {EPROTONOSUPPORT, "Protocolo não suportado"},
+      {EMFILE, "Arquivos abertos demais"},
+      {ENFILE, "Arquivos abertos demais no sistema"},
+      {ENOBUFS, "Não há espaço de buffer disponível"},
+      {ENOMEM, "Não foi possível alocar memória"},
+      {ENOTSOCK, "Operação de socket em um não-socket"},
+      {EBADF, "Descritor de arquivo inválido"},
+  };
+  for (const auto& t : kTextos) {
+    if (t.err == err) return t.texto;
+  }
+  return "Erro do sistema " + std::to_string(err);
+}
 
 int TTCPBlockSocket::AcquireFd() {
   std::lock_guard lock(mutex_);

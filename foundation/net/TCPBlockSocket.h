@@ -111,6 +111,12 @@ class TTCPBlockSocket {
   int LastError() const { return lastError_.load(); }
   std::string LastErrorDesc() const { return GetErrorDesc(LastError()); }
   static std::string GetErrorDesc(int code);
+  // The system's own number (errno) of the last failure; 0 after a
+  // success or a failure that had none (the name resolver's).
+  int LastSystemError() const { return lastErrno_.load(); }
+  // A system error's text in Portuguese, for those bind, listen and a new
+  // socket give.
+  static std::string SystemErrorText(int err);
 
   // Free for the user: the owner of the socket (the connection thread) and
   // a number (a counter of the application's).
@@ -120,7 +126,10 @@ class TTCPBlockSocket {
  private:
   int AcquireFd();
   void ReleaseFd();
-  void SetError(int code) { lastError_.store(code); }
+  void SetError(int code) {
+    lastError_.store(code);
+    lastErrno_.store(0);
+  }
   void SetErrno(int err);
   // 1 readable, 0 timed out, -1 failed (error set), -2 woken.
   int WaitReadable(int fd, int timeoutMs, const TSimpleEvent* wake);
@@ -133,6 +142,7 @@ class TTCPBlockSocket {
 
   std::atomic<int> fd_{INVALID_SOCKET};
   std::atomic<int> lastError_{0};
+  std::atomic<int> lastErrno_{0};
   mutable std::mutex mutex_;
   std::condition_variable released_;
   int users_ = 0;

@@ -468,11 +468,13 @@ void TVozuTCPServer::Ativar() {
   sock.Bind(fIP, fPort);
   if (sock.LastError() == 0) sock.Listen();
   const int codigo = sock.LastError();
-  const std::string texto = sock.LastErrorDesc();
+  // The system's own number and its text where the failure has one.
+  const int sistema = sock.LastSystemError();
+  const std::string texto = sistema != 0 ? vero::foundation::TTCPBlockSocket::SystemErrorText(sistema) : sock.LastErrorDesc();
   if (codigo != 0) {
     sock.CloseSocket();
     Desativar();
-    throw vero::rtl::Exception("Erro: " + std::to_string(codigo) + " - " + texto + "\r\n" +
+    throw vero::rtl::Exception("Erro: " + std::to_string(sistema != 0 ? sistema : codigo) + " - " + texto + "\r\n" +
                                "Não foi possível criar serviço na porta: " + fPort);
   }
   fDaemon->SetEnabled(true);

@@ -111,6 +111,8 @@ void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
 void TFrmVeroRevaruz::CarregarPaginas(bool ConfigurarCanais) {
   // 1. Before anything changes.
   const TAtivosCarga ativos = LembrarAtivos();
+  // A load cut short leaves no picture of an earlier one.
+  fRetratoCarga = TRetratoCarga{};
 
   // 2. The file; a missing one becomes a file of defaults (which reloads
   // this window once more, without the channels, before going on).
@@ -316,6 +318,7 @@ void TFrmVeroRevaruz::CarregarPaginas(bool ConfigurarCanais) {
   for (std::string_view pagina : kPaginasComAbas) {
     fControles.Obter<TPageControl>(pagina).SetShowTabs(cbAbas.Checked());
   }
+  fRetratoCarga.Tirar(*FConfig, fControles);
   if (swhInvalido) std::rethrow_exception(swhInvalido);
 }
 

@@ -163,7 +163,7 @@ void TTreeView::Clear() {
 
 int TTreeView::Adicionar(const std::string& texto, int pai, int imageIndex) {
   if (pai >= Count()) pai = -1;
-  fNos.push_back(TNo{texto, pai, imageIndex, false});
+  fNos.push_back(TNo{texto, pai, imageIndex, false, false});
   Notificar();
   return Count() - 1;
 }
@@ -187,6 +187,13 @@ void TTreeView::Expandir(int index, bool expandido) {
   TNo& no = No(index);
   if (no.Expandido == expandido) return;
   no.Expandido = expandido;
+  Notificar();
+}
+
+void TTreeView::Ocultar(int index, bool oculto) {
+  TNo& no = No(index);
+  if (no.Oculto == oculto) return;
+  no.Oculto = oculto;
   Notificar();
 }
 

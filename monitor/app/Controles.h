@@ -382,6 +382,8 @@ class TTreeView : public TControle {
     int Pai = -1;
     int ImageIndex = -1;
     bool Expandido = false;
+    // Left out by a filter of the tree.
+    bool Oculto = false;
   };
   const std::vector<TNo>& Nos() const { return fNos; }
   int Count() const { return static_cast<int>(fNos.size()); }
@@ -393,6 +395,7 @@ class TTreeView : public TControle {
   // The children of a node in order (pai -1: the roots).
   std::vector<int> Filhos(int pai) const;
   void Expandir(int index, bool expandido = true);
+  void Ocultar(int index, bool oculto);
   void RecolherTudo();
   int Selecionado() const { return fSelecionado; }
   // Out of range reads as -1; raises OnChange when it changed.

@@ -7,8 +7,9 @@ namespace vero::monitor {
 
 IVozuEnviaTeclas* TFrmVeroRevaruz::EnviaTeclas() { return fEnviaTeclas.get(); }
 
-void TFrmVeroRevaruz::DefinirEnviaTeclas(std::unique_ptr<IVozuEnviaTeclas> teclas) {
-  fEnviaTeclas = std::move(teclas);
+std::unique_ptr<IVozuEnviaTeclas> TFrmVeroRevaruz::DefinirEnviaTeclas(std::unique_ptr<IVozuEnviaTeclas> teclas) {
+  std::swap(fEnviaTeclas, teclas);
+  return teclas;
 }
 
 void TFrmVeroRevaruz::AvisoEnviaTeclas(const std::string& texto) {

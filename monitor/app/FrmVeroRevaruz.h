@@ -36,6 +36,7 @@
 #include "monitor/app/CanalTXT.h"
 #include "monitor/app/Controles.h"
 #include "monitor/app/EnderecosWeb.h"
+#include "monitor/app/MapaChaves.h"
 #include "monitor/app/ObjetosComando.h"
 #include "monitor/app/SaidaAdiada.h"
 #include "monitor/app/TabelaControles.h"
@@ -325,6 +326,8 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void TreeViewMenuClick();
   void spbExpandClick();
   void spbCollapseClick();
+  // The tree keeps the nodes whose caption holds the search text.
+  void edtPesquisaChange();
   void TrayIcon1Click(bool duplo);
   void ScrollBoxMouseWheelDown();
   void ScrollBoxMouseWheelUp();
@@ -339,6 +342,8 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   TEnderecosWeb& EnderecosWeb() { return fEnderecosWeb; }
   // The control given the keyboard focus last, nullptr for none.
   const TControle* Focado() const { return fFocado; }
+  // Counts the focus asked for, so that a window gives it again.
+  int PedidosFoco() const { return fPedidosFoco; }
   // Opens an address with the desktop's program for it; a test replaces it.
   std::function<bool(std::string_view endereco)> AbrirEnderecoWeb;
 
@@ -662,8 +667,9 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
 
   // ---- key sender ----
   // The sender the window layer gives where its desktop has one; without
-  // one the key commands answer that the platform has none.
-  void DefinirEnviaTeclas(std::unique_ptr<IVozuEnviaTeclas> teclas);
+  // one the key commands answer that the platform has none. The one it
+  // replaces comes back.
+  std::unique_ptr<IVozuEnviaTeclas> DefinirEnviaTeclas(std::unique_ptr<IVozuEnviaTeclas> teclas);
   // The sender's boxes ("Invalid Key Name", "No Close"): titled
   // "SendKeys", an OK button, returning once closed.
   void AvisoEnviaTeclas(const std::string& texto);
@@ -920,6 +926,7 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   TEnderecosWeb fEnderecosWeb;
   std::string fHelpKeyword;
   const TControle* fFocado = nullptr;
+  int fPedidosFoco = 0;
   bool fLCBPausado = false;
 
   // ---- loading and saving the pages (private) ----
@@ -1012,6 +1019,8 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   TDialogoArquivo fOpenDialog1;
   TDialogoArquivo fDlgSave;
   bool fAtualizandoSSLLibs = false;
+  // What the last load or save left in the pages, key by key.
+  TRetratoCarga fRetratoCarga;
   // The command objects' hooks, the components' events and the test
   // actions' controls; run once by the constructor.
   void LigarAcoesDocumentos();
@@ -1036,7 +1045,10 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // ---- boleto, look-up and e-mail pages (private) ----
   // Lists and handlers of these pages; run once by the constructor.
   void LigarPaginasServicos();
-  void Focar(const TControle& controle) { fFocado = &controle; }
+  void Focar(const TControle& controle) {
+    fFocado = &controle;
+    ++fPedidosFoco;
+  }
   // The look-ups' proxy edits into a look-up component.
   template <class T>
   void CopiarProxyConsultas(T& componente);

@@ -325,11 +325,13 @@ void TFrmVeroRevaruz::GravarConfiguracao() {
   try {
     PaginasParaConfig(*FConfig);
     GravarParametrosDispositivos(*FConfig);
+    fRetratoCarga.Repor(*FConfig, fControles);
   } catch (...) {
     erro = std::current_exception();
   }
   FConfig->SalvarArquivo();
   if (erro) std::rethrow_exception(erro);
+  fRetratoCarga.Tirar(*FConfig, fControles);
 
   // 9.
   GravarLog("Configuração geral gravada com sucesso");
@@ -345,7 +347,9 @@ void TFrmVeroRevaruz::GravarConfiguracao() {
 }
 
 void TFrmVeroRevaruz::GravarParametrosDispositivos(TMonitorConfig& config) {
-  config.VeroRevaruz.HashSenha = vero::foundation::IntToStrZero(FHashSenha, 8);
+  // A hash read as it is stays as it was written (none stays none).
+  if (vero::rtl::StrToIntDef(vero::rtl::Trim(config.VeroRevaruz.HashSenha), -1) != FHashSenha)
+    config.VeroRevaruz.HashSenha = vero::foundation::IntToStrZero(FHashSenha, 8);
   // The lines' parameters as the devices hold them; no page shows them.
   if (auto* ecf = Componente<vero::fiscal_printer::TVozuECF>("ECF"); ecf && ecf->Device())
     config.ECF.SerialParams = ecf->Device()->ParamsString();

@@ -32,7 +32,9 @@ void TFrmVeroRevaruz::SalvarConfiguracao() {
   // The same copy as the pages' own save, so both give the same file.
   PaginasParaConfig(*FConfig);
   GravarParametrosDispositivos(*FConfig);
+  fRetratoCarga.Repor(*FConfig, fControles);
   FConfig->SalvarArquivo();
+  fRetratoCarga.Tirar(*FConfig, fControles);
 }
 
 std::string TFrmVeroRevaruz::VersaoArquivoExe() const { return vero::monitor::VersaoArquivoExe(); }

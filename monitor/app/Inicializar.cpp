@@ -115,6 +115,10 @@ std::string TFrmVeroRevaruz::DescricaoCanal() const {
   return "aguardando comandos no arquivo " + FArqEntrada;
 }
 
+namespace {
+constexpr const char* kSemCanal = "Nenhum canal de comandos aberto";
+}  // namespace
+
 void TFrmVeroRevaruz::Inicializar() {
   // Whatever the start-up ends like, whoever started the program hears of it.
   struct Relato {
@@ -122,6 +126,12 @@ void TFrmVeroRevaruz::Inicializar() {
     std::string& problemas;
     ~Relato() {
       try {
+        // The bar says so while no channel is open (a failure writes its
+        // reason over it).
+        if (!janela.CanalAberto() && janela.StatusBar1.Panel(0).empty()) {
+          janela.fMotivoNoStatus = kSemCanal;
+          janela.StatusBar1.SetPanel(0, kSemCanal);
+        }
         if (janela.OnInicializado) janela.OnInicializado(problemas);
       } catch (...) {
         // The problems are in the log all the same.

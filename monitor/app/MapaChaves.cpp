@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -334,6 +336,79 @@ void CarregarSecaoMapa(TMonitorConfig& config, TControles& controles, std::strin
 
 void GravarSecaoMapa(TMonitorConfig& config, const TControles& controles, std::string_view secao) {
   for (const TMapaChave* entrada : EntradasDaSecao(secao)) GravarChaveMapa(config, controles, *entrada);
+}
+
+namespace {
+
+// What a control shows, as one text.
+std::string EstadoDoControle(const TControle& c) {
+  if (auto* cb = dynamic_cast<const TComboBox*>(&c)) return std::to_string(cb->ItemIndex()) + '\x1e' + cb->Text();
+  if (auto* e = dynamic_cast<const TEdit*>(&c)) return e->Text();
+  if (auto* m = dynamic_cast<const TMemo*>(&c)) return TextoDoMemo(*m);
+  if (auto* x = dynamic_cast<const TCheckBox*>(&c)) return x->Checked() ? "1" : "0";
+  if (auto* r = dynamic_cast<const TRadioGroup*>(&c)) return std::to_string(r->ItemIndex());
+  if (auto* g = dynamic_cast<const TCheckGroup*>(&c)) {
+    std::string bits;
+    for (int i = 0; i < g->Items().Count(); ++i) bits += g->Checked(i) ? '1' : '0';
+    return bits;
+  }
+  if (auto* f = dynamic_cast<const TFloatSpinEdit*>(&c)) return vero::rtl::FloatToStr(f->Value());
+  if (auto* n = dynamic_cast<const TSpinEdit*>(&c)) return std::to_string(n->Value());
+  return {};
+}
+
+// Every control of a key, the key's first entry standing for it.
+using TChavesDoMapa = std::vector<std::pair<const TMapaChave*, std::vector<const TMapaChave*>>>;
+const TChavesDoMapa& ChavesDoMapa() {
+  static const TChavesDoMapa chaves = [] {
+    TChavesDoMapa r;
+    std::unordered_map<std::string, size_t> posicao;
+    for (const TMapaChave& e : MapaChaves()) {
+      const auto [it, nova] = posicao.emplace(NomeIndice(e.Secao, e.Chave), r.size());
+      if (nova) r.push_back({&e, {}});
+      r[it->second].second.push_back(&e);
+    }
+    return r;
+  }();
+  return chaves;
+}
+
+std::string EstadoDaChave(const TControles& controles, const std::vector<const TMapaChave*>& entradas) {
+  std::string estado;
+  for (const TMapaChave* e : entradas) {
+    const TControle* c = controles.Encontrar(e->Controle);
+    estado += c != nullptr ? EstadoDoControle(*c) : std::string();
+    estado += '\x1f';
+  }
+  return estado;
+}
+
+}  // namespace
+
+void TRetratoCarga::Tirar(TMonitorConfig& config, const TControles& controles) {
+  fChaves.clear();
+  for (const auto& [primeira, entradas] : ChavesDoMapa()) {
+    const TCampoConfig campo = Campo(config, *primeira);
+    TChave chave{primeira, {}, EstadoDaChave(controles, entradas)};
+    std::visit([&chave](auto* valor) { chave.lido = *valor; }, campo);
+    fChaves.push_back(std::move(chave));
+  }
+}
+
+void TRetratoCarga::Repor(TMonitorConfig& config, const TControles& controles) const {
+  if (fChaves.empty()) return;
+  const TChavesDoMapa& chaves = ChavesDoMapa();
+  for (size_t i = 0; i < fChaves.size() && i < chaves.size(); ++i) {
+    const TChave& chave = fChaves[i];
+    if (EstadoDaChave(controles, chaves[i].second) != chave.estado) continue;
+    const TCampoConfig campo = Campo(config, *chave.primeira);
+    std::visit(
+        [&chave](auto* valor) {
+          using T = std::remove_pointer_t<decltype(valor)>;
+          if (const T* lido = std::get_if<T>(&chave.lido)) *valor = *lido;
+        },
+        campo);
+  }
 }
 
 }  // namespace vero::monitor

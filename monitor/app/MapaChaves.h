@@ -4,8 +4,12 @@
 // loader walks it from the store to the controls, section by section; the
 // save walks it back. The store's own key tables give the field of a key.
 
+#include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace vero::monitor {
 
@@ -54,5 +58,24 @@ void GravarSecaoMapa(TMonitorConfig& config, const TControles& controles, std::s
 // One entry either way.
 void CarregarChaveMapa(TMonitorConfig& config, TControles& controles, const TMapaChave& entrada);
 void GravarChaveMapa(TMonitorConfig& config, const TControles& controles, const TMapaChave& entrada);
+
+// What a load left in the controls of every mapped key, with the value it
+// read: a key whose controls still show the same at a save is written back
+// as it was read, also a value no item or box can show (a printer the list
+// lacks, no item chosen) and one the components showed their own way.
+class TRetratoCarga {
+ public:
+  void Tirar(TMonitorConfig& config, const TControles& controles);
+  // After the controls were copied into config.
+  void Repor(TMonitorConfig& config, const TControles& controles) const;
+
+ private:
+  struct TChave {
+    const TMapaChave* primeira;
+    std::variant<bool, int32_t, double, std::string> lido;
+    std::string estado;
+  };
+  std::vector<TChave> fChaves;
+};
 
 }  // namespace vero::monitor

@@ -182,7 +182,7 @@ void TFrmVeroRevaruz::AnimarMenu(bool entrando) {
   if (entrando) {
     fControles.Obter<TPanel>("PanelStart").SetVisible(false);
     mostrarMenu(true);
-    fFocado = &fControles.Obter<TEdit>("edtPesquisa");
+    Focar(fControles.Obter<TEdit>("edtPesquisa"));
     while (menu.Aparencia.Width < kLarguraAberto) {
       menu.Aparencia.Width = std::min(kLarguraAberto, menu.Aparencia.Width + kPassoAnimacao);
       ProcessMessages();
@@ -259,6 +259,7 @@ void TFrmVeroRevaruz::PrepararModoConfiguracao() {
   fControles.Obter<TButton>("spbExpand").OnClick = [this](TControle*) { spbExpandClick(); };
   fControles.Obter<TButton>("spbCollapse").OnClick = [this](TControle*) { spbCollapseClick(); };
   fControles.Obter<TTreeView>("TreeViewMenu").OnClick = [this](TControle*) { TreeViewMenuClick(); };
+  fControles.Obter<TEdit>("edtPesquisa").OnChange = [this](TControle*) { edtPesquisaChange(); };
   struct TMudanca {
     std::string_view PageControl;
     void (TFrmVeroRevaruz::*Handler)();

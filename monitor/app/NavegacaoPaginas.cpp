@@ -6,6 +6,7 @@
 #include "devices/barcode_reader/VozuLCB.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "monitor/app/FormSobre.h"
+#include "foundation/text/VozuUtilStrings.h"
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/app/MarcasPaginas.h"
 #include "monitor/app/paginas/Paginas.h"
@@ -130,6 +131,30 @@ void TFrmVeroRevaruz::TreeViewMenuClick() {
 void TFrmVeroRevaruz::spbExpandClick() {
   auto& arvore = fControles.Obter<TTreeView>("TreeViewMenu");
   for (int i = 0; i < arvore.Count(); ++i) arvore.Expandir(i);
+}
+
+void TFrmVeroRevaruz::edtPesquisaChange() {
+  auto& arvore = fControles.Obter<TTreeView>("TreeViewMenu");
+  auto comparavel = [](const std::string& texto) {
+    return vero::rtl::LowerCase(vero::foundation::TiraAcentos(vero::rtl::Trim(texto)));
+  };
+  const std::string busca = comparavel(fControles.Obter<TEdit>("edtPesquisa").Text());
+  const int n = arvore.Count();
+  // A node whose caption holds what was typed shows with the way to it,
+  // opened, and with its own pages; nothing typed shows every node.
+  std::vector<bool> achado(static_cast<size_t>(n)), mostrar(static_cast<size_t>(n), busca.empty());
+  for (int i = 0; i < n && !busca.empty(); ++i) {
+    const int pai = arvore.No(i).Pai;
+    achado[i] = comparavel(arvore.No(i).Texto).find(busca) != std::string::npos ||
+                (pai >= 0 && pai < i && achado[pai]);
+    if (!achado[i]) continue;
+    mostrar[i] = true;
+    for (int p = pai; p >= 0 && p < n; p = arvore.No(p).Pai) {
+      mostrar[p] = true;
+      arvore.Expandir(p);
+    }
+  }
+  for (int i = 0; i < n; ++i) arvore.Ocultar(i, !mostrar[i]);
 }
 
 void TFrmVeroRevaruz::spbCollapseClick() { fControles.Obter<TTreeView>("TreeViewMenu").RecolherTudo(); }

@@ -154,20 +154,26 @@ int ExecutarMonitor(const TCriarAmbienteJanela& criarAmbiente) {
   loop.Post([&janela] {
     if (janela && !janela->Fechada()) janela->PrimeiroTique();
   });
+  auto encerrar = [&] {
+    fim.store(true);
+    pthread_kill(vigia.native_handle(), SIGUSR1);
+    vigia.join();
+    loop.OnException = nullptr;
+    if (ambiente) ambiente->Liberar();
+    janela.reset();
+    semTela.OnLog = nullptr;
+  };
   if (ambiente) {
     ambiente->Exibir(*janela);
-    ambiente->Executar();
+    ambiente->Executar(semTela, [&] {
+      loop.Run();
+      encerrar();
+      return codigo;
+    });
   } else {
     loop.Run();
   }
-
-  fim.store(true);
-  pthread_kill(vigia.native_handle(), SIGUSR1);
-  vigia.join();
-  loop.OnException = nullptr;
-  if (ambiente) ambiente->Liberar();
-  janela.reset();
-  semTela.OnLog = nullptr;
+  encerrar();
   ambiente.reset();
   return codigo;
 }

@@ -20,8 +20,11 @@ class TAmbienteJanela {
   virtual TUiHost& Host() = 0;
   // The window is made: drawn from here on.
   virtual void Exibir(TFrmVeroRevaruz& janela) = 0;
-  // Returns once EventLoop::Main() is terminated.
-  virtual void Executar() = 0;
+  // Returns once EventLoop::Main() is terminated. A desktop that goes away
+  // before turns its host to semTela and calls continuar, which serves the
+  // program without a window to its end (as headless) and returns the
+  // process's exit code; the desktop then ends the process itself.
+  virtual void Executar(TUiHost& semTela, const std::function<int()>& continuar) = 0;
   // Before the window is freed: nothing may show it any longer.
   virtual void Liberar() = 0;
 };

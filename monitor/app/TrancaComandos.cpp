@@ -106,6 +106,16 @@ void TTrancaComandos::Sair() {
   if (acordarLoop) vero::rtl::EventLoop::Main().WakeUp();
 }
 
+bool TTrancaComandos::TentarEntrar() {
+  const std::thread::id eu = std::this_thread::get_id();
+  std::lock_guard lock(m_);
+  if (dono_ == eu) {
+    ++profundidade_;
+    return true;
+  }
+  return Tomar(eu);
+}
+
 bool TTrancaComandos::DaThread() const {
   std::lock_guard lock(m_);
   return dono_ == std::this_thread::get_id();

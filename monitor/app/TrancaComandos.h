@@ -23,6 +23,9 @@ class TTrancaComandos {
   // (looked at now and then while waiting, off the main thread only).
   bool Entrar(const std::function<bool()>& desistir = {});
   void Sair();
+  // Held once it returns true, at once or never: false while another
+  // thread holds it.
+  bool TentarEntrar();
   bool DaThread() const;
   // Runs f on the main thread for dono, which holds the lock and waits for
   // f; without that, under the lock taken here.

@@ -19,6 +19,7 @@
 #include "foundation/runtime/EventLoop.h"
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/app/TabelaControles.h"
+#include "monitor/app/TrancaComandos.h"
 #include "monitor/app/paginas/Paginas.h"
 #include "monitor/window/VistaControles.h"
 
@@ -103,7 +104,7 @@ std::vector<std::string> Internas(std::string_view lista) {
 }  // namespace
 
 TJanelaQt::TJanelaQt(TFrmVeroRevaruz& janela)
-    : fJanela(janela), fVista(std::make_unique<TVistaControles>(janela.Controles())) {
+    : fJanela(janela), fVista(std::make_unique<TVistaControles>(janela.Controles())), fPedidosFoco(janela.PedidosFoco()) {
   setObjectName("FrmVeroRevaruz");
   fVista->DefinirTempoDica([&janela] { return janela.TempoHint(); });
   resize(1024, 680);
@@ -307,6 +308,21 @@ TJanelaQt::TJanelaQt(TFrmVeroRevaruz& janela)
   Seguir(vista, "pConfig", true);
   principal->addLayout(botoes);
   if (barra) layout->addWidget(barra);
+}
+
+bool TJanelaQt::SincronizarSeLivre() {
+  TTrancaComandos& tranca = fJanela.Tranca();
+  if (!tranca.TentarEntrar()) return false;
+  fVista->Sincronizar();
+  // The focus the window's code asked for since.
+  if (fJanela.PedidosFoco() != fPedidosFoco) {
+    fPedidosFoco = fJanela.PedidosFoco();
+    if (const TControle* focado = fJanela.Focado()) {
+      if (QWidget* w = fVista->Widget(focado->Name())) w->setFocus(Qt::OtherFocusReason);
+    }
+  }
+  tranca.Sair();
+  return true;
 }
 
 void TJanelaQt::Seguir(QWidget* widget, std::string_view painel, bool inverso) {

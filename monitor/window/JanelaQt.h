@@ -36,6 +36,10 @@ class TJanelaQt : public QWidget {
   ~TJanelaQt() override;
 
   TVistaControles& Vista() { return *fVista; }
+  // Every widget in step with its control, unless a command runs on
+  // another thread (false): the window is not held up for it, and what the
+  // command changes reaches the widgets as it does.
+  bool SincronizarSeLivre();
   // The widget of one page (inside its scroll area).
   QWidget* Pagina(const std::string& pagina) const;
   // Every page holding the widget brought to the front, through the page
@@ -65,6 +69,8 @@ class TJanelaQt : public QWidget {
   std::map<std::string, std::vector<std::string>, std::less<>> fLinhas;
   std::set<std::string, std::less<>> fColocadas;
   std::vector<std::pair<TControle*, int>> fSeguidos;
+  // The window's focus requests already given.
+  int fPedidosFoco = 0;
 };
 
 }  // namespace vero::monitor::janela

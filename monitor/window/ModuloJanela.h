@@ -6,8 +6,17 @@
 
 extern "C" {
 
+// The process's end as the executable holds it: its exit() is the one every
+// library calls, and it asks desvio first while one is set. A desvio that
+// takes the end over does not return; the C library's exit is sair.
+typedef void (*VeroDesvioSaida)(int codigo);
+struct VeroSaida {
+  void (*desviar)(VeroDesvioSaida desvio);  // nullptr to stop
+  void (*sair)(int codigo);                  // does not return
+};
+
 // Runs the monitor windowed until it is closed; the process's exit code.
-typedef int (*VeroJanelaExecutar)(int argc, char** argv);
+typedef int (*VeroJanelaExecutar)(int argc, char** argv, const VeroSaida* saida);
 
 }
 

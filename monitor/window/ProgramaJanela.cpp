@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QTimer>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -16,17 +18,22 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "foundation/runtime/EventLoop.h"
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/app/Programa.h"
 #include "monitor/app/TrancaComandos.h"
 #include "monitor/window/JanelaQt.h"
+#include "monitor/window/ModuloJanela.h"
 #include "monitor/window/PonteEventLoop.h"
 #include "monitor/window/QtUiHost.h"
 #include "monitor/window/VistaControles.h"
 #ifdef VERO_TECLAS_X11
 #include "monitor/teclas_x11/EnviaTeclasX11.h"
+#endif
+#ifdef VERO_XCB
+#include <xcb/xcb.h>
 #endif
 
 namespace vero::monitor::janela {
@@ -41,6 +48,9 @@ std::string DisplayX11(int argc, char** argv) {
   const char* display = std::getenv("DISPLAY");
   return display != nullptr ? display : "";
 }
+
+// How long the widgets wait for a running command before they look again.
+constexpr int kSincroniaAdiada = 50;
 
 // How long a display may take to answer before the program goes on without
 // the window: generous, since a busy machine starts Qt slowly and a wrong
@@ -117,9 +127,27 @@ std::optional<std::string> MotivoSemJanela(int argc, char** argv) {
   return motivo;
 }
 
+class TAmbienteQt;
+
+// The environment whose display is watched while its loop runs: an exit
+// on its GUI thread with the X connection broken is Qt ending the process
+// because the display went away.
+struct TVigiaDisplay {
+  TAmbienteQt* ambiente = nullptr;
+  TUiHost* semTela = nullptr;
+  const std::function<int()>* continuar = nullptr;
+  std::thread::id thread;
+#ifdef VERO_XCB
+  xcb_connection_t* conexao = nullptr;
+#endif
+};
+std::atomic<TVigiaDisplay*> gVigia{nullptr};
+void DesvioSaida(int codigo);
+
 class TAmbienteQt : public TAmbienteJanela {
  public:
-  TAmbienteQt(int argc, char** argv) : fDisplayX11(DisplayX11(argc, argv)), fArgc(argc), fApp(fArgc, argv) {
+  TAmbienteQt(int argc, char** argv, const VeroSaida* saida)
+      : fDisplayX11(DisplayX11(argc, argv)), fSaida(saida), fArgc(argc), fApp(fArgc, argv) {
     // Closed to the tray or minimised, the program keeps running.
     QApplication::setQuitOnLastWindowClosed(false);
     fHost = std::make_unique<TQtUiHost>();
@@ -148,15 +176,28 @@ class TAmbienteQt : public TAmbienteJanela {
     LigarEnviaTeclas(janela);
   }
 
-  void Executar() override {
+  void Executar(TUiHost& semTela, const std::function<int()>& continuar) override {
     TPonteEventLoop ponte(vero::rtl::EventLoop::Main());
-    ponte.AoBombear([this] {
-      if (fJanela) fJanela->Vista().Sincronizar();
-    });
+    ponte.AoBombear([this] { Sincronizar(); });
+    TVigiaDisplay vigia{this, &semTela, &continuar, std::this_thread::get_id()};
+#ifdef VERO_XCB
+    if (auto* x11 = fApp.nativeInterface<QNativeInterface::QX11Application>()) vigia.conexao = x11->connection();
+    if (fSaida != nullptr && vigia.conexao != nullptr) {
+      gVigia.store(&vigia);
+      fSaida->desviar(DesvioSaida);
+    }
+#endif
     ponte.Executar();
+    if (fSaida != nullptr) fSaida->desviar(nullptr);
+    gVigia.store(nullptr);
   }
 
   void Liberar() override {
+    if (fSemDisplay) {
+      // Widgets and Qt are left as the display left them.
+      fFormulario = nullptr;
+      return;
+    }
     {
       // A command still running finishes first: the widgets it may be
       // changing go only after it.
@@ -169,6 +210,52 @@ class TAmbienteQt : public TAmbienteJanela {
       fJanela.reset();
     }
     DefinirGuardaTela(nullptr);
+  }
+
+  // With a command running on another thread the widgets are brought in
+  // step a moment later: the window keeps drawing meanwhile (its status
+  // bar shows the command).
+  void Sincronizar() {
+    if (!fJanela || fSemDisplay || fJanela->SincronizarSeLivre() || fSincroniaAdiada) return;
+    fSincroniaAdiada = true;
+    QTimer::singleShot(kSincroniaAdiada, &fApp, [this] {
+      fSincroniaAdiada = false;
+      Sincronizar();
+    });
+  }
+
+  // Called where Qt would end the process, on the GUI thread, with Qt's
+  // loop below: the program goes on without the window from here, never
+  // touching Qt again, and ends the process from here when it is closed.
+  [[noreturn]] void SeguirSemDisplay(TUiHost& semTela, const std::function<int()>& continuar) {
+    fSemDisplay = true;
+    TelaPerdida();
+    DefinirGuardaTela(nullptr);
+    vero::rtl::EventLoop::Main().SetOnWork(nullptr);
+    fHostNaTela->SemTela(semTela);
+    if (fFormulario != nullptr) {
+      TTrancaComandos& tranca = fFormulario->Tranca();
+      // A person's action or a box this thread was in never ends: the
+      // command lock it held is let go for the other channels.
+      while (tranca.DaThread()) tranca.Sair();
+      {
+        TComTranca comTranca(tranca);
+        // Its display's connection is dead too: kept, since closing it
+        // would talk to the display.
+        fTeclasSemDisplay = fFormulario->DefinirEnviaTeclas(nullptr);
+      }
+      const std::string aviso = "A conexão com o servidor gráfico" + (fDisplayX11.empty() ? "" : " " + fDisplayX11) +
+                                " caiu; o programa segue sem janela, como com --headless";
+      std::fprintf(stderr, "VeroRevaruz: %s\n", aviso.c_str());
+      std::fflush(stderr);
+      try {
+        fFormulario->GravarLog(aviso);
+      } catch (const std::exception&) {
+        // Said on standard error already.
+      }
+    }
+    fSaida->sair(continuar());
+    std::_Exit(1);
   }
 
  private:
@@ -189,6 +276,7 @@ class TAmbienteQt : public TAmbienteJanela {
   }
 
   std::string fDisplayX11;
+  const VeroSaida* fSaida;
   // QApplication keeps a reference to it.
   int fArgc;
   QApplication fApp;
@@ -196,18 +284,31 @@ class TAmbienteQt : public TAmbienteJanela {
   std::unique_ptr<TUiHostNaTela> fHostNaTela;
   std::unique_ptr<TJanelaQt> fJanela;
   TFrmVeroRevaruz* fFormulario = nullptr;
+  bool fSemDisplay = false;
+  bool fSincroniaAdiada = false;
+  std::unique_ptr<IVozuEnviaTeclas> fTeclasSemDisplay;
 };
+
+void DesvioSaida([[maybe_unused]] int codigo) {
+#ifdef VERO_XCB
+  TVigiaDisplay* vigia = gVigia.load();
+  if (vigia == nullptr || std::this_thread::get_id() != vigia->thread) return;
+  if (xcb_connection_has_error(vigia->conexao) == 0) return;
+  gVigia.store(nullptr);
+  vigia->ambiente->SeguirSemDisplay(*vigia->semTela, *vigia->continuar);
+#endif
+}
 
 }  // namespace
 
-int ExecutarMonitorJanela(int argc, char** argv) {
+int ExecutarMonitorJanela(int argc, char** argv, const VeroSaida* saida) {
   if (std::optional<std::string> motivo = MotivoSemJanela(argc, argv)) {
     std::fprintf(stderr, "VeroRevaruz: a janela não pôde ser aberta (%s); o programa segue sem janela, como com --headless\n",
                  motivo->c_str());
     std::fflush(stderr);
     return ExecutarMonitor();
   }
-  return ExecutarMonitor([argc, argv] { return std::make_unique<TAmbienteQt>(argc, argv); });
+  return ExecutarMonitor([argc, argv, saida] { return std::make_unique<TAmbienteQt>(argc, argv, saida); });
 }
 
 }  // namespace vero::monitor::janela

@@ -385,56 +385,62 @@ auto NoLaco(F&& f) -> decltype(f()) {
 
 }  // namespace
 
+template <class F>
+auto TUiHostNaTela::Chamar(F&& f) -> decltype(f(std::declval<TUiHost&>())) {
+  if (TUiHost* outro = fSemTela.load()) return f(*outro);
+  return NoLaco([&] { return f(fHost); });
+}
+
 TModalResult TUiHostNaTela::MessageBox(const std::string& texto, const std::string& titulo, TMsgDlgType tipo,
                                        TMsgDlgButtons botoes, TModalResult padrao) {
-  return NoLaco([&] { return fHost.MessageBox(texto, titulo, tipo, botoes, padrao); });
+  return Chamar([&](TUiHost& h) { return h.MessageBox(texto, titulo, tipo, botoes, padrao); });
 }
 bool TUiHostNaTela::InputQuery(const std::string& titulo, const std::string& prompt, bool oculto,
                                std::string& valor) {
-  return NoLaco([&] { return fHost.InputQuery(titulo, prompt, oculto, valor); });
+  return Chamar([&](TUiHost& h) { return h.InputQuery(titulo, prompt, oculto, valor); });
 }
 void TUiHostNaTela::MostrarJanela(TWindowState estado) {
-  NoLaco([&] { fHost.MostrarJanela(estado); });
+  Chamar([&](TUiHost& h) { h.MostrarJanela(estado); });
 }
 void TUiHostNaTela::OcultarJanela() {
-  NoLaco([&] { fHost.OcultarJanela(); });
+  Chamar([&](TUiHost& h) { h.OcultarJanela(); });
 }
 void TUiHostNaTela::MinimizarAplicacao() {
-  NoLaco([&] { fHost.MinimizarAplicacao(); });
+  Chamar([&](TUiHost& h) { h.MinimizarAplicacao(); });
 }
 void TUiHostNaTela::RestaurarAplicacao() {
-  NoLaco([&] { fHost.RestaurarAplicacao(); });
+  Chamar([&](TUiHost& h) { h.RestaurarAplicacao(); });
 }
 void TUiHostNaTela::TrazerParaFrente() {
-  NoLaco([&] { fHost.TrazerParaFrente(); });
+  Chamar([&](TUiHost& h) { h.TrazerParaFrente(); });
 }
 void TUiHostNaTela::AtualizarTitulo(const std::string& caption) {
-  NoLaco([&] { fHost.AtualizarTitulo(caption); });
+  Chamar([&](TUiHost& h) { h.AtualizarTitulo(caption); });
 }
 void TUiHostNaTela::TamanhoTela(int& largura, int& altura) {
-  NoLaco([&] { fHost.TamanhoTela(largura, altura); });
+  Chamar([&](TUiHost& h) { h.TamanhoTela(largura, altura); });
 }
 void TUiHostNaTela::AtualizarBandeja(const std::string& hint, const std::string& tituloBalao,
                                      const std::string& textoBalao) {
-  NoLaco([&] { fHost.AtualizarBandeja(hint, tituloBalao, textoBalao); });
+  Chamar([&](TUiHost& h) { h.AtualizarBandeja(hint, tituloBalao, textoBalao); });
 }
 bool TUiHostNaTela::AbrirArquivo(const TDialogoArquivo& dialogo, std::string& nome) {
-  return NoLaco([&] { return fHost.AbrirArquivo(dialogo, nome); });
+  return Chamar([&](TUiHost& h) { return h.AbrirArquivo(dialogo, nome); });
 }
 bool TUiHostNaTela::SalvarArquivo(const TDialogoArquivo& dialogo, std::string& nome) {
-  return NoLaco([&] { return fHost.SalvarArquivo(dialogo, nome); });
+  return Chamar([&](TUiHost& h) { return h.SalvarArquivo(dialogo, nome); });
 }
 bool TUiHostNaTela::SelecionarPasta(const std::string& titulo, const std::string& pastaInicial, std::string& pasta) {
-  return NoLaco([&] { return fHost.SelecionarPasta(titulo, pastaInicial, pasta); });
+  return Chamar([&](TUiHost& h) { return h.SelecionarPasta(titulo, pastaInicial, pasta); });
 }
 TModalResult TUiHostNaTela::MostrarFormulario(TFormulario& formulario) {
-  return NoLaco([&] { return fHost.MostrarFormulario(formulario); });
+  return Chamar([&](TUiHost& h) { return h.MostrarFormulario(formulario); });
 }
 bool TUiHostNaTela::EscolherImpressora(const std::vector<std::string>& impressoras, std::string& impressora) {
-  return NoLaco([&] { return fHost.EscolherImpressora(impressoras, impressora); });
+  return Chamar([&](TUiHost& h) { return h.EscolherImpressora(impressoras, impressora); });
 }
 bool TUiHostNaTela::EscolherFonte(TFonteDialogo& fonte) {
-  return NoLaco([&] { return fHost.EscolherFonte(fonte); });
+  return Chamar([&](TUiHost& h) { return h.EscolherFonte(fonte); });
 }
 
 }  // namespace vero::monitor::janela

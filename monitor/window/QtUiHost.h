@@ -5,9 +5,11 @@
 // taskbar), the file and folder dialogs and the dialogs made of a form's
 // own controls, the printer list and the font dialog.
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "monitor/app/UiHost.h"
@@ -87,10 +89,20 @@ class TUiHostNaTela : public TUiHost {
   TModalResult MostrarFormulario(TFormulario& formulario) override;
   bool EscolherImpressora(const std::vector<std::string>& impressoras, std::string& impressora) override;
   bool EscolherFonte(TFonteDialogo& fonte) override;
-  bool ComTela() const override { return fHost.ComTela(); }
+  bool ComTela() const override {
+    const TUiHost* outro = fSemTela.load();
+    return outro != nullptr ? outro->ComTela() : fHost.ComTela();
+  }
+  // The display is gone: from now on every call goes to semTela, on the
+  // caller's thread.
+  void SemTela(TUiHost& semTela) { fSemTela.store(&semTela); }
 
  private:
+  template <class F>
+  auto Chamar(F&& f) -> decltype(f(std::declval<TUiHost&>()));
+
   TUiHost& fHost;
+  std::atomic<TUiHost*> fSemTela{nullptr};
 };
 
 }  // namespace vero::monitor::janela

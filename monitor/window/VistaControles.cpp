@@ -33,6 +33,7 @@
 #include <climits>
 #include <cstdio>
 #include <exception>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <optional>
@@ -169,7 +170,9 @@ struct TVistaControles::TVinculo {
       if (widget->toolTip() != dica) widget->setToolTip(dica);
       if (rotulo && rotulo->toolTip() != dica) rotulo->setToolTip(dica);
       widget->setEnabled(controle->Enabled());
-      widget->setHidden(!controle->Visible());
+      // A page control's widget is its tab bar, shown only with its tabs.
+      const auto* abas = def->Tipo == PageControl ? dynamic_cast<const TPageControl*>(controle) : nullptr;
+      widget->setHidden(!controle->Visible() || (abas != nullptr && !abas->ShowTabs()));
       if (rotulo) rotulo->setHidden(!controle->Visible());
     } catch (...) {
       atualizando = false;
@@ -518,9 +521,22 @@ void CriarLista(TVinculo& v) {
 // Whether a tree item shows the warning picture.
 constexpr int kPapelAviso = Qt::UserRole + 1;
 
+// A tree whose keys that move to another node tell so.
+class TArvoreQt : public QTreeWidget {
+ public:
+  std::function<void()> aoTeclarOutroNo;
+
+ protected:
+  void keyPressEvent(QKeyEvent* evento) override {
+    const QTreeWidgetItem* antes = currentItem();
+    QTreeWidget::keyPressEvent(evento);
+    if (currentItem() != antes && currentItem() != nullptr && aoTeclarOutroNo) aoTeclarOutroNo();
+  }
+};
+
 void CriarArvore(TVinculo& v) {
   auto& c = static_cast<TTreeView&>(*v.controle);
-  auto* w = new QTreeWidget;
+  auto* w = new TArvoreQt;
   w->setHeaderHidden(true);
   v.widget = w;
   // The items by node index, remade when the nodes change.
@@ -545,6 +561,7 @@ void CriarArvore(TVinculo& v) {
     }
     for (int i = 0; i < c.Count(); ++i) {
       QTreeWidgetItem* item = (*itens)[i];
+      if (item->isHidden() != c.No(i).Oculto) item->setHidden(c.No(i).Oculto);
       if (item->isExpanded() != c.No(i).Expandido) item->setExpanded(c.No(i).Expandido);
       // Of the window's pictures only the warning one is drawn: it marks
       // an incomplete page in the settings tree.
@@ -561,14 +578,15 @@ void CriarArvore(TVinculo& v) {
   v.Ligar(w, &QTreeWidget::currentItemChanged, [&v, &c, indice](QTreeWidgetItem* atual, QTreeWidgetItem*) {
     v.Editar([&] { c.Selecionar(indice(atual)); });
   });
+  // A node reached by the keys opens its page, as a click does; moved to
+  // by code it is only selected.
+  w->aoTeclarOutroNo = [&v, &c] { v.Editar([&] { c.Click(); }); };
   v.Ligar(w, &QTreeWidget::itemExpanded, [&v, &c, indice](QTreeWidgetItem* item) {
     v.Editar([&] { c.Expandir(indice(item), true); });
   });
   v.Ligar(w, &QTreeWidget::itemCollapsed, [&v, &c, indice](QTreeWidgetItem* item) {
     v.Editar([&] { c.Expandir(indice(item), false); });
   });
-  // Only a click opens a node's page; moving through the nodes with the
-  // keys selects them and no more.
   v.Ligar(w, &QTreeWidget::itemClicked, [&v, &c](QTreeWidgetItem*, int) { v.Editar([&] { c.Click(); }); });
 }
 
@@ -844,7 +862,14 @@ void Proteger(const std::function<void()>& f) {
   }
 }
 
+namespace {
+std::atomic<bool> gTelaPerdida{false};
+}  // namespace
+
+void TelaPerdida() { gTelaPerdida.store(true); }
+
 void NaTela(const std::function<void()>& f) {
+  if (gTelaPerdida.load()) return;
   auto& loop = vero::rtl::EventLoop::Main();
   if (loop.InLoopThread()) {
     Proteger(f);

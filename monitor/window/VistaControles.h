@@ -68,8 +68,11 @@ void DefinirGuardaTela(std::function<void(const std::function<void()>&)> guarda)
 void Proteger(const std::function<void()>& f);
 // f where the widgets live: at once on the GUI thread; from a command on
 // another thread handed to the GUI thread, which runs it in the command's
-// name while the command waits. Once the loop is closed nothing runs.
+// name while the command waits. Once the loop is closed, or the display
+// gone, nothing runs.
 void NaTela(const std::function<void()>& f);
+// The display is gone: the widgets are never touched again.
+void TelaPerdida();
 
 // A Windows colour value (red in the low byte) as 0xRRGGBB.
 unsigned CorRGB(unsigned corWindows);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -209,7 +210,8 @@ TEST_F(TcpServerTest, PortInUseFailsWithTheWinsockNumber) {
   } catch (const vero::rtl::Exception& e) {
     message = e.Message();
   }
-  EXPECT_EQ(message, "Erro: 10048 - Address already in use\r\nNão foi possível criar serviço na porta: " + porta);
+  EXPECT_EQ(message, "Erro: " + std::to_string(EADDRINUSE) +
+                         " - Endereço já em uso\r\nNão foi possível criar serviço na porta: " + porta);
   EXPECT_FALSE(server_->Ativo());
   EXPECT_EQ(server_->TCPBlockSocket()->Socket(), TTCPBlockSocket::INVALID_SOCKET);
   ::close(other);

@@ -44,18 +44,19 @@ constexpr TDefControle kControles[] = {
     {"edtQuebraDeLinha", Edit, "tsConfiguracaoDFe", {}, "Quebra de Linha", {}, {},
      "Caractere que, nos textos do documento, vira quebra de linha"},
 
-    // Certificate and cryptographic libraries.
+    // Certificate and cryptographic libraries, each item named by what this
+    // build runs for its value.
     {"cbSSLLib", ComboBox, "tsCertificadoDFe", {}, "Biblioteca SSL",
-     "libNone|libOpenSSL|libCapicom|libCapicomSoap|libWinCrypt|libCustom", {},
+     "Nenhuma|OpenSSL|Capicom (indisponível)|Capicom e Indy (indisponível)|Repositório de certificados, libcurl e libxml2|Personalizada", {},
      "Conjunto de bibliotecas de criptografia e comunicação"},
     {"imgErrSSLLib", Image, "tsCertificadoDFe", {}, "Selecione a biblioteca SSL", {}, "cbSSLLib"},
-    {"cbCryptLib", ComboBox, "tsCertificadoDFe", {}, "Biblioteca de criptografia", "cryNone|cryOpenSSL|cryCapicom|cryWinCrypt|cryCNGCrypt", {},
+    {"cbCryptLib", ComboBox, "tsCertificadoDFe", {}, "Biblioteca de criptografia", "Nenhuma|OpenSSL (arquivo PFX)|Capicom (indisponível)|Repositório de certificados (OpenSSL)|Repositório de certificados (OpenSSL)", {},
      "Biblioteca que assina e lê o certificado"},
     {"imgErrCryptLib", Image, "tsCertificadoDFe", {}, "Selecione a biblioteca de criptografia", {}, "cbCryptLib"},
-    {"cbHttpLib", ComboBox, "tsCertificadoDFe", {}, "Biblioteca HTTP", "httpNone|httpWinINet|httpWinHttp|httpOpenSSL|httpIndy", {},
+    {"cbHttpLib", ComboBox, "tsCertificadoDFe", {}, "Biblioteca HTTP", "Nenhuma|libcurl|libcurl|libcurl com OpenSSL|Indy (indisponível)", {},
      "Biblioteca que faz as requisições HTTPS"},
     {"imgErrHttpLib", Image, "tsCertificadoDFe", {}, "Selecione a biblioteca HTTP", {}, "cbHttpLib"},
-    {"cbXMLSignLib", ComboBox, "tsCertificadoDFe", {}, "Assinatura XML", "xsNone|xsXmlSec|xsMsXml|xsMsXmlCapicom|xsLibXml2", {},
+    {"cbXMLSignLib", ComboBox, "tsCertificadoDFe", {}, "Assinatura XML", "Nenhuma|XmlSec (indisponível)|MsXml (indisponível)|MsXml com Capicom (indisponível)|libxml2", {},
      "Biblioteca que assina os XML"},
     {"imgErrXmlSignLib", Image, "tsCertificadoDFe", {}, "Selecione a biblioteca de assinatura XML", {}, "cbXMLSignLib"},
     {"cbSSLType", ComboBox, "tsCertificadoDFe", {}, "Tipo de conexão SSL",

@@ -5,16 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "ConfiguracaoCompleta.h"
 #include "JanelaTeste.h"
 #include "foundation/runtime/IniFile.h"
+#include "foundation/runtime/StringList.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "monitor/app/DANFeMonitor.h"
@@ -98,6 +102,89 @@ TEST_F(GravarConfiguracao, LoadThenSaveGivesTheSameBytes) {
   Carregar();
   Janela().GravarConfiguracao();
   EXPECT_EQ(Ler(Ini()), fixture);
+}
+
+// A key's value put in the file's own text: the line "chave=..." of the
+// section, as a person edits it; the test fails when there is none.
+std::string ComValor(std::string texto, const std::string& secao, const std::string& chave, const std::string& valor) {
+  const size_t inicio = texto.find("[" + secao + "]\r\n");
+  if (inicio == std::string::npos) {
+    ADD_FAILURE() << "no section " << secao;
+    return texto;
+  }
+  const size_t linha = texto.find("\r\n" + chave + "=", inicio);
+  const size_t proxima = texto.find("\r\n[", inicio + 1);
+  if (linha == std::string::npos || (proxima != std::string::npos && linha > proxima)) {
+    ADD_FAILURE() << "no key " << secao << "." << chave;
+    return texto;
+  }
+  const size_t valorInicio = linha + 2 + chave.size() + 1;
+  return texto.replace(valorInicio, texto.find("\r\n", valorInicio) - valorInicio, valor);
+}
+
+// Settings opened and saved at once by their button, no edits: the file
+// stays byte for byte what it was. Also for values no item, box or
+// component shows as they are: a printer the list lacks, no item chosen,
+// a reader "Sem Leitor", the library keys that follow SSLLib.
+TEST_F(GravarConfiguracao, OpenedAndSavedWithNoEditsTheFileKeepsItsBytes) {
+  // The file a first start writes.
+  Janela().CarregarConfiguracao(true);
+  const std::string padrao = Ler(Ini());
+  ASSERT_FALSE(padrao.empty());
+  fJanela.reset();
+
+  const struct {
+    const char* nome;
+    std::vector<std::array<std::string, 3>> chaves;
+  } casos[] = {
+      {"o arquivo padrão", {}},
+      {"como uma pessoa escreveu",
+       {{"Certificado", "CryptLib", "0"},
+        {"Certificado", "HttpLib", "0"},
+        {"Certificado", "XmlSignLib", "0"},
+        {"LCB", "Porta", "Sem Leitor"},
+        {"Geral", "Impressora", "0"},
+        {"NFCe", "ImpressoraPadrao", "0"},
+        {"BOLETO", "RespEmis", "-1"}}},
+      {"impressoras que a lista não tem e bibliotecas misturadas",
+       {{"Certificado", "SSLLib", "1"},
+        {"Certificado", "CryptLib", "3"},
+        {"Geral", "Impressora", "Balcão antiga"},
+        {"NFCe", "ImpressoraPadrao", "Caixa 2"},
+        {"BOLETO", "RespEmis", "7"}}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    std::string texto = padrao;
+    for (const auto& [secao, chave, valor] : caso.chaves) texto = ComValor(texto, secao, chave, valor);
+    EscreverIni(texto);
+    Carregar();
+    Controle<TButton>("bConfig").Click();
+    ASSERT_TRUE(Controle<TControle>("pConfig").Visible());
+    Controle<TButton>("bConfig").Click();
+    EXPECT_FALSE(Controle<TControle>("pConfig").Visible()) << "saved and left";
+    const std::string gravado = Ler(Ini());
+    EXPECT_EQ(gravado, texto);
+    if (gravado != texto) {
+      // The lines that differ, to read the fault.
+      vero::rtl::TStringList a, b;
+      a.SetText(texto);
+      b.SetText(gravado);
+      for (int i = 0; i < std::min(a.Count(), b.Count()); ++i) {
+        if (a[i] != b[i]) ADD_FAILURE() << "line " << i + 1 << ": " << a[i] << " -> " << b[i];
+      }
+    }
+    fJanela.reset();
+  }
+
+  // An edit of one of them is written, and only it.
+  const std::string texto = ComValor(ComValor(padrao, "BOLETO", "RespEmis", "-1"), "Geral", "Impressora", "0");
+  EscreverIni(texto);
+  Carregar();
+  Controle<TButton>("bConfig").Click();
+  Controle<TComboBox>("cbxBOLEmissao").SetItemIndex(1);
+  Controle<TButton>("bConfig").Click();
+  EXPECT_EQ(Ler(Ini()), ComValor(texto, "BOLETO", "RespEmis", "1"));
 }
 
 TEST_F(GravarConfiguracao, EditsSurviveAReload) {

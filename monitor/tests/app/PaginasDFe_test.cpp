@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 #include <string>
 #include <variant>
@@ -503,6 +504,33 @@ TEST_F(MapaDFe, ASectionThroughTheFileAndThePagesComesBackAsItWas) {
 // ---- field handlers ----
 
 using CamposDFe = teste::JanelaTeste;
+
+// Loaded with the file's defaults, the certificate page shows what this
+// build runs for them (a certificate store over OpenSSL, libcurl and
+// libxml2), and no item offers a Windows library by its name.
+TEST_F(CamposDFe, TheLibraryBoxesNameWhatThisBuildRuns) {
+  Janela().CarregarConfiguracao(true);
+  const struct {
+    const char* combo;
+    const char* mostra;
+  } casos[] = {
+      {"cbSSLLib", "libcurl"},
+      {"cbCryptLib", "OpenSSL"},
+      {"cbHttpLib", "libcurl"},
+      {"cbXMLSignLib", "libxml2"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.combo);
+    const TComboBox& combo = Controle<TComboBox>(caso.combo);
+    EXPECT_NE(combo.Text().find(caso.mostra), std::string::npos) << combo.Text();
+    // Nor a value's name of the code ("cryWinCrypt").
+    const std::regex nomeDoCodigo("^[a-z]+[A-Z]");
+    for (int i = 0; i < combo.Items().Count(); ++i) {
+      EXPECT_EQ(combo.Items()[i].find("Win"), std::string::npos) << combo.Items()[i];
+      EXPECT_FALSE(std::regex_search(combo.Items()[i], nomeDoCodigo)) << combo.Items()[i];
+    }
+  }
+}
 
 TEST_F(CamposDFe, AccountantCnpjIsMaskedAndMarkedWhileInvalid) {
   struct Caso {

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <regex>
 
 #include "Monitor.h"
@@ -429,6 +430,9 @@ TEST_F(CanalTCP, PortInUseIsLoggedReportedAndEndsTheProgram) {
            std::string::npos;
   }));
   EXPECT_EQ(Programa().Log().find("Porta: ["), std::string::npos);
+  // The system's own number, its text in Portuguese.
+  const std::string causa = "Erro: " + std::to_string(EADDRINUSE) + " - Endereço já em uso\r\n";
+  EXPECT_NE(Programa().Log().find(causa), std::string::npos) << Programa().Log();
   // No channel is open: standard error has the reason and the status is a failure.
   EXPECT_EQ(Programa().Aguardar(10000ms), 2);
   EXPECT_NE(Programa().Stderr().find("Não foi possível criar serviço na porta: " + std::to_string(porta)),

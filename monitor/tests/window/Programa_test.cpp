@@ -114,6 +114,14 @@ class Xvfb {
     }
   }
   const std::string& Display() const { return fDisplay; }
+  // The server killed, as when a desktop session ends.
+  void Matar() {
+    if (fPid > 0) {
+      ::kill(fPid, SIGKILL);
+      ::waitpid(fPid, nullptr, 0);
+      fPid = -1;
+    }
+  }
 
  private:
   pid_t fPid = -1;
@@ -170,6 +178,84 @@ TEST_F(ProgramaJanela, OnAnXServerTheRestoredWindowIsShownWithItsCaption) {
   EXPECT_EQ(c->Resposta(), Ok("ATIVO"));
   p.Sinal(SIGTERM);
   EXPECT_EQ(p.Aguardar(), 0) << p.Stderr();
+}
+
+// The X server dying under the open window (a person logging out of the
+// desktop) leaves the program serving its channel without the window (TCP:
+// the connection open before and a new one; TXT: a new input), and one line
+// says why the window went, in the log and on standard error.
+TEST_F(ProgramaJanela, WhenTheXServerDiesTheProgramKeepsServingWithoutTheWindow) {
+  if (::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0)
+    GTEST_SKIP() << "Xvfb or xdotool missing";
+  const auto vezes = [](const std::string& texto, const std::string& trecho) {
+    size_t n = 0;
+    for (size_t i = texto.find(trecho); i != std::string::npos; i = texto.find(trecho, i + 1)) ++n;
+    return n;
+  };
+  const std::string aviso = "caiu; o programa segue sem janela, como com --headless";
+  for (const bool tcp : {true, false}) {
+    SCOPED_TRACE(tcp ? "TCP" : "TXT");
+    Xvfb x;
+    ASSERT_FALSE(x.Display().empty());
+    std::filesystem::remove_all(home_ / "in");
+    std::filesystem::remove_all(home_ / "out");
+    std::filesystem::remove(home_ / "LOG.TXT");
+    std::filesystem::create_directories(home_ / "in");
+    std::filesystem::create_directories(home_ / "out");
+    int porta = 0;
+    if (tcp) {
+      porta = IniTCP();
+    } else {
+      Ini("[VeroRevaruz]\r\nModo_TXT=1\r\nIntervalo=50\r\nTXT_Entrada=" + (home_ / "in" / "ent.txt").string() +
+          "\r\nTXT_Saida=" + (home_ / "out" / "sai.txt").string() + "\r\n");
+    }
+    Processo p(home_, {},
+               {{"DISPLAY", x.Display()},
+                {"LSAN_OPTIONS", "suppressions=" VERO_TEST_SOURCE_DIR "/lsan-dbus.supp"}});
+    std::unique_ptr<Cliente> c;
+    // One command and its answer over the case's channel, without the
+    // TCP answer's end mark.
+    const auto pedir = [&](const std::string& comando) -> std::string {
+      if (tcp) {
+        c->Comando(comando);
+        std::string texto = c->Resposta().value_or("(sem resposta)");
+        if (!texto.empty() && texto.back() == '\x03') texto.pop_back();
+        return texto;
+      }
+      const auto sai = home_ / "out" / "sai.txt";
+      std::filesystem::remove(sai);
+      GravarArquivo((home_ / "in" / "escrevendo.tmp").string(), comando + "\r\n");
+      std::filesystem::rename(home_ / "in" / "escrevendo.tmp", home_ / "in" / "ent.txt");
+      if (!Esperar([&] { return std::filesystem::exists(sai); }, 60s)) return "(sem resposta)";
+      std::string texto = LerArquivo(sai.string());
+      while (!texto.empty() && (texto.back() == '\n' || texto.back() == '\r')) texto.pop_back();
+      return texto;
+    };
+    if (tcp) {
+      c = ConectarAposSaudacao(porta, p);
+      ASSERT_TRUE(c);
+    }
+    EXPECT_EQ(pedir("VOZU.Restaurar"), "OK: ") << p.Stderr();
+    ASSERT_TRUE(Esperar([&] { return !XDoTool(x.Display(), "search --onlyvisible --name ZariDozuzezORUR").empty(); }))
+        << p.Stderr();
+
+    x.Matar();
+    ASSERT_TRUE(Esperar([&] { return p.Stderr().find(aviso) != std::string::npos; }, 60s)) << p.Stderr();
+    EXPECT_EQ(pedir("VOZU.Ativo"), "OK: ATIVO") << p.Stderr();
+    if (tcp) {
+      c = ConectarAposSaudacao(porta, p);
+      ASSERT_TRUE(c);
+      EXPECT_EQ(pedir("VOZU.Ativo"), "OK: ATIVO") << p.Stderr();
+    }
+    // Without a display there is no key sender, as headless.
+    EXPECT_EQ(pedir("VOZU.AppExists(\"ZariDozuzezORUR\")").rfind("ERRO: ", 0), 0u);
+
+    EXPECT_EQ(vezes(p.Stderr(), aviso), 1u) << p.Stderr();
+    const std::string log = LerArquivo((home_ / "LOG.TXT").string());
+    EXPECT_EQ(vezes(log, aviso), 1u) << log;
+    p.Sinal(SIGTERM);
+    EXPECT_EQ(p.Aguardar(), 0) << p.Stderr();
+  }
 }
 
 TEST_F(ProgramaJanela, WindowedItAnswersOverTCPWhileTheWindowIsOpen) {

@@ -1,3 +1,6 @@
+#include <dlfcn.h>
+
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,7 +26,26 @@ bool ModoJanela(int argc, char** argv) {
   return Definida("DISPLAY") || Definida("WAYLAND_DISPLAY") || Definida("QT_QPA_PLATFORM");
 }
 
+std::atomic<VeroDesvioSaida> gDesvio{nullptr};
+
+void Desviar(VeroDesvioSaida desvio) { gDesvio.store(desvio); }
+
+[[noreturn]] void Sair(int codigo) {
+  using TExit = void (*)(int);
+  static const TExit real = reinterpret_cast<TExit>(::dlsym(RTLD_NEXT, "exit"));
+  if (real != nullptr) real(codigo);
+  std::_Exit(codigo);
+}
+
 }  // namespace
+
+// The executable's exit, exported, is the one the libraries call too: a
+// display toolkit ends the whole process when its display goes away, and
+// the window layer keeps the program serving instead.
+extern "C" [[noreturn]] void exit(int codigo) noexcept {
+  if (VeroDesvioSaida desvio = gDesvio.load()) desvio(codigo);
+  Sair(codigo);
+}
 
 int main(int argc, char** argv) {
   if (vero::monitor::AjudaPedida(argc, argv)) return vero::monitor::MostrarAjuda(true);
@@ -35,5 +57,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "VeroRevaruz: %s\n", e.what());
     return 1;
   }
-  return executar(argc, argv);
+  static const VeroSaida saida{Desviar, Sair};
+  return executar(argc, argv, &saida);
 }

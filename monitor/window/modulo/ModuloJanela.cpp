@@ -2,6 +2,7 @@
 
 #include "monitor/window/ProgramaJanela.h"
 
-extern "C" __attribute__((visibility("default"))) int vero_janela_executar(int argc, char** argv) {
-  return vero::monitor::janela::ExecutarMonitorJanela(argc, argv);
+extern "C" __attribute__((visibility("default"))) int vero_janela_executar(int argc, char** argv,
+                                                                           const VeroSaida* saida) {
+  return vero::monitor::janela::ExecutarMonitorJanela(argc, argv, saida);
 }
