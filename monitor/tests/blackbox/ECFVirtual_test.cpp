@@ -118,7 +118,7 @@ class ECFVirtualTXT : public CanalTXT {
 
 // Each emulated line leaves its status in STATUS.TXT, one per line; the
 // data of the good ones go to the answer file named after the input
-// (sai.cmd), one per line; a refused line writes no data.
+// (SAI.CMD), one per line; a refused line writes no data.
 TEST_F(ECFVirtualTXT, BematechVendeNaImpressoraDoPrograma) {
   IniciarTXT("BEMAFI32.CMD");
   // Opening activates the printer; 2 x 1.50 under substitution; the
@@ -128,15 +128,15 @@ TEST_F(ECFVirtualTXT, BematechVendeNaImpressoraDoPrograma) {
                  "089|10|PAO|FF|UN|2|2|150\r\n"
                  "055\r\n"
                  "080\r\n",
-                 {"STATUS.TXT", "sai.cmd"});
+                 {"STATUS.TXT", "SAI.CMD"});
   EXPECT_EQ(r[0], "6,0,0\r\n6,0,0\r\n6,0,0\r\n6,0,0\r\n");
   // An empty answer adds its line break only to a file not there yet.
   EXPECT_EQ(r[1], "\r\n000001\r\n3\r\n");
   // Closing a receipt that was never paid is refused.
-  r = Rodar("BEMAFI32.CMD", "082|OBRIGADO\r\n", {"STATUS.TXT", "sai.cmd"});
+  r = Rodar("BEMAFI32.CMD", "082|OBRIGADO\r\n", {"STATUS.TXT", "SAI.CMD"});
   EXPECT_EQ(r[0], "0,0,0\r\n");
   EXPECT_EQ(r[1], "(nenhum)");
-  r = Rodar("BEMAFI32.CMD", "009\r\n095\r\n", {"STATUS.TXT", "sai.cmd"});
+  r = Rodar("BEMAFI32.CMD", "009\r\n095\r\n", {"STATUS.TXT", "SAI.CMD"});
   EXPECT_EQ(r[0], "6,0,0\r\n6,0,0\r\n");
   EXPECT_EQ(r[1], "\r\nestLivre\r\n");
 }
