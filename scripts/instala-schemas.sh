@@ -36,7 +36,8 @@ SCHEMAS=(
   # The folders the providers read when the folder is built from provider
   # and version ([NFSe] MontarAutoPathSchema, on by default). Left out:
   # providers whose published schemas refuse a message they take (ISSSJP's
-  # and GovDigital's cancellations), which the check would stop here.
+  # and GovDigital's cancellations, Centi's CodigoNbs), which the check
+  # would stop here.
   "NFSe/PadraoNacional/1.00|$X/xsd-nfse/akretion+nfelib/nfelib/nfse/schemas/v1_0"
   "NFSe/PadraoNacional/1.01|$X/xsd-nfse/PATCHED-for-libxml2"
   "NFSe/WebISS/1.00|$M/WEBISS"
@@ -49,6 +50,9 @@ SCHEMAS=(
   "NFSe/Lexsom/1.00|$M/LEXSOM"
   "NFSe/MetropolisWeb/1.00|$M/METROPOLIS"
   "NFSe/BHISS/1.00|$M/BHISS"
+  "NFSe/Pronim/1.00|$M/PRONIN"
+  "NFSe/ISSNatal/1.00|$M/NATALENSE"
+  "NFSe/FISSLex/1.00|$M/FISSLEX"
 )
 
 copia() { # <from> <to>: a folder's .xsd files, or "file=name"; never replacing one
