@@ -1,5 +1,6 @@
 #include "documents/nfse/providers/VozuNFSeXProvider.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -795,6 +796,10 @@ bool SchemaPresente(const std::string& AArquivo) {
   return false;
 }
 
+// Providers that never published the schemas of their messages: a missing
+// one is not a file the installation lacks.
+constexpr TnfseProvedor kSemSchemaPublicado[] = {TnfseProvedor::proAgili, TnfseProvedor::proEquiplano};
+
 }  // namespace
 
 void TVozuNFSeXProvider::ValidarSchema(TNFSeWebserviceResponse& AResposta, TMetodo AMetodo) {
@@ -814,9 +819,18 @@ void TVozuNFSeXProvider::ValidarSchema(TNFSeWebserviceResponse& AResposta, TMeto
       AdicionarErro(AResposta, "X800", "Erro de Validação: " + erro);
   } catch (const std::exception& e) {
     std::string texto = std::string("Erro de Validação: ") + e.what();
-    if (!SchemaPresente(pasta + xsd))
-      texto += " - os schemas deste provedor e versão ficam na pasta " + pasta +
-               "; sem eles, ValidarSchema=0 na seção [NFSe] do INI do monitor desliga a validação.";
+    if (!SchemaPresente(pasta + xsd)) {
+      const std::string& xProvedor = fOwner->Configuracoes().Geral().xProvedor();
+      const std::string nome = xProvedor.empty() ? std::string(NomeProvedor(fConfigGeral->Provedor)) : xProvedor;
+      if (std::ranges::find(kSemSchemaPublicado, fConfigGeral->Provedor) != std::end(kSemSchemaPublicado))
+        texto = "Erro de Validação: o schema " + xsd + " de " + nome + " " +
+                VozuNFSeXConversao::VersaoNFSeToStr(fConfigGeral->Versao) +
+                " nunca foi publicado: ponha o que tiver na pasta " + pasta +
+                " ou desligue a validação com ValidarSchema=0 na seção [NFSe] do INI do monitor.";
+      else
+        texto += " - os schemas deste provedor e versão ficam na pasta " + pasta +
+                 "; sem eles, ValidarSchema=0 na seção [NFSe] do INI do monitor desliga a validação.";
+    }
     AdicionarErro(AResposta, "X800", texto);
   }
 }

@@ -204,5 +204,20 @@ TEST_F(PrimeiraExecucaoNFSe, AMunicipalBatchIsJudgedByItsProvidersSchemaAndAMiss
   EXPECT_NE(ValorIni(sem2, "GerarLote", "XmlEnvio").find("<NumeroLote>6</NumeroLote>"), std::string::npos) << sem2;
 }
 
+TEST_F(PrimeiraExecucaoNFSe, AProviderThatNeverPublishedItsSchemaIsSaidSo) {
+  ASSERT_EQ(Instalar(Home()), 0);
+  // Arapoti: Equiplano, whose messages have no published schema; the check
+  // stops the RPS before anything is sent.
+  auto c = Iniciar("CodigoMunicipio=4101606\r\n");
+  ASSERT_TRUE(c);
+  const std::string r =
+      Pedir(*c, "NFSE.CriarEnviarRPS(" + std::string(VERO_TESTDATA_DIR) + "/nfse-layouts/rps-proprios.ini,3,1)");
+  EXPECT_NE(r.find("Codigo=X800"), std::string::npos) << r;
+  EXPECT_NE(r.find("de Equiplano 1.00 nunca foi publicado"), std::string::npos) << r;
+  EXPECT_NE(r.find("pasta " + Home() + "Schemas/NFSe/Equiplano/1.00/"), std::string::npos) << r;
+  EXPECT_NE(r.find("ValidarSchema=0 na seção [NFSe]"), std::string::npos) << r;
+  EXPECT_EQ(r.find("Não encontrado"), std::string::npos) << r;
+}
+
 }  // namespace
 }  // namespace vero::monitor::caixapreta
