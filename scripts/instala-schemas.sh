@@ -17,7 +17,8 @@ M="$X/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe"
 
 # folder under Schemas/ | what fills it, in this order (a later name does not
 # replace an earlier one): a folder gives its .xsd files, "file=name" one
-# file under the name the program looks for.
+# file under the name the program looks for (a "?" stands for a blank of
+# the published name).
 SCHEMAS=(
   "NFe|$X/xsd-nfe/nfephp-org+sped-nfe/schemes/PL_010_V1.30"
   "GTIN|$X/xsd-nfe/nfephp-org+sped-nfe/schemes/PL_010_V1.30"
@@ -36,8 +37,8 @@ SCHEMAS=(
   # The folders the providers read when the folder is built from provider
   # and version ([NFSe] MontarAutoPathSchema, on by default). Left out:
   # providers whose published schemas refuse a message they take (ISSSJP's
-  # and GovDigital's cancellations, Centi's CodigoNbs), which the check
-  # would stop here.
+  # and GovDigital's cancellations, Centi's and ISSNatal's CodigoNbs,
+  # MetropolisWeb's IndOp), which the check would stop here.
   "NFSe/PadraoNacional/1.00|$X/xsd-nfse/akretion+nfelib/nfelib/nfse/schemas/v1_0"
   "NFSe/PadraoNacional/1.01|$X/xsd-nfse/PATCHED-for-libxml2"
   "NFSe/WebISS/1.00|$M/WEBISS"
@@ -48,17 +49,22 @@ SCHEMAS=(
   "NFSe/ISSDSF/1.00|$M/DSF"
   "NFSe/ISSCuritiba/1.00|$M/EGOVERNE"
   "NFSe/Lexsom/1.00|$M/LEXSOM"
-  "NFSe/MetropolisWeb/1.00|$M/METROPOLIS"
   "NFSe/BHISS/1.00|$M/BHISS"
   "NFSe/Pronim/1.00|$M/PRONIN"
-  "NFSe/ISSNatal/1.00|$M/NATALENSE"
   "NFSe/FISSLex/1.00|$M/FISSLEX"
+  "NFSe/Tiplan/2.03|$M/TIPLAN/nfse_v2-03.xsd=nfse.xsd $M/TIPLAN/xmldsig-core-schema20020212.xsd"
+  "NFSe/Saatri/2.01|$M/ADM_SISTEMAS/nfse?v2?01.xsd=nfse.xsd $M/ADM_SISTEMAS/xmldsig-core-schema20020212.xsd"
+  "NFSe/SisPMJP/1.00|$M/SISPMJP/nfse?v2?02.xsd=nfse.xsd $M/SISPMJP/xmldsig-core-schema20020212.xsd"
+  "NFSe/Sistemas4R/1.00|$M/ISSONLINE4R/nfsev20.xsd=nfse.xsd $M/ISSONLINE4R/xmldsig-core-schema20020212.xsd"
+  "NFSe/SH3/1.00|$M/SH3/nfse_v202.xsd=nfse.xsd $M/ABRASF/xmldsig-core-schema20020212.xsd"
 )
 
 copia() { # <from> <to>: a folder's .xsd files, or "file=name"; never replacing one
   local f origem=$1 destino=$2
   if [[ $origem == *=* ]]; then
-    [ -e "$destino/${origem#*=}" ] || cp "${origem%%=*}" "$destino/${origem#*=}"
+    for f in ${origem%%=*}; do
+      [ -e "$destino/${origem#*=}" ] || cp "$f" "$destino/${origem#*=}"
+    done
   elif [ -d "$origem" ]; then
     for f in "$origem"/*.xsd; do
       [ -e "$f" ] || continue
