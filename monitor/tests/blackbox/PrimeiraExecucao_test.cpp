@@ -204,6 +204,50 @@ TEST_F(PrimeiraExecucaoNFSe, AMunicipalBatchIsJudgedByItsProvidersSchemaAndAMiss
   EXPECT_NE(ValorIni(sem2, "GerarLote", "XmlEnvio").find("<NumeroLote>6</NumeroLote>"), std::string::npos) << sem2;
 }
 
+// One city of each installed provider folder a batch reaches and whose
+// provider checks it (Ginfes does not): the check passes on the folder the
+// installer filled, and
+// xmllint on that folder's schema agrees (without the folder the same
+// batch is answered X800, as the WebISS case shows).
+TEST_F(PrimeiraExecucaoNFSe, EachInstalledProviderFolderJudgesItsBatch) {
+  ASSERT_EQ(Instalar(Home()), 0);
+  // The ABRASF 1.00 layouts take the operation's nature as well.
+  std::string rps1 = LerArquivo(std::string(VERO_TESTDATA_DIR) + "/nfse-leiautes/rps-abrasf2.ini");
+  const std::string competencia = "Competencia=10/06/2025\n";
+  ASSERT_NE(rps1.find(competencia), std::string::npos);
+  rps1.replace(rps1.find(competencia), competencia.size(), competencia + "NaturezaOperacao=1\n");
+  GravarArquivo(Home() + "rps1.ini", rps1);
+  const std::string rps2 = std::string(VERO_TESTDATA_DIR) + "/nfse-leiautes/rps-abrasf2.ini";
+  struct Caso {
+    const char* cidade;
+    const char* esquema;  // under Schemas/NFSe/
+    bool abrasf1;
+  };
+  const Caso casos[] = {
+      {"2800308", "WebISS/2.02/nfse.xsd", false},          // Aracaju
+      {"3300100", "Tiplan/2.03/nfse.xsd", false},          // Angra dos Reis
+      {"1400100", "Saatri/2.01/nfse.xsd", false},          // Boa Vista
+      {"2507507", "SisPMJP/1.00/nfse.xsd", false},         // João Pessoa
+      {"3502101", "Sistemas4R/1.00/nfse.xsd", false},      // Andradina
+      {"3105905", "SH3/1.00/nfse.xsd", false},             // Barroso
+      {"4106902", "ISSCuritiba/1.00/nfse.xsd", true},      // Curitiba
+      {"4108304", "Lexsom/1.00/NFSE.xsd", true},           // Foz do Iguaçu
+      {"3106200", "BHISS/1.00/nfse.xsd", true},            // Belo Horizonte
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.esquema);
+    auto c = Iniciar("CodigoMunicipio=" + std::string(caso.cidade) + "\r\nIMEmitente=4455\r\n");
+    ASSERT_TRUE(c);
+    const std::string r = Pedir(*c, "NFSE.GerarLoteRPS(" + (caso.abrasf1 ? Home() + "rps1.ini" : rps2) + ",3)");
+    EXPECT_TRUE(r.starts_with("OK: ")) << r;
+    EXPECT_EQ(r.find("[Erro"), std::string::npos) << r;
+    EXPECT_EQ(Xmllint(caso.esquema, Lote(r, "lote.xml")), 0) << LerArquivo(Home() + "lote.xml");
+    c.reset();
+    Programa().Sinal(SIGTERM);
+    ASSERT_TRUE(Programa().Aguardar().has_value());
+  }
+}
+
 TEST_F(PrimeiraExecucaoNFSe, AProviderThatNeverPublishedItsSchemaIsSaidSo) {
   ASSERT_EQ(Instalar(Home()), 0);
   // Arapoti: Equiplano, whose messages have no published schema; the check
