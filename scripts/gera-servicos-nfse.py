@@ -125,6 +125,36 @@ LINHAS_DA_CIDADE = {
     ],
 }
 
+# Keys of a provider's own section that no WSDL of the XML gives, from the
+# provider's published descriptions; every city of the provider reads them
+# where its own section has none.
+LINHAS_DO_PROVEDOR = {
+    # The national platform (its API descriptions, xsd-nfse/nfse-nacional+
+    # nfse-php/references/api-specs/, and the base addresses listed from
+    # gov.br/nfse's "APIs - Produção Restrita e Produção" page): the DPS,
+    # NFS-e and event services on Sefin Nacional (the host and base path of
+    # its description: sefin.nfse.gov.br, sefin.producaorestrita.nfse.gov.br,
+    # /SefinNacional); distribution on ADN Contribuinte (/contribuintes);
+    # municipal parameters and the DANFSe on the ADN host, whose paths
+    # (/parametrizacao/..., /danfse/...) the provider writes itself.
+    "PadraoNacional": [
+        "ProRecepcionar=https://sefin.nfse.gov.br/SefinNacional",
+        "ProConsultarDFe=https://adn.nfse.gov.br/contribuintes",
+        "ProConsultarParam=https://adn.nfse.gov.br",
+        "ProObterDANFSE=https://adn.nfse.gov.br",
+        "HomRecepcionar=https://sefin.producaorestrita.nfse.gov.br/SefinNacional",
+        "HomConsultarDFe=https://adn.producaorestrita.nfse.gov.br/contribuintes",
+        "HomConsultarParam=https://adn.producaorestrita.nfse.gov.br",
+        "HomObterDANFSE=https://adn.producaorestrita.nfse.gov.br",
+    ],
+    # Ginfes: one service for all its cities (ServiceGinfesImpl, the
+    # soap:address of its published WSDL), production and homologation.
+    "Ginfes": [
+        "ProRecepcionar=https://producao.ginfes.com.br/ServiceGinfesImpl",
+        "HomRecepcionar=https://homologacao.ginfes.com.br/ServiceGinfesImpl",
+    ],
+}
+
 # Families whose cities take the service namespace and the SOAP action root
 # from their own WSDL, by environment: its target namespace, and what all
 # its actions share up to their last "/".
@@ -426,6 +456,7 @@ def gerar():
         if nome in PARAMS_PROVEDOR:
             out.append(f"Params={PARAMS_PROVEDOR[nome]}")
         out += linhas_urls("Pro", d["Pro"]) + linhas_urls("Hom", d["Hom"])
+        out += LINHAS_DO_PROVEDOR.get(nome, [])
         out.append("")
     for codigo in sorted(cidades):
         nome, uf = cidades[codigo]

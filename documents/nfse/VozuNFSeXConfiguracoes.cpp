@@ -106,6 +106,7 @@ void TGeralConfNFSe::Assign(const TGeralConf& Source) {
   fConsultaAposCancelar = origem->fConsultaAposCancelar;
   fEmitente.Assign(origem->fEmitente);
   fMontarPathSchema = origem->fMontarPathSchema;
+  fValidarSchema = origem->fValidarSchema;
   fLayout = origem->fLayout;
   fLayoutNFSe = origem->fLayoutNFSe;
   fAssinaturas = origem->fAssinaturas;

@@ -99,6 +99,10 @@ class TGeralConfNFSe : public TGeralConf {
   const TEmitenteConfNFSe& Emitente() const { return fEmitente; }
   bool MontarPathSchema() const { return fMontarPathSchema; }
   void SetMontarPathSchema(bool AValue) { fMontarPathSchema = AValue; }
+  // Off: no message is checked against its provider's schema (the
+  // monitor's [NFSe] ValidarSchema).
+  bool ValidarSchema() const { return fValidarSchema; }
+  void SetValidarSchema(bool AValue) { fValidarSchema = AValue; }
   TLayout Layout() const { return fLayout; }
   TLayoutNFSe LayoutNFSe() const { return fLayoutNFSe; }
   void SetLayoutNFSe(TLayoutNFSe AValue) { fLayoutNFSe = AValue; }
@@ -141,6 +145,7 @@ class TGeralConfNFSe : public TGeralConf {
   bool fConsultaAposCancelar = true;
   TEmitenteConfNFSe fEmitente;
   bool fMontarPathSchema = true;
+  bool fValidarSchema = true;
   TLayout fLayout = TLayout::loABRASF;
   TLayoutNFSe fLayoutNFSe = TLayoutNFSe::lnfsProvedor;
   TAssinaturas fAssinaturas = TAssinaturas::taConfigProvedor;

@@ -269,8 +269,14 @@ void AplicarConfiguracaoNFSe(vero::documents::nfse::TVozuNFSeX& nfse, TFrmVeroRe
   conf.Arquivos().SetPathSalvar(d.Geral.PathSalvar);
   AplicarSchemas(conf, janela, "NFSe");
 
+  geral.SetValidarSchema(n.ValidarSchema);
+
   geral.SetLayoutNFSe(IndiceDaConfig(n.LayoutProvedor, VozuNFSeXConversao::TLayoutNFSe::lnfsPadraoNacionalv101));
   geral.SetCodigoMunicipio(n.CodigoMunicipio);
+  // The version NFSE.SetVersaoDF kept, over the one the look-up gave.
+  bool ok = false;
+  const auto versao = VozuNFSeXConversao::StrToVersaoNFSe(ok, n.VersaoNFSe);
+  if (ok && geral.Provedor() != TnfseProvedor::proNenhum) geral.SetVersao(versao);
 }
 
 void AplicarConfiguracaoMDFe(vero::documents::mdfe::TVozuMDFe& mdfe, TFrmVeroRevaruz& janela) {

@@ -22,6 +22,8 @@ constexpr TChaveConfig kNFSe[] = {
     {"NFSe", "IMEmitente", Texto, "", VERO_CAMPO_CONFIG(NFSe.IMEmitente)},
     {"NFSe", "NomeEmitente", Texto, "", VERO_CAMPO_CONFIG(NFSe.NomeEmitente)},
     {"NFSe", "MontarAutoPathSchema", Booleano, true, VERO_CAMPO_CONFIG(NFSe.MontarAutoPathSchema)},
+    {"NFSe", "ValidarSchema", Booleano, true, VERO_CAMPO_CONFIG(NFSe.ValidarSchema)},
+    {"NFSe", "VersaoNFSe", Texto, "", VERO_CAMPO_CONFIG(NFSe.VersaoNFSe)},
     {"NFSe", "ConsultarLoteAposEnvio", Booleano, true, VERO_CAMPO_CONFIG(NFSe.ConsultarLoteAposEnvio)},
     {"NFSe", "ConsultarAposCancelar", Booleano, true, VERO_CAMPO_CONFIG(NFSe.ConsultarAposCancelar)},
     {"NFSe", "NomePrefeitura", Texto, "", VERO_CAMPO_CONFIG(NFSe.NomePrefeitura)},

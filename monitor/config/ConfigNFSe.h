@@ -24,6 +24,11 @@ struct TNFSeConfig {
   std::string IMEmitente;
   std::string NomeEmitente;
   bool MontarAutoPathSchema = true;
+  // Off: the providers' schema check is skipped.
+  bool ValidarSchema = true;
+  // The layout version NFSE.SetVersaoDF set; empty: the one the city or
+  // the layout gives.
+  std::string VersaoNFSe;
   bool ConsultarLoteAposEnvio = true;
   bool ConsultarAposCancelar = true;
   std::string NomePrefeitura;

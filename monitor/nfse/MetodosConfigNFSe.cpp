@@ -55,7 +55,13 @@ void TMetodoSetVersaoDF::Execute() {
   bool ok = false;
   const conv::TVersaoNFSe versao = conv::StrToVersaoNFSe(ok, texto);
   if (!ok) throw Exception("Versão inválida: " + texto);
-  NFSe().Configuracoes().Geral().SetVersao(versao);
+  auto& geral = NFSe().Configuracoes().Geral();
+  geral.SetVersao(versao);
+  // Kept as the other families keep theirs, so that reading the INI again
+  // does not put the city's version back; the version in force is kept.
+  TMonitorConfig& config = Config();
+  config.NFSe.VersaoNFSe = conv::VersaoNFSeToStr(geral.Versao());
+  config.SalvarArquivo();
 }
 
 void TMetodoSetEmitente::Execute() {
@@ -107,6 +113,8 @@ void TMetodoSetCodigoMunicipio::Execute() {
   NFSe().Configuracoes().Geral().SetCodigoMunicipio(codigo);
   TMonitorConfig& config = Config();
   config.NFSe.CodigoMunicipio = codigo;
+  // The new city's version is the one its look-up gave.
+  config.NFSe.VersaoNFSe.clear();
   config.NFSe.NomeMunicipio = nome;
   config.NFSe.UFMunicipio = uf;
   config.SalvarArquivo();
@@ -119,6 +127,7 @@ void TMetodoSetLayoutNFSe::Execute() {
   geral.SetLayoutNFSe(ok ? layout : conv::TLayoutNFSe::lnfsProvedor);
   TMonitorConfig& config = Config();
   config.NFSe.LayoutProvedor = vero::rtl::StrToIntDef(conv::LayoutNFSeToStr(geral.LayoutNFSe()), 0);
+  config.NFSe.VersaoNFSe.clear();
   config.SalvarArquivo();
 }
 

@@ -1,6 +1,8 @@
 #include "documents/nfse/providers/VozuNFSeXProvider.h"
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
 
 #include "documents/core/dfe/ChaveAcesso.h"
@@ -783,21 +785,57 @@ std::string TVozuNFSeXProvider::GetSchemaPath() {
   return pasta + nome + "/" + VozuNFSeXConversao::VersaoNFSeToStr(fConfigGeral->Versao) + "/";
 }
 
+namespace {
+
+// Whether the folder holds the file under any letter case, as the
+// validation looks it up.
+bool SchemaPresente(const std::string& AArquivo) {
+  namespace fs = std::filesystem;
+  const fs::path caminho(vero::rtl::NativePath(AArquivo));
+  std::error_code erro;
+  if (fs::is_regular_file(caminho, erro)) return true;
+  const std::string nome = caminho.filename().string();
+  for (fs::directory_iterator it(caminho.parent_path(), erro), fim; !erro && it != fim; it.increment(erro))
+    if (it->is_regular_file(erro) && vero::rtl::SameText(it->path().filename().string(), nome)) return true;
+  return false;
+}
+
+// Providers that never published the schemas of their messages: a missing
+// one is not a file the installation lacks.
+constexpr TnfseProvedor kSemSchemaPublicado[] = {TnfseProvedor::proAgili, TnfseProvedor::proEquiplano};
+
+}  // namespace
+
 void TVozuNFSeXProvider::ValidarSchema(TNFSeWebserviceResponse& AResposta, TMetodo AMetodo) {
-  if (!fConfigSchemas->Validar) return;
+  if (!fConfigSchemas->Validar || !fOwner->Configuracoes().Geral().ValidarSchema()) return;
   const std::string& xsd = SchemaDoMetodo(*fConfigSchemas, AMetodo);
   if (xsd == kSchemaNaoImplementado) {
     AdicionarErro(AResposta, kCodigoNaoImplementado, kMsgNaoImplementado);
     return;
   }
   std::string erro;
+  const std::string pasta = GetSchemaPath();
   // A schema file that is not there fails the validation too, as the
-  // run's error rather than out of it.
+  // run's error rather than out of it; the answer says where the
+  // provider's schemas go and how the check is turned off.
   try {
-    if (!fOwner->SSL().Validar(AResposta.XmlEnvio(), GetSchemaPath() + xsd, erro))
+    if (!fOwner->SSL().Validar(AResposta.XmlEnvio(), pasta + xsd, erro))
       AdicionarErro(AResposta, "X800", "Erro de Validação: " + erro);
   } catch (const std::exception& e) {
-    AdicionarErro(AResposta, "X800", std::string("Erro de Validação: ") + e.what());
+    std::string texto = std::string("Erro de Validação: ") + e.what();
+    if (!SchemaPresente(pasta + xsd)) {
+      const std::string& xProvedor = fOwner->Configuracoes().Geral().xProvedor();
+      const std::string nome = xProvedor.empty() ? std::string(NomeProvedor(fConfigGeral->Provedor)) : xProvedor;
+      if (std::ranges::find(kSemSchemaPublicado, fConfigGeral->Provedor) != std::end(kSemSchemaPublicado))
+        texto = "Erro de Validação: o schema " + xsd + " de " + nome + " " +
+                VozuNFSeXConversao::VersaoNFSeToStr(fConfigGeral->Versao) +
+                " nunca foi publicado: ponha o que tiver na pasta " + pasta +
+                " ou desligue a validação com ValidarSchema=0 na seção [NFSe] do INI do monitor.";
+      else
+        texto += " - os schemas deste provedor e versão ficam na pasta " + pasta +
+                 "; sem eles, ValidarSchema=0 na seção [NFSe] do INI do monitor desliga a validação.";
+    }
+    AdicionarErro(AResposta, "X800", texto);
   }
 }
 

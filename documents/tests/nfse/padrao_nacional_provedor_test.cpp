@@ -81,7 +81,12 @@ class ProvedorNacional : public ::testing::Test {
   void Configurar(TVersaoNFSe versao) {
     servidor.Reiniciar();
     const std::string ini = pasta.Path("servicos.ini");
-    std::ofstream(ini) << "[PadraoNacional]\nHomRecepcionar=" << servidor.URLNFSe("nacional") << "\n"
+    // The stand-in answers every national path at one address; the
+    // built-in table gives distribution, parameters and the DANFSe hosts
+    // of their own.
+    const std::string url = servidor.URLNFSe("nacional");
+    std::ofstream(ini) << "[PadraoNacional]\nHomRecepcionar=" << url << "\nHomConsultarDFe=" << url
+                       << "\nHomConsultarParam=" << url << "\nHomObterDANFSE=" << url << "\n"
                        << "[3550308]\nNome=Sao Paulo\nUF=SP\nProvedor=PadraoNacional\nVersao=" << Versao(versao)
                        << "\n";
     auto& conf = nfse.Configuracoes();

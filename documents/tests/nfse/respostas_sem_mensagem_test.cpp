@@ -104,8 +104,10 @@ class RespostasSemMensagem : public ::testing::Test {
                                                                  : "GestaoISS";
     std::ofstream ini(pasta.Path("servicos.ini"));
     if (nacional)
+      // Every national service at the stand-in, over the built-in hosts.
       ini << "[PadraoNacional]\nHomRecepcionar=" << servidor.URLNFSe(rota)
-          << "\n[3550308]\nNome=Sao Paulo\nUF=SP\nProvedor=PadraoNacional\nVersao=1.01\n";
+          << "\nHomConsultarDFe=" << servidor.URLNFSe(rota) << "\nHomConsultarParam=" << servidor.URLNFSe(rota)
+          << "\nHomObterDANFSE=" << servidor.URLNFSe(rota) << "\n[3550308]\nNome=Sao Paulo\nUF=SP\nProvedor=PadraoNacional\nVersao=1.01\n";
     else
       ini << "[" << nome << "]\n[3000001]\nNome=Cidade Teste\nUF=PR\nProvedor=" << nome << "\nVersao="
           << (nome == "GestaoISS" ? "2.02" : "1.00") << "\nProRecepcionar=" << servidor.URLNFSe(rota)

@@ -8,6 +8,7 @@ XML points at a file of another family. Exit status 1 on any failure."""
 
 import configparser
 import csv
+import json
 import os
 import re
 import runpy
@@ -226,6 +227,22 @@ def main():
                 int(s_) not in a_mao and any(
                 ini.has_option(s_, a + c) for a in ("Pro", "Hom") for c in ("NameSpace", "SoapAction")):
             falha(f"{s_}: a namespace or action no WSDL rule gives")
+
+    # The national section's DPS/NFS-e and event address of each environment
+    # is the host and base path of the platform's own API description.
+    specs = os.path.join(RAIZ, "testdata/xsd-nfse/nfse-nacional+nfse-php/references/api-specs")
+    for chave, arquivo in (("ProRecepcionar", "production/prod - API NFS-e - Sefin Nacional (v1).json"),
+                           ("HomRecepcionar", "homologation/API NFS-e - Sefin Nacional (v1).json")):
+        with open(os.path.join(specs, arquivo), encoding="utf-8-sig") as f:
+            d = json.load(f)
+        esperado = "https://" + d["host"] + "/" + d["basePath"].strip("/")
+        if ini.get("PadraoNacional", chave, fallback="") != esperado:
+            falha(f"PadraoNacional: {chave}={ini.get('PadraoNacional', chave, fallback='')!r}, "
+                  f"the API description gives {esperado!r}")
+        # Every path the provider writes on that address is one it describes.
+        for caminho in ("/nfse", "/nfse/{chaveAcesso}", "/dps/{id}", "/nfse/{chaveAcesso}/eventos"):
+            if caminho not in d["paths"]:
+                falha(f"{arquivo}: no path {caminho}")
 
     for f in falhas:
         print("FAIL:", f)

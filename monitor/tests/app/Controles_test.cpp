@@ -238,7 +238,9 @@ TEST(MapaChaves, CoversEveryKeyOfItsSectionsButThoseWithoutControl) {
                                              "DANFE.Fax", "Email.AssuntoBPe", "Email.MensagemBPe",
                                              // The brand list fills its combo; the SAT receipt
                                              // printer's line has no page.
-                                             "SAT.Marca", "SATExtrato.ParamsString"};
+                                             "SAT.Marca", "SATExtrato.ParamsString",
+                                             // Set in the file or by a command only.
+                                             "NFSe.ValidarSchema", "NFSe.VersaoNFSe"};
   std::set<std::string> secoes;
   std::set<std::string> mapeadas;
   for (const TMapaChave& e : MapaChaves()) {

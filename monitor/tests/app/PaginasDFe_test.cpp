@@ -270,6 +270,9 @@ const std::set<std::pair<std::string, std::string>> kSemControle = {
     {"DANFE", "Fax"},
     {"Email", "AssuntoBPe"},
     {"Email", "MensagemBPe"},
+    // The NFS-e schema check switch and the version SetVersaoDF keeps.
+    {"NFSe", "ValidarSchema"},
+    {"NFSe", "VersaoNFSe"},
 };
 
 bool Igual(const char* a, std::string_view b) { return vero::rtl::SameText(a, b); }

@@ -241,6 +241,10 @@ TEST_F(ComandosNFSe, ConfigurationCommandsReachTheComponentAndTheStore) {
   EXPECT_EQ(nfse.Configuracoes().Geral().Versao(), dn::TVersaoNFSe::ve100);
   EXPECT_EQ(Executar("NFSE.SetVersaoDF(2.04)"), "OK: ");
   EXPECT_EQ(nfse.Configuracoes().Geral().Versao(), dn::TVersaoNFSe::ve204);
+  // Kept in the store, so that reading the INI again keeps it.
+  EXPECT_EQ(config->NFSe.VersaoNFSe, "2.04");
+  EXPECT_EQ(Executar("NFSE.SetVersaoDF(2.5)"), "ERRO: Versão inválida: 2.5");
+  EXPECT_EQ(config->NFSe.VersaoNFSe, "2.04");
   const std::pair<const char*, int> ambientes[] = {{"", 1}, {"x", 1}, {"1", 0}};
   for (const auto& [p, esperado] : ambientes) {
     EXPECT_EQ(Executar(std::string("NFSE.SetAmbiente(") + p + ")"), "OK: ") << p;
@@ -250,6 +254,8 @@ TEST_F(ComandosNFSe, ConfigurationCommandsReachTheComponentAndTheStore) {
   EXPECT_EQ(Executar("NFSE.SetLayoutNFSe(2)"), "OK: ");
   EXPECT_EQ(nfse.Configuracoes().Geral().LayoutNFSe(), dn::TLayoutNFSe::lnfsPadraoNacionalv101);
   EXPECT_EQ(config->NFSe.LayoutProvedor, 2);
+  // Another layout brings its own version: the kept one is dropped.
+  EXPECT_EQ(config->NFSe.VersaoNFSe, "");
   EXPECT_EQ(Executar("NFSE.SetAutenticacaoNFSe(u,s)"), "OK: ");
   EXPECT_EQ(nfse.Configuracoes().Geral().Emitente().WSSenha, "s");
   EXPECT_EQ(nfse.Configuracoes().Geral().Emitente().WSChaveAcesso, "");

@@ -428,10 +428,15 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_PadraoNacional::GerarTotalTributos() {
     no->AppendChild(Grupo(*this, "vTotTrib", t, kVTotTrib));
   else if (t.pTotTribFed > 0 || t.pTotTribEst > 0 || t.pTotTribMun > 0)
     no->AppendChild(Grupo(*this, "pTotTrib", t, kPTotTrib));
-  else if (t.pTotTribSN > 0)
+  else if (t.pTotTribSN > 0) {
     Campo(*this, *no, kTotTribOutros[1], t);
-  else
-    Campo(*this, *no, kTotTribOutros[0], t);
+  } else {
+    // Both published DPS schemas fix the indicator at "0"; the model's
+    // default "1" would be refused.
+    TtotTrib semTotal = t;
+    semTotal.indTotTrib = TindTotTrib::indNao;
+    Campo(*this, *no, kTotTribOutros[0], semTotal);
+  }
   return no;
 }
 

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/nfse/VozuNFSeX.h"
 
 namespace vero::documents::nfse {
 
@@ -130,11 +131,21 @@ void TVozuNFSeProviderPadraoNacional::AjustarConfiguracao() {
   GetConfigMsgDados().Cabecalho = GerarCabecalho("");
 }
 
+void TVozuNFSeProviderPadraoNacional::DefinirVersao(TVersaoNFSe AVersao) {
+  GetConfigGeral().Versao = AVersao;
+  AjustarConfiguracao();
+}
+
 void TVozuNFSeProviderPadraoNacional::ValidarSchema(TNFSeWebserviceResponse& AResposta, TMetodo AMetodo) {
+  // The batch this layout makes is the DPS itself: it is judged as the
+  // emission is, so a DPS the schema refuses is not answered as made.
+  if (AMetodo == TMetodo::tmGerarLote) AMetodo = TMetodo::tmGerar;
   if (AMetodo != TMetodo::tmGerar && AMetodo != TMetodo::tmEnviarEvento) return;
   const int antes = AResposta.Erros().Count();
   TVozuNFSeXProvider::ValidarSchema(AResposta, AMetodo);
-  if (AMetodo != TMetodo::tmGerar || !GetConfigSchemas().Validar || AResposta.Erros().Count() != antes) return;
+  if (AMetodo != TMetodo::tmGerar || !GetConfigSchemas().Validar || !Componente().Configuracoes().Geral().ValidarSchema() ||
+      AResposta.Erros().Count() != antes)
+    return;
   // The series of infDPS (any prefix): digits, not all of them zeros.
   static const std::regex kSerie("<(?:[A-Za-z_][\\w.-]*:)?serie>\\s*(\\d+)\\s*</");
   std::smatch m;

@@ -22,10 +22,15 @@ class TVozuNFSeProviderPadraoNacional : public TVozuNFSeProviderPadraoNacionalBa
  public:
   using TVozuNFSeProviderPadraoNacionalBase::TVozuNFSeProviderPadraoNacionalBase;
 
-  // Only the emission and the event request are validated. The schemas
+  // Only the emission (also as the batch GerarLote makes) and the event
+  // request are validated. The schemas
   // this validator compiles let a series of zeros pass, so the DPS series
   // is held to "not all zeros" here.
   void ValidarSchema(TNFSeWebserviceResponse& AResposta, TMetodo AMetodo) override;
+
+  // A version set after the look-up moves the DPS schemas and their
+  // folder with it, so the DPS is judged by the schema of its version.
+  void DefinirVersao(TVersaoNFSe AVersao) override;
 
   // The operation's URL with Path appended, Method and "application/json".
   std::unique_ptr<TVozuNFSeXWebservice> CriarServiceClient(TMetodo AMetodo) override;
