@@ -287,8 +287,9 @@ TEST_F(Betha202Provedor, EmiteConsultaCancelaESubstituiNoEsquemaDaBetha) {
               std::string::npos)
         << corpo;
     EXPECT_NE(corpo.find("xmlns:tns=\"" + kNs + "\""), std::string::npos) << corpo;
-    if (modo != TmodoEnvio::meUnitario)
+    if (modo != TmodoEnvio::meUnitario) {
       EXPECT_NE(ws.Emite.XmlEnvio().find("<LoteRps Id=\"lote15\""), std::string::npos) << ws.Emite.XmlEnvio();
+    }
   }
   ws.ConsultaLoteRps.Protocolo = "202612290202";
   provedor->ConsultaLoteRps();

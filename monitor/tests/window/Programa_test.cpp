@@ -464,7 +464,7 @@ TEST_F(ProgramaJanela, ItEndsWhileManyClientsKeepSendingCommands) {
     }
     const bool fluindo = Esperar(
         [&] {
-          return std::all_of(respostas.begin(), respostas.end(), [](const auto& r) { return r.load() >= kAntesDoFim; });
+          return std::all_of(respostas.begin(), respostas.end(), [](const std::atomic<int>& r) { return r.load() >= kAntesDoFim; });
         },
         60s);
     EXPECT_TRUE(fluindo) << p.Stderr();

@@ -28,6 +28,7 @@
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/app/MapaChaves.h"
+#include "monitor/app/paginas/Paginas.h"
 #include "monitor/app/ObjetosComando.h"
 #include "monitor/app/TabelaControles.h"
 #include "monitor/app/UiHost.h"
@@ -225,10 +226,28 @@ std::string Escapar(std::string_view s) {
   return r;
 }
 
+// A page as the window names it: a sub-page by its parent's caption and its
+// own ("ECF › Parâmetros I"); a page outside the page table as it is.
+std::string NomeDaPagina(std::string_view pagina) {
+  const TDefPagina* p = EncontrarPagina(pagina);
+  if (p == nullptr) return std::string(pagina);
+  for (const TDefPagina& pai : TabelaPaginas()) {
+    std::string_view internas = pai.Internas;
+    while (!internas.empty()) {
+      const size_t fim = internas.find('|');
+      if (internas.substr(0, fim) == p->PageControl) return std::string(pai.Caption) + " › " + std::string(p->Caption);
+      if (fim == std::string_view::npos) break;
+      internas.remove_prefix(fim + 1);
+    }
+  }
+  return std::string(p->Caption);
+}
+
 std::string Ini() {
   // The controls that show each key, with their page.
   std::map<std::string, std::string> paginas;
-  for (const TDefControle& c : TabelaControles()) paginas.emplace(vero::rtl::UpperCase(c.Nome), std::string(c.Pagina));
+  for (const TDefControle& c : TabelaControles())
+    paginas.emplace(vero::rtl::UpperCase(c.Nome), NomeDaPagina(c.Pagina));
   std::map<std::string, std::vector<std::string>> controles;
   for (const TMapaChave& m : MapaChaves()) {
     auto& lista = controles[vero::rtl::UpperCase(m.Secao) + "\n" + vero::rtl::UpperCase(m.Chave)];
