@@ -153,6 +153,13 @@ LINHAS_DO_PROVEDOR = {
         "ProRecepcionar=https://producao.ginfes.com.br/ServiceGinfesImpl",
         "HomRecepcionar=https://homologacao.ginfes.com.br/ServiceGinfesImpl",
     ],
+    # ISSFortaleza: Fortaleza's service on the Ginfes messages
+    # (grpfor-iss/ServiceGinfesImplService), production and homologation, as
+    # independent public clients of the city's service name them.
+    "ISSFortaleza": [
+        "ProRecepcionar=https://iss.fortaleza.ce.gov.br/grpfor-iss/ServiceGinfesImplService",
+        "HomRecepcionar=https://isshomo.sefin.fortaleza.ce.gov.br/grpfor-iss/ServiceGinfesImplService",
+    ],
 }
 
 # Families whose cities take the service namespace and the SOAP action root
@@ -275,6 +282,9 @@ PROVEDORES_AVULSOS = {"Prescon": "1.00"}
 PARAMS_PROVEDOR["Prescon"] = "EmailSuporte:"
 # eISS: no city of the XML; its cities' addresses come from the services file.
 PROVEDORES_AVULSOS["eISS"] = "1.00"
+# ISSFortaleza: no city of the XML names it (Fortaleza is a Ginfes city
+# there); its one service is its own provider section's.
+PROVEDORES_AVULSOS["ISSFortaleza"] = "1.00"
 
 
 def caminho(rel):
