@@ -158,9 +158,12 @@ struct TDefinicaoProvedor {
   std::string_view Schema = {};
   // Versions served; every one when empty.
   std::span<const TVersaoNFSe> Versoes = {};
+  // The client's transport; unstated, a definition with client rows
+  // (Operacoes) speaks SOAP 1.1 (TipoCliente), the transport most systems
+  // use, posting "text/xml".
   TTipoClienteNFSe Cliente = TTipoClienteNFSe::Nenhum;
   std::string_view MetodoHTTP = "POST";
-  std::string_view MimeType = {};
+  std::string_view MimeType = "text/xml";
   // The client's operations as rows, walked by the generic client over
   // the transport above; none: the provider makes its own client.
   const TDefinicaoClienteSoap* Operacoes = nullptr;
@@ -189,6 +192,13 @@ struct TDefinicaoProvedor {
   // later definition's row for a service replaces an earlier one's.
   std::span<const TRetornoEsperado> Retornos = {};
 };
+
+// The transport a definition states: its Cliente, else SOAP 1.1 when it
+// has client rows; Nenhum when it states no client.
+constexpr TTipoClienteNFSe TipoCliente(const TDefinicaoProvedor& ADefinicao) {
+  if (ADefinicao.Cliente != TTipoClienteNFSe::Nenhum) return ADefinicao.Cliente;
+  return ADefinicao.Operacoes != nullptr ? TTipoClienteNFSe::Soap11 : TTipoClienteNFSe::Nenhum;
+}
 
 // ======== the provider base ========
 

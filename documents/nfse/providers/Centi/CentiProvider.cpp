@@ -98,7 +98,6 @@ extern const TDefinicaoProvedor kDefinicaoCenti202{
     .NameSpaceMensagens = kNameSpaceCenti,
     .Versoes = kVersoes,
     .Cliente = TTipoClienteNFSe::Rest2,
-    .MetodoHTTP = "POST",
     .MimeType = "application/json",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Centi202",

@@ -49,9 +49,6 @@ constexpr TDefinicaoClienteSoap kCliente{
 extern const TDefinicaoProvedor kDefinicaoDigifred200{
     .Geral = kGeral,
     .Assinar = kAssinar,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Digifred200",
     .Leitor = "TNFSeR_ABRASFv2",

@@ -67,7 +67,6 @@ extern const TDefinicaoProvedor kDefinicaoFisco203{
     .WebServices = kWebServices,
     .Versoes = kVersoes,
     .Cliente = TTipoClienteNFSe::Soap12,
-    .MetodoHTTP = "POST",
     .MimeType = "application/soap+xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Fisco203",

@@ -187,7 +187,6 @@ extern const TDefinicaoProvedor kDefinicaoISSBarueri{
     .MsgDados = kMsgDados,
     .Schemas = kSchemas,
     .Cliente = TTipoClienteNFSe::Soap12,
-    .MetodoHTTP = "POST",
     .MimeType = "application/soap+xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_ISSBarueri",

@@ -71,9 +71,6 @@ constexpr TTabelaDaConversao kTabelas[] = {
 extern const TDefinicaoProvedor kDefinicaoISSPortoVelho200{
     .Assinar = kAssinar,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_ISSPortoVelho200",
     .Leitor = "TNFSeR_ABRASFv2",

@@ -61,9 +61,6 @@ constexpr TRetornoEsperado kRetornos[] = {{TServicoNFSe::Emitir, "Protocolo|Comp
 extern const TDefinicaoProvedor kDefinicaoISSRecife{
     .Geral = kGeral,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_ISSRecife",
     .Leitor = "TNFSeR_ISSRecife",

@@ -60,9 +60,6 @@ constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
 extern const TDefinicaoProvedor kDefinicaoKalana{
     .Geral = kGeral,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Kalana",
     .Leitor = "TNFSeR_Kalana",

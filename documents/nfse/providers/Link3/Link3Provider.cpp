@@ -50,9 +50,6 @@ constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve200};
 extern const TDefinicaoProvedor kDefinicaoLink3200{
     .Assinar = kAssinar,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Link3200",
     .Leitor = "TNFSeR_ABRASFv2",

@@ -93,7 +93,6 @@ extern const TDefinicaoProvedor kDefinicaoPublicSoft203{
     .Schemas = kSchemas,
     .Versoes = kVersoes,
     .Cliente = TTipoClienteNFSe::Rest,
-    .MetodoHTTP = "POST",
     .MimeType = "application/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_PublicSoft203",

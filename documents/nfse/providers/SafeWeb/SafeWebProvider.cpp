@@ -69,9 +69,6 @@ constexpr TDefinicaoClienteSoap kCliente{
 extern const TDefinicaoProvedor kDefinicaoSafeWeb200{
     .Geral = kGeral,
     .Assinar = kAssinar,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_SafeWeb200",
     .Leitor = "TNFSeR_ABRASFv2",

@@ -47,9 +47,6 @@ constexpr TDefinicaoClienteSoap kCliente{
 
 extern const TDefinicaoProvedor kDefinicaoSiat{
     .Geral = kGeral,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Siat",
     .Leitor = "TNFSeR_Siat",

@@ -102,9 +102,6 @@ extern const TDefinicaoProvedor kDefinicaoTinus203{
     .WebServices = kWebServices,
     .Assinar = kAssinar,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Tinus203",
 };

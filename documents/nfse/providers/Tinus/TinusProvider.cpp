@@ -105,9 +105,6 @@ extern const TDefinicaoProvedor kDefinicaoTinus{
     .NameSpaceMensagens = kNameSpaceTinusProducao,
     .Schema = "nfsetinus.xsd",
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Tinus",
     // No reader of its own: the family's.
@@ -120,9 +117,6 @@ extern const TDefinicaoProvedor kDefinicaoTinus102{
     .NameSpaceMensagens = kNameSpaceTinusABRASF,
     .Schema = "nfse.xsd",
     .Versoes = kVersoes102,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente102,
 };
 

@@ -65,9 +65,6 @@ extern const TDefinicaoProvedor kDefinicaoTributus204{
     .MsgDados = kMsgDados,
     .Assinar = kAssinar,
     // Whatever the version the city names.
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Tributus204",
     .Leitor = "TNFSeR_ABRASFv2",
