@@ -56,6 +56,24 @@ constexpr TDescricaoCampo<G> Valor(TTipoIni tipo, TMembroCampo<G> membro, std::s
   return CampoIni<G>({}, tipo, membro, valor);
 }
 
+// What most systems sign, in the order they add it: the RPS, the batch and
+// the cancellation; then the RPS of the unit emission, that of a
+// replacement, and the replacement request. A system states the set it
+// signs, or rows of its own where it signs another.
+inline constexpr TDescricaoCampo<TConfigAssinar> kAssinaturas[] = {
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::Rps>(), "1"),
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::LoteRps>(), "1"),
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::CancelarNFSe>(), "1"),
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::RpsGerarNFSe>(), "1"),
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::RpsSubstituirNFSe>(), "1"),
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::SubstituirNFSe>(), "1"),
+};
+using TLinhasAssinar = std::span<const TDescricaoCampo<TConfigAssinar>>;
+inline constexpr TLinhasAssinar kAssinaRpsLoteCancelamento{kAssinaturas, 3};
+inline constexpr TLinhasAssinar kAssinaAteGerar{kAssinaturas, 4};
+inline constexpr TLinhasAssinar kAssinaAteRpsSubstituto{kAssinaturas, 5};
+inline constexpr TLinhasAssinar kAssinaTudo{kAssinaturas};
+
 template <typename G>
 void AplicarValores(G& grupo, std::span<const TDescricaoCampo<G>> linhas) {
   for (const auto& c : linhas) c.Membro.Atribuir(grupo, ValorIni(c.Ini.Tipo, std::string(c.Ini.Padrao), {}));

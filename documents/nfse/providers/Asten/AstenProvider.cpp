@@ -14,7 +14,6 @@ namespace pv = provedor;
 using TI = TTipoIni;
 using G = TConfigGeral;
 using WS = TConfigWebServices;
-using AS = TConfigAssinar;
 using A = TVozuNFSeXAutenticacao;
 using conv::TMetodo;
 
@@ -25,14 +24,6 @@ constexpr TDescricaoCampo<G> kGeral[] = {
 constexpr TDescricaoCampo<WS> kWebServices[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.02"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.02"),
-};
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsSubstituirNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::SubstituirNFSe>(), "1"),
 };
 
 // "<nfse:<op> xmlns:nfse=ns/><parameters><nfseCabecMsg>esc H</nfseCabecMsg>
@@ -78,7 +69,7 @@ std::string Campo(const std::string& prefixo, std::string_view nome, const std::
 extern const TDefinicaoProvedor kDefinicaoAsten202{
     .Geral = kGeral,
     .WebServices = kWebServices,
-    .Assinar = kAssinar,
+    .Assinar = pv::kAssinaTudo,
     .Versoes = kVersoes,
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Asten202",

@@ -10,18 +10,10 @@ namespace {
 namespace pv = provedor;
 using TI = TTipoIni;
 using G = TConfigGeral;
-using AS = TConfigAssinar;
 using conv::TMetodo;
 
 constexpr TDescricaoCampo<G> kGeral[] = {
     pv::Valor<G>(TI::Inteiro, Membro<&G::FaixaComNumeroFinal>(), "1"),
-};
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsSubstituirNFSe>(), "1"),
 };
 
 constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view resposta) {
@@ -48,7 +40,7 @@ constexpr TDefinicaoClienteSoap kCliente{
 // The versions stay the family's (2.00).
 extern const TDefinicaoProvedor kDefinicaoDigifred200{
     .Geral = kGeral,
-    .Assinar = kAssinar,
+    .Assinar = pv::kAssinaAteRpsSubstituto,
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Digifred200",
     .Leitor = "TNFSeR_ABRASFv2",

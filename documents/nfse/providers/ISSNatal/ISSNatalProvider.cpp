@@ -9,17 +9,11 @@ namespace {
 namespace pv = provedor;
 using TI = TTipoIni;
 using WS = TConfigWebServices;
-using AS = TConfigAssinar;
 using conv::TMetodo;
 
 constexpr TDescricaoCampo<WS> kWebServices[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "1"),
-};
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
 };
 
 // "<wsn:<op>Request>", header and message escaped in "nfseCabecMsg" and
@@ -56,7 +50,7 @@ constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
 
 extern const TDefinicaoProvedor kDefinicaoISSNatal{
     .WebServices = kWebServices,
-    .Assinar = kAssinar,
+    .Assinar = pv::kAssinaRpsLoteCancelamento,
     .Versoes = kVersoes,
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_ISSNatal",

@@ -11,17 +11,9 @@ namespace {
 
 namespace pv = provedor;
 using TI = TTipoIni;
-using AS = TConfigAssinar;
 using R = TnfseRegimeEspecialTributacao;
 using conv::TMetodo;
 
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsSubstituirNFSe>(), "1"),
-};
 
 constexpr TLimpeza kLimpeza[] = {
     {TPassoLimpeza::Base},
@@ -69,7 +61,7 @@ constexpr TTabelaDaConversao kTabelas[] = {
 }  // namespace
 
 extern const TDefinicaoProvedor kDefinicaoISSPortoVelho200{
-    .Assinar = kAssinar,
+    .Assinar = pv::kAssinaAteRpsSubstituto,
     .Versoes = kVersoes,
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_ISSPortoVelho200",

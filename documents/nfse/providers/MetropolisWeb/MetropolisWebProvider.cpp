@@ -9,18 +9,12 @@ namespace {
 namespace pv = provedor;
 using TI = TTipoIni;
 using G = TConfigGeral;
-using AS = TConfigAssinar;
 using conv::TMetodo;
 
 constexpr TDescricaoCampo<G> kGeral[] = {
     pv::Valor<G>(TI::Texto, Membro<&G::NomeAtributoId>(), "id"),
     pv::Valor<G>(TI::Texto, Membro<&G::QuebradeLinha>(), "&#xd;"),
     pv::Valor<G>(TI::Inteiro, Membro<&G::UseCertificateHTTP>(), "0"),
-};
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
 };
 
 // "<end:<op>><<op>Request><nfseCabecMsg>esc H</nfseCabecMsg><nfseDadosMsg>
@@ -60,7 +54,7 @@ constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
 
 extern const TDefinicaoProvedor kDefinicaoMetropolisWeb{
     .Geral = kGeral,
-    .Assinar = kAssinar,
+    .Assinar = pv::kAssinaRpsLoteCancelamento,
     .Versoes = kVersoes,
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_MetropolisWeb",

@@ -12,7 +12,6 @@ namespace pv = provedor;
 using TI = TTipoIni;
 using G = TConfigGeral;
 using WS = TConfigWebServices;
-using AS = TConfigAssinar;
 using conv::TMetodo;
 
 constexpr TDescricaoCampo<G> kGeral[] = {
@@ -22,12 +21,6 @@ constexpr TDescricaoCampo<G> kGeral[] = {
 constexpr TDescricaoCampo<WS> kWebServices[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.02"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.02"),
-};
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
 };
 
 // The answer under the operation's "...Return".
@@ -79,7 +72,7 @@ std::string Texto(const TVozuXmlNode* no, std::string_view nome) {
 extern const TDefinicaoProvedor kDefinicaoModernizacaoPublica202{
     .Geral = kGeral,
     .WebServices = kWebServices,
-    .Assinar = kAssinar,
+    .Assinar = pv::kAssinaAteGerar,
     .Schema = "nfse_v202.xsd",
     .Versoes = kVersoes,
     .Operacoes = &kCliente,

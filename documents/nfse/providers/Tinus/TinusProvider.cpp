@@ -10,14 +10,8 @@ namespace {
 namespace pv = provedor;
 using TI = TTipoIni;
 using G = TConfigGeral;
-using AS = TConfigAssinar;
 using conv::TMetodo;
 
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-};
 constexpr TDescricaoCampo<G> kGeral[] = {
     pv::Valor<G>(TI::Texto, Membro<&G::NomeAtributoId>(), "id"),
 };
@@ -100,7 +94,7 @@ std::string_view RaizRenomeada(TMetodo m) {
 
 extern const TDefinicaoProvedor kDefinicaoTinus{
     .Geral = kGeral,
-    .Assinar = kAssinar,
+    .Assinar = pv::kAssinaRpsLoteCancelamento,
     .DefinirNameSpace = true,
     .NameSpaceMensagens = kNameSpaceTinusProducao,
     .Schema = "nfsetinus.xsd",

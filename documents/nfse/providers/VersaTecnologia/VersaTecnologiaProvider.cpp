@@ -23,12 +23,6 @@ using RR = TnfseResponsavelRetencao;
 constexpr TDescricaoCampo<G> kGeral200[] = {
     pv::Valor<G>(TI::Inteiro, Membro<&G::UseCertificateHTTP>(), "0"),
 };
-constexpr TDescricaoCampo<AS> kAssinar200[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
-};
 constexpr TDescricaoCampo<WS> kWebServices201[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.01"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "201"),
@@ -119,7 +113,7 @@ std::string_view RaizDaOperacao(TMetodo m) {
 
 extern const TDefinicaoProvedor kDefinicaoVersaTecnologia200{
     .Geral = kGeral200,
-    .Assinar = kAssinar200,
+    .Assinar = pv::kAssinaAteGerar,
     .Versoes = kVersoes200,
     .Operacoes = &kCliente200,
     .Escritor = "TNFSeW_VersaTecnologia200",

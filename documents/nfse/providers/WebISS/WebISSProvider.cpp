@@ -91,14 +91,6 @@ constexpr TDescricaoCampo<WS> kWebServices202[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.02"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.02"),
 };
-constexpr TDescricaoCampo<AS> kAssinar202[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsSubstituirNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::SubstituirNFSe>(), "1"),
-};
 constexpr TVersaoNFSe kVersoes202[] = {TVersaoNFSe::ve202};
 
 }  // namespace
@@ -121,7 +113,7 @@ extern const TDefinicaoProvedor kDefinicaoWebISS{
 
 extern const TDefinicaoProvedor kDefinicaoWebISS202{
     .WebServices = kWebServices202,
-    .Assinar = kAssinar202,
+    .Assinar = pv::kAssinaTudo,
     .Versoes = kVersoes202,
     .Operacoes = &kCliente202,
     .Escritor = "TNFSeW_WebISS202",

@@ -10,7 +10,6 @@ namespace pv = provedor;
 using TI = TTipoIni;
 using G = TConfigGeral;
 using WS = TConfigWebServices;
-using AS = TConfigAssinar;
 using S = TVozuNFSeXServicosDispobilizados;
 using conv::TMetodo;
 
@@ -22,12 +21,6 @@ constexpr TDescricaoCampo<G> kGeral[] = {
 constexpr TDescricaoCampo<WS> kWebServices[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.02"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.02"),
-};
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
 };
 
 // The standard wrapper with its children in the prefix too; the action is
@@ -68,7 +61,7 @@ constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve202};
 extern const TDefinicaoProvedor kDefinicaoeReceita202{
     .Geral = kGeral,
     .WebServices = kWebServices,
-    .Assinar = kAssinar,
+    .Assinar = pv::kAssinaAteGerar,
     .Versoes = kVersoes,
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_eReceita202",

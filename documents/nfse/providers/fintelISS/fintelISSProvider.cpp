@@ -23,12 +23,6 @@ constexpr TDescricaoCampo<WS> kWebServices200[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.02"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.02"),
 };
-constexpr TDescricaoCampo<AS> kAssinar200[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
-};
 // Header and message escaped in "web:cabecalho" and "web:xml"; the answer
 // inside "<operation>Result".
 constexpr TOperacaoSoap Op200(TMetodo m, std::string_view operacao, std::string_view resultado,
@@ -135,7 +129,7 @@ constexpr TVersaoNFSe kVersoes204[] = {TVersaoNFSe::ve204};
 
 extern const TDefinicaoProvedor kDefinicaofintelISS200{
     .WebServices = kWebServices200,
-    .Assinar = kAssinar200,
+    .Assinar = pv::kAssinaAteGerar,
     .Schema = "nfseV202.xsd",
     .Versoes = kVersoes200,
     .Operacoes = &kCliente200,
