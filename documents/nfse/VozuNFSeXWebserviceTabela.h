@@ -288,6 +288,14 @@ struct TLimpeza {
   std::string_view Para = {};
   std::string_view Se = {};
 };
+// The clean-up most replies take: the base's steps and the entities
+// decoded (kLimpezaTexto), then the XML declaration dropped.
+inline constexpr TLimpeza kLimpezaPadrao[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::ParseText},
+    {TPassoLimpeza::RemoverDeclaracaoXML},
+};
+inline constexpr std::span<const TLimpeza> kLimpezaTexto{kLimpezaPadrao, 2};
 
 // Every De by Para in a text.
 struct TTrocaTexto {

@@ -54,14 +54,9 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmConsultarNFSePorRps, "ConsultaNfseRps", "ConsultaNfseRpsResult", "ConsultarNfseRpsResposta"),
     Op(TMetodo::tmCancelarNFSe, "CancelaNfse", "CancelaNfseResult", "CancelarNfseResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadrao,
     .FonteNameSpace = TFonteNameSpace::NameSpaceCidade,
 };
 

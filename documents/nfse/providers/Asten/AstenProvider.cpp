@@ -39,16 +39,11 @@ constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_vie
 static_assert(kNameSpaceServicoABRASF == "http://nfse.abrasf.org.br");
 constexpr auto kOperacoes = OperacoesABRASFv2<Op>();
 // The answer comes escaped inside "outputXML".
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceServicoABRASF,
     .NameSpaceHomologacao = kNameSpaceServicoABRASF,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadrao,
     // The authorisation key travels inside the message.
     .SegredosNaMensagem = true,
 };

@@ -58,15 +58,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
        "<SubstituirNfseEnvio>" VERO_BW_CREDENCIAIS, "</SubstituirNfseEnvio>"),
 };
 #undef VERO_BW_CREDENCIAIS
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-};
 // The ABRASF service namespace on the envelope.
 constexpr std::string_view kDeclaracoes[] = {"xmlns:nfse=\"http://nfse.abrasf.org.br\""};
 constexpr TDefinicaoClienteSoap kCliente{
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTexto,
     .Declaracoes = kDeclaracoes,
     // The emission carries the password in the message.
     .SegredosNaMensagem = true,

@@ -50,16 +50,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmConsultarNFSePorRps, "consultarNfseRpsEnvio", "ConsultarNfseRpsResposta"),
     Op(TMetodo::tmCancelarNFSe, "cancelarNfseEnvio", "CancelarNfseResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceServicoDesenvolve,
     .NameSpaceHomologacao = kNameSpaceServicoDesenvolve,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadrao,
 };
 
 }  // namespace

@@ -46,16 +46,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmCancelarNFSe, "cancelarNfse", "cancelarNfseResult", "CancelarNfseResposta"),
     Op(TMetodo::tmSubstituirNFSe, "substituirNfse", "substituirNfseResult", "SubstituirNfseResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kServicoFiscoProducao,
     .NameSpaceHomologacao = kServicoFiscoHomologacao,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadrao,
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve203};

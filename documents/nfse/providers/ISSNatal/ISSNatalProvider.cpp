@@ -33,15 +33,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
 };
 // The answer comes escaped.
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceISSNatalProducao,
     .NameSpaceHomologacao = kNameSpaceISSNatalHomologacao,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTexto,
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};

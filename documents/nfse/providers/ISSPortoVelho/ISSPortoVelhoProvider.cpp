@@ -15,16 +15,11 @@ using R = TnfseRegimeEspecialTributacao;
 using conv::TMetodo;
 
 
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceServicoABRASF,
     .NameSpaceHomologacao = kNameSpaceServicoABRASF,
     .Operacoes = kOperacoesPadraoABRASFv2,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadrao,
 };
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve200};
 

@@ -47,15 +47,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
        "ConsultarNfseResult", "ConsultarNfseResposta"),
 };
 // The answer comes escaped.
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceISSSalvador,
     .NameSpaceHomologacao = kNameSpaceISSSalvador,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTexto,
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};

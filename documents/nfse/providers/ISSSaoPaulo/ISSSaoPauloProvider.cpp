@@ -111,16 +111,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
        "RetornoConsulta"),
     Op(TMetodo::tmCancelarNFSe, "CancelamentoNFe", "{NameSpace}/ws/cancelamentoNFe", "RetornoCancelamentoNFe"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceISSSaoPaulo,
     .NameSpaceHomologacao = kNameSpaceISSSaoPaulo,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadrao,
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100, TVersaoNFSe::ve200};

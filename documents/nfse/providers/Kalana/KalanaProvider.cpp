@@ -43,13 +43,9 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Escapada(TMetodo::tmConsultarNFSe, "ConsultarNfse", "ConsultarNfseResposta"),
     Escapada(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTexto,
     .FonteNameSpace = TFonteNameSpace::NameSpaceCidade,
 };
 

@@ -36,16 +36,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
     VERO_OP_METROPOLIS(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
 };
 #undef VERO_OP_METROPOLIS
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceMetropolisWeb,
     .NameSpaceHomologacao = kNameSpaceMetropolisWeb,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadrao,
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};

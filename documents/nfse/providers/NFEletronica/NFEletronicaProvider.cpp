@@ -64,13 +64,9 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmConsultarLinkNFSe, "Consulta_Link"),
     Op(TMetodo::tmCancelarNFSe, "Cancela_NFe"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTexto,
     .FonteNameSpace = TFonteNameSpace::NameSpaceCidade,
 };
 

@@ -44,15 +44,10 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmSubstituirNFSe, "SubstituirNfse", "substituirNfseEnvio", "SubstituirNfseResult",
        "SubstituirNfseResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 // Its service namespace carries its host: the city's value.
 constexpr TDefinicaoClienteSoap kCliente{
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadrao,
     .FonteNameSpace = TFonteNameSpace::NameSpaceCidade,
 };
 

@@ -35,16 +35,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
     // anything else is still taken whole.
     Op("ns2", TMetodo::tmCancelarNFSe, "cancelarNfse", "CancelarNfseResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceSilTecnologia,
     .NameSpaceHomologacao = kNameSpaceSilTecnologia,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadrao,
 };
 constexpr TDescricaoCampo<G> kGeral[] = {
     pv::Valor<G>(TI::Inteiro, Membro<&G::UseCertificateHTTP>(), "0"),

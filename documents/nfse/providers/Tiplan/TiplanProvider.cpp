@@ -32,15 +32,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmConsultarNFSe, "ConsultarNfse", "ConsultarNfseResposta"),
     Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceTiplan,
     .NameSpaceHomologacao = kNameSpaceTiplan,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTexto,
 };
 constexpr TDescricaoCampo<AS> kAssinar[] = {
     pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),

@@ -61,16 +61,11 @@ constexpr auto kOperacoes200 = OperacoesABRASFv2<Op<kAcao200>>();
 constexpr auto kOperacoes201 = OperacoesABRASFv2<Op<kAcao201>>();
 constexpr auto kOperacoes202 = OperacoesABRASFv2<Op<kAcao202>>();
 constexpr auto kOperacoes204 = OperacoesABRASFv2<Op<kAcao204>>();
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 #define VERO_VERSA_CLIENTE(versao, caminho)                                                                     \
   constexpr TDefinicaoClienteSoap kCliente##versao{.NameSpaceProducao = VERO_VERSA_BASE caminho "/nfse.wsdl",  \
                                                    .NameSpaceHomologacao = VERO_VERSA_BASE caminho "/nfse.wsdl", \
                                                    .Operacoes = kOperacoes##versao,                           \
-                                                   .Limpeza = kLimpeza,                                       \
+                                                   .Limpeza = kLimpezaPadrao,                                       \
                                                    .FonteNameSpace = TFonteNameSpace::ModeloTexto};
 VERO_VERSA_CLIENTE(200, "")
 VERO_VERSA_CLIENTE(201, "/webservice")

@@ -41,16 +41,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
     Op(TMetodo::tmSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = "http://webservice.ereceita.net.br/soap/NfseWebService",
     .NameSpaceHomologacao = "http://www3.ereceita.net.br/soap/NfseWebService",
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadrao,
     .RaizAcaoProducao = "https://www.ereceita.net.br/",
     .RaizAcaoHomologacao = "https://www3.ereceita.net.br/ereceita/rpp/",
 };
