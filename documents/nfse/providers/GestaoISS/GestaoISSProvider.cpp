@@ -16,18 +16,11 @@ constexpr TDescricaoCampo<WS> kWebServices[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.02"),
 };
 
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::RemoverEspacosEntreTags},
-    {TPassoLimpeza::LimparTextoRetorno},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceServicoABRASF,
     .NameSpaceHomologacao = kNameSpaceServicoABRASF,
     .Operacoes = kOperacoesPadraoABRASFv2,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaCompacta,
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve202};

@@ -48,18 +48,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
     Op(TMetodo::tmSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::RemoverEspacosEntreTags},
-    {TPassoLimpeza::LimparTextoRetorno},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceISSDigital,
     .NameSpaceHomologacao = kNameSpaceISSDigital,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaCompacta,
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve200};

@@ -46,19 +46,12 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseReturn", "CancelarNfseResposta"),
     Op(TMetodo::tmSubstituirNFSe, "SubstituirNfse", "SubstituirNfseReturn", "SubstituirNfseResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::RemoverEspacosEntreTags},
-    {TPassoLimpeza::LimparTextoRetorno},
-};
 // The generic namespace of the web scheme and the bare name, no host.
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = "http://DefaultNamespace",
     .NameSpaceHomologacao = "http://DefaultNamespace",
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaCompacta,
 };
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve202};
 

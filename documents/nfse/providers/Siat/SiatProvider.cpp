@@ -30,16 +30,9 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmCancelarNFSe, "cancelar", "cancelarReturn", "RetornoCancelamentoNFSe"),
 };
 // Decoded into elements; no prefix removed, no "&" escaped again.
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::RemoverEspacosEntreTags},
-    {TPassoLimpeza::LimparTextoRetorno},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaCompacta,
     .FonteNameSpace = TFonteNameSpace::NameSpaceCidade,
 };
 

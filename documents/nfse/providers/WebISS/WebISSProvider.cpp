@@ -39,18 +39,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "{NameSpace}INfseServices/CancelarNfse", "CancelarNfseResult",
        "CancelarNfseResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::RemoverEspacosEntreTags},
-    {TPassoLimpeza::LimparTextoRetorno},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceWebISS,
     .NameSpaceHomologacao = kNameSpaceWebISS,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaCompacta,
 };
 
 constexpr TDescricaoCampo<G> kGeral[] = {
@@ -85,7 +78,7 @@ constexpr TDefinicaoClienteSoap kCliente202{
     .NameSpaceProducao = "http://nfse.abrasf.org.br",
     .NameSpaceHomologacao = "http://nfse.abrasf.org.br",
     .Operacoes = kOperacoes202,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaCompacta,
 };
 constexpr TDescricaoCampo<WS> kWebServices202[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.02"),
