@@ -288,6 +288,20 @@ struct TLimpeza {
   std::string_view Para = {};
   std::string_view Se = {};
 };
+// The clean-up most replies take, in its order: the base's steps and the
+// entities decoded (kLimpezaTexto), the XML declaration dropped
+// (kLimpezaPadrao), then the spaces between tags dropped and the reply's
+// text cleaned (kLimpezaCompacta).
+inline constexpr TLimpeza kPassosLimpeza[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::ParseText},
+    {TPassoLimpeza::RemoverDeclaracaoXML},
+    {TPassoLimpeza::RemoverEspacosEntreTags},
+    {TPassoLimpeza::LimparTextoRetorno},
+};
+inline constexpr std::span<const TLimpeza> kLimpezaTexto{kPassosLimpeza, 2};
+inline constexpr std::span<const TLimpeza> kLimpezaPadrao{kPassosLimpeza, 3};
+inline constexpr std::span<const TLimpeza> kLimpezaCompacta{kPassosLimpeza};
 
 // Every De by Para in a text.
 struct TTrocaTexto {

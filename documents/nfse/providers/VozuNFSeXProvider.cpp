@@ -365,7 +365,7 @@ const TDefinicaoProvedor* TVozuNFSeXProvider::DefinicaoCliente() const {
   std::vector<const TDefinicaoProvedor*> definicoes;
   Definicoes(definicoes);
   for (auto it = definicoes.rbegin(); it != definicoes.rend(); ++it)
-    if ((*it)->Cliente != TTipoClienteNFSe::Nenhum) return *it;
+    if (TipoCliente(**it) != TTipoClienteNFSe::Nenhum) return *it;
   return nullptr;
 }
 
@@ -413,7 +413,7 @@ std::unique_ptr<TVozuNFSeXWebservice> TVozuNFSeXProvider::CriarServiceClient(TMe
       if (!rest->MetodoHTTP.empty()) metodo = std::string(rest->MetodoHTTP);
       if (!rest->MimeType.empty()) mime = std::string(rest->MimeType);
     }
-    switch (d->Cliente) {
+    switch (TipoCliente(*d)) {
       case TTipoClienteNFSe::Soap11:
         return std::make_unique<TVozuNFSeXWebserviceTabela<TVozuNFSeXWebserviceSoap11>>(o, fOwner, AMetodo, url,
                                                                                           metodo, mime);
@@ -445,7 +445,7 @@ std::unique_ptr<TVozuNFSeXWebservice> TVozuNFSeXProvider::CriarServiceClient(TMe
         break;
     }
   }
-  switch (d->Cliente) {
+  switch (TipoCliente(*d)) {
     case TTipoClienteNFSe::Soap11:
       return std::make_unique<TVozuNFSeXWebserviceSoap11>(fOwner, AMetodo, url, metodo, mime);
     case TTipoClienteNFSe::Soap12:

@@ -56,6 +56,24 @@ constexpr TDescricaoCampo<G> Valor(TTipoIni tipo, TMembroCampo<G> membro, std::s
   return CampoIni<G>({}, tipo, membro, valor);
 }
 
+// What most systems sign, in the order they add it: the RPS, the batch and
+// the cancellation; then the RPS of the unit emission, that of a
+// replacement, and the replacement request. A system states the set it
+// signs, or rows of its own where it signs another.
+inline constexpr TDescricaoCampo<TConfigAssinar> kAssinaturas[] = {
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::Rps>(), "1"),
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::LoteRps>(), "1"),
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::CancelarNFSe>(), "1"),
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::RpsGerarNFSe>(), "1"),
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::RpsSubstituirNFSe>(), "1"),
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::SubstituirNFSe>(), "1"),
+};
+using TLinhasAssinar = std::span<const TDescricaoCampo<TConfigAssinar>>;
+inline constexpr TLinhasAssinar kAssinaRpsLoteCancelamento{kAssinaturas, 3};
+inline constexpr TLinhasAssinar kAssinaAteGerar{kAssinaturas, 4};
+inline constexpr TLinhasAssinar kAssinaAteRpsSubstituto{kAssinaturas, 5};
+inline constexpr TLinhasAssinar kAssinaTudo{kAssinaturas};
+
 template <typename G>
 void AplicarValores(G& grupo, std::span<const TDescricaoCampo<G>> linhas) {
   for (const auto& c : linhas) c.Membro.Atribuir(grupo, ValorIni(c.Ini.Tipo, std::string(c.Ini.Padrao), {}));
@@ -158,9 +176,12 @@ struct TDefinicaoProvedor {
   std::string_view Schema = {};
   // Versions served; every one when empty.
   std::span<const TVersaoNFSe> Versoes = {};
+  // The client's transport; unstated, a definition with client rows
+  // (Operacoes) speaks SOAP 1.1 (TipoCliente), the transport most systems
+  // use, posting "text/xml".
   TTipoClienteNFSe Cliente = TTipoClienteNFSe::Nenhum;
   std::string_view MetodoHTTP = "POST";
-  std::string_view MimeType = {};
+  std::string_view MimeType = "text/xml";
   // The client's operations as rows, walked by the generic client over
   // the transport above; none: the provider makes its own client.
   const TDefinicaoClienteSoap* Operacoes = nullptr;
@@ -189,6 +210,13 @@ struct TDefinicaoProvedor {
   // later definition's row for a service replaces an earlier one's.
   std::span<const TRetornoEsperado> Retornos = {};
 };
+
+// The transport a definition states: its Cliente, else SOAP 1.1 when it
+// has client rows; Nenhum when it states no client.
+constexpr TTipoClienteNFSe TipoCliente(const TDefinicaoProvedor& ADefinicao) {
+  if (ADefinicao.Cliente != TTipoClienteNFSe::Nenhum) return ADefinicao.Cliente;
+  return ADefinicao.Operacoes != nullptr ? TTipoClienteNFSe::Soap11 : TTipoClienteNFSe::Nenhum;
+}
 
 // ======== the provider base ========
 

@@ -19,7 +19,6 @@ namespace pv = provedor;
 using TI = TTipoIni;
 using G = TConfigGeral;
 using WS = TConfigWebServices;
-using AS = TConfigAssinar;
 using S = TVozuNFSeXServicosDispobilizados;
 using PT = TVozuNFSeXParticularidades;
 using conv::TMetodo;
@@ -40,13 +39,6 @@ constexpr TDescricaoCampo<WS> kWebServices[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.01"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.01"),
 };
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsSubstituirNFSe>(), "1"),
-};
 
 // The operation element declares its "nfs" prefix; header and message go
 // escaped into its prefixed arguments.
@@ -62,14 +54,9 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmConsultarNFSePorRps, "ConsultaNfseRps", "ConsultaNfseRpsResult", "ConsultarNfseRpsResposta"),
     Op(TMetodo::tmCancelarNFSe, "CancelaNfse", "CancelaNfseResult", "CancelarNfseResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadrao,
     .FonteNameSpace = TFonteNameSpace::NameSpaceCidade,
 };
 
@@ -83,10 +70,7 @@ vero::rtl::TDateTime DataDe(const TVozuXmlNode* no, std::string_view nome, TForm
 extern const TDefinicaoProvedor kDefinicaoABase201{
     .Geral = kGeral,
     .WebServices = kWebServices,
-    .Assinar = kAssinar,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
+    .Assinar = pv::kAssinaAteRpsSubstituto,
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_ABase201",
     .Leitor = "TNFSeR_ABRASFv2",

@@ -87,7 +87,6 @@ extern const TDefinicaoProvedor kDefinicaoAgili{
     .Schema = "nfse_v_1.00.xsd",
     .Versoes = kVersoes,
     .Cliente = TTipoClienteNFSe::NoSoap,
-    .MetodoHTTP = "POST",
     .MimeType = "application/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Agili",

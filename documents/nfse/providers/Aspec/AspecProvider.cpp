@@ -73,7 +73,6 @@ extern const TDefinicaoProvedor kDefinicaoAspec{
     .Schemas = kSchemas,
     .DefinirNameSpace = true,
     .Cliente = TTipoClienteNFSe::Rest,
-    .MetodoHTTP = "POST",
     .MimeType = "application/json",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Aspec",

@@ -58,15 +58,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
        "<SubstituirNfseEnvio>" VERO_BW_CREDENCIAIS, "</SubstituirNfseEnvio>"),
 };
 #undef VERO_BW_CREDENCIAIS
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-};
 // The ABRASF service namespace on the envelope.
 constexpr std::string_view kDeclaracoes[] = {"xmlns:nfse=\"http://nfse.abrasf.org.br\""};
 constexpr TDefinicaoClienteSoap kCliente{
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTexto,
     .Declaracoes = kDeclaracoes,
     // The emission carries the password in the message.
     .SegredosNaMensagem = true,
@@ -96,9 +92,6 @@ extern const TDefinicaoProvedor kDefinicaoBWSistemas200{
     .WebServices = kWebServices,
     .Schemas = kSchemas,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_BWSistemas200",
     .Leitor = "TNFSeR_ABRASFv2",

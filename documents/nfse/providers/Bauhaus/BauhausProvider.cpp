@@ -126,7 +126,6 @@ extern const TDefinicaoProvedor kDefinicaoBauhaus{
     .Schemas = kSchemas,
     .DefinirNameSpace = true,
     .Cliente = TTipoClienteNFSe::Rest,
-    .MetodoHTTP = "POST",
     .MimeType = "application/json",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Bauhaus",

@@ -17,7 +17,6 @@ using TI = TTipoIni;
 using G = TConfigGeral;
 using WS = TConfigWebServices;
 using MD = TConfigMsgDados;
-using AS = TConfigAssinar;
 using SC = TConfigSchemas;
 using D = TDocElement;
 using PT = TVozuNFSeXParticularidades;
@@ -34,11 +33,6 @@ constexpr TDescricaoCampo<MD> kMsgDados[] = {
     // The RPS carries no namespace: its elements are the batch's
     // unqualified ones.
     pv::Valor<MD>(TI::Texto, Aninhado<&MD::XmlRps, &D::NameSpace>(), ""),
-};
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
 };
 // The prefixed form's schemas; sub-version 1 puts one in place of all
 // (CarregarURL).
@@ -101,12 +95,6 @@ constexpr TDescricaoCampo<WS> kWebServices202[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.02"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.02"),
 };
-constexpr TDescricaoCampo<AS> kAssinar202[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
-};
 
 // Header and message escaped in a "tns:" wrapper; the action a plain name.
 constexpr TOperacaoSoap Op202(TMetodo m, std::string_view operacao, std::string_view acao,
@@ -154,15 +142,12 @@ constexpr TVersaoNFSe kVersoes202[] = {TVersaoNFSe::ve202};
 extern const TDefinicaoProvedor kDefinicaoBetha{
     .Geral = kGeral,
     .MsgDados = kMsgDados,
-    .Assinar = kAssinar,
+    .Assinar = pv::kAssinaRpsLoteCancelamento,
     .Schemas = kSchemas,
     .DefinirNameSpace = true,
     .NameSpaceMensagens = kNameSpaceBetha,
     .Schema = "***",
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Betha",
     .Leitor = "TNFSeR_Betha",
@@ -172,14 +157,11 @@ extern const TDefinicaoProvedor kDefinicaoBetha{
 extern const TDefinicaoProvedor kDefinicaoBetha202{
     .Geral = kGeral202,
     .WebServices = kWebServices202,
-    .Assinar = kAssinar202,
+    .Assinar = pv::kAssinaAteGerar,
     .DefinirNameSpace = true,
     .NameSpaceMensagens = kNameSpaceBetha,
     .Schema = "nfse_v202.xsd",
     .Versoes = kVersoes202,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente202,
     .Escritor = "TNFSeW_Betha202",
     .Leitor = "TNFSeR_Betha202",

@@ -151,7 +151,6 @@ extern const TDefinicaoProvedor kDefinicaoCTA200{
     .DefinirNameSpace = true,
     .NameSpaceMensagens = "",
     .Cliente = TTipoClienteNFSe::Multi2,
-    .MetodoHTTP = "POST",
     .Escritor = "TNFSeW_CTA200",
     .Leitor = "TNFSeR_CTA200",
     .Tabelas = cta::kTabelas,

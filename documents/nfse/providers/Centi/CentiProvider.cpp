@@ -25,7 +25,6 @@ namespace fnd = vero::foundation;
 using TI = TTipoIni;
 using G = TConfigGeral;
 using WS = TConfigWebServices;
-using AS = TConfigAssinar;
 using IR = TnfseIssRetido;
 using conv::TMetodo;
 
@@ -37,13 +36,6 @@ constexpr TDescricaoCampo<G> kGeral[] = {
 constexpr TDescricaoCampo<WS> kWebServices[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.02"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.02"),
-};
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsSubstituirNFSe>(), "1"),
 };
 
 // The message alone is the body the JSON client wraps with the user and
@@ -93,12 +85,11 @@ std::string Aparado(const std::string& s) {
 extern const TDefinicaoProvedor kDefinicaoCenti202{
     .Geral = kGeral,
     .WebServices = kWebServices,
-    .Assinar = kAssinar,
+    .Assinar = pv::kAssinaAteRpsSubstituto,
     .DefinirNameSpace = true,
     .NameSpaceMensagens = kNameSpaceCenti,
     .Versoes = kVersoes,
     .Cliente = TTipoClienteNFSe::Rest2,
-    .MetodoHTTP = "POST",
     .MimeType = "application/json",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Centi202",

@@ -84,9 +84,6 @@ constexpr TTabelaDaConversao kTabelas[] = {{TConversaoNFSe::IssRetido, {kCodigos
 extern const TDefinicaoProvedor kDefinicaoCitta203{
     .WebServices = kWebServices,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Citta203",
     .Leitor = "TNFSeR_ABRASFv2",

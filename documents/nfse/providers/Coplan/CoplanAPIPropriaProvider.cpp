@@ -164,9 +164,6 @@ extern const TDefinicaoProvedor kDefinicaoCoplanAPIPropria{
     .MsgDados = kMsgDados,
     .Assinar = kAssinar,
     .Schemas = kSchemas,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Retornos = kRetornos,
 };

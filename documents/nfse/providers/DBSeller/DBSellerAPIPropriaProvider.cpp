@@ -142,8 +142,6 @@ extern const TDefinicaoProvedor kDefinicaoDBSellerAPIPropria{
     .Assinar = kAssinar,
     .Schemas = kSchemas,
     .Cliente = TTipoClienteNFSe::Misto1,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_DBSellerAPIPropria",
     // Its notes are national NFS-e documents.

@@ -66,11 +66,6 @@ constexpr TOperacaoSoap kOperacoesHomologacao[] = {VERO_DS_OPERACOES("GHIZB_EJEM
 #undef VERO_DS_OPERACOES
 #undef VERO_DS_OP
 #undef VERO_DS_CREDENCIAIS
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 // dat: kNameSpaceDataSmart.
 constexpr std::string_view kDeclaracoes[] = {"xmlns:dat=\"urn:nfse-dat\"",
                                              "xmlns:nfse=\"http://www.abrasf.org.br/nfse.xsd\""};
@@ -78,7 +73,7 @@ constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceDataSmart,
     .NameSpaceHomologacao = kNameSpaceDataSmart,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadrao,
     .Declaracoes = kDeclaracoes,
     .OperacoesHomologacao = kOperacoesHomologacao,
 };
@@ -101,9 +96,6 @@ extern const TDefinicaoProvedor kDefinicaoDataSmart202{
     .Geral = kGeral,
     .WebServices = kWebServices,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_DataSmart202",
     .Leitor = "TNFSeR_ABRASFv2",

@@ -10,7 +10,6 @@ namespace pv = provedor;
 using TI = TTipoIni;
 using G = TConfigGeral;
 using WS = TConfigWebServices;
-using AS = TConfigAssinar;
 using conv::TMetodo;
 
 constexpr TDescricaoCampo<G> kGeral[] = {
@@ -19,14 +18,6 @@ constexpr TDescricaoCampo<G> kGeral[] = {
 constexpr TDescricaoCampo<WS> kWebServices[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.03"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.03"),
-};
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsSubstituirNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::SubstituirNFSe>(), "1"),
 };
 
 // The standard wrapper in "tns", declared on the envelope with the city's
@@ -58,10 +49,7 @@ constexpr TDefinicaoClienteSoap kCliente{
 extern const TDefinicaoProvedor kDefinicaoDeISS203{
     .Geral = kGeral,
     .WebServices = kWebServices,
-    .Assinar = kAssinar,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
+    .Assinar = pv::kAssinaTudo,
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_DeISS203",
     .Leitor = "TNFSeR_ABRASFv2",

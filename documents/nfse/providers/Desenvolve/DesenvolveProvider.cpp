@@ -50,16 +50,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmConsultarNFSePorRps, "consultarNfseRpsEnvio", "ConsultarNfseRpsResposta"),
     Op(TMetodo::tmCancelarNFSe, "cancelarNfseEnvio", "CancelarNfseResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceServicoDesenvolve,
     .NameSpaceHomologacao = kNameSpaceServicoDesenvolve,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadrao,
 };
 
 }  // namespace
@@ -68,9 +63,6 @@ extern const TDefinicaoProvedor kDefinicaoDesenvolve203{
     .Geral = kGeral,
     .WebServices = kWebServices,
     .Assinar = kAssinar,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Desenvolve203",
     .Leitor = "TNFSeR_ABRASFv2",

@@ -10,18 +10,10 @@ namespace {
 namespace pv = provedor;
 using TI = TTipoIni;
 using G = TConfigGeral;
-using AS = TConfigAssinar;
 using conv::TMetodo;
 
 constexpr TDescricaoCampo<G> kGeral[] = {
     pv::Valor<G>(TI::Inteiro, Membro<&G::FaixaComNumeroFinal>(), "1"),
-};
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsSubstituirNFSe>(), "1"),
 };
 
 constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view resposta) {
@@ -31,16 +23,11 @@ constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_vie
           .Resposta2 = resposta};
 }
 constexpr auto kOperacoes = OperacoesABRASFv2<Op>();
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceServicoABRASF,
     .NameSpaceHomologacao = kNameSpaceServicoABRASF,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadrao,
 };
 
 }  // namespace
@@ -48,10 +35,7 @@ constexpr TDefinicaoClienteSoap kCliente{
 // The versions stay the family's (2.00).
 extern const TDefinicaoProvedor kDefinicaoDigifred200{
     .Geral = kGeral,
-    .Assinar = kAssinar,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
+    .Assinar = pv::kAssinaAteRpsSubstituto,
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Digifred200",
     .Leitor = "TNFSeR_ABRASFv2",

@@ -40,16 +40,11 @@ constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_vie
           .Antes = "<nfse:{Operacao}Request>", .Depois = "</nfse:{Operacao}Request>"};
 }
 constexpr auto kOperacoes = OperacoesABRASFv2<Op>();
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceServicoABRASF,
     .NameSpaceHomologacao = kNameSpaceServicoABRASF,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadrao,
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve204};
@@ -62,9 +57,6 @@ extern const TDefinicaoProvedor kDefinicaoEL204{
     .MsgDados = kMsgDados,
     .Assinar = kAssinar,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_EL204",
     .Leitor = "TNFSeR_EL204",

@@ -63,16 +63,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmConsultarSituacao),  Op(TMetodo::tmConsultarLote),  Op(TMetodo::tmConsultarNFSePorRps),
     Op(TMetodo::tmConsultarNFSe),      Op(TMetodo::tmCancelarNFSe),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceServicoEL,
     .NameSpaceHomologacao = kNameSpaceServicoEL,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadrao,
     // The opening carries the issuer's password.
     .SegredosNaMensagem = true,
 };
@@ -121,9 +116,6 @@ extern const TDefinicaoProvedor kDefinicaoEL{
     .NameSpaceMensagens = kNameSpaceLeiauteEL,
     .Schema = "el-nfse.xsd",
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_EL",
     .Leitor = "TNFSeR_EL",

@@ -50,15 +50,11 @@ constexpr TOperacaoRest kOperacoesRest[] = {
     {.Metodo = TMetodo::tmRecepcionar, .Path = "{Path}"},
     {.Metodo = TMetodo::tmGerar, .Path = "{Path}"},
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceServicoABRASF,
     .NameSpaceHomologacao = kNameSpaceServicoABRASF,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTexto,
     .OperacoesRest = kOperacoesRest,
     .Autenticacao = TAutenticacaoHttp::Bearer,
 };

@@ -25,13 +25,6 @@ constexpr TDescricaoCampo<WS> kWebServices203[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.03"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.03"),
 };
-constexpr TDescricaoCampo<AS> kAssinar203[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsSubstituirNFSe>(), "1"),
-};
 // Header and message escaped in the unprefixed wrapper; the action is the
 // namespace followed by the element, the answer inside "<element>Result".
 constexpr TOperacaoSoap Op203(TMetodo m, std::string_view operacao, std::string_view resultado,
@@ -132,11 +125,8 @@ constexpr TVersaoNFSe kVersoes204[] = {TVersaoNFSe::ve204};
 extern const TDefinicaoProvedor kDefinicaoEtherium203{
     .Geral = kGeral203,
     .WebServices = kWebServices203,
-    .Assinar = kAssinar203,
+    .Assinar = pv::kAssinaAteRpsSubstituto,
     .Versoes = kVersoes203,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente203,
     .Escritor = "TNFSeW_Etherium203",
     .Leitor = "TNFSeR_ABRASFv2",
@@ -148,9 +138,6 @@ extern const TDefinicaoProvedor kDefinicaoEtherium204{
     .MsgDados = kMsgDados204,
     .Assinar = kAssinar204,
     .Versoes = kVersoes204,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente204,
     .Escritor = "TNFSeW_Etherium204",
     .Leitor = "TNFSeR_ABRASFv2",

@@ -185,7 +185,6 @@ extern const TDefinicaoProvedor kDefinicaoFiorilliAPIPropria{
     .DefinirNameSpace = true,
     .NameSpaceMensagens = kNameSpaceFiorilliAPI,
     .Cliente = TTipoClienteNFSe::Misto1,
-    .MetodoHTTP = "POST",
     .MimeType = "text/xml; charset=utf-8",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_FiorilliAPIPropria",
@@ -195,7 +194,6 @@ extern const TDefinicaoProvedor kDefinicaoFiorilliAPIPropria{
 
 extern const TDefinicaoProvedor kDefinicaoFiorilliAPIPropria101{
     .Cliente = TTipoClienteNFSe::Misto1,
-    .MetodoHTTP = "POST",
     .MimeType = "text/xml; charset=utf-8",
     .Operacoes = &kCliente101,
     .Escritor = "TNFSeW_FiorilliAPIPropria101",

@@ -65,9 +65,6 @@ constexpr TDefinicaoClienteSoap kCliente{
 
 extern const TDefinicaoProvedor kDefinicaoFiorilli200{
     .Geral = kGeral,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Fiorilli200",
     .Leitor = "TNFSeR_ABRASFv2",

@@ -46,16 +46,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmCancelarNFSe, "cancelarNfse", "cancelarNfseResult", "CancelarNfseResposta"),
     Op(TMetodo::tmSubstituirNFSe, "substituirNfse", "substituirNfseResult", "SubstituirNfseResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kServicoFiscoProducao,
     .NameSpaceHomologacao = kServicoFiscoHomologacao,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadrao,
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve203};
@@ -67,7 +62,6 @@ extern const TDefinicaoProvedor kDefinicaoFisco203{
     .WebServices = kWebServices,
     .Versoes = kVersoes,
     .Cliente = TTipoClienteNFSe::Soap12,
-    .MetodoHTTP = "POST",
     .MimeType = "application/soap+xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Fisco203",

@@ -151,9 +151,6 @@ extern const TDefinicaoProvedor kDefinicaoGeisWeb{
     .DefinirNameSpace = true,
     .NameSpaceMensagens = kNameSpaceGeisWeb,
     .Schema = "***",
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_GeisWeb",
     .Leitor = "TNFSeR_GeisWeb",
@@ -165,9 +162,6 @@ extern const TDefinicaoProvedor kDefinicaoGeisWebReforma{
     .Schemas = kSchemasReforma,
     .DefinirNameSpace = true,
     .NameSpaceMensagens = kNameSpaceGeisWebReforma,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kClienteReforma,
 };
 

@@ -62,15 +62,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmCancelarNFSe, "RecepcionarLoteNotasCanceladas", "RecepcionarLoteNotasCanceladasResult",
        "tcRetornoLoteCancelamento"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceGoverna,
     .NameSpaceHomologacao = kNameSpaceGoverna,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTexto,
     // The access key travels inside every message.
     .SegredosNaMensagem = true,
 };
@@ -98,9 +94,6 @@ extern const TDefinicaoProvedor kDefinicaoGoverna{
     .Schemas = kSchemas,
     .DefinirNameSpace = true,
     .NameSpaceMensagens = kNameSpaceGoverna,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Governa",
     .Leitor = "TNFSeR_Governa",

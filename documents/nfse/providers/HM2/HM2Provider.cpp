@@ -127,7 +127,6 @@ extern const TDefinicaoProvedor kDefinicaoHM2203{
     .Schema = "nfse.xsd",
     .Versoes = kVersoes,
     .Cliente = TTipoClienteNFSe::Rest,
-    .MetodoHTTP = "POST",
     .MimeType = "application/json",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_HM2203",

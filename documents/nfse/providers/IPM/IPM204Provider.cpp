@@ -160,8 +160,6 @@ extern const TDefinicaoProvedor kDefinicaoIPM204{
     .Schema = "nfse_rt.xsd",
     .Versoes = kVersoes,
     .Cliente = TTipoClienteNFSe::Misto1,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_IPM204",
     .Leitor = "TNFSeR_IPM204",

@@ -95,8 +95,6 @@ extern const TDefinicaoProvedor kDefinicaoIPM{
     .NameSpaceMensagens = "",
     .Versoes = kVersoes,
     .Cliente = TTipoClienteNFSe::Misto3,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Escritor = "TNFSeW_IPM",
     .Leitor = "TNFSeR_IPM",
     .Tabelas = ipm::kTabelas,
@@ -104,8 +102,6 @@ extern const TDefinicaoProvedor kDefinicaoIPM{
 extern const TDefinicaoProvedor kDefinicaoIPM101{
     .Versoes = kVersoes101,
     .Cliente = TTipoClienteNFSe::Misto4,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Escritor = "TNFSeW_IPM101",
     .Leitor = "TNFSeR_IPM101",
 };

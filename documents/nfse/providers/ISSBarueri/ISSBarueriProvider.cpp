@@ -80,14 +80,9 @@ constexpr TOperacaoSoap kOperacoes[] = {
 };
 // The result element's text is the city's reply document (handed on
 // without the element), its declaration dropped.
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadrao,
     .FonteNameSpace = TFonteNameSpace::NameSpaceCidade,
     .ConteudoDaResposta = true,
 };
@@ -187,7 +182,6 @@ extern const TDefinicaoProvedor kDefinicaoISSBarueri{
     .MsgDados = kMsgDados,
     .Schemas = kSchemas,
     .Cliente = TTipoClienteNFSe::Soap12,
-    .MetodoHTTP = "POST",
     .MimeType = "application/soap+xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_ISSBarueri",

@@ -49,7 +49,6 @@ extern const TDefinicaoProvedor kDefinicaoISSCuritiba{
     .NameSpaceMensagens = kNameSpaceMensagensISSCuritiba,
     .Versoes = kVersoes,
     .Cliente = TTipoClienteNFSe::Soap12,
-    .MetodoHTTP = "POST",
     .MimeType = "application/soap+xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_ISSCuritiba",

@@ -20,7 +20,6 @@ using TI = TTipoIni;
 using G = TConfigGeral;
 using WS = TConfigWebServices;
 using MD = TConfigMsgDados;
-using AS = TConfigAssinar;
 using S = TVozuNFSeXServicosDispobilizados;
 using conv::TMetodo;
 
@@ -41,11 +40,6 @@ constexpr TDescricaoCampo<WS> kWebServices[] = {
 };
 constexpr TDescricaoCampo<MD> kMsgDados[] = {
     pv::Valor<MD>(TI::Inteiro, Membro<&MD::LoteComPrestador>(), "1"),
-};
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
 };
 
 // The message alone is the body; the envelope's default namespace and
@@ -78,12 +72,9 @@ extern const TDefinicaoProvedor kDefinicaoISSJoinville204{
     .Geral = kGeral,
     .WebServices = kWebServices,
     .MsgDados = kMsgDados,
-    .Assinar = kAssinar,
+    .Assinar = pv::kAssinaRpsLoteCancelamento,
     .Schema = "nfse_v2-04.xsd",
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_ISSJoinville204",
     .Leitor = "TNFSeR_ABRASFv2",

@@ -23,11 +23,6 @@ constexpr TDescricaoCampo<WS> kWebServices[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::NomeAtributoVersao>(), "versao"),
 };
 
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 // The key as it stands, no scheme word; an empty key still sends the
 // header.
 constexpr TCabecalhoHttp kCabecalhos[] = {{"Authorization", "{ChaveAutoriz}"}};
@@ -35,7 +30,7 @@ constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceServicoABRASF,
     .NameSpaceHomologacao = kNameSpaceServicoABRASF,
     .Operacoes = kOperacoesPadraoABRASFv2,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadrao,
     .Cabecalhos = kCabecalhos,
 };
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve203};
@@ -46,9 +41,6 @@ extern const TDefinicaoProvedor kDefinicaoISSLegal203{
     .Geral = kGeral,
     .WebServices = kWebServices,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_ISSLegal203",
     .Leitor = "TNFSeR_ABRASFv2",

@@ -111,7 +111,6 @@ extern const TDefinicaoProvedor kDefinicaoISSLencois{
     .NameSpaceMensagens = kNameSpaceGeracao,
     .Schema = "***",
     .Cliente = TTipoClienteNFSe::Soap12,
-    .MetodoHTTP = "POST",
     .MimeType = "application/soap+xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_ISSLencois",

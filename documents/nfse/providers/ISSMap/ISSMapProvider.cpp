@@ -162,7 +162,6 @@ extern const TDefinicaoProvedor kDefinicaoISSMap{
     .Schemas = kSchemas,
     .DefinirNameSpace = true,
     .Cliente = TTipoClienteNFSe::NoSoap,
-    .MetodoHTTP = "POST",
     .MimeType = "application/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_ISSMap",

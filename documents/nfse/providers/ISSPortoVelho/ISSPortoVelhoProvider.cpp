@@ -11,28 +11,15 @@ namespace {
 
 namespace pv = provedor;
 using TI = TTipoIni;
-using AS = TConfigAssinar;
 using R = TnfseRegimeEspecialTributacao;
 using conv::TMetodo;
 
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsSubstituirNFSe>(), "1"),
-};
 
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceServicoABRASF,
     .NameSpaceHomologacao = kNameSpaceServicoABRASF,
     .Operacoes = kOperacoesPadraoABRASFv2,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadrao,
 };
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve200};
 
@@ -69,11 +56,8 @@ constexpr TTabelaDaConversao kTabelas[] = {
 }  // namespace
 
 extern const TDefinicaoProvedor kDefinicaoISSPortoVelho200{
-    .Assinar = kAssinar,
+    .Assinar = pv::kAssinaAteRpsSubstituto,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_ISSPortoVelho200",
     .Leitor = "TNFSeR_ABRASFv2",

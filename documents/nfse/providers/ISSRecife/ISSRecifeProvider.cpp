@@ -40,16 +40,12 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmConsultarNFSe, "ConsultarNfse", "ConsultarNfseResposta"),
     Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-};
 // The service namespace of the city's published service description.
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = VERO_NS_RECIFE,
     .NameSpaceHomologacao = VERO_NS_RECIFE,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTexto,
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
@@ -61,9 +57,6 @@ constexpr TRetornoEsperado kRetornos[] = {{TServicoNFSe::Emitir, "Protocolo|Comp
 extern const TDefinicaoProvedor kDefinicaoISSRecife{
     .Geral = kGeral,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_ISSRecife",
     .Leitor = "TNFSeR_ISSRecife",

@@ -41,16 +41,12 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmConsultarNFSe, "ConsultarNfse", "ConsultarNfseResposta"),
     Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-};
 // The service namespace of the city's published service descriptions.
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = VERO_NS_RIO,
     .NameSpaceHomologacao = VERO_NS_RIO,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTexto,
 };
 
 // The unit request, validated in the ABRASF form, goes out in the city's
@@ -71,9 +67,6 @@ extern const TDefinicaoProvedor kDefinicaoISSRio{
     .Geral = kGeral,
     .Assinar = kAssinar,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_ISSRio",
     .Leitor = "TNFSeR_ISSRio",

@@ -14,19 +14,12 @@ namespace pv = provedor;
 using TI = TTipoIni;
 using G = TConfigGeral;
 using S = TVozuNFSeXServicosDispobilizados;
-using AS = TConfigAssinar;
 using SC = TConfigSchemas;
 using conv::TMetodo;
 
 constexpr TDescricaoCampo<G> kGeral[] = {
     pv::Valor<G>(TI::Texto, Membro<&G::NomeAtributoId>(), "id"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::CancelarNfse>(), "0"),
-};
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
 };
 constexpr TDescricaoCampo<SC> kSchemas[] = {
     pv::Valor<SC>(TI::Inteiro, Membro<&SC::Validar>(), "0"),
@@ -54,15 +47,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
        "ConsultarNfseResult", "ConsultarNfseResposta"),
 };
 // The answer comes escaped.
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceISSSalvador,
     .NameSpaceHomologacao = kNameSpaceISSSalvador,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTexto,
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
@@ -71,12 +60,9 @@ constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
 
 extern const TDefinicaoProvedor kDefinicaoISSSalvador{
     .Geral = kGeral,
-    .Assinar = kAssinar,
+    .Assinar = pv::kAssinaAteGerar,
     .Schemas = kSchemas,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_ISSSalvador",
     .Leitor = "TNFSeR_ISSSalvador",

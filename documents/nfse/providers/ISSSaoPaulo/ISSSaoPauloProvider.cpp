@@ -112,16 +112,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
        "RetornoConsulta"),
     Op(TMetodo::tmCancelarNFSe, "CancelamentoNFe", "{NameSpace}/ws/cancelamentoNFe", "RetornoCancelamentoNFe"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceISSSaoPaulo,
     .NameSpaceHomologacao = kNameSpaceISSSaoPaulo,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadrao,
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100, TVersaoNFSe::ve200};
@@ -233,9 +228,6 @@ extern const TDefinicaoProvedor kDefinicaoISSSaoPaulo{
     .DefinirNameSpace = true,
     .NameSpaceMensagens = kNameSpaceISSSaoPaulo,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_ISSSaoPaulo",
     .Leitor = "TNFSeR_ISSSaoPaulo",

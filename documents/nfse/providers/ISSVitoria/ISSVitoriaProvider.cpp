@@ -9,18 +9,10 @@ namespace {
 namespace pv = provedor;
 using TI = TTipoIni;
 using WS = TConfigWebServices;
-using AS = TConfigAssinar;
 using conv::TMetodo;
 
 constexpr TDescricaoCampo<WS> kWebServices[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.01"),
-};
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsSubstituirNFSe>(), "1"),
 };
 
 // The ABRASF schema namespace as the element's default one; the action is
@@ -67,13 +59,10 @@ constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve200};
 
 extern const TDefinicaoProvedor kDefinicaoISSVitoria200{
     .WebServices = kWebServices,
-    .Assinar = kAssinar,
+    .Assinar = pv::kAssinaAteRpsSubstituto,
     .DefinirNameSpace = true,
     .NameSpaceMensagens = kNameSpaceABRASFv2,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_ISSVitoria200",
     .Leitor = "TNFSeR_ABRASFv2",

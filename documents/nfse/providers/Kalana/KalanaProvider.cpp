@@ -43,13 +43,9 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Escapada(TMetodo::tmConsultarNFSe, "ConsultarNfse", "ConsultarNfseResposta"),
     Escapada(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTexto,
     .FonteNameSpace = TFonteNameSpace::NameSpaceCidade,
 };
 
@@ -60,9 +56,6 @@ constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
 extern const TDefinicaoProvedor kDefinicaoKalana{
     .Geral = kGeral,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Kalana",
     .Leitor = "TNFSeR_Kalana",

@@ -8,15 +8,8 @@ namespace {
 
 namespace pv = provedor;
 using TI = TTipoIni;
-using AS = TConfigAssinar;
 using conv::TMetodo;
 
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
-};
 
 // No header; the answer under "return" and "outputXML".
 constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view resposta) {
@@ -48,11 +41,8 @@ constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve200};
 }  // namespace
 
 extern const TDefinicaoProvedor kDefinicaoLink3200{
-    .Assinar = kAssinar,
+    .Assinar = pv::kAssinaAteGerar,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Link3200",
     .Leitor = "TNFSeR_ABRASFv2",

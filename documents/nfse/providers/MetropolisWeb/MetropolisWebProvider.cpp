@@ -9,18 +9,12 @@ namespace {
 namespace pv = provedor;
 using TI = TTipoIni;
 using G = TConfigGeral;
-using AS = TConfigAssinar;
 using conv::TMetodo;
 
 constexpr TDescricaoCampo<G> kGeral[] = {
     pv::Valor<G>(TI::Texto, Membro<&G::NomeAtributoId>(), "id"),
     pv::Valor<G>(TI::Texto, Membro<&G::QuebradeLinha>(), "&#xd;"),
     pv::Valor<G>(TI::Inteiro, Membro<&G::UseCertificateHTTP>(), "0"),
-};
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
 };
 
 // "<end:<op>><<op>Request><nfseCabecMsg>esc H</nfseCabecMsg><nfseDadosMsg>
@@ -42,16 +36,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
     VERO_OP_METROPOLIS(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
 };
 #undef VERO_OP_METROPOLIS
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceMetropolisWeb,
     .NameSpaceHomologacao = kNameSpaceMetropolisWeb,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadrao,
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
@@ -60,11 +49,8 @@ constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
 
 extern const TDefinicaoProvedor kDefinicaoMetropolisWeb{
     .Geral = kGeral,
-    .Assinar = kAssinar,
+    .Assinar = pv::kAssinaRpsLoteCancelamento,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_MetropolisWeb",
     .Leitor = "TNFSeR_MetropolisWeb",

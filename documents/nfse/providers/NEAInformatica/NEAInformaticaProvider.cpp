@@ -10,18 +10,11 @@ namespace {
 namespace pv = provedor;
 using TI = TTipoIni;
 using G = TConfigGeral;
-using AS = TConfigAssinar;
 using conv::TMetodo;
 
 constexpr TDescricaoCampo<G> kGeral[] = {
     // Line breaks of the service description travel as this character.
     pv::Valor<G>(TI::Texto, Membro<&G::QuebradeLinha>(), "|"),
-};
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
 };
 
 constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view parametro,
@@ -59,11 +52,8 @@ constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve200};
 
 extern const TDefinicaoProvedor kDefinicaoNEAInformatica200{
     .Geral = kGeral,
-    .Assinar = kAssinar,
+    .Assinar = pv::kAssinaAteGerar,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_NEAInformatica200",
     .Leitor = "TNFSeR_ABRASFv2",

@@ -64,13 +64,9 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmConsultarLinkNFSe, "Consulta_Link"),
     Op(TMetodo::tmCancelarNFSe, "Cancela_NFe"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTexto,
     .FonteNameSpace = TFonteNameSpace::NameSpaceCidade,
 };
 
@@ -146,9 +142,6 @@ extern const TDefinicaoProvedor kDefinicaoNFEletronica{
     .Schemas = kSchemas,
     .Schema = kSchemaNaoImplementado,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_NFEletronica",
     .Leitor = "TNFSeR_NFEletronica",

@@ -108,7 +108,6 @@ extern const TDefinicaoProvedor kDefinicaoPadraoNacional{
     .Schema = "***",
     .Versoes = {},
     .Cliente = TTipoClienteNFSe::Rest,
-    .MetodoHTTP = "POST",
     .MimeType = "application/json",
     .Escritor = "TNFSeW_PadraoNacional",
     .Leitor = "TNFSeR_PadraoNacional",

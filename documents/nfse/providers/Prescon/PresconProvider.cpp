@@ -147,9 +147,6 @@ constexpr std::string_view kCamposAusentes[] = {
 extern const TDefinicaoProvedor kDefinicaoPrescon{
     .Geral = kGeral,
     .Schemas = kSchemas,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Prescon",
     .Leitor = "TNFSeR_Prescon",

@@ -50,16 +50,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmGerar, "gravaNotaXML"),
     Op(TMetodo::tmConsultarNFSe, "listarNotasXML"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceRLZ,
     .NameSpaceHomologacao = kNameSpaceRLZ,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadrao,
     // The RPS and the query carry the issuer's access key.
     .SegredosNaMensagem = true,
 };
@@ -87,9 +82,6 @@ extern const TDefinicaoProvedor kDefinicaoRLZ{
     .Geral = kGeral,
     .Schemas = kSchemas,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_RLZ",
     .Leitor = "TNFSeR_RLZ",

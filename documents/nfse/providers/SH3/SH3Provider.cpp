@@ -48,9 +48,6 @@ constexpr TDefinicaoClienteSoap kCliente{
 extern const TDefinicaoProvedor kDefinicaoSH3200{
     .Geral = kGeral,
     .Assinar = kAssinar,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_SH3200",
     .Leitor = "TNFSeR_ABRASFv2",

@@ -11,7 +11,6 @@ namespace pv = provedor;
 using TI = TTipoIni;
 using G = TConfigGeral;
 using WS = TConfigWebServices;
-using AS = TConfigAssinar;
 using A = TVozuNFSeXAutenticacao;
 using conv::TMetodo;
 
@@ -27,13 +26,6 @@ constexpr TDescricaoCampo<WS> kWebServices201[] = {
 constexpr TDescricaoCampo<WS> kWebServices203[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.03"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.03"),
-};
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsSubstituirNFSe>(), "1"),
 };
 
 constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view resposta) {
@@ -67,11 +59,8 @@ constexpr TVersaoNFSe kVersoes203[] = {TVersaoNFSe::ve203};
 extern const TDefinicaoProvedor kDefinicaoSaatri201{
     .Geral = kGeral,
     .WebServices = kWebServices201,
-    .Assinar = kAssinar,
+    .Assinar = pv::kAssinaAteRpsSubstituto,
     .Versoes = kVersoes201,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Saatri201",
     .Leitor = "TNFSeR_ABRASFv2",
@@ -82,11 +71,8 @@ extern const TDefinicaoProvedor kDefinicaoSaatri201{
 extern const TDefinicaoProvedor kDefinicaoSaatri203{
     .Geral = kGeral,
     .WebServices = kWebServices203,
-    .Assinar = kAssinar,
+    .Assinar = pv::kAssinaAteRpsSubstituto,
     .Versoes = kVersoes203,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Saatri203",
     .Leitor = "TNFSeR_ABRASFv2",

@@ -48,9 +48,6 @@ constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve200};
 extern const TDefinicaoProvedor kDefinicaoSiapNet200{
     .Assinar = kAssinar,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_SiapNet200",
     .Leitor = "TNFSeR_SiapNet200",

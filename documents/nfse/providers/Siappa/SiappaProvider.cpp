@@ -92,9 +92,6 @@ constexpr const char* kSemInformacoes = "Erro de Conexão: Webservice não retor
 extern const TDefinicaoProvedor kDefinicaoSiappa{
     .Geral = kGeral,
     .Schemas = kSchemas,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Siappa",
     .Leitor = "TNFSeR_Siappa",

@@ -30,16 +30,9 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmCancelarNFSe, "cancelar", "cancelarReturn", "RetornoCancelamentoNFSe"),
 };
 // Decoded into elements; no prefix removed, no "&" escaped again.
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::RemoverEspacosEntreTags},
-    {TPassoLimpeza::LimparTextoRetorno},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaCompacta,
     .FonteNameSpace = TFonteNameSpace::NameSpaceCidade,
 };
 
@@ -47,9 +40,6 @@ constexpr TDefinicaoClienteSoap kCliente{
 
 extern const TDefinicaoProvedor kDefinicaoSiat{
     .Geral = kGeral,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Siat",
     .Leitor = "TNFSeR_Siat",

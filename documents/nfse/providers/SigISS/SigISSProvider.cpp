@@ -126,9 +126,6 @@ extern const TDefinicaoProvedor kDefinicaoSigISS{
     .DefinirNameSpace = true,
     .NameSpaceMensagens = kNameSpaceSigISS,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_SigISS",
     .Leitor = "TNFSeR_SigISS",
@@ -140,9 +137,6 @@ extern const TDefinicaoProvedor kDefinicaoSigISS101{
 };
 extern const TDefinicaoProvedor kDefinicaoSigISS103{
     .Versoes = kVersoes103,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente103,
     .Escritor = "TNFSeW_SigISS103",
     .Leitor = "TNFSeR_SigISS103",

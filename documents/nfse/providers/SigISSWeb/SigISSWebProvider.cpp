@@ -120,7 +120,6 @@ extern const TDefinicaoProvedor kDefinicaoSigISSWeb{
     .DefinirNameSpace = true,
     .NameSpaceMensagens = "",
     .Cliente = TTipoClienteNFSe::Rest,
-    .MetodoHTTP = "POST",
     .MimeType = "application/json",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_SigISSWeb",

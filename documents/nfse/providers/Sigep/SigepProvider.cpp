@@ -16,7 +16,6 @@ namespace pv = provedor;
 using TI = TTipoIni;
 using G = TConfigGeral;
 using WS = TConfigWebServices;
-using AS = TConfigAssinar;
 using SC = TConfigSchemas;
 using S = TVozuNFSeXServicosDispobilizados;
 using A = TVozuNFSeXAutenticacao;
@@ -37,12 +36,6 @@ constexpr TDescricaoCampo<G> kGeral[] = {
 constexpr TDescricaoCampo<WS> kWebServices[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "1.01"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "1.01"),
-};
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
 };
 // The services it does not offer answer "X001".
 constexpr TDescricaoCampo<SC> kSchemas[] = {
@@ -132,11 +125,8 @@ std::string RemoverEntre(const std::string& t, std::string_view ADe, std::string
 extern const TDefinicaoProvedor kDefinicaoSigep200{
     .Geral = kGeral,
     .WebServices = kWebServices,
-    .Assinar = kAssinar,
+    .Assinar = pv::kAssinaAteGerar,
     .Schemas = kSchemas,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Sigep200",
     .Leitor = "TNFSeR_ABRASFv2",

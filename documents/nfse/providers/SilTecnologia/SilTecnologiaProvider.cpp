@@ -35,16 +35,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
     // anything else is still taken whole.
     Op("ns2", TMetodo::tmCancelarNFSe, "cancelarNfse", "CancelarNfseResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceSilTecnologia,
     .NameSpaceHomologacao = kNameSpaceSilTecnologia,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadrao,
 };
 constexpr TDescricaoCampo<G> kGeral[] = {
     pv::Valor<G>(TI::Inteiro, Membro<&G::UseCertificateHTTP>(), "0"),
@@ -111,9 +106,6 @@ extern const TDefinicaoProvedor kDefinicaoSilTecnologia{
     .Geral = kGeral,
     .Assinar = kAssinar,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_SilTecnologia",
     .Leitor = "TNFSeR_SilTecnologia",
@@ -124,9 +116,6 @@ extern const TDefinicaoProvedor kDefinicaoSilTecnologia203{
     .WebServices = kWebServices203,
     .Assinar = kAssinar203,
     .Versoes = kVersoes203,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente203,
     .Escritor = "TNFSeW_SilTecnologia203",
     .Leitor = "TNFSeR_SilTecnologia203",

@@ -107,9 +107,6 @@ std::string Data(vero::rtl::TDateTime d) { return vero::rtl::FormatDateTime("yyy
 extern const TDefinicaoProvedor kDefinicaoSimple{
     .Geral = kGeral,
     .Schemas = kSchemas,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Simple",
     .Leitor = "TNFSeR_Simple",

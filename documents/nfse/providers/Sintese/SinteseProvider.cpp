@@ -11,7 +11,6 @@ namespace pv = provedor;
 using TI = TTipoIni;
 using WS = TConfigWebServices;
 using MD = TConfigMsgDados;
-using AS = TConfigAssinar;
 using conv::TMetodo;
 
 constexpr TDescricaoCampo<WS> kWebServices[] = {
@@ -21,12 +20,6 @@ constexpr TDescricaoCampo<WS> kWebServices[] = {
 };
 constexpr TDescricaoCampo<MD> kMsgDados[] = {
     pv::Valor<MD>(TI::Inteiro, Membro<&MD::LoteComPrestador>(), "1"),
-};
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
 };
 
 // The standard wrapping under the request root as operation element; the
@@ -73,10 +66,7 @@ constexpr TDefinicaoClienteSoap kCliente{
 extern const TDefinicaoProvedor kDefinicaoSintese204{
     .WebServices = kWebServices,
     .MsgDados = kMsgDados,
-    .Assinar = kAssinar,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
+    .Assinar = pv::kAssinaAteGerar,
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Sintese204",
     .Leitor = "TNFSeR_ABRASFv2",

@@ -38,9 +38,6 @@ constexpr TDefinicaoClienteSoap kCliente{
 extern const TDefinicaoProvedor kDefinicaoSisPMJP202{
     .WebServices = kWebServices,
     .Assinar = kAssinar,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_SisPMJP202",
     .Leitor = "TNFSeR_ABRASFv2",

@@ -136,7 +136,6 @@ extern const TDefinicaoProvedor kDefinicaoSoftPlan{
     .Assinar = kAssinar,
     .Schemas = kSchemas,
     .Cliente = TTipoClienteNFSe::Rest,
-    .MetodoHTTP = "POST",
     .MimeType = "application/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_SoftPlan",

@@ -23,7 +23,6 @@ namespace fnd = vero::foundation;
 using TI = TTipoIni;
 using G = TConfigGeral;
 using MD = TConfigMsgDados;
-using AS = TConfigAssinar;
 using D = TDocElement;
 using S = TVozuNFSeXServicosDispobilizados;
 using conv::TMetodo;
@@ -37,11 +36,6 @@ constexpr TDescricaoCampo<MD> kMsgDados[] = {
     pv::Valor<MD>(TI::Texto, Aninhado<&MD::LoteRpsSincrono, &D::ElementoDoc>(), "EnviarLoteRpsEnvio"),
     // The cancellation's signature goes after Pedido, where its schema has it.
     pv::Valor<MD>(TI::Texto, Aninhado<&MD::CancelarNFSe, &D::ElementoDoc>(), "CancelarNfseEnvio"),
-};
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
 };
 
 // The message escaped in "xml" of an element in the service's namespace;
@@ -93,10 +87,7 @@ std::string SemQuebras(const std::string& s) { return fnd::ChangeLineBreak(s, ""
 extern const TDefinicaoProvedor kDefinicaoThema{
     .Geral = kGeral,
     .MsgDados = kMsgDados,
-    .Assinar = kAssinar,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
+    .Assinar = pv::kAssinaRpsLoteCancelamento,
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Thema",
     .Leitor = "TNFSeR_Thema",

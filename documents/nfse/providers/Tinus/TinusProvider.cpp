@@ -10,14 +10,8 @@ namespace {
 namespace pv = provedor;
 using TI = TTipoIni;
 using G = TConfigGeral;
-using AS = TConfigAssinar;
 using conv::TMetodo;
 
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-};
 constexpr TDescricaoCampo<G> kGeral[] = {
     pv::Valor<G>(TI::Texto, Membro<&G::NomeAtributoId>(), "id"),
 };
@@ -100,14 +94,11 @@ std::string_view RaizRenomeada(TMetodo m) {
 
 extern const TDefinicaoProvedor kDefinicaoTinus{
     .Geral = kGeral,
-    .Assinar = kAssinar,
+    .Assinar = pv::kAssinaRpsLoteCancelamento,
     .DefinirNameSpace = true,
     .NameSpaceMensagens = kNameSpaceTinusProducao,
     .Schema = "nfsetinus.xsd",
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Tinus",
     // No reader of its own: the family's.
@@ -120,9 +111,6 @@ extern const TDefinicaoProvedor kDefinicaoTinus102{
     .NameSpaceMensagens = kNameSpaceTinusABRASF,
     .Schema = "nfse.xsd",
     .Versoes = kVersoes102,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente102,
 };
 

@@ -32,15 +32,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmConsultarNFSe, "ConsultarNfse", "ConsultarNfseResposta"),
     Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceTiplan,
     .NameSpaceHomologacao = kNameSpaceTiplan,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTexto,
 };
 constexpr TDescricaoCampo<AS> kAssinar[] = {
     pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
@@ -108,9 +104,6 @@ constexpr TAjusteMensagem kAjustes[] = {
 extern const TDefinicaoProvedor kDefinicaoTiplan{
     .Assinar = kAssinar,
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Tiplan",
     .Leitor = "TNFSeR_Tiplan",
@@ -121,9 +114,6 @@ extern const TDefinicaoProvedor kDefinicaoTiplan203{
     .WebServices = kWebServices203,
     .Assinar = kAssinar203,
     .Versoes = kVersoes203,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente203,
     .Escritor = "TNFSeW_Tiplan203",
     .Leitor = "TNFSeR_Tiplan203",

@@ -23,12 +23,6 @@ using RR = TnfseResponsavelRetencao;
 constexpr TDescricaoCampo<G> kGeral200[] = {
     pv::Valor<G>(TI::Inteiro, Membro<&G::UseCertificateHTTP>(), "0"),
 };
-constexpr TDescricaoCampo<AS> kAssinar200[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
-};
 constexpr TDescricaoCampo<WS> kWebServices201[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.01"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "201"),
@@ -67,16 +61,11 @@ constexpr auto kOperacoes200 = OperacoesABRASFv2<Op<kAcao200>>();
 constexpr auto kOperacoes201 = OperacoesABRASFv2<Op<kAcao201>>();
 constexpr auto kOperacoes202 = OperacoesABRASFv2<Op<kAcao202>>();
 constexpr auto kOperacoes204 = OperacoesABRASFv2<Op<kAcao204>>();
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-};
 #define VERO_VERSA_CLIENTE(versao, caminho)                                                                     \
   constexpr TDefinicaoClienteSoap kCliente##versao{.NameSpaceProducao = VERO_VERSA_BASE caminho "/nfse.wsdl",  \
                                                    .NameSpaceHomologacao = VERO_VERSA_BASE caminho "/nfse.wsdl", \
                                                    .Operacoes = kOperacoes##versao,                           \
-                                                   .Limpeza = kLimpeza,                                       \
+                                                   .Limpeza = kLimpezaPadrao,                                       \
                                                    .FonteNameSpace = TFonteNameSpace::ModeloTexto};
 VERO_VERSA_CLIENTE(200, "")
 VERO_VERSA_CLIENTE(201, "/webservice")
@@ -119,11 +108,8 @@ std::string_view RaizDaOperacao(TMetodo m) {
 
 extern const TDefinicaoProvedor kDefinicaoVersaTecnologia200{
     .Geral = kGeral200,
-    .Assinar = kAssinar200,
+    .Assinar = pv::kAssinaAteGerar,
     .Versoes = kVersoes200,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente200,
     .Escritor = "TNFSeW_VersaTecnologia200",
     .Leitor = "TNFSeR_ABRASFv2",
@@ -133,9 +119,6 @@ extern const TDefinicaoProvedor kDefinicaoVersaTecnologia201{
     .WebServices = kWebServices201,
     .Schema = "nfse_v201.xsd",
     .Versoes = kVersoes201,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente201,
     .Escritor = "TNFSeW_VersaTecnologia201",
     .Leitor = "TNFSeR_ABRASFv2",
@@ -144,9 +127,6 @@ extern const TDefinicaoProvedor kDefinicaoVersaTecnologia202{
     .WebServices = kWebServices202,
     .Schema = "nfse_v202.xsd",
     .Versoes = kVersoes202,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente202,
     .Escritor = "TNFSeW_VersaTecnologia202",
     .Leitor = "TNFSeR_ABRASFv2",
@@ -156,9 +136,6 @@ extern const TDefinicaoProvedor kDefinicaoVersaTecnologia204{
     .MsgDados = kMsgDados204,
     .Assinar = kAssinar204,
     .Versoes = kVersoes204,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente204,
     .Escritor = "TNFSeW_VersaTecnologia204",
     .Leitor = "TNFSeR_ABRASFv2",

@@ -61,9 +61,6 @@ extern const TDefinicaoProvedor kDefinicaoVirtual202{
     .Geral = kGeral,
     .WebServices = kWebServices,
     // Made for its code whatever the city's version.
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Virtual202",
     .Leitor = "TNFSeR_ABRASFv2",

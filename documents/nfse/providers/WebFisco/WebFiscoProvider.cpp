@@ -80,9 +80,6 @@ extern const TDefinicaoProvedor kDefinicaoWebFisco{
     // No message has a namespace.
     .DefinirNameSpace = true,
     .NameSpaceMensagens = "",
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_WebFisco",
     .Leitor = "TNFSeR_WebFisco",

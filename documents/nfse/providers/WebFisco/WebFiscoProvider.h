@@ -63,10 +63,7 @@ constexpr TDefinicaoClienteSoap Cliente(std::string_view ABase, bool ABaseDaCida
 // base).
 constexpr TDefinicaoProvedor Definicao(const TDefinicaoClienteSoap& ACliente, std::string_view AEscritor,
                                        std::string_view ALeitor) {
-  return {.Cliente = TTipoClienteNFSe::Soap11,
-          .MetodoHTTP = "POST",
-          .MimeType = "text/xml",
-          .Operacoes = &ACliente,
+  return {          .Operacoes = &ACliente,
           .Escritor = AEscritor,
           .Leitor = ALeitor};
 }

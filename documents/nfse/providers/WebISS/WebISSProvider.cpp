@@ -39,18 +39,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "{NameSpace}INfseServices/CancelarNfse", "CancelarNfseResult",
        "CancelarNfseResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::RemoverEspacosEntreTags},
-    {TPassoLimpeza::LimparTextoRetorno},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceWebISS,
     .NameSpaceHomologacao = kNameSpaceWebISS,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaCompacta,
 };
 
 constexpr TDescricaoCampo<G> kGeral[] = {
@@ -85,19 +78,11 @@ constexpr TDefinicaoClienteSoap kCliente202{
     .NameSpaceProducao = "http://nfse.abrasf.org.br",
     .NameSpaceHomologacao = "http://nfse.abrasf.org.br",
     .Operacoes = kOperacoes202,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaCompacta,
 };
 constexpr TDescricaoCampo<WS> kWebServices202[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.02"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.02"),
-};
-constexpr TDescricaoCampo<AS> kAssinar202[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsSubstituirNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::SubstituirNFSe>(), "1"),
 };
 constexpr TVersaoNFSe kVersoes202[] = {TVersaoNFSe::ve202};
 
@@ -112,9 +97,6 @@ extern const TDefinicaoProvedor kDefinicaoWebISS{
     // Every other message is not offered.
     .Schema = "***",
     .Versoes = kVersoes,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_WebISS",
     .Leitor = "TNFSeR_WebISS",
@@ -124,11 +106,8 @@ extern const TDefinicaoProvedor kDefinicaoWebISS{
 
 extern const TDefinicaoProvedor kDefinicaoWebISS202{
     .WebServices = kWebServices202,
-    .Assinar = kAssinar202,
+    .Assinar = pv::kAssinaTudo,
     .Versoes = kVersoes202,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente202,
     .Escritor = "TNFSeW_WebISS202",
     .Leitor = "TNFSeR_WebISS202",

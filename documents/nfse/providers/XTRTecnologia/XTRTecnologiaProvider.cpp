@@ -108,7 +108,6 @@ extern const TDefinicaoProvedor kDefinicaoXTRTecnologia{
     .Schemas = kSchemas,
     .DefinirNameSpace = true,
     .Cliente = TTipoClienteNFSe::Rest,
-    .MetodoHTTP = "POST",
     .MimeType = "application/json",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_XTRTecnologia",

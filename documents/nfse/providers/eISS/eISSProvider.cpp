@@ -89,7 +89,6 @@ extern const TDefinicaoProvedor kDefinicaoeISS{
     .Schemas = kSchemas,
     .DefinirNameSpace = true,
     .Cliente = TTipoClienteNFSe::Rest,
-    .MetodoHTTP = "POST",
     .MimeType = "application/json",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_eISS",

@@ -23,12 +23,6 @@ constexpr TDescricaoCampo<WS> kWebServices200[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.02"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.02"),
 };
-constexpr TDescricaoCampo<AS> kAssinar200[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
-};
 // Header and message escaped in "web:cabecalho" and "web:xml"; the answer
 // inside "<operation>Result".
 constexpr TOperacaoSoap Op200(TMetodo m, std::string_view operacao, std::string_view resultado,
@@ -135,12 +129,9 @@ constexpr TVersaoNFSe kVersoes204[] = {TVersaoNFSe::ve204};
 
 extern const TDefinicaoProvedor kDefinicaofintelISS200{
     .WebServices = kWebServices200,
-    .Assinar = kAssinar200,
+    .Assinar = pv::kAssinaAteGerar,
     .Schema = "nfseV202.xsd",
     .Versoes = kVersoes200,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente200,
     .Escritor = "TNFSeW_fintelISS200",
     .Leitor = "TNFSeR_ABRASFv2",
@@ -165,9 +156,6 @@ extern const TDefinicaoProvedor kDefinicaofintelISS204{
     .Assinar = kAssinar204,
     .Schema = "nfseV204.xsd",
     .Versoes = kVersoes204,
-    .Cliente = TTipoClienteNFSe::Soap11,
-    .MetodoHTTP = "POST",
-    .MimeType = "text/xml",
     .Operacoes = &kCliente204,
     .Escritor = "TNFSeW_fintelISS204",
     .Leitor = "TNFSeR_ABRASFv2",
