@@ -49,6 +49,20 @@ class NFSeProvedorCaixaPreta : public CaixaPreta {
 
   void GravarServicos(const std::string& ini) { GravarArquivo(Home() + "servicos.ini", ini); }
 
+  // A Thema city (3000001, RS) on the stand-in's three Thema services, with
+  // the ABRASF 1.00 schema ("nfse.xsd") in the provider's folder.
+  void PrepararCidadeThema() {
+    std::string ini = "[Thema]\r\nVersao=1.00\r\n[3000001]\r\nNome=Cidade Teste\r\nUF=RS\r\nProvedor=Thema\r\n";
+    for (const char* ambiente : {"Pro", "Hom"}) {
+      ini += std::string(ambiente) + "Recepcionar=" + servidor.URLNFSe("wsdl/thema_remessa") + "\r\n";
+      for (const char* s : {"ConsultarSituacao", "ConsultarLote", "ConsultarNFSeRps", "ConsultarNFSe"})
+        ini += std::string(ambiente) + s + "=" + servidor.URLNFSe("wsdl/thema_consulta") + "\r\n";
+      ini += std::string(ambiente) + "CancelarNFSe=" + servidor.URLNFSe("wsdl/thema_cancelamento") + "\r\n";
+    }
+    GravarServicos(ini);
+    CopiarEsquemas("ABRASF", "Thema/1.00");
+  }
+
   // Copies schemas of the repository's municipal set (its folder under
   // "schemas/NFSe/") into the program's schema folder "NFSe/<destino>".
   void CopiarEsquemas(const std::string& origem, const std::string& destino,

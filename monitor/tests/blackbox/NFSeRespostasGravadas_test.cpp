@@ -180,15 +180,7 @@ class NFSeThemaGravada : public NFSeRespostasGravadas {
  protected:
   void SetUp() override {
     NFSeRespostasGravadas::SetUp();
-    std::string ini = "[Thema]\r\nVersao=1.00\r\n[3000001]\r\nNome=Cidade Teste\r\nUF=RS\r\nProvedor=Thema\r\n";
-    for (const char* ambiente : {"Pro", "Hom"}) {
-      ini += std::string(ambiente) + "Recepcionar=" + servidor.URLNFSe("wsdl/thema_remessa") + "\r\n";
-      for (const char* s : {"ConsultarSituacao", "ConsultarLote", "ConsultarNFSeRps", "ConsultarNFSe"})
-        ini += std::string(ambiente) + s + "=" + servidor.URLNFSe("wsdl/thema_consulta") + "\r\n";
-      ini += std::string(ambiente) + "CancelarNFSe=" + servidor.URLNFSe("wsdl/thema_cancelamento") + "\r\n";
-    }
-    GravarServicos(ini);
-    CopiarEsquemas("ABRASF", "Thema/1.00");
+    PrepararCidadeThema();
   }
   std::unique_ptr<Cliente> Iniciar() { return NFSeRespostasGravadas::Iniciar(TCidadeNFSe("RS")); }
 };

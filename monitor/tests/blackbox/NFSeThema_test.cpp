@@ -16,16 +16,7 @@ class NFSeThema : public NFSeProvedorCaixaPreta {
  protected:
   void SetUp() override {
     NFSeProvedorCaixaPreta::SetUp();
-    std::string ini = "[Thema]\r\nVersao=1.00\r\n[3000001]\r\nNome=Cidade Teste\r\nUF=RS\r\nProvedor=Thema\r\n";
-    for (const char* ambiente : {"Pro", "Hom"}) {
-      ini += std::string(ambiente) + "Recepcionar=" + servidor.URLNFSe("wsdl/thema_remessa") + "\r\n";
-      for (const char* s : {"ConsultarSituacao", "ConsultarLote", "ConsultarNFSeRps", "ConsultarNFSe"})
-        ini += std::string(ambiente) + s + "=" + servidor.URLNFSe("wsdl/thema_consulta") + "\r\n";
-      ini += std::string(ambiente) + "CancelarNFSe=" + servidor.URLNFSe("wsdl/thema_cancelamento") + "\r\n";
-    }
-    GravarServicos(ini);
-    // Its "nfse.xsd" is the ABRASF 1.00 schema, in the provider's folder.
-    CopiarEsquemas("ABRASF", "Thema/1.00");
+    PrepararCidadeThema();
   }
   std::unique_ptr<Cliente> Iniciar() { return NFSeProvedorCaixaPreta::Iniciar(TCidadeNFSe("RS")); }
 };
