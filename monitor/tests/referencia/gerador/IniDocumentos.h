@@ -1,0 +1,39 @@
+#pragma once
+// The reference of a document family's INI text, made by running the
+// family's own reader and XML writer: every section and key the reader asks
+// for, each key with the table row it reads it through (kind, default) and
+// the XML element the writer fills from the same member (size, whether
+// required). The reader is first given the family's example, then, round
+// after round, a text that fills the sections it asked for and the example
+// lacks, so it goes on into the optional and numbered sections; a list
+// shows its first section, the next one tells how it is numbered.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vero::monitor::referencia {
+
+struct TFamiliaIni {
+  // The file name (without ".md") and the example's ("<nome>.ini").
+  std::string Nome;
+  std::string Titulo;
+  // What reads and writes the text, and the commands that take it.
+  std::string Leitor;
+  std::string Comandos;
+  // Reads the text through the family's reader, then writes the XML;
+  // failures are raised.
+  std::function<void(const std::string& ini)> Ler;
+  // Said under the title: what the family's text has besides its sections.
+  std::string Nota;
+};
+
+// The families, in the order of the index.
+const std::vector<TFamiliaIni>& FamiliasIni();
+
+// The family's reference, given its example's text and the example's name
+// as the reference links it.
+std::string ReferenciaIni(const TFamiliaIni& familia, const std::string& exemplo, const std::string& linkExemplo);
+
+}  // namespace vero::monitor::referencia
