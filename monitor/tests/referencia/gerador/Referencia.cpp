@@ -38,6 +38,7 @@
 #include "monitor/vozu/VozuObjetoVozu.h"
 #include "monitor/tests/referencia/gerador/IniDocumentos.h"
 #include "monitor/tests/referencia/gerador/LeituraFontes.h"
+#include "monitor/tests/referencia/gerador/ProvedoresNFSe.h"
 
 namespace fs = std::filesystem;
 
@@ -48,6 +49,7 @@ constexpr std::string_view kComandos = "comandos.md";
 constexpr std::string_view kIni = "ini.md";
 constexpr std::string_view kIniDocumentos = "ini-documentos.md";
 constexpr std::string_view kPastaIniDocumentos = "ini-documentos";
+constexpr std::string_view kProvedoresNFSe = "nfse-provedores.md";
 
 std::string Demangle(const char* nome) {
   int estado = 0;
@@ -402,6 +404,8 @@ int Executar(int argc, char** argv) {
     documentos.emplace_back(std::string(kPastaIniDocumentos) + "/" + f.Nome + ".md",
                             ReferenciaIni(f, exemplo, f.Nome + ".ini"));
   }
+  documentos.emplace_back(std::string(kProvedoresNFSe),
+                          TabelaProvedoresNFSe(Ler(fs::path(fontes) / kNotasProvedores)));
 
   fs::create_directories(saida);
   Gravar(fs::path(saida) / kComandos, comandos);
