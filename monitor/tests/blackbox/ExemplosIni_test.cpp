@@ -3,6 +3,8 @@
 // schemas scripts/instala-schemas.sh puts in the home, as run.sh does.
 
 #include <cstdlib>
+#include <filesystem>
+#include <utility>
 #include <string>
 
 #include "Monitor.h"
@@ -51,6 +53,61 @@ TEST_F(ExemplosIni, EachExampleMakesADocumentItsSchemaAccepts) {
     const std::string esquema = Home() + "Schemas/" + caso.Esquema;
     ASSERT_TRUE(std::filesystem::exists(esquema)) << esquema;
     EXPECT_EQ(Rodar("xmllint --nonet --noout --schema '" + esquema + "' '" + arquivo + "'"), 0)
+        << arquivo << "\n" << LerArquivo(arquivo);
+  }
+}
+
+// The RPS examples, one a layout, each through NFSE.GerarLoteRPS for a city
+// of that layout's provider; the batch it answers is judged by xmllint against
+// the layout's schema: the ABRASF ones from testdata (no installed schema is
+// theirs), the national one as installed.
+TEST_F(ExemplosIni, EachRpsExampleMakesABatchItsLayoutsSchemaAccepts) {
+  ASSERT_EQ(Rodar("bash '" + std::string(VERO_SOURCE_DIR) + "/scripts/instala-schemas.sh' '" + Home() + "'"), 0);
+  const std::string abrasf = std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/ABRASF/";
+  // Where the providers look for theirs.
+  for (const auto& [pasta, esquema] : {std::pair{"Thema/1.00", "nfse.xsd"}, std::pair{"GestaoISS/2.02", "nfse_v2_02.xsd"}}) {
+    const std::string destino = Home() + "Schemas/NFSe/" + pasta + "/";
+    std::filesystem::create_directories(destino);
+    std::filesystem::copy_file(abrasf + esquema, destino + "nfse.xsd");
+    std::filesystem::copy_file(abrasf + "xmldsig-core-schema20020212.xsd", destino + "xmldsig-core-schema20020212.xsd");
+  }
+  GravarArquivo(Home() + "servicos.ini",
+                "[Thema]\r\nVersao=1.00\r\n[3000001]\r\nNome=Cidade Um\r\nUF=RS\r\nProvedor=Thema\r\n"
+                "[GestaoISS]\r\nVersao=2.02\r\n[3000002]\r\nNome=Cidade Dois\r\nUF=PR\r\nProvedor=GestaoISS\r\n"
+                "Versao=2.02\r\n[3550308]\r\nNome=Sao Paulo\r\nUF=SP\r\nProvedor=PadraoNacional\r\nVersao=1.01\r\n");
+  const int porta = IniTCP("[VozuNFeMonitor]\r\nArquivoWebServicesNFSe=" + Home() +
+                           "servicos.ini\r\n[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\nHttpLib=3\r\nXmlSignLib=4\r\n"
+                           "[Arquivos]\r\nPathSchemasDFe=" + Home() + "Schemas\r\nPathNFe=" + Home() +
+                           "notas\r\n[WebService]\r\nUF=SP\r\nAmbiente=1\r\n[Geral]\r\nPathSalvar=" + Home() +
+                           "salvos\r\n[NFSe]\r\nCodigoMunicipio=3000001\r\nCNPJEmitente=11222333000181\r\n"
+                           "IMEmitente=12345\r\n");
+  auto c = IniciarConectado(porta);
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Pedir(*c, "NFSE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
+                          vero::testsupport::cSenhaClienteSefaz + "\")"),
+            "OK: \x03");
+  const struct {
+    const char* Exemplo;
+    const char* Cidade;
+    std::string Esquema;
+  } casos[] = {
+      {"nfse-abrasf1.ini", "3000001", abrasf + "nfse.xsd"},
+      {"nfse-abrasf2.ini", "3000002", abrasf + "nfse_v2_02.xsd"},
+      {"nfse-nacional.ini", "3550308", Home() + "Schemas/NFSe/DPS_v1.01.xsd"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.Exemplo);
+    ASSERT_EQ(Pedir(*c, std::string("NFSE.SetCodigoMunicipio(") + caso.Cidade + ")"), "OK: \x03");
+    const std::string r =
+        Pedir(*c, "NFSE.GerarLoteRPS(" + std::string(VERO_SOURCE_DIR) + "/docs/exemplos/" + caso.Exemplo + ",1)");
+    ASSERT_TRUE(r.starts_with("OK: ")) << r;
+    // The batch comes in the answer, on its line.
+    const size_t n = r.find("\r\nXmlEnvio=<");
+    ASSERT_NE(n, std::string::npos) << r;
+    const std::string arquivo = Home() + caso.Exemplo + ".xml";
+    GravarArquivo(arquivo, r.substr(n + 11, r.find_first_of("\r\x03", n + 11) - n - 11));
+    ASSERT_TRUE(std::filesystem::exists(caso.Esquema)) << caso.Esquema;
+    EXPECT_EQ(Rodar("xmllint --nonet --noout --schema '" + caso.Esquema + "' '" + arquivo + "'"), 0)
         << arquivo << "\n" << LerArquivo(arquivo);
   }
 }

@@ -1,7 +1,10 @@
 // The document families whose INI text the reference describes: each runs
 // the family's own reader on a text and its XML writer on what was read.
 
+#include <map>
 #include <memory>
+#include <set>
+#include <sstream>
 
 #include "documents/bpe/BPeClass.h"
 #include "documents/bpe/BPeIniReader.h"
@@ -15,6 +18,10 @@
 #include "documents/nfe/NFeIniReader.h"
 #include "documents/nfe/NFeXmlWriter.h"
 #include "documents/nfe/VozuNFeClasses.h"
+#include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/VozuNFSeXClass.h"
+#include "documents/nfse/providers/VozuNFSeXProviderManager.h"
+#include "foundation/runtime/SysUtils.h"
 #include "monitor/tests/referencia/gerador/IniDocumentos.h"
 
 namespace vero::monitor::referencia {
@@ -29,6 +36,33 @@ void Escrever(D& documento) {
     w.GerarXml();
   } catch (const std::exception&) {
   }
+}
+
+namespace dn = vero::documents::nfse;
+namespace nconv = vero::documents::VozuNFSeXConversao;
+
+// An NFS-e layout: the provider row's reader on the text, then its writer
+// on the note read.
+std::function<void(const std::string&)> LerNFSe(nconv::TnfseProvedor provedor, nconv::TVersaoNFSe versao,
+                                                bool api) {
+  // Made here, unwatched: making a provider reads the services table.
+  struct TComProvedor {
+    dn::TVozuNFSeX Componente;
+    std::unique_ptr<dn::IVozuNFSeXProvider> Provedor;
+  };
+  auto c = std::make_shared<TComProvedor>();
+  c->Provedor = dn::TVozuNFSeXProviderManager::GetProvider(c->Componente, provedor, versao, api);
+  if (!c->Provedor) throw std::runtime_error("provedor sem classe");
+  return [c](const std::string& ini) {
+    dn::IVozuNFSeXProvider* p = c->Provedor.get();
+    dn::TNFSe nota;
+    p->LerIni(ini, nota);
+    try {
+      std::string xml, alertas;
+      p->GerarXml(nota, xml, alertas);
+    } catch (const std::exception&) {
+    }
+  };
 }
 
 }  // namespace
@@ -77,8 +111,110 @@ const std::vector<TFamiliaIni>& FamiliasIni() {
          Escrever<vero::documents::bpe::TBPeXmlWriter>(*bpe);
        },
        ""},
+      {"nfse-abrasf1", "NFS-e RPS, ABRASF 1 layouts",
+       "the NFS-e reader of the city's provider (`documents/nfse`; here the ABRASF 1.00 layout as Thema reads it)",
+       "`NFSE.CriarEnviarRPS`, `NFSE.AdicionarRPS`, `NFSE.GerarLoteRPS`, `NFSE.SubstituirNFSe`",
+       LerNFSe(nconv::TnfseProvedor::proThema, nconv::TVersaoNFSe::ve100, false),
+       "Each city's provider reads the text with its own layout: the keys of the layouts that read keys of "
+       "their own are in [nfse-leiautes.md](nfse-leiautes.md)."},
+      {"nfse-abrasf2", "NFS-e RPS, ABRASF 2 layouts",
+       "the NFS-e reader of the city's provider (`documents/nfse`; here the ABRASF 2.02 layout as GestaoISS reads "
+       "it)",
+       "`NFSE.CriarEnviarRPS`, `NFSE.AdicionarRPS`, `NFSE.GerarLoteRPS`, `NFSE.SubstituirNFSe`",
+       LerNFSe(nconv::TnfseProvedor::proGestaoISS, nconv::TVersaoNFSe::ve202, false),
+       "Each city's provider reads the text with its own layout: the keys of the layouts that read keys of "
+       "their own are in [nfse-leiautes.md](nfse-leiautes.md)."},
+      {"nfse-nacional", "NFS-e DPS, national layout",
+       "the national layout's NFS-e reader (`documents/nfse`, layout 1.01)",
+       "`NFSE.CriarEnviarRPS`, `NFSE.AdicionarRPS`, `NFSE.GerarLoteRPS` for a city of the national provider",
+       LerNFSe(nconv::TnfseProvedor::proPadraoNacional, nconv::TVersaoNFSe::ve101, false),
+       "The providers' own APIs over the national layout read the same text; the keys of the layouts that read "
+       "keys of their own are in [nfse-leiautes.md](nfse-leiautes.md)."},
   };
   return familias;
+}
+
+std::string LeiautesNFSe(const std::function<std::string(const std::string& nome)>& exemplo) {
+  const auto& familias = FamiliasIni();
+  auto familia = [&](const std::string& nome) -> const TFamiliaIni& {
+    for (const TFamiliaIni& f : familias)
+      if (f.Nome == nome) return f;
+    throw std::runtime_error("família ausente: " + nome);
+  };
+  // What the documented layouts read, section and key folded.
+  std::set<std::string> documentadas;
+  for (const char* nome : {"nfse-abrasf1", "nfse-abrasf2", "nfse-nacional"})
+    for (const auto& [secao, chaves] : ChavesLidas(familia(nome), exemplo(nome)))
+      for (const std::string& c : chaves) documentadas.insert(vero::rtl::UpperCase(secao + "\n" + c));
+
+  std::map<std::string, std::string> bases;
+  for (const dn::TLinhaProvedor& l : dn::LinhasProvedores()) bases.emplace(std::string(l.Classe), std::string(l.Base));
+  std::ostringstream corpo;
+  int com = 0, sem = 0;
+  std::vector<std::string> recusados;
+  for (const dn::TLinhaProvedor& l : dn::LinhasProvedores()) {
+    // The documented layout the row's class builds on gives its example.
+    std::string b = std::string(l.Classe);
+    while (bases.contains(b) && bases[b] != b) {
+      const std::string proxima = bases[b];
+      if (proxima == "TVozuNFSeProviderPadraoNacional" || !bases.contains(proxima)) {
+        b = proxima;
+        break;
+      }
+      b = proxima;
+    }
+    const std::string base = b == "TVozuNFSeProviderABRASFv1"       ? "nfse-abrasf1"
+                             : b == "TVozuNFSeProviderPadraoNacional" ? "nfse-nacional"
+                                                                     : "nfse-abrasf2";
+    const bool qualquer = l.Versao == dn::kQualquerVersao;
+    const auto versao = qualquer ? nconv::TVersaoNFSe::ve100 : static_cast<nconv::TVersaoNFSe>(l.Versao);
+    TFamiliaIni f{std::string(l.Classe), "", "", "", LerNFSe(l.Provedor, versao, l.APIPropria == 1), ""};
+    std::vector<std::string> proprias;
+    bool lido = true;
+    for (const auto& [secao, chaves] : ChavesLidas(f, exemplo(base), &lido)) {
+      // A city's section is the services table, read by the layout.
+      if (secao.find_first_not_of("0123456789") == std::string::npos) continue;
+      std::string lista;
+      for (const std::string& c : chaves)
+        if (!documentadas.contains(vero::rtl::UpperCase(secao + "\n" + c))) lista += (lista.empty() ? "" : ", ") + ("`" + c + "`");
+      if (!lista.empty()) proprias.push_back("`[" + secao + "]` " + lista);
+    }
+    if (!lido) {
+      recusados.push_back(std::string(nconv::NomeProvedor(l.Provedor)).substr(3) + " " +
+                          (qualquer ? std::string("(any version)") : nconv::VersaoNFSeToStr(versao)));
+    }
+    if (proprias.empty()) {
+      ++sem;
+      continue;
+    }
+    ++com;
+    std::string versaoTexto = qualquer ? std::string("any") : nconv::VersaoNFSeToStr(versao);
+    if (l.APIPropria == 1) versaoTexto += ", own API";
+    corpo << "| " << std::string(nconv::NomeProvedor(l.Provedor)).substr(3) << " | " << versaoTexto << " | `"
+          << l.Classe << "` | ";
+    for (size_t i = 0; i < proprias.size(); ++i) corpo << (i == 0 ? "" : "; ") << proprias[i];
+    corpo << " |\n";
+  }
+  std::ostringstream o;
+  o << "# NFS-e layouts with keys of their own\n\n"
+       "Generated by `vero_referencia`. Do not edit by hand; see [ini-documentos.md](../ini-documentos.md) for "
+       "how it is made and regenerated.\n\n"
+       "A city's provider reads the RPS text with its own layout. The references document three: "
+       "[ABRASF 1](nfse-abrasf1.md), [ABRASF 2](nfse-abrasf2.md) and the [national layout](nfse-nacional.md). "
+       "Each provider row's reader was run over the example of the one its class builds on (the national "
+       "example for the own APIs over the national layout, the ABRASF 2 example for the others of no ABRASF "
+       "generation), probed the same way; below are the rows whose reader reads keys none of the three reads, "
+       "with those keys by section. "
+    << sem << " rows read no key of their own and are not listed.\n\n"
+    << "| Provider | Version | Class | Keys of its own |\n|---|---|---|---|\n"
+    << corpo.str();
+  if (!recusados.empty()) {
+    o << "\nReaders that refuse their example, listed by what they read before: ";
+    for (size_t i = 0; i < recusados.size(); ++i) o << (i == 0 ? "" : ", ") << recusados[i];
+    o << ".\n";
+  }
+  (void)com;
+  return o.str();
 }
 
 }  // namespace vero::monitor::referencia

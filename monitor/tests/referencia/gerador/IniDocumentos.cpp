@@ -305,9 +305,12 @@ std::string Chaves(const TSecaoLida& s, const TLinhaCampo* l, const std::string&
 
 }  // namespace
 
-std::string ReferenciaIni(const TFamiliaIni& familia, const std::string& exemplo, const std::string& linkExemplo) {
-  TGravador g;
-  TSonda sonda;
+namespace {
+
+// Runs the reader round after round over the example and the probe texts;
+// a reader that refuses the example itself raises, unless toleraExemplo.
+bool Sondar(const TFamiliaIni& familia, const std::string& exemplo, TGravador& g, TSonda& sonda,
+            bool toleraExemplo = false) {
   {
     vero::rtl::TMemIniFile ini;
     ini.LoadFromText(exemplo);
@@ -331,6 +334,7 @@ std::string ReferenciaIni(const TFamiliaIni& familia, const std::string& exemplo
       const auto [secao, chave] = g.Ultima;
       const std::string nome = Maiusculas(secao);
       if (rodada == 0 || secao.empty() || sonda.DoExemplo.contains(nome)) {
+        if (rodada == 0 && toleraExemplo) return false;
         if (rodada == 0) throw std::runtime_error(familia.Nome + ": o exemplo não foi lido: " + e.what());
         // A value of the example refused with a probed section beside it:
         // that section is left out.
@@ -357,6 +361,28 @@ std::string ReferenciaIni(const TFamiliaIni& familia, const std::string& exemplo
     }
     if (g.Novidades == antes) break;
   }
+  (void)falhaDoExemplo;
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::vector<std::string>>> ChavesLidas(const TFamiliaIni& familia,
+                                                                          const std::string& exemplo, bool* lido) {
+  TGravador g;
+  TSonda sonda;
+  const bool ok = Sondar(familia, exemplo, g, sonda, true);
+  if (lido != nullptr) *lido = ok;
+  std::vector<std::pair<std::string, std::vector<std::string>>> r;
+  for (const TSecaoLida& s : g.Secoes)
+    if (!s.SoConsultada && !s.Chaves.empty()) r.emplace_back(s.Nome, s.Chaves);
+  return r;
+}
+
+std::string ReferenciaIni(const TFamiliaIni& familia, const std::string& exemplo, const std::string& linkExemplo) {
+  TGravador g;
+  TSonda sonda;
+  Sondar(familia, exemplo, g, sonda);
 
   std::ostringstream o;
   o << "# " << familia.Titulo << ": the INI text\n\n"
@@ -443,7 +469,6 @@ std::string ReferenciaIni(const TFamiliaIni& familia, const std::string& exemplo
         << (x == nullptr ? "" : Ocorrencia(*x)) << " |\n";
     }
   }
-  if (!falhaDoExemplo.empty()) (void)falhaDoExemplo;
   return o.str();
 }
 

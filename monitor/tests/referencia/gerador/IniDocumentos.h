@@ -9,6 +9,7 @@
 // shows its first section, the next one tells how it is numbered.
 
 #include <functional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,19 @@ struct TFamiliaIni {
 
 // The families, in the order of the index.
 const std::vector<TFamiliaIni>& FamiliasIni();
+
+// Every section the family's reader reads over the example and the probe
+// texts, with its keys, in the order asked for; a reader refusing the
+// example gives what it read before, and false in lido.
+std::vector<std::pair<std::string, std::vector<std::string>>> ChavesLidas(const TFamiliaIni& familia,
+                                                                          const std::string& exemplo,
+                                                                          bool* lido = nullptr);
+
+// The NFS-e layouts that read keys of their own: every provider row's
+// reader run over the example of the documented layout its family builds
+// on, and the keys none of the documented layouts reads. Given the text of
+// each family's example by the family's name.
+std::string LeiautesNFSe(const std::function<std::string(const std::string& nome)>& exemplo);
 
 // The family's reference, given its example's text and the example's name
 // as the reference links it.

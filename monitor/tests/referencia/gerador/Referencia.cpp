@@ -325,6 +325,7 @@ std::string IndiceIniDocumentos(const std::vector<TFamiliaIni>& familias) {
   for (const TFamiliaIni& f : familias)
     o << "- [" << f.Titulo << "](ini-documentos/" << f.Nome << ".md), example [" << f.Nome << ".ini](exemplos/"
       << f.Nome << ".ini)\n";
+  o << "- [NFS-e layouts with keys of their own](ini-documentos/nfse-leiautes.md)\n";
   o << "\n## Regenerating\n\n"
        "`cmake --build <build folder> --target vero_docs` writes this file and the family files to "
        "`<build folder>/docs/`; `<build folder>/bin/vero_referencia --fontes . --saida docs` (from the "
@@ -404,6 +405,9 @@ int Executar(int argc, char** argv) {
     documentos.emplace_back(std::string(kPastaIniDocumentos) + "/" + f.Nome + ".md",
                             ReferenciaIni(f, exemplo, f.Nome + ".ini"));
   }
+  documentos.emplace_back(std::string(kPastaIniDocumentos) + "/nfse-leiautes.md", LeiautesNFSe([&](const std::string& nome) {
+                            return Ler(fs::path(fontes) / "docs" / "exemplos" / (nome + ".ini"));
+                          }));
   documentos.emplace_back(std::string(kProvedoresNFSe),
                           TabelaProvedoresNFSe(Ler(fs::path(fontes) / kNotasProvedores)));
 
