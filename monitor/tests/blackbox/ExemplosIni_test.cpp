@@ -57,6 +57,30 @@ TEST_F(ExemplosIni, EachExampleMakesADocumentItsSchemaAccepts) {
   }
 }
 
+// The GNRE example through GNRE.GerarXML: the guide it writes, in layout
+// 1.00, is a TDadosGNRE, which the installed schema accepts inside the batch
+// it declares; the test puts it there.
+TEST_F(ExemplosIni, TheGnreExampleMakesAGuideTheBatchSchemaAccepts) {
+  ASSERT_EQ(Rodar("bash '" + std::string(VERO_SOURCE_DIR) + "/scripts/instala-schemas.sh' '" + Home() + "'"), 0);
+  const int porta = IniTCP("[Arquivos]\r\nPathSchemasDFe=" + Home() + "Schemas\r\nPathNFe=" + Home() +
+                           "guias\r\n[WebService]\r\nUF=SP\r\nAmbiente=1\r\n[Geral]\r\nPathSalvar=" + Home() +
+                           "salvos\r\n");
+  auto c = IniciarConectado(porta);
+  ASSERT_TRUE(c);
+  const std::string r = Pedir(*c, "GNRE.GerarXML(" + std::string(VERO_SOURCE_DIR) + "/docs/exemplos/gnre.ini)");
+  const std::string prefixo = "OK: Arquivo guia gerado em: ";
+  ASSERT_TRUE(r.starts_with(prefixo)) << r;
+  const std::string arquivo = r.substr(prefixo.size(), r.find_first_of("\r\x03") - prefixo.size());
+  std::string guia = LerArquivo(arquivo);
+  if (guia.starts_with("<?xml")) guia.erase(0, guia.find("?>") + 2);
+  ASSERT_TRUE(guia.starts_with("<TDadosGNRE")) << guia;
+  const std::string lote = Home() + "lote-gnre.xml";
+  GravarArquivo(lote, "<TLote_GNRE xmlns=\"http://www.gnre.pe.gov.br\"><guias>" + guia + "</guias></TLote_GNRE>");
+  const std::string esquema = Home() + "Schemas/GNRe/lote_gnre_v1.00.xsd";
+  ASSERT_TRUE(std::filesystem::exists(esquema)) << esquema;
+  EXPECT_EQ(Rodar("xmllint --nonet --noout --schema '" + esquema + "' '" + lote + "'"), 0) << LerArquivo(lote);
+}
+
 // The RPS examples, one a layout, each through NFSE.GerarLoteRPS for a city
 // of that layout's provider; the batch it answers is judged by xmllint against
 // the layout's schema: the ABRASF ones from testdata (no installed schema is

@@ -18,6 +18,9 @@
 #include "documents/nfe/NFeIniReader.h"
 #include "documents/nfe/NFeXmlWriter.h"
 #include "documents/nfe/VozuNFeClasses.h"
+#include "documents/gnre/GNREClass.h"
+#include "documents/gnre/GNREGuias.h"
+#include "documents/gnre/GNREXmlWriter.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/VozuNFSeXClass.h"
 #include "documents/nfse/providers/VozuNFSeXProviderManager.h"
@@ -79,7 +82,7 @@ const std::vector<TFamiliaIni>& FamiliasIni() {
          leitor.LerIni(ini);
          Escrever<vero::documents::nfe::TNFeXmlWriter>(*nfe);
        },
-       ""},
+       "", false},
       {"cte", "CT-e, CT-e OS and GTV-e", "`TCTeIniReader` and `TCTeIniWriter` (`documents/cte`)",
        "`CTE.CriarCTe`, `CTE.CriarEnviarCTe`, `CTE.AdicionarCTe`; `CTE.GerarIniCTe` and `CTE.LerCTe` write it",
        [](const std::string& ini) {
@@ -91,7 +94,7 @@ const std::vector<TFamiliaIni>& FamiliasIni() {
          leitor.LerIni(ini);
          Escrever<vero::documents::cte::TCTeXmlWriter>(*cte);
        },
-       ""},
+       "", false},
       {"mdfe", "MDF-e", "`TMDFeIniReader` and `TMDFeIniWriter` (`documents/mdfe`)",
        "`MDFE.CriarMDFe`, `MDFE.CriarEnviarMDFe`, `MDFE.AdicionarMDFe`",
        [](const std::string& ini) {
@@ -99,7 +102,7 @@ const std::vector<TFamiliaIni>& FamiliasIni() {
          vero::documents::mdfe::TMDFeIniReader(mdfe.get()).LerIni(ini);
          Escrever<vero::documents::mdfe::TMDFeXmlWriter>(*mdfe);
        },
-       ""},
+       "", false},
       {"bpe", "BP-e", "`TBPeIniReader` and `TBPeIniWriter` (`documents/bpe`)",
        "`BPE.CriarBPe`, `BPE.CriarEnviarBPe`; `BPE.GerarIniBPe` writes it",
        [](const std::string& ini) {
@@ -110,26 +113,40 @@ const std::vector<TFamiliaIni>& FamiliasIni() {
          leitor.LerIni(ini);
          Escrever<vero::documents::bpe::TBPeXmlWriter>(*bpe);
        },
-       ""},
+       "", false},
+      {"gnre", "GNRE guide", "`LerGNREIni` and `TGNREW` (`documents/gnre`)",
+       "`GNRE.GerarGuia`, `GNRE.GerarXML`",
+       [](const std::string& ini) {
+         vero::documents::gnre::TGNRE guia;
+         vero::documents::gnre::LerGNREIni(guia, ini);
+         try {
+           vero::documents::gnre::TGNREW(guia).GerarXml();
+         } catch (const std::exception&) {
+         }
+       },
+       "One `[CampoExtra]` is read in place of `[CampoExtra1]` and on when those are absent.", true},
       {"nfse-abrasf1", "NFS-e RPS, ABRASF 1 layouts",
        "the NFS-e reader of the city's provider (`documents/nfse`; here the ABRASF 1.00 layout as Thema reads it)",
        "`NFSE.CriarEnviarRPS`, `NFSE.AdicionarRPS`, `NFSE.GerarLoteRPS`, `NFSE.SubstituirNFSe`",
        LerNFSe(nconv::TnfseProvedor::proThema, nconv::TVersaoNFSe::ve100, false),
        "Each city's provider reads the text with its own layout: the keys of the layouts that read keys of "
-       "their own are in [nfse-leiautes.md](nfse-leiautes.md)."},
+       "their own are in [nfse-leiautes.md](nfse-leiautes.md). The NFS-e writers walk no field table, so "
+       "the *Element* columns stay empty.", true},
       {"nfse-abrasf2", "NFS-e RPS, ABRASF 2 layouts",
        "the NFS-e reader of the city's provider (`documents/nfse`; here the ABRASF 2.02 layout as GestaoISS reads "
        "it)",
        "`NFSE.CriarEnviarRPS`, `NFSE.AdicionarRPS`, `NFSE.GerarLoteRPS`, `NFSE.SubstituirNFSe`",
        LerNFSe(nconv::TnfseProvedor::proGestaoISS, nconv::TVersaoNFSe::ve202, false),
        "Each city's provider reads the text with its own layout: the keys of the layouts that read keys of "
-       "their own are in [nfse-leiautes.md](nfse-leiautes.md)."},
+       "their own are in [nfse-leiautes.md](nfse-leiautes.md). The NFS-e writers walk no field table, so "
+       "the *Element* columns stay empty.", true},
       {"nfse-nacional", "NFS-e DPS, national layout",
        "the national layout's NFS-e reader (`documents/nfse`, layout 1.01)",
        "`NFSE.CriarEnviarRPS`, `NFSE.AdicionarRPS`, `NFSE.GerarLoteRPS` for a city of the national provider",
        LerNFSe(nconv::TnfseProvedor::proPadraoNacional, nconv::TVersaoNFSe::ve101, false),
        "The providers' own APIs over the national layout read the same text; the keys of the layouts that read "
-       "keys of their own are in [nfse-leiautes.md](nfse-leiautes.md)."},
+       "keys of their own are in [nfse-leiautes.md](nfse-leiautes.md). The NFS-e writers walk no field table, so "
+       "the *Element* columns stay empty.", true},
   };
   return familias;
 }
@@ -168,7 +185,7 @@ std::string LeiautesNFSe(const std::function<std::string(const std::string& nome
                                                                      : "nfse-abrasf2";
     const bool qualquer = l.Versao == dn::kQualquerVersao;
     const auto versao = qualquer ? nconv::TVersaoNFSe::ve100 : static_cast<nconv::TVersaoNFSe>(l.Versao);
-    TFamiliaIni f{std::string(l.Classe), "", "", "", LerNFSe(l.Provedor, versao, l.APIPropria == 1), ""};
+    TFamiliaIni f{std::string(l.Classe), "", "", "", LerNFSe(l.Provedor, versao, l.APIPropria == 1), "", true};
     std::vector<std::string> proprias;
     bool lido = true;
     for (const auto& [secao, chaves] : ChavesLidas(f, exemplo(base), &lido)) {

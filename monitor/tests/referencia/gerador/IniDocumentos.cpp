@@ -190,6 +190,9 @@ std::string ValorDeSonda(const TLinhaCampo* l) {
 const std::vector<std::string> kTrocas = {"", "0"};
 
 struct TSonda {
+  // Whether the sections only looked for are given too, with no key the
+  // reader knows.
+  bool AbrirConsultadas = false;
   std::set<std::string> DoExemplo;
   std::map<std::string, size_t> Trocas;
   std::set<std::string> Excluidas;
@@ -213,6 +216,12 @@ std::string TextoDaRodada(const std::string& exemplo, const TGravador& g, const 
   }
   for (const TSecaoLida& s : g.Secoes) {
     const std::string nome = Maiusculas(s.Nome);
+    if (sonda.AbrirConsultadas && s.SoConsultada && !sonda.DoExemplo.contains(nome) &&
+        !sonda.Excluidas.contains(nome) && !SegundaDeLista(Contador(s.Nome).second)) {
+      // A key of no reader's, since a section without keys is not there.
+      texto += "[" + s.Nome + "]\r\nvero_sonda=1\r\n";
+      continue;
+    }
     if (s.SoConsultada || s.Chaves.empty() || sonda.DoExemplo.contains(nome) || sonda.Excluidas.contains(nome))
       continue;
     if (SegundaDeLista(Contador(s.Nome).second)) continue;
@@ -311,6 +320,7 @@ namespace {
 // a reader that refuses the example itself raises, unless toleraExemplo.
 bool Sondar(const TFamiliaIni& familia, const std::string& exemplo, TGravador& g, TSonda& sonda,
             bool toleraExemplo = false) {
+  sonda.AbrirConsultadas = familia.AbrirConsultadas;
   {
     vero::rtl::TMemIniFile ini;
     ini.LoadFromText(exemplo);

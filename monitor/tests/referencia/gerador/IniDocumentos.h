@@ -28,6 +28,10 @@ struct TFamiliaIni {
   std::function<void(const std::string& ini)> Ler;
   // Said under the title: what the family's text has besides its sections.
   std::string Nota;
+  // Whether the probe also gives, empty, the sections the reader only
+  // looks for: a reader that reads a section only when present then shows
+  // its keys.
+  bool AbrirConsultadas;
 };
 
 // The families, in the order of the index.
