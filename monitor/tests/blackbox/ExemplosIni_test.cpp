@@ -81,6 +81,33 @@ TEST_F(ExemplosIni, TheGnreExampleMakesAGuideTheBatchSchemaAccepts) {
   EXPECT_EQ(Rodar("xmllint --nonet --noout --schema '" + esquema + "' '" + lote + "'"), 0) << LerArquivo(lote);
 }
 
+// The SAT example through SAT.CriarCFe: the sale's data, the part the
+// application sends to the device, judged by xmllint against the layout
+// 0.07 emission schema, read from testdata (no SAT schema is installed).
+TEST_F(ExemplosIni, TheSatExampleMakesASaleTheEmissionSchemaAccepts) {
+  const int porta = IniTCP("");
+  std::string ini = LerArquivo(Home() + "VeroRevaruz.ini");
+  ini += "[SAT]\r\nNumeroCaixa=2\r\nversaoDadosEnt=0.07\r\nSalvarCFe=0\r\n[SATEmit]\r\nCNPJ=08723218000186\r\n"
+         "IE=123456789012\r\nIM=987654\r\nRegTributario=1\r\nRegTribISSQN=2\r\nIndRatISSQN=1\r\n[SATSwH]\r\n"
+         "CNPJ=16716114000172\r\nAssinatura=ASSINATURA DA SW\r\n";
+  Ini(ini);
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c);
+  c->Resposta();
+  const std::string r = Pedir(*c, "SAT.CriarCFe(" + std::string(VERO_SOURCE_DIR) + "/docs/exemplos/sat.ini)");
+  const size_t x = r.find("\r\nXML=<");
+  ASSERT_TRUE(r.starts_with("OK: ") && x != std::string::npos) << r;
+  const std::string venda = Home() + "venda.xml";
+  GravarArquivo(venda, r.substr(x + 6, r.find_first_of("\r\x03", x + 6) - x - 6));
+  const std::string esquema = std::string(VERO_TESTDATA_DIR) + "/xsd-sat/PATCHED-for-libxml2/emissao_cfe_0007.xsd";
+  EXPECT_EQ(Rodar("xmllint --nonet --noout --schema '" + esquema + "' '" + venda + "'"), 0) << LerArquivo(venda);
+  // The buyer and the additional text made it too.
+  const std::string xml = LerArquivo(venda);
+  EXPECT_NE(xml.find("<CPF>11122233396</CPF>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<infCpl>Obrigado pela preferencia</infCpl>"), std::string::npos) << xml;
+}
+
 // The RPS examples, one a layout, each through NFSE.GerarLoteRPS for a city
 // of that layout's provider; the batch it answers is judged by xmllint against
 // the layout's schema: the ABRASF ones from testdata (no installed schema is

@@ -22,6 +22,7 @@
 #include "documents/gnre/GNREGuias.h"
 #include "documents/gnre/GNREXmlWriter.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/sat/vknCFe.h"
 #include "documents/nfse/VozuNFSeXClass.h"
 #include "documents/nfse/providers/VozuNFSeXProviderManager.h"
 #include "foundation/runtime/SysUtils.h"
@@ -125,6 +126,18 @@ const std::vector<TFamiliaIni>& FamiliasIni() {
          }
        },
        "One `[CampoExtra]` is read in place of `[CampoExtra1]` and on when those are absent.", true},
+      {"sat", "SAT sale (CF-e)", "`TCFe::LoadFromIni` and its XML writer (`documents/sat`)",
+       "`SAT.CriarCFe`, `SAT.CriarEnviarCFe`, `SAT.EnviarCFe`",
+       [](const std::string& ini) {
+         vero::documents::sat::TCFe cfe;
+         if (!cfe.LoadFromIni(ini)) throw std::runtime_error("INI do CFe recusado");
+         try {
+           cfe.GerarXML(true);
+         } catch (const std::exception&) {
+         }
+       },
+       "The monitor fills the identification (`[SAT]`, `[SATSwH]`) and the issuer (`[SATEmit]`) from its settings "
+       "before it reads the text; keys of the text's own `[Identificacao]` and `[Emitente]` then win.", true},
       {"nfse-abrasf1", "NFS-e RPS, ABRASF 1 layouts",
        "the NFS-e reader of the city's provider (`documents/nfse`; here the ABRASF 1.00 layout as Thema reads it)",
        "`NFSE.CriarEnviarRPS`, `NFSE.AdicionarRPS`, `NFSE.GerarLoteRPS`, `NFSE.SubstituirNFSe`",
