@@ -108,6 +108,37 @@ TEST_F(ExemplosIni, TheSatExampleMakesASaleTheEmissionSchemaAccepts) {
   EXPECT_NE(xml.find("<infCpl>Obrigado pela preferencia</infCpl>"), std::string::npos) << xml;
 }
 
+// The eSocial example through ESOCIAL.CriarEventoeSocial on layout S-1.3:
+// the event file it answers, judged by xmllint against the event's S-1.3
+// schema of testdata, and its signature by xmlsec1.
+TEST_F(ExemplosIni, TheESocialExampleMakesAnEventItsSchemaAccepts) {
+  ASSERT_EQ(Rodar("bash '" + std::string(VERO_SOURCE_DIR) + "/scripts/instala-schemas.sh' '" + Home() + "'"), 0);
+  // The program checks the event against the layout's folder.
+  const std::string versao = Home() + "Schemas/eSocial/v_S_01_03_00";
+  if (!std::filesystem::exists(versao))
+    std::filesystem::create_directory_symlink(std::string(VERO_TESTDATA_DIR) + "/xsd-esocial/v_S_01_03_00", versao);
+  const int porta = IniTCP("[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\nHttpLib=3\r\nXmlSignLib=4\r\n"
+                           "[WebService]\r\nAmbiente=1\r\nVersaoeSocial=S01_03_00\r\n[Geral]\r\nPathSalvar=" +
+                           Home() + "salvos\r\n[Arquivos]\r\nPathSchemasDFe=" + Home() +
+                           "Schemas\r\n[eSocial]\r\nIdEmpregador=06157250000116\r\nIdTransmissor=06157250000116\r\n");
+  auto c = IniciarConectado(porta);
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Pedir(*c, "VOZU.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
+                          vero::testsupport::cSenhaClienteSefaz + "\")"),
+            "OK: \x03");
+  const std::string r =
+      Pedir(*c, "ESOCIAL.CriarEventoeSocial(" + std::string(VERO_SOURCE_DIR) + "/docs/exemplos/esocial.ini)");
+  ASSERT_TRUE(r.starts_with("OK: ")) << r;
+  const std::string arquivo = r.substr(4, r.find("\r\n") - 4);
+  EXPECT_NE(r.find("\r\nEvento Adicionado: S-1000"), std::string::npos) << r;
+  const std::string esquema = std::string(VERO_TESTDATA_DIR) + "/xsd-esocial/v_S_01_03_00/evtInfoEmpregador-v_S_01_03_00.xsd";
+  EXPECT_EQ(Rodar("xmllint --nonet --noout --schema '" + esquema + "' '" + arquivo + "'"), 0)
+      << arquivo << "\n" << LerArquivo(arquivo);
+  EXPECT_EQ(Rodar("xmlsec1 --verify --id-attr:Id evtInfoEmpregador --trusted-pem '" +
+                  vero::testsupport::TServidorSefaz::Instancia().ArquivoClientes() + "' '" + arquivo + "'"),
+            0);
+}
+
 // The RPS examples, one a layout, each through NFSE.GerarLoteRPS for a city
 // of that layout's provider; the batch it answers is judged by xmllint against
 // the layout's schema: the ABRASF ones from testdata (no installed schema is

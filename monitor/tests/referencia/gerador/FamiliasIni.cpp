@@ -18,6 +18,8 @@
 #include "documents/nfe/NFeIniReader.h"
 #include "documents/nfe/NFeXmlWriter.h"
 #include "documents/nfe/VozuNFeClasses.h"
+#include "documents/esocial/VozuZarpeSocial.h"
+#include "documents/esocial/ZarpeSocialEventos.h"
 #include "documents/gnre/GNREClass.h"
 #include "documents/gnre/GNREGuias.h"
 #include "documents/gnre/GNREXmlWriter.h"
@@ -64,6 +66,35 @@ std::function<void(const std::string&)> LerNFSe(nconv::TnfseProvedor provedor, n
     try {
       std::string xml, alertas;
       p->GerarXml(nota, xml, alertas);
+    } catch (const std::exception&) {
+    }
+  };
+}
+
+// The readers that sign what they read sign with this one.
+const std::string kCertificado = std::string(VERO_TESTDATA_DIR) +
+                                 "/test-certs/nfephp-org+sped-nfe/tests/fixtures/certs/"
+                                 "novo_cert_cnpj_06157250000116_senha_minhasenha.pfx";
+constexpr const char* kSenhaCertificado = "minhasenha";
+
+// The eSocial events: the component made here, unwatched, in the layout
+// whose schemas the tests judge by; each reading starts from an empty list.
+std::function<void(const std::string&)> LereSocial() {
+  auto c = std::make_shared<vero::documents::esocial::TZarpeSocial>();
+  c->Configuracoes().Geral().SetVersaoDF(vero::documents::vkesConversaoeSocial::TVersaoeSocial::veS01_03_00);
+  c->Configuracoes().Arquivos().SetSalvar(false);
+  c->Configuracoes().Geral().SetSalvar(false);
+  c->Configuracoes().Geral().SetSSLCryptLib(vero::documents::TSSLCryptLib::cryOpenSSL);
+  c->Configuracoes().Geral().SetSSLXmlSignLib(vero::documents::TSSLXmlSignLib::xsLibXml2);
+  c->Configuracoes().Certificados().SetArquivoPFX(kCertificado);
+  c->Configuracoes().Certificados().SetSenha(kSenhaCertificado);
+  c->Configuracoes().Geral().SetIdEmpregador("06157250000116");
+  c->Configuracoes().Arquivos().SetPathSchemas(std::string(VERO_TESTDATA_DIR) + "/xsd-esocial/");
+  return [c](const std::string& ini) {
+    c->Eventos().Clear();
+    if (!c->Eventos().LoadFromIni(ini)) throw std::runtime_error("nenhum evento lido");
+    try {
+      c->Eventos().GerarXMLs();
     } catch (const std::exception&) {
     }
   };
@@ -138,6 +169,12 @@ const std::vector<TFamiliaIni>& FamiliasIni() {
        },
        "The monitor fills the identification (`[SAT]`, `[SATSwH]`) and the issuer (`[SATEmit]`) from its settings "
        "before it reads the text; keys of the text's own `[Identificacao]` and `[Emitente]` then win.", true},
+      {"esocial", "eSocial event (S-1000)", "the event's reader and writer (`documents/esocial`, layout S-1.3)",
+       "`ESOCIAL.CriarEventoeSocial`, `ESOCIAL.CriarEnviareSocial`",
+       LereSocial(),
+       "The text's first section names the event (`[evtInfoEmpregador]` is S-1000) and each event type reads "
+       "sections of its own: this file lists those the S-1000 reader (the employer's information) asks for.",
+       true},
       {"nfse-abrasf1", "NFS-e RPS, ABRASF 1 layouts",
        "the NFS-e reader of the city's provider (`documents/nfse`; here the ABRASF 1.00 layout as Thema reads it)",
        "`NFSE.CriarEnviarRPS`, `NFSE.AdicionarRPS`, `NFSE.GerarLoteRPS`, `NFSE.SubstituirNFSe`",
