@@ -139,6 +139,33 @@ TEST_F(ExemplosIni, TheESocialExampleMakesAnEventItsSchemaAccepts) {
             0);
 }
 
+// The EFD-Reinf example through REINF.CriarEventoReinf on layout 2.01.02:
+// the event file it answers, judged by xmllint against the installed
+// schema and its signature by xmlsec1.
+TEST_F(ExemplosIni, TheReinfExampleMakesAnEventItsSchemaAccepts) {
+  ASSERT_EQ(Rodar("bash '" + std::string(VERO_SOURCE_DIR) + "/scripts/instala-schemas.sh' '" + Home() + "'"), 0);
+  std::filesystem::create_directories(Home() + "salvos");
+  const int porta = IniTCP("[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\nHttpLib=3\r\nXmlSignLib=4\r\n"
+                           "[WebService]\r\nAmbiente=1\r\nVersaoReinf=2_01_02\r\n[Geral]\r\nPathSalvar=" +
+                           Home() + "salvos\r\n[Arquivos]\r\nPathSchemasDFe=" + Home() +
+                           "Schemas\r\n[Reinf]\r\nIdContribuinte=06157250000116\r\nIdTransmissor=06157250000116\r\n");
+  auto c = IniciarConectado(porta);
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Pedir(*c, "VOZU.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
+                          vero::testsupport::cSenhaClienteSefaz + "\")"),
+            "OK: \x03");
+  const std::string r = Pedir(*c, "REINF.CriarEventoReinf(" + std::string(VERO_SOURCE_DIR) + "/docs/exemplos/reinf.ini)");
+  ASSERT_TRUE(r.starts_with("OK: ")) << r;
+  const std::string arquivo = r.substr(4, r.find("\r\n") - 4);
+  const std::string esquema = Home() + "Schemas/Reinf/evtInfoContribuinte-v2_01_02.xsd";
+  ASSERT_TRUE(std::filesystem::exists(esquema)) << esquema;
+  EXPECT_EQ(Rodar("xmllint --nonet --noout --schema '" + esquema + "' '" + arquivo + "'"), 0)
+      << r << "\n" << LerArquivo(arquivo);
+  EXPECT_EQ(Rodar("xmlsec1 --verify --id-attr:id evtInfoContri --trusted-pem '" +
+                  vero::testsupport::TServidorSefaz::Instancia().ArquivoClientes() + "' '" + arquivo + "'"),
+            0);
+}
+
 // The RPS examples, one a layout, each through NFSE.GerarLoteRPS for a city
 // of that layout's provider; the batch it answers is judged by xmllint against
 // the layout's schema: the ABRASF ones from testdata (no installed schema is

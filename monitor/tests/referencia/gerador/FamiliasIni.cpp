@@ -1,6 +1,9 @@
 // The document families whose INI text the reference describes: each runs
 // the family's own reader on a text and its XML writer on what was read.
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -21,6 +24,8 @@
 #include "documents/esocial/VozuZarpeSocial.h"
 #include "documents/esocial/ZarpeSocialEventos.h"
 #include "documents/gnre/GNREClass.h"
+#include "documents/reinf/VozuReinf.h"
+#include "documents/reinf/VozuReinfEventos.h"
 #include "documents/gnre/GNREGuias.h"
 #include "documents/gnre/GNREXmlWriter.h"
 #include "documents/nfse/VozuNFSeX.h"
@@ -90,6 +95,50 @@ std::function<void(const std::string&)> LereSocial() {
   c->Configuracoes().Certificados().SetSenha(kSenhaCertificado);
   c->Configuracoes().Geral().SetIdEmpregador("06157250000116");
   c->Configuracoes().Arquivos().SetPathSchemas(std::string(VERO_TESTDATA_DIR) + "/xsd-esocial/");
+  return [c](const std::string& ini) {
+    c->Eventos().Clear();
+    if (!c->Eventos().LoadFromIni(ini)) throw std::runtime_error("nenhum evento lido");
+    try {
+      c->Eventos().GerarXMLs();
+    } catch (const std::exception&) {
+    }
+  };
+}
+
+// A folder for what a reader writes while it reads, removed at exit.
+const std::string& PastaDeEscrita() {
+  struct TPasta {
+    TPasta() {
+      std::string modelo = (std::filesystem::temp_directory_path() / "vero-referencia-escrita-XXXXXX").string();
+      if (::mkdtemp(modelo.data()) == nullptr) throw std::runtime_error("mkdtemp");
+      Caminho = modelo;
+    }
+    ~TPasta() {
+      std::error_code ec;
+      std::filesystem::remove_all(Caminho, ec);
+    }
+    std::string Caminho;
+  };
+  static const TPasta pasta;
+  return pasta.Caminho;
+}
+
+// The EFD-Reinf events, the same way, on layout 2.01.02; its reader writes
+// each event it reads.
+std::function<void(const std::string&)> LerReinf() {
+  auto c = std::make_shared<vero::documents::reinf::TVozuReinf>();
+  c->Configuracoes().Geral().SetVersaoDF(vero::documents::vknConversaoReinf::TVersaoReinf::v2_01_02);
+  c->Configuracoes().Arquivos().SetSalvar(false);
+  c->Configuracoes().Geral().SetSalvar(false);
+  c->Configuracoes().Geral().SetSSLCryptLib(vero::documents::TSSLCryptLib::cryOpenSSL);
+  c->Configuracoes().Geral().SetSSLXmlSignLib(vero::documents::TSSLXmlSignLib::xsLibXml2);
+  c->Configuracoes().Certificados().SetArquivoPFX(kCertificado);
+  c->Configuracoes().Certificados().SetSenha(kSenhaCertificado);
+  c->Configuracoes().Geral().SetIdContribuinte("06157250000116");
+  c->Configuracoes().Geral().SetIdTransmissor("06157250000116");
+  c->Configuracoes().Arquivos().SetPathSchemas(std::string(VERO_TESTDATA_DIR) + "/xsd-reinf/");
+  c->Configuracoes().Arquivos().SetPathSalvar(PastaDeEscrita());
+  c->Configuracoes().Arquivos().SetPathReinf(PastaDeEscrita());
   return [c](const std::string& ini) {
     c->Eventos().Clear();
     if (!c->Eventos().LoadFromIni(ini)) throw std::runtime_error("nenhum evento lido");
@@ -174,6 +223,12 @@ const std::vector<TFamiliaIni>& FamiliasIni() {
        LereSocial(),
        "The text's first section names the event (`[evtInfoEmpregador]` is S-1000) and each event type reads "
        "sections of its own: this file lists those the S-1000 reader (the employer's information) asks for.",
+       true},
+      {"reinf", "EFD-Reinf event (R-1000)", "the event's reader and writer (`documents/reinf`, layout 2.01.02)",
+       "`REINF.CriarEventoReinf`, `REINF.CriarEnviarReinf`",
+       LerReinf(),
+       "The text's first section names the event (`[evtInfoContri]` is R-1000) and each event type reads "
+       "sections of its own: this file lists those the R-1000 reader (the taxpayer's information) asks for.",
        true},
       {"nfse-abrasf1", "NFS-e RPS, ABRASF 1 layouts",
        "the NFS-e reader of the city's provider (`documents/nfse`; here the ABRASF 1.00 layout as Thema reads it)",
