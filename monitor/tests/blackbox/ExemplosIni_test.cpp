@@ -166,6 +166,42 @@ TEST_F(ExemplosIni, TheReinfExampleMakesAnEventItsSchemaAccepts) {
             0);
 }
 
+// The boleto example through BOLETO.IncluirTitulos and BOLETO.GerarRemessa:
+// the remittance read by the Bradesco CNAB 400 positions, counted here.
+TEST_F(ExemplosIni, TheBoletoExampleMakesARemittanceOfItsTitle) {
+  const int porta = IniTCP();
+  auto c = IniciarConectado(porta);
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(" + std::string(VERO_SOURCE_DIR) + "/docs/exemplos/boleto.ini)"),
+            "OK: \x03");
+  std::filesystem::create_directories(Home() + "rem");
+  ASSERT_EQ(Pedir(*c, "BOLETO.GerarRemessa(" + Home() + "rem,1,CB0101.REM)"),
+            "OK: \r\nArquivo Gerado =" + Home() + "rem/CB0101.REM\x03");
+  const std::string arquivo = LerArquivo(Home() + "rem/CB0101.REM");
+  // Header, one detail, trailer: 400 characters and CR LF each.
+  ASSERT_EQ(arquivo.size(), 3u * 402) << arquivo;
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(arquivo.substr(i * 402 + 400, 2), "\r\n") << i;
+  const std::string cabecalho = arquivo.substr(0, 400), detalhe = arquivo.substr(402, 400);
+  // Field (from position, size) and its text, positions counted from 1.
+  auto campo = [](const std::string& linha, size_t de, size_t tamanho) { return linha.substr(de - 1, tamanho); };
+  EXPECT_EQ(campo(cabecalho, 1, 19), "01REMESSA01COBRANCA");
+  EXPECT_EQ(campo(cabecalho, 27, 20), "00000000000004466911");
+  EXPECT_EQ(campo(cabecalho, 77, 3), "237");
+  EXPECT_EQ(campo(detalhe, 1, 1), "1");
+  // Carteira, branch and account of the beneficiary.
+  EXPECT_EQ(campo(detalhe, 21, 17), "00090142000169102");
+  EXPECT_EQ(campo(detalhe, 71, 12), "000000004564");
+  EXPECT_EQ(campo(detalhe, 111, 10), "NF123     ");
+  EXPECT_EQ(campo(detalhe, 121, 6), "200326");
+  EXPECT_EQ(campo(detalhe, 127, 13), "0000000123456");
+  EXPECT_EQ(campo(detalhe, 148, 2), "01");
+  EXPECT_EQ(campo(detalhe, 219, 2), "01");
+  EXPECT_EQ(campo(detalhe, 221, 14), "00012345678909");
+  EXPECT_EQ(campo(detalhe, 235, 13), "PAGADOR VERO ");
+  EXPECT_EQ(campo(detalhe, 327, 8), "13010000");
+  EXPECT_EQ(campo(arquivo.substr(804, 400), 1, 1), "9");
+}
+
 // The RPS examples, one a layout, each through NFSE.GerarLoteRPS for a city
 // of that layout's provider; the batch it answers is judged by xmllint against
 // the layout's schema: the ABRASF ones from testdata (no installed schema is

@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 
+#include "boleto/core/VidoZizave.h"
+#include "boleto/core/VozuTitulo.h"
 #include "documents/bpe/BPeClass.h"
 #include "documents/bpe/BPeIniReader.h"
 #include "documents/bpe/BPeXmlWriter.h"
@@ -229,6 +231,15 @@ const std::vector<TFamiliaIni>& FamiliasIni() {
        LerReinf(),
        "The text's first section names the event (`[evtInfoContri]` is R-1000) and each event type reads "
        "sections of its own: this file lists those the R-1000 reader (the taxpayer's information) asks for.",
+       true},
+      {"boleto", "Boleto: beneficiary, account, bank and titles", "`TVidoZizave::LerTextoIni` (`boleto/core`)",
+       "`BOLETO.ConfigurarDados`, `BOLETO.IncluirTitulos` and the other `BOLETO` commands that take titles",
+       [c = std::make_shared<vero::boleto::TVidoZizave>()](const std::string& ini) {
+         c->ListadeBoletos()->Clear();
+         c->LerTextoIni(ini);
+       },
+       "No XML is written from it: the titles go into the remittance (`BOLETO.GerarRemessa`), the PDF "
+       "(`BOLETO.GerarPDF`) or the bank's API, so the *Element* columns stay empty.",
        true},
       {"nfse-abrasf1", "NFS-e RPS, ABRASF 1 layouts",
        "the NFS-e reader of the city's provider (`documents/nfse`; here the ABRASF 1.00 layout as Thema reads it)",
