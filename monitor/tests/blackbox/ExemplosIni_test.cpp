@@ -1,11 +1,13 @@
 // The example INI texts of docs/exemplos, each through its family's create
 // command over TCP; the document written is judged by xmllint against the
-// schemas scripts/instala-schemas.sh puts in the home, as run.sh does.
+// schemas scripts/instala-schemas.sh puts in the home, as run.sh does, or,
+// for a layout it installs no schema of, against testdata's; the boleto's
+// remittance by its CNAB positions.
 
 #include <cstdlib>
 #include <filesystem>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "Monitor.h"
 #include "testsupport/ServidorSefaz.h"
