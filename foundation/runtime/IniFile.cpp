@@ -14,6 +14,7 @@
 #include "foundation/runtime/ArquivoComum.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/NomeSemCaixa.h"
+#include "foundation/runtime/ObservadorIni.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace vero::rtl {
@@ -24,7 +25,15 @@ bool IsComment(std::string_view s) { return !s.empty() && s[0] == ';'; }
 
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
+thread_local IObservadorIni* tObservador = nullptr;
+
 }  // namespace
+
+IObservadorIni* DefinirObservadorIni(IObservadorIni* observador) {
+  IObservadorIni* antes = tObservador;
+  tObservador = observador;
+  return antes;
+}
 
 // ---- TCustomIniFile ----
 
@@ -123,6 +132,7 @@ bool TCustomIniFile::TryReadString(std::string_view section, std::string_view id
 }
 
 bool TCustomIniFile::TryReadView(std::string_view section, std::string_view ident, std::string_view& value) const {
+  if (tObservador != nullptr) tObservador->ChaveLida(section, ident);
   const Section* s = FindSection(section);
   const Entry* e = s != nullptr ? FindKey(*s, ident) : nullptr;
   if (e != nullptr) {
@@ -230,6 +240,7 @@ void TCustomIniFile::EachTableKey(std::string_view section, F&& key) const {
 }
 
 void TCustomIniFile::ReadSection(std::string_view section, TStringList& strings) const {
+  if (tObservador != nullptr) tObservador->SecaoConsultada(section);
   strings.Clear();
   if (const Section* s = FindSection(section))
     for (const Entry& e : s->entries)
@@ -249,6 +260,7 @@ void TCustomIniFile::ReadSections(TStringList& strings) const {
 }
 
 void TCustomIniFile::ReadSectionValues(std::string_view section, TStringList& strings) const {
+  if (tObservador != nullptr) tObservador->SecaoConsultada(section);
   strings.Clear();
   if (const Section* s = FindSection(section)) {
     for (const Entry& e : s->entries) {
@@ -266,6 +278,7 @@ void TCustomIniFile::ReadSectionValues(std::string_view section, TStringList& st
 }
 
 bool TCustomIniFile::SectionExists(std::string_view section) const {
+  if (tObservador != nullptr) tObservador->SecaoConsultada(section);
   if (const Section* s = FindSection(section))
     for (const Entry& e : s->entries)
       if (e.kind == EntryKind::Key || e.kind == EntryKind::Invalid) return true;
@@ -275,6 +288,7 @@ bool TCustomIniFile::SectionExists(std::string_view section) const {
 }
 
 bool TCustomIniFile::ValueExists(std::string_view section, std::string_view ident) const {
+  if (tObservador != nullptr) tObservador->ChaveLida(section, ident);
   const Section* s = FindSection(section);
   if (s && FindKey(*s, ident)) return true;
   std::string_view v;

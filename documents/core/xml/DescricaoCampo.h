@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "documents/core/xml/CampoFixo.h"
 #include "documents/core/xml/FormatoCampo.h"
@@ -243,6 +244,45 @@ struct TDescricaoCampo {
   TTipoDelimitado Delimitado = TTipoDelimitado::tdTexto;
 };
 
+// A row as the reference generator sees it, whatever its group: the group's
+// type and the member's reader tell two rows of one field apart from others.
+struct TLinhaCampo {
+  const std::type_info* Grupo = nullptr;
+  uintptr_t Valor = 0;
+  std::string_view Tag{};
+  TFormatoCampo Formato = TFormatoCampo::fcTexto;
+  int16_t Min = 0;
+  int16_t Max = 0;
+  int16_t Ocorrencias = 0;
+  TDecimaisCampo Decimais = TDecimaisCampo::Formato;
+  std::string_view Descricao{};
+  double VersaoMinima = 0;
+  double VersaoLimite = 0;
+  std::string_view Chaves{};
+  TTipoIni Tipo = TTipoIni::Texto;
+  std::string_view Padrao{};
+  uint8_t Marcas = 0;
+  double Minimo = 0;
+  double Maximo = 0;
+};
+
+template <typename G>
+TLinhaCampo LinhaCampo(const TDescricaoCampo<G>& c) {
+  return {&typeid(G), reinterpret_cast<uintptr_t>(c.Membro.Valor), c.Tag, c.Formato, c.Min, c.Max, c.Ocorrencias,
+          c.Decimais, c.Descricao, c.VersaoMinima, c.VersaoLimite, c.Ini.Chaves, c.Ini.Tipo, c.Ini.Padrao,
+          c.Ini.Marcas, c.Ini.Minimo, c.Ini.Maximo};
+}
+
+// Sees, while set, the rows its thread's INI readers read and XML writers
+// write.
+class IObservadorCampos {
+ public:
+  virtual ~IObservadorCampos() = default;
+  virtual void IniLida(std::string_view secao, const TLinhaCampo& linha) = 0;
+  virtual void XmlGerado(const TLinhaCampo& linha) = 0;
+};
+inline thread_local IObservadorCampos* tObservadorCampos = nullptr;
+
 // A row of the INI form alone, its arguments in the order of TCampoIni (the
 // version window last).
 template <typename G>
@@ -325,6 +365,7 @@ constexpr bool NaVersao(const TDescricaoCampo<G>& c, double versao) {
 template <typename G>
 std::unique_ptr<TVozuXmlNode> GerarCampoValor(TVozuXmlWriter& w, const TDescricaoCampo<G>& c, const TVariant& valor,
                                               const TContextoCampos& contexto = {}) {
+  if (tObservadorCampos != nullptr) tObservadorCampos->XmlGerado(LinhaCampo(c));
   if (c.Decimais == TDecimaisCampo::Taxa)
     return w.AddCampo(contexto.FormatoTaxa, c.ID, c.Tag, contexto.MinTaxa, contexto.MaxTaxa, c.Ocorrencias, valor,
                       c.Descricao);

@@ -85,6 +85,7 @@ std::string ChaveGravadaIni(std::string_view chaves, std::string_view gravada);
 template <typename G>
 void LerCampoIni(const vero::rtl::TCustomIniFile& ini, std::string_view secao, G& grupo,
                  const TDescricaoCampo<G>& c) {
+  if (tObservadorCampos != nullptr) tObservadorCampos->IniLida(secao, LinhaCampo(c));
   const TCampoIni<G>& k = c.Ini;
   std::string texto;
   std::string_view chave = k.Chaves.substr(0, k.Chaves.find('|'));
