@@ -9,6 +9,7 @@
 // and a C++ constructor cannot reach a derived override: providers are made
 // by Criar<T>(component), which constructs and then runs Configuracao.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -75,6 +76,27 @@ struct TTabelaCodigos {
   // The texts a value shows, by position; none: "".
   std::span<const std::string_view> Descricoes = {};
 };
+
+// A table written as rows of value, code and the text it shows; its codes
+// and values become the parallel lists with CodigosDasLinhas and
+// ValoresDasLinhas.
+template <typename TValor>
+struct TLinhaCodigo {
+  TValor Valor;
+  std::string_view Codigo, Descricao;
+};
+template <typename TValor, size_t N>
+constexpr std::array<std::string_view, N> CodigosDasLinhas(const TLinhaCodigo<TValor> (&ALinhas)[N]) {
+  std::array<std::string_view, N> r{};
+  for (size_t i = 0; i < N; ++i) r[i] = ALinhas[i].Codigo;
+  return r;
+}
+template <typename TValor, size_t N>
+constexpr std::array<int, N> ValoresDasLinhas(const TLinhaCodigo<TValor> (&ALinhas)[N]) {
+  std::array<int, N> r{};
+  for (size_t i = 0; i < N; ++i) r[i] = static_cast<int>(ALinhas[i].Valor);
+  return r;
+}
 
 // The conversions whose table a provider may replace.
 enum class TConversaoNFSe : uint8_t {

@@ -83,11 +83,6 @@ std::string Link(const std::string& ALink) {
   return vero::rtl::StringReplace(ALink, "&amp;", "&", vero::rtl::rfReplaceAll);
 }
 
-vero::rtl::TDateTime DataAnoPrimeiro(const TVozuXmlNode* no, std::string_view nome) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? 0 : LerConteudoTag(f, TFormatoCampo::fcDataHora).AsDateTime();
-}
-
 // "DD/MM/YYYY" with the time read from characters 1-2, 4-5 and 7-8.
 vero::rtl::TDateTime DataHoraCancelamento(const TVozuXmlNode* no) {
   const std::string data = Texto(no, "data_nfse");
@@ -278,7 +273,7 @@ void TVozuNFSeProviderCTA200::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta)
   for (const TVozuXmlNode* nfse : notas) {
     const std::string rps = Texto(Filho(nfse, "IdentificacaoRps"), "Numero");
     AResposta.NumeroNota = Texto(nfse, "NumeroNFSe");
-    AResposta.Data = DataAnoPrimeiro(nfse, "DataEmissaoNFSe");
+    AResposta.Data = leitura::DataHora(nfse, "DataEmissaoNFSe");
     AResposta.Link = Link(Texto(nfse, "LinkNFSe"));
     AResposta.CodigoVerificacao = Texto(nfse, "CodigoVerificacao");
     TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New();

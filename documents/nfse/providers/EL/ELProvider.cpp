@@ -24,6 +24,7 @@ namespace pv = provedor;
 namespace fnd = vero::foundation;
 using leitura::Filho;
 using leitura::Texto;
+using leitura::DataHora;
 using TI = TTipoIni;
 using G = TConfigGeral;
 using A = TVozuNFSeXAutenticacao;
@@ -90,10 +91,6 @@ std::string Elemento(std::string_view nome, const std::string& valor) {
   return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
 }
 
-vero::rtl::TDateTime DataHora(const TVozuXmlNode* no, std::string_view nome) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? 0 : LerConteudoTag(f, TFormatoCampo::fcDataHora).AsDateTime();
-}
 
 // What every reply tells of its note.
 void LerNota(const TVozuXmlNode* ANota, TNFSeWebserviceResponse& AResposta) {
