@@ -232,6 +232,10 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   }
 
   TVozuNFSeX& Componente() const { return *fOwner; }
+  // An error of that code and text on the response; the one way a provider
+  // or a helper of its unit adds one.
+  static void AdicionarErro(TNFSeWebserviceResponse& AResposta, std::string_view ACodigo,
+                            std::string_view ADescricao);
   vero::rtl::TDateTime Agora() override;
 
   // The base defaults and the copies of the configuration, the rows of
@@ -385,8 +389,6 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   // reason when the provider cancels with one, "X112" without the note's
   // series when it cancels with the series.
   void VerificarCancelamento(TNFSeCancelaNFSeResponse& AResposta);
-  static void AdicionarErro(TNFSeWebserviceResponse& AResposta, std::string_view ACodigo,
-                            std::string_view ADescricao);
   // The reply read into ADoc: its root, or null for an empty reply (X201,
   // "WebService retornou um XML vazio.") or one without a root.
   static TVozuXmlNode* CarregarRetorno(TNFSeWebserviceResponse& AResposta, TVozuXmlDocument& ADoc);

@@ -31,11 +31,7 @@ namespace {
   throw EVozuDFeException(CreateTexto, msg);
 }
 
-void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view texto) {
-  TNFSeEventoCollectionItem& e = *r.Erros().New();
-  e.Codigo = std::string(codigo);
-  e.Descricao = std::string(texto);
-}
+constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
 
 using leitura::Filho;
 using leitura::Texto;
