@@ -355,7 +355,7 @@ constexpr TLinhaProvedor kLinhas[] = {
     {P::proThema, kQualquerVersao, kQualquerAPI, "TVozuNFSeProviderThema", "TVozuNFSeProviderABRASFv1"},
     {P::proTributus, kQualquerVersao, kQualquerAPI, "TVozuNFSeProviderTributus204", "TVozuNFSeProviderABRASFv2"},
     {P::proVirtual, kQualquerVersao, kQualquerAPI, "TVozuNFSeProviderVirtual202", "TVozuNFSeProviderABRASFv2"},
-    {P::proXTRTecnologia, kQualquerVersao, kQualquerAPI, "TVozuNFSeProviderXTRTecnologia", "TVozuNFSeProviderProprio"},
+    {P::proXTRTecnologia, kQualquerVersao, kQualquerAPI, "TVozuNFSeProviderXTRTecnologia", "TVozuNFSeProviderBauhaus"},
     {P::proAbaco, LinhaVersao(V::ve100), kQualquerAPI, "TVozuNFSeProviderAbaco", "TVozuNFSeProviderABRASFv1"},
     {P::proAbaco, LinhaVersao(V::ve101), kQualquerAPI, "TVozuNFSeProviderAbaco101", "TVozuNFSeProviderAbaco"},
     {P::proAbaco, LinhaVersao(V::ve204), kQualquerAPI, "TVozuNFSeProviderAbaco204", "TVozuNFSeProviderABRASFv2"},

@@ -9,6 +9,7 @@
 // and a C++ constructor cannot reach a derived override: providers are made
 // by Criar<T>(component), which constructs and then runs Configuracao.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -93,6 +94,27 @@ struct TTabelaCodigos {
   // The texts a value shows, by position; none: "".
   std::span<const std::string_view> Descricoes = {};
 };
+
+// A table written as rows of value, code and the text it shows; its codes
+// and values become the parallel lists with CodigosDasLinhas and
+// ValoresDasLinhas.
+template <typename TValor>
+struct TLinhaCodigo {
+  TValor Valor;
+  std::string_view Codigo, Descricao;
+};
+template <typename TValor, size_t N>
+constexpr std::array<std::string_view, N> CodigosDasLinhas(const TLinhaCodigo<TValor> (&ALinhas)[N]) {
+  std::array<std::string_view, N> r{};
+  for (size_t i = 0; i < N; ++i) r[i] = ALinhas[i].Codigo;
+  return r;
+}
+template <typename TValor, size_t N>
+constexpr std::array<int, N> ValoresDasLinhas(const TLinhaCodigo<TValor> (&ALinhas)[N]) {
+  std::array<int, N> r{};
+  for (size_t i = 0; i < N; ++i) r[i] = static_cast<int>(ALinhas[i].Valor);
+  return r;
+}
 
 // The conversions whose table a provider may replace.
 enum class TConversaoNFSe : uint8_t {
@@ -238,6 +260,10 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   }
 
   TVozuNFSeX& Componente() const { return *fOwner; }
+  // An error of that code and text on the response; the one way a provider
+  // or a helper of its unit adds one.
+  static void AdicionarErro(TNFSeWebserviceResponse& AResposta, std::string_view ACodigo,
+                            std::string_view ADescricao);
   vero::rtl::TDateTime Agora() override;
 
   // The base defaults and the copies of the configuration, the rows of
@@ -391,8 +417,6 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   // reason when the provider cancels with one, "X112" without the note's
   // series when it cancels with the series.
   void VerificarCancelamento(TNFSeCancelaNFSeResponse& AResposta);
-  static void AdicionarErro(TNFSeWebserviceResponse& AResposta, std::string_view ACodigo,
-                            std::string_view ADescricao);
   // The reply read into ADoc: its root, or null for an empty reply (X201,
   // "WebService retornou um XML vazio.") or one without a root.
   static TVozuXmlNode* CarregarRetorno(TNFSeWebserviceResponse& AResposta, TVozuXmlDocument& ADoc);

@@ -14,6 +14,7 @@
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalWriter.h"
 #include "documents/nfse/layouts/Proprios.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuEscapar.h"
@@ -30,24 +31,13 @@ namespace {
   throw EVozuDFeException(CreateTexto, msg);
 }
 
-void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view texto) {
-  TNFSeEventoCollectionItem& e = *r.Erros().New();
-  e.Codigo = std::string(codigo);
-  e.Descricao = std::string(texto);
-}
+constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
 
-TVozuXmlNode* Filho(const TVozuXmlNode* no, std::string_view nome) {
-  return no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome);
-}
-
-std::string Texto(const TVozuXmlNode* no, std::string_view nome) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? std::string() : vero::rtl::Trim(f->Content());
-}
+using leitura::Filho;
+using leitura::Texto;
 
 vero::rtl::TDateTime Data(const TVozuXmlNode* no, std::string_view nome, TFormatoCampo formato) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? 0 : LerConteudoTag(f, formato).AsDateTime();
+  return leitura::DataHora(no, nome, formato);
 }
 
 // An element around XML already built (a group, the RPS list).
@@ -272,6 +262,61 @@ std::string TVozuNFSeProviderFamilia::AtributoVersao() {
   return " " + ws.NomeAtributoVersao + "=\"" + ws.VersaoDados + "\"";
 }
 
+TNFSeParamsResponse TVozuNFSeProviderFamilia::ParametrosMensagem(const TDocElement& AElemento) {
+  TNFSeParamsResponse p;
+  p.TagEnvio = AElemento.ElementoDoc;
+  DeclararNameSpace(AElemento, p);
+  return p;
+}
+
+const TDocElement& TVozuNFSeProviderFamilia::ElementoEmissao(TmodoEnvio AModo) {
+  const TConfigMsgDados& md = GetConfigMsgDados();
+  return AModo == TmodoEnvio::meLoteSincrono ? md.LoteRpsSincrono
+         : AModo == TmodoEnvio::meUnitario   ? md.GerarNFSe
+                                             : md.LoteRps;
+}
+
+bool TVozuNFSeProviderFamilia::ParametrosLote(TNFSeEmiteResponse& AResposta, const TDocElement& AElemento,
+                                              bool AAssinar, TNFSeParamsResponse& AParams) {
+  DeclararNameSpace(AElemento, AParams);
+  AParams.Xml = ListaRps(AResposta, AAssinar, -1, AParams.NameSpace);
+  if (AResposta.Erros().Count() > 0) return false;
+  AParams.TagEnvio = AElemento.ElementoDoc;
+  if (GetConfigMsgDados().NameSpaceRpsNoLote) AParams.NameSpace2 = AParams.NameSpace;
+  AParams.IdAttr = DefinirIDLote(AResposta.Lote);
+  AParams.Versao = AtributoVersao();
+  return true;
+}
+
+bool TVozuNFSeProviderFamilia::ParametrosSubstituicao(TNFSeSubstituiNFSeResponse& AResposta,
+                                                      TNFSeParamsResponse& AParams) {
+  if (AResposta.PedCanc.empty()) {
+    Erro(AResposta, "X107", "Pedido de Cancelamento não informado.");
+    return false;
+  }
+  const int n = Componente().NotasFiscais().Count();
+  if (n == 0) {
+    Erro(AResposta, "X002", "Nenhum RPS adicionado ao componente.");
+    return false;
+  }
+  if (n > 1) {
+    Erro(AResposta, "X003",
+         "Conjunto de RPS transmitidos (máximo de 1 RPS) excedido. Quantidade atual: " + std::to_string(n));
+    return false;
+  }
+  const TDocElement& el = GetConfigMsgDados().SubstituirNFSe;
+  DeclararNameSpace(el, AParams);
+  AParams.Xml = ListaRps(AResposta, GetConfigAssinar().RpsSubstituirNFSe, 1, AParams.NameSpace);
+  if (AResposta.Erros().Count() > 0) return false;
+  AParams.TagEnvio = el.ElementoDoc;
+  const std::string& id = GetConfigGeral().NomeAtributoId;
+  if (!id.empty())
+    AParams.IdAttr =
+        " " + id + "=\"Sub_" +
+        vero::foundation::OnlyNumber(Componente().NotasFiscais().Items(0).NFSe().IdentificacaoRps.Numero) + "\"";
+  return true;
+}
+
 // ======== own layouts ========
 
 namespace {
@@ -311,55 +356,21 @@ void TVozuNFSeProviderProprio::ProcessarMensagemErros(TVozuXmlNode*, TNFSeWebser
 
 void TVozuNFSeProviderProprio::PrepararEmitir(TNFSeEmiteResponse& AResposta) {
   if (!VerificarLote(AResposta, AResposta.ModoEnvio != TmodoEnvio::meUnitario)) return;
-  TNFSeParamsResponse p;
-  std::string lista;
   TNotasFiscais& notas = Componente().NotasFiscais();
   for (int i = 0; i < notas.Count(); ++i)
     if (notas.Items(i).NFSe().NumeroLote.empty()) notas.Items(i).NFSe().NumeroLote = AResposta.Lote;
-  const TConfigMsgDados& md = GetConfigMsgDados();
-  const TDocElement& el = AResposta.ModoEnvio == TmodoEnvio::meLoteSincrono ? md.LoteRpsSincrono
-                          : AResposta.ModoEnvio == TmodoEnvio::meUnitario   ? md.GerarNFSe
-                                                                            : md.LoteRps;
-  DeclararNameSpace(el, p);
-  lista = ListaRps(AResposta, GetConfigAssinar().Rps, -1, p.NameSpace);
-  if (AResposta.Erros().Count() > 0) return;
-  p.Xml = TratarQuebraDeLinha(lista, "");
-  p.TagEnvio = el.ElementoDoc;
-  if (md.NameSpaceRpsNoLote) p.NameSpace2 = p.NameSpace;
-  p.IdAttr = DefinirIDLote(AResposta.Lote);
-  p.Versao = AtributoVersao();
+  TNFSeParamsResponse p;
+  if (!ParametrosLote(AResposta, ElementoEmissao(AResposta.ModoEnvio), GetConfigAssinar().Rps, p)) return;
+  p.Xml = TratarQuebraDeLinha(p.Xml, "");
   GerarMsgDadosEmitir(AResposta, p);
 }
 
 void TVozuNFSeProviderProprio::GerarMsgDadosEmitir(TNFSeEmiteResponse&, TNFSeParamsResponse&) {}
 
 void TVozuNFSeProviderProprio::PrepararSubstituiNFSe(TNFSeSubstituiNFSeResponse& AResposta) {
-  if (AResposta.PedCanc.empty()) {
-    Erro(AResposta, "X107", "Pedido de Cancelamento não informado.");
-    return;
-  }
-  const int n = Componente().NotasFiscais().Count();
-  if (n == 0) {
-    Erro(AResposta, "X002", "Nenhum RPS adicionado ao componente.");
-    return;
-  }
-  if (n > 1) {
-    Erro(AResposta, "X003",
-         "Conjunto de RPS transmitidos (máximo de 1 RPS) excedido. Quantidade atual: " + std::to_string(n));
-    return;
-  }
   TNFSeParamsResponse p;
-  const TDocElement& el = GetConfigMsgDados().SubstituirNFSe;
-  DeclararNameSpace(el, p);
-  const std::string lista = ListaRps(AResposta, GetConfigAssinar().RpsSubstituirNFSe, 1, p.NameSpace);
-  if (AResposta.Erros().Count() > 0) return;
-  p.Xml = TratarQuebraDeLinha(lista, "");
-  p.TagEnvio = el.ElementoDoc;
-  const std::string& id = GetConfigGeral().NomeAtributoId;
-  if (!id.empty())
-    p.IdAttr = " " + id + "=\"Sub_" +
-               vero::foundation::OnlyNumber(Componente().NotasFiscais().Items(0).NFSe().IdentificacaoRps.Numero) +
-               "\"";
+  if (!ParametrosSubstituicao(AResposta, p)) return;
+  p.Xml = TratarQuebraDeLinha(p.Xml, "");
   GerarMsgDadosSubstituiNFSe(AResposta, p);
 }
 
@@ -425,17 +436,23 @@ using S = TVozuNFSeXServicosDispobilizados;
 using WS = TConfigWebServices;
 using MD = TConfigMsgDados;
 
+// What both ABRASF generations state: the layout and the services both
+// offer; each generation's definition follows it.
+constexpr TDescricaoCampo<G> kGeralABRASF[] = {
+    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::Layout>(), "0"),  // loABRASF
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarLoteAssincrono>(), "1"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarLote>(), "1"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarRps>(), "1"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::CancelarNfse>(), "1"),
+};
+constexpr TDefinicaoProvedor kABRASF{.Geral = kGeralABRASF};
+
 constexpr TDescricaoCampo<G> kGeralV1[] = {
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::Layout>(), "0"),     // loABRASF
     pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::ModoEnvio>(), "1"),  // meLoteAssincrono
     pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarSituacaoAposEnvio>(), "1"),
     pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarPorFaixaAposCancelar>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarLoteAssincrono>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarSituacao>(), "1"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarLote>(), "1"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarRps>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarNfse>(), "1"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::CancelarNfse>(), "1"),
 };
 constexpr TDescricaoCampo<WS> kWebServicesV1[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "1.00"),
@@ -470,6 +487,7 @@ constexpr TDefinicaoProvedor kABRASFv1{
 }  // namespace
 
 void TVozuNFSeProviderABRASFv1::Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const {
+  ALista.push_back(&kABRASF);
   ALista.push_back(&kABRASFv1);
 }
 
@@ -481,15 +499,8 @@ void TVozuNFSeProviderABRASFv1::PrepararEmitir(TNFSeEmiteResponse& AResposta) {
   }
   if (!VerificarLote(AResposta, true)) return;
   TNFSeParamsResponse p;
-  const TDocElement& el = GetConfigMsgDados().LoteRps;
-  DeclararNameSpace(el, p);
-  p.Xml = ListaRps(AResposta, GetConfigAssinar().Rps, -1, p.NameSpace);
-  if (AResposta.Erros().Count() > 0) return;
-  p.TagEnvio = el.ElementoDoc;
-  if (GetConfigMsgDados().NameSpaceRpsNoLote) p.NameSpace2 = p.NameSpace;
-  p.IdAttr = DefinirIDLote(AResposta.Lote);
-  p.Versao = AtributoVersao();
-  GerarMsgDadosEmitir(AResposta, p);
+  if (ParametrosLote(AResposta, GetConfigMsgDados().LoteRps, GetConfigAssinar().Rps, p))
+    GerarMsgDadosEmitir(AResposta, p);
 }
 
 void TVozuNFSeProviderABRASFv1::GerarMsgDadosEmitir(TNFSeEmiteResponse& AResposta, TNFSeParamsResponse& p) {
@@ -549,10 +560,7 @@ void TVozuNFSeProviderABRASFv1::PrepararConsultaSituacao(TNFSeConsultaSituacaoRe
     Erro(AResposta, "X101", "Número do Protocolo não informado.");
     return;
   }
-  TNFSeParamsResponse p;
-  const TDocElement& el = GetConfigMsgDados().ConsultarSituacao;
-  p.TagEnvio = el.ElementoDoc;
-  DeclararNameSpace(el, p);
+  TNFSeParamsResponse p = ParametrosMensagem(GetConfigMsgDados().ConsultarSituacao);
   GerarMsgDadosConsultaSituacao(AResposta, p);
 }
 
@@ -577,10 +585,7 @@ void TVozuNFSeProviderABRASFv1::PrepararConsultaLoteRps(TNFSeConsultaLoteRpsResp
     Erro(AResposta, "X101", "Número do Protocolo não informado.");
     return;
   }
-  TNFSeParamsResponse p;
-  const TDocElement& el = GetConfigMsgDados().ConsultarLote;
-  p.TagEnvio = el.ElementoDoc;
-  DeclararNameSpace(el, p);
+  TNFSeParamsResponse p = ParametrosMensagem(GetConfigMsgDados().ConsultarLote);
   GerarMsgDadosConsultaLoteRps(AResposta, p);
 }
 
@@ -604,10 +609,7 @@ void TVozuNFSeProviderABRASFv1::PrepararConsultaNFSeporRps(TNFSeConsultaNFSeporR
     Erro(AResposta, "X102", "Número do RPS/DPS não informado.");
     return;
   }
-  TNFSeParamsResponse p;
-  const TDocElement& el = GetConfigMsgDados().ConsultarNFSeRps;
-  p.TagEnvio = el.ElementoDoc;
-  DeclararNameSpace(el, p);
+  TNFSeParamsResponse p = ParametrosMensagem(GetConfigMsgDados().ConsultarNFSeRps);
   GerarMsgDadosConsultaNFSeporRps(AResposta, p);
 }
 
@@ -649,10 +651,7 @@ void TVozuNFSeProviderABRASFv1::PrepararConsultaNFSe(TNFSeConsultaNFSeResponse& 
     Erro(AResposta, kCodigoNaoImplementado, kMsgNaoImplementado);
     return;
   }
-  TNFSeParamsResponse p;
-  const TDocElement& el = GetConfigMsgDados().ConsultarNFSe;
-  p.TagEnvio = el.ElementoDoc;
-  DeclararNameSpace(el, p);
+  TNFSeParamsResponse p = ParametrosMensagem(GetConfigMsgDados().ConsultarNFSe);
   GerarMsgDadosConsultaNFSe(AResposta, p);
 }
 
@@ -876,19 +875,24 @@ namespace {
 
 using AS = TConfigAssinar;
 
+// The issuer's CpfCnpj and InscricaoMunicipal, with the types prefix T.
+std::string Emitente(TVozuNFSeXProvider& p, const std::string& T) {
+  return ElementoXml(T, "CpfCnpj", p.GetCpfCnpj(p.CNPJEmitente(), T)) + p.GetInscMunic(p.InscMunEmitente(), T);
+}
+
+// Those inside the message's group AGrupo ("Prestador", "Consulente").
+std::string GrupoEmitente(TVozuNFSeXProvider& p, const TNFSeParamsResponse& params, std::string_view AGrupo) {
+  return ElementoXml(params.Prefixo, AGrupo, Emitente(p, params.Prefixo2));
+}
+
 constexpr TDescricaoCampo<G> kGeralV2[] = {
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::Layout>(), "0"),     // loABRASF
     pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::ModoEnvio>(), "2"),  // meLoteSincrono
     pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarPorFaixaAposCancelar>(), "1"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarLoteAssincrono>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarLoteSincrono>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarUnitario>(), "1"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarLote>(), "1"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarRps>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarFaixaNfse>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarServicoPrestado>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarServicoTomado>(), "1"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::CancelarNfse>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::SubstituirNfse>(), "1"),
 };
 constexpr TDescricaoCampo<WS> kWebServicesV2[] = {
@@ -925,26 +929,17 @@ constexpr TDefinicaoProvedor kABRASFv2{
 }  // namespace
 
 void TVozuNFSeProviderABRASFv2::Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const {
+  ALista.push_back(&kABRASF);
   ALista.push_back(&kABRASFv2);
 }
 
 void TVozuNFSeProviderABRASFv2::PrepararEmitir(TNFSeEmiteResponse& AResposta) {
   const bool unitario = AResposta.ModoEnvio == TmodoEnvio::meUnitario;
   if (!VerificarLote(AResposta, !unitario)) return;
-  TNFSeParamsResponse p;
   const TConfigAssinar& as = GetConfigAssinar();
-  const TConfigMsgDados& md = GetConfigMsgDados();
-  const TDocElement& el = AResposta.ModoEnvio == TmodoEnvio::meLoteSincrono ? md.LoteRpsSincrono
-                          : unitario                                        ? md.GerarNFSe
-                                                                            : md.LoteRps;
-  DeclararNameSpace(el, p);
-  p.Xml = ListaRps(AResposta, unitario ? as.RpsGerarNFSe : as.Rps, -1, p.NameSpace);
-  if (AResposta.Erros().Count() > 0) return;
-  p.TagEnvio = el.ElementoDoc;
-  if (md.NameSpaceRpsNoLote) p.NameSpace2 = p.NameSpace;
-  p.IdAttr = DefinirIDLote(AResposta.Lote);
-  p.Versao = AtributoVersao();
-  GerarMsgDadosEmitir(AResposta, p);
+  TNFSeParamsResponse p;
+  if (ParametrosLote(AResposta, ElementoEmissao(AResposta.ModoEnvio), unitario ? as.RpsGerarNFSe : as.Rps, p))
+    GerarMsgDadosEmitir(AResposta, p);
 }
 
 void TVozuNFSeProviderABRASFv2::GerarMsgDadosEmitir(TNFSeEmiteResponse& AResposta, TNFSeParamsResponse& p) {
@@ -954,7 +949,7 @@ void TVozuNFSeProviderABRASFv2::GerarMsgDadosEmitir(TNFSeEmiteResponse& ARespost
     AResposta.SetXmlEnvio("<" + P + p.TagEnvio + p.NameSpace + ">" + p.Xml + "</" + P + p.TagEnvio + ">");
     return;
   }
-  std::string prestador = ElementoXml(T, "CpfCnpj", GetCpfCnpj(CNPJEmitente(), T)) + GetInscMunic(InscMunEmitente(), T);
+  std::string prestador = Emitente(*this, T);
   if (GetConfigMsgDados().LoteComPrestador) prestador = ElementoXml(T, "Prestador", prestador);
   AResposta.SetXmlEnvio("<" + P + p.TagEnvio + p.NameSpace + ">" + "<" + P + "LoteRps" + p.NameSpace2 + p.IdAttr +
                         p.Versao + ">" + Elemento(T, "NumeroLote", AResposta.Lote) + prestador +
@@ -979,20 +974,15 @@ void TVozuNFSeProviderABRASFv2::PrepararConsultaLoteRps(TNFSeConsultaLoteRpsResp
     Erro(AResposta, "X101", "Número do Protocolo não informado.");
     return;
   }
-  TNFSeParamsResponse p;
-  const TDocElement& el = GetConfigMsgDados().ConsultarLote;
-  p.TagEnvio = el.ElementoDoc;
-  DeclararNameSpace(el, p);
+  TNFSeParamsResponse p = ParametrosMensagem(GetConfigMsgDados().ConsultarLote);
   GerarMsgDadosConsultaLoteRps(AResposta, p);
 }
 
 void TVozuNFSeProviderABRASFv2::GerarMsgDadosConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta,
                                                              TNFSeParamsResponse& p) {
   const std::string& P = p.Prefixo;
-  const std::string& T = p.Prefixo2;
-  std::string xml = "<" + P + p.TagEnvio + p.NameSpace + ">" + "<" + P + "Prestador>" +
-                    ElementoXml(T, "CpfCnpj", GetCpfCnpj(CNPJEmitente(), T)) + GetInscMunic(InscMunEmitente(), T) +
-                    "</" + P + "Prestador>" + Elemento(P, "Protocolo", AResposta.Protocolo);
+  std::string xml = "<" + P + p.TagEnvio + p.NameSpace + ">" + GrupoEmitente(*this, p, "Prestador") +
+                    Elemento(P, "Protocolo", AResposta.Protocolo);
   if (GetConfigMsgDados().ConsultaLoteComNumeroLote) xml += Elemento(P, "NumeroLote", AResposta.Lote);
   AResposta.SetXmlEnvio(xml + "</" + P + p.TagEnvio + ">");
 }
@@ -1011,10 +1001,7 @@ void TVozuNFSeProviderABRASFv2::PrepararConsultaNFSeporRps(TNFSeConsultaNFSeporR
     Erro(AResposta, "X102", "Número do RPS/DPS não informado.");
     return;
   }
-  TNFSeParamsResponse p;
-  const TDocElement& el = GetConfigMsgDados().ConsultarNFSeRps;
-  p.TagEnvio = el.ElementoDoc;
-  DeclararNameSpace(el, p);
+  TNFSeParamsResponse p = ParametrosMensagem(GetConfigMsgDados().ConsultarNFSeRps);
   GerarMsgDadosConsultaNFSeporRps(AResposta, p);
 }
 
@@ -1025,9 +1012,7 @@ void TVozuNFSeProviderABRASFv2::GerarMsgDadosConsultaNFSeporRps(TNFSeConsultaNFS
   AResposta.SetXmlEnvio("<" + P + p.TagEnvio + p.NameSpace + ">" + "<" + P + "IdentificacaoRps>" +
                         Elemento(T, "Numero", AResposta.NumRPS) + Elemento(T, "Serie", AResposta.Serie) +
                         Elemento(T, "Tipo", AResposta.Tipo.empty() ? std::string("1") : AResposta.Tipo) + "</" + P +
-                        "IdentificacaoRps>" + "<" + P + "Prestador>" +
-                        ElementoXml(T, "CpfCnpj", GetCpfCnpj(CNPJEmitente(), T)) + GetInscMunic(InscMunEmitente(), T) +
-                        "</" + P + "Prestador>" + "</" + P + p.TagEnvio + ">");
+                        "IdentificacaoRps>" + GrupoEmitente(*this, p, "Prestador") + "</" + P + p.TagEnvio + ">");
 }
 
 void TVozuNFSeProviderABRASFv2::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) {
@@ -1060,10 +1045,7 @@ void TVozuNFSeProviderABRASFv2::PrepararConsultaNFSe(TNFSeConsultaNFSeResponse& 
 
 void TVozuNFSeProviderABRASFv2::PrepararConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& AResposta) {
   const TInfConsultaNFSe& inf = AResposta.InfConsultaNFSe();
-  TNFSeParamsResponse p;
-  const TDocElement& el = GetConfigMsgDados().ConsultarNFSePorFaixa;
-  p.TagEnvio = el.ElementoDoc;
-  DeclararNameSpace(el, p);
+  TNFSeParamsResponse p = ParametrosMensagem(GetConfigMsgDados().ConsultarNFSePorFaixa);
   const std::string& P = p.Prefixo;
   if (inf.tpConsulta == TtpConsulta::tcPorPeriodo) {
     p.Xml = "<" + P + "PeriodoEmissao>" +
@@ -1087,10 +1069,7 @@ void TVozuNFSeProviderABRASFv2::PrepararConsultaNFSeporFaixa(TNFSeConsultaNFSeRe
 void TVozuNFSeProviderABRASFv2::GerarMsgDadosConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& AResposta,
                                                                   TNFSeParamsResponse& p) {
   const std::string& P = p.Prefixo;
-  const std::string& T = p.Prefixo2;
-  AResposta.SetXmlEnvio("<" + P + p.TagEnvio + p.NameSpace + ">" + "<" + P + "Prestador>" +
-                        ElementoXml(T, "CpfCnpj", GetCpfCnpj(CNPJEmitente(), T)) + GetInscMunic(InscMunEmitente(), T) +
-                        "</" + P + "Prestador>" + p.Xml +
+  AResposta.SetXmlEnvio("<" + P + p.TagEnvio + p.NameSpace + ">" + GrupoEmitente(*this, p, "Prestador") + p.Xml +
                         Elemento(P, "Pagina", std::to_string(AResposta.InfConsultaNFSe().Pagina)) + "</" + P +
                         p.TagEnvio + ">");
 }
@@ -1113,10 +1092,7 @@ std::string PeriodoOuFaixa(const TInfConsultaNFSe& inf, const std::string& P) {
 }  // namespace
 
 void TVozuNFSeProviderABRASFv2::PrepararConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse& AResposta) {
-  TNFSeParamsResponse p;
-  const TDocElement& el = GetConfigMsgDados().ConsultarNFSeServicoPrestado;
-  p.TagEnvio = el.ElementoDoc;
-  DeclararNameSpace(el, p);
+  TNFSeParamsResponse p = ParametrosMensagem(GetConfigMsgDados().ConsultarNFSeServicoPrestado);
   p.Xml = PeriodoOuFaixa(AResposta.InfConsultaNFSe(), p.Prefixo);
   GerarMsgDadosConsultaNFSeServicoPrestado(AResposta, p);
 }
@@ -1130,17 +1106,12 @@ void TVozuNFSeProviderABRASFv2::GerarMsgDadosConsultaNFSeServicoPrestado(TNFSeCo
   if (!inf.CNPJTomador.empty())
     tomador = "<" + P + "Tomador>" + ElementoXml(T, "CpfCnpj", GetCpfCnpj(inf.CNPJTomador, T)) +
               GetInscMunic(inf.IMTomador, T) + "</" + P + "Tomador>";
-  AResposta.SetXmlEnvio("<" + P + p.TagEnvio + p.NameSpace + ">" + "<" + P + "Prestador>" +
-                        ElementoXml(T, "CpfCnpj", GetCpfCnpj(CNPJEmitente(), T)) + GetInscMunic(InscMunEmitente(), T) +
-                        "</" + P + "Prestador>" + p.Xml + tomador + Elemento(P, "Pagina", std::to_string(inf.Pagina)) +
-                        "</" + P + p.TagEnvio + ">");
+  AResposta.SetXmlEnvio("<" + P + p.TagEnvio + p.NameSpace + ">" + GrupoEmitente(*this, p, "Prestador") + p.Xml +
+                        tomador + Elemento(P, "Pagina", std::to_string(inf.Pagina)) + "</" + P + p.TagEnvio + ">");
 }
 
 void TVozuNFSeProviderABRASFv2::PrepararConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse& AResposta) {
-  TNFSeParamsResponse p;
-  const TDocElement& el = GetConfigMsgDados().ConsultarNFSeServicoTomado;
-  p.TagEnvio = el.ElementoDoc;
-  DeclararNameSpace(el, p);
+  TNFSeParamsResponse p = ParametrosMensagem(GetConfigMsgDados().ConsultarNFSeServicoTomado);
   p.Xml = PeriodoOuFaixa(AResposta.InfConsultaNFSe(), p.Prefixo);
   GerarMsgDadosConsultaNFSeServicoTomado(AResposta, p);
 }
@@ -1148,12 +1119,9 @@ void TVozuNFSeProviderABRASFv2::PrepararConsultaNFSeServicoTomado(TNFSeConsultaN
 void TVozuNFSeProviderABRASFv2::GerarMsgDadosConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse& AResposta,
                                                                        TNFSeParamsResponse& p) {
   const std::string& P = p.Prefixo;
-  const std::string& T = p.Prefixo2;
   const TInfConsultaNFSe& inf = AResposta.InfConsultaNFSe();
-  AResposta.SetXmlEnvio("<" + P + p.TagEnvio + p.NameSpace + ">" + "<" + P + "Consulente>" +
-                        ElementoXml(T, "CpfCnpj", GetCpfCnpj(CNPJEmitente(), T)) + GetInscMunic(InscMunEmitente(), T) +
-                        "</" + P + "Consulente>" + p.Xml + Elemento(P, "Pagina", std::to_string(inf.Pagina)) + "</" +
-                        P + p.TagEnvio + ">");
+  AResposta.SetXmlEnvio("<" + P + p.TagEnvio + p.NameSpace + ">" + GrupoEmitente(*this, p, "Consulente") + p.Xml +
+                        Elemento(P, "Pagina", std::to_string(inf.Pagina)) + "</" + P + p.TagEnvio + ">");
 }
 
 void TVozuNFSeProviderABRASFv2::TratarRetornoConsultaNFSe(TNFSeConsultaNFSeResponse& AResposta) {
@@ -1215,7 +1183,7 @@ void TVozuNFSeProviderABRASFv2::GerarMsgDadosCancelaNFSe(TNFSeCancelaNFSeRespons
   AResposta.SetXmlEnvio("<" + P + p.TagEnvio + p.NameSpace + ">" + "<" + T + "Pedido>" + "<" + T +
                         "InfPedidoCancelamento" + p.IdAttr + p.NameSpace2 + ">" + "<" + T + "IdentificacaoNfse>" +
                         Elemento(T, "Numero", inf.NumeroNFSe) + p.Extra1 +
-                        ElementoXml(T, "CpfCnpj", GetCpfCnpj(CNPJEmitente(), T)) + GetInscMunic(InscMunEmitente(), T) +
+                        Emitente(*this, T) +
                         Elemento(T, "CodigoMunicipio", municipio) + p.Extra3 + "</" + T + "IdentificacaoNfse>" +
                         Elemento(T, "CodigoCancelamento", inf.CodCancelamento) + p.Extra2 + "</" + T +
                         "InfPedidoCancelamento>" + "</" + T + "Pedido>" + "</" + P + p.TagEnvio + ">");
@@ -1243,32 +1211,8 @@ void TVozuNFSeProviderABRASFv2::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeRespons
 }
 
 void TVozuNFSeProviderABRASFv2::PrepararSubstituiNFSe(TNFSeSubstituiNFSeResponse& AResposta) {
-  if (AResposta.PedCanc.empty()) {
-    Erro(AResposta, "X107", "Pedido de Cancelamento não informado.");
-    return;
-  }
-  const int n = Componente().NotasFiscais().Count();
-  if (n == 0) {
-    Erro(AResposta, "X002", "Nenhum RPS adicionado ao componente.");
-    return;
-  }
-  if (n > 1) {
-    Erro(AResposta, "X003",
-         "Conjunto de RPS transmitidos (máximo de 1 RPS) excedido. Quantidade atual: " + std::to_string(n));
-    return;
-  }
   TNFSeParamsResponse p;
-  const TDocElement& el = GetConfigMsgDados().SubstituirNFSe;
-  DeclararNameSpace(el, p);
-  p.Xml = ListaRps(AResposta, GetConfigAssinar().RpsSubstituirNFSe, 1, p.NameSpace);
-  if (AResposta.Erros().Count() > 0) return;
-  p.TagEnvio = el.ElementoDoc;
-  const std::string& id = GetConfigGeral().NomeAtributoId;
-  if (!id.empty())
-    p.IdAttr = " " + id + "=\"Sub_" +
-               vero::foundation::OnlyNumber(Componente().NotasFiscais().Items(0).NFSe().IdentificacaoRps.Numero) +
-               "\"";
-  GerarMsgDadosSubstituiNFSe(AResposta, p);
+  if (ParametrosSubstituicao(AResposta, p)) GerarMsgDadosSubstituiNFSe(AResposta, p);
 }
 
 void TVozuNFSeProviderABRASFv2::GerarMsgDadosSubstituiNFSe(TNFSeSubstituiNFSeResponse& AResposta,

@@ -71,6 +71,23 @@ class TVozuNFSeProviderFamilia : public TVozuNFSeXProvider {
   void DeclararNameSpace(const TDocElement& AElemento, TNFSeParamsResponse& AParams);
   // " <name>=\"<version>\"" when the provider names the version attribute.
   std::string AtributoVersao();
+  // A message's parameters on its element: the element's name and the
+  // namespace declarations.
+  TNFSeParamsResponse ParametrosMensagem(const TDocElement& AElemento);
+  // The element of an emission's mode: the synchronous batch, the unit
+  // emission, else the batch.
+  const TDocElement& ElementoEmissao(TmodoEnvio AModo);
+  // A batch's parameters on its element: the namespace declarations, every
+  // note's RPS (signed with AAssinar) in Xml, the element's name, the
+  // namespace again on the batch when the rows ask, the batch's Id and the
+  // version attribute; false after an error.
+  bool ParametrosLote(TNFSeEmiteResponse& AResposta, const TDocElement& AElemento, bool AAssinar,
+                      TNFSeParamsResponse& AParams);
+  // X107 without the cancellation request, X002/X003 unless there is one
+  // RPS; then the substitution's parameters: the namespace declarations,
+  // the RPS (signed when the rows ask) in Xml, the element's name and its
+  // "Sub_" Id; false after an error.
+  bool ParametrosSubstituicao(TNFSeSubstituiNFSeResponse& AResposta, TNFSeParamsResponse& AParams);
 };
 
 // ======== own layouts ========

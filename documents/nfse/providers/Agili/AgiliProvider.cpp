@@ -22,6 +22,7 @@ namespace pv = provedor;
 namespace fnd = vero::foundation;
 using leitura::Filho;
 using leitura::Texto;
+using leitura::DataHora;
 using TI = TTipoIni;
 using G = TConfigGeral;
 using A = TVozuNFSeXAutenticacao;
@@ -71,11 +72,6 @@ constexpr std::string_view kVersao = "<Versao>1.00</Versao>";
 
 std::string Elemento(std::string_view nome, const std::string& valor) {
   return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
-}
-
-vero::rtl::TDateTime DataHora(const TVozuXmlNode* no, std::string_view nome, TFormatoCampo formato) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? 0 : LerConteudoTag(f, formato).AsDateTime();
 }
 
 }  // namespace

@@ -52,26 +52,10 @@ constexpr TDescricaoCampo<SC> kSchemas[] = {
     pv::Valor<SC>(TI::Inteiro, Membro<&SC::Validar>(), "0"),
 };
 
-// Each operation at its address plus the provider's path (a query string).
-constexpr TOperacaoRest kOperacoesRest[] = {
-    {.Metodo = TMetodo::tmGerar, .Path = "{Path}"},
-    {.Metodo = TMetodo::tmConsultarNFSePorRps, .Path = "{Path}", .Corpo = TCorpoRest::Nenhum},
-    {.Metodo = TMetodo::tmConsultarNFSe, .Path = "{Path}", .Corpo = TCorpoRest::Nenhum},
-    {.Metodo = TMetodo::tmCancelarNFSe, .Path = "{Path}"},
-    {.Metodo = TMetodo::tmSubstituirNFSe, .Path = "{Path}"},
-};
-// The key as configured, no scheme word before it.
-constexpr TCabecalhoHttp kCabecalhos[] = {{"Authorization", "{ChaveAutoriz}"}};
-// The service closes some replies with one brace too many after a text.
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::Substituir, "\"}\"}", "\"}}"},
-};
 constexpr TDefinicaoClienteSoap kCliente{
-    .Limpeza = kLimpeza,
-    .OperacoesRest = kOperacoesRest,
-    .Cabecalhos = kCabecalhos,
+    .Limpeza = kLimpezaBauhaus,
+    .OperacoesRest = kOperacoesRestBauhaus,
+    .Cabecalhos = kCabecalhosBauhaus,
 };
 
 // A reply of neither the note nor the service's error (a refusal of the
@@ -211,12 +195,13 @@ void TVozuNFSeProviderBauhaus::LerNotaConsultada(TNFSeWebserviceResponse& ARespo
   TNotaFiscal* nota = !numeroRps.empty() ? notas.FindByRps(numeroRps) : notas.FindByNFSe(AResposta.NumeroNota);
   TNotaFiscal& carregada = CarregarXmlNfse(nota, AResposta.XmlRetorno());
   SalvarXmlNfse(carregada, fnd::OnlyNumber(AResposta.NumeroNota));
-  const std::string compactado = dados.GetAsString("XmlCompactado");
-  if (!compactado.empty()) SalvarXmlCompactado(AResposta, carregada, compactado);
+  SalvarXmlCompactado(AResposta, carregada, dados);
 }
 
 void TVozuNFSeProviderBauhaus::SalvarXmlCompactado(TNFSeWebserviceResponse& AResposta, TNotaFiscal& ANota,
-                                                   const std::string& AConteudo) {
+                                                   TVozuJSONObject& ADados) {
+  const std::string compactado = ADados.GetAsString("XmlCompactado");
+  if (compactado.empty()) return;
   TVozuNFSeX& c = Componente();
   const std::string nome =
       c.Configuracoes().Arquivos().NomeLongoNFSe()
@@ -226,7 +211,7 @@ void TVozuNFSeProviderBauhaus::SalvarXmlCompactado(TNFSeWebserviceResponse& ARes
           : AResposta.NumeroNota + AResposta.SerieNota;
   // A small packed text may stand for a huge one: unpacked up to the
   // limit of a reply.
-  std::string xml = fnd::DeCompressLimitado(fnd::DecodeBase64(AConteudo), fnd::LimiteResposta());
+  std::string xml = fnd::DeCompressLimitado(fnd::DecodeBase64(compactado), fnd::LimiteResposta());
   xml = RemoverEspacosEntreTags(ObterConteudoTag(xml, "ComplNfse", true, true));
   if (xml.empty()) return AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
   TVozuXmlDocument doc;
@@ -258,9 +243,14 @@ bool EmSubstituicao(const TNFSeWebserviceResponse& AResposta) {
 
 }  // namespace
 
+bool TVozuNFSeProviderBauhaus::Substitui() const {
+  const TDefinicaoProvedor* d = DefinicaoCliente();
+  return d != nullptr && d->Operacoes != nullptr && OperacaoRest(*d->Operacoes, TMetodo::tmSubstituirNFSe) != nullptr;
+}
+
 void TVozuNFSeProviderBauhaus::PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) {
   // The substitution makes its own request with its own checks.
-  if (EmSubstituicao(AResposta)) return;
+  if (EmSubstituicao(AResposta) && Substitui()) return;
   const TInfCancelamento& inf = AResposta.InfCancelamento();
   if (inf.NumeroNFSe.empty()) return AdicionarErro(AResposta, "X108", "Número da NFSe não informado.");
   if (inf.MotCancelamento.empty()) return AdicionarErro(AResposta, "X110", "Motivo do Cancelamento não informado.");
@@ -276,6 +266,7 @@ void TVozuNFSeProviderBauhaus::PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& ARe
 }
 
 void TVozuNFSeProviderBauhaus::PrepararSubstituiNFSe(TNFSeSubstituiNFSeResponse& AResposta) {
+  if (!Substitui()) return TVozuNFSeProviderBauhausBase::PrepararSubstituiNFSe(AResposta);
   const TInfCancelamento& inf = AResposta.InfCancelamento();
   if (inf.NumeroNFSe.empty()) return AdicionarErro(AResposta, "X108", "Número da NFSe não informado.");
   if (inf.NumeroNFSeSubst.empty())
@@ -307,6 +298,7 @@ void TVozuNFSeProviderBauhaus::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeResponse
 }
 
 void TVozuNFSeProviderBauhaus::TratarRetornoSubstituiNFSe(TNFSeSubstituiNFSeResponse& AResposta) {
+  if (!Substitui()) return TVozuNFSeProviderBauhausBase::TratarRetornoSubstituiNFSe(AResposta);
   LerCancelamento(AResposta);
 }
 

@@ -65,11 +65,7 @@ constexpr TLimpeza kLimpeza[] = {
     {TPassoLimpeza::LimparTextoRetorno},
 };
 
-void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view texto) {
-  TNFSeEventoCollectionItem& e = *r.Erros().New();
-  e.Codigo = std::string(codigo);
-  e.Descricao = std::string(texto);
-}
+constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
 
 std::string Elemento(std::string_view nome, const std::string& valor) {
   return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
@@ -81,11 +77,6 @@ std::string Grupo(std::string_view nome, const std::string& xml) {
 
 std::string Link(const std::string& ALink) {
   return vero::rtl::StringReplace(ALink, "&amp;", "&", vero::rtl::rfReplaceAll);
-}
-
-vero::rtl::TDateTime DataAnoPrimeiro(const TVozuXmlNode* no, std::string_view nome) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? 0 : LerConteudoTag(f, TFormatoCampo::fcDataHora).AsDateTime();
 }
 
 // "DD/MM/YYYY" with the time read from characters 1-2, 4-5 and 7-8.
@@ -277,7 +268,7 @@ void TVozuNFSeProviderCTA200::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta)
   for (const TVozuXmlNode* nfse : notas) {
     const std::string rps = Texto(Filho(nfse, "IdentificacaoRps"), "Numero");
     AResposta.NumeroNota = Texto(nfse, "NumeroNFSe");
-    AResposta.Data = DataAnoPrimeiro(nfse, "DataEmissaoNFSe");
+    AResposta.Data = leitura::DataHora(nfse, "DataEmissaoNFSe");
     AResposta.Link = Link(Texto(nfse, "LinkNFSe"));
     AResposta.CodigoVerificacao = Texto(nfse, "CodigoVerificacao");
     TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New();

@@ -24,6 +24,7 @@ namespace pv = provedor;
 namespace fnd = vero::foundation;
 using leitura::Filho;
 using leitura::Texto;
+using leitura::DataHora;
 using TI = TTipoIni;
 using G = TConfigGeral;
 using A = TVozuNFSeXAutenticacao;
@@ -74,21 +75,13 @@ constexpr TDefinicaoClienteSoap kCliente{
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
 
-void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view texto) {
-  TNFSeEventoCollectionItem& e = *r.Erros().New();
-  e.Codigo = std::string(codigo);
-  e.Descricao = std::string(texto);
-}
+constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
 
 // A value of the caller's as text of the message.
 std::string Elemento(std::string_view nome, const std::string& valor) {
   return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
 }
 
-vero::rtl::TDateTime DataHora(const TVozuXmlNode* no, std::string_view nome) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? 0 : LerConteudoTag(f, TFormatoCampo::fcDataHora).AsDateTime();
-}
 
 // What every reply tells of its note.
 void LerNota(const TVozuXmlNode* ANota, TNFSeWebserviceResponse& AResposta) {

@@ -113,11 +113,7 @@ std::string Elemento(const std::string& prefixo, std::string_view nome, const st
   return "<" + n + ">" + f::EscaparTextoXml(valor) + "</" + n + ">";
 }
 
-void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view texto) {
-  TNFSeEventoCollectionItem& e = *r.Erros().New();
-  e.Codigo = std::string(codigo);
-  e.Descricao = std::string(texto);
-}
+constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
 
 }  // namespace
 

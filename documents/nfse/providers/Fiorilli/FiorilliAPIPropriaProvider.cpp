@@ -19,6 +19,8 @@ namespace {
 
 using leitura::Filho;
 using leitura::Texto;
+using leitura::Atributo;
+using leitura::DataHoraISO;
 
 namespace pv = provedor;
 namespace fnd = vero::foundation;
@@ -143,15 +145,6 @@ constexpr TRetornoEsperado kRetornos101[] = {
     {TServicoNFSe::ConsultaNFSe, "ListaNFSe|ListaMensagens"},
 };
 
-std::string Atributo(TVozuXmlNode* no, std::string_view nome) {
-  if (no == nullptr) return {};
-  const TVozuXmlAttribute* a = no->Attributes().Find(nome);
-  return a == nullptr ? std::string() : a->Content();
-}
-vero::rtl::TDateTime DataHora(TVozuXmlNode* no, std::string_view nome) {
-  const std::string t = Texto(no, nome);
-  return t.empty() ? 0 : fnd::TextoISOParaDataHora(t);
-}
 std::string Elemento(std::string_view nome, const std::string& valor) {
   return "<" + std::string(nome) + ">" + valor + "</" + std::string(nome) + ">";
 }
@@ -320,7 +313,7 @@ void TVozuNFSeProviderFiorilliAPIPropria::TratarRetornoEmissao(TNFSeEmiteRespons
 }
 
 void TVozuNFSeProviderFiorilliAPIPropria::LerRetornoEmissao(TVozuXmlNode* ARaiz, TNFSeEmiteResponse& r) {
-  r.Data = DataHora(ARaiz, "DataRecebimento");
+  r.Data = DataHoraISO(ARaiz, "DataRecebimento");
   r.Protocolo = Texto(ARaiz, "protocolo");
   if (r.Protocolo.empty()) r.Protocolo = Texto(ARaiz, "Protocolo");
   r.Situacao = Texto(ARaiz, "Status");
@@ -335,7 +328,7 @@ void TVozuNFSeProviderFiorilliAPIPropria::LerRetornoEmissao(TVozuXmlNode* ARaiz,
   const std::string chave = fnd::OnlyNumber(Atributo(inf, "Id"));
   r.CodigoVerificacao = chave;
   r.NumeroNota = Texto(inf, "nNFSe");
-  if (Filho(inf, "dhProc") != nullptr) r.Data = DataHora(inf, "dhProc");
+  if (Filho(inf, "dhProc") != nullptr) r.Data = DataHoraISO(inf, "dhProc");
   r.SetXmlRetorno(xml);
   TNFSeResumoCollectionItem& resumo = *r.Resumos().New();
   resumo.NumeroNota = r.NumeroNota;
@@ -416,7 +409,7 @@ bool TVozuNFSeProviderFiorilliAPIPropria::LerNotaRetornada(TVozuXmlNode* AInf, T
 
   TNFSeResumoCollectionItem& resumo = *r.Resumos().New();
   resumo.NumeroNota = numero;
-  resumo.Data = DataHora(AInf, "dhProc");
+  resumo.Data = DataHoraISO(AInf, "dhProc");
   resumo.CodigoVerificacao = chave;
   resumo.NumeroRps = rps;
   resumo.SerieRps = serie;

@@ -90,11 +90,7 @@ constexpr TDefinicaoClienteSoap kCliente{
     .OperacoesHomologacao = kOperacoesHomologacao,
 };
 
-void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view texto) {
-  TNFSeEventoCollectionItem& e = *r.Erros().New();
-  e.Codigo = std::string(codigo);
-  e.Descricao = std::string(texto);
-}
+constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
 
 std::string TextoEntre(const std::string& t, std::string_view ini, std::string_view fim) {
   const size_t a = t.find(ini);

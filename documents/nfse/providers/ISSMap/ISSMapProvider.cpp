@@ -146,11 +146,7 @@ constexpr TCodigoISSMap kCodigos[] = {
 };
 constexpr int kCodigoSucesso = 100;
 
-void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view texto) {
-  TNFSeEventoCollectionItem& e = *r.Erros().New();
-  e.Codigo = std::string(codigo);
-  e.Descricao = std::string(texto);
-}
+constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
 
 // A value in a path: one segment, percent-encoded.
 std::string Segmento(const std::string& AValor) { return "/" + fnd::EncodeURLElement(AValor); }

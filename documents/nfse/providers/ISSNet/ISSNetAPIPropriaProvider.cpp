@@ -22,6 +22,8 @@ namespace {
 
 using leitura::Filho;
 using leitura::Texto;
+using leitura::Atributo;
+using leitura::DataHoraISO;
 
 namespace pv = provedor;
 namespace fnd = vero::foundation;
@@ -139,15 +141,6 @@ constexpr TRetornoEsperado kRetornos[] = {
     {TServicoNFSe::EnviarEvento, "Evento|ListaMensagemRetorno"},
 };
 
-vero::rtl::TDateTime DataHora(TVozuXmlNode* no, std::string_view nome) {
-  const std::string t = Texto(no, nome);
-  return t.empty() ? 0 : fnd::TextoISOParaDataHora(t);
-}
-std::string Atributo(TVozuXmlNode* no, std::string_view nome) {
-  if (no == nullptr) return {};
-  const TVozuXmlAttribute* a = no->Attributes().Find(nome);
-  return a == nullptr ? std::string() : a->Content();
-}
 std::string Elemento(const std::string& p, std::string_view nome, const std::string& valor) {
   return "<" + p + std::string(nome) + ">" + valor + "</" + p + std::string(nome) + ">";
 }
@@ -162,7 +155,7 @@ struct TNotaLida {
 TNotaLida LerInfNFSe(TVozuXmlNode* inf) {
   TNotaLida n;
   n.Numero = Texto(inf, "nNFSe");
-  n.Processamento = DataHora(inf, "dhProc");
+  n.Processamento = DataHoraISO(inf, "dhProc");
   n.Verificacao = Texto(inf, "nDFSe");
   if (n.Verificacao.empty()) n.Verificacao = Texto(inf, "cVerif");
   TVozuXmlNode* dps = Filho(inf, "DPS");
@@ -352,7 +345,7 @@ void TVozuNFSeProviderISSNetAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& 
   LerListaMensagens(raiz, r, "ListaMensagemRetorno", "MensagemRetorno");
   LerListaMensagens(raiz, r, "ListaMensagemRetornoLote", "MensagemRetorno");
   LerAlertas(raiz, r, "MensagemRetorno");
-  r.Data = DataHora(raiz, "DataRecebimento");
+  r.Data = DataHoraISO(raiz, "DataRecebimento");
   r.Protocolo = Texto(raiz, "Protocolo");
   r.Situacao = Texto(raiz, "status");
   if (r.ModoEnvio != TmodoEnvio::meLoteSincrono && r.ModoEnvio != TmodoEnvio::meUnitario) return;
@@ -747,7 +740,7 @@ void TVozuNFSeProviderISSNetAPIPropria::TratarRetornoEnviarEvento(TNFSeEnviarEve
   // The national event holds them in infEvento; the event itself is read
   // where it has them.
   TVozuXmlNode* origem = Filho(inf, "dhProc") != nullptr ? inf : evento;
-  r.DataCanc = DataHora(origem, "dhProc");
+  r.DataCanc = DataHoraISO(origem, "dhProc");
   r.NumeroNota = Texto(Filho(inf, "nDFe") != nullptr ? inf : evento, "nDFe");
   if (r.DataCanc > 0) {
     r.Sucesso = true;

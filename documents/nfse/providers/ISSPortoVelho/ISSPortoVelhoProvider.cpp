@@ -24,10 +24,7 @@ constexpr TDefinicaoClienteSoap kCliente{
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve200};
 
 // Its regime codes: not in the order of the values, and no "5".
-struct TRegime {
-  R Valor;
-  std::string_view Codigo, Descricao;
-};
+using TRegime = TLinhaCodigo<R>;
 constexpr TRegime kRegimes[] = {
     {R::retNenhum, "", ""},
     {R::retMovimentoMensal, "1", "1 - Movimento Mensal"},
@@ -39,16 +36,8 @@ constexpr TRegime kRegimes[] = {
     {R::retISSQNAutonomos, "8", "8 - ISSQN Profissionais Autônomos"},
     {R::retISSQNSociedade, "9", "9 - ISSQN de Sociedade de Profissionais PJ"},
 };
-constexpr auto kCodigosRegime = [] {
-  std::array<std::string_view, std::size(kRegimes)> r{};
-  for (size_t i = 0; i < r.size(); ++i) r[i] = kRegimes[i].Codigo;
-  return r;
-}();
-constexpr auto kValoresRegime = [] {
-  std::array<int, std::size(kRegimes)> r{};
-  for (size_t i = 0; i < r.size(); ++i) r[i] = static_cast<int>(kRegimes[i].Valor);
-  return r;
-}();
+constexpr auto kCodigosRegime = CodigosDasLinhas(kRegimes);
+constexpr auto kValoresRegime = ValoresDasLinhas(kRegimes);
 constexpr TTabelaDaConversao kTabelas[] = {
     {TConversaoNFSe::RegimeEspecialTributacao, {kCodigosRegime, kValoresRegime}},
 };

@@ -23,6 +23,7 @@ namespace pv = provedor;
 namespace fnd = vero::foundation;
 using leitura::Filho;
 using leitura::Texto;
+using leitura::DataHora;
 using TI = TTipoIni;
 using G = TConfigGeral;
 using WS = TConfigWebServices;
@@ -114,10 +115,6 @@ std::string Elemento(std::string_view nome, const std::string& valor) {
   return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
 }
 
-vero::rtl::TDateTime DataHora(const TVozuXmlNode* no, std::string_view nome) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? 0 : LerConteudoTag(f, TFormatoCampo::fcDataHora).AsDateTime();
-}
 
 // The note entries of a reply: its "NFS-e" children, else its "NFSe".
 std::vector<TVozuXmlNode*> Entradas(const TVozuXmlNode* ARaiz) {

@@ -2,6 +2,7 @@
 
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/VozuXmlDocument.h"
+#include "documents/nfse/providers/Sudoeste/SudoesteProvider.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace vero::documents::nfse {
@@ -12,7 +13,6 @@ namespace pv = provedor;
 using TI = TTipoIni;
 using G = TConfigGeral;
 using WS = TConfigWebServices;
-using conv::TMetodo;
 
 constexpr TDescricaoCampo<G> kGeral[] = {
     pv::Valor<G>(TI::Inteiro, Membro<&G::UseCertificateHTTP>(), "0"),
@@ -23,34 +23,11 @@ constexpr TDescricaoCampo<WS> kWebServices[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.02"),
 };
 
-// The answer under the operation's "...Return".
-constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view retorno,
-                           std::string_view resposta) {
-  return {.Metodo = m, .Operacao = operacao, .Prefixo = "def", .NameSpace = TLocalNameSpace::NoEnvelope,
-          .ArgCabecalho = "Nfsecabecmsg", .ArgMensagem = "Nfsedadosmsg", .Forma = TFormaMensagem::Escapada,
-          .Acao = TFormaAcao::Nenhuma, .Resposta1 = retorno, .Resposta2 = resposta};
-}
-constexpr TOperacaoSoap kOperacoes[] = {
-    Op(TMetodo::tmRecepcionar, "RecepcionarLoteRps", "RecepcionarLoteRpsReturn", "EnviarLoteRpsResposta"),
-    Op(TMetodo::tmRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "RecepcionarLoteRpsSincronoReturn",
-       "EnviarLoteRpsSincronoResposta"),
-    Op(TMetodo::tmGerar, "GerarNfse", "GerarNfseReturn", "GerarNfseResposta"),
-    Op(TMetodo::tmConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsReturn", "ConsultarLoteRpsResposta"),
-    Op(TMetodo::tmConsultarNFSePorFaixa, "ConsultarNfsePorFaixa", "ConsultarNfsePorFaixaReturn",
-       "ConsultarNfseFaixaResposta"),
-    Op(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps", "ConsultarNfsePorRpsReturn", "ConsultarNfseRpsResposta"),
-    Op(TMetodo::tmConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado", "ConsultarNfseServicoPrestadoReturn",
-       "ConsultarNfseServicoPrestadoResposta"),
-    Op(TMetodo::tmConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado", "ConsultarNfseServicoTomadoReturn",
-       "ConsultarNfseServicoTomadoResposta"),
-    Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseReturn", "CancelarNfseResposta"),
-    Op(TMetodo::tmSubstituirNFSe, "SubstituirNfse", "SubstituirNfseReturn", "SubstituirNfseResposta"),
-};
 // The generic namespace of the web scheme and the bare name, no host.
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = "http://DefaultNamespace",
     .NameSpaceHomologacao = "http://DefaultNamespace",
-    .Operacoes = kOperacoes,
+    .Operacoes = kOperacoesSudoeste,
     .Limpeza = kLimpezaCompacta,
 };
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve202};

@@ -27,11 +27,7 @@ using fnd::TVozuJSONObject;
 using namespace padraonacional_interno;  // NOLINT: this unit's helpers
 using E = TtpEvento;
 
-void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view texto) {
-  TNFSeEventoCollectionItem& e = *r.Erros().New();
-  e.Codigo = std::string(codigo);
-  e.Descricao = std::string(texto);
-}
+constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
 
 constexpr std::string_view kSemChave = "Chave da NFSe não informada.";
 

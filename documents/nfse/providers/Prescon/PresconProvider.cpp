@@ -86,11 +86,7 @@ constexpr TDefinicaoClienteSoap kCliente{
 constexpr std::string_view kEncoding =
     " soapenv:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\"";
 
-void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view texto) {
-  TNFSeEventoCollectionItem& e = *r.Erros().New();
-  e.Codigo = std::string(codigo);
-  e.Descricao = std::string(texto);
-}
+constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
 
 // One string parameter, its text as given (already XML text).
 std::string Parametro(std::string_view nome, const std::string& texto) {

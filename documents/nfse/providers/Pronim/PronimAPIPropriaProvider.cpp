@@ -44,11 +44,7 @@ constexpr TRetornoEsperado kRetornos[] = {
     {TServicoNFSe::ConsultarEvento, ""},
 };
 
-void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view texto) {
-  TNFSeEventoCollectionItem& e = *r.Erros().New();
-  e.Codigo = std::string(codigo);
-  e.Descricao = std::string(texto);
-}
+constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
 
 std::string Elemento(std::string_view nome, const std::string& valor) {
   return "<" + std::string(nome) + ">" + valor + "</" + std::string(nome) + ">";

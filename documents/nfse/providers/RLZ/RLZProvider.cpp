@@ -61,11 +61,7 @@ constexpr TDefinicaoClienteSoap kCliente{
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
 
-void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view texto) {
-  TNFSeEventoCollectionItem& e = *r.Erros().New();
-  e.Codigo = std::string(codigo);
-  e.Descricao = std::string(texto);
-}
+constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
 
 std::string Texto(const TVozuXmlNode* no, std::string_view nome) {
   const TVozuXmlNode* f = no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome);

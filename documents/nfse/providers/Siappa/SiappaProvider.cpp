@@ -69,11 +69,7 @@ constexpr TDefinicaoClienteSoap kCliente{
     .SegredosNaMensagem = true,
 };
 
-void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view texto) {
-  TNFSeEventoCollectionItem& e = *r.Erros().New();
-  e.Codigo = std::string(codigo);
-  e.Descricao = std::string(texto);
-}
+constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
 
 std::string Elemento(const std::string& nome, const std::string& valor) {
   return "<" + nome + ">" + fnd::EscaparTextoXml(valor) + "</" + nome + ">";

@@ -131,11 +131,7 @@ constexpr TVersaoNFSe kVersoes204[] = {TVersaoNFSe::ve204};
 
 constexpr std::string_view kNaoRetornado = "Não foi retornado nenhum DANFSE, chave/ambiente pode estar errado.";
 
-void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view texto) {
-  TNFSeEventoCollectionItem& e = *r.Erros().New();
-  e.Codigo = std::string(codigo);
-  e.Descricao = std::string(texto);
-}
+constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
 
 // A child the reading cannot go on without.
 TVozuXmlNode* FilhoExigido(TVozuXmlNode* no, std::string_view nome) {

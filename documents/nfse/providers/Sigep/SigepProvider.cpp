@@ -93,11 +93,7 @@ constexpr TTabelaDaConversao kTabelas[] = {
     {TConversaoNFSe::StatusRPS, {kCodigosStatusRPS, kValoresStatusRPS}},
 };
 
-void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view texto) {
-  TNFSeEventoCollectionItem& e = *r.Erros().New();
-  e.Codigo = std::string(codigo);
-  e.Descricao = std::string(texto);
-}
+constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
 
 std::string_view RaizDe(TMetodo m) {
   switch (m) {

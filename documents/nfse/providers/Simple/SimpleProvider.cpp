@@ -89,11 +89,7 @@ constexpr std::array<int, 6> kValoresTributacao{
 constexpr TTabelaDaConversao kTabelas[] = {
     {TConversaoNFSe::TipoTributacaoRPS, {kCodigosTributacao, kValoresTributacao}}};
 
-void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view texto) {
-  TNFSeEventoCollectionItem& e = *r.Erros().New();
-  e.Codigo = std::string(codigo);
-  e.Descricao = std::string(texto);
-}
+constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
 
 std::string Elemento(std::string_view nome, const std::string& valor) {
   const std::string n(nome);

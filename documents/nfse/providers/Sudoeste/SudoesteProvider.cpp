@@ -49,7 +49,10 @@ constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_vie
           .ArgCabecalho = "Nfsecabecmsg", .ArgMensagem = "Nfsedadosmsg", .Forma = TFormaMensagem::Escapada,
           .Acao = TFormaAcao::Nenhuma, .Resposta1 = retorno, .Resposta2 = resposta};
 }
-constexpr TOperacaoSoap kOperacoes[] = {
+
+}  // namespace
+
+extern const TOperacaoSoap kOperacoesSudoeste[10] = {
     Op(TMetodo::tmRecepcionar, "RecepcionarLoteRps", "RecepcionarLoteRpsReturn", "EnviarLoteRpsResposta"),
     Op(TMetodo::tmRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "RecepcionarLoteRpsSincronoReturn",
        "EnviarLoteRpsSincronoResposta"),
@@ -65,6 +68,9 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseReturn", "CancelarNfseResposta"),
     Op(TMetodo::tmSubstituirNFSe, "SubstituirNfse", "SubstituirNfseReturn", "SubstituirNfseResposta"),
 };
+
+namespace {
+
 // The service puts a marker before its XML.
 constexpr TLimpeza kLimpeza[] = {
     {TPassoLimpeza::Base},
@@ -79,7 +85,7 @@ constexpr TLimpeza kLimpeza[] = {
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = "http://DefaultNamespace",
     .NameSpaceHomologacao = "http://DefaultNamespace",
-    .Operacoes = kOperacoes,
+    .Operacoes = kOperacoesSudoeste,
     .Limpeza = kLimpeza,
 };
 constexpr TVersaoNFSe kVersoes202[] = {TVersaoNFSe::ve202};

@@ -8,6 +8,9 @@
 
 namespace vero::documents::nfse {
 
+// The service's operations, which ModernizacaoPublica's service has too.
+extern const TOperacaoSoap kOperacoesSudoeste[10];
+
 extern const TDefinicaoProvedor kDefinicaoSudoeste202;
 using TVozuNFSeProviderSudoeste202Base = TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSudoeste202>;
 

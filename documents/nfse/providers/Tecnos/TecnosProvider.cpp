@@ -18,6 +18,7 @@ namespace {
 
 using leitura::Filho;
 using leitura::Texto;
+using leitura::DataHora;
 
 namespace pv = provedor;
 namespace f = vero::foundation;
@@ -108,10 +109,7 @@ constexpr TDefinicaoClienteSoap kCliente{
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve201};
 
 using R = TnfseRegimeEspecialTributacao;
-struct TRegime {
-  R Valor;
-  std::string_view Codigo, Descricao;
-};
+using TRegime = TLinhaCodigo<R>;
 constexpr TRegime kRegimes[] = {
     {R::retNenhum, "0", "0 - Nenhum"},
     {R::retMicroempresaMunicipal, "1", "1 - Microempresa municipal"},
@@ -121,46 +119,23 @@ constexpr TRegime kRegimes[] = {
     {R::retMicroempresarioIndividual, "5", "5 - Microempresário Individual (MEI)"},
     {R::retMicroempresarioEmpresaPP, "6", "6 - Microempresário e Empresa de Pequeno Porte (ME EPP)"},
 };
-constexpr auto kCodigosRegime = [] {
-  std::array<std::string_view, std::size(kRegimes)> r{};
-  for (size_t i = 0; i < r.size(); ++i) r[i] = kRegimes[i].Codigo;
-  return r;
-}();
-constexpr auto kValoresRegime = [] {
-  std::array<int, std::size(kRegimes)> r{};
-  for (size_t i = 0; i < r.size(); ++i) r[i] = static_cast<int>(kRegimes[i].Valor);
-  return r;
-}();
+constexpr auto kCodigosRegime = CodigosDasLinhas(kRegimes);
+constexpr auto kValoresRegime = ValoresDasLinhas(kRegimes);
 using RR = TnfseResponsavelRetencao;
-struct TResponsavel {
-  RR Valor;
-  std::string_view Codigo, Descricao;
-};
+using TResponsavel = TLinhaCodigo<RR>;
 // The provider has no code.
 constexpr TResponsavel kResponsaveis[] = {
     {RR::rtNenhum, "1", "1 - Nenhum"},
     {RR::rtTomador, "2", "2 - Tomador"},
     {RR::rtIntermediario, "3", "3 - Intermediário"},
 };
-constexpr auto kCodigosResponsavel = [] {
-  std::array<std::string_view, std::size(kResponsaveis)> r{};
-  for (size_t i = 0; i < r.size(); ++i) r[i] = kResponsaveis[i].Codigo;
-  return r;
-}();
-constexpr auto kValoresResponsavel = [] {
-  std::array<int, std::size(kResponsaveis)> r{};
-  for (size_t i = 0; i < r.size(); ++i) r[i] = static_cast<int>(kResponsaveis[i].Valor);
-  return r;
-}();
+constexpr auto kCodigosResponsavel = CodigosDasLinhas(kResponsaveis);
+constexpr auto kValoresResponsavel = ValoresDasLinhas(kResponsaveis);
 constexpr TTabelaDaConversao kTabelas[] = {
     {TConversaoNFSe::RegimeEspecialTributacao, {kCodigosRegime, kValoresRegime}},
     {TConversaoNFSe::ResponsavelRetencao, {kCodigosResponsavel, kValoresResponsavel}},
 };
 
-vero::rtl::TDateTime Data(const TVozuXmlNode* no, std::string_view nome, TFormatoCampo formato) {
-  const TVozuXmlNode* c = Filho(no, nome);
-  return c == nullptr ? 0 : LerConteudoTag(c, formato).AsDateTime();
-}
 void Mensagem(TNFSeEventoCollection& destino, const std::string& codigo, const std::string& texto,
               const std::string& correcao) {
   TNFSeEventoCollectionItem& e = *destino.New();
@@ -274,7 +249,7 @@ void TVozuNFSeProviderTecnos201::TratarRetornoEmitir(TNFSeEmiteResponse& ARespos
       AResposta.NumeroNota = numero;
       AResposta.CodigoVerificacao = codigo;
       static_cast<TNFSeWebserviceResponse&>(AResposta).CodigoVerificacao = codigo;
-      AResposta.Data = Data(inf, "DataEmissao", TFormatoCampo::fcDataHora);
+      AResposta.Data = DataHora(inf, "DataEmissao", TFormatoCampo::fcDataHora);
       TVozuXmlNode* declaracao = Filho(Filho(inf, "DeclaracaoPrestacaoServico"), "InfDeclaracaoPrestacaoServico");
       if (declaracao == nullptr) return;
       // Each note's own RPS: one without it is not taken for the one

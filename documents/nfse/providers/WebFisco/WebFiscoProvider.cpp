@@ -56,11 +56,7 @@ constexpr TRetornoEsperado kRetornos[] = {
     {TServicoNFSe::CancelaNFSe, "okk"},
 };
 
-void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view texto) {
-  TNFSeEventoCollectionItem& e = *r.Erros().New();
-  e.Codigo = std::string(codigo);
-  e.Descricao = std::string(texto);
-}
+constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
 
 // A string-typed parameter of the call; the value as text.
 std::string Parametro(std::string_view nome, const std::string& valor) {

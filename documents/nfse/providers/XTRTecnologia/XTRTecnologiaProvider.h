@@ -1,49 +1,26 @@
 #pragma once
-// The XTRTecnologia system: JSON over REST, one RPS per emission, the note
-// queried by RPS or NFS-e number in the query string, every request
-// carrying the issuer's authorization key as it stands. A reply without
-// "DadosNfse" is the service's error ("message" and "dados").
+// The XTRTecnologia system: the Bauhaus service's JSON over REST with its
+// own rows (the access key inside the RPS, no substitution) and its own
+// error form: a reply without "DadosNfse" is the service's error
+// ("message" and "dados").
 
-#include <string>
-
-#include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
-
-namespace vero::foundation {
-class TVozuJSONObject;
-}
+#include "documents/nfse/providers/Bauhaus/BauhausProvider.h"
 
 namespace vero::documents::nfse {
 
 extern const TDefinicaoProvedor kDefinicaoXTRTecnologia;
 using TVozuNFSeProviderXTRTecnologiaBase =
-    TVozuNFSeProviderDefinido<TVozuNFSeProviderProprio, kDefinicaoXTRTecnologia>;
+    TVozuNFSeProviderDefinido<TVozuNFSeProviderBauhaus, kDefinicaoXTRTecnologia>;
 
 class TVozuNFSeProviderXTRTecnologia : public TVozuNFSeProviderXTRTecnologiaBase {
  public:
   using TVozuNFSeProviderXTRTecnologiaBase::TVozuNFSeProviderXTRTecnologiaBase;
 
-  // The RPS JSON goes as the writer made it.
-  std::string PrepararRpsParaLote(const std::string& AXml) override { return AXml; }
-
-  // An error reply (no "DadosNfse") adds its one error; true when it did.
-  static bool LerErroJson(vero::foundation::TVozuJSONObject& AJson, TNFSeWebserviceResponse& AResposta);
-
  protected:
-  // The batch checks and each RPS written, its saved copy masked.
-  void PrepararEmitir(TNFSeEmiteResponse& AResposta) override;
-  void GerarMsgDadosEmitir(TNFSeEmiteResponse& AResposta, TNFSeParamsResponse& AParams) override;
-  void TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) override;
-  void PrepararConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) override;
-  void TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) override;
-  void PrepararConsultaNFSeporNumero(TNFSeConsultaNFSeResponse& AResposta) override;
-  void TratarRetornoConsultaNFSeporNumero(TNFSeConsultaNFSeResponse& AResposta) override;
-  void PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) override;
-  void TratarRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) override;
-
- private:
-  // The note of a query reply: its numbers into the response, the whole
-  // reply into the note of its RPS (else its NFS-e number), saved.
-  void LerNotaConsultada(TNFSeWebserviceResponse& AResposta);
+  // An error reply (no "DadosNfse") adds its one error; true when it did.
+  bool LerErroJson(vero::foundation::TVozuJSONObject& AJson, TNFSeWebserviceResponse& AResposta) override;
+  // Its query replies are read without a packed XML.
+  void SalvarXmlCompactado(TNFSeWebserviceResponse&, TNotaFiscal&, vero::foundation::TVozuJSONObject&) override {}
 };
 
 }  // namespace vero::documents::nfse
