@@ -14,6 +14,7 @@ namespace vero::documents::nfse {
 
 namespace {
 
+using leitura::DataHora;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -68,11 +69,6 @@ constexpr TLimpeza kLimpeza[] = {
     {TPassoLimpeza::RemoverDeclaracaoXML},
     {TPassoLimpeza::RemoverPrefixosDesnecessarios},
 };
-
-vero::rtl::TDateTime DataHora(const TVozuXmlNode* no, std::string_view nome) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr || f->Content().empty() ? 0 : LerConteudoTag(f, TFormatoCampo::fcDataHora).AsDateTime();
-}
 
 // The reply's root, or nullptr after "X201" for an empty reply.
 TVozuXmlNode* Raiz(TNFSeWebserviceResponse& r, TVozuXmlDocument& doc) {

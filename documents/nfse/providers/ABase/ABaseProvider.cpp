@@ -12,6 +12,7 @@ namespace vero::documents::nfse {
 
 namespace {
 
+using leitura::DataHora;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -73,11 +74,6 @@ constexpr TDefinicaoClienteSoap kCliente{
     .FonteNameSpace = TFonteNameSpace::NameSpaceCidade,
 };
 
-vero::rtl::TDateTime DataDe(const TVozuXmlNode* no, std::string_view nome, TFormatoCampo formato) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? 0 : LerConteudoTag(f, formato).AsDateTime();
-}
-
 }  // namespace
 
 extern const TDefinicaoProvedor kDefinicaoABase201{
@@ -119,7 +115,7 @@ void TVozuNFSeProviderABase201::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFS
     TVozuXmlNode* conf = Filho(canc, "Confirmacao");
     if (conf == nullptr) conf = Filho(canc, "ConfirmacaoCancelamento");
     if (conf == nullptr) return;
-    AResposta.DataCanc = DataDe(conf, "DataHora", FormatoDataHora);
+    AResposta.DataCanc = DataHora(conf, "DataHora", FormatoDataHora);
     AResposta.DescSituacao = AResposta.DataCanc > 0 ? "Nota Cancelada" : "";
   }
   TVozuXmlNode* nfse = Filho(comp, "Nfse");
@@ -131,7 +127,7 @@ void TVozuNFSeProviderABase201::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFS
   if (inf == nullptr) return;
   AResposta.NumeroNota = Texto(inf, "Numero");
   AResposta.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
-  AResposta.Data = DataDe(inf, "DataEmissao", FormatoDataEmissao);
+  AResposta.Data = DataHora(inf, "DataEmissao", FormatoDataEmissao);
   TNotasFiscais& notas = Componente().NotasFiscais();
   TNotaFiscal* nota = notas.FindByNFSe(AResposta.NumeroNota);
   if (nota == nullptr) {

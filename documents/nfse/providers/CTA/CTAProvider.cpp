@@ -29,6 +29,7 @@ using A = TVozuNFSeXAutenticacao;
 using S = TVozuNFSeXServicosDispobilizados;
 using P = TVozuNFSeXParticularidades;
 using SC = TConfigSchemas;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -71,21 +72,12 @@ void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view 
   e.Descricao = std::string(texto);
 }
 
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
-}
-
 std::string Grupo(std::string_view nome, const std::string& xml) {
   return "<" + std::string(nome) + ">" + xml + "</" + std::string(nome) + ">";
 }
 
 std::string Link(const std::string& ALink) {
   return vero::rtl::StringReplace(ALink, "&amp;", "&", vero::rtl::rfReplaceAll);
-}
-
-vero::rtl::TDateTime DataAnoPrimeiro(const TVozuXmlNode* no, std::string_view nome) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? 0 : LerConteudoTag(f, TFormatoCampo::fcDataHora).AsDateTime();
 }
 
 // "DD/MM/YYYY" with the time read from characters 1-2, 4-5 and 7-8.
@@ -278,7 +270,7 @@ void TVozuNFSeProviderCTA200::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta)
   for (const TVozuXmlNode* nfse : notas) {
     const std::string rps = Texto(Filho(nfse, "IdentificacaoRps"), "Numero");
     AResposta.NumeroNota = Texto(nfse, "NumeroNFSe");
-    AResposta.Data = DataAnoPrimeiro(nfse, "DataEmissaoNFSe");
+    AResposta.Data = leitura::DataHora(nfse, "DataEmissaoNFSe");
     AResposta.Link = Link(Texto(nfse, "LinkNFSe"));
     AResposta.CodigoVerificacao = Texto(nfse, "CodigoVerificacao");
     TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New();

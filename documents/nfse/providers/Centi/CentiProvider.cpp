@@ -17,6 +17,7 @@ namespace vero::documents::nfse {
 
 namespace {
 
+using leitura::DataHora;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -74,11 +75,6 @@ constexpr int kValoresIssRetido[] = {static_cast<int>(IR::stNormal),       stati
                                      static_cast<int>(IR::stNenhum),       static_cast<int>(IR::stRetencao)};
 constexpr TTabelaDaConversao kTabelas[] = {
     {TConversaoNFSe::IssRetido, {kCodigosIssRetido, kValoresIssRetido}}};
-
-vero::rtl::TDateTime DataDe(const TVozuXmlNode* no, std::string_view nome, TFormatoCampo formato) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr || f->Content().empty() ? 0 : LerConteudoTag(f, formato).AsDateTime();
-}
 
 // Leading and trailing blanks and control characters out.
 std::string Aparado(const std::string& s) {
@@ -226,7 +222,7 @@ void TVozuNFSeProviderCenti202::LerRetornoConsulta(TNFSeConsultaNFSeporRpsRespon
   if (TVozuXmlNode* canc = Filho(comp, "NfseCancelamento")) {
     TVozuXmlNode* conf = Filho(canc, "Confirmacao");
     if (conf == nullptr) conf = Filho(canc, "ConfirmacaoCancelamento");
-    AResposta.DataCanc = DataDe(conf, "DataHora", FormatoDataHora);
+    AResposta.DataCanc = DataHora(conf, "DataHora", FormatoDataHora);
     AResposta.DescSituacao = AResposta.DataCanc > 0 ? "Nota Cancelada" : "";
   }
   TVozuXmlNode* nfse = Filho(comp, "Nfse");
@@ -238,7 +234,7 @@ void TVozuNFSeProviderCenti202::LerRetornoConsulta(TNFSeConsultaNFSeporRpsRespon
   if (inf == nullptr) return;
   AResposta.NumeroNota = Texto(inf, "Numero");
   AResposta.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
-  AResposta.Data = DataDe(inf, "DataEmissao", FormatoDataEmissao);
+  AResposta.Data = DataHora(inf, "DataEmissao", FormatoDataEmissao);
   TNotasFiscais& notas = Componente().NotasFiscais();
   TNotaFiscal* nota = notas.FindByNFSe(AResposta.NumeroNota);
   if (nota == nullptr) {

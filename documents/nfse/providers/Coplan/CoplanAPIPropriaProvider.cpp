@@ -21,6 +21,8 @@ namespace vero::documents::nfse {
 
 namespace {
 
+using leitura::Atributo;
+using leitura::DataHoraISO;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -138,15 +140,6 @@ constexpr TRetornoEsperado kRetornos[] = {
     {TServicoNFSe::SubstituiNFSe, "RetSubstituicao|ListaMensagemRetorno"},
 };
 
-vero::rtl::TDateTime DataHora(TVozuXmlNode* no, std::string_view nome) {
-  const std::string t = Texto(no, nome);
-  return t.empty() ? 0 : fnd::TextoISOParaDataHora(t);
-}
-std::string AtributoDe(TVozuXmlNode* no, std::string_view nome) {
-  if (no == nullptr) return {};
-  const TVozuXmlAttribute* a = no->Attributes().Find(nome);
-  return a == nullptr ? std::string() : a->Content();
-}
 std::string SemQuebras(std::string t) {
   std::erase(t, '\r');
   std::erase(t, '\n');
@@ -591,7 +584,7 @@ void TVozuNFSeProviderCoplanAPIPropria::LerCancelamento(TVozuXmlNode* AComp, TNF
   TVozuXmlNode* k = Filho(n, "Confirmacao");
   if (k == nullptr) k = Filho(n, "ConfirmacaoCancelamento");
   // A note without its own confirmation never takes an earlier note's date.
-  r.DataCanc = k != nullptr ? DataHora(k, "DataHora") : 0;
+  r.DataCanc = k != nullptr ? DataHoraISO(k, "DataHora") : 0;
   r.SucessoCanc = r.DataCanc > 0;
   r.DescSituacao = r.DataCanc > 0 && r.SucessoCanc ? "Nota Cancelada" : "";
 }
@@ -613,7 +606,7 @@ bool TVozuNFSeProviderCoplanAPIPropria::LerNfse(TVozuXmlNode* ANfse, TVozuXmlNod
   TNFSeResumoCollectionItem& resumo = *r.Resumos().New();
   resumo.NumeroNota = Texto(inf, "Numero");
   resumo.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
-  resumo.Data = DataHora(inf, "DataEmissao");
+  resumo.Data = DataHoraISO(inf, "DataEmissao");
   TVozuXmlNode* id = Filho(Filho(f, "Rps"), "IdentificacaoRps");
   resumo.NumeroRps = Texto(id, "Numero");
   resumo.SerieRps = Texto(id, "Serie");
@@ -641,7 +634,7 @@ void TVozuNFSeProviderCoplanAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& 
   doc.LoadFromXml(r.XmlRetorno());
   TVozuXmlNode* raiz = doc.Root();
   ProcessarMensagemErros(raiz, r, "ListaMensagemRetorno", "MensagemRetorno");
-  r.Data = DataHora(raiz, "DataRecebimento");
+  r.Data = DataHoraISO(raiz, "DataRecebimento");
   r.Protocolo = Texto(raiz, "Protocolo");
   if (r.ModoEnvio != TmodoEnvio::meLoteSincrono && r.ModoEnvio != TmodoEnvio::meUnitario) return;
   TVozuXmlNode* lista = Filho(raiz, "ListaNfse");
@@ -666,10 +659,10 @@ void TVozuNFSeProviderCoplanAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& 
     const std::string xml = n->OuterXml();
     TNFSeResumoCollectionItem& resumo = *r.Resumos().New();
     resumo.NumeroNota = Texto(inf, "nNFSe");
-    resumo.CodigoVerificacao = fnd::OnlyNumber(AtributoDe(inf, "Id"));
+    resumo.CodigoVerificacao = fnd::OnlyNumber(Atributo(inf, "Id"));
     resumo.NumeroRps = Texto(Filho(Filho(inf, "DPS"), "infDPS"), "nDPS");
     r.NumeroNota = resumo.NumeroNota;
-    r.Data = DataHora(inf, "dhProc");
+    r.Data = DataHoraISO(inf, "dhProc");
     r.SetXmlRetorno(xml);
     TNotaFiscal& nota = CarregarXmlNfse(padraonacional_interno::NotaPorRps(Componente().NotasFiscais(), resumo.NumeroRps),
                                         xml, ProtegerMarcacaoEscapada(xml));
@@ -729,9 +722,9 @@ void TVozuNFSeProviderCoplanAPIPropria::TratarRetornoConsultaNFSeporRps(TNFSeCon
     AdicionarErro(r, "X203", "Não foi retornado nenhuma NFSe.");
     return;
   }
-  r.CodigoVerificacao = fnd::OnlyNumber(AtributoDe(inf, "Id"));
+  r.CodigoVerificacao = fnd::OnlyNumber(Atributo(inf, "Id"));
   r.NumeroNota = Texto(inf, "nNFSe");
-  r.Data = DataHora(inf, "dhProc");
+  r.Data = DataHoraISO(inf, "dhProc");
   r.NumeroRps = Texto(Filho(Filho(inf, "DPS"), "infDPS"), "nDPS");
   const std::string xml = n->OuterXml();
   TNotaFiscal& nota =
@@ -821,7 +814,7 @@ void TVozuNFSeProviderCoplanAPIPropria::TratarRetornoCancelaNFSe(TNFSeCancelaNFS
   if (k == nullptr) k = Filho(n, "ConfirmacaoCancelamento");
   TVozuXmlNode* base = k != nullptr ? k : n;
   TRetCancelamento& ret = r.RetCancelamento();
-  ret.DataHora = DataHora(base, "DataHora");
+  ret.DataHora = DataHoraISO(base, "DataHora");
   const std::string idAttr = GetConfigAssinar().AtributoIdDoProvedor ? GetConfigGeral().NomeAtributoId : std::string("ID");
   const auto concluir = [&] {
     if (ret.DataHora > 0) {
@@ -852,7 +845,7 @@ void TVozuNFSeProviderCoplanAPIPropria::TratarRetornoCancelaNFSe(TNFSeCancelaNFS
   if (q == nullptr) q = Filho(base, "PedidoCancelamento");
   TVozuXmlNode* p = Filho(q != nullptr ? q : base, "InfPedidoCancelamento");
   if (p == nullptr) return concluir();
-  ret.Pedido().InfID.ID = AtributoDe(p, idAttr);
+  ret.Pedido().InfID.ID = Atributo(p, idAttr);
   ret.Pedido().CodCancel = Texto(p, "CodigoCancelamento");
   TVozuXmlNode* j = Filho(p, "IdentificacaoNfse");
   if (j == nullptr) return concluir();
@@ -912,7 +905,7 @@ void TVozuNFSeProviderCoplanAPIPropria::TratarRetornoSubstituiNFSe(TNFSeSubstitu
   if (nf == nullptr) return;
   TVozuXmlNode* inf = Filho(nf, "InfNfse");
   r.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
-  r.Data = DataHora(inf, "DataEmissao");
+  r.Data = DataHoraISO(inf, "DataEmissao");
   TVozuXmlNode* u = Filho(t, "NfseSubstituidora");
   if (u == nullptr) {
     AdicionarErro(r, "X207", "Nfse Substituidora não encontrada.");

@@ -21,6 +21,8 @@ namespace {
 
 namespace pv = provedor;
 namespace fnd = vero::foundation;
+using leitura::DataHora;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 using TI = TTipoIni;
@@ -136,15 +138,6 @@ constexpr TRetornoEsperado kRetornos[] = {
     {TServicoNFSe::CancelaNFSe, "esCancelarNfseResposta"},
 };
 
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
-}
-
-vero::rtl::TDateTime DataDoNo(const TVozuXmlNode* no, std::string_view nome) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? 0 : LerConteudoTag(f, TFormatoCampo::fcDataHora).AsDateTime();
-}
-
 // The RPS of a note as the merge takes it: the one it sent, else the NFS-e
 // it holds.
 std::string RpsDaNota(const TNotaFiscal& nota) { return nota.XmlRps.empty() ? nota.GetXmlNfse() : nota.XmlRps; }
@@ -253,7 +246,7 @@ void TVozuNFSeProviderEquiplano::TratarRetornoEmitir(TNFSeEmiteResponse& ARespos
     TVozuXmlNode* raiz = LerRaiz(AResposta, doc);
     if (raiz == nullptr) return;
     if (const TVozuXmlNode* p = Filho(raiz, "protocolo")) {
-      AResposta.Data = DataDoNo(p, "dtRecebimento");
+      AResposta.Data = DataHora(p, "dtRecebimento");
       AResposta.Protocolo = Texto(p, "nrProtocolo");
     }
   } catch (const std::exception& e) {
@@ -318,7 +311,7 @@ void TVozuNFSeProviderEquiplano::TratarRetornoConsultaLoteRps(TNFSeConsultaLoteR
     if (const TVozuXmlNode* nfse = Filho(raiz, "nfse")) {
       AResposta.NumeroNota = Texto(nfse, "nrNfse");
       AResposta.CodigoVerificacao = Texto(nfse, "cdAutenticacao");
-      AResposta.Data = DataDoNo(nfse, "dtEmissaoNfs");
+      AResposta.Data = DataHora(nfse, "dtEmissaoNfs");
       AResposta.NumeroRps = Texto(nfse, "nrRps");
       CarregarUltimaNota(AResposta.NumeroRps, AResposta.XmlRetorno());
       return;
@@ -337,7 +330,7 @@ void TVozuNFSeProviderEquiplano::TratarRetornoConsultaLoteRps(TNFSeConsultaLoteR
       r.NumeroNota = Texto(item, "nrNfse");
       r.CodigoVerificacao = Texto(item, "cdAutenticacao");
       r.NumeroRps = Texto(item, "nrRps");
-      r.Data = DataDoNo(item, "dtEmissaoNfs");
+      r.Data = DataHora(item, "dtEmissaoNfs");
       for (int i = 0; i < notas.Count(); ++i) {
         TNotaFiscal& nota = notas.Items(i);
         if (nota.NFSe().IdentificacaoRps.Numero != r.NumeroRps) continue;
@@ -373,10 +366,10 @@ void TVozuNFSeProviderEquiplano::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNF
     if (nfse == nullptr) return;
     AResposta.NumeroNota = Texto(nfse, "nrNfse");
     AResposta.CodigoVerificacao = Texto(nfse, "cdAutenticacao");
-    AResposta.Data = DataDoNo(nfse, "dtEmissaoNfs");
+    AResposta.Data = DataHora(nfse, "dtEmissaoNfs");
     AResposta.NumeroRps = Texto(nfse, "nrRps");
     if (const TVozuXmlNode* c = Filho(nfse, "cancelamento")) {
-      AResposta.Cancelamento().DataHora = DataDoNo(c, "dtCancelamento");
+      AResposta.Cancelamento().DataHora = DataHora(c, "dtCancelamento");
       AResposta.Cancelamento().Motivo = Texto(c, "dsCancelamento");
     }
     CarregarUltimaNota(AResposta.NumeroRps, AResposta.XmlRetorno());
@@ -443,7 +436,7 @@ void TVozuNFSeProviderEquiplano::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeRespon
     TVozuXmlNode* raiz = LerRaiz(AResposta, doc);
     if (raiz == nullptr) return;
     AResposta.RetCancelamento().Situacao = Texto(raiz, "sucesso");
-    AResposta.RetCancelamento().DataHora = DataDoNo(raiz, "dtCancelamento");
+    AResposta.RetCancelamento().DataHora = DataHora(raiz, "dtCancelamento");
   } catch (const std::exception& e) {
     AdicionarErro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());
   }

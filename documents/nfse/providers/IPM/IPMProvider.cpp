@@ -27,6 +27,7 @@ namespace {
 
 namespace pv = provedor;
 namespace fnd = vero::foundation;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 using TI = TTipoIni;
@@ -70,10 +71,6 @@ void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view 
   TNFSeEventoCollectionItem& e = *r.Erros().New();
   e.Codigo = std::string(codigo);
   e.Descricao = std::string(texto);
-}
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
 }
 
 std::string Substituir(std::string t, std::string_view de, std::string_view para) {

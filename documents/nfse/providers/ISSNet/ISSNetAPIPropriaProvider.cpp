@@ -20,6 +20,10 @@ namespace vero::documents::nfse {
 
 namespace {
 
+using leitura::Atributo;
+using leitura::DataHoraISO;
+using leitura::Elemento;
+using leitura::ElementoXml;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -139,18 +143,6 @@ constexpr TRetornoEsperado kRetornos[] = {
     {TServicoNFSe::EnviarEvento, "Evento|ListaMensagemRetorno"},
 };
 
-vero::rtl::TDateTime DataHora(TVozuXmlNode* no, std::string_view nome) {
-  const std::string t = Texto(no, nome);
-  return t.empty() ? 0 : fnd::TextoISOParaDataHora(t);
-}
-std::string Atributo(TVozuXmlNode* no, std::string_view nome) {
-  if (no == nullptr) return {};
-  const TVozuXmlAttribute* a = no->Attributes().Find(nome);
-  return a == nullptr ? std::string() : a->Content();
-}
-std::string Elemento(const std::string& p, std::string_view nome, const std::string& valor) {
-  return "<" + p + std::string(nome) + ">" + valor + "</" + p + std::string(nome) + ">";
-}
 std::string Data(vero::rtl::TDateTime d) { return vero::rtl::FormatDateTime("yyyy-mm-dd", d); }
 
 // What one returned note says.
@@ -162,7 +154,7 @@ struct TNotaLida {
 TNotaLida LerInfNFSe(TVozuXmlNode* inf) {
   TNotaLida n;
   n.Numero = Texto(inf, "nNFSe");
-  n.Processamento = DataHora(inf, "dhProc");
+  n.Processamento = DataHoraISO(inf, "dhProc");
   n.Verificacao = Texto(inf, "nDFSe");
   if (n.Verificacao.empty()) n.Verificacao = Texto(inf, "cVerif");
   TVozuXmlNode* dps = Filho(inf, "DPS");
@@ -342,9 +334,9 @@ void TVozuNFSeProviderISSNetAPIPropria::GerarMsgDadosEmitir(TNFSeEmiteResponse& 
     return;
   }
   r.SetXmlEnvio("<" + P + raiz + p.NameSpace + ">" + "<" + P + "LoteDps" + p.NameSpace2 + p.IdAttr + p.Versao + ">" +
-                Elemento(T, "NumeroLote", fnd::EscaparTextoXml(r.Lote)) + Prestador(T) +
-                Elemento(T, "QuantidadeDps", std::to_string(Componente().NotasFiscais().Count())) +
-                Elemento(T, "ListaDps", p.Xml) + "</" + P + "LoteDps>" + "</" + P + raiz + ">");
+                Elemento(T, "NumeroLote", r.Lote) + Prestador(T) +
+                ElementoXml(T, "QuantidadeDps", std::to_string(Componente().NotasFiscais().Count())) +
+                ElementoXml(T, "ListaDps", p.Xml) + "</" + P + "LoteDps>" + "</" + P + raiz + ">");
 }
 
 void TVozuNFSeProviderISSNetAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& r) {
@@ -355,7 +347,7 @@ void TVozuNFSeProviderISSNetAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& 
   LerListaMensagens(raiz, r, "ListaMensagemRetorno", "MensagemRetorno");
   LerListaMensagens(raiz, r, "ListaMensagemRetornoLote", "MensagemRetorno");
   LerAlertas(raiz, r, "MensagemRetorno");
-  r.Data = DataHora(raiz, "DataRecebimento");
+  r.Data = DataHoraISO(raiz, "DataRecebimento");
   r.Protocolo = Texto(raiz, "Protocolo");
   r.Situacao = Texto(raiz, "status");
   if (r.ModoEnvio != TmodoEnvio::meLoteSincrono && r.ModoEnvio != TmodoEnvio::meUnitario) return;
@@ -402,9 +394,9 @@ void TVozuNFSeProviderISSNetAPIPropria::PrepararConsultaLoteRps(TNFSeConsultaLot
   const TNFSeParamsResponse p = ParametrosDe(el, el);
   const std::string& P = p.Prefixo;
   std::string lote;
-  if (GetConfigMsgDados().ConsultaLoteComNumeroLote) lote = Elemento(P, "NumeroLote", fnd::EscaparTextoXml(r.Lote));
+  if (GetConfigMsgDados().ConsultaLoteComNumeroLote) lote = Elemento(P, "NumeroLote", r.Lote);
   r.SetXmlEnvio("<" + P + el.ElementoDoc + p.NameSpace + ">" + Prestador(P) +
-                Elemento(P, "Protocolo", fnd::EscaparTextoXml(r.Protocolo)) + lote + "</" + P + el.ElementoDoc + ">");
+                Elemento(P, "Protocolo", r.Protocolo) + lote + "</" + P + el.ElementoDoc + ">");
 }
 
 bool TVozuNFSeProviderISSNetAPIPropria::LerNotaRetorno(TVozuXmlNode* ANFSe, TVozuXmlNode*,
@@ -473,8 +465,8 @@ void TVozuNFSeProviderISSNetAPIPropria::PrepararConsultaNFSeporRps(TNFSeConsulta
   const std::string& P = p.Prefixo;
   const std::string& T = p.Prefixo2;
   r.SetXmlEnvio("<" + P + el.ElementoDoc + p.NameSpace + ">" + "<" + P + "IdentificacaoDps>" +
-                Elemento(T, "NumDPS", fnd::EscaparTextoXml(r.NumRPS)) +
-                Elemento(T, "SerieDPS", fnd::EscaparTextoXml(r.Serie)) + "</" + P + "IdentificacaoDps>" +
+                Elemento(T, "NumDPS", r.NumRPS) +
+                Elemento(T, "SerieDPS", r.Serie) + "</" + P + "IdentificacaoDps>" +
                 Prestador(P) + "</" + P + el.ElementoDoc + ">");
 }
 
@@ -518,26 +510,28 @@ void TVozuNFSeProviderISSNetAPIPropria::PrepararConsultaNFSeporFaixa(TNFSeConsul
   const std::string ini = fnd::OnlyNumber(inf.NumeroIniNFSe);
   const std::string fim = fnd::OnlyNumber(inf.NumeroFinNFSe);
   const std::string final =
-      ini != fim || GetConfigGeral().FaixaComNumeroFinal ? Elemento(T, "NumeroNfseFinal", fim) : std::string();
+      ini != fim || GetConfigGeral().FaixaComNumeroFinal ? ElementoXml(T, "NumeroNfseFinal", fim) : std::string();
   r.Metodo = TMetodo::tmConsultarNFSePorFaixa;
   r.SetXmlEnvio("<" + P + "ConsultarNfseFaixaEnvio" + p.NameSpace + ">" + Prestador(P) + "<" + P + "Faixa>" +
-                Elemento(T, "NumeroNfseInicial", ini) + final + "</" + P + "Faixa>" +
-                Elemento(P, "Pagina", std::to_string(inf.Pagina)) + "</" + P + "ConsultarNfseFaixaEnvio>");
+                ElementoXml(T, "NumeroNfseInicial", ini) + final + "</" + P + "Faixa>" +
+                ElementoXml(P, "Pagina", std::to_string(inf.Pagina)) + "</" + P + "ConsultarNfseFaixaEnvio>");
 }
 
 std::string TVozuNFSeProviderISSNetAPIPropria::Filtros(const TInfConsultaNFSe& inf, const std::string& P,
                                                        bool APrestador) {
   std::string f;
   const std::string numero = fnd::OnlyNumber(inf.NumeroIniNFSe);
-  if (!numero.empty()) f += Elemento(P, "NumeroNfse", numero);
+  if (!numero.empty()) f += ElementoXml(P, "NumeroNfse", numero);
   if (inf.DataInicial > 0 && inf.DataFinal > 0)
-    f += Elemento(P, inf.tpPeriodo == TtpPeriodo::tpEmissao ? "PeriodoEmissao" : "PeriodoCompetencia",
-                  Elemento(P, "DataInicial", Data(inf.DataInicial)) + Elemento(P, "DataFinal", Data(inf.DataFinal)));
+    f += ElementoXml(P, inf.tpPeriodo == TtpPeriodo::tpEmissao ? "PeriodoEmissao" : "PeriodoCompetencia",
+                     ElementoXml(P, "DataInicial", Data(inf.DataInicial)) +
+                         ElementoXml(P, "DataFinal", Data(inf.DataFinal)));
   if (APrestador && !inf.CNPJPrestador.empty())
-    f += Elemento(P, "Prestador", MontarCPFCNPJ(inf.CNPJPrestador) + MontarIM(inf.IMPrestador));
-  if (!inf.CNPJTomador.empty()) f += Elemento(P, "Tomador", MontarCPFCNPJ(inf.CNPJTomador) + MontarIM(inf.IMTomador));
+    f += ElementoXml(P, "Prestador", MontarCPFCNPJ(inf.CNPJPrestador) + MontarIM(inf.IMPrestador));
+  if (!inf.CNPJTomador.empty())
+    f += ElementoXml(P, "Tomador", MontarCPFCNPJ(inf.CNPJTomador) + MontarIM(inf.IMTomador));
   if (!inf.CNPJInter.empty())
-    f += Elemento(P, "Intermediario", MontarCPFCNPJ(inf.CNPJInter) + MontarIM(inf.IMInter));
+    f += ElementoXml(P, "Intermediario", MontarCPFCNPJ(inf.CNPJInter) + MontarIM(inf.IMInter));
   return f;
 }
 
@@ -548,7 +542,7 @@ void TVozuNFSeProviderISSNetAPIPropria::PrepararConsultaNFSeServicoPrestado(TNFS
   const TInfConsultaNFSe& inf = r.InfConsultaNFSe();
   r.Metodo = TMetodo::tmConsultarNFSeServicoPrestado;
   r.SetXmlEnvio("<" + P + "ConsultarNfseServicoPrestadoEnvio" + p.NameSpace + ">" + Prestador(P) +
-                Filtros(inf, P, false) + Elemento(P, "Pagina", std::to_string(inf.Pagina)) + "</" + P +
+                Filtros(inf, P, false) + ElementoXml(P, "Pagina", std::to_string(inf.Pagina)) + "</" + P +
                 "ConsultarNfseServicoPrestadoEnvio>");
 }
 
@@ -559,7 +553,7 @@ void TVozuNFSeProviderISSNetAPIPropria::PrepararConsultaNFSeServicoTomado(TNFSeC
   const TInfConsultaNFSe& inf = r.InfConsultaNFSe();
   r.Metodo = TMetodo::tmConsultarNFSeServicoTomado;
   r.SetXmlEnvio("<" + P + "ConsultarNfseServicoTomadoEnvio" + p.NameSpace + ">" + Prestador(P, "Consulente") +
-                Filtros(inf, P, true) + Elemento(P, "Pagina", std::to_string(inf.Pagina)) + "</" + P +
+                Filtros(inf, P, true) + ElementoXml(P, "Pagina", std::to_string(inf.Pagina)) + "</" + P +
                 "ConsultarNfseServicoTomadoEnvio>");
 }
 
@@ -649,10 +643,11 @@ void TVozuNFSeProviderISSNetAPIPropria::PrepararConsultaLinkNFSe(TNFSeConsultaLi
                                                : " xmlns=\"" + xmlns + "\"";
   std::string selecao;
   if (!inf.NumeroNFSe.empty()) {
-    selecao = Elemento("", "NumeroNfse", fnd::EscaparTextoXml(inf.NumeroNFSe));
+    selecao = Elemento("", "NumeroNfse", inf.NumeroNFSe);
   } else if (inf.DtEmissao != 0) {
-    selecao = Elemento("", "PeriodoEmissao",
-                       Elemento("", "DataInicial", Data(inf.DtEmissao)) + Elemento("", "DataFinal", Data(inf.DtEmissao)));
+    selecao = ElementoXml("", "PeriodoEmissao",
+                          ElementoXml("", "DataInicial", Data(inf.DtEmissao)) +
+                              ElementoXml("", "DataFinal", Data(inf.DtEmissao)));
   } else if (inf.Competencia != 0) {
     int ano = 0, mes = 0, dia = 0;
     vero::rtl::DecodeDate(inf.Competencia, ano, mes, dia);
@@ -660,11 +655,11 @@ void TVozuNFSeProviderISSNetAPIPropria::PrepararConsultaLinkNFSe(TNFSeConsultaLi
     vero::rtl::TDateTime fim = vero::rtl::EncodeDate(ano, mes, vero::rtl::DaysInAMonth(ano, mes));
     const vero::rtl::TDateTime hoje = vero::rtl::DateOf(Agora());
     if (hoje < fim) fim = hoje;
-    selecao = Elemento("", "PeriodoCompetencia",
-                       Elemento("", "DataInicial", Data(inicio)) + Elemento("", "DataFinal", Data(fim)));
+    selecao = ElementoXml("", "PeriodoCompetencia",
+                       ElementoXml("", "DataInicial", Data(inicio)) + ElementoXml("", "DataFinal", Data(fim)));
   }
   r.SetXmlEnvio("<ConsultarUrlNfseEnvio" + ns + ">" + Prestador("") + selecao +
-                Elemento("", "Pagina", std::to_string(inf.Pagina)) + "</ConsultarUrlNfseEnvio>");
+                ElementoXml("", "Pagina", std::to_string(inf.Pagina)) + "</ConsultarUrlNfseEnvio>");
 }
 
 void TVozuNFSeProviderISSNetAPIPropria::TratarRetornoConsultaLinkNFSe(TNFSeConsultaLinkNFSeResponse& r) {
@@ -723,10 +718,10 @@ void TVozuNFSeProviderISSNetAPIPropria::PrepararEnviarEvento(TNFSeEnviarEventoRe
   std::string xml =
       "<CancelarNfseEnvio xmlns=\"" + GetConfigMsgDados().EnviarEvento.NameSpace + "\">" + "<pedRegEvento versao=\"" +
       GetConfigWebServices().VersaoAtributo + "\">" + "<infPedReg Id=\"PRE" + fnd::EscaparTextoXml(ped.ID) + "\">" +
-      Elemento("", "tpAmb", std::to_string(ped.tpAmb)) + Elemento("", "verAplic", fnd::EscaparTextoXml(ped.verAplic)) +
-      Elemento("", "dhEvento", dh) + autor + Elemento("", "chNFSe", fnd::EscaparTextoXml(ped.chNFSe)) +
-      Elemento("", "nPedRegEvento", std::to_string(ped.nPedRegEvento)) + "<" + evento + ">" +
-      Elemento("", "xDesc", tpEventoToDesc(ped.tpEvento)) + motivo + "</" + evento + ">" + "</infPedReg>" +
+      ElementoXml("", "tpAmb", std::to_string(ped.tpAmb)) + Elemento("", "verAplic", ped.verAplic) +
+      ElementoXml("", "dhEvento", dh) + autor + Elemento("", "chNFSe", ped.chNFSe) +
+      ElementoXml("", "nPedRegEvento", std::to_string(ped.nPedRegEvento)) + "<" + evento + ">" +
+      ElementoXml("", "xDesc", tpEventoToDesc(ped.tpEvento)) + motivo + "</" + evento + ">" + "</infPedReg>" +
       "</pedRegEvento>" + "</CancelarNfseEnvio>";
   xml = fnd::ChangeLineBreak(fnd::ConverteXMLtoUTF8(fnd::NativeStringToUTF8(xml)), "");
   r.SetXmlEnvio(xml);
@@ -750,7 +745,7 @@ void TVozuNFSeProviderISSNetAPIPropria::TratarRetornoEnviarEvento(TNFSeEnviarEve
   // The national event holds them in infEvento; the event itself is read
   // where it has them.
   TVozuXmlNode* origem = Filho(inf, "dhProc") != nullptr ? inf : evento;
-  r.DataCanc = DataHora(origem, "dhProc");
+  r.DataCanc = DataHoraISO(origem, "dhProc");
   r.NumeroNota = Texto(Filho(inf, "nDFe") != nullptr ? inf : evento, "nDFe");
   if (r.DataCanc > 0) {
     r.Sucesso = true;

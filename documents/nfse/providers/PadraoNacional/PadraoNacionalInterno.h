@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "documents/nfse/providers/LeituraNos.h"
+
 namespace vero::foundation {
 class TVozuJSONObject;
 }
@@ -29,7 +31,7 @@ bool TextoSeguroEmCaminho(const std::string& s);
 TVozuXmlNode* Descendente(TVozuXmlNode* no, std::string_view nome);
 TVozuXmlNode* Caminho(TVozuXmlNode* no, std::initializer_list<std::string_view> nomes);
 std::string Texto(TVozuXmlNode* no, std::initializer_list<std::string_view> nomes);
-std::string Atributo(TVozuXmlNode* no, std::string_view nome);
+using leitura::Atributo;
 // Equal as numbers when both hold digits ("007" is "7").
 bool MesmoNumero(const std::string& a, const std::string& b);
 TNotaFiscal* NotaPorRps(TNotasFiscais& notas, const std::string& numero);

@@ -93,12 +93,6 @@ std::string Texto(TVozuXmlNode* no, std::initializer_list<std::string_view> nome
   return achado == nullptr ? std::string() : achado->Content();
 }
 
-std::string Atributo(TVozuXmlNode* no, std::string_view nome) {
-  if (no == nullptr) return {};
-  TVozuXmlAttribute* a = no->Attributes().Find(nome);
-  return a == nullptr ? std::string() : a->Content();
-}
-
 bool MesmoNumero(const std::string& a, const std::string& b) {
   const std::string x = fnd::OnlyNumber(a), y = fnd::OnlyNumber(b);
   if (x.empty() || y.empty()) return a == b;

@@ -7,6 +7,7 @@
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalInterno.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/dates/VozuUtilDateTime.h"
@@ -17,6 +18,9 @@
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfse {
+
+using leitura::Elemento;
+using leitura::ElementoXml;
 
 namespace {
 
@@ -48,10 +52,6 @@ void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view 
   TNFSeEventoCollectionItem& e = *r.Erros().New();
   e.Codigo = std::string(codigo);
   e.Descricao = std::string(texto);
-}
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + valor + "</" + std::string(nome) + ">";
 }
 
 std::string SemQuebras(std::string s) {
@@ -324,12 +324,12 @@ void TVozuNFSeProviderPronimAPIPropria::PrepararEnviarEvento(TNFSeEnviarEventoRe
   fnd::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());
   std::string xml = "<pedRegEvento xmlns=\"" + GetConfigMsgDados().EnviarEvento.NameSpace + "\" versao=\"" +
                     GetConfigWebServices().VersaoAtributo + "\">" + "<infPedReg Id=\"PRE" +
-                    fnd::EscaparTextoXml(ped.ID) + "\">" + Elemento("tpAmb", std::to_string(ped.tpAmb)) +
-                    Elemento("verAplic", fnd::EscaparTextoXml(ped.verAplic)) +
-                    Elemento("dhEvento", vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", ped.dhEvento) +
+                    fnd::EscaparTextoXml(ped.ID) + "\">" + ElementoXml("tpAmb", std::to_string(ped.tpAmb)) +
+                    Elemento("verAplic", ped.verAplic) +
+                    ElementoXml("dhEvento", vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", ped.dhEvento) +
                                              fnd::GetUTC(uf, ped.dhEvento)) +
-                    autor + Elemento("chNFSe", fnd::EscaparTextoXml(ped.chNFSe)) + "<" + codigo + ">" +
-                    Elemento("xDesc", fnd::EscaparTextoXml(tpEventoToDesc(ped.tpEvento))) + motivo + "</" + codigo +
+                    autor + Elemento("chNFSe", ped.chNFSe) + "<" + codigo + ">" +
+                    Elemento("xDesc", tpEventoToDesc(ped.tpEvento)) + motivo + "</" + codigo +
                     ">" + "</infPedReg></pedRegEvento>";
   xml = SemQuebras(fnd::NativeStringToUTF8(xml));
   r.SetXmlEnvio(xml);

@@ -26,6 +26,7 @@ using S = TVozuNFSeXServicosDispobilizados;
 using P = TVozuNFSeXParticularidades;
 using SC = TConfigSchemas;
 using conv::TMetodo;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -73,10 +74,6 @@ void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view 
   TNFSeEventoCollectionItem& e = *r.Erros().New();
   e.Codigo = std::string(codigo);
   e.Descricao = std::string(texto);
-}
-
-std::string Elemento(const std::string& nome, const std::string& valor) {
-  return "<" + nome + ">" + fnd::EscaparTextoXml(valor) + "</" + nome + ">";
 }
 
 std::string Formatar(vero::rtl::TDateTime d, const char* formato) { return vero::rtl::FormatDateTime(formato, d); }

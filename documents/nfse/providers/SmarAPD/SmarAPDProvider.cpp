@@ -28,6 +28,7 @@ using D = TDocElement;
 using AS = TConfigAssinar;
 using SC = TConfigSchemas;
 using conv::TMetodo;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -110,10 +111,6 @@ void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view 
   TNFSeEventoCollectionItem& e = *r.Erros().New();
   e.Codigo = std::string(codigo);
   e.Descricao = std::string(texto);
-}
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
 }
 
 // A child the reply must have: its absence is a reading failure.

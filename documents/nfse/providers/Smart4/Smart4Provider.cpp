@@ -23,6 +23,7 @@ using P = TVozuNFSeXParticularidades;
 using M = TConfigMsgDados;
 using SC = TConfigSchemas;
 using conv::TMetodo;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -81,10 +82,6 @@ void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view 
   TNFSeEventoCollectionItem& e = *r.Erros().New();
   e.Codigo = std::string(codigo);
   e.Descricao = std::string(texto);
-}
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
 }
 
 constexpr std::string_view kInconsistencia = "<INCONSISTENCIA>";

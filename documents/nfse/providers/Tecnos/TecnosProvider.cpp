@@ -16,6 +16,8 @@ namespace vero::documents::nfse {
 
 namespace {
 
+using leitura::DataHora;
+using leitura::ElementoXml;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -157,19 +159,12 @@ constexpr TTabelaDaConversao kTabelas[] = {
     {TConversaoNFSe::ResponsavelRetencao, {kCodigosResponsavel, kValoresResponsavel}},
 };
 
-vero::rtl::TDateTime Data(const TVozuXmlNode* no, std::string_view nome, TFormatoCampo formato) {
-  const TVozuXmlNode* c = Filho(no, nome);
-  return c == nullptr ? 0 : LerConteudoTag(c, formato).AsDateTime();
-}
 void Mensagem(TNFSeEventoCollection& destino, const std::string& codigo, const std::string& texto,
               const std::string& correcao) {
   TNFSeEventoCollectionItem& e = *destino.New();
   e.Codigo = codigo;
   e.Descricao = texto;
   e.Correcao = correcao;
-}
-std::string ElementoXml(std::string_view nome, const std::string& xml) {
-  return "<" + std::string(nome) + ">" + xml + "</" + std::string(nome) + ">";
 }
 
 }  // namespace
@@ -277,7 +272,7 @@ void TVozuNFSeProviderTecnos201::TratarRetornoEmitir(TNFSeEmiteResponse& ARespos
       AResposta.NumeroNota = numero;
       AResposta.CodigoVerificacao = codigo;
       static_cast<TNFSeWebserviceResponse&>(AResposta).CodigoVerificacao = codigo;
-      AResposta.Data = Data(inf, "DataEmissao", TFormatoCampo::fcDataHora);
+      AResposta.Data = DataHora(inf, "DataEmissao", TFormatoCampo::fcDataHora);
       TVozuXmlNode* declaracao = Filho(Filho(inf, "DeclaracaoPrestacaoServico"), "InfDeclaracaoPrestacaoServico");
       if (declaracao == nullptr) return;
       // Each note's own RPS: one without it is not taken for the one

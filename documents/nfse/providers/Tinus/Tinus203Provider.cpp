@@ -16,6 +16,9 @@ namespace vero::documents::nfse {
 
 namespace {
 
+using leitura::Atributo;
+using leitura::DataHora;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -80,21 +83,6 @@ constexpr TDefinicaoClienteSoap kCliente{
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve203};
 
-std::string Atributo(const TVozuXmlNode* no, std::string_view nome) {
-  if (no == nullptr) return {};
-  const TVozuXmlAttribute* a = no->Attributes().Find(nome);
-  return a == nullptr ? std::string() : a->Content();
-}
-
-vero::rtl::TDateTime DataDe(const TVozuXmlNode* no, std::string_view nome, TFormatoCampo formato) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? 0 : LerConteudoTag(f, formato).AsDateTime();
-}
-
-std::string Elemento(const std::string& T, std::string_view nome, const std::string& valor) {
-  return "<" + T + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + T + std::string(nome) + ">";
-}
-
 }  // namespace
 
 extern const TDefinicaoProvedor kDefinicaoTinus203{
@@ -143,7 +131,7 @@ void TVozuNFSeProviderTinus203::TratarRetornoEmitir(TNFSeEmiteResponse& ARespost
     const std::string numero = Texto(inf, "nNFSe");
     AResposta.NumeroNota = numero;
     AResposta.CodigoVerificacao = chave;
-    AResposta.Data = DataDe(inf, "dhProc", FormatoDataEmissao);
+    AResposta.Data = DataHora(inf, "dhProc", FormatoDataEmissao);
     AResposta.cStat = vero::rtl::StrToIntDef(Texto(inf, "cStat"), 0);
     std::string rps, serie;
     if (TVozuXmlNode* dps = Filho(inf, "DPS")) {
@@ -189,7 +177,7 @@ void TVozuNFSeProviderTinus203::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFS
   if (inf == nullptr) return;
   AResposta.NumeroNota = Texto(inf, "nNFSe");
   AResposta.CodigoVerificacao = fnd::OnlyNumber(Atributo(inf, "Id"));
-  AResposta.Data = DataDe(inf, "dhProc", FormatoDataEmissao);
+  AResposta.Data = DataHora(inf, "dhProc", FormatoDataEmissao);
   AResposta.cStat = vero::rtl::StrToIntDef(Texto(inf, "cStat"), 0);
   TNotasFiscais& notas = Componente().NotasFiscais();
   TNotaFiscal* nota = notas.FindByNFSe(AResposta.NumeroNota);
