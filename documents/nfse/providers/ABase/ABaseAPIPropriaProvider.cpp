@@ -211,13 +211,8 @@ void TVozuNFSeProviderABaseAPIPropria::TratarRetornoConsultaNFSeporRps(TNFSeCons
   TVozuXmlNode* infDps = Filho(Filho(inf, "DPS"), "infDPS");
   if (Filho(infDps, "nDPS") == nullptr) return;
   const std::string rps = Texto(infDps, "nDPS");
-  TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New();
-  resumo.NumeroNota = AResposta.NumeroNota;
-  resumo.NumeroRps = rps;
-  resumo.ChaveAcesso = AResposta.IdNota;
-  TNotaFiscal& carregada = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(rps), nfse);
-  carregada.Confirmada = true;
-  resumo.NomeArq = SalvarXmlNfse(carregada, fnd::OnlyNumber(AResposta.NumeroNota));
+  GuardarNota(AResposta, {.NumeroNota = AResposta.NumeroNota, .NumeroRps = rps, .ChaveAcesso = AResposta.IdNota},
+              Componente().NotasFiscais().FindByRps(rps), nfse, fnd::OnlyNumber(AResposta.NumeroNota), true);
   // The answer keeps the note it brought.
   AResposta.SetXmlRetorno(nfse);
 }

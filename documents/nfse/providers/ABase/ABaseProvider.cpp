@@ -135,13 +135,11 @@ void TVozuNFSeProviderABase201::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFS
     if (idRps == nullptr) return;
     nota = notas.FindByRps(Texto(idRps, "Numero"));
   }
-  TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New();
-  resumo.NumeroNota = AResposta.NumeroNota;
-  resumo.CodigoVerificacao = AResposta.CodigoVerificacao;
-  resumo.Data = AResposta.Data;
-  TNotaFiscal& carregada = CarregarXmlNfse(nota, *comp);
-  carregada.Confirmada = true;
-  resumo.NomeArq = SalvarXmlNfse(carregada, vero::foundation::OnlyNumber(AResposta.NumeroNota));
+  GuardarNota(AResposta,
+              {.NumeroNota = AResposta.NumeroNota,
+               .CodigoVerificacao = AResposta.CodigoVerificacao,
+               .Data = AResposta.Data},
+              nota, *comp, vero::foundation::OnlyNumber(AResposta.NumeroNota), true);
 }
 
 }  // namespace vero::documents::nfse

@@ -192,13 +192,11 @@ void TVozuNFSeProviderCenti202::LerRetornoEmitir(TNFSeEmiteResponse& AResposta) 
     AResposta.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
     const TVozuXmlNode* id = Filho(inf, "IdentificacaoRps");
     const std::string rps = id == nullptr ? std::string() : vero::rtl::Trim(id->Content());
-    TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New();
-    resumo.NumeroNota = AResposta.NumeroNota;
-    resumo.CodigoVerificacao = AResposta.CodigoVerificacao;
-    resumo.NumeroRps = rps;
-    TNotaFiscal& carregada = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(rps), *comp);
-    carregada.Confirmada = true;
-    resumo.NomeArq = SalvarXmlNfse(carregada, fnd::OnlyNumber(AResposta.NumeroNota));
+    GuardarNota(AResposta,
+                {.NumeroNota = AResposta.NumeroNota,
+                 .CodigoVerificacao = AResposta.CodigoVerificacao,
+                 .NumeroRps = rps},
+                Componente().NotasFiscais().FindByRps(rps), *comp, fnd::OnlyNumber(AResposta.NumeroNota), true);
   }
   AResposta.Sucesso = AResposta.Erros().Count() == 0;
 }
@@ -241,13 +239,11 @@ void TVozuNFSeProviderCenti202::LerRetornoConsulta(TNFSeConsultaNFSeporRpsRespon
     const TVozuXmlNode* id = Filho(inf, "IdentificacaoRps");
     if (id != nullptr) nota = notas.FindByRps(vero::rtl::Trim(id->Content()));
   }
-  TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New();
-  resumo.NumeroNota = AResposta.NumeroNota;
-  resumo.CodigoVerificacao = AResposta.CodigoVerificacao;
-  resumo.Data = AResposta.Data;
-  TNotaFiscal& carregada = CarregarXmlNfse(nota, *comp);
-  carregada.Confirmada = true;
-  resumo.NomeArq = SalvarXmlNfse(carregada, fnd::OnlyNumber(AResposta.NumeroNota));
+  GuardarNota(AResposta,
+              {.NumeroNota = AResposta.NumeroNota,
+               .CodigoVerificacao = AResposta.CodigoVerificacao,
+               .Data = AResposta.Data},
+              nota, *comp, fnd::OnlyNumber(AResposta.NumeroNota), true);
 }
 
 void TVozuNFSeProviderCenti202::LerRetornoCancelamento(TNFSeCancelaNFSeResponse& AResposta) {

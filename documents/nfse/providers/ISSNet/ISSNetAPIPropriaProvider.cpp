@@ -167,6 +167,11 @@ TNotaLida LerInfNFSe(TVozuXmlNode* inf) {
   }
   return n;
 }
+// Its summary: number, code and DPS.
+TNFSeResumoCollectionItem Resumo(const TNotaLida& n) {
+  return {
+      .NumeroNota = n.Numero, .CodigoVerificacao = n.Verificacao, .NumeroRps = n.NumeroDps, .SerieRps = n.SerieDps};
+}
 // The name a returned note is saved under: its key's digits, else its
 // number's.
 std::string NomeNota(TVozuXmlNode* inf, const std::string& numero) {
@@ -372,14 +377,7 @@ void TVozuNFSeProviderISSNetAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& 
     r.NumeroNota = n.Numero;
     r.CodigoVerificacao = n.Verificacao;
     r.Data = n.Processamento;
-    TNFSeResumoCollectionItem& resumo = *r.Resumos().New();
-    resumo.NumeroNota = n.Numero;
-    resumo.CodigoVerificacao = n.Verificacao;
-    resumo.NumeroRps = n.NumeroDps;
-    resumo.SerieRps = n.SerieDps;
-    TNotaFiscal& nota = CarregarXmlNfse(achada, *nfse);
-    // The summary names the file saved.
-    resumo.NomeArq = SalvarXmlNfse(nota, NomeNota(inf, n.Numero));
+    GuardarNota(r, Resumo(n), achada, *nfse, NomeNota(inf, n.Numero));
   }
 }
 
@@ -411,14 +409,7 @@ bool TVozuNFSeProviderISSNetAPIPropria::LerNotaRetorno(TVozuXmlNode* ANFSe, TVoz
   r.Data = n.Processamento;
   r.NumeroRps = n.NumeroDps;
   r.SerieRps = n.SerieDps;
-  TNFSeResumoCollectionItem& resumo = *r.Resumos().New();
-  resumo.NumeroNota = n.Numero;
-  resumo.CodigoVerificacao = n.Verificacao;
-  resumo.NumeroRps = n.NumeroDps;
-  resumo.SerieRps = n.SerieDps;
-  TNotaFiscal& nota = CarregarXmlNfse(achada, *ANFSe);
-  // The summary names the file saved.
-  resumo.NomeArq = SalvarXmlNfse(nota, NomeNota(inf, n.Numero));
+  GuardarNota(r, Resumo(n), achada, *ANFSe, NomeNota(inf, n.Numero));
   return true;
 }
 
@@ -490,13 +481,8 @@ void TVozuNFSeProviderISSNetAPIPropria::TratarRetornoConsultaNFSeporRps(TNFSeCon
   if (n.TemDps && !n.TemInfDps) return;
   TNotasFiscais& notas = Componente().NotasFiscais();
   TNotaFiscal* achada = !n.NumeroDps.empty() ? notas.FindByRps(n.NumeroDps) : notas.FindByNFSe(n.Numero);
-  TNFSeResumoCollectionItem& resumo = *r.Resumos().New();
-  resumo.NumeroNota = n.Numero;
-  resumo.NumeroRps = n.NumeroDps;
-  resumo.SerieRps = n.SerieDps;
-  TNotaFiscal& nota = CarregarXmlNfse(achada, *comp);
-  // The summary names the file saved.
-  resumo.NomeArq = SalvarXmlNfse(nota, NomeNota(inf, n.Numero));
+  GuardarNota(r, {.NumeroNota = n.Numero, .NumeroRps = n.NumeroDps, .SerieRps = n.SerieDps}, achada, *comp,
+              NomeNota(inf, n.Numero));
 }
 
 // ======== NFS-e queries ========
@@ -571,14 +557,7 @@ bool TVozuNFSeProviderISSNetAPIPropria::LerNotaConsulta(TVozuXmlNode* ANFSe, TVo
   r.NumeroNota = n.Numero;
   r.NumeroRps = n.NumeroDps;
   r.SerieRps = n.SerieDps;
-  TNFSeResumoCollectionItem& resumo = *r.Resumos().New();
-  resumo.NumeroNota = n.Numero;
-  resumo.CodigoVerificacao = n.Verificacao;
-  resumo.NumeroRps = n.NumeroDps;
-  resumo.SerieRps = n.SerieDps;
-  TNotaFiscal& nota = CarregarXmlNfse(achada, *ANFSe);
-  // The summary names the file saved.
-  resumo.NomeArq = SalvarXmlNfse(nota, NomeNota(inf, n.Numero));
+  GuardarNota(r, Resumo(n), achada, *ANFSe, NomeNota(inf, n.Numero));
   return true;
 }
 

@@ -286,13 +286,9 @@ void TVozuNFSeProviderTecnos201::TratarRetornoEmitir(TNFSeEmiteResponse& ARespos
       }
       TNotasFiscais& notas = Componente().NotasFiscais();
       TNotaFiscal* nota = !numeroRps.empty() ? notas.FindByRps(numeroRps) : notas.FindByNFSe(numero);
-      TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New();
-      resumo.NumeroNota = numero;
-      resumo.CodigoVerificacao = codigo;
-      resumo.NumeroRps = numeroRps;
-      resumo.SerieRps = serieRps;
-      TNotaFiscal& carregada = CarregarXmlNfse(nota, *comp);
-      resumo.NomeArq = SalvarXmlNfse(carregada, numero);
+      GuardarNota(AResposta,
+                  {.NumeroNota = numero, .CodigoVerificacao = codigo, .NumeroRps = numeroRps, .SerieRps = serieRps},
+                  nota, *comp, numero);
     }
     AResposta.Sucesso = AResposta.Erros().Count() == 0;
   } catch (const std::exception& e) {

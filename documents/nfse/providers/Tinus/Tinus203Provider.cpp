@@ -141,16 +141,10 @@ void TVozuNFSeProviderTinus203::TratarRetornoEmitir(TNFSeEmiteResponse& ARespost
       serie = Texto(infDps, "serie");
     }
     TNotaFiscal* nota = !rps.empty() ? notas.FindByRps(rps) : notas.FindByNFSe(numero);
-    TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New();
-    resumo.NumeroNota = numero;
-    resumo.CodigoVerificacao = chave;
-    resumo.NumeroRps = rps;
-    resumo.SerieRps = serie;
-    resumo.ChaveAcesso = chave;
-    resumo.ArquivoXml = comp->InnerXml();
-    TNotaFiscal& carregada = CarregarXmlNfse(nota, *comp);
-    carregada.Confirmada = true;
-    resumo.NomeArq = SalvarXmlNfse(carregada, fnd::OnlyNumber(numero));
+    GuardarNota(AResposta,
+                {.NumeroNota = numero, .CodigoVerificacao = chave, .NumeroRps = rps, .SerieRps = serie,
+                 .ChaveAcesso = chave, .ArquivoXml = comp->InnerXml()},
+                nota, *comp, fnd::OnlyNumber(numero), true);
   }
 }
 
