@@ -29,31 +29,33 @@ class TNFSeEventoCollection : public TNFSeLista<TNFSeEventoCollectionItem> {};
 
 class TNFSeResumoCollectionItem {
  public:
-  std::string NumeroNota;
-  std::string CodigoVerificacao;
-  std::string NumeroRps;
-  std::string SerieRps;
-  std::string Situacao;
-  std::string DescSituacao;
-  std::string Link;
-  std::string UrlVerificaAutenticidade;
-  std::string Protocolo;
-  std::string SerieNota;
+  // Each member has its initializer, so a summary can be given with only
+  // the fields it has: {.NumeroNota = n, .NumeroRps = r}.
+  std::string NumeroNota{};
+  std::string CodigoVerificacao{};
+  std::string NumeroRps{};
+  std::string SerieRps{};
+  std::string Situacao{};
+  std::string DescSituacao{};
+  std::string Link{};
+  std::string UrlVerificaAutenticidade{};
+  std::string Protocolo{};
+  std::string SerieNota{};
   TDateTime Data = 0;
   int64_t NSU = 0;
-  std::string ChaveAcesso;
-  std::string TipoDocumento;
-  std::string TipoEvento;
+  std::string ChaveAcesso{};
+  std::string TipoDocumento{};
+  std::string TipoEvento{};
   // For a provider layout that needs them.
-  std::string Reservado1, Reservado2;
-  std::string NomeArq;
+  std::string Reservado1{}, Reservado2{};
+  std::string NomeArq{};
   int32_t nSeqEvento = 0;
-  std::string Reservado3, Reservado4;
+  std::string Reservado3{}, Reservado4{};
   // A returned event: its identifier digits, type and the note's key.
-  std::string idEvento;
+  std::string idEvento{};
   conv::TtpEvento tpEvento = conv::TtpEvento::teNenhum;
-  std::string idNota;
-  std::string ArquivoXml;
+  std::string idNota{};
+  std::string ArquivoXml{};
 };
 class TNFSeResumoCollection : public TNFSeLista<TNFSeResumoCollectionItem> {};
 

@@ -574,6 +574,31 @@ TNotaFiscal& TVozuNFSeXProvider::CarregarXmlNfse(TNotaFiscal* ANota, const TVozu
   }
 }
 
+// The summary goes in before the note is read: a note that cannot be read
+// leaves its summary behind.
+TNFSeResumoCollectionItem& TVozuNFSeXProvider::GuardarNota(TNFSeWebserviceResponse& AResposta,
+                                                           TNFSeResumoCollectionItem AResumo, TNotaFiscal* ANota,
+                                                           const TVozuXmlNode& ANo, const std::string& ANome,
+                                                           bool AConfirmar) {
+  TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New() = std::move(AResumo);
+  return SalvarResumida(resumo, CarregarXmlNfse(ANota, ANo), ANome, AConfirmar);
+}
+
+TNFSeResumoCollectionItem& TVozuNFSeXProvider::GuardarNota(TNFSeWebserviceResponse& AResposta,
+                                                           TNFSeResumoCollectionItem AResumo, TNotaFiscal* ANota,
+                                                           const std::string& AXml, const std::string& ANome,
+                                                           bool AConfirmar) {
+  TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New() = std::move(AResumo);
+  return SalvarResumida(resumo, CarregarXmlNfse(ANota, AXml), ANome, AConfirmar);
+}
+
+TNFSeResumoCollectionItem& TVozuNFSeXProvider::SalvarResumida(TNFSeResumoCollectionItem& AResumo, TNotaFiscal& ANota,
+                                                              const std::string& ANome, bool AConfirmar) {
+  if (AConfirmar) ANota.Confirmada = true;
+  AResumo.NomeArq = SalvarXmlNfse(ANota, ANome);
+  return AResumo;
+}
+
 void TVozuNFSeXProvider::CarregarNotasPorNumero(TNFSeWebserviceResponse& AResposta, const TVozuXmlNode* APai,
                                                 std::string_view AElemento, std::string_view ANumero) {
   const std::vector<TVozuXmlNode*> notas =

@@ -428,6 +428,15 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   // The same with ANo's OuterXml; the reader copies ANo's tree instead of
   // parsing that text again.
   TNotaFiscal& CarregarXmlNfse(TNotaFiscal* ANota, const TVozuXmlNode& ANo);
+  // A returned note said once: AResumo becomes the reply's next summary,
+  // the note is loaded (into ANota, or a new one), marked confirmed when
+  // AConfirmar, and saved under ANome; the summary names the file saved.
+  TNFSeResumoCollectionItem& GuardarNota(TNFSeWebserviceResponse& AResposta, TNFSeResumoCollectionItem AResumo,
+                                         TNotaFiscal* ANota, const TVozuXmlNode& ANo, const std::string& ANome,
+                                         bool AConfirmar = false);
+  TNFSeResumoCollectionItem& GuardarNota(TNFSeWebserviceResponse& AResposta, TNFSeResumoCollectionItem AResumo,
+                                         TNotaFiscal* ANota, const std::string& AXml, const std::string& ANome,
+                                         bool AConfirmar = false);
   // Each AElemento child of APai loaded into the note of its number (the
   // text of its child ANumero; a new note without one) and saved under
   // that number's digits; X203 when APai holds none.
@@ -488,6 +497,10 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   const std::string& InscMunEmitente() const;
 
  private:
+  // GuardarNota's last steps, once the note is loaded.
+  TNFSeResumoCollectionItem& SalvarResumida(TNFSeResumoCollectionItem& AResumo, TNotaFiscal& ANota,
+                                            const std::string& ANome, bool AConfirmar);
+
   TVozuNFSeX* fOwner;
   std::unique_ptr<TConfigGeral> fConfigGeral;
   std::unique_ptr<TConfigWebServices> fConfigWebServices;

@@ -14,6 +14,7 @@ namespace vero::documents::nfse {
 
 namespace {
 
+using leitura::DataHora;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -68,11 +69,6 @@ constexpr TLimpeza kLimpeza[] = {
     {TPassoLimpeza::RemoverDeclaracaoXML},
     {TPassoLimpeza::RemoverPrefixosDesnecessarios},
 };
-
-vero::rtl::TDateTime DataHora(const TVozuXmlNode* no, std::string_view nome) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr || f->Content().empty() ? 0 : LerConteudoTag(f, TFormatoCampo::fcDataHora).AsDateTime();
-}
 
 // The reply's root, or nullptr after "X201" for an empty reply.
 TVozuXmlNode* Raiz(TNFSeWebserviceResponse& r, TVozuXmlDocument& doc) {
@@ -215,13 +211,8 @@ void TVozuNFSeProviderABaseAPIPropria::TratarRetornoConsultaNFSeporRps(TNFSeCons
   TVozuXmlNode* infDps = Filho(Filho(inf, "DPS"), "infDPS");
   if (Filho(infDps, "nDPS") == nullptr) return;
   const std::string rps = Texto(infDps, "nDPS");
-  TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New();
-  resumo.NumeroNota = AResposta.NumeroNota;
-  resumo.NumeroRps = rps;
-  resumo.ChaveAcesso = AResposta.IdNota;
-  TNotaFiscal& carregada = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(rps), nfse);
-  carregada.Confirmada = true;
-  resumo.NomeArq = SalvarXmlNfse(carregada, fnd::OnlyNumber(AResposta.NumeroNota));
+  GuardarNota(AResposta, {.NumeroNota = AResposta.NumeroNota, .NumeroRps = rps, .ChaveAcesso = AResposta.IdNota},
+              Componente().NotasFiscais().FindByRps(rps), nfse, fnd::OnlyNumber(AResposta.NumeroNota), true);
   // The answer keeps the note it brought.
   AResposta.SetXmlRetorno(nfse);
 }

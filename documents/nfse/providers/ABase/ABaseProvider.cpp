@@ -12,6 +12,7 @@ namespace vero::documents::nfse {
 
 namespace {
 
+using leitura::DataHora;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -60,11 +61,6 @@ constexpr TDefinicaoClienteSoap kCliente{
     .FonteNameSpace = TFonteNameSpace::NameSpaceCidade,
 };
 
-vero::rtl::TDateTime DataDe(const TVozuXmlNode* no, std::string_view nome, TFormatoCampo formato) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? 0 : LerConteudoTag(f, formato).AsDateTime();
-}
-
 }  // namespace
 
 extern const TDefinicaoProvedor kDefinicaoABase201{
@@ -103,7 +99,7 @@ void TVozuNFSeProviderABase201::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFS
     TVozuXmlNode* conf = Filho(canc, "Confirmacao");
     if (conf == nullptr) conf = Filho(canc, "ConfirmacaoCancelamento");
     if (conf == nullptr) return;
-    AResposta.DataCanc = DataDe(conf, "DataHora", FormatoDataHora);
+    AResposta.DataCanc = DataHora(conf, "DataHora", FormatoDataHora);
     AResposta.DescSituacao = AResposta.DataCanc > 0 ? "Nota Cancelada" : "";
   }
   TVozuXmlNode* nfse = Filho(comp, "Nfse");
@@ -115,7 +111,7 @@ void TVozuNFSeProviderABase201::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFS
   if (inf == nullptr) return;
   AResposta.NumeroNota = Texto(inf, "Numero");
   AResposta.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
-  AResposta.Data = DataDe(inf, "DataEmissao", FormatoDataEmissao);
+  AResposta.Data = DataHora(inf, "DataEmissao", FormatoDataEmissao);
   TNotasFiscais& notas = Componente().NotasFiscais();
   TNotaFiscal* nota = notas.FindByNFSe(AResposta.NumeroNota);
   if (nota == nullptr) {
@@ -123,13 +119,11 @@ void TVozuNFSeProviderABase201::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFS
     if (idRps == nullptr) return;
     nota = notas.FindByRps(Texto(idRps, "Numero"));
   }
-  TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New();
-  resumo.NumeroNota = AResposta.NumeroNota;
-  resumo.CodigoVerificacao = AResposta.CodigoVerificacao;
-  resumo.Data = AResposta.Data;
-  TNotaFiscal& carregada = CarregarXmlNfse(nota, *comp);
-  carregada.Confirmada = true;
-  resumo.NomeArq = SalvarXmlNfse(carregada, vero::foundation::OnlyNumber(AResposta.NumeroNota));
+  GuardarNota(AResposta,
+              {.NumeroNota = AResposta.NumeroNota,
+               .CodigoVerificacao = AResposta.CodigoVerificacao,
+               .Data = AResposta.Data},
+              nota, *comp, vero::foundation::OnlyNumber(AResposta.NumeroNota), true);
 }
 
 }  // namespace vero::documents::nfse

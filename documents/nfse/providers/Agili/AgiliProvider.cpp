@@ -20,6 +20,8 @@ namespace {
 
 namespace pv = provedor;
 namespace fnd = vero::foundation;
+using leitura::DataHora;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 using leitura::DataHora;
@@ -69,10 +71,6 @@ constexpr TDefinicaoClienteSoap kCliente{
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
 
 constexpr std::string_view kVersao = "<Versao>1.00</Versao>";
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
-}
 
 }  // namespace
 

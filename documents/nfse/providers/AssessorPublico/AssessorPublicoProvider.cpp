@@ -26,6 +26,7 @@ using P = TVozuNFSeXParticularidades;
 using M = TConfigMsgDados;
 using SC = TConfigSchemas;
 using conv::TMetodo;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -80,10 +81,6 @@ constexpr TDefinicaoClienteSoap kCliente{
     .Operacoes = kOperacoes,
     .Limpeza = kLimpeza,
 };
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
-}
 
 // The answer's "Mensagem"; a reply without it cannot be read.
 TVozuXmlNode* Mensagem(TVozuXmlNode* ARaiz) {

@@ -3,10 +3,13 @@
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/text/VozuEscapar.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfse {
+
+using leitura::Elemento;
 
 namespace {
 
@@ -79,11 +82,6 @@ constexpr TDefinicaoClienteSoap kCliente{
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
 
 constexpr TRetornoEsperado kRetornos[] = {{TServicoNFSe::Emitir, "Protocolo|CompNfse"}};
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  const std::string n(nome);
-  return "<" + n + ">" + vero::foundation::EscaparTextoXml(valor) + "</" + n + ">";
-}
 
 }  // namespace
 

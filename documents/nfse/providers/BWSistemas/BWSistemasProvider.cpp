@@ -4,9 +4,12 @@
 
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/text/VozuEscapar.h"
 
 namespace vero::documents::nfse {
+
+using leitura::Elemento;
 
 namespace {
 
@@ -79,11 +82,6 @@ constexpr std::array<int, 7> kValoresRegime{
     static_cast<int>(R::retMicroempresarioEmpresaPP)};
 constexpr TTabelaDaConversao kTabelas[] = {
     {TConversaoNFSe::RegimeEspecialTributacao, {kCodigosRegime, kValoresRegime}}};
-
-std::string Elemento(const std::string& prefixo, std::string_view nome, const std::string& valor) {
-  const std::string n = prefixo + std::string(nome);
-  return "<" + n + ">" + vero::foundation::EscaparTextoXml(valor) + "</" + n + ">";
-}
 
 }  // namespace
 

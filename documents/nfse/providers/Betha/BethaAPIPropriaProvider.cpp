@@ -19,6 +19,9 @@ namespace vero::documents::nfse {
 
 namespace {
 
+using leitura::DataHoraISO;
+using leitura::Elemento;
+using leitura::ElementoXml;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -125,15 +128,6 @@ constexpr TRetornoEsperado kRetornos[] = {
     {TServicoNFSe::ConsultaSituacao, "protocolo|statusProcessamento|emissao|listaMensagens"},
     {TServicoNFSe::EnviarEvento, "protocolo|status|listaMensagens|ListaMensagemAlertaRetorno"},
 };
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + valor + "</" + std::string(nome) + ">";
-}
-
-vero::rtl::TDateTime DataHora(TVozuXmlNode* no, std::string_view nome) {
-  const std::string t = Texto(no, nome);
-  return t.empty() ? 0 : fnd::TextoISOParaDataHora(t);
-}
 
 // A list's entries by name, or the list itself when it has none.
 std::vector<TVozuXmlNode*> Entradas(TVozuXmlNode* lista, const std::string& nome) {
@@ -267,7 +261,7 @@ void TVozuNFSeProviderBethaAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& r
     TVozuXmlNode* raiz = CarregarRetorno(r, doc);
     if (raiz == nullptr) return;
     ProcessarMensagemErros(raiz, r, "listaMensagens", "mensagem");
-    r.Data = DataHora(raiz, "dhRecebimento");
+    r.Data = DataHoraISO(raiz, "dhRecebimento");
     r.Protocolo = Texto(raiz, "protocolo");
     r.Situacao = Texto(raiz, "status");
     LerEmissao(raiz, r);
@@ -285,11 +279,11 @@ void TVozuNFSeProviderBethaAPIPropria::PrepararConsultaSituacao(TNFSeConsultaSit
   std::string integracao = "EMISSAO";
   if (r.tpEvento == E::teCancelamento) integracao = "CANCELAMENTO";
   else if (r.tpEvento == E::teCancelamentoSubstituicao) integracao = "CANCELAMENTO_POR_SUBSTICAO";
-  r.SetXmlEnvio(Elemento("dps:tpAmb", homologacao ? "2" : "1") +
-                Elemento("dps:codigoIbge", std::to_string(conf.Geral().CodigoMunicipio())) +
-                Elemento("dps:cpfCnpjPrestador", fnd::EscaparTextoXml(conf.Geral().Emitente().CNPJ)) +
-                Elemento("dps:protocolo", fnd::EscaparTextoXml(r.Protocolo)) +
-                Elemento("dps:tipoIntegracao", integracao));
+  r.SetXmlEnvio(ElementoXml("dps:tpAmb", homologacao ? "2" : "1") +
+                ElementoXml("dps:codigoIbge", std::to_string(conf.Geral().CodigoMunicipio())) +
+                Elemento("dps:cpfCnpjPrestador", conf.Geral().Emitente().CNPJ) +
+                Elemento("dps:protocolo", r.Protocolo) +
+                ElementoXml("dps:tipoIntegracao", integracao));
   Path.clear();
   Method = "POST";
 }
@@ -313,7 +307,7 @@ void TVozuNFSeProviderBethaAPIPropria::TratarRetornoConsultaSituacao(TNFSeConsul
     r.Protocolo = Texto(no, "protocolo");
     r.Lote = Texto(no, "idDps");
     r.Situacao = Texto(no, "statusProcessamento");
-    r.Data = DataHora(no, "dataHoraRecebimento");
+    r.Data = DataHoraISO(no, "dataHoraRecebimento");
     LerEmissao(no, r);
     r.Sucesso = r.Erros().Count() == 0;
   } catch (const std::exception& e) {
@@ -343,15 +337,15 @@ void TVozuNFSeProviderBethaAPIPropria::PrepararEnviarEvento(TNFSeEnviarEventoRes
   const std::string& versao = GetConfigWebServices().VersaoAtributo;
   const std::string pedido =
       "<evt:pedRegEvento versao=\"" + versao + "\"><evt:infPedReg id=\"PRE" + id + "\">" +
-      Elemento("evt:chNFSe", fnd::EscaparTextoXml(ped.chNFSe)) + autor + Elemento("evt:dhEvento", dh) +
-      Elemento("evt:tpAmb", std::to_string(ped.tpAmb)) + Elemento("evt:verAplic", fnd::EscaparTextoXml(ped.verAplic)) +
-      "<evt:" + codigo + ">" + Elemento("evt:xDesc", fnd::EscaparTextoXml(tpEventoToDesc(ped.tpEvento))) + detalhe +
+      Elemento("evt:chNFSe", ped.chNFSe) + autor + ElementoXml("evt:dhEvento", dh) +
+      ElementoXml("evt:tpAmb", std::to_string(ped.tpAmb)) + Elemento("evt:verAplic", ped.verAplic) +
+      "<evt:" + codigo + ">" + Elemento("evt:xDesc", tpEventoToDesc(ped.tpEvento)) + detalhe +
       "</evt:" + codigo + "></evt:infPedReg></evt:pedRegEvento>";
   std::string xml = "<evt:evento xmlns:evt=\"" + std::string(kBethaDpsNamespace) + "\" versao=\"" + versao +
                     "\"><evt:infEvento id=\"EVT" + id + "\">" +
-                    Elemento("evt:verAplic", fnd::EscaparTextoXml(ped.verAplic)) + Elemento("evt:ambGer", "1") +
-                    Elemento("evt:nSeqEvento", "001") + Elemento("evt:dhProc", dh) + Elemento("evt:nDFe", "0") +
-                    pedido + "</evt:infEvento></evt:evento>";
+                    Elemento("evt:verAplic", ped.verAplic) + ElementoXml("evt:ambGer", "1") +
+                    ElementoXml("evt:nSeqEvento", "001") + ElementoXml("evt:dhProc", dh) +
+                    ElementoXml("evt:nDFe", "0") + pedido + "</evt:infEvento></evt:evento>";
   xml = fnd::NativeStringToUTF8(xml);
   std::erase(xml, '\r');
   std::erase(xml, '\n');
@@ -367,7 +361,7 @@ void TVozuNFSeProviderBethaAPIPropria::TratarRetornoEnviarEvento(TNFSeEnviarEven
     TVozuXmlNode* raiz = CarregarRetorno(r, doc);
     if (raiz == nullptr) return;
     ProcessarMensagemErros(raiz, r, "listaMensagens", "mensagem");
-    r.Data = DataHora(raiz, "dhRecebimento");
+    r.Data = DataHoraISO(raiz, "dhRecebimento");
     r.Protocolo = Texto(raiz, "protocolo");
     r.Situacao = Texto(raiz, "status");
   } catch (const std::exception& e) {

@@ -29,6 +29,7 @@ using A = TVozuNFSeXAutenticacao;
 using S = TVozuNFSeXServicosDispobilizados;
 using P = TVozuNFSeXParticularidades;
 using SC = TConfigSchemas;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -66,10 +67,6 @@ constexpr TLimpeza kLimpeza[] = {
 };
 
 constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
-}
 
 std::string Grupo(std::string_view nome, const std::string& xml) {
   return "<" + std::string(nome) + ">" + xml + "</" + std::string(nome) + ">";

@@ -23,6 +23,7 @@ using S = TVozuNFSeXServicosDispobilizados;
 using M = TConfigMsgDados;
 using SC = TConfigSchemas;
 using conv::TMetodo;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -80,10 +81,6 @@ constexpr TRetornoEsperado kRetornos[] = {
 };
 
 constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
-}
 
 std::string DataHora(vero::rtl::TDateTime d) {
   return vero::rtl::FormatDateTime("yyyy-mm-dd", d) + "T" + vero::rtl::FormatDateTime("hh:nn:ss", d);

@@ -17,6 +17,7 @@ namespace vero::documents::nfse {
 
 namespace {
 
+using leitura::DataHora;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -66,11 +67,6 @@ constexpr int kValoresIssRetido[] = {static_cast<int>(IR::stNormal),       stati
                                      static_cast<int>(IR::stNenhum),       static_cast<int>(IR::stRetencao)};
 constexpr TTabelaDaConversao kTabelas[] = {
     {TConversaoNFSe::IssRetido, {kCodigosIssRetido, kValoresIssRetido}}};
-
-vero::rtl::TDateTime DataDe(const TVozuXmlNode* no, std::string_view nome, TFormatoCampo formato) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr || f->Content().empty() ? 0 : LerConteudoTag(f, formato).AsDateTime();
-}
 
 // Leading and trailing blanks and control characters out.
 std::string Aparado(const std::string& s) {
@@ -187,13 +183,11 @@ void TVozuNFSeProviderCenti202::LerRetornoEmitir(TNFSeEmiteResponse& AResposta) 
     AResposta.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
     const TVozuXmlNode* id = Filho(inf, "IdentificacaoRps");
     const std::string rps = id == nullptr ? std::string() : vero::rtl::Trim(id->Content());
-    TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New();
-    resumo.NumeroNota = AResposta.NumeroNota;
-    resumo.CodigoVerificacao = AResposta.CodigoVerificacao;
-    resumo.NumeroRps = rps;
-    TNotaFiscal& carregada = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(rps), *comp);
-    carregada.Confirmada = true;
-    resumo.NomeArq = SalvarXmlNfse(carregada, fnd::OnlyNumber(AResposta.NumeroNota));
+    GuardarNota(AResposta,
+                {.NumeroNota = AResposta.NumeroNota,
+                 .CodigoVerificacao = AResposta.CodigoVerificacao,
+                 .NumeroRps = rps},
+                Componente().NotasFiscais().FindByRps(rps), *comp, fnd::OnlyNumber(AResposta.NumeroNota), true);
   }
   AResposta.Sucesso = AResposta.Erros().Count() == 0;
 }
@@ -217,7 +211,7 @@ void TVozuNFSeProviderCenti202::LerRetornoConsulta(TNFSeConsultaNFSeporRpsRespon
   if (TVozuXmlNode* canc = Filho(comp, "NfseCancelamento")) {
     TVozuXmlNode* conf = Filho(canc, "Confirmacao");
     if (conf == nullptr) conf = Filho(canc, "ConfirmacaoCancelamento");
-    AResposta.DataCanc = DataDe(conf, "DataHora", FormatoDataHora);
+    AResposta.DataCanc = DataHora(conf, "DataHora", FormatoDataHora);
     AResposta.DescSituacao = AResposta.DataCanc > 0 ? "Nota Cancelada" : "";
   }
   TVozuXmlNode* nfse = Filho(comp, "Nfse");
@@ -229,20 +223,18 @@ void TVozuNFSeProviderCenti202::LerRetornoConsulta(TNFSeConsultaNFSeporRpsRespon
   if (inf == nullptr) return;
   AResposta.NumeroNota = Texto(inf, "Numero");
   AResposta.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
-  AResposta.Data = DataDe(inf, "DataEmissao", FormatoDataEmissao);
+  AResposta.Data = DataHora(inf, "DataEmissao", FormatoDataEmissao);
   TNotasFiscais& notas = Componente().NotasFiscais();
   TNotaFiscal* nota = notas.FindByNFSe(AResposta.NumeroNota);
   if (nota == nullptr) {
     const TVozuXmlNode* id = Filho(inf, "IdentificacaoRps");
     if (id != nullptr) nota = notas.FindByRps(vero::rtl::Trim(id->Content()));
   }
-  TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New();
-  resumo.NumeroNota = AResposta.NumeroNota;
-  resumo.CodigoVerificacao = AResposta.CodigoVerificacao;
-  resumo.Data = AResposta.Data;
-  TNotaFiscal& carregada = CarregarXmlNfse(nota, *comp);
-  carregada.Confirmada = true;
-  resumo.NomeArq = SalvarXmlNfse(carregada, fnd::OnlyNumber(AResposta.NumeroNota));
+  GuardarNota(AResposta,
+              {.NumeroNota = AResposta.NumeroNota,
+               .CodigoVerificacao = AResposta.CodigoVerificacao,
+               .Data = AResposta.Data},
+              nota, *comp, fnd::OnlyNumber(AResposta.NumeroNota), true);
 }
 
 void TVozuNFSeProviderCenti202::LerRetornoCancelamento(TNFSeCancelaNFSeResponse& AResposta) {

@@ -3,6 +3,7 @@
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalInterno.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/dates/VozuUtilDateTime.h"
@@ -14,6 +15,9 @@
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
 namespace vero::documents::nfse {
+
+using leitura::Elemento;
+using leitura::ElementoXml;
 
 namespace {
 
@@ -165,14 +169,6 @@ void TVozuNFSeProviderCittaAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& r
   }
 }
 
-namespace {
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + valor + "</" + std::string(nome) + ">";
-}
-
-}  // namespace
-
 void TVozuNFSeProviderCittaAPIPropria::PrepararEnviarEvento(TNFSeEnviarEventoResponse& r) {
   TpedRegEvento& ped = r.InfEvento().pedRegEvento();
   if (ped.chNFSe.empty()) {
@@ -196,16 +192,16 @@ void TVozuNFSeProviderCittaAPIPropria::PrepararEnviarEvento(TNFSeEnviarEventoRes
   fnd::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());
   const std::string data =
       vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", ped.dhEvento) + fnd::GetUTC(uf, ped.dhEvento);
-  const std::string verAplic = Elemento("verAplic", fnd::EscaparTextoXml(ped.verAplic));
+  const std::string verAplic = Elemento("verAplic", ped.verAplic);
   std::string xml =
       "<evento versao=\"1.00\" xmlns=\"" + std::string(kNameSpaceNFSeNacional) + "\"><infEvento Id=\"EVT" +
-      fnd::EscaparTextoXml(idEvento) + "\">" + verAplic + Elemento("ambGer", std::to_string(ped.tpAmb)) +
-      Elemento("nSeqEvento", "1") + Elemento("dhProc", data) + Elemento("nDFSe", std::to_string(numero)) +
+      fnd::EscaparTextoXml(idEvento) + "\">" + verAplic + ElementoXml("ambGer", std::to_string(ped.tpAmb)) +
+      ElementoXml("nSeqEvento", "1") + ElementoXml("dhProc", data) + ElementoXml("nDFSe", std::to_string(numero)) +
       "<pedRegEvento xmlns=\"" + GetConfigMsgDados().EnviarEvento.NameSpace + "\" versao=\"" +
       GetConfigWebServices().VersaoAtributo + "\">" + "<infPedReg Id=\"PRE" + fnd::EscaparTextoXml(ped.ID) + "\">" +
-      Elemento("tpAmb", std::to_string(ped.tpAmb)) + verAplic + Elemento("dhEvento", data) + autor +
-      Elemento("chNFSe", fnd::EscaparTextoXml(ped.chNFSe)) + "<" + codigo + ">" +
-      Elemento("xDesc", fnd::EscaparTextoXml(tpEventoToDesc(ped.tpEvento))) + motivo + "</" + codigo + ">" +
+      ElementoXml("tpAmb", std::to_string(ped.tpAmb)) + verAplic + ElementoXml("dhEvento", data) + autor +
+      Elemento("chNFSe", ped.chNFSe) + "<" + codigo + ">" +
+      Elemento("xDesc", tpEventoToDesc(ped.tpEvento)) + motivo + "</" + codigo + ">" +
       "</infPedReg></pedRegEvento></infEvento></evento>";
   xml = fnd::ConverteXMLtoUTF8(xml);
   std::erase(xml, '\r');

@@ -27,6 +27,7 @@ using A = TVozuNFSeXAutenticacao;
 using S = TVozuNFSeXServicosDispobilizados;
 using SC = TConfigSchemas;
 using conv::TMetodo;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 using vero::rtl::TDateTime;
@@ -105,10 +106,6 @@ constexpr TRetornoEsperado kRetornos[] = {
 };
 
 constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
-}
 
 std::string Grupo(std::string_view nome, const std::string& xml) {
   return "<" + std::string(nome) + ">" + xml + "</" + std::string(nome) + ">";

@@ -21,6 +21,8 @@ namespace vero::documents::nfse {
 
 namespace {
 
+using leitura::Atributo;
+using leitura::DataHoraISO;
 using leitura::Filho;
 using leitura::Texto;
 using leitura::Atributo;

@@ -22,6 +22,8 @@ namespace vero::documents::nfse {
 
 namespace {
 
+using leitura::Elemento;
+using leitura::ElementoXml;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -103,10 +105,6 @@ constexpr TRetornoEsperado kRetornos[] = {
      "EnviarLoteRpsResposta|NumeroLote|Protocolo|ListaMensagemRetorno|ErroWebServiceResposta"},
     {TServicoNFSe::ConsultaSituacao, "Situacao|ListaMensagemRetorno|ErroWebServiceResposta"},
 };
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + valor + "</" + std::string(nome) + ">";
-}
 
 // One message of a list: an alert for an "L000" code, an error for
 // another, nothing when it says nothing.
@@ -262,14 +260,14 @@ void TVozuNFSeProviderDBSellerAPIPropria::PrepararEnviarEvento(TNFSeEnviarEvento
   const std::string versao = GetConfigWebServices().VersaoAtributo;
   const std::string pedido =
       "<pedRegEvento versao=\"" + versao + "\">" + "<infPedReg Id=\"PRE" + fnd::EscaparTextoXml(idPre) + "\">" +
-      Elemento("tpAmb", std::to_string(ped.tpAmb)) + Elemento("verAplic", fnd::EscaparTextoXml(ped.verAplic)) +
-      Elemento("dhEvento", dh) + autor + Elemento("chNFSe", fnd::EscaparTextoXml(ped.chNFSe)) + "<" + evento + ">" +
-      Elemento("xDesc", tpEventoToDesc(ped.tpEvento)) + motivo + "</" + evento + ">" + "</infPedReg>" +
+      ElementoXml("tpAmb", std::to_string(ped.tpAmb)) + Elemento("verAplic", ped.verAplic) +
+      ElementoXml("dhEvento", dh) + autor + Elemento("chNFSe", ped.chNFSe) + "<" + evento + ">" +
+      ElementoXml("xDesc", tpEventoToDesc(ped.tpEvento)) + motivo + "</" + evento + ">" + "</infPedReg>" +
       "</pedRegEvento>";
   std::string xml = "<evento xmlns=\"" + GetConfigMsgDados().EnviarEvento.NameSpace + "\" versao=\"" + versao +
                     "\">" + "<infEvento Id=\"EVT" + fnd::EscaparTextoXml(ped.ID) + "\">" +
-                    Elemento("verAplic", fnd::EscaparTextoXml(ped.verAplic)) + Elemento("ambGer", "1") +
-                    Elemento("nSeqEvento", "1") + Elemento("dhProc", dh) + Elemento("nDFSe", nDFSe) + pedido +
+                    Elemento("verAplic", ped.verAplic) + ElementoXml("ambGer", "1") +
+                    ElementoXml("nSeqEvento", "1") + ElementoXml("dhProc", dh) + ElementoXml("nDFSe", nDFSe) + pedido +
                     "</infEvento>" + "</evento>";
   xml = fnd::ChangeLineBreak(fnd::NativeStringToUTF8(xml), "");
   r.SetXmlEnvio(xml);

@@ -15,6 +15,7 @@ namespace vero::documents::nfse {
 
 namespace {
 
+using leitura::DataHora;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -85,10 +86,6 @@ TVozuXmlNode* Caminho(TVozuXmlNode* no, std::initializer_list<std::string_view> 
   for (std::string_view n : nomes) no = Filho(no, n);
   return no;
 }
-vero::rtl::TDateTime DataDe(const TVozuXmlNode* no, std::string_view nome, TFormatoCampo formato) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? 0 : LerConteudoTag(f, formato).AsDateTime();
-}
 
 }  // namespace
 
@@ -132,7 +129,7 @@ bool TVozuNFSeProviderDataSmart202::LerNotas(TVozuXmlNode* ARaiz, TNFSeWebservic
     if (ANumeros) {
       AResposta.NumeroNota = Texto(inf, "Numero");
       AResposta.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
-      AResposta.Data = DataDe(inf, "DataEmissao", FormatoDataEmissao);
+      AResposta.Data = DataHora(inf, "DataEmissao", FormatoDataEmissao);
     }
     const std::string rps = Texto(
         Caminho(inf, {"DeclaracaoPrestacaoServico", "InfDeclaracaoPrestacaoServico", "Rps", "IdentificacaoRps"}),
@@ -157,7 +154,7 @@ void TVozuNFSeProviderDataSmart202::TratarRetornoConsultaNFSeporRps(TNFSeConsult
   if (raiz != nullptr) {
     TVozuXmlNode* comp = Filho(raiz, "CompNfse");
     if (TVozuXmlNode* canc = Filho(comp, "NfseCancelamento")) {
-      AResposta.Data = DataDe(Filho(canc, "Confirmacao"), "DataHora", FormatoDataHora);
+      AResposta.Data = DataHora(Filho(canc, "Confirmacao"), "DataHora", FormatoDataHora);
       AResposta.DescSituacao = "Nota Cancelada";
     }
     LerNotas(raiz, AResposta, true, true);
@@ -184,7 +181,7 @@ void TVozuNFSeProviderDataSmart202::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeRes
   TVozuXmlNode* conf = Filho(canc, "Confirmacao");
   if (conf == nullptr) return AdicionarErro(AResposta, "X204", "Confirmação do Cancelamento não encontrada.");
   TRetCancelamento& r = AResposta.RetCancelamento();
-  r.DataHora = DataDe(conf, "DataHora", FormatoDataHora);
+  r.DataHora = DataHora(conf, "DataHora", FormatoDataHora);
   TVozuXmlNode* inf = Caminho(conf, {"Pedido", "InfPedidoCancelamento"});
   r.Pedido().CodCancel = Texto(inf, "CodigoCancelamento");
   TVozuXmlNode* id = Filho(inf, "IdentificacaoNfse");

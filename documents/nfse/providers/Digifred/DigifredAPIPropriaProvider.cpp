@@ -21,6 +21,8 @@ namespace vero::documents::nfse {
 
 namespace {
 
+using leitura::Elemento;
+using leitura::ElementoXml;
 using leitura::Filho;
 
 namespace pv = provedor;
@@ -100,10 +102,6 @@ constexpr TRetornoEsperado kRetornos[] = {
     {TServicoNFSe::Emitir, "GerarNfseResposta|NFSe|respostaADN"},
     {TServicoNFSe::EnviarEvento, "CancelarNfseResposta|respostaADN"},
 };
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + valor + "</" + std::string(nome) + ">";
-}
 
 std::string TextoDe(TVozuXmlNode* no, std::string_view nome) {
   TVozuXmlNode* f = Filho(no, nome);
@@ -256,17 +254,17 @@ void TVozuNFSeProviderDigifredAPIPropria::PrepararEnviarEvento(TNFSeEnviarEvento
   const std::string dh =
       vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", ped.dhEvento) + fnd::GetUTC(uf, ped.dhEvento);
   const std::string versao = GetConfigWebServices().VersaoAtributo;
-  const std::string verAplic = Elemento("verAplic", fnd::EscaparTextoXml(ped.verAplic));
+  const std::string verAplic = Elemento("verAplic", ped.verAplic);
   const std::string pedido = "<pedRegEvento versao=\"" + versao + "\"><infPedReg Id=\"PRE" +
-                             fnd::EscaparTextoXml(idPedido) + "\">" + Elemento("tpAmb", std::to_string(ped.tpAmb)) +
-                             verAplic + Elemento("dhEvento", dh) + autor + Elemento("chNFSe", chave) + "<" + codigo +
-                             ">" + Elemento("xDesc", tpEventoToDesc(ped.tpEvento)) + motivo + "</" + codigo +
+                             fnd::EscaparTextoXml(idPedido) + "\">" + ElementoXml("tpAmb", std::to_string(ped.tpAmb)) +
+                             verAplic + ElementoXml("dhEvento", dh) + autor + ElementoXml("chNFSe", chave) + "<" +
+                             codigo + ">" + ElementoXml("xDesc", tpEventoToDesc(ped.tpEvento)) + motivo + "</" + codigo +
                              "></infPedReg></pedRegEvento>";
   // The environment that generated the event is always given as 1.
   std::string xml = "<evento xmlns=\"" + GetConfigMsgDados().EnviarEvento.NameSpace + "\" versao=\"" + versao +
                     "\"><infEvento Id=\"EVT" + fnd::EscaparTextoXml(ped.ID) + "\">" + verAplic +
-                    "<ambGer>1</ambGer><nSeqEvento>1</nSeqEvento>" + Elemento("dhProc", dh) +
-                    Elemento("nDFSe", numero) + pedido + "</infEvento></evento>";
+                    "<ambGer>1</ambGer><nSeqEvento>1</nSeqEvento>" + ElementoXml("dhProc", dh) +
+                    ElementoXml("nDFSe", numero) + pedido + "</infEvento></evento>";
   xml = fnd::NativeStringToUTF8(xml);
   std::erase(xml, '\r');
   std::erase(xml, '\n');

@@ -5,6 +5,7 @@
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/VozuXmlTexto.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalInterno.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/dates/VozuUtilDateTime.h"
@@ -17,6 +18,9 @@
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
 namespace vero::documents::nfse {
+
+using leitura::Elemento;
+using leitura::ElementoXml;
 
 namespace {
 
@@ -46,10 +50,6 @@ constexpr TRetornoEsperado kRetornos[] = {
 };
 
 constexpr std::string_view kToken = "?token={ChaveAcesso}";
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + valor + "</" + std::string(nome) + ">";
-}
 
 }  // namespace
 
@@ -109,18 +109,18 @@ void TVozuNFSeProviderELAPIPropria::PrepararEnviarEvento(TNFSeEnviarEventoRespon
   fnd::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());
   const std::string data =
       vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", ped.dhEvento) + fnd::GetUTC(uf, ped.dhEvento);
-  const std::string verAplic = Elemento("verAplic", fnd::EscaparTextoXml(ped.verAplic));
+  const std::string verAplic = Elemento("verAplic", ped.verAplic);
   const std::string atributos = " xmlns=\"" + GetConfigMsgDados().EnviarEvento.NameSpace + "\" versao=\"" +
                                 GetConfigWebServices().VersaoAtributo + "\"";
   const std::string pedido =
       "<pedRegEvento" + atributos + "><infPedReg Id=\"" + fnd::EscaparTextoXml(idPre) + "\">" +
-      Elemento("tpAmb", std::to_string(ped.tpAmb)) + verAplic + Elemento("dhEvento", data) + autor +
-      Elemento("chNFSe", fnd::EscaparTextoXml(ped.chNFSe)) + Elemento("nPedRegEvento", "001") + "<" + codigo + ">" +
-      Elemento("xDesc", fnd::EscaparTextoXml(tpEventoToDesc(ped.tpEvento))) + motivo + "</" + codigo + ">" +
+      ElementoXml("tpAmb", std::to_string(ped.tpAmb)) + verAplic + ElementoXml("dhEvento", data) + autor +
+      Elemento("chNFSe", ped.chNFSe) + ElementoXml("nPedRegEvento", "001") + "<" + codigo + ">" +
+      Elemento("xDesc", tpEventoToDesc(ped.tpEvento)) + motivo + "</" + codigo + ">" +
       "</infPedReg></pedRegEvento>";
   std::string xml = "<evento" + atributos + "><infEvento Id=\"" + fnd::EscaparTextoXml(idEvt) + "\">" + verAplic +
-                    Elemento("ambGer", "1") + Elemento("nSeqEvento", "001") + Elemento("dhProc", data) +
-                    Elemento("nDFe", "1") + pedido + "</infEvento></evento>";
+                    ElementoXml("ambGer", "1") + ElementoXml("nSeqEvento", "001") + ElementoXml("dhProc", data) +
+                    ElementoXml("nDFe", "1") + pedido + "</infEvento></evento>";
   xml = fnd::ChangeLineBreak(fnd::ConverteXMLtoUTF8(xml), "");
   r.SetXmlEnvio(xml);
   ChaveNFSeEvento = ped.chNFSe;

@@ -22,6 +22,8 @@ namespace {
 
 namespace pv = provedor;
 namespace fnd = vero::foundation;
+using leitura::DataHora;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 using leitura::DataHora;
@@ -76,12 +78,6 @@ constexpr TDefinicaoClienteSoap kCliente{
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
 
 constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
-
-// A value of the caller's as text of the message.
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
-}
-
 
 // What every reply tells of its note.
 void LerNota(const TVozuXmlNode* ANota, TNFSeWebserviceResponse& AResposta) {

@@ -14,6 +14,7 @@ namespace vero::documents::nfse {
 
 namespace {
 
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -107,11 +108,6 @@ constexpr TTabelaDaConversao kTabelas[] = {
     {TConversaoNFSe::RegimeEspecialTributacao, {kCodigosRegime, kValoresRegime}},
     {TConversaoNFSe::TipoDeducao, {kCodigosDeducao, kValoresDeducao}},
 };
-
-std::string Elemento(const std::string& prefixo, std::string_view nome, const std::string& valor) {
-  const std::string n = prefixo + std::string(nome);
-  return "<" + n + ">" + f::EscaparTextoXml(valor) + "</" + n + ">";
-}
 
 constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
 

@@ -21,6 +21,8 @@ namespace {
 
 namespace pv = provedor;
 namespace fnd = vero::foundation;
+using leitura::DataHora;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 using leitura::DataHora;
@@ -136,10 +138,6 @@ constexpr TRetornoEsperado kRetornos[] = {
     {TServicoNFSe::ConsultaNFSe, "esConsultarNfseResposta"},
     {TServicoNFSe::CancelaNFSe, "esCancelarNfseResposta"},
 };
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
-}
 
 // The RPS of a note as the merge takes it: the one it sent, else the NFS-e
 // it holds.

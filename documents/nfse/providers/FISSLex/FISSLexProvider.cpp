@@ -216,12 +216,9 @@ void TVozuNFSeProviderFISSLex::TratarRetornoConsultaNFSe(TNFSeConsultaNFSeRespon
     TVozuXmlNode* inf = Filho(nfse, "InfNfse");
     if (inf == nullptr) continue;
     const std::string numero = Texto(inf, "Numero");
-    TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New();
-    resumo.NumeroNota = numero;
     AResposta.NumeroNota = numero;
-    TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByNFSe(numero), *entrada);
-    nota.Confirmada = true;
-    resumo.NomeArq = SalvarXmlNfse(nota, numero);
+    GuardarNota(AResposta, {.NumeroNota = numero}, Componente().NotasFiscais().FindByNFSe(numero), *entrada, numero,
+                true);
   }
 }
 

@@ -17,6 +17,10 @@ namespace vero::documents::nfse {
 
 namespace {
 
+using leitura::Atributo;
+using leitura::DataHoraISO;
+using leitura::Elemento;
+using leitura::ElementoXml;
 using leitura::Filho;
 using leitura::Texto;
 using leitura::Atributo;
@@ -145,9 +149,6 @@ constexpr TRetornoEsperado kRetornos101[] = {
     {TServicoNFSe::ConsultaNFSe, "ListaNFSe|ListaMensagens"},
 };
 
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + valor + "</" + std::string(nome) + ">";
-}
 // Markup inside: a text child's is escaped.
 bool TemElementos(TVozuXmlNode* no) { return no->InnerXml().find('<') != std::string::npos; }
 bool InteiroPositivo(const std::string& s) {
@@ -282,17 +283,17 @@ std::string TVozuNFSeProviderFiorilliAPIPropria::DocumentoEmitente(std::string_v
   // The digits: a CNPJ typed with its punctuation is still a CNPJ.
   const std::string doc = fnd::OnlyNumber(CNPJEmitente());
   const std::string nome = std::string(APrefixo) + (doc.size() == 14 ? "CNPJ" : "CPF");
-  return Elemento(nome, fnd::EscaparTextoXml(doc));
+  return Elemento(nome, doc);
 }
 
 void TVozuNFSeProviderFiorilliAPIPropria::GerarMsgDadosEmitir(TNFSeEmiteResponse& r, TNFSeParamsResponse&) {
   if (r.ModoEnvio == TmodoEnvio::meUnitario) return;
   const std::string ns(kNameSpaceFiorilliAPI);
-  r.SetXmlEnvio("<nfse:LoteDps xmlns:nfse=\"" + ns + "\">" + Elemento("nfse:NumeroLote", fnd::EscaparTextoXml(r.Lote)) +
-                Elemento("nfse:CNPJ", fnd::OnlyNumber(CNPJEmitente())) +
-                Elemento("nfse:IM", fnd::EscaparTextoXml(InscMunEmitente())) +
-                Elemento("nfse:QuantidadeDps", std::to_string(Componente().NotasFiscais().Count())) +
-                Elemento("nfse:ListaDps", r.XmlEnvio()) + "</nfse:LoteDps>");
+  r.SetXmlEnvio("<nfse:LoteDps xmlns:nfse=\"" + ns + "\">" + Elemento("nfse:NumeroLote", r.Lote) +
+                ElementoXml("nfse:CNPJ", fnd::OnlyNumber(CNPJEmitente())) +
+                Elemento("nfse:IM", InscMunEmitente()) +
+                ElementoXml("nfse:QuantidadeDps", std::to_string(Componente().NotasFiscais().Count())) +
+                ElementoXml("nfse:ListaDps", r.XmlEnvio()) + "</nfse:LoteDps>");
 }
 
 void TVozuNFSeProviderFiorilliAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& r) { TratarRetornoEmissao(r); }
@@ -349,8 +350,8 @@ void TVozuNFSeProviderFiorilliAPIPropria::PrepararConsultaLoteRps(TNFSeConsultaL
     return;
   }
   r.SetXmlEnvio("<fio:ConsultarLoteDpsEnvio xmlns:fio=\"" + std::string(kNameSpaceFiorilliAPI) + "\">" +
-                DocumentoEmitente("fio:") + Elemento("fio:IM", fnd::EscaparTextoXml(InscMunEmitente())) +
-                Elemento("fio:Protocolo", fnd::EscaparTextoXml(r.Protocolo)) + "</fio:ConsultarLoteDpsEnvio>");
+                DocumentoEmitente("fio:") + Elemento("fio:IM", InscMunEmitente()) +
+                Elemento("fio:Protocolo", r.Protocolo) + "</fio:ConsultarLoteDpsEnvio>");
   Path.clear();
   Method = "POST";
 }
@@ -528,11 +529,11 @@ void TVozuNFSeProviderFiorilliAPIPropria101::PrepararConsultaNFSeporRps(TNFSeCon
     AdicionarErro(r, "X103", "Série do Rps não informada.");
     return;
   }
-  const std::string im = Elemento("fio:IM", fnd::EscaparTextoXml(InscMunEmitente()));
-  if (!r.idDps.empty()) return ConsultaNfse(r, im + Elemento("fio:IdDPS", fnd::EscaparTextoXml(r.idDps)));
+  const std::string im = Elemento("fio:IM", InscMunEmitente());
+  if (!r.idDps.empty()) return ConsultaNfse(r, im + Elemento("fio:IdDPS", r.idDps));
   std::string conteudo = DocumentoEmitente("fio:") + im;
-  if (!r.NumRPS.empty()) conteudo += Elemento("fio:NumeroDPS", fnd::EscaparTextoXml(r.NumRPS));
-  if (!r.Serie.empty()) conteudo += Elemento("fio:SerieDPS", fnd::EscaparTextoXml(r.Serie));
+  if (!r.NumRPS.empty()) conteudo += Elemento("fio:NumeroDPS", r.NumRPS);
+  if (!r.Serie.empty()) conteudo += Elemento("fio:SerieDPS", r.Serie);
   ConsultaNfse(r, conteudo);
 }
 
@@ -543,8 +544,8 @@ void TVozuNFSeProviderFiorilliAPIPropria101::PrepararConsultaNFSeporChave(TNFSeC
     return;
   }
   r.Metodo = TMetodo::tmConsultarNFSePorChave;
-  ConsultaNfse(r, Elemento("fio:IM", fnd::EscaparTextoXml(InscMunEmitente())) +
-                      Elemento("fio:ChaveNFSe", fnd::EscaparTextoXml(chave)));
+  ConsultaNfse(r, Elemento("fio:IM", InscMunEmitente()) +
+                      Elemento("fio:ChaveNFSe", chave));
 }
 
 void TVozuNFSeProviderFiorilliAPIPropria101::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& r) {

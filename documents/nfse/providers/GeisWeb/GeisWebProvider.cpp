@@ -20,6 +20,7 @@ namespace {
 
 namespace pv = provedor;
 namespace fnd = vero::foundation;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 using TI = TTipoIni;
@@ -123,10 +124,6 @@ constexpr TRetornoEsperado kRetornos[] = {
     {TServicoNFSe::ConsultaLinkNFSe, "GeraPDFNFSeResposta"},
     {TServicoNFSe::CancelaNFSe, "CancelaNfseResposta"},
 };
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
-}
 
 // "DD/MM/YYYY"; 0 for anything else.
 vero::rtl::TDateTime DataBrasileira(const std::string& t) {

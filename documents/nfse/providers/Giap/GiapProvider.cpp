@@ -29,6 +29,7 @@ using M = TConfigMsgDados;
 using D = TDocElement;
 using SC = TConfigSchemas;
 using conv::TMetodo;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -86,10 +87,6 @@ constexpr TDefinicaoClienteSoap kCliente{
     .OperacoesRest = kOperacoesRest,
     .Cabecalhos = kCabecalhos,
 };
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
-}
 
 std::string Aparado(const TVozuXmlNode* ANo, std::string_view ANome) { return vero::rtl::Trim(Texto(ANo, ANome)); }
 

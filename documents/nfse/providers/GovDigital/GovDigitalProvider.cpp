@@ -2,11 +2,14 @@
 
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuEscapar.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfse {
+
+using leitura::Elemento;
 
 namespace {
 
@@ -42,11 +45,6 @@ constexpr TDefinicaoClienteSoap kCliente{
 
 constexpr TVersaoNFSe kVersoes200[] = {TVersaoNFSe::ve200};
 constexpr TVersaoNFSe kVersoes201[] = {TVersaoNFSe::ve201};
-
-std::string Elemento(const std::string& prefixo, std::string_view nome, const std::string& valor) {
-  const std::string n(nome);
-  return "<" + prefixo + n + ">" + vero::foundation::EscaparTextoXml(valor) + "</" + prefixo + n + ">";
-}
 
 }  // namespace
 

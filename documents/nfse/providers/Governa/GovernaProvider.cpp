@@ -18,6 +18,7 @@ namespace {
 
 namespace pv = provedor;
 namespace fnd = vero::foundation;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 using TI = TTipoIni;
@@ -76,10 +77,6 @@ constexpr TRetornoEsperado kRetornos[] = {
     {TServicoNFSe::ConsultaNFSeporRps, "tcRetornoConsultaRPS"},
     {TServicoNFSe::CancelaNFSe, "tcRetornoLoteCancelamento"},
 };
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
-}
 
 // An item's description: "tsDesOco", else its whole text.
 std::string Descricao(const TVozuXmlNode* item) {

@@ -27,6 +27,7 @@ namespace {
 
 namespace pv = provedor;
 namespace fnd = vero::foundation;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 using TI = TTipoIni;
@@ -67,10 +68,6 @@ constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
 constexpr TVersaoNFSe kVersoes101[] = {TVersaoNFSe::ve101};
 
 constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
-}
 
 std::string Substituir(std::string t, std::string_view de, std::string_view para) {
   return vero::rtl::StringReplace(t, std::string(de), std::string(para), vero::rtl::rfReplaceAll);

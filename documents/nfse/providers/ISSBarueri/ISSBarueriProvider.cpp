@@ -12,6 +12,7 @@
 #include "documents/nfse/VozuNFSeXWebserviceTabela.h"
 #include "documents/nfse/providers/ISSBarueri/ISSBarueriCodigos.h"
 #include "documents/nfse/providers/ISSBarueri/ISSBarueriErros.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FormatSettings.h"
@@ -22,6 +23,8 @@
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
 namespace vero::documents::nfse {
+
+using leitura::Elemento;
 
 namespace {
 
@@ -103,10 +106,6 @@ constexpr TTabelaDaConversao kTabelas[] = {
 const rtl::TFormatSettings& FormatoBr() {
   static const rtl::TFormatSettings fs = rtl::TFormatSettings::BrazilianPortuguese();
   return fs;
-}
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
 }
 
 std::string Texto(const TVozuXmlNode* no, std::string_view nome) {

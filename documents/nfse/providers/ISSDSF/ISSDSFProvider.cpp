@@ -24,6 +24,8 @@ namespace {
 
 namespace pv = provedor;
 namespace fnd = vero::foundation;
+using leitura::DataHora;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 using TI = TTipoIni;
@@ -205,10 +207,6 @@ void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view 
   e.Descricao = std::string(texto);
 }
 
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
-}
-
 std::string DataISO(vero::rtl::TDateTime d) { return vero::rtl::FormatDateTime("yyyy-mm-dd", d); }
 
 // Two decimals with a point, a whole amount without its ".00".
@@ -221,11 +219,6 @@ std::string Total(double valor) {
 // An amount of the signature text: its cents, fifteen digits.
 std::string Centavos(double valor) {
   return fnd::Poem_Zeros(fnd::OnlyNumber(vero::rtl::FormatFloat("#0.00", valor)), 15);
-}
-
-vero::rtl::TDateTime DataDoNo(const TVozuXmlNode* no, std::string_view nome) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? 0 : LerConteudoTag(f, TFormatoCampo::fcDataHora).AsDateTime();
 }
 
 // A child compared by its qualified name.
@@ -501,7 +494,7 @@ void TVozuNFSeProviderMensagensDSF::TratarRetornoConsultaLoteRps(TNFSeConsultaLo
     if (TVozuXmlNode* cab = Filho(no, "Cabecalho")) {
       ProcessarMensagemErros(cab, AResposta, "Erros", "Erro");
       AResposta.Protocolo = Texto(cab, "NumeroLote");
-      AResposta.Data = DataDoNo(cab, "DataEnvioLote");
+      AResposta.Data = DataHora(cab, "DataEnvioLote");
     }
     AResposta.Sucesso = AResposta.Erros().Count() == 0 && AResposta.Alertas().Count() == 0;
     const TVozuXmlNode* lista = Filho(no, "ListaNFSe");

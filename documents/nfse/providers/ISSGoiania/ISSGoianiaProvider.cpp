@@ -13,6 +13,7 @@ namespace vero::documents::nfse {
 
 namespace {
 
+using leitura::DataHora;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -70,10 +71,6 @@ constexpr TDefinicaoClienteSoap kCliente{
 };
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve200};
 
-vero::rtl::TDateTime Data(const TVozuXmlNode* no, std::string_view nome) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? 0 : LerConteudoTag(f, TFormatoCampo::fcDataHora).AsDateTime();
-}
 // A path the reply must hold: its absence stops the reading (the run
 // reports it as a connection error, as any unreadable reply).
 TVozuXmlNode* Exigir(const TVozuXmlNode* no, std::string_view nome, std::string_view onde) {
@@ -158,7 +155,7 @@ void TVozuNFSeProviderISSGoiania200::TratarRetornoConsultaNFSeporRps(TNFSeConsul
     return;
   }
   if (TVozuXmlNode* canc = Filho(comp, "NfseCancelamento")) {
-    AResposta.Data = Data(Exigir(canc, "Confirmacao", "NfseCancelamento"), "DataHora");
+    AResposta.Data = DataHora(Exigir(canc, "Confirmacao", "NfseCancelamento"), "DataHora");
     AResposta.DescSituacao = "Nota Cancelada";
   }
   TVozuXmlNode* nfse = Filho(comp, "Nfse");
@@ -169,7 +166,7 @@ void TVozuNFSeProviderISSGoiania200::TratarRetornoConsultaNFSeporRps(TNFSeConsul
   TVozuXmlNode* inf = Exigir(nfse, "InfNfse", "Nfse");
   AResposta.NumeroNota = Texto(inf, "Numero");
   AResposta.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
-  AResposta.Data = Data(inf, "DataEmissao");
+  AResposta.Data = DataHora(inf, "DataEmissao");
   TNotasFiscais& notas = Componente().NotasFiscais();
   TNotaFiscal* nota = notas.FindByNFSe(AResposta.NumeroNota);
   if (nota == nullptr)

@@ -23,6 +23,8 @@ using G = TConfigGeral;
 using A = TVozuNFSeXAutenticacao;
 using S = TVozuNFSeXServicosDispobilizados;
 using conv::TMetodo;
+using leitura::DataHora;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -82,14 +84,6 @@ constexpr TDefinicaoClienteSoap kCliente{
 };
 
 constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
-}
-
-vero::rtl::TDateTime Data(const TVozuXmlNode* pai, std::string_view nome) {
-  return LerConteudoTag(Filho(pai, nome), TFormatoCampo::fcData).AsDateTime();
-}
 
 // The component's first note, which takes the returned one.
 TNotaFiscal& PrimeiraNota(TVozuNFSeX& AComponente) {
@@ -195,9 +189,9 @@ void TVozuNFSeProviderISSLencois::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeRespo
     const TVozuXmlNode* cancelamento = Filho(nota, "Cancelamento");
     if (cancelamento == nullptr) Erro(AResposta, "X209", "Retorno do Cancelamento não encontrado.");
     if (const TVozuXmlNode* pas = Filho(cancelamento, "PAS")) {
-      AResposta.Data = Data(pas, "DataGeracao");
+      AResposta.Data = DataHora(pas, "DataGeracao", TFormatoCampo::fcData);
       AResposta.DataCanc = AResposta.Data;
-      AResposta.RetCancelamento().DataHora = Data(pas, "DataProcessamento");
+      AResposta.RetCancelamento().DataHora = DataHora(pas, "DataProcessamento", TFormatoCampo::fcData);
       AResposta.RetCancelamento().Situacao = "Nota Cancelada";
       AResposta.RetCancelamento().MSgCanc = "NFS-e Cancelada com Sucesso";
       AResposta.RetCancelamento().Sucesso = "NFS-e Cancelada com Sucesso";

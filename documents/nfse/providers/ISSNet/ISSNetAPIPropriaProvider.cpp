@@ -20,6 +20,10 @@ namespace vero::documents::nfse {
 
 namespace {
 
+using leitura::Atributo;
+using leitura::DataHoraISO;
+using leitura::Elemento;
+using leitura::ElementoXml;
 using leitura::Filho;
 using leitura::Texto;
 using leitura::Atributo;
@@ -141,9 +145,6 @@ constexpr TRetornoEsperado kRetornos[] = {
     {TServicoNFSe::EnviarEvento, "Evento|ListaMensagemRetorno"},
 };
 
-std::string Elemento(const std::string& p, std::string_view nome, const std::string& valor) {
-  return "<" + p + std::string(nome) + ">" + valor + "</" + p + std::string(nome) + ">";
-}
 std::string Data(vero::rtl::TDateTime d) { return vero::rtl::FormatDateTime("yyyy-mm-dd", d); }
 
 // What one returned note says.
@@ -167,6 +168,11 @@ TNotaLida LerInfNFSe(TVozuXmlNode* inf) {
     n.SerieDps = Texto(infDps, "serie");
   }
   return n;
+}
+// Its summary: number, code and DPS.
+TNFSeResumoCollectionItem Resumo(const TNotaLida& n) {
+  return {
+      .NumeroNota = n.Numero, .CodigoVerificacao = n.Verificacao, .NumeroRps = n.NumeroDps, .SerieRps = n.SerieDps};
 }
 // The name a returned note is saved under: its key's digits, else its
 // number's.
@@ -332,9 +338,9 @@ void TVozuNFSeProviderISSNetAPIPropria::GerarMsgDadosEmitir(TNFSeEmiteResponse& 
     return;
   }
   r.SetXmlEnvio("<" + P + raiz + p.NameSpace + ">" + "<" + P + "LoteDps" + p.NameSpace2 + p.IdAttr + p.Versao + ">" +
-                Elemento(T, "NumeroLote", fnd::EscaparTextoXml(r.Lote)) + Prestador(T) +
-                Elemento(T, "QuantidadeDps", std::to_string(Componente().NotasFiscais().Count())) +
-                Elemento(T, "ListaDps", p.Xml) + "</" + P + "LoteDps>" + "</" + P + raiz + ">");
+                Elemento(T, "NumeroLote", r.Lote) + Prestador(T) +
+                ElementoXml(T, "QuantidadeDps", std::to_string(Componente().NotasFiscais().Count())) +
+                ElementoXml(T, "ListaDps", p.Xml) + "</" + P + "LoteDps>" + "</" + P + raiz + ">");
 }
 
 void TVozuNFSeProviderISSNetAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& r) {
@@ -370,14 +376,7 @@ void TVozuNFSeProviderISSNetAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& 
     r.NumeroNota = n.Numero;
     r.CodigoVerificacao = n.Verificacao;
     r.Data = n.Processamento;
-    TNFSeResumoCollectionItem& resumo = *r.Resumos().New();
-    resumo.NumeroNota = n.Numero;
-    resumo.CodigoVerificacao = n.Verificacao;
-    resumo.NumeroRps = n.NumeroDps;
-    resumo.SerieRps = n.SerieDps;
-    TNotaFiscal& nota = CarregarXmlNfse(achada, *nfse);
-    // The summary names the file saved.
-    resumo.NomeArq = SalvarXmlNfse(nota, NomeNota(inf, n.Numero));
+    GuardarNota(r, Resumo(n), achada, *nfse, NomeNota(inf, n.Numero));
   }
 }
 
@@ -392,9 +391,9 @@ void TVozuNFSeProviderISSNetAPIPropria::PrepararConsultaLoteRps(TNFSeConsultaLot
   const TNFSeParamsResponse p = ParametrosDe(el, el);
   const std::string& P = p.Prefixo;
   std::string lote;
-  if (GetConfigMsgDados().ConsultaLoteComNumeroLote) lote = Elemento(P, "NumeroLote", fnd::EscaparTextoXml(r.Lote));
+  if (GetConfigMsgDados().ConsultaLoteComNumeroLote) lote = Elemento(P, "NumeroLote", r.Lote);
   r.SetXmlEnvio("<" + P + el.ElementoDoc + p.NameSpace + ">" + Prestador(P) +
-                Elemento(P, "Protocolo", fnd::EscaparTextoXml(r.Protocolo)) + lote + "</" + P + el.ElementoDoc + ">");
+                Elemento(P, "Protocolo", r.Protocolo) + lote + "</" + P + el.ElementoDoc + ">");
 }
 
 bool TVozuNFSeProviderISSNetAPIPropria::LerNotaRetorno(TVozuXmlNode* ANFSe, TVozuXmlNode*,
@@ -409,14 +408,7 @@ bool TVozuNFSeProviderISSNetAPIPropria::LerNotaRetorno(TVozuXmlNode* ANFSe, TVoz
   r.Data = n.Processamento;
   r.NumeroRps = n.NumeroDps;
   r.SerieRps = n.SerieDps;
-  TNFSeResumoCollectionItem& resumo = *r.Resumos().New();
-  resumo.NumeroNota = n.Numero;
-  resumo.CodigoVerificacao = n.Verificacao;
-  resumo.NumeroRps = n.NumeroDps;
-  resumo.SerieRps = n.SerieDps;
-  TNotaFiscal& nota = CarregarXmlNfse(achada, *ANFSe);
-  // The summary names the file saved.
-  resumo.NomeArq = SalvarXmlNfse(nota, NomeNota(inf, n.Numero));
+  GuardarNota(r, Resumo(n), achada, *ANFSe, NomeNota(inf, n.Numero));
   return true;
 }
 
@@ -463,8 +455,8 @@ void TVozuNFSeProviderISSNetAPIPropria::PrepararConsultaNFSeporRps(TNFSeConsulta
   const std::string& P = p.Prefixo;
   const std::string& T = p.Prefixo2;
   r.SetXmlEnvio("<" + P + el.ElementoDoc + p.NameSpace + ">" + "<" + P + "IdentificacaoDps>" +
-                Elemento(T, "NumDPS", fnd::EscaparTextoXml(r.NumRPS)) +
-                Elemento(T, "SerieDPS", fnd::EscaparTextoXml(r.Serie)) + "</" + P + "IdentificacaoDps>" +
+                Elemento(T, "NumDPS", r.NumRPS) +
+                Elemento(T, "SerieDPS", r.Serie) + "</" + P + "IdentificacaoDps>" +
                 Prestador(P) + "</" + P + el.ElementoDoc + ">");
 }
 
@@ -488,13 +480,8 @@ void TVozuNFSeProviderISSNetAPIPropria::TratarRetornoConsultaNFSeporRps(TNFSeCon
   if (n.TemDps && !n.TemInfDps) return;
   TNotasFiscais& notas = Componente().NotasFiscais();
   TNotaFiscal* achada = !n.NumeroDps.empty() ? notas.FindByRps(n.NumeroDps) : notas.FindByNFSe(n.Numero);
-  TNFSeResumoCollectionItem& resumo = *r.Resumos().New();
-  resumo.NumeroNota = n.Numero;
-  resumo.NumeroRps = n.NumeroDps;
-  resumo.SerieRps = n.SerieDps;
-  TNotaFiscal& nota = CarregarXmlNfse(achada, *comp);
-  // The summary names the file saved.
-  resumo.NomeArq = SalvarXmlNfse(nota, NomeNota(inf, n.Numero));
+  GuardarNota(r, {.NumeroNota = n.Numero, .NumeroRps = n.NumeroDps, .SerieRps = n.SerieDps}, achada, *comp,
+              NomeNota(inf, n.Numero));
 }
 
 // ======== NFS-e queries ========
@@ -508,26 +495,28 @@ void TVozuNFSeProviderISSNetAPIPropria::PrepararConsultaNFSeporFaixa(TNFSeConsul
   const std::string ini = fnd::OnlyNumber(inf.NumeroIniNFSe);
   const std::string fim = fnd::OnlyNumber(inf.NumeroFinNFSe);
   const std::string final =
-      ini != fim || GetConfigGeral().FaixaComNumeroFinal ? Elemento(T, "NumeroNfseFinal", fim) : std::string();
+      ini != fim || GetConfigGeral().FaixaComNumeroFinal ? ElementoXml(T, "NumeroNfseFinal", fim) : std::string();
   r.Metodo = TMetodo::tmConsultarNFSePorFaixa;
   r.SetXmlEnvio("<" + P + "ConsultarNfseFaixaEnvio" + p.NameSpace + ">" + Prestador(P) + "<" + P + "Faixa>" +
-                Elemento(T, "NumeroNfseInicial", ini) + final + "</" + P + "Faixa>" +
-                Elemento(P, "Pagina", std::to_string(inf.Pagina)) + "</" + P + "ConsultarNfseFaixaEnvio>");
+                ElementoXml(T, "NumeroNfseInicial", ini) + final + "</" + P + "Faixa>" +
+                ElementoXml(P, "Pagina", std::to_string(inf.Pagina)) + "</" + P + "ConsultarNfseFaixaEnvio>");
 }
 
 std::string TVozuNFSeProviderISSNetAPIPropria::Filtros(const TInfConsultaNFSe& inf, const std::string& P,
                                                        bool APrestador) {
   std::string f;
   const std::string numero = fnd::OnlyNumber(inf.NumeroIniNFSe);
-  if (!numero.empty()) f += Elemento(P, "NumeroNfse", numero);
+  if (!numero.empty()) f += ElementoXml(P, "NumeroNfse", numero);
   if (inf.DataInicial > 0 && inf.DataFinal > 0)
-    f += Elemento(P, inf.tpPeriodo == TtpPeriodo::tpEmissao ? "PeriodoEmissao" : "PeriodoCompetencia",
-                  Elemento(P, "DataInicial", Data(inf.DataInicial)) + Elemento(P, "DataFinal", Data(inf.DataFinal)));
+    f += ElementoXml(P, inf.tpPeriodo == TtpPeriodo::tpEmissao ? "PeriodoEmissao" : "PeriodoCompetencia",
+                     ElementoXml(P, "DataInicial", Data(inf.DataInicial)) +
+                         ElementoXml(P, "DataFinal", Data(inf.DataFinal)));
   if (APrestador && !inf.CNPJPrestador.empty())
-    f += Elemento(P, "Prestador", MontarCPFCNPJ(inf.CNPJPrestador) + MontarIM(inf.IMPrestador));
-  if (!inf.CNPJTomador.empty()) f += Elemento(P, "Tomador", MontarCPFCNPJ(inf.CNPJTomador) + MontarIM(inf.IMTomador));
+    f += ElementoXml(P, "Prestador", MontarCPFCNPJ(inf.CNPJPrestador) + MontarIM(inf.IMPrestador));
+  if (!inf.CNPJTomador.empty())
+    f += ElementoXml(P, "Tomador", MontarCPFCNPJ(inf.CNPJTomador) + MontarIM(inf.IMTomador));
   if (!inf.CNPJInter.empty())
-    f += Elemento(P, "Intermediario", MontarCPFCNPJ(inf.CNPJInter) + MontarIM(inf.IMInter));
+    f += ElementoXml(P, "Intermediario", MontarCPFCNPJ(inf.CNPJInter) + MontarIM(inf.IMInter));
   return f;
 }
 
@@ -538,7 +527,7 @@ void TVozuNFSeProviderISSNetAPIPropria::PrepararConsultaNFSeServicoPrestado(TNFS
   const TInfConsultaNFSe& inf = r.InfConsultaNFSe();
   r.Metodo = TMetodo::tmConsultarNFSeServicoPrestado;
   r.SetXmlEnvio("<" + P + "ConsultarNfseServicoPrestadoEnvio" + p.NameSpace + ">" + Prestador(P) +
-                Filtros(inf, P, false) + Elemento(P, "Pagina", std::to_string(inf.Pagina)) + "</" + P +
+                Filtros(inf, P, false) + ElementoXml(P, "Pagina", std::to_string(inf.Pagina)) + "</" + P +
                 "ConsultarNfseServicoPrestadoEnvio>");
 }
 
@@ -549,7 +538,7 @@ void TVozuNFSeProviderISSNetAPIPropria::PrepararConsultaNFSeServicoTomado(TNFSeC
   const TInfConsultaNFSe& inf = r.InfConsultaNFSe();
   r.Metodo = TMetodo::tmConsultarNFSeServicoTomado;
   r.SetXmlEnvio("<" + P + "ConsultarNfseServicoTomadoEnvio" + p.NameSpace + ">" + Prestador(P, "Consulente") +
-                Filtros(inf, P, true) + Elemento(P, "Pagina", std::to_string(inf.Pagina)) + "</" + P +
+                Filtros(inf, P, true) + ElementoXml(P, "Pagina", std::to_string(inf.Pagina)) + "</" + P +
                 "ConsultarNfseServicoTomadoEnvio>");
 }
 
@@ -567,14 +556,7 @@ bool TVozuNFSeProviderISSNetAPIPropria::LerNotaConsulta(TVozuXmlNode* ANFSe, TVo
   r.NumeroNota = n.Numero;
   r.NumeroRps = n.NumeroDps;
   r.SerieRps = n.SerieDps;
-  TNFSeResumoCollectionItem& resumo = *r.Resumos().New();
-  resumo.NumeroNota = n.Numero;
-  resumo.CodigoVerificacao = n.Verificacao;
-  resumo.NumeroRps = n.NumeroDps;
-  resumo.SerieRps = n.SerieDps;
-  TNotaFiscal& nota = CarregarXmlNfse(achada, *ANFSe);
-  // The summary names the file saved.
-  resumo.NomeArq = SalvarXmlNfse(nota, NomeNota(inf, n.Numero));
+  GuardarNota(r, Resumo(n), achada, *ANFSe, NomeNota(inf, n.Numero));
   return true;
 }
 
@@ -639,10 +621,11 @@ void TVozuNFSeProviderISSNetAPIPropria::PrepararConsultaLinkNFSe(TNFSeConsultaLi
                                                : " xmlns=\"" + xmlns + "\"";
   std::string selecao;
   if (!inf.NumeroNFSe.empty()) {
-    selecao = Elemento("", "NumeroNfse", fnd::EscaparTextoXml(inf.NumeroNFSe));
+    selecao = Elemento("", "NumeroNfse", inf.NumeroNFSe);
   } else if (inf.DtEmissao != 0) {
-    selecao = Elemento("", "PeriodoEmissao",
-                       Elemento("", "DataInicial", Data(inf.DtEmissao)) + Elemento("", "DataFinal", Data(inf.DtEmissao)));
+    selecao = ElementoXml("", "PeriodoEmissao",
+                          ElementoXml("", "DataInicial", Data(inf.DtEmissao)) +
+                              ElementoXml("", "DataFinal", Data(inf.DtEmissao)));
   } else if (inf.Competencia != 0) {
     int ano = 0, mes = 0, dia = 0;
     vero::rtl::DecodeDate(inf.Competencia, ano, mes, dia);
@@ -650,11 +633,11 @@ void TVozuNFSeProviderISSNetAPIPropria::PrepararConsultaLinkNFSe(TNFSeConsultaLi
     vero::rtl::TDateTime fim = vero::rtl::EncodeDate(ano, mes, vero::rtl::DaysInAMonth(ano, mes));
     const vero::rtl::TDateTime hoje = vero::rtl::DateOf(Agora());
     if (hoje < fim) fim = hoje;
-    selecao = Elemento("", "PeriodoCompetencia",
-                       Elemento("", "DataInicial", Data(inicio)) + Elemento("", "DataFinal", Data(fim)));
+    selecao = ElementoXml("", "PeriodoCompetencia",
+                       ElementoXml("", "DataInicial", Data(inicio)) + ElementoXml("", "DataFinal", Data(fim)));
   }
   r.SetXmlEnvio("<ConsultarUrlNfseEnvio" + ns + ">" + Prestador("") + selecao +
-                Elemento("", "Pagina", std::to_string(inf.Pagina)) + "</ConsultarUrlNfseEnvio>");
+                ElementoXml("", "Pagina", std::to_string(inf.Pagina)) + "</ConsultarUrlNfseEnvio>");
 }
 
 void TVozuNFSeProviderISSNetAPIPropria::TratarRetornoConsultaLinkNFSe(TNFSeConsultaLinkNFSeResponse& r) {
@@ -713,10 +696,10 @@ void TVozuNFSeProviderISSNetAPIPropria::PrepararEnviarEvento(TNFSeEnviarEventoRe
   std::string xml =
       "<CancelarNfseEnvio xmlns=\"" + GetConfigMsgDados().EnviarEvento.NameSpace + "\">" + "<pedRegEvento versao=\"" +
       GetConfigWebServices().VersaoAtributo + "\">" + "<infPedReg Id=\"PRE" + fnd::EscaparTextoXml(ped.ID) + "\">" +
-      Elemento("", "tpAmb", std::to_string(ped.tpAmb)) + Elemento("", "verAplic", fnd::EscaparTextoXml(ped.verAplic)) +
-      Elemento("", "dhEvento", dh) + autor + Elemento("", "chNFSe", fnd::EscaparTextoXml(ped.chNFSe)) +
-      Elemento("", "nPedRegEvento", std::to_string(ped.nPedRegEvento)) + "<" + evento + ">" +
-      Elemento("", "xDesc", tpEventoToDesc(ped.tpEvento)) + motivo + "</" + evento + ">" + "</infPedReg>" +
+      ElementoXml("", "tpAmb", std::to_string(ped.tpAmb)) + Elemento("", "verAplic", ped.verAplic) +
+      ElementoXml("", "dhEvento", dh) + autor + Elemento("", "chNFSe", ped.chNFSe) +
+      ElementoXml("", "nPedRegEvento", std::to_string(ped.nPedRegEvento)) + "<" + evento + ">" +
+      ElementoXml("", "xDesc", tpEventoToDesc(ped.tpEvento)) + motivo + "</" + evento + ">" + "</infPedReg>" +
       "</pedRegEvento>" + "</CancelarNfseEnvio>";
   xml = fnd::ChangeLineBreak(fnd::ConverteXMLtoUTF8(fnd::NativeStringToUTF8(xml)), "");
   r.SetXmlEnvio(xml);

@@ -2,10 +2,13 @@
 
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/text/VozuEscapar.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfse {
+
+using leitura::Elemento;
 
 namespace {
 
@@ -89,11 +92,6 @@ constexpr TDefinicaoClienteSoap kCliente{
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
-
-std::string Elemento(const std::string& prefixo, std::string_view nome, const std::string& valor) {
-  const std::string n = prefixo + std::string(nome);
-  return "<" + n + ">" + vero::foundation::EscaparTextoXml(valor) + "</" + n + ">";
-}
 
 }  // namespace
 

@@ -29,6 +29,8 @@ using M = TConfigMsgDados;
 using D = TDocElement;
 using AS = TConfigAssinar;
 using conv::TMetodo;
+using leitura::DataHora;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -127,10 +129,6 @@ void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view 
   e.Descricao = std::string(texto);
 }
 
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
-}
-
 // The value to the cent, its digits only (sign and separators dropped).
 std::string DigitosDoValor(double v) { return std::to_string(std::llround(std::fabs(v) * 100)); }
 
@@ -158,11 +156,6 @@ std::string Retido(TnfseIssRetido r) {
   return "";
 }
 
-vero::rtl::TDateTime DataDoNo(const TVozuXmlNode* no, std::string_view nome) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? 0 : LerConteudoTag(f, TFormatoCampo::fcDataHora).AsDateTime();
-}
-
 // The answer's header: its verdict (an answer may say false and list no
 // error) and the batch it tells of.
 void LerCabecalho(TNFSeWebserviceResponse& r, const TVozuXmlNode* cabecalho) {
@@ -171,7 +164,7 @@ void LerCabecalho(TNFSeWebserviceResponse& r, const TVozuXmlNode* cabecalho) {
   if (Filho(cabecalho, "Sucesso") != nullptr) r.Sucesso = r.Sucesso && r.Situacao == "true";
   if (const TVozuXmlNode* info = Filho(cabecalho, "InformacoesLote")) {
     r.Lote = Texto(info, "NumeroLote");
-    r.Data = DataDoNo(info, "DataEnvioLote");
+    r.Data = DataHora(info, "DataEnvioLote");
   }
 }
 
@@ -447,7 +440,7 @@ void TVozuNFSeProviderISSSaoPaulo::LerNotas(R& AResposta) {
       r.NumeroRps = rps;
       r.SerieRps = Texto(chaveRps, "SerieRPS");
       r.Situacao = Texto(nfe, "StatusNFe");
-      r.Data = DataDoNo(nfe, "DataEmissaoNFe");
+      r.Data = DataHora(nfe, "DataEmissaoNFe");
       r.NomeArq = SalvarXmlNfse(carregada, fnd::OnlyNumber(numero.empty() ? rps : numero));
       if (i > 0) continue;
       // The record's own fields tell of the first note: its keys, its
@@ -458,7 +451,7 @@ void TVozuNFSeProviderISSSaoPaulo::LerNotas(R& AResposta) {
       AResposta.Data = r.Data;
       if (r.Situacao == "C") {
         AResposta.SucessoCanc = true;
-        AResposta.DataCanc = DataDoNo(nfe, "DataCancelamento");
+        AResposta.DataCanc = DataHora(nfe, "DataCancelamento");
       }
       if constexpr (requires { AResposta.CodVerificacao; }) AResposta.CodVerificacao = r.CodigoVerificacao;
       if constexpr (requires { AResposta.CodigoVerificacao; }) AResposta.CodigoVerificacao = r.CodigoVerificacao;

@@ -21,6 +21,8 @@ namespace {
 
 namespace pv = provedor;
 namespace fnd = vero::foundation;
+using leitura::DataHora;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 using leitura::DataHora;
@@ -109,12 +111,6 @@ constexpr TDescricaoCampo<AS> kAssinar101[] = {
     pv::Valor<AS>(TI::Inteiro, Membro<&AS::AtributoIdDoProvedor>(), "0"),
 };
 constexpr TVersaoNFSe kVersoes101[] = {TVersaoNFSe::ve101};
-
-// A value of the caller's as text of the message.
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
-}
-
 
 // The note entries of a reply: its "NFS-e" children, else its "NFSe".
 std::vector<TVozuXmlNode*> Entradas(const TVozuXmlNode* ARaiz) {

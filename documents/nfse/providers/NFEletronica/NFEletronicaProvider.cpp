@@ -13,6 +13,7 @@ namespace vero::documents::nfse {
 
 namespace {
 
+using leitura::Elemento;
 using leitura::Filho;
 
 namespace pv = provedor;
@@ -99,11 +100,6 @@ std::string DocumentoDeErro(const std::string& AElemento, const std::string& ATe
   return "<" + AElemento + "><ListaMensagemRetorno><MensagemRetorno><Codigo></Codigo><Mensagem>" +
          vero::foundation::EscaparTextoXml(ATexto) + "</Mensagem><Correcao></Correcao></MensagemRetorno>" +
          "</ListaMensagemRetorno></" + AElemento + ">";
-}
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  const std::string n(nome);
-  return "<" + n + ">" + vero::foundation::EscaparTextoXml(valor) + "</" + n + ">";
 }
 
 // The reply's document; "X201" when empty.

@@ -7,6 +7,7 @@
 
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalInterno.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "foundation/dates/TimeZoneConf.h"
@@ -18,6 +19,9 @@
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfse {
+
+using leitura::Elemento;
+using leitura::ElementoXml;
 
 namespace {
 
@@ -53,10 +57,6 @@ std::string_view DescricaoEsquema(E t) {
     case E::teNenhum: break;
   }
   return {};
-}
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + valor + "</" + std::string(nome) + ">";
 }
 
 // The event type of an event Id's digits (the six from position 51);
@@ -126,13 +126,13 @@ void TVozuNFSeProviderPadraoNacional::PrepararEnviarEvento(TNFSeEnviarEventoResp
   std::string xml = "<pedRegEvento xmlns=\"" + GetConfigMsgDados().EnviarEvento.NameSpace + "\" versao=\"" +
                     GetConfigWebServices().VersaoAtributo + "\">" +
                     "<infPedReg Id=\"PRE" + fnd::EscaparTextoXml(ped.ID) + "\">" +
-                    Elemento("tpAmb", std::to_string(ped.tpAmb)) +
-                    Elemento("verAplic", fnd::EscaparTextoXml(ped.verAplic)) +
-                    Elemento("dhEvento", vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", ped.dhEvento) +
+                    ElementoXml("tpAmb", std::to_string(ped.tpAmb)) +
+                    Elemento("verAplic", ped.verAplic) +
+                    ElementoXml("dhEvento", vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", ped.dhEvento) +
                                              fnd::GetUTC(uf, ped.dhEvento)) +
-                    autor + Elemento("chNFSe", fnd::EscaparTextoXml(ped.chNFSe)) +
-                    Elemento("nPedRegEvento", std::to_string(nPed)) + "<" +
-                    codigo + ">" + Elemento("xDesc", std::string(DescricaoEsquema(ped.tpEvento))) + motivo + "</" +
+                    autor + Elemento("chNFSe", ped.chNFSe) +
+                    ElementoXml("nPedRegEvento", std::to_string(nPed)) + "<" +
+                    codigo + ">" + ElementoXml("xDesc", std::string(DescricaoEsquema(ped.tpEvento))) + motivo + "</" +
                     codigo + ">" + "</infPedReg></pedRegEvento>";
   xml = fnd::NativeStringToUTF8(xml);
   std::erase(xml, '\r');
@@ -447,26 +447,26 @@ namespace padraonacional_interno {
 
 std::string AutorEvento(const std::string& ADocumento, std::string_view APrefixo) {
   const std::string p(APrefixo);
-  return Elemento(p + (ADocumento.size() > 13 ? "CNPJAutor" : "CPFAutor"), ADocumento);
+  return ElementoXml(p + (ADocumento.size() > 13 ? "CNPJAutor" : "CPFAutor"), ADocumento);
 }
 
 std::string MotivoEvento(const TpedRegEvento& APedido, std::string_view APrefixo, bool ASoCancelamentos) {
   const std::string p(APrefixo);
-  const std::string xMotivo = Elemento(p + "xMotivo", fnd::EscaparTextoXml(APedido.xMotivo));
+  const std::string xMotivo = Elemento(p + "xMotivo", APedido.xMotivo);
   switch (APedido.tpEvento) {
-    case E::teCancelamento: return Elemento(p + "cMotivo", std::to_string(APedido.cMotivo)) + xMotivo;
+    case E::teCancelamento: return ElementoXml(p + "cMotivo", std::to_string(APedido.cMotivo)) + xMotivo;
     case E::teCancelamentoSubstituicao:
-      return Elemento(p + "cMotivo", fnd::Poem_Zeros(APedido.cMotivo, 2)) + xMotivo +
-             Elemento(p + "chSubstituta", fnd::EscaparTextoXml(APedido.chSubstituta));
+      return ElementoXml(p + "cMotivo", fnd::Poem_Zeros(APedido.cMotivo, 2)) + xMotivo +
+             Elemento(p + "chSubstituta", APedido.chSubstituta);
     default: break;
   }
   if (ASoCancelamentos) return {};
   switch (APedido.tpEvento) {
-    case E::teAnaliseParaCancelamento: return Elemento(p + "cMotivo", std::to_string(APedido.cMotivo)) + xMotivo;
+    case E::teAnaliseParaCancelamento: return ElementoXml(p + "cMotivo", std::to_string(APedido.cMotivo)) + xMotivo;
     case E::teRejeicaoPrestador:
     case E::teRejeicaoTomador:
     case E::teRejeicaoIntermediario:
-      return Elemento(p + "infRej", Elemento(p + "cMotivo", std::to_string(APedido.cMotivo)) + xMotivo);
+      return ElementoXml(p + "infRej", ElementoXml(p + "cMotivo", std::to_string(APedido.cMotivo)) + xMotivo);
     default: return {};
   }
 }

@@ -7,6 +7,7 @@
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalInterno.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/dates/VozuUtilDateTime.h"
@@ -17,6 +18,9 @@
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfse {
+
+using leitura::Elemento;
+using leitura::ElementoXml;
 
 namespace {
 
@@ -45,10 +49,6 @@ constexpr TRetornoEsperado kRetornos[] = {
 };
 
 constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + valor + "</" + std::string(nome) + ">";
-}
 
 std::string SemQuebras(std::string s) {
   std::erase(s, '\r');
@@ -320,12 +320,12 @@ void TVozuNFSeProviderPronimAPIPropria::PrepararEnviarEvento(TNFSeEnviarEventoRe
   fnd::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());
   std::string xml = "<pedRegEvento xmlns=\"" + GetConfigMsgDados().EnviarEvento.NameSpace + "\" versao=\"" +
                     GetConfigWebServices().VersaoAtributo + "\">" + "<infPedReg Id=\"PRE" +
-                    fnd::EscaparTextoXml(ped.ID) + "\">" + Elemento("tpAmb", std::to_string(ped.tpAmb)) +
-                    Elemento("verAplic", fnd::EscaparTextoXml(ped.verAplic)) +
-                    Elemento("dhEvento", vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", ped.dhEvento) +
+                    fnd::EscaparTextoXml(ped.ID) + "\">" + ElementoXml("tpAmb", std::to_string(ped.tpAmb)) +
+                    Elemento("verAplic", ped.verAplic) +
+                    ElementoXml("dhEvento", vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", ped.dhEvento) +
                                              fnd::GetUTC(uf, ped.dhEvento)) +
-                    autor + Elemento("chNFSe", fnd::EscaparTextoXml(ped.chNFSe)) + "<" + codigo + ">" +
-                    Elemento("xDesc", fnd::EscaparTextoXml(tpEventoToDesc(ped.tpEvento))) + motivo + "</" + codigo +
+                    autor + Elemento("chNFSe", ped.chNFSe) + "<" + codigo + ">" +
+                    Elemento("xDesc", tpEventoToDesc(ped.tpEvento)) + motivo + "</" + codigo +
                     ">" + "</infPedReg></pedRegEvento>";
   xml = SemQuebras(fnd::NativeStringToUTF8(xml));
   r.SetXmlEnvio(xml);

@@ -3,10 +3,13 @@
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/text/VozuEscapar.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
 namespace vero::documents::nfse {
+
+using leitura::Elemento;
 
 namespace {
 
@@ -69,12 +72,6 @@ constexpr TAjusteMensagem kAjustes[] = {
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve203};
-
-// The text of an element, or "".
-std::string Elemento(const std::string& P, std::string_view nome, const std::string& valor) {
-  return "<" + P + std::string(nome) + ">" + vero::foundation::EscaparTextoXml(valor) + "</" + P + std::string(nome) +
-         ">";
-}
 
 }  // namespace
 

@@ -16,6 +16,8 @@ namespace vero::documents::nfse {
 
 namespace {
 
+using leitura::DataHora;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -95,22 +97,12 @@ constexpr TRetornoEsperado kRetornos[] = {
     {TServicoNFSe::ConsultaNFSeporRps, "CompNfse|ComplNfse"},
 };
 
-vero::rtl::TDateTime Data(const TVozuXmlNode* no, std::string_view nome, TFormatoCampo formato) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? 0 : LerConteudoTag(f, formato).AsDateTime();
-}
-
 // The integer value (0 when it is none) in fifteen digits.
 std::string Quinze(const std::string& numero) {
   const int64_t n = vero::rtl::StrToInt64Def(vero::rtl::Trim(numero), 0);
   char buf[32];
   std::snprintf(buf, sizeof buf, "%015lld", static_cast<long long>(n < 0 ? 0 : n));
   return buf;
-}
-
-std::string Elemento(const std::string& prefixo, std::string_view nome, const std::string& valor) {
-  const std::string n = prefixo + std::string(nome);
-  return "<" + n + ">" + vero::foundation::EscaparTextoXml(valor) + "</" + n + ">";
 }
 
 }  // namespace
@@ -191,11 +183,11 @@ void TVozuNFSeProviderPublica::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSe
   if (TVozuXmlNode* tc = Filho(nota, "tcCompNfse")) {
     base = tc;
     if (TVozuXmlNode* canc = Filho(tc, "NfseCancelamento")) {
-      AResposta.Data = Data(Filho(canc, "Confirmacao"), "DataHora", FormatoDataHora);
+      AResposta.Data = DataHora(Filho(canc, "Confirmacao"), "DataHora", FormatoDataHora);
       AResposta.DescSituacao = "Nota Cancelada";
     }
   } else if (TVozuXmlNode* conf = Filho(Filho(nota, "NfseCancelamento"), "Confirmacao")) {
-    AResposta.Data = Data(conf, "DataHora", FormatoDataHora);
+    AResposta.Data = DataHora(conf, "DataHora", FormatoDataHora);
     AResposta.DescSituacao = "Nota Cancelada";
   }
   TVozuXmlNode* nfse = Filho(base, "Nfse");
@@ -205,7 +197,7 @@ void TVozuNFSeProviderPublica::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSe
     AResposta.NumeroNota = Texto(inf, "Numero");
     AResposta.Link = vero::rtl::StringReplace(Texto(inf, "LinkVisualizacaoNfse"), "&amp;", "&", vero::rtl::rfReplaceAll);
     AResposta.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
-    AResposta.Data = Data(inf, "DataEmissao", FormatoDataEmissao);
+    AResposta.Data = DataHora(inf, "DataEmissao", FormatoDataEmissao);
   }
   TNotaFiscal& carregada = CarregarXmlNfse(nullptr, *nota);
   SalvarXmlNfse(carregada, AResposta.NumeroNota);

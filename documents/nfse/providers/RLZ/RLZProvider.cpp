@@ -5,6 +5,7 @@
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuEscapar.h"
@@ -12,6 +13,8 @@
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
 namespace vero::documents::nfse {
+
+using leitura::Elemento;
 
 namespace {
 
@@ -66,10 +69,6 @@ constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
 std::string Texto(const TVozuXmlNode* no, std::string_view nome) {
   const TVozuXmlNode* f = no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome);
   return f == nullptr ? std::string() : vero::rtl::Trim(f->Content());
-}
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
 }
 
 }  // namespace

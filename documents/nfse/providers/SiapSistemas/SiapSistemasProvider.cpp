@@ -2,9 +2,13 @@
 
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/text/VozuEscapar.h"
 
 namespace vero::documents::nfse {
+
+using leitura::Elemento;
+using leitura::ElementoXml;
 
 namespace {
 
@@ -76,14 +80,6 @@ constexpr TDefinicaoClienteSoap kCliente{
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve203};
-
-std::string ElementoXml(const std::string& prefixo, std::string_view nome, const std::string& xml) {
-  const std::string n = prefixo + std::string(nome);
-  return "<" + n + ">" + xml + "</" + n + ">";
-}
-std::string Elemento(const std::string& prefixo, std::string_view nome, const std::string& valor) {
-  return ElementoXml(prefixo, nome, vero::foundation::EscaparTextoXml(valor));
-}
 
 }  // namespace
 

@@ -26,6 +26,7 @@ using S = TVozuNFSeXServicosDispobilizados;
 using P = TVozuNFSeXParticularidades;
 using SC = TConfigSchemas;
 using conv::TMetodo;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -70,10 +71,6 @@ constexpr TDefinicaoClienteSoap kCliente{
 };
 
 constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
-
-std::string Elemento(const std::string& nome, const std::string& valor) {
-  return "<" + nome + ">" + fnd::EscaparTextoXml(valor) + "</" + nome + ">";
-}
 
 std::string Formatar(vero::rtl::TDateTime d, const char* formato) { return vero::rtl::FormatDateTime(formato, d); }
 

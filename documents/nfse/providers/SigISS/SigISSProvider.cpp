@@ -21,6 +21,7 @@ using A = TVozuNFSeXAutenticacao;
 using S = TVozuNFSeXServicosDispobilizados;
 using SC = TConfigSchemas;
 using conv::TMetodo;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -88,10 +89,6 @@ constexpr TVersaoNFSe kVersoes101[] = {TVersaoNFSe::ve101};
 constexpr TVersaoNFSe kVersoes103[] = {TVersaoNFSe::ve103};
 
 constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
-}
 
 std::string SemAmpEscapado(const std::string& s) {
   return vero::rtl::StringReplace(s, "&amp;", "&", vero::rtl::rfReplaceAll);

@@ -25,6 +25,8 @@ using MD = TConfigMsgDados;
 using SC = TConfigSchemas;
 using E = TtpEvento;
 using conv::TMetodo;
+using leitura::Elemento;
+using leitura::ElementoXml;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -86,10 +88,6 @@ constexpr TRetornoEsperado kRetornos[] = {
     {TServicoNFSe::Emitir, "protocolo|nNFSe|chaveAcesso|listaMensagens|MensagemErro"},
     {TServicoNFSe::EnviarEvento, "protocolo|listaMensagens|MensagemErro"},
 };
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + valor + "</" + std::string(nome) + ">";
-}
 
 // A message is an alert when its code holds "L000" and it has a text or a
 // correction; else an error when it has one; else nothing.
@@ -251,15 +249,15 @@ void TVozuNFSeProviderSilTecnologiaAPIPropria::PrepararEnviarEvento(TNFSeEnviarE
   const std::string ns = GetConfigMsgDados().EnviarEvento.NameSpace;
   const std::string versao = GetConfigWebServices().VersaoAtributo;
   const std::string pedido = "<pedRegEvento xmlns=\"" + ns + "\" versao=\"" + versao + "\">" + "<infPedReg Id=\"PRE" + id +
-                             "\">" + Elemento("tpAmb", std::to_string(ped.tpAmb)) +
-                             Elemento("verAplic", fnd::EscaparTextoXml(ped.verAplic)) + Elemento("dhEvento", dh) + autor +
-                             Elemento("chNFSe", fnd::EscaparTextoXml(ped.chNFSe)) + "<" + codigo + ">" +
-                             Elemento("xDesc", fnd::EscaparTextoXml(tpEventoToDesc(ped.tpEvento))) + motivo + "</" +
+                             "\">" + ElementoXml("tpAmb", std::to_string(ped.tpAmb)) +
+                             Elemento("verAplic", ped.verAplic) + ElementoXml("dhEvento", dh) + autor +
+                             Elemento("chNFSe", ped.chNFSe) + "<" + codigo + ">" +
+                             Elemento("xDesc", tpEventoToDesc(ped.tpEvento)) + motivo + "</" +
                              codigo + ">" + "</infPedReg></pedRegEvento>";
   std::string xml = "<evento xmlns=\"" + ns + "\" versao=\"" + versao + "\">" + "<infEvento Id=\"EVT" + id +
                     fnd::Poem_Zeros(ped.nPedRegEvento, 3) + "\">" +
-                    Elemento("verAplic", fnd::EscaparTextoXml(ped.verAplic)) + Elemento("ambGer", "1") +
-                    Elemento("nSeqEvento", "001") + Elemento("dhProc", dh) + Elemento("nDFSe", "1") + pedido +
+                    Elemento("verAplic", ped.verAplic) + ElementoXml("ambGer", "1") +
+                    ElementoXml("nSeqEvento", "001") + ElementoXml("dhProc", dh) + ElementoXml("nDFSe", "1") + pedido +
                     "</infEvento></evento>";
   xml = fnd::NativeStringToUTF8(xml);
   std::erase(xml, '\r');

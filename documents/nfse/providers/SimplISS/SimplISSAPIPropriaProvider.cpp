@@ -3,6 +3,7 @@
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/VozuXmlTexto.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/LeituraNos.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalInterno.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/json/VozuJSON.h"
@@ -15,6 +16,9 @@
 
 namespace vero::documents::nfse {
 
+using leitura::Elemento;
+using leitura::ElementoXml;
+
 namespace {
 
 namespace pv = provedor;
@@ -26,10 +30,6 @@ using E = TtpEvento;
 constexpr TDescricaoCampo<SC> kSchemas[] = {
     pv::Valor<SC>(TI::Inteiro, Membro<&SC::Validar>(), "0"),
 };
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + valor + "</" + std::string(nome) + ">";
-}
 
 // Its event answer brings no event document: its messages and date.
 constexpr TRetornoEsperado kRetornos[] = {
@@ -71,12 +71,12 @@ void TVozuNFSeProviderSimplISSAPIPropria::PrepararEnviarEvento(TNFSeEnviarEvento
   fnd::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());
   std::string xml = "<pedRegEvento xmlns=\"" + GetConfigMsgDados().EnviarEvento.NameSpace + "\" versao=\"" +
                     GetConfigWebServices().VersaoAtributo + "\">" + "<infPedReg Id=\"PRE" +
-                    fnd::EscaparTextoXml(ped.ID) + "\">" + Elemento("tpAmb", std::to_string(ped.tpAmb)) +
-                    Elemento("verAplic", fnd::EscaparTextoXml(ped.verAplic)) +
-                    Elemento("dhEvento", vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", ped.dhEvento) +
+                    fnd::EscaparTextoXml(ped.ID) + "\">" + ElementoXml("tpAmb", std::to_string(ped.tpAmb)) +
+                    Elemento("verAplic", ped.verAplic) +
+                    ElementoXml("dhEvento", vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", ped.dhEvento) +
                                              fnd::GetUTC(uf, ped.dhEvento)) +
-                    autor + Elemento("chNFSe", fnd::EscaparTextoXml(ped.chNFSe)) + "<" + codigo + ">" +
-                    Elemento("xDesc", fnd::EscaparTextoXml(tpEventoToDesc(ped.tpEvento))) + motivo + "</" + codigo +
+                    autor + Elemento("chNFSe", ped.chNFSe) + "<" + codigo + ">" +
+                    Elemento("xDesc", tpEventoToDesc(ped.tpEvento)) + motivo + "</" + codigo +
                     ">" + "</infPedReg></pedRegEvento>";
   xml = fnd::NativeStringToUTF8(xml);
   std::erase(xml, '\r');

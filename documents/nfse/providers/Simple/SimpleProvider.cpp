@@ -25,6 +25,7 @@ using S = TVozuNFSeXServicosDispobilizados;
 using P = TVozuNFSeXParticularidades;
 using SC = TConfigSchemas;
 using conv::TMetodo;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -90,11 +91,6 @@ constexpr TTabelaDaConversao kTabelas[] = {
     {TConversaoNFSe::TipoTributacaoRPS, {kCodigosTributacao, kValoresTributacao}}};
 
 constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  const std::string n(nome);
-  return "<" + n + ">" + fnd::EscaparTextoXml(valor) + "</" + n + ">";
-}
 
 std::string Data(vero::rtl::TDateTime d) { return vero::rtl::FormatDateTime("yyyy-mm-dd", d); }
 

@@ -28,6 +28,7 @@ using D = TDocElement;
 using AS = TConfigAssinar;
 using SC = TConfigSchemas;
 using conv::TMetodo;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -107,10 +108,6 @@ constexpr TDefinicaoClienteSoap kCliente{
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
 
 constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
-}
 
 // A child the reply must have: its absence is a reading failure.
 TVozuXmlNode* Exigido(const TVozuXmlNode* no, std::string_view nome) {

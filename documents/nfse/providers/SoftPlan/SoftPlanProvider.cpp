@@ -21,6 +21,8 @@ namespace {
 
 namespace pv = provedor;
 namespace fnd = vero::foundation;
+using leitura::DataHora;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 using TI = TTipoIni;
@@ -113,15 +115,6 @@ void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view 
   e.Codigo = std::string(codigo);
   e.Descricao = std::string(texto);
   e.Correcao = std::string(correcao);
-}
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
-}
-
-vero::rtl::TDateTime DataDoNo(const TVozuXmlNode* no, std::string_view nome) {
-  const TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? 0 : LerConteudoTag(f, TFormatoCampo::fcDataHora).AsDateTime();
 }
 
 bool EmSubstituicao(const TNFSeWebserviceResponse& AResposta) {
@@ -266,8 +259,8 @@ void TVozuNFSeProviderSoftPlan::LerRespostaXml(TNFSeWebserviceResponse& ARespost
     AResposta.Sucesso = AResposta.Erros().Count() == 0;
     if (!AResposta.Sucesso) return;
     ACodigoVerificacao = Texto(raiz, "codigoVerificacao");
-    AResposta.Data = DataDoNo(raiz, "dataEmissao");
-    AResposta.DataCanc = DataDoNo(raiz, "dataCancelamento");
+    AResposta.Data = DataHora(raiz, "dataEmissao");
+    AResposta.DataCanc = DataHora(raiz, "dataCancelamento");
     AResposta.DescSituacao = Texto(raiz, "motivoCancelamento");
     AResposta.NumeroNota = Texto(raiz, ANumero);
     TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(AResposta.NumeroNota), *raiz);

@@ -16,6 +16,8 @@ namespace vero::documents::nfse {
 
 namespace {
 
+using leitura::DataHora;
+using leitura::ElementoXml;
 using leitura::Filho;
 using leitura::Texto;
 using leitura::DataHora;
@@ -143,9 +145,6 @@ void Mensagem(TNFSeEventoCollection& destino, const std::string& codigo, const s
   e.Descricao = texto;
   e.Correcao = correcao;
 }
-std::string ElementoXml(std::string_view nome, const std::string& xml) {
-  return "<" + std::string(nome) + ">" + xml + "</" + std::string(nome) + ">";
-}
 
 }  // namespace
 
@@ -263,13 +262,9 @@ void TVozuNFSeProviderTecnos201::TratarRetornoEmitir(TNFSeEmiteResponse& ARespos
       }
       TNotasFiscais& notas = Componente().NotasFiscais();
       TNotaFiscal* nota = !numeroRps.empty() ? notas.FindByRps(numeroRps) : notas.FindByNFSe(numero);
-      TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New();
-      resumo.NumeroNota = numero;
-      resumo.CodigoVerificacao = codigo;
-      resumo.NumeroRps = numeroRps;
-      resumo.SerieRps = serieRps;
-      TNotaFiscal& carregada = CarregarXmlNfse(nota, *comp);
-      resumo.NomeArq = SalvarXmlNfse(carregada, numero);
+      GuardarNota(AResposta,
+                  {.NumeroNota = numero, .CodigoVerificacao = codigo, .NumeroRps = numeroRps, .SerieRps = serieRps},
+                  nota, *comp, numero);
     }
     AResposta.Sucesso = AResposta.Erros().Count() == 0;
   } catch (const std::exception& e) {

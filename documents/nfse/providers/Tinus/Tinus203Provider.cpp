@@ -16,6 +16,9 @@ namespace vero::documents::nfse {
 
 namespace {
 
+using leitura::Atributo;
+using leitura::DataHora;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 using leitura::DataHora;
@@ -75,11 +78,6 @@ constexpr TDefinicaoClienteSoap kCliente{
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve203};
 
-
-std::string Elemento(const std::string& T, std::string_view nome, const std::string& valor) {
-  return "<" + T + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + T + std::string(nome) + ">";
-}
-
 }  // namespace
 
 extern const TDefinicaoProvedor kDefinicaoTinus203{
@@ -135,16 +133,10 @@ void TVozuNFSeProviderTinus203::TratarRetornoEmitir(TNFSeEmiteResponse& ARespost
       serie = Texto(infDps, "serie");
     }
     TNotaFiscal* nota = !rps.empty() ? notas.FindByRps(rps) : notas.FindByNFSe(numero);
-    TNFSeResumoCollectionItem& resumo = *AResposta.Resumos().New();
-    resumo.NumeroNota = numero;
-    resumo.CodigoVerificacao = chave;
-    resumo.NumeroRps = rps;
-    resumo.SerieRps = serie;
-    resumo.ChaveAcesso = chave;
-    resumo.ArquivoXml = comp->InnerXml();
-    TNotaFiscal& carregada = CarregarXmlNfse(nota, *comp);
-    carregada.Confirmada = true;
-    resumo.NomeArq = SalvarXmlNfse(carregada, fnd::OnlyNumber(numero));
+    GuardarNota(AResposta,
+                {.NumeroNota = numero, .CodigoVerificacao = chave, .NumeroRps = rps, .SerieRps = serie,
+                 .ChaveAcesso = chave, .ArquivoXml = comp->InnerXml()},
+                nota, *comp, fnd::OnlyNumber(numero), true);
   }
 }
 

@@ -23,6 +23,7 @@ using P = TVozuNFSeXParticularidades;
 using M = TConfigMsgDados;
 using SC = TConfigSchemas;
 using conv::TMetodo;
+using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 
@@ -84,10 +85,6 @@ constexpr TDefinicaoClienteSoap kCliente{
 };
 
 constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
-
-std::string Elemento(std::string_view nome, const std::string& valor) {
-  return "<" + std::string(nome) + ">" + fnd::EscaparTextoXml(valor) + "</" + std::string(nome) + ">";
-}
 
 std::string Link(const std::string& ALink) {
   return vero::rtl::StringReplace(ALink, "&amp;", "&", vero::rtl::rfReplaceAll);
