@@ -34,6 +34,7 @@
 #include "foundation/runtime/IniFile.h"
 #include "foundation/runtime/Modulo.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/runtime/Trecho.h"
 #include "foundation/text/VozuUtilStrings.h"
 #include "foundation/text/VozuUtilMath.h"
 #include "foundation/dates/VozuUtilDateTime.h"
@@ -88,7 +89,8 @@ std::string DefinirNomeArquivo(std::string_view APath, std::string_view ANomePad
 // ---- files ----
 
 std::string CarregarArquivo(std::string_view APathNome) {
-  if (!FileExists(NativePath(APathNome))) throw Exception(Format("Arquivo: %s não encontrado.", {APathNome}));
+  if (!FileExists(NativePath(APathNome)))
+    throw Exception(Format("Arquivo: %s não encontrado.", {vero::rtl::TrechoEntrada(APathNome)}));
   return LerArquivoComum(std::string(APathNome));
 }
 
@@ -490,7 +492,7 @@ void CarregarIniTextoOuArquivo(std::string_view AValue, TMemIniFile& AIni) {
   if (TextoPareceINI(AValue)) {
     text = StringToBinaryString(AValue);
   } else if (TextoPareceNomeArquivo(AValue)) {
-    if (!FileExists(AValue)) throw Exception(Format("Arquivo: %s não encontrado.", {AValue}));
+    if (!FileExists(AValue)) throw Exception(Format("Arquivo: %s não encontrado.", {vero::rtl::TrechoEntrada(AValue)}));
     text = CarregarArquivo(AValue);
     // Editors mark UTF-8 files so; left in, it hides the first section.
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);

@@ -6,6 +6,7 @@
 #include "foundation/runtime/IniFile.h"
 #include "foundation/runtime/StringList.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/runtime/Trecho.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 
 namespace vero::monitor {
@@ -30,7 +31,7 @@ void ExigirSecaoIni(std::string_view AIniOuArquivo, std::initializer_list<std::s
     for (std::string_view nome : ASecoes)
       if (Corresponde(secoes[i], nome)) return;
   const std::string origem =
-      vero::foundation::TextoPareceINI(AIniOuArquivo) ? std::string("informado") : std::string(AIniOuArquivo);
+      vero::foundation::TextoPareceINI(AIniOuArquivo) ? std::string("informado") : vero::rtl::TrechoEntrada(AIniOuArquivo);
   std::string_view raiz = ASecoes.size() > 0 ? *ASecoes.begin() : std::string_view();
   if (raiz.ends_with('*')) raiz.remove_suffix(1);
   throw vero::rtl::Exception("O INI " + origem + " não traz nenhuma seção " + std::string(ADocumento) +

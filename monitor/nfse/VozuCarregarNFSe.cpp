@@ -9,6 +9,7 @@
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/runtime/Trecho.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 
 namespace vero::monitor::nfse {
@@ -161,7 +162,7 @@ void TVozuCarregarNFSe::ConferirNotas(const std::string& ATexto, const std::stri
   std::string provedor = fNFSe.Configuracoes().Geral().xProvedor();
   if (provedor.empty())
     provedor = std::string(vero::documents::VozuNFSeXConversao::NomeProvedor(fNFSe.Configuracoes().Geral().Provedor()));
-  const std::string origem = AArquivo.empty() ? std::string("O XML informado") : "O arquivo " + AArquivo;
+  const std::string origem = AArquivo.empty() ? std::string("O XML informado") : "O arquivo " + vero::rtl::TrechoEntrada(AArquivo);
   throw vero::rtl::Exception(origem + " não contém NFS-e nem RPS que o provedor " + provedor +
                              " leia: contém " + Conteudo(ATexto) + ", nenhuma nota.");
 }

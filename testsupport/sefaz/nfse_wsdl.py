@@ -1517,7 +1517,7 @@ ROTAS["isssaopaulo_gravado"] = {
     "arquivos_resposta": {
         "EnvioLoteRPS": _SP_GRAVADAS + "RetornoEnvioLoteRPS", "ConsultaLote": _SP_GRAVADAS + "RetornoConsulta",
         "ConsultaNFe": _SP_GRAVADAS + "RetornoConsulta",
-        "ConsultaNFeEmitidas": "iugu+nfe-paulistana/spec/fixtures/vcr_cassettes/nfe_emitidas-RetornoXML"},
+        "ConsultaNFeEmitidas": "iugu+nfe-paulistana/nfe_emitidas-RetornoXML"},
     "respostas_reserva": os.path.join("nfse-wsdl", "isssaopaulo"),
 }
 ROTAS["isssaopaulo2"] = {

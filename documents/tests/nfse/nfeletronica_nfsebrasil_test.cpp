@@ -257,12 +257,12 @@ TEST(NFSeBrasil, CompetenceAndNetValueEdgeCases) {
   const struct {
     const char *de, *para, *erro;
   } casos[] = {
-      {"<Competencia>202403</Competencia>", "", "0-0-1 is not a valid date specification"},
-      {"<Competencia>202403</Competencia>", "<Competencia></Competencia>", "0-0-1 is not a valid date specification"},
-      {"<Competencia>202403</Competencia>", "<Competencia/>", "0-0-1 is not a valid date specification"},
-      {"202403", "202413", "2024-13-1 is not a valid date specification"},
-      {"202403", "202400", "2024-0-1 is not a valid date specification"},
-      {"202403", "2024", "2024-0-1 is not a valid date specification"},
+      {"<Competencia>202403</Competencia>", "", "Invalid argument to date encode"},
+      {"<Competencia>202403</Competencia>", "<Competencia></Competencia>", "Invalid argument to date encode"},
+      {"<Competencia>202403</Competencia>", "<Competencia/>", "Invalid argument to date encode"},
+      {"202403", "202413", "Invalid argument to date encode"},
+      {"202403", "202400", "Invalid argument to date encode"},
+      {"202403", "2024", "Invalid argument to date encode"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.para);

@@ -145,7 +145,7 @@ class NFSeISSSaoPauloGravado : public NFSeISSSaoPaulo {
   static constexpr const char* kConsulta =
       "abstra-app+notas/abstra_notas/nfse/sp/sao_paulo/exemplos/RetornoConsulta.xml";
   static constexpr const char* kEmitidas =
-      "iugu+nfe-paulistana/spec/fixtures/vcr_cassettes/nfe_emitidas-RetornoXML.xml";
+      "iugu+nfe-paulistana/nfe_emitidas-RetornoXML.xml";
   // Each text the path finds in the file, in document order, by xmllint.
   static std::vector<std::string> Valores(const std::string& arquivo, const std::string& caminho) {
     vero::testsupport::TToolSandbox dir("sp-gravado");

@@ -34,12 +34,9 @@ TDateTime DataDiaPrimeiro(const TVozuXmlNode* pai, std::string_view nome) {
 TDateTime Competencia(const std::string& texto) {
   const int ano = vero::rtl::StrToIntDef(texto.substr(0, 4), 0);
   const int mes = texto.size() >= 6 ? vero::rtl::StrToIntDef(texto.substr(4, 2), 0) : 0;
-  TDateTime d = 0;
-  if (!vero::rtl::TryEncodeDate(ano, mes, 1, d))
-    // The date-building error's own text, as callers of the layout meet it.
-    throw vero::rtl::Exception(std::to_string(ano) + "-" + std::to_string(mes) +
-                               "-1 is not a valid date specification");
-  return d;
+  // The run-time layer's date building raises its own error for a month
+  // that is none.
+  return vero::rtl::EncodeDate(ano, mes, 1);
 }
 
 }  // namespace
