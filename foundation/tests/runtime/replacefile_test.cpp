@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,19 +106,29 @@ TEST(ReplaceFile, AFileKeepsItsModeAndAFolderOrAPipeIsRefusedUntouched) {
 }
 
 // A writer killed while it writes a large file leaves the old file whole;
-// let run to its end it leaves the new one whole.
+// let run to its end it leaves the new one whole. The kill comes from the
+// file-size limit, so it lands at a known byte of the write, however busy
+// the machine is.
 TEST(ReplaceFile, AKillDuringALargeWriteLeavesTheOldFileOrTheNewOneWhole) {
   vero::testsupport::TToolSandbox pasta("vero-replacefile");
   const std::string dir = pasta.Dir().string() + "/";
   const std::string alvo = dir + "remessa.rem";
   const std::string antigo = "conteudo antigo\r\n";
   const std::string novo(size_t{96} << 20, 'n');
+  constexpr rlim_t kLimite = rlim_t{8} << 20;
   for (const bool matar : {true, false}) {
     SCOPED_TRACE(matar ? "morto" : "ate o fim");
     Gravar(alvo, antigo);
     const pid_t filho = ::fork();
     ASSERT_GE(filho, 0);
     if (filho == 0) {
+      if (matar) {
+        const rlimit semCore{0, 0};
+        const rlimit tamanho{kLimite, kLimite};
+        ::setrlimit(RLIMIT_CORE, &semCore);
+        ::signal(SIGXFSZ, SIG_DFL);
+        ::setrlimit(RLIMIT_FSIZE, &tamanho);
+      }
       try {
         ReplaceFile(alvo, novo);
       } catch (...) {
@@ -125,26 +136,18 @@ TEST(ReplaceFile, AKillDuringALargeWriteLeavesTheOldFileOrTheNewOneWhole) {
       }
       ::_exit(0);
     }
-    if (matar) {
-      // Killed once the temporary file holds part of the new bytes.
-      bool meio = false;
-      const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-      while (!meio && std::chrono::steady_clock::now() < fim) {
-        std::error_code e;
-        for (const auto& f : fs::directory_iterator(dir, e))
-          if (f.path().filename().string().rfind(".remessa.rem.tmp", 0) == 0 && f.file_size(e) > (1u << 20) &&
-              f.file_size(e) < novo.size())
-            meio = true;
-      }
-      ::kill(filho, SIGKILL);
-      EXPECT_TRUE(meio) << "the write was never seen in the middle";
-    }
     int status = 0;
     ASSERT_EQ(::waitpid(filho, &status, 0), filho);
     const std::string ficou = Ler(alvo);
     if (matar) {
-      EXPECT_TRUE(WIFSIGNALED(status));
+      ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << status;
+      EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
       EXPECT_EQ(ficou, antigo) << ficou.size() << " bytes";
+      // The killed write stopped in the middle of the temporary file.
+      uintmax_t parte = 0;
+      for (const auto& f : fs::directory_iterator(dir))
+        if (f.path().filename().string().rfind(".remessa.rem.tmp", 0) == 0) parte = f.file_size();
+      EXPECT_EQ(parte, kLimite);
     } else {
       ASSERT_TRUE(WIFEXITED(status));
       EXPECT_EQ(WEXITSTATUS(status), 0);
