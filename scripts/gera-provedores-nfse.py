@@ -13,15 +13,21 @@ family base), forma (how the class is built: empty while it is not,
 TVozuNFSeProvider>, made as TVozuNFSeProviderDefinido over its base,
 "classe" when it has a class of its own), cabecalho (the header under
 documents/nfse/providers/ that declares the class or the definition;
-required with "classe").
+required with "classe"; empty with "linhas" when the definition is a row of
+documents/nfse/providers/provedores-definicoes.csv, see definicoes_nfse.py).
 
 Run from the repository root:  python3 scripts/gera-provedores-nfse.py
-With --check it only compares the file with what it would write."""
+With --check it only compares the file with what it would write and reads
+every definition row. With --definicoes FOLDER it writes the definitions
+(DefinicoesNFSe.cpp and DefinicoesNFSe.h) there: the build does."""
 
 import csv
 import os
 import re
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import definicoes_nfse  # noqa: E402
 
 RAIZ = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FONTE = "documents/nfse/providers/provedores.csv"
@@ -188,10 +194,37 @@ def gerar():
     return "\n".join(out) + "\n"
 
 
+def definicoes():
+    """The generated definitions' source and header."""
+    linhas = ler_linhas()
+    formas = conferir_formas(linhas)
+    bases = {l[3]: l[4] for l in linhas}
+    try:
+        return definicoes_nfse.gerar(RAIZ, linhas, formas, bases, FAMILIAS)
+    except definicoes_nfse.Erro as e:
+        sys.exit(str(e))
+
+
 def main():
+    if "--definicoes" in sys.argv:
+        pasta = sys.argv[sys.argv.index("--definicoes") + 1]
+        fonte, cabecalho = definicoes()
+        os.makedirs(pasta, exist_ok=True)
+        for nome, texto in (("DefinicoesNFSe.cpp", fonte), ("DefinicoesNFSe.h", cabecalho)):
+            caminho = os.path.join(pasta, nome)
+            try:
+                with open(caminho, encoding="utf-8") as f:
+                    if f.read() == texto:
+                        continue
+            except FileNotFoundError:
+                pass
+            with open(caminho, "w", encoding="utf-8") as f:
+                f.write(texto)
+        return
     texto = gerar()
     caminho = os.path.join(RAIZ, SAIDA)
     if "--check" in sys.argv:
+        definicoes()
         try:
             with open(caminho, encoding="utf-8") as f:
                 atual = f.read()

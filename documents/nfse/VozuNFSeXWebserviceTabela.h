@@ -188,6 +188,33 @@ constexpr TOperacaoSoap OpPadraoABRASFv2(conv::TMetodo m, std::string_view opera
           .Resposta2 = resposta};
 }
 inline constexpr auto kOperacoesPadraoABRASFv2 = OperacoesABRASFv2<OpPadraoABRASFv2>();
+// The six operations of the ABRASF 1.00 service as most of its providers
+// name them, each made by Op(method, operation, answer element); a system
+// whose batch answer is named otherwise gives that name.
+template <auto Op>
+constexpr std::array<TOperacaoSoap, 6> OperacoesABRASFv1(std::string_view ARespostaLote = "EnviarLoteRpsResposta") {
+  return {Op(conv::TMetodo::tmRecepcionar, "RecepcionarLoteRps", ARespostaLote),
+          Op(conv::TMetodo::tmConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"),
+          Op(conv::TMetodo::tmConsultarSituacao, "ConsultarSituacaoLoteRps", "ConsultarSituacaoLoteRpsResposta"),
+          Op(conv::TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"),
+          Op(conv::TMetodo::tmConsultarNFSe, "ConsultarNfse", "ConsultarNfseResposta"),
+          Op(conv::TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta")};
+}
+// The ten with the message as it is inside "<operation>" in the prefix nfse (its namespace on the envelope), no
+// action, the answer element itself; the range query is "ConsultarNfseFaixa".
+constexpr TOperacaoSoap OpMensagemNoElementoABRASFv2(conv::TMetodo m, std::string_view operacao,
+                                                     std::string_view resposta) {
+  return {.Metodo = m, .Operacao = operacao, .Prefixo = "nfse", .NameSpace = TLocalNameSpace::NoEnvelope,
+          .Forma = TFormaMensagem::Inline, .Acao = TFormaAcao::Nenhuma, .Resposta1 = resposta};
+}
+inline constexpr auto kOperacoesMensagemNoElementoABRASFv2 = [] {
+  auto r = OperacoesABRASFv2<OpMensagemNoElementoABRASFv2>();
+  for (TOperacaoSoap& op : r)
+    if (op.Metodo == conv::TMetodo::tmConsultarNFSePorFaixa) op.Operacao = "ConsultarNfseFaixa";
+  return r;
+}();
+// The service namespace of the standard ABRASF 2 request wrapper.
+inline constexpr std::string_view kNameSpaceServicoABRASF = "http://nfse.abrasf.org.br";
 // The environments a further header goes in.
 enum class TAmbienteCabecalho : uint8_t { Todos, Producao, Homologacao };
 // A further request header; the value is a pattern of ExpandirModelo.
@@ -225,6 +252,11 @@ struct TOperacaoRest {
   // The client's further headers left out: the row's own alone.
   bool SoCabecalhosDaLinha = false;
 };
+
+// A national JSON request of an own API: the message to the current path, by the method the national steps set.
+constexpr TOperacaoRest OperacaoJsonNacional(conv::TMetodo m) {
+  return {.Metodo = m, .Path = "{Path}", .MimeType = "application/json", .Corpo = TCorpoRest::Mensagem};
+}
 
 
 
@@ -302,6 +334,86 @@ inline constexpr TLimpeza kPassosLimpeza[] = {
 inline constexpr std::span<const TLimpeza> kLimpezaTexto{kPassosLimpeza, 2};
 inline constexpr std::span<const TLimpeza> kLimpezaPadrao{kPassosLimpeza, 3};
 inline constexpr std::span<const TLimpeza> kLimpezaCompacta{kPassosLimpeza};
+// Other clean-ups several systems share, named by what follows the base's
+// steps: Padrao, the entities decoded and the declaration dropped;
+// SemEspacos, then the spaces between tags dropped; Limpa, the reply's text
+// cleaned; SemPrefixos, the needless prefixes dropped; TextoPrimeiro and
+// TextoLimpo clean the text before the entities are decoded.
+inline constexpr std::span<const TLimpeza> kLimpezaSemEspacos{kPassosLimpeza, 4};
+inline constexpr TLimpeza kPassosLimpezaLimpa[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::ParseText},
+    {TPassoLimpeza::RemoverDeclaracaoXML},
+    {TPassoLimpeza::LimparTextoRetorno},
+    {TPassoLimpeza::RemoverEspacosEntreTags},
+};
+inline constexpr std::span<const TLimpeza> kLimpezaLimpa{kPassosLimpezaLimpa, 4};
+inline constexpr std::span<const TLimpeza> kLimpezaLimpaCompacta{kPassosLimpezaLimpa};
+inline constexpr TLimpeza kLimpezaPadraoSemPrefixos[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::ParseText},
+    {TPassoLimpeza::RemoverDeclaracaoXML},
+    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
+};
+inline constexpr TLimpeza kPassosLimpezaSemEspacosSemPrefixos[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::ParseText},
+    {TPassoLimpeza::RemoverDeclaracaoXML},
+    {TPassoLimpeza::RemoverEspacosEntreTags},
+    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
+    {TPassoLimpeza::LimparTextoRetorno},
+};
+inline constexpr std::span<const TLimpeza> kLimpezaSemEspacosSemPrefixos{kPassosLimpezaSemEspacosSemPrefixos, 5};
+inline constexpr std::span<const TLimpeza> kLimpezaCompactaSemPrefixos{kPassosLimpezaSemEspacosSemPrefixos};
+inline constexpr TLimpeza kPassosLimpezaTextoPrimeiro[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::LimparTextoRetorno},
+    {TPassoLimpeza::ParseText},
+    {TPassoLimpeza::RemoverDeclaracaoXML},
+    {TPassoLimpeza::RemoverEspacosEntreTags},
+    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
+};
+inline constexpr std::span<const TLimpeza> kLimpezaTextoPrimeiroCompacta{kPassosLimpezaTextoPrimeiro, 5};
+inline constexpr std::span<const TLimpeza> kLimpezaTextoPrimeiroCompactaSemPrefixos{kPassosLimpezaTextoPrimeiro};
+inline constexpr TLimpeza kLimpezaTextoLimpoSemPrefixos[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::LimparTextoRetorno},
+    {TPassoLimpeza::ParseText},
+    {TPassoLimpeza::RemoverDeclaracaoXML},
+    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
+};
+inline constexpr TLimpeza kLimpezaSoPrefixos[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
+};
+inline constexpr TLimpeza kLimpezaTextoSemPrefixos[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::ParseText},
+    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
+};
+// A system's own steps after the first NBase of those (3: kLimpezaPadrao, 5: kLimpezaCompacta).
+template <size_t NBase, size_t N>
+constexpr std::array<TLimpeza, NBase + N> PassosLimpezaCom(const TLimpeza (&APassos)[N]) {
+  static_assert(NBase <= std::size(kPassosLimpeza));
+  std::array<TLimpeza, NBase + N> r{};
+  for (size_t i = 0; i < NBase; ++i) r[i] = kPassosLimpeza[i];
+  for (size_t i = 0; i < N; ++i) r[NBase + i] = APassos[i];
+  return r;
+}
+template <size_t N>
+constexpr std::array<TLimpeza, 3 + N> LimpezaPadraoCom(const TLimpeza (&APassos)[N]) {
+  return PassosLimpezaCom<3>(APassos);
+}
+template <size_t N>
+constexpr std::array<TLimpeza, 5 + N> LimpezaCompactaCom(const TLimpeza (&APassos)[N]) {
+  return PassosLimpezaCom<5>(APassos);
+}
+// The compact clean-up, the needless prefixes dropped and every "&" escaped (kLimpezaCompactaEscapada), then trimmed.
+inline constexpr auto kPassosLimpezaCompactaEscapada = LimpezaCompactaCom({{TPassoLimpeza::RemoverPrefixosDesnecessarios},
+                                                                     {TPassoLimpeza::Substituir, "&", "&amp;"},
+                                                                     {TPassoLimpeza::Aparar}});
+inline constexpr std::span<const TLimpeza> kLimpezaCompactaEscapada{kPassosLimpezaCompactaEscapada.data(), 7};
+inline constexpr std::span<const TLimpeza> kLimpezaCompactaEscapadaAparada{kPassosLimpezaCompactaEscapada};
 
 // Every De by Para in a text.
 struct TTrocaTexto {

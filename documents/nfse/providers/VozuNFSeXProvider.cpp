@@ -667,6 +667,18 @@ std::string TVozuNFSeXProvider::SalvarXmlEvento(const std::string& ANome, const 
                 ANome + ext, AConteudo);
 }
 
+std::vector<TVozuXmlNode*> TVozuNFSeXProvider::NotasDaListaNfse(TVozuXmlNode* ARaiz,
+                                                                TNFSeWebserviceResponse& AResposta) {
+  TVozuXmlNode* lista = leitura::Filho(ARaiz, "ListaNfse");
+  if (lista == nullptr) {
+    AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+    return {};
+  }
+  std::vector<TVozuXmlNode*> comps = lista->ChildNodes().FindAllLocal("CompNfse");
+  if (comps.empty()) AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+  return comps;
+}
+
 // ======== runs ========
 
 void TVozuNFSeXProvider::AdicionarErro(TNFSeWebserviceResponse& AResposta, std::string_view ACodigo,

@@ -74,11 +74,76 @@ inline constexpr TLinhasAssinar kAssinaRpsLoteCancelamento{kAssinaturas, 3};
 inline constexpr TLinhasAssinar kAssinaAteGerar{kAssinaturas, 4};
 inline constexpr TLinhasAssinar kAssinaAteRpsSubstituto{kAssinaturas, 5};
 inline constexpr TLinhasAssinar kAssinaTudo{kAssinaturas};
+// Request-signing sets as spans of one list (range query, batch, four queries, cancellation, RPS, unit batch).
+inline constexpr TDescricaoCampo<TConfigAssinar> kAssinaturasPedidos[] = {
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::ConsultarNFSePorFaixa>(), "1"),
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::LoteRps>(), "1"),
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::ConsultarSituacao>(), "1"),
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::ConsultarLote>(), "1"),
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::ConsultarNFSeRps>(), "1"),
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::ConsultarNFSe>(), "1"),
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::CancelarNFSe>(), "1"),
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::Rps>(), "1"),
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::LoteGerarNFSe>(), "1"),
+};
+inline constexpr TLinhasAssinar kAssinaLoteConsultasFaixa{kAssinaturasPedidos, 6};
+inline constexpr TLinhasAssinar kAssinaLoteConsultasFaixaCancelamento{kAssinaturasPedidos, 7};
+inline constexpr TLinhasAssinar kAssinaLoteConsultasCancelamento{kAssinaturasPedidos + 1, 6};
+inline constexpr TLinhasAssinar kAssinaPedidosRpsLoteGerar{kAssinaturasPedidos + 1, 8};
 
 template <typename G>
 void AplicarValores(G& grupo, std::span<const TDescricaoCampo<G>> linhas) {
   for (const auto& c : linhas) c.Membro.Atribuir(grupo, ValorIni(c.Ini.Tipo, std::string(c.Ini.Padrao), {}));
 }
+
+// Tables of one record joined in order into one: named sets of rows and a
+// provider's own (arrays of rows, or sets joined before).
+template <typename P>
+struct TTamanhoLinhas;
+template <typename G, size_t N>
+struct TTamanhoLinhas<TDescricaoCampo<G>[N]> : std::integral_constant<size_t, N> {};
+template <typename G, size_t N>
+struct TTamanhoLinhas<std::array<TDescricaoCampo<G>, N>> : std::integral_constant<size_t, N> {};
+template <typename G, typename... P>
+constexpr std::array<TDescricaoCampo<G>, (TTamanhoLinhas<P>::value + ...)> Juntar(const P&... partes) {
+  std::array<TDescricaoCampo<G>, (TTamanhoLinhas<P>::value + ...)> r{};
+  size_t i = 0;
+  (
+      [&] {
+        for (const TDescricaoCampo<G>& c : partes) r[i++] = c;
+      }(),
+      ...);
+  return r;
+}
+// A service the system does not offer.
+template <auto M>
+constexpr TDescricaoCampo<TConfigGeral> Indisponivel() {
+  return Valor<TConfigGeral>(TTipoIni::Inteiro, Aninhado<&TConfigGeral::ServicosDisponibilizados, M>(), "0");
+}
+// Services of the 2.0x set a system leaves out: the range and the two
+// services queries and the replacement; kServicosSoUnitario, a system that
+// takes one RPS at a time, also the batches and their query.
+inline constexpr TDescricaoCampo<TConfigGeral> kServicosSemConsultasNemSubstituicao[] = {
+    Indisponivel<&TVozuNFSeXServicosDispobilizados::ConsultarFaixaNfse>(),
+    Indisponivel<&TVozuNFSeXServicosDispobilizados::ConsultarServicoPrestado>(),
+    Indisponivel<&TVozuNFSeXServicosDispobilizados::ConsultarServicoTomado>(),
+    Indisponivel<&TVozuNFSeXServicosDispobilizados::SubstituirNfse>(),
+};
+inline constexpr TDescricaoCampo<TConfigGeral> kServicosSemLote[] = {
+    Indisponivel<&TVozuNFSeXServicosDispobilizados::EnviarLoteAssincrono>(),
+    Indisponivel<&TVozuNFSeXServicosDispobilizados::EnviarLoteSincrono>(),
+    Indisponivel<&TVozuNFSeXServicosDispobilizados::ConsultarLote>(),
+};
+inline constexpr auto kServicosSoUnitario = Juntar<TConfigGeral>(kServicosSemLote, kServicosSemConsultasNemSubstituicao);
+// The queries a system signs besides what kAssinaturas names: the batch's,
+// the RPS's, the range's and the two services ones.
+inline constexpr TDescricaoCampo<TConfigAssinar> kAssinaConsultas[] = {
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::ConsultarLote>(), "1"),
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::ConsultarNFSeRps>(), "1"),
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::ConsultarNFSePorFaixa>(), "1"),
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::ConsultarNFSeServicoPrestado>(), "1"),
+    Valor<TConfigAssinar>(TTipoIni::Inteiro, Membro<&TConfigAssinar::ConsultarNFSeServicoTomado>(), "1"),
+};
 
 }  // namespace provedor
 
@@ -448,6 +513,8 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   std::string SalvarXmlNfse(TNotaFiscal& ANota, const std::string& ANome);
   std::string SalvarPDFNfse(const std::string& ANome, const std::string& AConteudo);
   std::string SalvarXmlEvento(const std::string& ANome, const std::string& AConteudo);
+  // The "CompNfse" elements of ARaiz's "ListaNfse"; none after X202 (no list) or X203 (no note).
+  static std::vector<TVozuXmlNode*> NotasDaListaNfse(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta);
 
   // The definitions in force, the family's before the class's; the base
   // has none.

@@ -317,6 +317,61 @@ bool TVozuNFSeProviderFamilia::ParametrosSubstituicao(TNFSeSubstituiNFSeResponse
   return true;
 }
 
+void TVozuNFSeProviderFamilia::PrepararConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse&) {
+  NaoImplementado("Preparar Consulta NFSe por Faixa");
+}
+void TVozuNFSeProviderFamilia::PrepararConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse&) {
+  NaoImplementado("Preparar Consulta NFSe Servico Prestado");
+}
+void TVozuNFSeProviderFamilia::PrepararConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse&) {
+  NaoImplementado("Preparar Consulta NFSe Servico Tomado");
+}
+
+bool TVozuNFSeProviderFamilia::PrepararConsultaPorTipo(TNFSeConsultaNFSeResponse& AResposta) {
+  switch (AResposta.InfConsultaNFSe().tpConsulta) {
+    case TtpConsulta::tcPorFaixa:
+    case TtpConsulta::tcPorPeriodo:
+      AResposta.Metodo = TMetodo::tmConsultarNFSePorFaixa;
+      PrepararConsultaNFSeporFaixa(AResposta);
+      return true;
+    case TtpConsulta::tcServicoPrestado:
+      AResposta.Metodo = TMetodo::tmConsultarNFSeServicoPrestado;
+      PrepararConsultaNFSeServicoPrestado(AResposta);
+      return true;
+    case TtpConsulta::tcServicoTomado:
+      AResposta.Metodo = TMetodo::tmConsultarNFSeServicoTomado;
+      PrepararConsultaNFSeServicoTomado(AResposta);
+      return true;
+    default: return false;
+  }
+}
+
+void TVozuNFSeProviderFamilia::LerRecibo(TVozuXmlNode* ARaiz, TNFSeEmiteResponse& AResposta) {
+  AResposta.Data = Data(ARaiz, "DataRecebimento", FormatoDataRecebimento);
+  AResposta.Protocolo = Texto(ARaiz, "Protocolo");
+  const std::string lote = Texto(ARaiz, "NumeroLote");
+  if (!lote.empty()) AResposta.Lote = lote;
+}
+
+bool TVozuNFSeProviderFamilia::NumeroECodigoCancelamento(TNFSeCancelaNFSeResponse& AResposta) {
+  const TInfCancelamento& inf = AResposta.InfCancelamento();
+  if (inf.NumeroNFSe.empty()) {
+    Erro(AResposta, "X108", "Número da NFSe não informado.");
+    return false;
+  }
+  if (inf.CodCancelamento.empty()) {
+    Erro(AResposta, "X109", "Código de Cancelamento não informado.");
+    return false;
+  }
+  return true;
+}
+
+void TVozuNFSeProviderFamilia::RegistrarCancelamento(TNFSeCancelaNFSeResponse& AResposta) {
+  TRetCancelamento& ret = AResposta.RetCancelamento();
+  ret.DataHora = AResposta.DataCanc;
+  ret.Sucesso = AResposta.SucessoCanc ? "true" : "false";
+}
+
 // ======== own layouts ========
 
 namespace {
@@ -381,20 +436,11 @@ void TVozuNFSeProviderProprio::PrepararConsultaNFSe(TNFSeConsultaNFSeResponse& A
     case TtpConsulta::tcPorNumero:
       AResposta.Metodo = TMetodo::tmConsultarNFSe;
       return PrepararConsultaNFSeporNumero(AResposta);
-    case TtpConsulta::tcPorFaixa:
-    case TtpConsulta::tcPorPeriodo:
-      AResposta.Metodo = TMetodo::tmConsultarNFSePorFaixa;
-      return PrepararConsultaNFSeporFaixa(AResposta);
-    case TtpConsulta::tcServicoPrestado:
-      AResposta.Metodo = TMetodo::tmConsultarNFSeServicoPrestado;
-      return PrepararConsultaNFSeServicoPrestado(AResposta);
-    case TtpConsulta::tcServicoTomado:
-      AResposta.Metodo = TMetodo::tmConsultarNFSeServicoTomado;
-      return PrepararConsultaNFSeServicoTomado(AResposta);
     case TtpConsulta::tcPorChave:
       AResposta.Metodo = TMetodo::tmConsultarNFSePorChave;
       return PrepararConsultaNFSeporChave(AResposta);
     default:
+      if (PrepararConsultaPorTipo(AResposta)) return;
       AResposta.Metodo = TMetodo::tmConsultarNFSe;
       Erro(AResposta, kCodigoNaoImplementado, kMsgNaoImplementado);
   }
@@ -415,17 +461,53 @@ void TVozuNFSeProviderProprio::TratarRetornoConsultaNFSe(TNFSeConsultaNFSeRespon
 void TVozuNFSeProviderProprio::PrepararConsultaNFSeporNumero(TNFSeConsultaNFSeResponse&) {
   NaoImplementado("Preparar Consulta NFSe por Numero");
 }
-void TVozuNFSeProviderProprio::PrepararConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse&) {
-  NaoImplementado("Preparar Consulta NFSe por Faixa");
-}
-void TVozuNFSeProviderProprio::PrepararConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse&) {
-  NaoImplementado("Preparar Consulta NFSe Servico Prestado");
-}
-void TVozuNFSeProviderProprio::PrepararConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse&) {
-  NaoImplementado("Preparar Consulta NFSe Servico Tomado");
-}
 void TVozuNFSeProviderProprio::PrepararConsultaNFSeporChave(TNFSeConsultaNFSeResponse&) {
   NaoImplementado("Prepara Consulta NFSe por Chave");
+}
+
+// The presets of systems without a client certificate, and of the JSON ones.
+namespace {
+constexpr TDescricaoCampo<G> kGeralProprioSemCertificado[] = {
+    pv::Valor<G>(TI::Inteiro, Membro<&G::UseCertificateHTTP>(), "0"),
+    pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &TVozuNFSeXAutenticacao::RequerCertificado>(), "0"),
+};
+constexpr TDescricaoCampo<TConfigSchemas> kSchemasProprioSemCertificado[] = {
+    pv::Valor<TConfigSchemas>(TI::Inteiro, Membro<&TConfigSchemas::Validar>(), "0"),
+};
+constexpr TDescricaoCampo<G> kGeralProprioJSON[] = {
+    pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarNFSeAposCancelar>(), "0"),
+    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoEnvio>(), "1"),  // JSON
+    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoRetorno>(), "1"),
+    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoEnvioSoap>(), "1"),
+    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoRetornoSoap>(), "1"),
+    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoRps>(), "1"),
+    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoNFSe>(), "1"),
+};
+}  // namespace
+extern const TDefinicaoProvedor kDefinicaoProprioSemCertificado{
+    .Geral = kGeralProprioSemCertificado,
+    .Schemas = kSchemasProprioSemCertificado,
+    .DefinirNameSpace = true,
+};
+extern const TDefinicaoProvedor kDefinicaoProprioJSON{.Geral = kGeralProprioJSON};
+
+// An own layout's RPS, written and signed alone.
+bool TVozuNFSeProviderProprio::GerarRpsAssinado(TNFSe& ANFSe, TNFSeWebserviceResponse& AResposta, std::string& AXml) {
+  std::string xml, alertas;
+  GerarXml(ANFSe, xml, alertas);
+  AXml = vero::foundation::ChangeLineBreak(vero::foundation::ConverteXMLtoUTF8(xml), "");
+  const TConfigAssinar& assinar = GetConfigAssinar();
+  if (!assinar.Rps && !assinar.RpsGerarNFSe) return true;
+  const TConfigMsgDados& md = GetConfigMsgDados();
+  const std::string idAttr = assinar.AtributoIdDoProvedor ? GetConfigGeral().NomeAtributoId : "ID";
+  try {
+    AXml = Componente().SSL().Assinar(AXml, md.XmlRps.ElementoDoc, md.XmlRps.ElementoInf, "", "",
+                                      DefinirIDSignature(AXml, md.XmlRps.ElementoInf, idAttr), idAttr);
+  } catch (const std::exception& e) {
+    AdicionarErro(AResposta, "X801", std::string("Erro ao Assinar: ") + e.what());
+    return false;
+  }
+  return true;
 }
 
 // ======== ABRASF 1.00 ========
@@ -518,10 +600,7 @@ void TVozuNFSeProviderABRASFv1::TratarRetornoEmitir(TNFSeEmiteResponse& ARespost
   TVozuXmlDocument doc;
   if (!CarregarRetorno(AResposta, doc)) return;
   ProcessarMensagemErros(doc.Root(), AResposta);
-  AResposta.Data = Data(doc.Root(), "DataRecebimento", FormatoDataRecebimento);
-  AResposta.Protocolo = Texto(doc.Root(), "Protocolo");
-  const std::string lote = Texto(doc.Root(), "NumeroLote");
-  if (!lote.empty()) AResposta.Lote = lote;
+  LerRecibo(doc.Root(), AResposta);
 }
 
 namespace {
@@ -686,15 +765,8 @@ void TVozuNFSeProviderABRASFv1::TratarRetornoConsultaNFSe(TNFSeConsultaNFSeRespo
 }
 
 void TVozuNFSeProviderABRASFv1::PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) {
+  if (!NumeroECodigoCancelamento(AResposta)) return;
   TInfCancelamento& inf = AResposta.InfCancelamento();
-  if (inf.NumeroNFSe.empty()) {
-    Erro(AResposta, "X108", "Número da NFSe não informado.");
-    return;
-  }
-  if (inf.CodCancelamento.empty()) {
-    Erro(AResposta, "X109", "Código de Cancelamento não informado.");
-    return;
-  }
   TNFSeParamsResponse p;
   const TDocElement& el = GetConfigMsgDados().CancelarNFSe;
   DeclararNameSpace(el, p);
@@ -737,9 +809,7 @@ void TVozuNFSeProviderABRASFv1::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeRespons
     return;
   }
   LerNfseCancelamento(canc, AResposta);
-  TRetCancelamento& ret = AResposta.RetCancelamento();
-  ret.DataHora = AResposta.DataCanc;
-  ret.Sucesso = AResposta.SucessoCanc ? "true" : "false";
+  RegistrarCancelamento(AResposta);
 }
 
 void TVozuNFSeProviderABRASFv1::ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta,
@@ -961,10 +1031,7 @@ void TVozuNFSeProviderABRASFv2::TratarRetornoEmitir(TNFSeEmiteResponse& ARespost
   TVozuXmlDocument doc;
   if (!CarregarRetorno(AResposta, doc)) return;
   ProcessarMensagemErros(doc.Root(), AResposta);
-  AResposta.Data = Data(doc.Root(), "DataRecebimento", FormatoDataRecebimento);
-  AResposta.Protocolo = Texto(doc.Root(), "Protocolo");
-  const std::string lote = Texto(doc.Root(), "NumeroLote");
-  if (!lote.empty()) AResposta.Lote = lote;
+  LerRecibo(doc.Root(), AResposta);
   if (AResposta.Erros().Count() > 0) return;
   LerListaNfse(doc.Root(), AResposta, false);
 }
@@ -1026,21 +1093,12 @@ void TVozuNFSeProviderABRASFv2::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFS
 }
 
 void TVozuNFSeProviderABRASFv2::PrepararConsultaNFSe(TNFSeConsultaNFSeResponse& AResposta) {
-  switch (AResposta.InfConsultaNFSe().tpConsulta) {
-    case TtpConsulta::tcPorFaixa:
-    case TtpConsulta::tcPorPeriodo:
-    case TtpConsulta::tcPorNumero:
-      AResposta.Metodo = TMetodo::tmConsultarNFSePorFaixa;
-      return PrepararConsultaNFSeporFaixa(AResposta);
-    case TtpConsulta::tcServicoPrestado:
-      AResposta.Metodo = TMetodo::tmConsultarNFSeServicoPrestado;
-      return PrepararConsultaNFSeServicoPrestado(AResposta);
-    case TtpConsulta::tcServicoTomado:
-      AResposta.Metodo = TMetodo::tmConsultarNFSeServicoTomado;
-      return PrepararConsultaNFSeServicoTomado(AResposta);
-    default:
-      Erro(AResposta, kCodigoNaoImplementado, kMsgNaoImplementado);
+  // A number is asked as the range of that one number.
+  if (AResposta.InfConsultaNFSe().tpConsulta == TtpConsulta::tcPorNumero) {
+    AResposta.Metodo = TMetodo::tmConsultarNFSePorFaixa;
+    return PrepararConsultaNFSeporFaixa(AResposta);
   }
+  if (!PrepararConsultaPorTipo(AResposta)) Erro(AResposta, kCodigoNaoImplementado, kMsgNaoImplementado);
 }
 
 void TVozuNFSeProviderABRASFv2::PrepararConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& AResposta) {
@@ -1133,15 +1191,8 @@ void TVozuNFSeProviderABRASFv2::TratarRetornoConsultaNFSe(TNFSeConsultaNFSeRespo
 }
 
 void TVozuNFSeProviderABRASFv2::PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) {
+  if (!NumeroECodigoCancelamento(AResposta)) return;
   TInfCancelamento& inf = AResposta.InfCancelamento();
-  if (inf.NumeroNFSe.empty()) {
-    Erro(AResposta, "X108", "Número da NFSe não informado.");
-    return;
-  }
-  if (inf.CodCancelamento.empty()) {
-    Erro(AResposta, "X109", "Código de Cancelamento não informado.");
-    return;
-  }
   TNFSeParamsResponse p;
   DeclararNameSpace(GetConfigMsgDados().CancelarNFSe, p);
   const std::string& T = p.Prefixo2;
@@ -1194,20 +1245,24 @@ void TVozuNFSeProviderABRASFv2::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeRespons
   if (!CarregarRetorno(AResposta, doc)) return;
   ProcessarMensagemErros(doc.Root(), AResposta);
   if (AResposta.Erros().Count() > 0) return;
-  TVozuXmlNode* ret = Filho(doc.Root(), "RetCancelamento");
+  TVozuXmlNode* ret = RetornoCancelamento(doc.Root(), "RetCancelamento", AResposta);
+  if (ret == nullptr) return;
+  LerNfseCancelamento(ret, AResposta);
+  RegistrarCancelamento(AResposta);
+}
+
+TVozuXmlNode* TVozuNFSeProviderABRASFv2::RetornoCancelamento(TVozuXmlNode* ARaiz, std::string_view AElemento,
+                                                             TNFSeWebserviceResponse& AResposta) {
+  TVozuXmlNode* ret = Filho(ARaiz, AElemento);
   if (ret == nullptr) {
     Erro(AResposta, "X209", "Retorno do Cancelamento não encontrado.");
-    return;
+    return nullptr;
   }
-  TVozuXmlNode* canc = Filho(ret, "NfseCancelamento");
-  if (canc == nullptr) {
+  if (Filho(ret, "NfseCancelamento") == nullptr) {
     Erro(AResposta, "X210", "Nfse do Cancelamento não encontrada.");
-    return;
+    return nullptr;
   }
-  LerNfseCancelamento(ret, AResposta);
-  TRetCancelamento& r = AResposta.RetCancelamento();
-  r.DataHora = AResposta.DataCanc;
-  r.Sucesso = AResposta.SucessoCanc ? "true" : "false";
+  return ret;
 }
 
 void TVozuNFSeProviderABRASFv2::PrepararSubstituiNFSe(TNFSeSubstituiNFSeResponse& AResposta) {

@@ -88,6 +88,22 @@ class TVozuNFSeProviderFamilia : public TVozuNFSeXProvider {
   // the RPS (signed when the rows ask) in Xml, the element's name and its
   // "Sub_" Id; false after an error.
   bool ParametrosSubstituicao(TNFSeSubstituiNFSeResponse& AResposta, TNFSeParamsResponse& AParams);
+  // The query kinds both the own and the 2.0x layouts ask alike: range and
+  // period through the range step, services rendered and taken through
+  // theirs, each with its operation set; false for another kind. The steps
+  // raise "not implemented" unless a family or provider writes them.
+  bool PrepararConsultaPorTipo(TNFSeConsultaNFSeResponse& AResposta);
+  virtual void PrepararConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& AResposta);
+  virtual void PrepararConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse& AResposta);
+  virtual void PrepararConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse& AResposta);
+  // A batch answer's receipt: its date (read as FormatoDataRecebimento),
+  // protocol and batch number (when it brings one).
+  void LerRecibo(TVozuXmlNode* ARaiz, TNFSeEmiteResponse& AResposta);
+  // X108 without the note's number, X109 without the cancellation code;
+  // true when neither was added.
+  bool NumeroECodigoCancelamento(TNFSeCancelaNFSeResponse& AResposta);
+  // The cancellation's date and outcome as read, kept as its answer.
+  void RegistrarCancelamento(TNFSeCancelaNFSeResponse& AResposta);
 };
 
 // ======== own layouts ========
@@ -109,9 +125,6 @@ class TVozuNFSeProviderProprio : public TVozuNFSeProviderFamilia {
   void PrepararConsultaNFSe(TNFSeConsultaNFSeResponse& AResposta) override;
   void TratarRetornoConsultaNFSe(TNFSeConsultaNFSeResponse& AResposta) override;
   virtual void PrepararConsultaNFSeporNumero(TNFSeConsultaNFSeResponse& AResposta);
-  virtual void PrepararConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& AResposta);
-  virtual void PrepararConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse& AResposta);
-  virtual void PrepararConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse& AResposta);
   virtual void PrepararConsultaNFSeporChave(TNFSeConsultaNFSeResponse& AResposta);
   // The message steps of the kinds; a provider whose Preparar writes
   // XmlEnvio itself keeps these empty bodies.
@@ -131,6 +144,10 @@ class TVozuNFSeProviderProprio : public TVozuNFSeProviderFamilia {
   // Each own layout reads its reply's messages; the family reads none.
   virtual void ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta,
                                       const std::string& ALista, const std::string& AMensagem);
+
+  // An RPS written as UTF-8 without line breaks, signed over the RPS
+  // element when Rps or RpsGerarNFSe asks; false after "X801".
+  bool GerarRpsAssinado(TNFSe& ANFSe, TNFSeWebserviceResponse& AResposta, std::string& AXml);
 };
 
 // ======== ABRASF 1.00 ========
@@ -219,12 +236,12 @@ class TVozuNFSeProviderABRASFv2 : public TVozuNFSeProviderFamilia {
   // for another.
   void PrepararConsultaNFSe(TNFSeConsultaNFSeResponse& AResposta) override;
   void TratarRetornoConsultaNFSe(TNFSeConsultaNFSeResponse& AResposta) override;
-  virtual void PrepararConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& AResposta);
+  void PrepararConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& AResposta) override;
   virtual void GerarMsgDadosConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& AResposta, TNFSeParamsResponse& AParams);
-  virtual void PrepararConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse& AResposta);
+  void PrepararConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse& AResposta) override;
   virtual void GerarMsgDadosConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse& AResposta,
                                                         TNFSeParamsResponse& AParams);
-  virtual void PrepararConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse& AResposta);
+  void PrepararConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse& AResposta) override;
   virtual void GerarMsgDadosConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse& AResposta,
                                                       TNFSeParamsResponse& AParams);
   void PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) override;
@@ -245,6 +262,10 @@ class TVozuNFSeProviderABRASFv2 : public TVozuNFSeProviderFamilia {
                                       const std::string& ALista = "ListaMensagemRetorno",
                                       const std::string& AMensagem = "MensagemRetorno");
   virtual void LerNfseCancelamento(TVozuXmlNode* AComp, TNFSeWebserviceResponse& AResposta);
+  // The root's child AElemento that holds the "NfseCancelamento"; null
+  // after X209 without it, X210 without the note.
+  TVozuXmlNode* RetornoCancelamento(TVozuXmlNode* ARaiz, std::string_view AElemento,
+                                    TNFSeWebserviceResponse& AResposta);
   virtual void LerNfseSubstituicao(TVozuXmlNode* AComp, TNFSeWebserviceResponse& AResposta);
   virtual bool LerNfse(TVozuXmlNode* ANfse, TVozuXmlNode* AComp, TNFSeWebserviceResponse& AResposta);
   // Every "CompNfse" under the node's "ListaNfse" (or the node's own);
@@ -306,5 +327,18 @@ class TVozuNFSeProviderDefinido : public TBase {
     ALista.push_back(&ADefinicao);
   }
 };
+
+// The own-layout preset of systems reached without a client certificate
+// whose messages carry no namespace and are checked against no schema.
+extern const TDefinicaoProvedor kDefinicaoProprioSemCertificado;
+using TVozuNFSeProviderProprioSemCertificado =
+    TVozuNFSeProviderDefinido<TVozuNFSeProviderProprio, kDefinicaoProprioSemCertificado>;
+
+// Over it, the preset of systems that send and read JSON and make no NFS-e
+// query after a cancellation; each still states its REST client, posting
+// "application/json".
+extern const TDefinicaoProvedor kDefinicaoProprioJSON;
+using TVozuNFSeProviderProprioJSON =
+    TVozuNFSeProviderDefinido<TVozuNFSeProviderProprioSemCertificado, kDefinicaoProprioJSON>;
 
 }  // namespace vero::documents::nfse

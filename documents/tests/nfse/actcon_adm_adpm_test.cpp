@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "documents/nfse/providers/ADPM/ADPMProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/nfse/providers/Actcon/ActconProvider.h"
 #include "documents/nfse/providers/Adm/AdmProvider.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"

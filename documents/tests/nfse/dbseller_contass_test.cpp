@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <string>
 
-#include "documents/nfse/providers/Contass/ContassProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/providers/DBSeller/DBSellerAPIPropriaProvider.h"
 #include "documents/nfse/providers/DBSeller/DBSellerProvider.h"

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "documents/nfse/providers/DeISS/DeISSProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/nfse/providers/Desenvolve/DesenvolveProvider.h"
 #include "documents/nfse/providers/Digifred/DigifredProvider.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "documents/nfse/providers/Futurize/FuturizeProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"
 #include "foundation/runtime/DateTime.h"
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "documents/nfse/providers/ISSLegal/ISSLegalProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/nfse/providers/ISSPortoVelho/ISSPortoVelhoProvider.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"
 

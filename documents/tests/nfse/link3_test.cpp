@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "documents/nfse/providers/Link3/Link3Provider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"
 
 namespace vero::documents::nfse::testes {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "documents/nfse/providers/SH3/SH3Provider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/nfse/providers/Saatri/SaatriProvider.h"
 #include "documents/nfse/providers/SafeWeb/SafeWebProvider.h"
 #include "documents/tests/nfse/ServicosRotaTeste.h"

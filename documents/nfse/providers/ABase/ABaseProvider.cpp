@@ -5,6 +5,7 @@
 #include "documents/core/xml/VozuXmlReader.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/LeituraNos.h"
+#include "documents/nfse/providers/RespostasAPIPropria.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -95,23 +96,9 @@ void TVozuNFSeProviderABase201::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFS
     AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
     return;
   }
-  if (TVozuXmlNode* canc = Filho(comp, "NfseCancelamento")) {
-    TVozuXmlNode* conf = Filho(canc, "Confirmacao");
-    if (conf == nullptr) conf = Filho(canc, "ConfirmacaoCancelamento");
-    if (conf == nullptr) return;
-    AResposta.DataCanc = DataHora(conf, "DataHora", FormatoDataHora);
-    AResposta.DescSituacao = AResposta.DataCanc > 0 ? "Nota Cancelada" : "";
-  }
-  TVozuXmlNode* nfse = Filho(comp, "Nfse");
-  if (nfse == nullptr) {
-    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
-    return;
-  }
-  TVozuXmlNode* inf = Filho(nfse, "InfNfse");
+  TVozuXmlNode* inf = LerCompNfseConsultada(comp, AResposta, FormatoDataHora, FormatoDataEmissao,
+                                            TConfirmacaoCanc::Exigida);
   if (inf == nullptr) return;
-  AResposta.NumeroNota = Texto(inf, "Numero");
-  AResposta.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
-  AResposta.Data = DataHora(inf, "DataEmissao", FormatoDataEmissao);
   TNotasFiscais& notas = Componente().NotasFiscais();
   TNotaFiscal* nota = notas.FindByNFSe(AResposta.NumeroNota);
   if (nota == nullptr) {

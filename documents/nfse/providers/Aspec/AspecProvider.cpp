@@ -17,26 +17,13 @@ using TI = TTipoIni;
 using G = TConfigGeral;
 using A = TVozuNFSeXAutenticacao;
 using S = TVozuNFSeXServicosDispobilizados;
-using SC = TConfigSchemas;
 using conv::TMetodo;
 using vero::foundation::TVozuJSONObject;
 
 constexpr TDescricaoCampo<G> kGeral[] = {
-    pv::Valor<G>(TI::Inteiro, Membro<&G::UseCertificateHTTP>(), "0"),
     pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::ModoEnvio>(), "3"),  // meUnitario
-    pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarNFSeAposCancelar>(), "0"),
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoEnvio>(), "1"),  // JSON
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoRetorno>(), "1"),
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoEnvioSoap>(), "1"),
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoRetornoSoap>(), "1"),
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoRps>(), "1"),
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoNFSe>(), "1"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &A::RequerCertificado>(), "0"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &A::RequerChaveAutorizacao>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarUnitario>(), "1"),
-};
-constexpr TDescricaoCampo<SC> kSchemas[] = {
-    pv::Valor<SC>(TI::Inteiro, Membro<&SC::Validar>(), "0"),
 };
 
 // The generation at its address plus the provider's path.
@@ -70,8 +57,6 @@ void Erro(TNFSeWebserviceResponse& AResposta, const std::string& ACodigo, const 
 
 extern const TDefinicaoProvedor kDefinicaoAspec{
     .Geral = kGeral,
-    .Schemas = kSchemas,
-    .DefinirNameSpace = true,
     .Cliente = TTipoClienteNFSe::Rest,
     .MimeType = "application/json",
     .Operacoes = &kCliente,

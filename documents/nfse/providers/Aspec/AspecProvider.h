@@ -17,7 +17,7 @@ class TVozuJSONObject;
 namespace vero::documents::nfse {
 
 extern const TDefinicaoProvedor kDefinicaoAspec;
-using TVozuNFSeProviderAspecBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderProprio, kDefinicaoAspec>;
+using TVozuNFSeProviderAspecBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderProprioJSON, kDefinicaoAspec>;
 
 class TVozuNFSeProviderAspec : public TVozuNFSeProviderAspecBase {
  public:

@@ -24,18 +24,15 @@ using A = TVozuNFSeXAutenticacao;
 using S = TVozuNFSeXServicosDispobilizados;
 using P = TVozuNFSeXParticularidades;
 using M = TConfigMsgDados;
-using SC = TConfigSchemas;
 using conv::TMetodo;
 using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 
 constexpr TDescricaoCampo<G> kGeral[] = {
-    pv::Valor<G>(TI::Inteiro, Membro<&G::UseCertificateHTTP>(), "0"),
     pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::ModoEnvio>(), "1"),  // meLoteAssincrono
     pv::Valor<G>(TI::Inteiro, Membro<&G::DetalharServico>(), "1"),
     pv::Valor<G>(TI::Texto, Membro<&G::QuebradeLinha>(), "\r\n"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &A::RequerCertificado>(), "0"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &A::RequerLoginSenha>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarLoteAssincrono>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarLote>(), "1"),
@@ -45,9 +42,6 @@ constexpr TDescricaoCampo<G> kGeral[] = {
 };
 constexpr TDescricaoCampo<M> kMsgDados[] = {
     pv::Valor<M>(TI::Inteiro, Membro<&M::ConsultaLoteComNumeroLote>(), "1"),
-};
-constexpr TDescricaoCampo<SC> kSchemas[] = {
-    pv::Valor<SC>(TI::Inteiro, Membro<&SC::Validar>(), "0"),
 };
 
 // "Nfse.Execute" with the operation's number, the user and the password's
@@ -69,12 +63,7 @@ constexpr TOperacaoSoap kOperacoes[] = {
 };
 #undef VERO_ASSESSOR_OP
 // The answer document comes escaped in "Mensagem".
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::LimparTextoRetorno},
-};
+constexpr auto kLimpeza = LimpezaPadraoCom({{TPassoLimpeza::LimparTextoRetorno}});
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = "nfse",
     .NameSpaceHomologacao = "nfse",
@@ -99,9 +88,6 @@ std::string Trecho(const std::string& ATexto, size_t AInicio, size_t ATamanho) {
 extern const TDefinicaoProvedor kDefinicaoAssessorPublico{
     .Geral = kGeral,
     .MsgDados = kMsgDados,
-    .Schemas = kSchemas,
-    .DefinirNameSpace = true,
-    .NameSpaceMensagens = "",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_AssessorPublico",
     .Leitor = "TNFSeR_AssessorPublico",

@@ -14,7 +14,7 @@ namespace vero::documents::nfse {
 
 extern const TDefinicaoProvedor kDefinicaoAssessorPublico;
 using TVozuNFSeProviderAssessorPublicoBase =
-    TVozuNFSeProviderDefinido<TVozuNFSeProviderProprio, kDefinicaoAssessorPublico>;
+    TVozuNFSeProviderDefinido<TVozuNFSeProviderProprioSemCertificado, kDefinicaoAssessorPublico>;
 
 class TVozuNFSeProviderAssessorPublico : public TVozuNFSeProviderAssessorPublicoBase {
  public:

@@ -161,16 +161,8 @@ void TVozuNFSeProviderBHISS::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) 
     const TVozuXmlNode* c = raiz->ChildNodes().FindLocal("CodigoVerificacao");
     return c == nullptr ? std::string() : vero::rtl::Trim(c->Content());
   }();
-  TVozuXmlNode* lista = raiz->ChildNodes().FindLocal("ListaNfse");
-  if (lista == nullptr) {
-    AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
-    return;
-  }
-  const std::vector<TVozuXmlNode*> comps = lista->ChildNodes().FindAllLocal("CompNfse");
-  if (comps.empty()) {
-    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
-    return;
-  }
+  const std::vector<TVozuXmlNode*> comps = NotasDaListaNfse(raiz, AResposta);
+  if (comps.empty()) return;
   // An entry without its RPS number has no note to go to: skipped.
   for (TVozuXmlNode* comp : comps) CarregarCompNfse(comp, AResposta);
   AResposta.Sucesso = AResposta.Erros().Count() == 0;

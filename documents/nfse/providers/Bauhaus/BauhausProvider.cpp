@@ -26,30 +26,17 @@ using TI = TTipoIni;
 using G = TConfigGeral;
 using A = TVozuNFSeXAutenticacao;
 using S = TVozuNFSeXServicosDispobilizados;
-using SC = TConfigSchemas;
 using conv::TMetodo;
 using fnd::TVozuJSONObject;
 
 constexpr TDescricaoCampo<G> kGeral[] = {
-    pv::Valor<G>(TI::Inteiro, Membro<&G::UseCertificateHTTP>(), "0"),
     pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::ModoEnvio>(), "3"),  // meUnitario
-    pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarNFSeAposCancelar>(), "0"),
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoEnvio>(), "1"),  // JSON
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoRetorno>(), "1"),
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoEnvioSoap>(), "1"),
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoRetornoSoap>(), "1"),
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoRps>(), "1"),
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoNFSe>(), "1"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &A::RequerCertificado>(), "0"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &A::RequerChaveAutorizacao>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarUnitario>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarRps>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarNfse>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::CancelarNfse>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::SubstituirNfse>(), "1"),
-};
-constexpr TDescricaoCampo<SC> kSchemas[] = {
-    pv::Valor<SC>(TI::Inteiro, Membro<&SC::Validar>(), "0"),
 };
 
 constexpr TDefinicaoClienteSoap kCliente{
@@ -103,12 +90,23 @@ std::unique_ptr<TVozuJSONObject> Cancelamento(const std::string& AMotivo) {
   return cancelamento;
 }
 
+// The cancellation of a note, with its substitute's number when it is
+// replaced.
+std::string PedidoCancelamento(const TInfCancelamento& AInf, bool ASubstituta, const std::string& AInscMun) {
+  auto nota = std::make_unique<TVozuJSONObject>();
+  nota->AddMember("Numero", vero::rtl::StrToInt64Def(AInf.NumeroNFSe, 0), true);
+  if (ASubstituta) nota->AddMember("Substituta", vero::rtl::StrToInt64Def(AInf.NumeroNFSeSubst, 0), true);
+  nota->AddMember("Cancelamento", Cancelamento(AInf.MotCancelamento));
+  nota->AddMember("Prestador", Prestador(AInscMun));
+  TVozuJSONObject pedido;
+  pedido.AddMember("DadosNota", std::move(nota));
+  return pedido.ToJSON();
+}
+
 }  // namespace
 
 extern const TDefinicaoProvedor kDefinicaoBauhaus{
     .Geral = kGeral,
-    .Schemas = kSchemas,
-    .DefinirNameSpace = true,
     .Cliente = TTipoClienteNFSe::Rest,
     .MimeType = "application/json",
     .Operacoes = &kCliente,
@@ -254,13 +252,7 @@ void TVozuNFSeProviderBauhaus::PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& ARe
   const TInfCancelamento& inf = AResposta.InfCancelamento();
   if (inf.NumeroNFSe.empty()) return AdicionarErro(AResposta, "X108", "Número da NFSe não informado.");
   if (inf.MotCancelamento.empty()) return AdicionarErro(AResposta, "X110", "Motivo do Cancelamento não informado.");
-  auto nota = std::make_unique<TVozuJSONObject>();
-  nota->AddMember("Numero", vero::rtl::StrToInt64Def(inf.NumeroNFSe, 0), true);
-  nota->AddMember("Cancelamento", Cancelamento(inf.MotCancelamento));
-  nota->AddMember("Prestador", Prestador(InscMunEmitente()));
-  TVozuJSONObject pedido;
-  pedido.AddMember("DadosNota", std::move(nota));
-  AResposta.SetXmlEnvio(pedido.ToJSON());
+  AResposta.SetXmlEnvio(PedidoCancelamento(inf, false, InscMunEmitente()));
   Method = "POST";
   Path.clear();
 }
@@ -272,14 +264,7 @@ void TVozuNFSeProviderBauhaus::PrepararSubstituiNFSe(TNFSeSubstituiNFSeResponse&
   if (inf.NumeroNFSeSubst.empty())
     return AdicionarErro(AResposta, "X135", "Número da NFSe Substituta não informado.");
   if (inf.MotCancelamento.empty()) return AdicionarErro(AResposta, "X110", "Motivo do Cancelamento não informado.");
-  auto nota = std::make_unique<TVozuJSONObject>();
-  nota->AddMember("Numero", vero::rtl::StrToInt64Def(inf.NumeroNFSe, 0), true);
-  nota->AddMember("Substituta", vero::rtl::StrToInt64Def(inf.NumeroNFSeSubst, 0), true);
-  nota->AddMember("Cancelamento", Cancelamento(inf.MotCancelamento));
-  nota->AddMember("Prestador", Prestador(InscMunEmitente()));
-  TVozuJSONObject pedido;
-  pedido.AddMember("DadosNota", std::move(nota));
-  AResposta.SetXmlEnvio(pedido.ToJSON());
+  AResposta.SetXmlEnvio(PedidoCancelamento(inf, true, InscMunEmitente()));
   Method = "POST";
   Path.clear();
 }

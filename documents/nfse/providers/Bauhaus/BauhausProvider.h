@@ -36,7 +36,7 @@ inline constexpr TLimpeza kLimpezaBauhaus[] = {
 };
 
 extern const TDefinicaoProvedor kDefinicaoBauhaus;
-using TVozuNFSeProviderBauhausBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderProprio, kDefinicaoBauhaus>;
+using TVozuNFSeProviderBauhausBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderProprioJSON, kDefinicaoBauhaus>;
 
 class TVozuNFSeProviderBauhaus : public TVozuNFSeProviderBauhausBase {
  public:

@@ -40,12 +40,6 @@ using conv::TMetodo;
 
 constexpr TDescricaoCampo<G> kGeral[] = {
     pv::Valor<G>(TI::Texto, Membro<&G::NomeAtributoId>(), "id"),
-    pv::Valor<G>(TI::Texto, Membro<&G::QuebradeLinha>(), "|"),
-    pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarLoteAposEnvio>(), "0"),
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoEnvio>(), "0"),  // XML
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoRetorno>(), "0"),
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoEnvioSoap>(), "0"),
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoRetornoSoap>(), "0"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarSituacao>(), "1"),
 };
 constexpr TDescricaoCampo<MD> kMsgDados[] = {
@@ -129,13 +123,6 @@ constexpr TRetornoEsperado kRetornos[] = {
     {TServicoNFSe::EnviarEvento, "protocolo|status|listaMensagens|ListaMensagemAlertaRetorno"},
 };
 
-// A list's entries by name, or the list itself when it has none.
-std::vector<TVozuXmlNode*> Entradas(TVozuXmlNode* lista, const std::string& nome) {
-  std::vector<TVozuXmlNode*> itens = lista->ChildNodes().FindAllLocal(nome);
-  if (itens.empty()) itens.push_back(lista);
-  return itens;
-}
-
 }  // namespace
 
 extern const TDefinicaoProvedor kDefinicaoBethaAPIPropria{
@@ -177,30 +164,9 @@ std::string TVozuNFSeProviderBethaAPIPropria::GetSchemaPath() {
 void TVozuNFSeProviderBethaAPIPropria::ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& r,
                                                               const std::string& ALista, const std::string& AMensagem) {
   if (ARaiz == nullptr) return;
-  if (TVozuXmlNode* lista = Filho(ARaiz, ALista)) {
-    for (TVozuXmlNode* m : Entradas(lista, AMensagem)) {
-      const std::string codigo = Texto(m, "codigo");
-      const std::string mensagem = Texto(m, "mensagem");
-      const std::string correcao = Texto(m, "correcao");
-      if (codigo.empty() && mensagem.empty()) continue;
-      if (mensagem.empty() && correcao.empty()) continue;
-      TNFSeEventoCollectionItem& e =
-          codigo.find("L000") != std::string::npos ? *r.Alertas().New() : *r.Erros().New();
-      e.Codigo = codigo;
-      e.Descricao = mensagem;
-      e.Correcao = correcao;
-    }
-  }
-  if (TVozuXmlNode* alertas = Filho(ARaiz, "ListaMensagemAlertaRetorno")) {
-    for (TVozuXmlNode* m : Entradas(alertas, AMensagem)) {
-      const std::string mensagem = Texto(m, "mensagem");
-      if (mensagem.empty()) continue;
-      TNFSeEventoCollectionItem& e = *r.Alertas().New();
-      e.Codigo = Texto(m, "codigo");
-      e.Descricao = mensagem;
-      e.Correcao = Texto(m, "correcao");
-    }
-  }
+  using padraonacional_interno::kCamposMinusculos;
+  padraonacional_interno::LerMensagensL000(Filho(ARaiz, ALista), r, AMensagem, kCamposMinusculos);
+  padraonacional_interno::LerAlertas(Filho(ARaiz, "ListaMensagemAlertaRetorno"), r, AMensagem, kCamposMinusculos);
 }
 
 void TVozuNFSeProviderBethaAPIPropria::LerEmissao(TVozuXmlNode* ANo, TNFSeWebserviceResponse& r) {
@@ -217,34 +183,16 @@ void TVozuNFSeProviderBethaAPIPropria::LerEmissao(TVozuXmlNode* ANo, TNFSeWebser
 // ======== emission ========
 
 void TVozuNFSeProviderBethaAPIPropria::PrepararEmitir(TNFSeEmiteResponse& r) {
+  if (!VerificarDps(r)) return;
+  const TDocElement& el = GetConfigMsgDados().XmlRps;
+  const bool assinar = AssinaDpsNoModo(r.ModoEnvio, false, false);
   TNotasFiscais& notas = Componente().NotasFiscais();
-  if (notas.Count() == 0) AdicionarErro(r, "X002", "Nenhum RPS adicionado ao componente.");
-  if (notas.Count() > r.MaxRps)
-    AdicionarErro(r, "X003",
-                  "Conjunto de DPS transmitidos (máximo de " + std::to_string(r.MaxRps) + " DPS)" +
-                      " excedido. Quantidade atual: " + std::to_string(notas.Count()));
-  if (r.Erros().Count() != 0) return;
-
-  const TConfigAssinar& assinar = GetConfigAssinar();
-  const TConfigMsgDados& md = GetConfigMsgDados();
-  const std::string idAttr = assinar.AtributoIdDoProvedor ? GetConfigGeral().NomeAtributoId : std::string("ID");
-  const bool lote = r.ModoEnvio == TmodoEnvio::meLoteAssincrono || r.ModoEnvio == TmodoEnvio::meLoteSincrono;
-  const bool unitario = r.ModoEnvio == TmodoEnvio::meUnitario;
   std::string mensagem;
   for (int i = 0; i < notas.Count(); ++i) {
     TNotaFiscal& nota = notas.Items(i);
-    std::string xml = fnd::ConverteXMLtoUTF8(nota.GerarXML());
-    std::erase(xml, '\r');
-    std::erase(xml, '\n');
-    nota.XmlRps = xml;
-    if ((assinar.Rps && lote) || (assinar.RpsGerarNFSe && unitario)) {
-      try {
-        nota.XmlRps = Componente().SSL().Assinar(xml, md.XmlRps.ElementoDoc, md.XmlRps.ElementoInf, "", "",
-                                                 DefinirIDSignature(xml, md.XmlRps.ElementoInf, idAttr), idAttr);
-      } catch (const std::exception& e) {
-        AdicionarErro(r, "X801", std::string("Erro ao Assinar: ") + e.what());
-        return;
-      }
+    nota.XmlRps = DpsDaNota(nota, true, true);
+    if (assinar) {
+      if (!AssinarDps(r, nota.XmlRps, el.ElementoDoc, el.ElementoInf)) return;
       r.SetXmlEnvio(nota.XmlRps);
     }
     SalvarXmlRps(nota, fnd::OnlyNumber(nota.NFSe().InfID.ID));
@@ -318,22 +266,14 @@ void TVozuNFSeProviderBethaAPIPropria::TratarRetornoConsultaSituacao(TNFSeConsul
 // ======== events ========
 
 void TVozuNFSeProviderBethaAPIPropria::PrepararEnviarEvento(TNFSeEnviarEventoResponse& r) {
+  if (!VerificarChaveEvento(r)) return;
   TpedRegEvento& ped = r.InfEvento().pedRegEvento();
-  if (ped.chNFSe.empty()) AdicionarErro(r, "X004", "Nenhum Evento adicionado ao componente");
-  if (r.Erros().Count() != 0) return;
-
-  TConfiguracoesNFSe& conf = Componente().Configuracoes();
-  const std::string doc = fnd::OnlyAlphaNum(conf.Geral().Emitente().CNPJ);
-  const std::string autor = padraonacional_interno::AutorEvento(doc, "evt:");
+  const std::string autor = AutorDoEmitente("evt:");
   const std::string codigo = tpEventoToStr(ped.tpEvento);
   ped.ID = padraonacional_interno::IdPedidoEvento(ped);
   const std::string id = fnd::EscaparTextoXml(ped.ID);
   const std::string detalhe = padraonacional_interno::MotivoEvento(ped, "evt:");
-
-  // The offset follows the configured zone rules, as the documents' do.
-  fnd::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());
-  const std::string dh = vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", ped.dhEvento) +
-                         fnd::GetUTC(conf.WebServices().UF(), ped.dhEvento);
+  const std::string dh = DataHoraEvento(ped);
   const std::string& versao = GetConfigWebServices().VersaoAtributo;
   const std::string pedido =
       "<evt:pedRegEvento versao=\"" + versao + "\"><evt:infPedReg id=\"PRE" + id + "\">" +
@@ -341,16 +281,12 @@ void TVozuNFSeProviderBethaAPIPropria::PrepararEnviarEvento(TNFSeEnviarEventoRes
       ElementoXml("evt:tpAmb", std::to_string(ped.tpAmb)) + Elemento("evt:verAplic", ped.verAplic) +
       "<evt:" + codigo + ">" + Elemento("evt:xDesc", tpEventoToDesc(ped.tpEvento)) + detalhe +
       "</evt:" + codigo + "></evt:infPedReg></evt:pedRegEvento>";
-  std::string xml = "<evt:evento xmlns:evt=\"" + std::string(kBethaDpsNamespace) + "\" versao=\"" + versao +
-                    "\"><evt:infEvento id=\"EVT" + id + "\">" +
-                    Elemento("evt:verAplic", ped.verAplic) + ElementoXml("evt:ambGer", "1") +
-                    ElementoXml("evt:nSeqEvento", "001") + ElementoXml("evt:dhProc", dh) +
-                    ElementoXml("evt:nDFe", "0") + pedido + "</evt:infEvento></evt:evento>";
-  xml = fnd::NativeStringToUTF8(xml);
-  std::erase(xml, '\r');
-  std::erase(xml, '\n');
-  r.SetXmlEnvio(xml);
-  r.ArquivoSalvo = SalvarXmlEvento(ped.ID + "-pedRegEvento", xml);
+  const std::string xml = "<evt:evento xmlns:evt=\"" + std::string(kBethaDpsNamespace) + "\" versao=\"" + versao +
+                          "\"><evt:infEvento id=\"EVT" + id + "\">" +
+                          Elemento("evt:verAplic", ped.verAplic) + ElementoXml("evt:ambGer", "1") +
+                          ElementoXml("evt:nSeqEvento", "001") + ElementoXml("evt:dhProc", dh) +
+                          ElementoXml("evt:nDFe", "0") + pedido + "</evt:infEvento></evt:evento>";
+  GuardarPedidoEvento(r, xml, ped.ID, false, false);
   Path.clear();
   Method = "POST";
 }

@@ -24,7 +24,7 @@ inline constexpr std::string_view kBethaDpsActionBase = "http://www.betha.com.br
 
 extern const TDefinicaoProvedor kDefinicaoBethaAPIPropria;
 using TVozuNFSeProviderBethaAPIPropriaBase =
-    TVozuNFSeProviderDefinido<TVozuNFSeProviderPadraoNacional, kDefinicaoBethaAPIPropria>;
+    TVozuNFSeProviderDefinido<TVozuNFSeProviderNacionalXml, kDefinicaoBethaAPIPropria>;
 
 class TVozuNFSeProviderBethaAPIPropria : public TVozuNFSeProviderBethaAPIPropriaBase {
  public:

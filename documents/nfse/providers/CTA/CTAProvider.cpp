@@ -28,18 +28,15 @@ using WS = TConfigWebServices;
 using A = TVozuNFSeXAutenticacao;
 using S = TVozuNFSeXServicosDispobilizados;
 using P = TVozuNFSeXParticularidades;
-using SC = TConfigSchemas;
 using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 
 constexpr TDescricaoCampo<G> kGeral[] = {
-    pv::Valor<G>(TI::Inteiro, Membro<&G::UseCertificateHTTP>(), "0"),
     pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::ModoEnvio>(), "1"),  // meLoteAssincrono
     pv::Valor<G>(TI::Inteiro, Membro<&G::DetalharServico>(), "1"),
     pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarLoteAposEnvio>(), "0"),
     pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarNFSeAposCancelar>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &A::RequerCertificado>(), "0"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &A::RequerChaveAcesso>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarLoteAssincrono>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::CancelarNfse>(), "1"),
@@ -50,9 +47,6 @@ constexpr TDescricaoCampo<WS> kWebServices[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.00"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.00"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::NomeAtributoVersao>(), "versao"),
-};
-constexpr TDescricaoCampo<SC> kSchemas[] = {
-    pv::Valor<SC>(TI::Inteiro, Membro<&SC::Validar>(), "0"),
 };
 
 // An XML reply decoded whole; a "&" the decoding leaves bare (a link's)
@@ -135,9 +129,6 @@ std::string ChaveSegurancaCancelamentoCTA(TDFeSSL& ASSL, const std::string& ACNP
 extern const TDefinicaoProvedor kDefinicaoCTA200{
     .Geral = kGeral,
     .WebServices = kWebServices,
-    .Schemas = kSchemas,
-    .DefinirNameSpace = true,
-    .NameSpaceMensagens = "",
     .Cliente = TTipoClienteNFSe::Multi2,
     .Escritor = "TNFSeW_CTA200",
     .Leitor = "TNFSeR_CTA200",

@@ -37,7 +37,7 @@ std::string ChaveSegurancaCancelamentoCTA(TDFeSSL& ASSL, const std::string& ACNP
                                           const std::string& ADataHora);
 
 extern const TDefinicaoProvedor kDefinicaoCTA200;
-using TVozuNFSeProviderCTA200Base = TVozuNFSeProviderDefinido<TVozuNFSeProviderProprio, kDefinicaoCTA200>;
+using TVozuNFSeProviderCTA200Base = TVozuNFSeProviderDefinido<TVozuNFSeProviderProprioSemCertificado, kDefinicaoCTA200>;
 
 class TVozuNFSeProviderCTA200 : public TVozuNFSeProviderCTA200Base {
  public:

@@ -59,13 +59,8 @@ constexpr TOperacaoSoap kOperacoes[] = {
      .Forma = TFormaMensagem::Escapada, .Resposta1 = "return", .Resposta2 = "retornoCancelamentoNfseLote",
      .TrocaCabecalhoDe = "cabecalhoNfseLote", .TrocaCabecalhoPara = "cabecalhoCancelamentoNfseLote"},
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::LimparTextoRetorno},
-    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
-};
+constexpr auto kLimpeza =
+    LimpezaPadraoCom({{TPassoLimpeza::LimparTextoRetorno}, {TPassoLimpeza::RemoverPrefixosDesnecessarios}});
 constexpr TDefinicaoClienteSoap kCliente{
     .Operacoes = kOperacoes,
     .Limpeza = kLimpeza,

@@ -9,6 +9,7 @@
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/layouts/Proprios.h"
 #include "documents/nfse/providers/LeituraNos.h"
+#include "documents/nfse/providers/RespostasAPIPropria.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuEscapar.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -192,38 +193,28 @@ void TVozuNFSeProviderCenti202::LerRetornoEmitir(TNFSeEmiteResponse& AResposta) 
   AResposta.Sucesso = AResposta.Erros().Count() == 0;
 }
 
-void TVozuNFSeProviderCenti202::LerRetornoConsulta(TNFSeConsultaNFSeporRpsResponse& AResposta) {
-  TVozuXmlDocument doc;
-  TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
-  if (raiz == nullptr) return;
+TVozuXmlNode* TVozuNFSeProviderCenti202::CompDaLista(TVozuXmlDocument& ADoc, TNFSeWebserviceResponse& AResposta) {
+  TVozuXmlNode* raiz = CarregarRetorno(AResposta, ADoc);
+  if (raiz == nullptr) return nullptr;
   ProcessarMensagemErros(raiz, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
   AResposta.Sucesso = AResposta.Erros().Count() == 0;
   TVozuXmlNode* lista = Filho(raiz, "ListaNfse");
   if (lista == nullptr) {
     AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
-    return;
+    return nullptr;
   }
   TVozuXmlNode* comp = Filho(lista, "CompNfse");
-  if (comp == nullptr) {
-    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
-    return;
-  }
-  if (TVozuXmlNode* canc = Filho(comp, "NfseCancelamento")) {
-    TVozuXmlNode* conf = Filho(canc, "Confirmacao");
-    if (conf == nullptr) conf = Filho(canc, "ConfirmacaoCancelamento");
-    AResposta.DataCanc = DataHora(conf, "DataHora", FormatoDataHora);
-    AResposta.DescSituacao = AResposta.DataCanc > 0 ? "Nota Cancelada" : "";
-  }
-  TVozuXmlNode* nfse = Filho(comp, "Nfse");
-  if (nfse == nullptr) {
-    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
-    return;
-  }
-  TVozuXmlNode* inf = Filho(nfse, "InfNfse");
+  if (comp == nullptr) AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+  return comp;
+}
+
+void TVozuNFSeProviderCenti202::LerRetornoConsulta(TNFSeConsultaNFSeporRpsResponse& AResposta) {
+  TVozuXmlDocument doc;
+  TVozuXmlNode* comp = CompDaLista(doc, AResposta);
+  if (comp == nullptr) return;
+  TVozuXmlNode* inf = LerCompNfseConsultada(comp, AResposta, FormatoDataHora, FormatoDataEmissao,
+                                            TConfirmacaoCanc::Opcional);
   if (inf == nullptr) return;
-  AResposta.NumeroNota = Texto(inf, "Numero");
-  AResposta.CodigoVerificacao = Texto(inf, "CodigoVerificacao");
-  AResposta.Data = DataHora(inf, "DataEmissao", FormatoDataEmissao);
   TNotasFiscais& notas = Componente().NotasFiscais();
   TNotaFiscal* nota = notas.FindByNFSe(AResposta.NumeroNota);
   if (nota == nullptr) {
@@ -239,20 +230,8 @@ void TVozuNFSeProviderCenti202::LerRetornoConsulta(TNFSeConsultaNFSeporRpsRespon
 
 void TVozuNFSeProviderCenti202::LerRetornoCancelamento(TNFSeCancelaNFSeResponse& AResposta) {
   TVozuXmlDocument doc;
-  TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
-  if (raiz == nullptr) return;
-  ProcessarMensagemErros(raiz, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
-  AResposta.Sucesso = AResposta.Erros().Count() == 0;
-  TVozuXmlNode* lista = Filho(raiz, "ListaNfse");
-  if (lista == nullptr) {
-    AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
-    return;
-  }
-  TVozuXmlNode* comp = Filho(lista, "CompNfse");
-  if (comp == nullptr) {
-    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
-    return;
-  }
+  TVozuXmlNode* comp = CompDaLista(doc, AResposta);
+  if (comp == nullptr) return;
   TVozuXmlNode* inf = Filho(Filho(comp, "Nfse"), "InfNfse");
   if (inf == nullptr) return;
   if (Texto(inf, "Status") != "3") {

@@ -40,6 +40,9 @@ class TVozuNFSeProviderCenti202 : public TVozuNFSeProviderCenti202Base {
   void LerRetornoEmitir(TNFSeEmiteResponse& AResposta);
   void LerRetornoConsulta(TNFSeConsultaNFSeporRpsResponse& AResposta);
   void LerRetornoCancelamento(TNFSeCancelaNFSeResponse& AResposta);
+  // The reply's first "CompNfse" of its "ListaNfse", the messages read and
+  // Sucesso set; null after X201, X202 (no list) or X203 (no note).
+  TVozuXmlNode* CompDaLista(TVozuXmlDocument& ADoc, TNFSeWebserviceResponse& AResposta);
 };
 
 }  // namespace vero::documents::nfse

@@ -69,38 +69,14 @@ void TVozuNFSeProviderCittaAPIPropria::PrepararEmitir(TNFSeEmiteResponse& r) {
     return;
   }
   r.MaxRps = kMaximoDps;
-  if (notas.Count() > kMaximoDps) {
-    AdicionarErro(r, "X003",
-                  "Conjunto de DPS transmitidos (máximo de " + std::to_string(kMaximoDps) + " DPS)" +
-                      " excedido. Quantidade atual: " + std::to_string(notas.Count()));
-    return;
-  }
-  const TConfigAssinar& assinar = GetConfigAssinar();
-  const TDocElement& el = GetConfigMsgDados().XmlRps;
-  const std::string idAttr = assinar.AtributoIdDoProvedor ? GetConfigGeral().NomeAtributoId : std::string("ID");
-  const bool lote = r.ModoEnvio == TmodoEnvio::meLoteAssincrono || r.ModoEnvio == TmodoEnvio::meLoteSincrono;
-  const bool unitario = r.ModoEnvio == TmodoEnvio::meUnitario;
+  if (!VerificarDps(r)) return;
+  ListaDpsEmissao(r, {.Declaracao = true});
+  if (r.Erros().Count() != 0) return;
+  // Each DPS by itself: Base64 has no comma, so the list stays apart.
   std::string mensagem;
   for (int i = 0; i < notas.Count(); ++i) {
     TNotaFiscal& nota = notas.Items(i);
-    std::string xml, alertas;
-    GerarXml(nota.NFSe(), xml, alertas);
-    xml = fnd::ConverteXMLtoUTF8(xml);
-    std::erase(xml, '\r');
-    std::erase(xml, '\n');
-    if ((assinar.Rps && lote) || (assinar.RpsGerarNFSe && unitario)) {
-      try {
-        xml = Componente().SSL().Assinar(xml, el.ElementoDoc, el.ElementoInf, "", "",
-                                         DefinirIDSignature(xml, el.ElementoInf, idAttr), idAttr);
-      } catch (const std::exception& e) {
-        AdicionarErro(r, "X801", std::string("Erro ao Assinar: ") + e.what());
-        return;
-      }
-    }
-    nota.XmlRps = xml;
-    SalvarXmlRps(nota, fnd::OnlyNumber(nota.NFSe().InfID.ID));
-    // Each DPS by itself: Base64 has no comma, so the list stays apart.
-    nota.XmlRps = EmpacotarDocumentoNacional(xml);
+    nota.XmlRps = EmpacotarDocumentoNacional(nota.XmlRps);
     if (!mensagem.empty()) mensagem += ",";
     mensagem += nota.XmlRps;
   }
@@ -130,15 +106,18 @@ std::string TVozuNFSeProviderCittaAPIPropria::AjustarMsgDados(TMetodo AMetodo, c
   return corpo + "]}";
 }
 
-void TVozuNFSeProviderCittaAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& r) {
-  if (r.XmlRetorno().empty()) {
-    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
-  std::unique_ptr<fnd::TVozuJSONObject> o = fnd::TVozuJSONObject::Parse(r.XmlRetorno());
+fnd::TVozuJSONArray* TVozuNFSeProviderCittaAPIPropria::LoteDoRetorno(TNFSeWebserviceResponse& r,
+                                                                     std::unique_ptr<fnd::TVozuJSONObject>& o) {
+  o = JsonDoRetorno(r);
+  if (!o) return nullptr;
   r.Data = o->GetAsISODateTime("DataHoraProcessamento");
-  if (!o->IsJSONArray("Lote")) return;
-  fnd::TVozuJSONArray* lote = o->GetAsJSONArray("Lote");
+  return o->IsJSONArray("Lote") ? o->GetAsJSONArray("Lote") : nullptr;
+}
+
+void TVozuNFSeProviderCittaAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& r) {
+  std::unique_ptr<fnd::TVozuJSONObject> o;
+  fnd::TVozuJSONArray* lote = LoteDoRetorno(r, o);
+  if (lote == nullptr) return;
   TNotasFiscais& notas = Componente().NotasFiscais();
   for (int i = 0; i < lote->Count(); ++i) {
     fnd::TVozuJSONObject* item = lote->ItemAsJSONObject(i);
@@ -175,51 +154,31 @@ void TVozuNFSeProviderCittaAPIPropria::PrepararEnviarEvento(TNFSeEnviarEventoRes
     AdicionarErro(r, "X004", "Nenhum Evento adicionado ao componente");
     return;
   }
-  TConfiguracoesNFSe& conf = Componente().Configuracoes();
-  const std::string doc = fnd::OnlyAlphaNum(conf.Geral().Emitente().CNPJ);
-  const std::string autor = AutorEvento(doc);
   // The document number: characters 24 to 36 of the key, 0 when they are
   // no 32-bit number.
   const int32_t numero = vero::rtl::StrToIntDef(ped.chNFSe.size() > 23 ? ped.chNFSe.substr(23, 13) : std::string(), 0);
-  const std::string codigo = tpEventoToStr(ped.tpEvento);
-  const std::string digitos = fnd::OnlyNumber(codigo);
-  const std::string idEvento = ped.chNFSe + digitos + fnd::Poem_Zeros(ped.nPedRegEvento, 3);
+  const std::string idEvento = IdPedidoEvento(ped) + fnd::Poem_Zeros(ped.nPedRegEvento, 3);
   ped.ID = IdPedidoEvento(ped);
+  const std::string data = DataHoraEvento(ped);
   // Only the two cancellations carry a motive here.
-  const std::string motivo = MotivoEvento(ped, {}, true);
-
-  const std::string& uf = conf.WebServices().UF();
-  fnd::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());
-  const std::string data =
-      vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", ped.dhEvento) + fnd::GetUTC(uf, ped.dhEvento);
-  const std::string verAplic = Elemento("verAplic", ped.verAplic);
-  std::string xml =
-      "<evento versao=\"1.00\" xmlns=\"" + std::string(kNameSpaceNFSeNacional) + "\"><infEvento Id=\"EVT" +
-      fnd::EscaparTextoXml(idEvento) + "\">" + verAplic + ElementoXml("ambGer", std::to_string(ped.tpAmb)) +
-      ElementoXml("nSeqEvento", "1") + ElementoXml("dhProc", data) + ElementoXml("nDFSe", std::to_string(numero)) +
-      "<pedRegEvento xmlns=\"" + GetConfigMsgDados().EnviarEvento.NameSpace + "\" versao=\"" +
-      GetConfigWebServices().VersaoAtributo + "\">" + "<infPedReg Id=\"PRE" + fnd::EscaparTextoXml(ped.ID) + "\">" +
-      ElementoXml("tpAmb", std::to_string(ped.tpAmb)) + verAplic + ElementoXml("dhEvento", data) + autor +
-      Elemento("chNFSe", ped.chNFSe) + "<" + codigo + ">" +
-      Elemento("xDesc", tpEventoToDesc(ped.tpEvento)) + motivo + "</" + codigo + ">" +
-      "</infPedReg></pedRegEvento></infEvento></evento>";
-  xml = fnd::ConverteXMLtoUTF8(xml);
-  std::erase(xml, '\r');
-  std::erase(xml, '\n');
-  r.SetXmlEnvio(xml);
-  ChaveNFSeEvento = ped.chNFSe;
-  r.ArquivoSalvo = SalvarXmlEvento(ped.ID + "-pedRegEvento", xml);
+  const std::string pedido =
+      PedidoRegistroEvento(GetConfigMsgDados().EnviarEvento.NameSpace, ped.ID,
+                           CorpoPedidoEvento(ped, data, tpEventoToDesc(ped.tpEvento), std::nullopt, true));
+  const std::string xml = EventoDoPedido(
+      ped,
+      {.Atributos = " versao=\"1.00\" xmlns=\"" + std::string(kNameSpaceNFSeNacional) + "\"",
+       .Id = idEvento,
+       .AmbGer = std::to_string(ped.tpAmb),
+       .DataHora = data,
+       .Numero = std::to_string(numero)},
+      pedido);
+  GuardarPedidoEvento(r, xml, ped.ID, true, true);
 }
 
 void TVozuNFSeProviderCittaAPIPropria::TratarRetornoEnviarEvento(TNFSeEnviarEventoResponse& r) {
-  if (r.XmlRetorno().empty()) {
-    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
-  std::unique_ptr<fnd::TVozuJSONObject> o = fnd::TVozuJSONObject::Parse(r.XmlRetorno());
-  r.Data = o->GetAsISODateTime("DataHoraProcessamento");
-  if (!o->IsJSONArray("Lote")) return;
-  fnd::TVozuJSONArray* lote = o->GetAsJSONArray("Lote");
+  std::unique_ptr<fnd::TVozuJSONObject> o;
+  fnd::TVozuJSONArray* lote = LoteDoRetorno(r, o);
+  if (lote == nullptr) return;
   for (int i = 0; i < lote->Count(); ++i)
     if (fnd::TVozuJSONObject* item = lote->ItemAsJSONObject(i)) ProcessarMensagemErrosJson(*item, r, "Erros");
   r.Sucesso = r.Erros().Count() == 0;
@@ -237,11 +196,8 @@ void TVozuNFSeProviderCittaAPIPropria::PrepararConsultaNFSeporRps(TNFSeConsultaN
 }
 
 void TVozuNFSeProviderCittaAPIPropria::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& r) {
-  if (r.XmlRetorno().empty()) {
-    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
-  std::unique_ptr<fnd::TVozuJSONObject> o = fnd::TVozuJSONObject::Parse(r.XmlRetorno());
+  std::unique_ptr<fnd::TVozuJSONObject> o = JsonDoRetorno(r);
+  if (!o) return;
   ProcessarMensagemErrosJson(*o, r, "Erros");
   r.Sucesso = r.Erros().Count() == 0;
   r.Link = o->GetAsString("url");

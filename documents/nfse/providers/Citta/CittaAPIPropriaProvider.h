@@ -4,9 +4,14 @@
 // "LoteXmlGZipB64" array posted to the emission address, replies as a
 // "Lote" array with capitalised keys, the DPS queried by its key.
 
+#include <memory>
 #include <string>
 
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
+
+namespace vero::foundation {
+class TVozuJSONArray;
+}
 
 namespace vero::documents::nfse {
 
@@ -34,6 +39,12 @@ class TVozuNFSeProviderCittaAPIPropria : public TVozuNFSeProviderCittaAPIPropria
   void PrepararEnviarEvento(TNFSeEnviarEventoResponse& AResposta) override;
   // The "Lote" array's error lists; no event document is read back.
   void TratarRetornoEnviarEvento(TNFSeEnviarEventoResponse& AResposta) override;
+
+ private:
+  // The reply parsed into AObjeto, Data from "DataHoraProcessamento"; its
+  // "Lote" array, nullptr without one.
+  vero::foundation::TVozuJSONArray* LoteDoRetorno(TNFSeWebserviceResponse& AResposta,
+                                                  std::unique_ptr<vero::foundation::TVozuJSONObject>& AObjeto);
 };
 
 }  // namespace vero::documents::nfse

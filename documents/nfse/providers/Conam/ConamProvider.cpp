@@ -25,7 +25,6 @@ using TI = TTipoIni;
 using G = TConfigGeral;
 using A = TVozuNFSeXAutenticacao;
 using S = TVozuNFSeXServicosDispobilizados;
-using SC = TConfigSchemas;
 using conv::TMetodo;
 using leitura::Elemento;
 using leitura::Filho;
@@ -35,10 +34,8 @@ using vero::rtl::TDateTime;
 constexpr TDescricaoCampo<G> kGeral[] = {
     pv::Valor<G>(TI::Texto, Membro<&G::NomeAtributoId>(), ""),
     pv::Valor<G>(TI::Texto, Membro<&G::QuebradeLinha>(), "\\\\"),
-    pv::Valor<G>(TI::Inteiro, Membro<&G::UseCertificateHTTP>(), "0"),
     pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::ModoEnvio>(), "1"),  // meLoteAssincrono
     pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarNFSeAposCancelar>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &A::RequerCertificado>(), "0"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &A::RequerLoginSenha>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarLoteAssincrono>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarSituacao>(), "1"),
@@ -46,9 +43,6 @@ constexpr TDescricaoCampo<G> kGeral[] = {
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarRps>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarLinkNfse>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::CancelarNfse>(), "1"),
-};
-constexpr TDescricaoCampo<SC> kSchemas[] = {
-    pv::Valor<SC>(TI::Inteiro, Membro<&SC::Validar>(), "0"),
 };
 
 // One operation of "aws_nfe": the message inside "nfe:ws_nfe.<NAME>", the
@@ -75,20 +69,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
 #undef VERO_CONAM_OP
 // Decoding makes the escaped answer of the link walkable; the last step
 // lets a decoded "&" parse.
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::RemoverEspacosEntreTags},
-    {TPassoLimpeza::LimparTextoRetorno},
-    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
-    {TPassoLimpeza::Substituir, "&", "&amp;"},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = "NFe",
     .NameSpaceHomologacao = "NFe",
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaCompactaEscapada,
     // The password goes inside every message.
     .SegredosNaMensagem = true,
 };
@@ -122,9 +107,6 @@ std::string Data(TDateTime d) {
 
 extern const TDefinicaoProvedor kDefinicaoConam{
     .Geral = kGeral,
-    .Schemas = kSchemas,
-    .DefinirNameSpace = true,
-    .NameSpaceMensagens = "",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Conam",
     .Leitor = "TNFSeR_Conam",

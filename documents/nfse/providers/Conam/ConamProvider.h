@@ -12,7 +12,7 @@
 namespace vero::documents::nfse {
 
 extern const TDefinicaoProvedor kDefinicaoConam;
-using TVozuNFSeProviderConamBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderProprio, kDefinicaoConam>;
+using TVozuNFSeProviderConamBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderProprioSemCertificado, kDefinicaoConam>;
 
 class TVozuNFSeProviderConam : public TVozuNFSeProviderConamBase {
  public:

@@ -25,8 +25,6 @@ using leitura::Atributo;
 using leitura::DataHoraISO;
 using leitura::Filho;
 using leitura::Texto;
-using leitura::Atributo;
-using leitura::DataHoraISO;
 
 namespace pv = provedor;
 namespace fnd = vero::foundation;
@@ -178,32 +176,6 @@ std::string TVozuNFSeProviderCoplanAPIPropria::PrepararRpsParaLote(const std::st
   return "<" + (t.empty() ? std::string() : t + ":") + "DPS>" + (fim == std::string::npos ? AXml : AXml.substr(fim + 1));
 }
 
-TNFSeParamsResponse TVozuNFSeProviderCoplanAPIPropria::ParametrosDe(const TDocElement& E, const TDocElement& AComparado) {
-  const TConfigMsgDados& md = GetConfigMsgDados();
-  TNFSeParamsResponse p;
-  if (!E.NameSpace.empty()) {
-    if (!md.Prefixo.empty()) {
-      p.NameSpace = " xmlns:" + md.Prefixo + "=\"" + E.NameSpace + "\"";
-      p.Prefixo = md.Prefixo + ":";
-    } else {
-      p.NameSpace = " xmlns=\"" + E.NameSpace + "\"";
-    }
-  }
-  if (!md.XmlRps.NameSpace.empty()) {
-    if (md.XmlRps.NameSpace != AComparado.NameSpace && (!md.Prefixo.empty() || !md.PrefixoTipos.empty())) {
-      if (!md.PrefixoTipos.empty()) {
-        p.NameSpace += " xmlns:" + md.PrefixoTipos + "=\"" + md.XmlRps.NameSpace + "\"";
-        p.Prefixo2 = md.PrefixoTipos + ":";
-      } else {
-        p.NameSpace += " xmlns=\"" + md.XmlRps.NameSpace + "\"";
-      }
-    } else if (!md.PrefixoTipos.empty()) {
-      p.Prefixo2 = md.PrefixoTipos + ":";
-    }
-  }
-  return p;
-}
-
 std::string TVozuNFSeProviderCoplanAPIPropria::BlocoParte(const TNFSeParamsResponse& p, std::string_view ANome,
                                                           const std::string& ACNPJ, const std::string& AIM) {
   const std::string& P = p.Prefixo;
@@ -220,25 +192,16 @@ std::string TVozuNFSeProviderCoplanAPIPropria::BlocoPrestador(const TNFSeParamsR
 
 std::string TVozuNFSeProviderCoplanAPIPropria::ListaDps(TNFSeWebserviceResponse& r, bool AAssinar, int AQuantidade) {
   const TConfigMsgDados& md = GetConfigMsgDados();
-  const std::string idAttr = GetConfigAssinar().AtributoIdDoProvedor ? GetConfigGeral().NomeAtributoId : std::string("ID");
   TNotasFiscais& notas = Componente().NotasFiscais();
   const int n = AQuantidade < 0 ? notas.Count() : std::min(AQuantidade, notas.Count());
   std::string lista;
   for (int i = 0; i < n; ++i) {
     TNotaFiscal& nota = notas.Items(i);
-    std::string xml, alertas;
-    GerarXml(nota.NFSe(), xml, alertas);
-    xml = SemQuebras(fnd::ConverteXMLtoUTF8(xml));
+    std::string xml = DpsDaNota(nota, true);
     nota.XmlRps = xml;
     if (AAssinar) {
-      try {
-        xml = Componente().SSL().Assinar(xml, md.PrefixoTipos.empty() ? "DPS" : md.PrefixoTipos + ":DPS",
-                                         md.XmlRps.ElementoInf, "", "",
-                                         DefinirIDSignature(xml, md.XmlRps.ElementoInf, idAttr), idAttr);
-      } catch (const std::exception& e) {
-        AdicionarErro(r, "X801", std::string("Erro ao Assinar: ") + e.what());
+      if (!AssinarDps(r, xml, md.PrefixoTipos.empty() ? "DPS" : md.PrefixoTipos + ":DPS", md.XmlRps.ElementoInf))
         return {};
-      }
       nota.XmlRps = xml;
     }
     SalvarXmlRps(nota, fnd::OnlyNumber(nota.NFSe().InfID.ID));
@@ -265,7 +228,7 @@ void TVozuNFSeProviderCoplanAPIPropria::PrepararEmitir(TNFSeEmiteResponse& r) {
   const TDocElement& E = r.ModoEnvio == TmodoEnvio::meLoteSincrono ? md.LoteRpsSincrono
                          : r.ModoEnvio == TmodoEnvio::meUnitario   ? md.GerarNFSe
                                                                    : md.LoteRps;
-  TNFSeParamsResponse p = ParametrosDe(E, md.LoteRps);
+  TNFSeParamsResponse p = ParametrosDps(E, md.LoteRps, false);
   p.TagEnvio = E.ElementoDoc;
   const TConfigAssinar& a = GetConfigAssinar();
   const bool lote = r.ModoEnvio == TmodoEnvio::meLoteAssincrono || r.ModoEnvio == TmodoEnvio::meLoteSincrono ||
@@ -307,7 +270,7 @@ void TVozuNFSeProviderCoplanAPIPropria::PrepararConsultaLoteRps(TNFSeConsultaLot
     return;
   }
   const TDocElement& E = GetConfigMsgDados().ConsultarLote;
-  TNFSeParamsResponse p = ParametrosDe(E, E);
+  TNFSeParamsResponse p = ParametrosDps(E, E, false);
   p.TagEnvio = E.ElementoDoc;
   GerarMsgDadosConsultaLoteRps(r, p);
   Method = "POST";
@@ -329,7 +292,7 @@ void TVozuNFSeProviderCoplanAPIPropria::PrepararConsultaNFSeporRps(TNFSeConsulta
     return;
   }
   const TDocElement& E = GetConfigMsgDados().ConsultarNFSeRps;
-  TNFSeParamsResponse p = ParametrosDe(E, E);
+  TNFSeParamsResponse p = ParametrosDps(E, E, false);
   p.TagEnvio = "ConsultarNfseDpsEnvio";
   const auto& emitente = Componente().Configuracoes().Geral().Emitente();
   const std::string cnpj = fnd::OnlyNumber(emitente.CNPJ);
@@ -373,7 +336,7 @@ void TVozuNFSeProviderCoplanAPIPropria::PrepararConsultaNFSe(TNFSeConsultaNFSeRe
 
 void TVozuNFSeProviderCoplanAPIPropria::PrepararConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& r) {
   const TDocElement& E = GetConfigMsgDados().ConsultarNFSePorFaixa;
-  TNFSeParamsResponse p = ParametrosDe(E, E);
+  TNFSeParamsResponse p = ParametrosDps(E, E, false);
   r.Metodo = TMetodo::tmConsultarNFSePorFaixa;
   const TInfConsultaNFSe& inf = r.InfConsultaNFSe();
   const std::string& P = p.Prefixo;
@@ -419,7 +382,7 @@ std::string FiltrosServicos(const TInfConsultaNFSe& inf, const std::string& P, c
 
 void TVozuNFSeProviderCoplanAPIPropria::PrepararConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse& r) {
   const TDocElement& E = GetConfigMsgDados().ConsultarNFSeServicoPrestado;
-  TNFSeParamsResponse p = ParametrosDe(E, E);
+  TNFSeParamsResponse p = ParametrosDps(E, E, false);
   r.Metodo = TMetodo::tmConsultarNFSeServicoPrestado;
   p.Xml = FiltrosServicos(r.InfConsultaNFSe(), p.Prefixo, "",
                           [&](std::string_view n, const std::string& c, const std::string& i) { return BlocoParte(p, n, c, i); });
@@ -433,7 +396,7 @@ void TVozuNFSeProviderCoplanAPIPropria::GerarMsgDadosConsultaNFSeServicoPrestado
 
 void TVozuNFSeProviderCoplanAPIPropria::PrepararConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse& r) {
   const TDocElement& E = GetConfigMsgDados().ConsultarNFSeServicoTomado;
-  TNFSeParamsResponse p = ParametrosDe(E, E);
+  TNFSeParamsResponse p = ParametrosDps(E, E, false);
   r.Metodo = TMetodo::tmConsultarNFSeServicoTomado;
   const TInfConsultaNFSe& inf = r.InfConsultaNFSe();
   const auto parte = [&](std::string_view n, const std::string& c, const std::string& i) { return BlocoParte(p, n, c, i); };
@@ -464,7 +427,7 @@ void TVozuNFSeProviderCoplanAPIPropria::PrepararCancelaNFSe(TNFSeCancelaNFSeResp
     return;
   }
   const TDocElement& E = GetConfigMsgDados().CancelarNFSe;
-  TNFSeParamsResponse p = ParametrosDe(E, E);
+  TNFSeParamsResponse p = ParametrosDps(E, E, false);
   if (!E.NameSpace.empty())
     p.NameSpace2 = GetConfigMsgDados().Prefixo.empty()
                        ? " xmlns=\"" + E.NameSpace + "\""
@@ -501,7 +464,7 @@ void TVozuNFSeProviderCoplanAPIPropria::PrepararSubstituiNFSe(TNFSeSubstituiNFSe
                       std::to_string(notas.Count()));
   if (r.Erros().Count() != 0) return;
   const TDocElement& E = GetConfigMsgDados().SubstituirNFSe;
-  TNFSeParamsResponse p = ParametrosDe(E, E);
+  TNFSeParamsResponse p = ParametrosDps(E, E, false);
   p.TagEnvio = E.ElementoDoc;
   p.Xml = ListaDps(r, GetConfigAssinar().RpsSubstituirNFSe, 1);
   if (r.Erros().Count() != 0) return;
@@ -545,36 +508,10 @@ void TVozuNFSeProviderCoplanAPIPropria::TratarRetorno(TServicoNFSe AServico, TNF
 void TVozuNFSeProviderCoplanAPIPropria::ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& r,
                                                                const std::string& ALista, const std::string& AMensagem) {
   if (ARaiz == nullptr) return;
-  const auto ler = [&](TVozuXmlNode* no) {
-    if (no == nullptr) return;
-    std::vector<TVozuXmlNode*> itens = no->ChildNodes().FindAllLocal(AMensagem);
-    if (itens.empty()) itens.push_back(no);
-    for (TVozuXmlNode* m : itens) {
-      const std::string codigo = Texto(m, "Codigo"), mensagem = Texto(m, "Mensagem"), correcao = Texto(m, "Correcao");
-      if (codigo.empty() && mensagem.empty()) continue;
-      if (mensagem.empty() && correcao.empty()) continue;
-      TNFSeEventoCollectionItem& e =
-          codigo.find("L000") != std::string::npos ? *r.Alertas().New() : *r.Erros().New();
-      e.Codigo = codigo;
-      e.Descricao = mensagem;
-      e.Correcao = correcao;
-    }
-  };
   TVozuXmlNode* a = Filho(ARaiz, ALista);
-  ler(a != nullptr ? a : Filho(ARaiz, "MensagemRetorno"));
-  ler(Filho(ARaiz, "ListaMensagemRetornoLote"));
-  if (TVozuXmlNode* c = Filho(ARaiz, "ListaMensagemAlertaRetorno")) {
-    std::vector<TVozuXmlNode*> itens = c->ChildNodes().FindAllLocal(AMensagem);
-    if (itens.empty()) itens.push_back(c);
-    for (TVozuXmlNode* m : itens) {
-      const std::string mensagem = Texto(m, "Mensagem");
-      if (mensagem.empty()) continue;
-      TNFSeEventoCollectionItem& e = *r.Alertas().New();
-      e.Codigo = Texto(m, "Codigo");
-      e.Descricao = mensagem;
-      e.Correcao = Texto(m, "Correcao");
-    }
-  }
+  padraonacional_interno::LerMensagensL000(a != nullptr ? a : Filho(ARaiz, "MensagemRetorno"), r, AMensagem);
+  padraonacional_interno::LerMensagensL000(Filho(ARaiz, "ListaMensagemRetornoLote"), r, AMensagem);
+  padraonacional_interno::LerAlertas(Filho(ARaiz, "ListaMensagemAlertaRetorno"), r, AMensagem);
 }
 
 void TVozuNFSeProviderCoplanAPIPropria::LerCancelamento(TVozuXmlNode* AComp, TNFSeWebserviceResponse& r) {
@@ -625,29 +562,14 @@ bool TVozuNFSeProviderCoplanAPIPropria::LerNfse(TVozuXmlNode* ANfse, TVozuXmlNod
 }
 
 void TVozuNFSeProviderCoplanAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& r) {
-  if (r.XmlRetorno().empty()) {
-    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
   TVozuXmlDocument doc;
-  doc.LoadFromXml(r.XmlRetorno());
-  TVozuXmlNode* raiz = doc.Root();
+  TVozuXmlNode* raiz = CarregarRetorno(r, doc);
+  if (raiz == nullptr) return;
   ProcessarMensagemErros(raiz, r, "ListaMensagemRetorno", "MensagemRetorno");
   r.Data = DataHoraISO(raiz, "DataRecebimento");
   r.Protocolo = Texto(raiz, "Protocolo");
   if (r.ModoEnvio != TmodoEnvio::meLoteSincrono && r.ModoEnvio != TmodoEnvio::meUnitario) return;
-  TVozuXmlNode* lista = Filho(raiz, "ListaNfse");
-  if (lista == nullptr) {
-    AdicionarErro(r, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
-    return;
-  }
-  ProcessarMensagemErros(lista, r, "ListaMensagemRetorno", "MensagemRetorno");
-  const std::vector<TVozuXmlNode*> comps = lista->ChildNodes().FindAllLocal("CompNfse");
-  if (comps.empty()) {
-    AdicionarErro(r, "X203", "Não foi retornado nenhuma NFSe.");
-    return;
-  }
-  for (TVozuXmlNode* comp : comps) {
+  for (TVozuXmlNode* comp : NotasDaLista(raiz, r)) {
     TVozuXmlNode* n = Filho(comp, "NFSe");
     if (n == nullptr) return;
     TVozuXmlNode* inf = Filho(n, "infNFSe");
@@ -671,29 +593,13 @@ void TVozuNFSeProviderCoplanAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& 
 }
 
 void TVozuNFSeProviderCoplanAPIPropria::TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRpsResponse& r) {
-  if (r.XmlRetorno().empty()) {
-    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
-  r.Situacao = "3";
   TVozuXmlDocument doc;
-  doc.LoadFromXml(r.XmlRetorno());
-  TVozuXmlNode* raiz = doc.Root();
+  TVozuXmlNode* raiz = CarregarRetornoLote(r, doc);
+  if (raiz == nullptr) return;
   ProcessarMensagemErros(raiz, r, "ListaMensagemRetorno", "MensagemRetorno");
   r.Situacao = Texto(raiz, "Situacao");
   if (r.Situacao.empty()) r.Situacao = Texto(raiz, "SituacaoLoteRps");
-  TVozuXmlNode* lista = Filho(raiz, "ListaNfse");
-  if (lista == nullptr) {
-    AdicionarErro(r, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
-    return;
-  }
-  ProcessarMensagemErros(lista, r, "ListaMensagemRetorno", "MensagemRetorno");
-  const std::vector<TVozuXmlNode*> comps = lista->ChildNodes().FindAllLocal("CompNfse");
-  if (comps.empty()) {
-    AdicionarErro(r, "X203", "Não foi retornado nenhuma NFSe.");
-    return;
-  }
-  for (TVozuXmlNode* comp : comps) {
+  for (TVozuXmlNode* comp : NotasDaLista(raiz, r)) {
     LerCancelamento(comp, r);
     LerSubstituicao(comp, r);
     TVozuXmlNode* n = Filho(comp, "Nfse");
@@ -706,13 +612,9 @@ void TVozuNFSeProviderCoplanAPIPropria::TratarRetornoConsultaLoteRps(TNFSeConsul
 }
 
 void TVozuNFSeProviderCoplanAPIPropria::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& r) {
-  if (r.XmlRetorno().empty()) {
-    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
   TVozuXmlDocument doc;
-  doc.LoadFromXml(r.XmlRetorno());
-  TVozuXmlNode* raiz = doc.Root();
+  TVozuXmlNode* raiz = CarregarRetorno(r, doc);
+  if (raiz == nullptr) return;
   ProcessarMensagemErros(raiz, r, "ListaMensagemRetorno", "MensagemRetorno");
   TVozuXmlNode* comp = Filho(raiz, "CompNfse");
   TVozuXmlNode* n = Filho(comp, "NFSe");
@@ -746,27 +648,11 @@ void TVozuNFSeProviderCoplanAPIPropria::TratarRetornoConsultaNFSe(TNFSeConsultaN
 
 void TVozuNFSeProviderCoplanAPIPropria::LerListaConsulta(TNFSeConsultaNFSeResponse& r, bool AListaOpcional) {
   Componente().NotasFiscais().Clear();
-  if (r.XmlRetorno().empty()) {
-    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
   TVozuXmlDocument doc;
-  doc.LoadFromXml(r.XmlRetorno());
-  TVozuXmlNode* raiz = doc.Root();
+  TVozuXmlNode* raiz = CarregarRetorno(r, doc);
+  if (raiz == nullptr) return;
   ProcessarMensagemErros(raiz, r, "ListaMensagemRetorno", "MensagemRetorno");
-  TVozuXmlNode* lista = Filho(raiz, "ListaNfse");
-  if (lista == nullptr && !AListaOpcional) {
-    AdicionarErro(r, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
-    return;
-  }
-  if (lista != nullptr) ProcessarMensagemErros(lista, r, "ListaMensagemRetorno", "MensagemRetorno");
-  TVozuXmlNode* pai = lista != nullptr ? lista : raiz;
-  const std::vector<TVozuXmlNode*> comps = pai->ChildNodes().FindAllLocal("CompNfse");
-  if (comps.empty()) {
-    AdicionarErro(r, "X203", "Não foi retornado nenhuma NFSe.");
-    return;
-  }
-  for (TVozuXmlNode* comp : comps) {
+  for (TVozuXmlNode* comp : NotasDaLista(raiz, r, AListaOpcional)) {
     LerCancelamento(comp, r);
     LerSubstituicao(comp, r);
     TVozuXmlNode* n = Filho(comp, "Nfse");
@@ -789,13 +675,9 @@ void TVozuNFSeProviderCoplanAPIPropria::TratarRetornoConsultaNFSeServicoTomado(T
 }
 
 void TVozuNFSeProviderCoplanAPIPropria::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& r) {
-  if (r.XmlRetorno().empty()) {
-    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
   TVozuXmlDocument doc;
-  doc.LoadFromXml(r.XmlRetorno());
-  TVozuXmlNode* raiz = doc.Root();
+  TVozuXmlNode* raiz = CarregarRetorno(r, doc);
+  if (raiz == nullptr) return;
   ProcessarMensagemErros(raiz, r, "ListaMensagemRetorno", "MensagemRetorno");
   TVozuXmlNode* t = Filho(raiz, "RetCancelamento");
   if (t == nullptr) t = Filho(raiz, "RetornoCancelamento");
@@ -875,13 +757,9 @@ std::string TVozuNFSeProviderCoplanAPIPropria::LerNotaSubstituicao(TVozuXmlNode*
 }
 
 void TVozuNFSeProviderCoplanAPIPropria::TratarRetornoSubstituiNFSe(TNFSeSubstituiNFSeResponse& r) {
-  if (r.XmlRetorno().empty()) {
-    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
   TVozuXmlDocument doc;
-  doc.LoadFromXml(r.XmlRetorno());
-  TVozuXmlNode* raiz = doc.Root();
+  TVozuXmlNode* raiz = CarregarRetorno(r, doc);
+  if (raiz == nullptr) return;
   ProcessarMensagemErros(raiz, r, "ListaMensagemRetorno", "MensagemRetorno");
   TVozuXmlNode* t = Filho(raiz, "RetSubstituicao");
   if (t == nullptr) {

@@ -84,8 +84,6 @@ class TVozuNFSeProviderCoplanAPIPropria : public TVozuNFSeProviderCoplanAPIPropr
   bool LerNfse(TVozuXmlNode* ANfse, TVozuXmlNode* AComp, TNFSeWebserviceResponse& AResposta);
 
  private:
-  // The namespace declaration and prefixes of a message element.
-  TNFSeParamsResponse ParametrosDe(const TDocElement& AElemento, const TDocElement& AComparado);
   std::string BlocoPrestador(const TNFSeParamsResponse& AParams, std::string_view ANome);
   std::string BlocoParte(const TNFSeParamsResponse& AParams, std::string_view ANome, const std::string& ACNPJ,
                          const std::string& AIM);

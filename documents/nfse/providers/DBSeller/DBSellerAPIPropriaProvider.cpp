@@ -30,7 +30,6 @@ using leitura::Texto;
 namespace pv = provedor;
 namespace fnd = vero::foundation;
 using TI = TTipoIni;
-using G = TConfigGeral;
 using MD = TConfigMsgDados;
 using AS = TConfigAssinar;
 using SC = TConfigSchemas;
@@ -39,14 +38,6 @@ using TP = TPassoAjuste;
 using E = TtpEvento;
 using conv::TMetodo;
 
-constexpr TDescricaoCampo<G> kGeral[] = {
-    pv::Valor<G>(TI::Texto, Membro<&G::QuebradeLinha>(), "|"),
-    pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarLoteAposEnvio>(), "0"),
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoEnvio>(), "0"),  // XML
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoRetorno>(), "0"),
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoEnvioSoap>(), "0"),
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoRetornoSoap>(), "0"),
-};
 constexpr TDescricaoCampo<MD> kMsgDados[] = {
     pv::Valor<MD>(TI::Inteiro, Membro<&MD::ConsultaLoteComNumeroLote>(), "0"),
     // It sends the whole NFS-e document.
@@ -84,18 +75,12 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmConsultarNFSe, "ConsultarNfse", "ConsultarNfseResposta"),
     Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
-};
 // As 1.00's: the address's base without its final "/".
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = "{EnderecoBase}/webservice/index/{NomeAmbiente}",
     .NameSpaceHomologacao = "{EnderecoBase}/webservice/index/{NomeAmbiente}",
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadraoSemPrefixos,
     .FonteNameSpace = TFonteNameSpace::ModeloTexto,
 };
 
@@ -106,36 +91,9 @@ constexpr TRetornoEsperado kRetornos[] = {
     {TServicoNFSe::ConsultaSituacao, "Situacao|ListaMensagemRetorno|ErroWebServiceResposta"},
 };
 
-// One message of a list: an alert for an "L000" code, an error for
-// another, nothing when it says nothing.
-void ProcessarMensagem(TVozuXmlNode* m, TNFSeWebserviceResponse& r) {
-  const std::string codigo = Texto(m, "Codigo");
-  const std::string mensagem = Texto(m, "Mensagem");
-  if (codigo.empty() && mensagem.empty()) return;
-  const std::string correcao = Texto(m, "Correcao");
-  TNFSeEventoCollectionItem* e = nullptr;
-  if (TVozuNFSeProviderDBSellerAPIPropria::EhAlerta(codigo, mensagem, correcao))
-    e = r.Alertas().New();
-  else if (TVozuNFSeProviderDBSellerAPIPropria::EhErro(codigo, mensagem, correcao))
-    e = r.Erros().New();
-  if (e == nullptr) return;
-  e->Codigo = codigo;
-  e->Descricao = mensagem;
-  e->Correcao = correcao;
-}
-
-void Alerta(TNFSeWebserviceResponse& r, const std::string& codigo, const std::string& mensagem,
-            const std::string& correcao) {
-  TNFSeEventoCollectionItem& e = *r.Alertas().New();
-  e.Codigo = codigo;
-  e.Descricao = mensagem;
-  e.Correcao = correcao;
-}
-
 }  // namespace
 
 extern const TDefinicaoProvedor kDefinicaoDBSellerAPIPropria{
-    .Geral = kGeral,
     .MsgDados = kMsgDados,
     .Assinar = kAssinar,
     .Schemas = kSchemas,
@@ -166,23 +124,8 @@ std::unique_ptr<TVozuNFSeXWebservice> TVozuNFSeProviderDBSellerAPIPropria::Criar
 // ======== emission ========
 
 void TVozuNFSeProviderDBSellerAPIPropria::PrepararEmitir(TNFSeEmiteResponse& r) {
-  TNotasFiscais& notas = Componente().NotasFiscais();
-  const int n = notas.Count();
-  if (n < 1) AdicionarErro(r, "X002", "Nenhum RPS adicionado ao componente.");
-  if (n > r.MaxRps)
-    AdicionarErro(r, "X003",
-                  "Conjunto de DPS transmitidos (máximo de " + std::to_string(r.MaxRps) + " DPS)" +
-                      " excedido. Quantidade atual: " + std::to_string(n));
-  if (r.Erros().Count() != 0) return;
-  std::string mensagem;
-  for (int i = 0; i < n; ++i) {
-    TNotaFiscal& nota = notas.Items(i);
-    nota.GerarXML();
-    nota.XmlRps = fnd::ChangeLineBreak(fnd::ConverteXMLtoUTF8(nota.XmlRps), "");
-    SalvarXmlRps(nota, fnd::OnlyNumber(nota.NFSe().InfID.ID));
-    mensagem += nota.XmlRps;
-  }
-  r.SetXmlEnvio(mensagem);
+  if (!VerificarDps(r)) return;
+  r.SetXmlEnvio(ListaDpsEmissao(r, {.Assinar = false, .Declaracao = true, .AlertasNaNota = true}));
   Path.clear();
   Method = "POST";
 }
@@ -237,42 +180,17 @@ void TVozuNFSeProviderDBSellerAPIPropria::TratarRetornoConsultaSituacao(TNFSeCon
 // ======== event ========
 
 void TVozuNFSeProviderDBSellerAPIPropria::PrepararEnviarEvento(TNFSeEnviarEventoResponse& r) {
+  if (!VerificarChaveEvento(r)) return;
   TpedRegEvento& ped = r.InfEvento().pedRegEvento();
-  if (ped.chNFSe.empty()) AdicionarErro(r, "X004", "Nenhum Evento adicionado ao componente");
-  if (r.Erros().Count() != 0) return;
-
-  TConfiguracoesNFSe& conf = Componente().Configuracoes();
-  const std::string doc = fnd::OnlyAlphaNum(conf.Geral().Emitente().CNPJ);
-  const std::string autor = padraonacional_interno::AutorEvento(doc);
-  const std::string evento = tpEventoToStr(ped.tpEvento);
   const std::string idPre = padraonacional_interno::IdPedidoEvento(ped);
   ped.ID = idPre + fnd::Poem_Zeros(ped.nPedRegEvento, 3);
-  const std::string motivo = padraonacional_interno::MotivoEvento(ped);
-  // The note's number inside its key (nine digits from the 28th); a key
-  // without them raises the conversion's error.
-  const std::string trecho = ped.chNFSe.size() > 27 ? ped.chNFSe.substr(27, 9) : std::string();
-  const std::string nDFSe = std::to_string(vero::rtl::StrToInt(trecho));
-
-  const std::string& uf = conf.WebServices().UF();
-  fnd::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());
-  const std::string dh =
-      vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", ped.dhEvento) + fnd::GetUTC(uf, ped.dhEvento);
-  const std::string versao = GetConfigWebServices().VersaoAtributo;
-  const std::string pedido =
-      "<pedRegEvento versao=\"" + versao + "\">" + "<infPedReg Id=\"PRE" + fnd::EscaparTextoXml(idPre) + "\">" +
-      ElementoXml("tpAmb", std::to_string(ped.tpAmb)) + Elemento("verAplic", ped.verAplic) +
-      ElementoXml("dhEvento", dh) + autor + Elemento("chNFSe", ped.chNFSe) + "<" + evento + ">" +
-      ElementoXml("xDesc", tpEventoToDesc(ped.tpEvento)) + motivo + "</" + evento + ">" + "</infPedReg>" +
-      "</pedRegEvento>";
-  std::string xml = "<evento xmlns=\"" + GetConfigMsgDados().EnviarEvento.NameSpace + "\" versao=\"" + versao +
-                    "\">" + "<infEvento Id=\"EVT" + fnd::EscaparTextoXml(ped.ID) + "\">" +
-                    Elemento("verAplic", ped.verAplic) + ElementoXml("ambGer", "1") +
-                    ElementoXml("nSeqEvento", "1") + ElementoXml("dhProc", dh) + ElementoXml("nDFSe", nDFSe) + pedido +
-                    "</infEvento>" + "</evento>";
-  xml = fnd::ChangeLineBreak(fnd::NativeStringToUTF8(xml), "");
-  r.SetXmlEnvio(xml);
-  ChaveNFSeEvento = ped.chNFSe;
-  r.ArquivoSalvo = SalvarXmlEvento(ped.ID + "-pedRegEvento", xml);
+  // The note's number inside its key; a key without it raises the
+  // conversion's error.
+  const std::string nDFSe = NumeroDocumentoDaChave(ped.chNFSe);
+  const std::string dh = DataHoraEvento(ped);
+  const std::string pedido = PedidoRegistroEvento({}, idPre, CorpoPedidoEvento(ped, dh, tpEventoToDesc(ped.tpEvento)));
+  GuardarPedidoEvento(r, EventoDoPedido(ped, {.Id = ped.ID, .DataHora = dh, .Numero = nDFSe}, pedido), ped.ID, false,
+                      true);
   Path.clear();
   Method = "POST";
 }
@@ -298,16 +216,6 @@ void TVozuNFSeProviderDBSellerAPIPropria::TratarRetornoEnviarEvento(TNFSeEnviarE
 
 // ======== messages ========
 
-bool TVozuNFSeProviderDBSellerAPIPropria::EhAlerta(const std::string& ACodigo, const std::string& AMensagem,
-                                                   const std::string& ACorrecao) {
-  return (!AMensagem.empty() || !ACorrecao.empty()) && ACodigo.find("L000") != std::string::npos;
-}
-
-bool TVozuNFSeProviderDBSellerAPIPropria::EhErro(const std::string& ACodigo, const std::string& AMensagem,
-                                                 const std::string& ACorrecao) {
-  return (!AMensagem.empty() || !ACorrecao.empty()) && ACodigo.find("L000") == std::string::npos;
-}
-
 void TVozuNFSeProviderDBSellerAPIPropria::ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& r,
                                                                  const std::string& ALista,
                                                                  const std::string& AMensagem) {
@@ -317,24 +225,8 @@ void TVozuNFSeProviderDBSellerAPIPropria::ProcessarMensagemErros(TVozuXmlNode* A
     LerErroWebServiceDBSeller(ARaiz, r);
     return;
   }
-  const auto mensagens = lista->ChildNodes().FindAllLocal(AMensagem);
-  if (mensagens.empty()) ProcessarMensagem(lista, r);
-  for (TVozuXmlNode* m : mensagens) ProcessarMensagem(m, r);
-
-  if (TVozuXmlNode* alertas = ARaiz->ChildNodes().FindLocal("ListaMensagemAlertaRetorno")) {
-    const auto itens = alertas->ChildNodes().FindAllLocal(AMensagem);
-    if (itens.empty()) {
-      const std::string mensagem = Texto(alertas, "Mensagem");
-      if (!mensagem.empty()) Alerta(r, Texto(alertas, "Codigo"), mensagem, Texto(alertas, "Correcao"));
-    }
-    for (TVozuXmlNode* m : itens) {
-      const std::string mensagem = Texto(m, "Mensagem");
-      if (!mensagem.empty()) Alerta(r, Texto(m, "Codigo"), mensagem, Texto(m, "Correcao"));
-    }
-  } else {
-    const std::string mensagem = Texto(ARaiz, "MensagemErro");
-    if (!mensagem.empty()) Alerta(r, Texto(ARaiz, "Codigo"), mensagem, Texto(ARaiz, "Correcao"));
-  }
+  padraonacional_interno::LerMensagensL000(lista, r, AMensagem);
+  padraonacional_interno::LerAlertasOuMensagemErro(ARaiz, r, AMensagem);
 }
 
 }  // namespace vero::documents::nfse

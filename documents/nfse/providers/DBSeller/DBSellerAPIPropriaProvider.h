@@ -20,7 +20,7 @@ namespace vero::documents::nfse {
 
 extern const TDefinicaoProvedor kDefinicaoDBSellerAPIPropria;
 using TVozuNFSeProviderDBSellerAPIPropriaBase =
-    TVozuNFSeProviderDefinido<TVozuNFSeProviderPadraoNacional, kDefinicaoDBSellerAPIPropria>;
+    TVozuNFSeProviderDefinido<TVozuNFSeProviderNacionalXml, kDefinicaoDBSellerAPIPropria>;
 
 class TVozuNFSeProviderDBSellerAPIPropria : public TVozuNFSeProviderDBSellerAPIPropriaBase {
  public:
@@ -33,9 +33,6 @@ class TVozuNFSeProviderDBSellerAPIPropria : public TVozuNFSeProviderDBSellerAPIP
   // then the alert list, else the root's own MensagemErro as an alert.
   void ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta, const std::string& ALista,
                               const std::string& AMensagem) override;
-
-  static bool EhAlerta(const std::string& ACodigo, const std::string& AMensagem, const std::string& ACorrecao);
-  static bool EhErro(const std::string& ACodigo, const std::string& AMensagem, const std::string& ACorrecao);
 
   // The event reply as the system would give it (no operation sends one).
   void TratarRetornoEnviarEvento(TNFSeEnviarEventoResponse& AResposta) override;

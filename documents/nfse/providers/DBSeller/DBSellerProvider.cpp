@@ -33,20 +33,7 @@ constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_vie
   return {.Metodo = m, .Operacao = operacao, .Prefixo = "e", .NameSpace = TLocalNameSpace::NoEnvelope,
           .ArgMensagem = "xml", .Forma = TFormaMensagem::CDATA, .Resposta1 = "return", .Resposta2 = resposta};
 }
-constexpr TOperacaoSoap kOperacoes[] = {
-    Op(TMetodo::tmRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"),
-    Op(TMetodo::tmConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"),
-    Op(TMetodo::tmConsultarSituacao, "ConsultarSituacaoLoteRps", "ConsultarSituacaoLoteRpsResposta"),
-    Op(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"),
-    Op(TMetodo::tmConsultarNFSe, "ConsultarNfse", "ConsultarNfseResposta"),
-    Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
-};
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
-};
+constexpr auto kOperacoes = OperacoesABRASFv1<Op>();
 // The address's base without its own final "/": the path added begins
 // with one.
 constexpr std::string_view kNameSpace = "{EnderecoBase}/webservice/index/{NomeAmbiente}";
@@ -54,7 +41,7 @@ constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpace,
     .NameSpaceHomologacao = kNameSpace,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadraoSemPrefixos,
     .FonteNameSpace = TFonteNameSpace::ModeloTexto,
 };
 
@@ -101,7 +88,7 @@ constexpr TOperacaoSoap kOperacoes204[] = {
 };
 constexpr TDefinicaoClienteSoap kCliente204{
     .Operacoes = kOperacoes204,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadraoSemPrefixos,
     .FonteNameSpace = TFonteNameSpace::NameSpaceCidade,
 };
 

@@ -24,25 +24,18 @@ namespace {
 using leitura::Elemento;
 using leitura::ElementoXml;
 using leitura::Filho;
+using leitura::Texto;
 
 namespace pv = provedor;
 namespace fnd = vero::foundation;
 using namespace padraonacional_interno;  // NOLINT: the national unit's helpers
 using TI = TTipoIni;
-using G = TConfigGeral;
 using MD = TConfigMsgDados;
 using AS = TConfigAssinar;
 using SC = TConfigSchemas;
 using TP = TPassoAjuste;
 using E = TtpEvento;
 
-constexpr TDescricaoCampo<G> kGeral[] = {
-    pv::Valor<G>(TI::Texto, Membro<&G::QuebradeLinha>(), "|"),
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoEnvio>(), "0"),  // XML
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoRetorno>(), "0"),
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoEnvioSoap>(), "0"),
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoRetornoSoap>(), "0"),
-};
 constexpr TDescricaoCampo<MD> kMsgDados[] = {
     pv::Valor<MD>(TI::Texto, Aninhado<&MD::XmlRps, &TDocElement::ElementoInf>(), "infNFSe"),
     pv::Valor<MD>(TI::Texto, Aninhado<&MD::XmlRps, &TDocElement::ElementoDoc>(), "NFSe"),
@@ -103,23 +96,9 @@ constexpr TRetornoEsperado kRetornos[] = {
     {TServicoNFSe::EnviarEvento, "CancelarNfseResposta|respostaADN"},
 };
 
-std::string TextoDe(TVozuXmlNode* no, std::string_view nome) {
-  TVozuXmlNode* f = Filho(no, nome);
-  return f == nullptr ? std::string() : vero::rtl::Trim(f->Content());
-}
-
-void Adicionar(TNFSeEventoCollection& lista, const std::string& codigo, const std::string& mensagem,
-               const std::string& correcao) {
-  TNFSeEventoCollectionItem& e = *lista.New();
-  e.Codigo = codigo;
-  e.Descricao = mensagem;
-  e.Correcao = correcao;
-}
-
 }  // namespace
 
 extern const TDefinicaoProvedor kDefinicaoDigifredAPIPropria{
-    .Geral = kGeral,
     .MsgDados = kMsgDados,
     .Assinar = kAssinar,
     .Schemas = kSchemas,
@@ -138,74 +117,30 @@ void TVozuNFSeProviderDigifredAPIPropria::ProcessarMensagemErros(TVozuXmlNode* A
                                                                  const std::string& ALista,
                                                                  const std::string& AMensagem) {
   if (ARaiz == nullptr) return;
-  if (TVozuXmlNode* lista = Filho(ARaiz, ALista)) {
-    std::vector<TVozuXmlNode*> itens = lista->ChildNodes().FindAllLocal(AMensagem);
-    if (itens.empty()) itens.push_back(lista);
-    for (TVozuXmlNode* item : itens) {
-      const std::string codigo = TextoDe(item, "Codigo");
-      const std::string mensagem = TextoDe(item, "Mensagem");
-      const std::string correcao = TextoDe(item, "Correcao");
-      if (codigo.empty() && mensagem.empty()) continue;
-      if (mensagem.empty() && correcao.empty()) continue;
-      Adicionar(codigo.find("L000") != std::string::npos ? AResposta.Alertas() : AResposta.Erros(), codigo, mensagem,
-                correcao);
-    }
-  }
-  if (TVozuXmlNode* alertas = Filho(ARaiz, "ListaMensagemAlertaRetorno")) {
-    const std::vector<TVozuXmlNode*> itens = alertas->ChildNodes().FindAllLocal(AMensagem);
-    for (TVozuXmlNode* item : itens)
-      if (const std::string mensagem = TextoDe(item, "Mensagem"); !mensagem.empty())
-        Adicionar(AResposta.Alertas(), TextoDe(item, "Codigo"), mensagem, TextoDe(item, "Correcao"));
-    if (itens.empty())
-      if (const std::string mensagem = TextoDe(alertas, "Mensagem"); !mensagem.empty())
-        Adicionar(AResposta.Alertas(), TextoDe(alertas, "Codigo"), mensagem, TextoDe(alertas, "Correcao"));
-  } else if (const std::string erro = TextoDe(ARaiz, "MensagemErro"); !erro.empty()) {
-    Adicionar(AResposta.Alertas(), TextoDe(ARaiz, "Codigo"), erro, TextoDe(ARaiz, "Correcao"));
-  }
+  LerMensagensL000(Filho(ARaiz, ALista), AResposta, AMensagem);
+  LerAlertasOuMensagemErro(ARaiz, AResposta, AMensagem);
 }
 
 void TVozuNFSeProviderDigifredAPIPropria::PrepararEmitir(TNFSeEmiteResponse& r) {
-  TNotasFiscais& notas = Componente().NotasFiscais();
-  if (notas.Count() == 0) AdicionarErro(r, "X002", "Nenhum RPS adicionado ao componente.");
-  if (notas.Count() > r.MaxRps)
-    AdicionarErro(r, "X003",
-                  "Conjunto de DPS transmitidos (máximo de " + std::to_string(r.MaxRps) + " DPS)" +
-                      " excedido. Quantidade atual: " + std::to_string(notas.Count()));
-  if (r.Erros().Count() != 0) return;
+  if (!VerificarDps(r)) return;
   // No DPS is signed: the service signs what it issues.
-  std::string mensagem;
-  for (int i = 0; i < notas.Count(); ++i) {
-    TNotaFiscal& nota = notas.Items(i);
-    std::string xml, alertas;
-    GerarXml(nota.NFSe(), xml, alertas);
-    xml = fnd::NativeStringToUTF8(xml);
-    std::erase(xml, '\r');
-    std::erase(xml, '\n');
-    nota.XmlRps = xml;
-    SalvarXmlRps(nota, fnd::OnlyNumber(nota.NFSe().InfID.ID));
-    mensagem += xml;
-  }
-  r.SetXmlEnvio(mensagem);
+  r.SetXmlEnvio(ListaDpsEmissao(r, {.Assinar = false}));
   Path.clear();
   Method = "POST";
 }
 
 void TVozuNFSeProviderDigifredAPIPropria::LerRetorno(TNFSeWebserviceResponse& r, std::string_view AElementoResposta,
                                                      bool ACarregarNota) {
-  if (r.XmlRetorno().empty()) {
-    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
   TVozuXmlDocument doc;
-  doc.LoadFromXml(r.XmlRetorno());
-  TVozuXmlNode* raiz = doc.Root();
+  TVozuXmlNode* raiz = CarregarRetorno(r, doc);
+  if (raiz == nullptr) return;
   TVozuXmlNode* saida = Filho(raiz, "outputXML");
   if (TVozuXmlNode* resposta = Filho(saida, AElementoResposta)) {
     ProcessarMensagemErros(resposta, r, "ListaMensagemRetorno", "MensagemRetorno");
-    if (const std::string dh = TextoDe(resposta, "dhRecebimento"); !dh.empty())
+    if (const std::string dh = Texto(resposta, "dhRecebimento"); !dh.empty())
       r.Data = fnd::TextoISOParaDataHora(dh);
-    r.Protocolo = TextoDe(resposta, "protocolo");
-    r.Situacao = TextoDe(resposta, "status");
+    r.Protocolo = Texto(resposta, "protocolo");
+    r.Situacao = Texto(resposta, "status");
   }
   if (TVozuXmlNode* nfse = Filho(saida, "NFSe"); nfse != nullptr && ACarregarNota) {
     TNotasFiscais& notas = Componente().NotasFiscais();
@@ -214,7 +149,7 @@ void TVozuNFSeProviderDigifredAPIPropria::LerRetorno(TNFSeWebserviceResponse& r,
   }
   if (TVozuXmlNode* adn = Filho(Filho(raiz, "respostaADN"), "RespostaADN")) {
     // A damaged text fails in the JSON parser, as the run reads it.
-    std::unique_ptr<fnd::TVozuJSONObject> o = fnd::TVozuJSONObject::Parse(TextoDe(adn, "resposta"));
+    std::unique_ptr<fnd::TVozuJSONObject> o = fnd::TVozuJSONObject::Parse(Texto(adn, "resposta"));
     r.Data = o->GetAsISODateTime("DataHoraProcessamento");
     if (o->IsJSONArray("Lote")) {
       fnd::TVozuJSONArray* lote = o->GetAsJSONArray("Lote");
@@ -228,49 +163,19 @@ void TVozuNFSeProviderDigifredAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse
   LerRetorno(r, "GerarNfseResposta", true);
 }
 
-std::string NumeroDocumentoDaChave(const std::string& AChave) {
-  const std::string trecho = AChave.size() > 27 ? AChave.substr(27, 9) : std::string();
-  return std::to_string(vero::rtl::StrToInt(trecho));
-}
-
 void TVozuNFSeProviderDigifredAPIPropria::PrepararEnviarEvento(TNFSeEnviarEventoResponse& r) {
+  if (!VerificarChaveEvento(r)) return;
   TpedRegEvento& ped = r.InfEvento().pedRegEvento();
-  if (ped.chNFSe.empty()) AdicionarErro(r, "X004", "Nenhum Evento adicionado ao componente");
-  if (r.Erros().Count() != 0) return;
-
-  TConfiguracoesNFSe& conf = Componente().Configuracoes();
-  const std::string doc = fnd::OnlyAlphaNum(conf.Geral().Emitente().CNPJ);
-  const std::string autor = AutorEvento(doc);
-  const std::string codigo = tpEventoToStr(ped.tpEvento);
-  const std::string chave = fnd::EscaparTextoXml(ped.chNFSe);
   const std::string idPedido = IdPedidoEvento(ped);
   ped.ID = idPedido + fnd::Poem_Zeros(ped.nPedRegEvento, 3);
-  const std::string motivo = MotivoEvento(ped);
   // Raises on a key whose document-number characters are no integer.
   const std::string numero = NumeroDocumentoDaChave(ped.chNFSe);
-
-  const std::string& uf = conf.WebServices().UF();
-  fnd::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());
-  const std::string dh =
-      vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", ped.dhEvento) + fnd::GetUTC(uf, ped.dhEvento);
-  const std::string versao = GetConfigWebServices().VersaoAtributo;
-  const std::string verAplic = Elemento("verAplic", ped.verAplic);
-  const std::string pedido = "<pedRegEvento versao=\"" + versao + "\"><infPedReg Id=\"PRE" +
-                             fnd::EscaparTextoXml(idPedido) + "\">" + ElementoXml("tpAmb", std::to_string(ped.tpAmb)) +
-                             verAplic + ElementoXml("dhEvento", dh) + autor + ElementoXml("chNFSe", chave) + "<" +
-                             codigo + ">" + ElementoXml("xDesc", tpEventoToDesc(ped.tpEvento)) + motivo + "</" + codigo +
-                             "></infPedReg></pedRegEvento>";
+  const std::string dh = DataHoraEvento(ped);
+  const std::string pedido = PedidoRegistroEvento({}, idPedido, CorpoPedidoEvento(ped, dh, tpEventoToDesc(ped.tpEvento)));
   // The environment that generated the event is always given as 1.
-  std::string xml = "<evento xmlns=\"" + GetConfigMsgDados().EnviarEvento.NameSpace + "\" versao=\"" + versao +
-                    "\"><infEvento Id=\"EVT" + fnd::EscaparTextoXml(ped.ID) + "\">" + verAplic +
-                    "<ambGer>1</ambGer><nSeqEvento>1</nSeqEvento>" + ElementoXml("dhProc", dh) +
-                    ElementoXml("nDFSe", numero) + pedido + "</infEvento></evento>";
-  xml = fnd::NativeStringToUTF8(xml);
-  std::erase(xml, '\r');
-  std::erase(xml, '\n');
-  r.SetXmlEnvio(xml);
+  const std::string xml = EventoDoPedido(ped, {.Id = ped.ID, .DataHora = dh, .Numero = numero}, pedido);
   // The key is the caller's: only its letters and digits name the file.
-  r.ArquivoSalvo = SalvarXmlEvento(fnd::OnlyAlphaNum(ped.ID) + "-pedRegEvento", xml);
+  GuardarPedidoEvento(r, xml, fnd::OnlyAlphaNum(ped.ID), false, false);
   Path.clear();
   Method = "POST";
 }

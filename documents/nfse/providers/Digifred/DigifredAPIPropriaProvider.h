@@ -17,7 +17,7 @@ inline constexpr std::string_view kNameSpaceServicoDigifredAPIPropria = "http://
 
 extern const TDefinicaoProvedor kDefinicaoDigifredAPIPropria;
 using TVozuNFSeProviderDigifredAPIPropriaBase =
-    TVozuNFSeProviderDefinido<TVozuNFSeProviderPadraoNacional, kDefinicaoDigifredAPIPropria>;
+    TVozuNFSeProviderDefinido<TVozuNFSeProviderNacionalXml, kDefinicaoDigifredAPIPropria>;
 
 class TVozuNFSeProviderDigifredAPIPropria : public TVozuNFSeProviderDigifredAPIPropriaBase {
  public:
@@ -47,10 +47,5 @@ class TVozuNFSeProviderDigifredAPIPropria : public TVozuNFSeProviderDigifredAPIP
   // ACarregarNota.
   void LerRetorno(TNFSeWebserviceResponse& AResposta, std::string_view AElementoResposta, bool ACarregarNota);
 };
-
-// The event's document number: characters 28 to 36 of the access key as
-// an integer, without leading zeros; raises EConvertError when they are no
-// integer.
-std::string NumeroDocumentoDaChave(const std::string& AChave);
 
 }  // namespace vero::documents::nfse

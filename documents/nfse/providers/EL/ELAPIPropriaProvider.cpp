@@ -7,6 +7,7 @@
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/LeituraNos.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalInterno.h"
+#include "documents/nfse/providers/RespostasAPIPropria.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/json/VozuJSON.h"
@@ -135,13 +136,7 @@ void TVozuNFSeProviderELAPIPropria::TratarRetornoEnviarEvento(TNFSeEnviarEventoR
   }
   try {
     std::unique_ptr<fnd::TVozuJSONObject> o = fnd::TVozuJSONObject::Parse(r.XmlRetorno());
-    ProcessarMensagemErrosJson(*o, r, "Erros");
-    r.Sucesso = r.Erros().Count() == 0;
-    r.Data = o->GetAsISODateTime("dataHoraProcessamento");
-    if (r.Sucesso) {
-      r.SucessoCanc = true;
-      r.DescSituacao = "Nota Cancelada";
-    }
+    LerEventoCancelamentoJson(*this, *o, r);
   } catch (const std::exception& e) {
     AdicionarErro(r, "X999", std::string("Erro de Conexão: ") + e.what());
   }

@@ -1,6 +1,7 @@
 #include "documents/nfse/providers/EL/ELProvider.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -190,33 +191,19 @@ bool TVozuNFSeProviderEL::AbrirSessao(const std::string& ALote) {
 }
 
 void TVozuNFSeProviderEL::TratarRetornoAbrirSessao(TNFSeAbreSessaoResponse& AResposta) {
-  TNFSeEmiteResponse& emite = Componente().WebService().Emite;
-  if (AResposta.XmlRetorno().empty()) {
-    Erro(emite, "X201", "WebService retornou um XML vazio.");
-    AResposta.Sucesso = false;
-    return;
-  }
-  try {
-    TVozuXmlDocument doc;
-    doc.LoadFromXml(AResposta.XmlRetorno());
-    TVozuXmlNode* raiz = doc.Root();
-    if (raiz == nullptr) throw vero::rtl::Exception("Arquivo xml vazio.");
-    ProcessarMensagemErros(raiz, AResposta, "return", "mensagens");
+  LerRetornoSessao(AResposta, [&](TVozuXmlNode* raiz) {
     HashIdentificador = Texto(raiz, "return");
     // A return that is itself a message list carries no identifier.
     const TVozuXmlNode* ret = Filho(raiz, "return");
     if (ret != nullptr && !ret->ChildNodes().FindAllLocal("mensagens").empty()) HashIdentificador.clear();
     if (HashIdentificador.empty()) {
-      Erro(emite, "X215", "Identificacao do Prestador ou Senha inválida.");
+      Erro(Componente().WebService().Emite, "X215", "Identificacao do Prestador ou Senha inválida.");
       AResposta.Sucesso = false;
       return;
     }
     AResposta.HashIdentificador = HashIdentificador;
     AResposta.Sucesso = AResposta.Erros().Count() == 0;
-  } catch (const std::exception& e) {
-    Erro(emite, "X999", std::string("Erro de Conexão: ") + e.what());
-    AResposta.Sucesso = false;
-  }
+  });
 }
 
 bool TVozuNFSeProviderEL::FecharSessao(const std::string& ALote) {
@@ -231,6 +218,11 @@ bool TVozuNFSeProviderEL::FecharSessao(const std::string& ALote) {
 }
 
 void TVozuNFSeProviderEL::TratarRetornoFecharSessao(TNFSeFechaSessaoResponse& AResposta) {
+  LerRetornoSessao(AResposta, [&](TVozuXmlNode*) { AResposta.Sucesso = AResposta.Erros().Count() == 0; });
+}
+
+void TVozuNFSeProviderEL::LerRetornoSessao(TNFSeWebserviceResponse& AResposta,
+                                           const std::function<void(TVozuXmlNode*)>& ALer) {
   TNFSeEmiteResponse& emite = Componente().WebService().Emite;
   if (AResposta.XmlRetorno().empty()) {
     Erro(emite, "X201", "WebService retornou um XML vazio.");
@@ -243,7 +235,7 @@ void TVozuNFSeProviderEL::TratarRetornoFecharSessao(TNFSeFechaSessaoResponse& AR
     TVozuXmlNode* raiz = doc.Root();
     if (raiz == nullptr) throw vero::rtl::Exception("Arquivo xml vazio.");
     ProcessarMensagemErros(raiz, AResposta, "return", "mensagens");
-    AResposta.Sucesso = AResposta.Erros().Count() == 0;
+    ALer(raiz);
   } catch (const std::exception& e) {
     Erro(emite, "X999", std::string("Erro de Conexão: ") + e.what());
     AResposta.Sucesso = false;
@@ -356,11 +348,24 @@ void TVozuNFSeProviderEL::ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeWebse
   }
 }
 
-void TVozuNFSeProviderEL::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
+void TVozuNFSeProviderEL::LerRetorno(TNFSeWebserviceResponse& AResposta, bool AMensagens,
+                                     const std::function<void(TVozuXmlNode*)>& ALer) {
   try {
     TVozuXmlDocument doc;
     TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
     if (raiz == nullptr) return;
+    if (AMensagens) {
+      ProcessarMensagemErros(raiz, AResposta, "return", "mensagens");
+      AResposta.Sucesso = AResposta.Erros().Count() == 0;
+    }
+    ALer(raiz);
+  } catch (const std::exception& e) {
+    Erro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());
+  }
+}
+
+void TVozuNFSeProviderEL::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
+  LerRetorno(AResposta, false, [&](TVozuXmlNode* raiz) {
     TVozuXmlNode* ret = Filho(raiz, "return");
     if (ret == nullptr) return;
     ProcessarMensagemErros(raiz, AResposta, "return", "mensagens");
@@ -368,27 +373,18 @@ void TVozuNFSeProviderEL::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
     AResposta.Data = DataHora(ret, "dataRecebimento");
     AResposta.Lote = Texto(ret, "numeroLote");
     AResposta.Protocolo = Texto(ret, "numeroProtocolo");
-  } catch (const std::exception& e) {
-    Erro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());
-  }
+  });
 }
 
 void TVozuNFSeProviderEL::TratarRetornoConsultaSituacao(TNFSeConsultaSituacaoResponse& AResposta) {
-  try {
-    TVozuXmlDocument doc;
-    TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
-    if (raiz == nullptr) return;
-    ProcessarMensagemErros(raiz, AResposta, "return", "mensagens");
-    AResposta.Sucesso = AResposta.Erros().Count() == 0;
+  LerRetorno(AResposta, true, [&](TVozuXmlNode* raiz) {
     TVozuXmlNode* ret = Filho(raiz, "return");
     if (ret == nullptr) return;
     AResposta.Lote = Texto(ret, "numeroLote");
     AResposta.Situacao = Texto(ret, "situacaoLoteRps");
     bool ok = false;
     AResposta.DescSituacao = SituacaoLoteRpsDescricao(StrToSituacaoLoteRps(ok, AResposta.Situacao));
-  } catch (const std::exception& e) {
-    Erro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());
-  }
+  });
 }
 
 void TVozuNFSeProviderEL::AtualizarNota(TNotaFiscal& ANota, TVozuXmlNode* ANotaRetorno) {
@@ -398,12 +394,7 @@ void TVozuNFSeProviderEL::AtualizarNota(TNotaFiscal& ANota, TVozuXmlNode* ANotaR
 }
 
 void TVozuNFSeProviderEL::TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta) {
-  try {
-    TVozuXmlDocument doc;
-    TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
-    if (raiz == nullptr) return;
-    ProcessarMensagemErros(raiz, AResposta, "return", "mensagens");
-    AResposta.Sucesso = AResposta.Erros().Count() == 0;
+  LerRetorno(AResposta, true, [&](TVozuXmlNode* raiz) {
     TVozuXmlNode* nota = NotaDoRetorno(raiz, "notasFiscais");
     if (nota == nullptr) return;
     LerNota(nota, AResposta);
@@ -436,58 +427,35 @@ void TVozuNFSeProviderEL::TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRpsRespo
       resumir(item);
       if (TNotaFiscal* local = notas.FindByRps(Texto(item, "rpsNumero"))) AtualizarNota(*local, item);
     }
-  } catch (const std::exception& e) {
-    Erro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());
-  }
+  });
 }
 
 void TVozuNFSeProviderEL::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) {
-  try {
-    TVozuXmlDocument doc;
-    TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
-    if (raiz == nullptr) return;
-    ProcessarMensagemErros(raiz, AResposta, "return", "mensagens");
-    AResposta.Sucesso = AResposta.Erros().Count() == 0;
+  LerRetorno(AResposta, true, [&](TVozuXmlNode* raiz) {
     TVozuXmlNode* nota = NotaDoRetorno(raiz, "nfeRpsNotaFiscal");
     if (nota == nullptr) return;
     LerNota(nota, AResposta);
     AResposta.NumRPS = Texto(nota, "rpsNumero");
     if (TNotaFiscal* local = Componente().NotasFiscais().FindByRps(AResposta.NumRPS)) AtualizarNota(*local, nota);
-  } catch (const std::exception& e) {
-    Erro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());
-  }
+  });
 }
 
 void TVozuNFSeProviderEL::TratarRetornoConsultaNFSeporNumero(TNFSeConsultaNFSeResponse& AResposta) {
-  try {
-    TVozuXmlDocument doc;
-    TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
-    if (raiz == nullptr) return;
-    ProcessarMensagemErros(raiz, AResposta, "return", "mensagens");
-    AResposta.Sucesso = AResposta.Erros().Count() == 0;
+  LerRetorno(AResposta, true, [&](TVozuXmlNode* raiz) {
     TVozuXmlNode* nota = Filho(raiz, "return");
     if (nota == nullptr) return;
     LerNota(nota, AResposta);
     AResposta.NumeroRps = Texto(nota, "rpsNumero");
     if (TNotaFiscal* local = Componente().NotasFiscais().FindByRps(AResposta.NumeroRps)) AtualizarNota(*local, nota);
-  } catch (const std::exception& e) {
-    Erro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());
-  }
+  });
 }
 
 void TVozuNFSeProviderEL::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) {
-  try {
-    TVozuXmlDocument doc;
-    TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
-    if (raiz == nullptr) return;
-    ProcessarMensagemErros(raiz, AResposta, "return", "mensagens");
-    AResposta.Sucesso = AResposta.Erros().Count() == 0;
+  LerRetorno(AResposta, true, [&](TVozuXmlNode* raiz) {
     TVozuXmlNode* nota = NotaDoRetorno(raiz, "nfeRpsNotaFiscal");
     if (nota == nullptr) return;
     LerNota(nota, AResposta);
-  } catch (const std::exception& e) {
-    Erro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());
-  }
+  });
 }
 
 std::string TVozuNFSeProviderEL::MontarXmlNfse(const std::string& AXmlNota, const std::string& AXmlRetorno) const {

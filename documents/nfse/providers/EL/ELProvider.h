@@ -7,6 +7,7 @@
 // no action. Answers come escaped in "return", messages as "code -
 // description - correction" texts in "mensagens".
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,14 @@ class TVozuNFSeProviderEL : public TVozuNFSeProviderELBase {
                     TStatusNFSeX AStatus);
   void TratarRetornoAbrirSessao(TNFSeAbreSessaoResponse& AResposta);
   void TratarRetornoFecharSessao(TNFSeFechaSessaoResponse& AResposta);
+  // A session reply: its messages read, then ALer; its own errors land on
+  // the emission response, and make Sucesso false.
+  void LerRetornoSessao(TNFSeWebserviceResponse& AResposta, const std::function<void(TVozuXmlNode*)>& ALer);
+  // A reply step's frame: the reply's root (nothing more after X201), with
+  // AMensagens its "return" messages read and Sucesso set, given to ALer;
+  // what raises is "X999".
+  void LerRetorno(TNFSeWebserviceResponse& AResposta, bool AMensagens,
+                  const std::function<void(TVozuXmlNode*)>& ALer);
   // The local note given the reply's note element: its XML rebuilt,
   // loaded and saved.
   void AtualizarNota(TNotaFiscal& ANota, TVozuXmlNode* ANotaRetorno);

@@ -236,17 +236,9 @@ void TVozuNFSeProviderEloTech203::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeRespo
     TVozuXmlNode* raiz = doc.Root();
     ProcessarMensagemErros(raiz, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
     AResposta.Sucesso = AResposta.Erros().Count() == 0;
-    TVozuXmlNode* ret = Filho(raiz, "tcRetCancelamento");
-    if (ret == nullptr) {
-      Erro(AResposta, "X209", "Retorno do Cancelamento não encontrado.");
-      return;
-    }
-    TVozuXmlNode* canc = Filho(ret, "NfseCancelamento");
-    if (canc == nullptr) {
-      Erro(AResposta, "X210", "Nfse do Cancelamento não encontrada.");
-      return;
-    }
-    TVozuXmlNode* conf = Filho(canc, "ConfirmacaoCancelamento");
+    TVozuXmlNode* ret = RetornoCancelamento(raiz, "tcRetCancelamento", AResposta);
+    if (ret == nullptr) return;
+    TVozuXmlNode* conf = Filho(Filho(ret, "NfseCancelamento"), "ConfirmacaoCancelamento");
     if (conf == nullptr) {
       Erro(AResposta, "X204", "Confirmação do Cancelamento não encontrada.");
       return;

@@ -29,7 +29,6 @@ using leitura::DataHora;
 using TI = TTipoIni;
 using G = TConfigGeral;
 using MD = TConfigMsgDados;
-using AS = TConfigAssinar;
 using SC = TConfigSchemas;
 using S = TVozuNFSeXServicosDispobilizados;
 using P = TVozuNFSeXParticularidades;
@@ -62,15 +61,6 @@ constexpr TDescricaoCampo<MD> kMsgDados[] = {
     pv::Valor<MD>(TI::Texto, Aninhado<&MD::ConsultarNFSe, &D::ElementoDoc>(), "esConsultarNfseEnvio"),
     pv::Valor<MD>(TI::Texto, Aninhado<&MD::CancelarNFSe, &D::ElementoInf>(), "prestador"),
     pv::Valor<MD>(TI::Texto, Aninhado<&MD::CancelarNFSe, &D::ElementoDoc>(), "esCancelarNfseEnvio"),
-};
-// The batch is signed whole, not each RPS.
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarSituacao>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarLote>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSeRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
 };
 // Every other message is "***": not offered.
 constexpr TDescricaoCampo<SC> kSchemas[] = {
@@ -143,12 +133,23 @@ constexpr TRetornoEsperado kRetornos[] = {
 // it holds.
 std::string RpsDaNota(const TNotaFiscal& nota) { return nota.XmlRps.empty() ? nota.GetXmlNfse() : nota.XmlRps; }
 
+// The "nfse" items of the reply's "listaNfse": none without the list,
+// none after "X203" when it is empty.
+std::vector<TVozuXmlNode*> ItensDaLista(const TVozuXmlNode* raiz, TNFSeWebserviceResponse& r) {
+  const TVozuXmlNode* lista = Filho(raiz, "listaNfse");
+  if (lista == nullptr) return {};
+  std::vector<TVozuXmlNode*> itens = lista->ChildNodes().FindAllLocal("nfse");
+  if (itens.empty()) TVozuNFSeXProvider::AdicionarErro(r, "X203", "Não foi retornado nenhuma NFSe.");
+  return itens;
+}
+
 }  // namespace
 
 extern const TDefinicaoProvedor kDefinicaoEquiplano{
     .Geral = kGeral,
     .MsgDados = kMsgDados,
-    .Assinar = kAssinar,
+    // The batch is signed whole, not each RPS.
+    .Assinar = pv::kAssinaLoteConsultasCancelamento,
     .Schemas = kSchemas,
     .DefinirNameSpace = true,
     .NameSpaceMensagens = kNameSpaceMensagensEquiplano,
@@ -314,13 +315,8 @@ void TVozuNFSeProviderEquiplano::TratarRetornoConsultaLoteRps(TNFSeConsultaLoteR
       CarregarUltimaNota(AResposta.NumeroRps, AResposta.XmlRetorno());
       return;
     }
-    const TVozuXmlNode* lista = Filho(raiz, "listaNfse");
-    if (lista == nullptr) return;
-    const std::vector<TVozuXmlNode*> itens = lista->ChildNodes().FindAllLocal("nfse");
-    if (itens.empty()) {
-      AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
-      return;
-    }
+    const std::vector<TVozuXmlNode*> itens = ItensDaLista(raiz, AResposta);
+    if (itens.empty()) return;
     // Every item is summarised and matched, also after the first note it
     // loads.
     for (const TVozuXmlNode* item : itens) {
@@ -391,13 +387,8 @@ void TVozuNFSeProviderEquiplano::TratarRetornoConsultaNFSeporNumero(TNFSeConsult
     TVozuXmlDocument doc;
     TVozuXmlNode* raiz = LerRaiz(AResposta, doc);
     if (raiz == nullptr) return;
-    const TVozuXmlNode* lista = Filho(raiz, "listaNfse");
-    if (lista == nullptr) return;
-    const std::vector<TVozuXmlNode*> itens = lista->ChildNodes().FindAllLocal("nfse");
-    if (itens.empty()) {
-      AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
-      return;
-    }
+    const std::vector<TVozuXmlNode*> itens = ItensDaLista(raiz, AResposta);
+    if (itens.empty()) return;
     TNotasFiscais& notas = Componente().NotasFiscais();
     for (const TVozuXmlNode* item : itens) {
       // An item without its note or the note's RPS number is skipped.

@@ -89,22 +89,17 @@ std::vector<TVozuXmlNode*> Entradas(const TVozuXmlNode* lista) {
   return r;
 }
 
-// The reply's document, its messages read and Sucesso set; nullptr (with
-// "X201" on an empty reply) when there is none.
-TVozuXmlNode* Carregar(TNFSeWebserviceResponse& r, TVozuXmlDocument& doc,
-                       const std::function<void(TVozuXmlNode*)>& mensagens) {
-  if (r.XmlRetorno().empty()) {
-    TNFSeEventoCollectionItem& e = *r.Erros().New();
-    e.Codigo = "X201";
-    e.Descricao = "WebService retornou um XML vazio.";
-    return nullptr;
+// The entries of the list in the answer element ARespostaNo; none after
+// "X202" without the list or "X203" without an entry.
+std::vector<TVozuXmlNode*> EntradasDaLista(TVozuXmlNode* ARespostaNo, TNFSeWebserviceResponse& AResposta) {
+  TVozuXmlNode* lista = Filho(ARespostaNo, "ListaNfse");
+  if (lista == nullptr) {
+    TVozuNFSeXProvider::AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+    return {};
   }
-  doc.LoadFromXml(r.XmlRetorno());
-  TVozuXmlNode* raiz = doc.Root();
-  if (raiz == nullptr) return nullptr;
-  mensagens(raiz);
-  r.Sucesso = r.Erros().Count() == 0;
-  return raiz;
+  std::vector<TVozuXmlNode*> entradas = Entradas(lista);
+  if (entradas.empty()) TVozuNFSeXProvider::AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+  return entradas;
 }
 
 }  // namespace
@@ -128,24 +123,23 @@ void TVozuNFSeProviderFISSLex::ValidarSchema(TNFSeWebserviceResponse& AResposta,
   AResposta.SetXmlEnvio(AjustarMsgDados(AMetodo, AResposta.XmlEnvio()));
 }
 
+TVozuXmlNode* TVozuNFSeProviderFISSLex::CarregarResposta(TNFSeWebserviceResponse& AResposta,
+                                                         TVozuXmlDocument& ADoc) {
+  TVozuXmlNode* raiz = CarregarRetorno(AResposta, ADoc);
+  if (raiz == nullptr) return nullptr;
+  ProcessarMensagemErros(raiz, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
+  AResposta.Sucesso = AResposta.Erros().Count() == 0;
+  return raiz;
+}
+
 void TVozuNFSeProviderFISSLex::TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta) {
   AResposta.Situacao = "3";
   TVozuXmlDocument doc;
-  TVozuXmlNode* raiz = Carregar(AResposta, doc, [&](TVozuXmlNode* r) {
-    ProcessarMensagemErros(r, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
-  });
+  TVozuXmlNode* raiz = CarregarResposta(AResposta, doc);
   if (raiz == nullptr) return;
   AResposta.Situacao = Texto(raiz, "SituacaoLoteRps");
-  TVozuXmlNode* lista = Filho(Filho(raiz, "Consultarloterpsresposta"), "ListaNfse");
-  if (lista == nullptr) {
-    AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
-    return;
-  }
-  const std::vector<TVozuXmlNode*> entradas = Entradas(lista);
-  if (entradas.empty()) {
-    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
-    return;
-  }
+  const std::vector<TVozuXmlNode*> entradas = EntradasDaLista(Filho(raiz, "Consultarloterpsresposta"), AResposta);
+  if (entradas.empty()) return;
   for (TVozuXmlNode* entrada : entradas) {
     std::vector<TVozuXmlNode*> comps = entrada->ChildNodes().FindAllLocal("tcCompNfse");
     if (comps.empty()) comps.push_back(entrada);
@@ -162,9 +156,7 @@ void TVozuNFSeProviderFISSLex::TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRps
 void TVozuNFSeProviderFISSLex::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) {
   Componente().NotasFiscais().Clear();
   TVozuXmlDocument doc;
-  TVozuXmlNode* raiz = Carregar(AResposta, doc, [&](TVozuXmlNode* r) {
-    ProcessarMensagemErros(r, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
-  });
+  TVozuXmlNode* raiz = CarregarResposta(AResposta, doc);
   if (raiz == nullptr) return;
   TVozuXmlNode* no = Filho(Filho(raiz, "Consultarnfserpsresposta"), "CompNfse");
   if (no == nullptr) no = Filho(raiz, "ComplNfse");
@@ -190,20 +182,10 @@ void TVozuNFSeProviderFISSLex::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSe
 void TVozuNFSeProviderFISSLex::TratarRetornoConsultaNFSe(TNFSeConsultaNFSeResponse& AResposta) {
   Componente().NotasFiscais().Clear();
   TVozuXmlDocument doc;
-  TVozuXmlNode* raiz = Carregar(AResposta, doc, [&](TVozuXmlNode* r) {
-    ProcessarMensagemErros(r, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
-  });
+  TVozuXmlNode* raiz = CarregarResposta(AResposta, doc);
   if (raiz == nullptr) return;
-  TVozuXmlNode* lista = Filho(Filho(raiz, "Consultarnfseresposta"), "ListaNfse");
-  if (lista == nullptr) {
-    AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
-    return;
-  }
-  const std::vector<TVozuXmlNode*> entradas = Entradas(lista);
-  if (entradas.empty()) {
-    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
-    return;
-  }
+  const std::vector<TVozuXmlNode*> entradas = EntradasDaLista(Filho(raiz, "Consultarnfseresposta"), AResposta);
+  if (entradas.empty()) return;
   for (TVozuXmlNode* entrada : entradas) {
     TVozuXmlNode* comp = Filho(entrada, "tcCompNfse");
     if (comp == nullptr) comp = entrada;

@@ -24,6 +24,11 @@ class TVozuNFSeProviderFISSLex : public TVozuNFSeProviderFISSLexBase {
   void TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta) override;
   void TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) override;
   void TratarRetornoConsultaNFSe(TNFSeConsultaNFSeResponse& AResposta) override;
+
+ private:
+  // The reply's root, its messages read and Sucesso set; nullptr (with
+  // "X201" on an empty reply) when there is none.
+  TVozuXmlNode* CarregarResposta(TNFSeWebserviceResponse& AResposta, TVozuXmlDocument& ADoc);
 };
 
 }  // namespace vero::documents::nfse

@@ -7,6 +7,7 @@
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/LeituraNos.h"
+#include "documents/nfse/providers/RespostasAPIPropria.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuEscapar.h"
@@ -96,11 +97,8 @@ constexpr TOperacaoSoap kOperacoes101[] = {
     kConsultarNfse101(TMetodo::tmConsultarNFSePorChave),
 };
 
-// The national JSON requests: the message to the path and by the method
-// the national steps set.
-constexpr TOperacaoRest Json(TMetodo m) {
-  return {.Metodo = m, .Path = "{Path}", .MimeType = "application/json", .Corpo = TCorpoRest::Mensagem};
-}
+// The national requests stay JSON.
+constexpr auto Json = OperacaoJsonNacional;
 constexpr TOperacaoRest kOperacoesRest[] = {
     Json(TMetodo::tmConsultarNFSePorRps), Json(TMetodo::tmConsultarNFSePorChave), Json(TMetodo::tmEnviarEvento),
     Json(TMetodo::tmConsultarEvento),     Json(TMetodo::tmConsultarDFe),          Json(TMetodo::tmConsultarParam),
@@ -271,9 +269,13 @@ void TVozuNFSeProviderFiorilliAPIPropria::PrepararEmitir(TNFSeEmiteResponse& r) 
     throw;
   }
   ssl.SetSSLC14NMode(anterior);
+  EnviarListaDps(r, lista);
+}
+
+void TVozuNFSeProviderFiorilliAPIPropria::EnviarListaDps(TNFSeEmiteResponse& r, const std::string& ALista) {
   if (r.Erros().Count() != 0) return;
   TNFSeParamsResponse p;
-  r.SetXmlEnvio(lista);
+  r.SetXmlEnvio(ALista);
   GerarMsgDadosEmitir(r, p);
   Path.clear();
   Method = "POST";
@@ -299,18 +301,10 @@ void TVozuNFSeProviderFiorilliAPIPropria::GerarMsgDadosEmitir(TNFSeEmiteResponse
 void TVozuNFSeProviderFiorilliAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& r) { TratarRetornoEmissao(r); }
 
 void TVozuNFSeProviderFiorilliAPIPropria::TratarRetornoEmissao(TNFSeEmiteResponse& r) {
-  if (r.XmlRetorno().empty()) {
-    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
-  try {
-    TVozuXmlDocument doc;
-    doc.LoadFromXml(r.XmlRetorno());
-    ProcessarMensagemErros(doc.Root(), r, "ListaMensagens", ElementoMensagem());
-    LerRetornoEmissao(doc.Root(), r);
-  } catch (const std::exception& e) {
-    AdicionarErro(r, "X999", std::string("Erro de Conexão: ") + e.what());
-  }
+  LerRetornoXml(r, [&](TVozuXmlNode* raiz) {
+    ProcessarMensagemErros(raiz, r, "ListaMensagens", ElementoMensagem());
+    LerRetornoEmissao(raiz, r);
+  });
 }
 
 void TVozuNFSeProviderFiorilliAPIPropria::LerRetornoEmissao(TVozuXmlNode* ARaiz, TNFSeEmiteResponse& r) {
@@ -357,22 +351,14 @@ void TVozuNFSeProviderFiorilliAPIPropria::PrepararConsultaLoteRps(TNFSeConsultaL
 }
 
 void TVozuNFSeProviderFiorilliAPIPropria::TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRpsResponse& r) {
-  if (r.XmlRetorno().empty()) {
-    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
-  try {
-    TVozuXmlDocument doc;
-    doc.LoadFromXml(r.XmlRetorno());
-    ProcessarMensagemErros(doc.Root(), r, "ListaMensagens", "Mensagem");
-    r.Situacao = Texto(doc.Root(), "Situacao");
+  LerRetornoXml(r, [&](TVozuXmlNode* raiz) {
+    ProcessarMensagemErros(raiz, r, "ListaMensagens", "Mensagem");
+    r.Situacao = Texto(raiz, "Situacao");
     r.Sucesso = r.Erros().Count() == 0;
     if (!r.Sucesso) return;
-    if (LerListaNotas(doc.Root(), r, "ListaNfse", {&r.NumeroNota, &r.CodigoVerificacao, &r.NumeroRps, &r.SerieRps}))
+    if (LerListaNotas(raiz, r, "ListaNfse", {&r.NumeroNota, &r.CodigoVerificacao, &r.NumeroRps, &r.SerieRps}))
       r.Situacao = "4";
-  } catch (const std::exception& e) {
-    AdicionarErro(r, "X999", std::string("Erro de Conexão: ") + e.what());
-  }
+  });
 }
 
 bool TVozuNFSeProviderFiorilliAPIPropria::LerListaNotas(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& r,
@@ -502,12 +488,7 @@ void TVozuNFSeProviderFiorilliAPIPropria101::PrepararEmitir(TNFSeEmiteResponse& 
   if (!ValidarLoteDps(r)) return;
   std::string lista;
   GerarListaDps(lista, r, DefinirAtributoIdDps());
-  if (r.Erros().Count() != 0) return;
-  TNFSeParamsResponse p;
-  r.SetXmlEnvio(lista);
-  GerarMsgDadosEmitir(r, p);
-  Path.clear();
-  Method = "POST";
+  EnviarListaDps(r, lista);
 }
 
 void TVozuNFSeProviderFiorilliAPIPropria101::TratarRetornoEmitir(TNFSeEmiteResponse& r) { TratarRetornoEmissao(r); }
@@ -549,36 +530,20 @@ void TVozuNFSeProviderFiorilliAPIPropria101::PrepararConsultaNFSeporChave(TNFSeC
 }
 
 void TVozuNFSeProviderFiorilliAPIPropria101::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& r) {
-  if (r.XmlRetorno().empty()) {
-    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
-  try {
-    TVozuXmlDocument doc;
-    doc.LoadFromXml(r.XmlRetorno());
-    ProcessarMensagemErros(doc.Root(), r, "ListaMensagens", "mensagem");
+  LerRetornoXml(r, [&](TVozuXmlNode* raiz) {
+    ProcessarMensagemErros(raiz, r, "ListaMensagens", "mensagem");
     r.Sucesso = r.Erros().Count() == 0;
-    if (r.Sucesso) LerListaNotas(doc.Root(), r, "ListaNFSe", {&r.NumeroNota, &r.CodVerificacao, &r.NumRPS, &r.Serie});
-  } catch (const std::exception& e) {
-    AdicionarErro(r, "X999", std::string("Erro de Conexão: ") + e.what());
-  }
+    if (r.Sucesso) LerListaNotas(raiz, r, "ListaNFSe", {&r.NumeroNota, &r.CodVerificacao, &r.NumRPS, &r.Serie});
+  });
 }
 
 void TVozuNFSeProviderFiorilliAPIPropria101::TratarRetornoConsultaNFSeporChave(TNFSeConsultaNFSeResponse& r) {
-  if (r.XmlRetorno().empty()) {
-    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
-  try {
-    TVozuXmlDocument doc;
-    doc.LoadFromXml(r.XmlRetorno());
-    ProcessarMensagemErros(doc.Root(), r, "ListaMensagens", "mensagem");
+  LerRetornoXml(r, [&](TVozuXmlNode* raiz) {
+    ProcessarMensagemErros(raiz, r, "ListaMensagens", "mensagem");
     r.Sucesso = r.Erros().Count() == 0;
     if (r.Sucesso)
-      LerListaNotas(doc.Root(), r, "ListaNFSe", {&r.NumeroNota, &r.IdNota, &r.NumeroRps, &r.SerieRps});
-  } catch (const std::exception& e) {
-    AdicionarErro(r, "X999", std::string("Erro de Conexão: ") + e.what());
-  }
+      LerListaNotas(raiz, r, "ListaNFSe", {&r.NumeroNota, &r.IdNota, &r.NumeroRps, &r.SerieRps});
+  });
 }
 
 }  // namespace vero::documents::nfse

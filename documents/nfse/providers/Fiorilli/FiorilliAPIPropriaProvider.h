@@ -63,6 +63,9 @@ class TVozuNFSeProviderFiorilliAPIPropria : public TVozuNFSeProviderFiorilliAPIP
   // Every note's DPS written, signed when asked, saved, and appended
   // without its declaration.
   virtual void GerarListaDps(std::string& ALista, TNFSeEmiteResponse& AResposta, const std::string& AAtributoId);
+  // Without errors: the list as the message, wrapped by GerarMsgDadosEmitir,
+  // POSTed to the operation's own address.
+  void EnviarListaDps(TNFSeEmiteResponse& AResposta, const std::string& ALista);
 
   // The element of one city message ("Mensagem"; 1.01: "mensagem").
   virtual std::string ElementoMensagem() const { return "Mensagem"; }

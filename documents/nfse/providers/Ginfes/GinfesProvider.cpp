@@ -16,8 +16,6 @@ namespace pv = provedor;
 using TI = TTipoIni;
 using G = TConfigGeral;
 using MD = TConfigMsgDados;
-using AS = TConfigAssinar;
-using SC = TConfigSchemas;
 using D = TDocElement;
 using conv::TMetodo;
 
@@ -27,7 +25,7 @@ constexpr TDescricaoCampo<G> kGeral[] = {
     // A backslash and the letter n.
     pv::Valor<G>(TI::Texto, Membro<&G::QuebradeLinha>(), "\\n"),
 };
-constexpr TDescricaoCampo<MD> kMsgDados[] = {
+constexpr TDescricaoCampo<MD> kMsgDadosV03[] = {
     pv::Valor<MD>(TI::Texto, Membro<&MD::Prefixo>(), "ns3"),
     pv::Valor<MD>(TI::Texto, Membro<&MD::PrefixoTipos>(), "ns4"),
     pv::Valor<MD>(TI::Texto, Membro<&MD::Cabecalho>(), kCabecalhoGinfes),
@@ -42,30 +40,13 @@ constexpr TDescricaoCampo<MD> kMsgDados[] = {
                   VERO_NS_GINFES("servico_consultar_nfse_rps_envio_v03.xsd")),
     pv::Valor<MD>(TI::Texto, Aninhado<&MD::ConsultarNFSe, &D::NameSpace>(),
                   VERO_NS_GINFES("servico_consultar_nfse_envio_v03.xsd")),
+};
+constexpr TDescricaoCampo<MD> kMsgDados[] = {
     pv::Valor<MD>(TI::Texto, Aninhado<&MD::ConsultarNFSePorFaixa, &D::NameSpace>(),
                   VERO_NS_GINFES("servico_consultar_nfse_envio_v03.xsd")),
     pv::Valor<MD>(TI::Texto, Aninhado<&MD::ConsultarNFSePorFaixa, &D::ElementoDoc>(), "ConsultarNfseEnvio"),
     pv::Valor<MD>(TI::Texto, Aninhado<&MD::CancelarNFSe, &D::NameSpace>(),
                   VERO_NS_GINFES("servico_cancelar_nfse_envio_v03.xsd")),
-};
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarSituacao>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarLote>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSeRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSePorFaixa>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-};
-constexpr TDescricaoCampo<SC> kSchemas[] = {
-    pv::Valor<SC>(TI::Texto, Membro<&SC::Recepcionar>(), "servico_enviar_lote_rps_envio_v03.xsd"),
-    pv::Valor<SC>(TI::Texto, Membro<&SC::ConsultarSituacao>(), "servico_consultar_situacao_lote_rps_envio_v03.xsd"),
-    pv::Valor<SC>(TI::Texto, Membro<&SC::ConsultarLote>(), "servico_consultar_lote_rps_envio_v03.xsd"),
-    pv::Valor<SC>(TI::Texto, Membro<&SC::ConsultarNFSeRps>(), "servico_consultar_nfse_rps_envio_v03.xsd"),
-    pv::Valor<SC>(TI::Texto, Membro<&SC::ConsultarNFSe>(), "servico_consultar_nfse_envio_v03.xsd"),
-    pv::Valor<SC>(TI::Texto, Membro<&SC::ConsultarNFSePorFaixa>(), "servico_consultar_nfse_envio_v03.xsd"),
-    pv::Valor<SC>(TI::Texto, Membro<&SC::CancelarNFSe>(), "servico_cancelar_nfse_envio_v03.xsd"),
-    pv::Valor<SC>(TI::Inteiro, Membro<&SC::Validar>(), "0"),
 };
 
 // Header and message escaped in arg0 and arg1 of a versioned operation.
@@ -111,11 +92,13 @@ constexpr TTabelaDaConversao kTabelas[] = {{TConversaoNFSe::SimNao, {kCodigosSim
 
 }  // namespace
 
+extern const TDefinicaoProvedor kDefinicaoGinfesV03{.MsgDados = kMsgDadosV03};
+
 extern const TDefinicaoProvedor kDefinicaoGinfes{
     .Geral = kGeral,
     .MsgDados = kMsgDados,
-    .Assinar = kAssinar,
-    .Schemas = kSchemas,
+    .Assinar = pv::kAssinaLoteConsultasFaixaCancelamento,
+    .Schemas = kArquivosSchemaV03,
     .Schema = "***",
     .Versoes = kVersoes,
     .Operacoes = &kCliente,

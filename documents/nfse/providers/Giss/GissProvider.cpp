@@ -51,18 +51,14 @@ constexpr TDescricaoCampo<MD> kMsgDados[] = {
     VERO_NS_MSG(SubstituirNFSe, "substituir-nfse-envio-v2_04.xsd"),
 };
 #undef VERO_NS_MSG
-constexpr TDescricaoCampo<AS> kAssinar[] = {
+constexpr TDescricaoCampo<AS> kAssinarProprio[] = {
     pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
     pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarLote>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSeRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSePorFaixa>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSeServicoPrestado>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSeServicoTomado>(), "1"),
     pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
     pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
     pv::Valor<AS>(TI::Inteiro, Membro<&AS::SubstituirNFSe>(), "1"),
 };
+constexpr auto kAssinar = pv::Juntar<AS>(kAssinarProprio, pv::kAssinaConsultas);
 #define VERO_ESQUEMA(membro, arquivo) pv::Valor<SC>(TI::Texto, Membro<&SC::membro>(), arquivo)
 constexpr TDescricaoCampo<SC> kSchemas[] = {
     VERO_ESQUEMA(Recepcionar, "enviar-lote-rps-envio-v2_04.xsd"),
@@ -79,18 +75,11 @@ constexpr TDescricaoCampo<SC> kSchemas[] = {
 #undef VERO_ESQUEMA
 #undef VERO_NS_GISS
 
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::LimparTextoRetorno},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceServicoABRASF,
     .NameSpaceHomologacao = kNameSpaceServicoABRASF,
     .Operacoes = kOperacoesPadraoABRASFv2,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTextoLimpoSemPrefixos,
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve204};

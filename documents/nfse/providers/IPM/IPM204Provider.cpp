@@ -124,29 +124,22 @@ TNotaFiscal* NotaPorNumero(TNotasFiscais& notas, const std::string& numero, bool
 
 std::string TratarRetornoIPM204(const std::string& AResposta,
                                 const std::function<std::string(const std::string&)>& AExtrairBody) {
-  if (AResposta.find("%PDF-") != std::string::npos) return AResposta;
-  const std::string t = fnd::RemoverDeclaracaoXML(fnd::ConverteANSItoUTF8(AResposta));
-  if (t.find("{\"") != std::string::npos && t.find("\":\"") != std::string::npos) {
-    std::unique_ptr<fnd::TVozuJSONObject> o;
-    try {
-      o = fnd::TVozuJSONObject::Parse(t);
-    } catch (const std::exception&) {
-      return AResposta;
-    }
-    fnd::TVozuJSONObject* retorno = o ? o->GetAsJSONObject("retorno") : nullptr;
-    if (retorno == nullptr) return AResposta;
-    // The JSON texts, their entities decoded, enter the message as text.
-    const auto texto = [&](const char* membro) {
-      return fnd::EscaparTextoXml(fnd::ParseText(retorno->GetAsString(membro), true, true));
-    };
-    return MensagemABRASF(texto("code"), texto("msg"));
-  }
-  std::string r = NormalizarRetornoIPM(AExtrairBody(t));
-  if (r.find("<retorno><msg>") != std::string::npos)
-    r = MensagemABRASF(TextoEntre(r, "<code>", "</code>"), TextoEntre(r, "<msg>", "</msg>"));
-  r = fnd::ParseText(r, true, true);
-  r = vero::rtl::StringReplace(r, "&", "&amp;", vero::rtl::rfReplaceAll);
-  return vero::rtl::Trim(r);
+  return TratarRetornoComumIPM(
+      AResposta, AExtrairBody,
+      [](fnd::TVozuJSONObject& retorno) {
+        // The JSON texts, their entities decoded, enter the message as text.
+        const auto texto = [&](const char* membro) {
+          return fnd::EscaparTextoXml(fnd::ParseText(retorno.GetAsString(membro), true, true));
+        };
+        return MensagemABRASF(texto("code"), texto("msg"));
+      },
+      [](std::string r) {
+        if (r.find("<retorno><msg>") != std::string::npos)
+          r = MensagemABRASF(TextoEntre(r, "<code>", "</code>"), TextoEntre(r, "<msg>", "</msg>"));
+        r = fnd::ParseText(r, true, true);
+        r = vero::rtl::StringReplace(r, "&", "&amp;", vero::rtl::rfReplaceAll);
+        return vero::rtl::Trim(r);
+      });
 }
 
 extern const TDefinicaoProvedor kDefinicaoIPM204{
@@ -166,17 +159,9 @@ extern const TDefinicaoProvedor kDefinicaoIPM204{
 std::unique_ptr<TVozuNFSeXWebservice> TVozuNFSeProviderIPM204::CriarServiceClient(TMetodo AMetodo) {
   const std::string url = GetWebServiceURL(AMetodo);
   if (url.empty()) return TVozuNFSeXProvider::CriarServiceClient(AMetodo);  // raises the missing-URL error
-  TConfigGeral& g = GetConfigGeral();
-  if (AMetodo == TMetodo::tmObterDANFSE) {
-    g.UseCertificateHTTP = true;
-    g.FormatoEnvioSoap = TFormatoArquivo::tfaJson;
-    g.EnviarChaveAutorizacao = false;
+  if (AjustarClienteIPM(GetConfigGeral(), AMetodo))
     return std::make_unique<TVozuNFSeXWebserviceIPM204>(kCliente, &Componente(), AMetodo, url + Path,
                                                         Method.empty() ? "GET" : Method, "application/json");
-  }
-  g.UseCertificateHTTP = false;
-  g.FormatoEnvioSoap = TFormatoArquivo::tfaXml;
-  g.EnviarChaveAutorizacao = true;
   Method = "POST";
   return std::make_unique<TVozuNFSeXWebserviceIPM204>(kCliente, &Componente(), AMetodo, url, "POST", "text/xml");
 }
@@ -239,6 +224,19 @@ void TVozuNFSeProviderIPM204::TratarRetornoEmitir(TNFSeEmiteResponse& r) {
   r.Sucesso = r.Erros().Count() == 0;
 }
 
+std::vector<TVozuXmlNode*> TVozuNFSeProviderIPM204::NotasDaLista(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& r) {
+  TVozuXmlNode* lista = Filho(ARaiz, "ListaNfse");
+  if (lista == nullptr) {
+    Erro(r, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+    return {};
+  }
+  ProcessarMensagemErros(lista, r);
+  r.Sucesso = r.Erros().Count() == 0;
+  std::vector<TVozuXmlNode*> comps = lista->ChildNodes().FindAllLocal("CompNfse");
+  if (comps.empty()) Erro(r, "X203", "Não foi retornado nenhuma NFSe.");
+  return comps;
+}
+
 void TVozuNFSeProviderIPM204::TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRpsResponse& r) {
   r.Situacao = "3";
   TVozuXmlDocument doc;
@@ -248,12 +246,8 @@ void TVozuNFSeProviderIPM204::TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRpsR
   std::string situacao = Texto(raiz, "Situacao");
   if (situacao.empty()) situacao = Texto(raiz, "SituacaoLoteRps");
   if (!situacao.empty()) r.Situacao = situacao;
-  TVozuXmlNode* lista = Filho(raiz, "ListaNfse");
-  if (lista == nullptr) return Erro(r, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
-  ProcessarMensagemErros(lista, r);
-  r.Sucesso = r.Erros().Count() == 0;
-  const auto comps = lista->ChildNodes().FindAllLocal("CompNfse");
-  if (comps.empty()) return Erro(r, "X203", "Não foi retornado nenhuma NFSe.");
+  const std::vector<TVozuXmlNode*> comps = NotasDaLista(raiz, r);
+  if (comps.empty()) return;
   for (TVozuXmlNode* comp : comps) {
     TVozuXmlNode* nfse = Filho(Portador(comp), "Nfse");
     if (nfse == nullptr || !LerNfse(nfse, comp, r)) return Erro(r, "X203", "Não foi retornado nenhuma NFSe.");
@@ -271,12 +265,8 @@ void TVozuNFSeProviderIPM204::TratarRetornoConsultaNFSe(TNFSeConsultaNFSeRespons
   TVozuXmlNode* raiz = CarregarRetorno(r, doc);
   if (raiz == nullptr) return;
   ProcessarMensagemErros(raiz, r);
-  TVozuXmlNode* lista = Filho(raiz, "ListaNfse");
-  if (lista == nullptr) return Erro(r, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
-  ProcessarMensagemErros(lista, r);
-  r.Sucesso = r.Erros().Count() == 0;
-  const auto comps = lista->ChildNodes().FindAllLocal("CompNfse");
-  if (comps.empty()) return Erro(r, "X203", "Não foi retornado nenhuma NFSe.");
+  const std::vector<TVozuXmlNode*> comps = NotasDaLista(raiz, r);
+  if (comps.empty()) return;
   for (TVozuXmlNode* comp : comps) {
     TVozuXmlNode* inf = Filho(Filho(Portador(comp), "Nfse"), "InfNfse");
     if (inf == nullptr || Filho(inf, "Numero") == nullptr) return;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "documents/nfse/VozuNFSeXWebserviceTabela.h"
 #include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
@@ -61,6 +62,11 @@ class TVozuNFSeProviderIPM204 : public TVozuNFSeProviderIPM204Base {
   void TratarRetornoConsultaNFSe(TNFSeConsultaNFSeResponse& AResposta) override;
   void PrepararObterDANFSE(TNFSeObterDANFSEResponse& AResposta);
   void TratarRetornoObterDANFSE(TNFSeObterDANFSEResponse& AResposta);
+
+ private:
+  // The "CompNfse" elements of the root's "ListaNfse", with the list's
+  // messages read and Sucesso set; none after X202 (no list) or X203.
+  std::vector<TVozuXmlNode*> NotasDaLista(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta);
 };
 
 }  // namespace vero::documents::nfse

@@ -108,8 +108,10 @@ std::string NormalizarRetornoIPM(const std::string& R) {
   return "<retorno><mensagem><codigo>999</codigo><Mensagem>" + R + "</Mensagem></mensagem></retorno>";
 }
 
-std::string TratarRetornoIPM(const std::string& AResposta,
-                             const std::function<std::string(const std::string&)>& AExtrairBody) {
+std::string TratarRetornoComumIPM(const std::string& AResposta,
+                                  const std::function<std::string(const std::string&)>& AExtrairBody,
+                                  const std::function<std::string(fnd::TVozuJSONObject&)>& AMensagemJson,
+                                  const std::function<std::string(std::string)>& AFinalXml) {
   if (AResposta.find("%PDF-") != std::string::npos) return AResposta;
   const std::string t = fnd::RemoverDeclaracaoXML(fnd::ConverteANSItoUTF8(AResposta));
   if (t.find("{\"") != std::string::npos && t.find("\":\"") != std::string::npos) {
@@ -121,20 +123,32 @@ std::string TratarRetornoIPM(const std::string& AResposta,
     }
     fnd::TVozuJSONObject* retorno = o ? o->GetAsJSONObject("retorno") : nullptr;
     if (retorno == nullptr) return AResposta;
-    // The JSON texts enter the message as text.
-    return "<retorno><mensagem><codigo>" + fnd::EscaparTextoXml(fnd::Poem_Zeros(retorno->GetAsString("code"), 5)) +
-           "</codigo><Mensagem>" + fnd::EscaparTextoXml(retorno->GetAsString("msg")) +
-           "</Mensagem><Correcao></Correcao></mensagem></retorno>";
+    return AMensagemJson(*retorno);
   }
-  std::string r = NormalizarRetornoIPM(AExtrairBody(t));
-  if (!fnd::TextoPareceXML(r))
-    r = "<retorno><mensagem><codigo></codigo><Mensagem>" + r + "</Mensagem><Correcao></Correcao></mensagem></retorno>";
-  r = fnd::ParseText(r, true, true);
-  r = fnd::RemoverDeclaracaoXML(r, true);
-  r = RemoverEspacosEntreTags(r);
-  r = LimparTextoRetorno(r);
-  r = Substituir(r, "&", "&amp;");
-  return vero::rtl::Trim(r);
+  return AFinalXml(NormalizarRetornoIPM(AExtrairBody(t)));
+}
+
+std::string TratarRetornoIPM(const std::string& AResposta,
+                             const std::function<std::string(const std::string&)>& AExtrairBody) {
+  return TratarRetornoComumIPM(
+      AResposta, AExtrairBody,
+      [](fnd::TVozuJSONObject& retorno) {
+        // The JSON texts enter the message as text.
+        return "<retorno><mensagem><codigo>" + fnd::EscaparTextoXml(fnd::Poem_Zeros(retorno.GetAsString("code"), 5)) +
+               "</codigo><Mensagem>" + fnd::EscaparTextoXml(retorno.GetAsString("msg")) +
+               "</Mensagem><Correcao></Correcao></mensagem></retorno>";
+      },
+      [](std::string r) {
+        if (!fnd::TextoPareceXML(r))
+          r = "<retorno><mensagem><codigo></codigo><Mensagem>" + r +
+              "</Mensagem><Correcao></Correcao></mensagem></retorno>";
+        r = fnd::ParseText(r, true, true);
+        r = fnd::RemoverDeclaracaoXML(r, true);
+        r = RemoverEspacosEntreTags(r);
+        r = LimparTextoRetorno(r);
+        r = Substituir(r, "&", "&amp;");
+        return vero::rtl::Trim(r);
+      });
 }
 
 std::string TVozuNFSeXWebserviceIPM::Enviar(const std::string& AMSG) {
@@ -218,19 +232,19 @@ std::unique_ptr<TVozuNFSeXWebservice> TVozuNFSeProviderIPM101::NovoCliente(TMeto
   return std::make_unique<TVozuNFSeXWebserviceIPM101>(&Componente(), AMetodo, AURL, AMetodoHTTP, AMimeType);
 }
 
+bool AjustarClienteIPM(TConfigGeral& g, TMetodo AMetodo) {
+  const bool danfse = AMetodo == TMetodo::tmObterDANFSE;
+  g.UseCertificateHTTP = danfse;
+  g.FormatoEnvioSoap = danfse ? TFormatoArquivo::tfaJson : TFormatoArquivo::tfaXml;
+  g.EnviarChaveAutorizacao = !danfse;
+  return danfse;
+}
+
 std::unique_ptr<TVozuNFSeXWebservice> TVozuNFSeProviderIPM::CriarServiceClient(TMetodo AMetodo) {
   std::string url = GetWebServiceURL(AMetodo);
   if (url.empty()) return TVozuNFSeXProvider::CriarServiceClient(AMetodo);  // raises the missing-URL error
-  TConfigGeral& g = GetConfigGeral();
-  if (AMetodo == TMetodo::tmObterDANFSE) {
-    g.UseCertificateHTTP = true;
-    g.FormatoEnvioSoap = TFormatoArquivo::tfaJson;
-    g.EnviarChaveAutorizacao = false;
+  if (AjustarClienteIPM(GetConfigGeral(), AMetodo))
     return NovoCliente(AMetodo, url + Path, Method.empty() ? "GET" : Method, "application/json");
-  }
-  g.UseCertificateHTTP = false;
-  g.FormatoEnvioSoap = TFormatoArquivo::tfaXml;
-  g.EnviarChaveAutorizacao = true;
   Method = "POST";
   if (url.find("?pg=rest") == std::string::npos) url += ParametrosURL;
   return NovoCliente(AMetodo, url, "POST", "text/xml");

@@ -24,6 +24,14 @@ namespace vero::documents::nfse {
 // "retorno" as one message (its code zero-filled to five); a page cut at
 // its "codigo_html"; bare text as the message of code 999.
 std::string NormalizarRetornoIPM(const std::string& AResposta);
+// The steps both generations take on a reply: a PDF as it is; a JSON text
+// (declaration dropped, ANSI made UTF-8) with a "retorno" object becomes
+// AMensagemJson's text of it, another JSON stays as it came; any other text
+// is its body normalized, finished by AFinalXml.
+std::string TratarRetornoComumIPM(const std::string& AResposta,
+                                  const std::function<std::string(const std::string&)>& AExtrairBody,
+                                  const std::function<std::string(vero::foundation::TVozuJSONObject&)>& AMensagemJson,
+                                  const std::function<std::string(std::string)>& AFinalXml);
 std::string TratarRetornoIPM(const std::string& AResposta,
                              const std::function<std::string(const std::string&)>& AExtrairBody);
 
@@ -31,6 +39,10 @@ std::string TratarRetornoIPM(const std::string& AResposta,
 // as errors, "Alertas" and "alertas" as alerts (each entry with a code).
 void LerErrosJsonIPM(vero::foundation::TVozuJSONObject& AJson, TNFSeWebserviceResponse& AResposta,
                      const std::string& ANome);
+// The client settings of both generations: the DANFSe's GET with the
+// certificate, in JSON, without the authorization key; any other call in
+// XML with the key and no certificate. True for the DANFSe.
+bool AjustarClienteIPM(TConfigGeral& AGeral, conv::TMetodo AMetodo);
 // The DANFSe's GET path of a key, or empty when the key is missing or
 // would leave the path.
 std::string CaminhoDANFSeIPM(const std::string& AChave);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -259,18 +260,25 @@ void TVozuNFSeProviderISSBarueri::ProcessarMensagemErros(TVozuXmlNode* ARaiz, TN
   e.Correcao = Texto(lista, "Correcao");
 }
 
-void TVozuNFSeProviderISSBarueri::LerProtocoloRemessa(TNFSeWebserviceResponse& AResposta) {
+void TVozuNFSeProviderISSBarueri::LerRetorno(TNFSeWebserviceResponse& AResposta,
+                                             const std::function<void(TVozuXmlNode*)>& ALer) {
   try {
     TVozuXmlDocument doc;
     TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
     if (AResposta.XmlRetorno().empty()) return;
     ProcessarMensagemErros(raiz, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
     AResposta.Sucesso = AResposta.Erros().Count() == 0;
-    AResposta.Data = Agora();
-    AResposta.Protocolo = Texto(raiz, "ProtocoloRemessa");
+    ALer(raiz);
   } catch (const std::exception& e) {
     AdicionarErro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());
   }
+}
+
+void TVozuNFSeProviderISSBarueri::LerProtocoloRemessa(TNFSeWebserviceResponse& AResposta) {
+  LerRetorno(AResposta, [&](TVozuXmlNode* raiz) {
+    AResposta.Data = Agora();
+    AResposta.Protocolo = Texto(raiz, "ProtocoloRemessa");
+  });
 }
 
 void TVozuNFSeProviderISSBarueri::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
@@ -293,12 +301,7 @@ void TVozuNFSeProviderISSBarueri::PrepararConsultaSituacao(TNFSeConsultaSituacao
 }
 
 void TVozuNFSeProviderISSBarueri::TratarRetornoConsultaSituacao(TNFSeConsultaSituacaoResponse& AResposta) {
-  try {
-    TVozuXmlDocument doc;
-    TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
-    if (AResposta.XmlRetorno().empty()) return;
-    ProcessarMensagemErros(raiz, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
-    AResposta.Sucesso = AResposta.Erros().Count() == 0;
+  LerRetorno(AResposta, [&](TVozuXmlNode* raiz) {
     const TVozuXmlNode* arquivos = raiz == nullptr ? nullptr : raiz->ChildNodes().FindLocal("ListaNfeArquivosRPS");
     if (arquivos == nullptr) {
       AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
@@ -311,9 +314,7 @@ void TVozuNFSeProviderISSBarueri::TratarRetornoConsultaSituacao(TNFSeConsultaSit
     AResposta.Situacao = Texto(arquivos, "SituacaoArq");
     bool ok = false;
     AResposta.DescSituacao = SituacaoLoteRpsDescricao(StrToSituacaoLoteRps(ok, AResposta.Situacao));
-  } catch (const std::exception& e) {
-    AdicionarErro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());
-  }
+  });
 }
 
 void TVozuNFSeProviderISSBarueri::PrepararConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta) {
@@ -328,12 +329,7 @@ void TVozuNFSeProviderISSBarueri::PrepararConsultaLoteRps(TNFSeConsultaLoteRpsRe
 }
 
 void TVozuNFSeProviderISSBarueri::TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta) {
-  try {
-    TVozuXmlDocument doc;
-    TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
-    if (AResposta.XmlRetorno().empty()) return;
-    ProcessarMensagemErros(raiz, AResposta, "ListaMensagemRetorno", "MensagemRetorno");
-    AResposta.Sucesso = AResposta.Erros().Count() == 0;
+  LerRetorno(AResposta, [&](TVozuXmlNode* raiz) {
     const std::string base64 = Texto(raiz, "ArquivoRPSBase64");
     if (base64.empty()) {
       AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
@@ -401,9 +397,7 @@ void TVozuNFSeProviderISSBarueri::TratarRetornoConsultaLoteRps(TNFSeConsultaLote
     AResposta.SetXmlRetorno(baixado);
     TNotaFiscal& carregada = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(numeroRps), conteudo);
     SalvarXmlNfse(carregada, AResposta.NumeroNota.empty() ? numeroRps : AResposta.NumeroNota);
-  } catch (const std::exception& e) {
-    AdicionarErro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());
-  }
+  });
 }
 
 void TVozuNFSeProviderISSBarueri::PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) {

@@ -6,6 +6,7 @@
 // a return file, the batch query downloads that file (its records carry
 // the note or the city's three-digit codes) and then the NFS-e itself.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +57,9 @@ class TVozuNFSeProviderISSBarueri : public TVozuNFSeProviderISSBarueriBase {
   std::string NameSpace() const;
   // NFeLoteEnviarArquivo carrying AArquivo in Base64 under ANomeArquivo.
   std::string MensagemArquivo(const std::string& ANomeArquivo, const std::string& AArquivo) const;
+  // A reply's root after its messages and Sucesso, read by ALer; a
+  // failure on the way is "X999" with its text.
+  void LerRetorno(TNFSeWebserviceResponse& AResposta, const std::function<void(TVozuXmlNode*)>& ALer);
   // The emission's and the cancellation's answer: errors and protocol.
   void LerProtocoloRemessa(TNFSeWebserviceResponse& AResposta);
 };

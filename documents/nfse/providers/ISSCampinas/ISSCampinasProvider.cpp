@@ -20,11 +20,6 @@ using WS = TConfigWebServices;
 using AS = TConfigAssinar;
 using conv::TMetodo;
 
-// An amount of the signature text: its cents, fifteen digits.
-std::string Centavos(double valor) {
-  return fnd::Poem_Zeros(fnd::OnlyNumber(vero::rtl::FormatFloat("#0.00", valor)), 15);
-}
-
 // ======== ABRASF 2.03 ========
 
 // The line break is the four characters backslash, s, backslash, n.
@@ -49,24 +44,6 @@ constexpr TDescricaoCampo<AS> kAssinar203[] = {
     pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsSubstituirNFSe>(), "1"),
     pv::Valor<AS>(TI::Inteiro, Membro<&AS::SubstituirNFSe>(), "1"),
 };
-// The message as it is inside the operation element; no action.
-constexpr TOperacaoSoap Op203(TMetodo m, std::string_view operacao, std::string_view resposta) {
-  return {.Metodo = m, .Operacao = operacao, .Prefixo = "nfse", .NameSpace = TLocalNameSpace::NoEnvelope,
-          .Forma = TFormaMensagem::Inline, .Acao = TFormaAcao::Nenhuma, .Resposta1 = resposta};
-}
-constexpr TOperacaoSoap kOperacoes203[] = {
-    Op203(TMetodo::tmRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"),
-    Op203(TMetodo::tmRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"),
-    Op203(TMetodo::tmGerar, "GerarNfse", "GerarNfseResposta"),
-    Op203(TMetodo::tmConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"),
-    Op203(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"),
-    Op203(TMetodo::tmConsultarNFSePorFaixa, "ConsultarNfseFaixa", "ConsultarNfseFaixaResposta"),
-    Op203(TMetodo::tmConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado",
-          "ConsultarNfseServicoPrestadoResposta"),
-    Op203(TMetodo::tmConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado", "ConsultarNfseServicoTomadoResposta"),
-    Op203(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
-    Op203(TMetodo::tmSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResposta"),
-};
 constexpr TLimpeza kLimpeza203[] = {
     {TPassoLimpeza::ConverteANSItoUTF8},
     {TPassoLimpeza::RemoverDeclaracaoXML},
@@ -76,7 +53,7 @@ constexpr TLimpeza kLimpeza203[] = {
 constexpr TDefinicaoClienteSoap kCliente203{
     .NameSpaceProducao = kNameSpaceServicoABRASF,
     .NameSpaceHomologacao = kNameSpaceServicoABRASF,
-    .Operacoes = kOperacoes203,
+    .Operacoes = kOperacoesMensagemNoElementoABRASFv2,
     .Limpeza = kLimpeza203,
 };
 constexpr TVersaoNFSe kVersoes203[] = {TVersaoNFSe::ve203};
@@ -84,20 +61,11 @@ constexpr TVersaoNFSe kVersoes203[] = {TVersaoNFSe::ve203};
 }  // namespace
 
 std::string TextoAssinaturaRpsISSCampinas(const TNFSe& n, const std::string& ATributacao) {
-  const TValores& v = n.Servico.Valores;
-  std::string t = fnd::Poem_Zeros(n.Prestador.IdentificacaoPrestador.InscricaoMunicipal, 11);
-  t += fnd::PadRight(n.IdentificacaoRps.Serie, 5);
-  t += fnd::Poem_Zeros(n.IdentificacaoRps.Numero, 12);
-  t += vero::rtl::FormatDateTime("yyyymmdd", n.DataEmissao);
-  t += fnd::PadRight(ATributacao, 2);
-  t += n.SituacaoNfse == TStatusNFSe::snNormal ? "N" : n.SituacaoNfse == TStatusNFSe::snSubstituido ? "C" : "";
-  t += v.IssRetido == TnfseIssRetido::stNormal ? "N" : v.IssRetido == TnfseIssRetido::stRetencao ? "S" : "";
-  t += Centavos(v.ValorServicos);
-  t += Centavos(v.ValorDeducoes);
-  t += fnd::Poem_Zeros(fnd::OnlyNumber(n.Servico.CodigoCnae), 10);
+  // The DSF text with the kind of the taker's document before that document.
+  std::string t = TextoAssinaturaRpsISSDSF(n, ATributacao);
   const std::string documento = fnd::OnlyNumber(n.Tomador.IdentificacaoTomador.CNPJCPF);
-  t += documento.size() == 11 ? "1" : documento.size() == 14 ? "2" : "3";
-  t += fnd::Poem_Zeros(documento, 14);
+  t.insert(t.size() - fnd::Poem_Zeros(documento, 14).size(),
+           documento.size() == 11 ? "1" : documento.size() == 14 ? "2" : "3");
   return t;
 }
 

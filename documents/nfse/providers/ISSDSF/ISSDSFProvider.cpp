@@ -114,19 +114,9 @@ constexpr TOperacaoSoap kOperacoes[] = {
 };
 // The escaped answer becomes plain XML without prefixes; its bare "&"
 // escaped again so that it parses.
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::RemoverEspacosEntreTags},
-    {TPassoLimpeza::LimparTextoRetorno},
-    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
-    {TPassoLimpeza::Substituir, "&", "&amp;"},
-    {TPassoLimpeza::Aparar},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaCompactaEscapadaAparada,
     .FonteNameSpace = TFonteNameSpace::NameSpaceCidade,
 };
 
@@ -166,24 +156,6 @@ constexpr TDescricaoCampo<AS> kAssinar203[] = {
 constexpr TDescricaoCampo<SC> kSchemas203[] = {
     pv::Valor<SC>(TI::Inteiro, Membro<&SC::Validar>(), "0"),
 };
-// The message as it is inside the operation element; no action.
-constexpr TOperacaoSoap Op203(TMetodo m, std::string_view operacao, std::string_view resposta) {
-  return {.Metodo = m, .Operacao = operacao, .Prefixo = "nfse", .NameSpace = TLocalNameSpace::NoEnvelope,
-          .Forma = TFormaMensagem::Inline, .Acao = TFormaAcao::Nenhuma, .Resposta1 = resposta};
-}
-constexpr TOperacaoSoap kOperacoes203[] = {
-    Op203(TMetodo::tmRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"),
-    Op203(TMetodo::tmRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"),
-    Op203(TMetodo::tmGerar, "GerarNfse", "GerarNfseResposta"),
-    Op203(TMetodo::tmConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"),
-    Op203(TMetodo::tmConsultarNFSePorFaixa, "ConsultarNfseFaixa", "ConsultarNfseFaixaResposta"),
-    Op203(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"),
-    Op203(TMetodo::tmConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado",
-          "ConsultarNfseServicoPrestadoResposta"),
-    Op203(TMetodo::tmConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado", "ConsultarNfseServicoTomadoResposta"),
-    Op203(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
-    Op203(TMetodo::tmSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResposta"),
-};
 constexpr TLimpeza kLimpeza203[] = {
     {TPassoLimpeza::EntidadesXml},
     {TPassoLimpeza::ConverteANSItoUTF8},
@@ -196,7 +168,7 @@ constexpr TLimpeza kLimpeza203[] = {
 constexpr TDefinicaoClienteSoap kCliente203{
     .NameSpaceProducao = kNameSpaceServicoISSDSF203,
     .NameSpaceHomologacao = kNameSpaceServicoISSDSF203,
-    .Operacoes = kOperacoes203,
+    .Operacoes = kOperacoesMensagemNoElementoABRASFv2,
     .Limpeza = kLimpeza203,
 };
 constexpr TVersaoNFSe kVersoes203[] = {TVersaoNFSe::ve203};
@@ -227,6 +199,17 @@ TVozuXmlNode* FilhoQualificado(const TVozuXmlNode* no, std::string_view nome) {
   for (TVozuXmlNode* f : no->ChildNodes().FindAllLocal(nome))
     if (f->Name() == nome) return f;
   return nullptr;
+}
+
+// The "Nota" items of the answer's list of that name: none without the
+// list, X203 when it holds none.
+std::vector<TVozuXmlNode*> NotasDaLista(const TVozuXmlNode* no, std::string_view ALista,
+                                        TNFSeWebserviceResponse& AResposta) {
+  const TVozuXmlNode* lista = FilhoQualificado(no, ALista);
+  if (lista == nullptr) return {};
+  std::vector<TVozuXmlNode*> itens = lista->ChildNodes().FindAllLocal("Nota");
+  if (itens.empty()) Erro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+  return itens;
 }
 
 }  // namespace
@@ -387,9 +370,6 @@ void TVozuNFSeProviderMensagensDSF::PrepararEmitir(TNFSeEmiteResponse& AResposta
              " excedido. Quantidade atual: " + std::to_string(notas.Count()));
   if (AResposta.Erros().Count() > 0) return;
 
-  const TConfigAssinar& assinar = GetConfigAssinar();
-  const TConfigMsgDados& md = GetConfigMsgDados();
-  const std::string idAttr = assinar.AtributoIdDoProvedor ? GetConfigGeral().NomeAtributoId : "ID";
   std::string lista;
   vero::rtl::TDateTime inicio = 0, fim = 0;
   const bool transacao = TransacaoDoLote(notas);
@@ -398,18 +378,8 @@ void TVozuNFSeProviderMensagensDSF::PrepararEmitir(TNFSeEmiteResponse& AResposta
     TNotaFiscal& nota = notas.Items(i);
     TNFSe& n = nota.NFSe();
     CalcularAssinaturaRps(n);
-    std::string xml, alertas;
-    GerarXml(n, xml, alertas);
-    xml = fnd::ChangeLineBreak(fnd::ConverteXMLtoUTF8(xml), "");
-    if (assinar.Rps || assinar.RpsGerarNFSe) {
-      try {
-        xml = Componente().SSL().Assinar(xml, md.XmlRps.ElementoDoc, md.XmlRps.ElementoInf, "", "",
-                                         DefinirIDSignature(xml, md.XmlRps.ElementoInf, idAttr), idAttr);
-      } catch (const std::exception& e) {
-        Erro(AResposta, "X801", std::string("Erro ao Assinar: ") + e.what());
-        return;
-      }
-    }
+    std::string xml;
+    if (!GerarRpsAssinado(n, AResposta, xml)) return;
     nota.XmlRps = xml;
     SalvarXmlRps(nota, fnd::OnlyNumber(n.IdentificacaoRps.Numero) + fnd::OnlyNumber(n.IdentificacaoRps.Serie));
     if (i == 0) {
@@ -550,15 +520,8 @@ void TVozuNFSeProviderMensagensDSF::TratarRetornoConsultaNFSeporRps(TNFSeConsult
     TVozuXmlNode* no = NoDaResposta(raiz, "RetornoConsultaNFSeRPS");
     ProcessarMensagemErros(no, AResposta, "Erros", "Erro");
     AResposta.Sucesso = AResposta.Erros().Count() == 0 && AResposta.Alertas().Count() == 0;
-    const TVozuXmlNode* lista = FilhoQualificado(no, "NotasConsultadas");
-    if (lista == nullptr) return;
-    const std::vector<TVozuXmlNode*> itens = lista->ChildNodes().FindAllLocal("Nota");
-    if (itens.empty()) {
-      Erro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
-      return;
-    }
     TNotasFiscais& notas = Componente().NotasFiscais();
-    for (const TVozuXmlNode* item : itens) {
+    for (const TVozuXmlNode* item : NotasDaLista(no, "NotasConsultadas", AResposta)) {
       std::string rps = LerNumeroRps(item);
       if (rps.empty()) rps = Texto(item, "NumeroRPS");
       std::string nfse = LerNumeroNFe(item);
@@ -610,15 +573,8 @@ void TVozuNFSeProviderMensagensDSF::TratarRetornoConsultaNFSeporNumero(TNFSeCons
     TVozuXmlNode* no = NoDaResposta(raiz, "RetornoConsultaNotas");
     ProcessarMensagemErros(no, AResposta, "Erros", "Erro");
     AResposta.Sucesso = AResposta.Erros().Count() == 0 && AResposta.Alertas().Count() == 0;
-    const TVozuXmlNode* lista = FilhoQualificado(no, "Notas");
-    if (lista == nullptr) return;
-    const std::vector<TVozuXmlNode*> itens = lista->ChildNodes().FindAllLocal("Nota");
-    if (itens.empty()) {
-      Erro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
-      return;
-    }
     TNotasFiscais& notas = Componente().NotasFiscais();
-    for (const TVozuXmlNode* item : itens) {
+    for (const TVozuXmlNode* item : NotasDaLista(no, "Notas", AResposta)) {
       const std::string nfse = LerNumeroNFe(item);
       TNotaFiscal* nota = notas.FindByRps(LerNumeroRps(item));
       if (nota == nullptr) nota = notas.FindByNFSe(nfse);
@@ -719,15 +675,8 @@ void TVozuNFSeProviderMensagensDSF::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeRes
     const std::string sucesso = vero::rtl::LowerCase(Texto(cab, "Sucesso"));
     AResposta.SucessoCanc = sucesso.empty() ? AResposta.Sucesso : sucesso == "true";
     AResposta.RetCancelamento().Sucesso = AResposta.SucessoCanc ? "true" : "false";
-    const TVozuXmlNode* lista = FilhoQualificado(no, "NotasCanceladas");
-    if (lista == nullptr) return;
-    const std::vector<TVozuXmlNode*> itens = lista->ChildNodes().FindAllLocal("Nota");
-    if (itens.empty()) {
-      Erro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
-      return;
-    }
     TNotasFiscais& notas = Componente().NotasFiscais();
-    for (const TVozuXmlNode* item : itens) {
+    for (const TVozuXmlNode* item : NotasDaLista(no, "NotasCanceladas", AResposta)) {
       TNotaFiscal* nota = Filho(item, "NumeroNota") != nullptr ? notas.FindByNFSe(Texto(item, "NumeroNota"))
                                                                : notas.FindByRps(Texto(item, "NumeroRPS"));
       TNotaFiscal& carregada = CarregarXmlNfse(nota, *item);

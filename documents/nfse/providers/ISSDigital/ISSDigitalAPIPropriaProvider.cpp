@@ -6,6 +6,7 @@
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/providers/ISSDigital/ISSDigitalProvider.h"
 #include "documents/nfse/providers/LeituraNos.h"
+#include "documents/nfse/providers/RespostasAPIPropria.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuEscapar.h"
@@ -74,11 +75,8 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmConsultarSituacao, "ConsultarStatusDps", TFormaMensagem::Escapada, "retornoRTC"),
     Op(TMetodo::tmConsultarLote, "ConsultarDps", TFormaMensagem::Escapada, "retornoRTC"),
 };
-// The national requests: the message to the path and by the method the
-// national steps set.
-constexpr TOperacaoRest Json(TMetodo m) {
-  return {.Metodo = m, .Path = "{Path}", .MimeType = "application/json", .Corpo = TCorpoRest::Mensagem};
-}
+// The national requests stay JSON.
+constexpr auto Json = OperacaoJsonNacional;
 constexpr TOperacaoRest kOperacoesRest[] = {
     Json(TMetodo::tmConsultarNFSePorRps), Json(TMetodo::tmConsultarNFSePorChave), Json(TMetodo::tmEnviarEvento),
     Json(TMetodo::tmConsultarEvento),     Json(TMetodo::tmConsultarDFe),          Json(TMetodo::tmConsultarParam),
@@ -147,14 +145,7 @@ void TVozuNFSeProviderISSDigitalAPIPropria::PrepararEmitir(TNFSeEmiteResponse& r
 }
 
 void TVozuNFSeProviderISSDigitalAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& r) {
-  if (r.XmlRetorno().empty()) {
-    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
-  try {
-    TVozuXmlDocument doc;
-    doc.LoadFromXml(r.XmlRetorno());
-    TVozuXmlNode* raiz = doc.Root();
+  LerRetornoXml(r, [&](TVozuXmlNode* raiz) {
     ProcessarMensagemErros(raiz, r, "erros", "erro");
     const std::string dh = Texto(raiz, "dhRecebimento");
     if (!dh.empty()) r.Data = fnd::TextoISOParaDataHora(dh);
@@ -168,9 +159,7 @@ void TVozuNFSeProviderISSDigitalAPIPropria::TratarRetornoEmitir(TNFSeEmiteRespon
       r.NumeroNota = Texto(emissao, "numeroNotaFiscal");
       r.Link = Texto(emissao, "linkPdf");
     }
-  } catch (const std::exception& e) {
-    AdicionarErro(r, "X999", std::string("Erro de Conexão: ") + e.what());
-  }
+  });
 }
 
 // ======== situation and batch queries ========
@@ -201,19 +190,11 @@ void TVozuNFSeProviderISSDigitalAPIPropria::PrepararConsultaLoteRps(TNFSeConsult
 }
 
 void TVozuNFSeProviderISSDigitalAPIPropria::TratarRetornoConsulta(TNFSeWebserviceResponse& r) {
-  if (r.XmlRetorno().empty()) {
-    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
-  try {
-    TVozuXmlDocument doc;
-    doc.LoadFromXml(r.XmlRetorno());
-    ProcessarMensagemErros(doc.Root(), r, "infRetorno", "erro");
-    if (TVozuXmlNode* inf = Filho(doc.Root(), "infRetorno")) r.Situacao = Texto(inf, "status");
+  LerRetornoXml(r, [&](TVozuXmlNode* raiz) {
+    ProcessarMensagemErros(raiz, r, "infRetorno", "erro");
+    if (TVozuXmlNode* inf = Filho(raiz, "infRetorno")) r.Situacao = Texto(inf, "status");
     r.Sucesso = r.Erros().Count() == 0;
-  } catch (const std::exception& e) {
-    AdicionarErro(r, "X999", std::string("Erro de Conexão: ") + e.what());
-  }
+  });
 }
 
 void TVozuNFSeProviderISSDigitalAPIPropria::TratarRetornoConsultaSituacao(TNFSeConsultaSituacaoResponse& r) {

@@ -17,7 +17,6 @@ namespace pv = provedor;
 using TI = TTipoIni;
 using G = TConfigGeral;
 using MD = TConfigMsgDados;
-using AS = TConfigAssinar;
 using SC = TConfigSchemas;
 using D = TDocElement;
 using conv::TMetodo;
@@ -28,32 +27,10 @@ constexpr TDescricaoCampo<G> kGeral[] = {
     pv::Valor<G>(TI::Texto, Membro<&G::QuebradeLinha>(), ";"),
 };
 constexpr TDescricaoCampo<MD> kMsgDados[] = {
-    pv::Valor<MD>(TI::Texto, Membro<&MD::Prefixo>(), "ns3"),
-    pv::Valor<MD>(TI::Texto, Membro<&MD::PrefixoTipos>(), "ns4"),
-    pv::Valor<MD>(TI::Texto, Membro<&MD::Cabecalho>(), kCabecalhoGinfes),
-    pv::Valor<MD>(TI::Texto, Aninhado<&MD::XmlRps, &D::NameSpace>(), VERO_NS_GINFES("tipos_v03.xsd")),
-    pv::Valor<MD>(TI::Texto, Aninhado<&MD::LoteRps, &D::NameSpace>(),
-                  VERO_NS_GINFES("servico_enviar_lote_rps_envio_v03.xsd")),
-    pv::Valor<MD>(TI::Texto, Aninhado<&MD::ConsultarSituacao, &D::NameSpace>(),
-                  VERO_NS_GINFES("servico_consultar_situacao_lote_rps_envio_v03.xsd")),
-    pv::Valor<MD>(TI::Texto, Aninhado<&MD::ConsultarLote, &D::NameSpace>(),
-                  VERO_NS_GINFES("servico_consultar_lote_rps_envio_v03.xsd")),
-    pv::Valor<MD>(TI::Texto, Aninhado<&MD::ConsultarNFSeRps, &D::NameSpace>(),
-                  VERO_NS_GINFES("servico_consultar_nfse_rps_envio_v03.xsd")),
-    pv::Valor<MD>(TI::Texto, Aninhado<&MD::ConsultarNFSe, &D::NameSpace>(),
-                  VERO_NS_GINFES("servico_consultar_nfse_envio_v03.xsd")),
     // No version suffix and no ".xsd".
     pv::Valor<MD>(TI::Texto, Aninhado<&MD::CancelarNFSe, &D::NameSpace>(), VERO_NS_GINFES("servico_cancelar_nfse_envio")),
     pv::Valor<MD>(TI::Texto, Aninhado<&MD::CancelarNFSe, &D::ElementoInf>(), "Prestador"),
     pv::Valor<MD>(TI::Texto, Aninhado<&MD::CancelarNFSe, &D::ElementoDoc>(), "CancelarNfseEnvio"),
-};
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarSituacao>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarLote>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSeRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
 };
 constexpr TDescricaoCampo<SC> kSchemas[] = {
     pv::Valor<SC>(TI::Inteiro, Membro<&SC::Validar>(), "0"),
@@ -111,7 +88,7 @@ constexpr TRetornoEsperado kRetornos[] = {{TServicoNFSe::CancelaNFSe, "Sucesso"}
 extern const TDefinicaoProvedor kDefinicaoISSFortaleza{
     .Geral = kGeral,
     .MsgDados = kMsgDados,
-    .Assinar = kAssinar,
+    .Assinar = pv::kAssinaLoteConsultasCancelamento,
     .Schemas = kSchemas,
     .Schema = "nfse.xsd",
     .Versoes = kVersoes,

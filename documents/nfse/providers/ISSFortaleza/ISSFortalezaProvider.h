@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
+#include "documents/nfse/providers/Ginfes/GinfesProvider.h"
 
 namespace vero::documents::nfse {
 
@@ -13,7 +13,7 @@ namespace vero::documents::nfse {
 inline constexpr std::string_view kNameSpaceISSFortaleza = "http://www.issfortaleza.com.br";
 
 extern const TDefinicaoProvedor kDefinicaoISSFortaleza;
-using TVozuNFSeProviderISSFortalezaBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoISSFortaleza>;
+using TVozuNFSeProviderISSFortalezaBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderGinfesV03, kDefinicaoISSFortaleza>;
 
 // Its rows, and the steps no row says.
 class TVozuNFSeProviderISSFortaleza : public TVozuNFSeProviderISSFortalezaBase {

@@ -25,19 +25,13 @@ using SC = TConfigSchemas;
 using S = TVozuNFSeXServicosDispobilizados;
 using conv::TMetodo;
 
-constexpr TDescricaoCampo<G> kGeral[] = {
+constexpr TDescricaoCampo<G> kGeralProprio[] = {
     pv::Valor<G>(TI::Texto, Membro<&G::QuebradeLinha>(), "\\s\\n"),
     pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::ModoEnvio>(), "3"),  // meUnitario
     pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarNFSeAposCancelar>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarLoteAssincrono>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarLoteSincrono>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarLote>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarFaixaNfse>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarServicoPrestado>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarServicoTomado>(), "0"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::CancelarNfse>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::SubstituirNfse>(), "0"),
 };
+constexpr auto kGeral = pv::Juntar<G>(kGeralProprio, pv::kServicosSoUnitario);
 constexpr TDescricaoCampo<AS> kAssinar[] = {
     pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteGerarNFSe>(), "1"),
     pv::Valor<AS>(TI::Inteiro, Membro<&AS::AtributoIdDoProvedor>(), "0"),
@@ -57,17 +51,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmGerar, "GerarNfse", "GerarNfseResult", "GerarNfseResposta"),
     Op(TMetodo::tmConsultarNFSePorRps, "ConsultarNfseRps", "ConsultarNfseRpsResult", "ConsultarNfseRpsResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::RemoverEspacosEntreTags},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceServicoISSGoiania,
     .NameSpaceHomologacao = kNameSpaceServicoISSGoiania,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaSemEspacos,
 };
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve200};
 

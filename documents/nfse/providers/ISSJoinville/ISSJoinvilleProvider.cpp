@@ -23,17 +23,14 @@ using MD = TConfigMsgDados;
 using S = TVozuNFSeXServicosDispobilizados;
 using conv::TMetodo;
 
-constexpr TDescricaoCampo<G> kGeral[] = {
+constexpr TDescricaoCampo<G> kGeralProprio[] = {
     pv::Valor<G>(TI::Texto, Membro<&G::QuebradeLinha>(), "\\n"),
     pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::ModoEnvio>(), "1"),  // meLoteAssincrono
     pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarNFSeAposCancelar>(), "0"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarLoteSincrono>(), "0"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarUnitario>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarFaixaNfse>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarServicoPrestado>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarServicoTomado>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::SubstituirNfse>(), "0"),
 };
+constexpr auto kGeral = pv::Juntar<G>(kGeralProprio, pv::kServicosSemConsultasNemSubstituicao);
 constexpr TDescricaoCampo<WS> kWebServices[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.04"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.04"),
@@ -54,15 +51,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmConsultarNFSePorRps, "{NameSpace}ConsultarNfseRpsEnvio", "ConsultarNfseRpsResposta"),
     Op(TMetodo::tmCancelarNFSe, "{NameSpace}CancelarNfseEnvio", "CancelarNfseResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kServicoISSJoinvilleProducao,
     .NameSpaceHomologacao = kServicoISSJoinvilleHomologacao,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaSoPrefixos,
 };
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve204};
 

@@ -68,15 +68,8 @@ constexpr TOperacaoSoap kOperacoes[] = {
        "<apl2:inscricao>{InscMun}</apl2:inscricao><apl2:validacao>{Senha}</apl2:validacao>",
        "CancelarNotaFiscalResult"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::RemoverEspacosEntreTags},
-    {TPassoLimpeza::LimparTextoRetorno},
-    // Its elements are then found without a namespace.
-    {TPassoLimpeza::Substituir, " xmlns=\"NotaFiscal-Geracao.xsd\"", ""},
-};
+// Its elements are then found without a namespace.
+constexpr auto kLimpeza = LimpezaCompactaCom({{TPassoLimpeza::Substituir, " xmlns=\"NotaFiscal-Geracao.xsd\"", ""}});
 constexpr TDefinicaoClienteSoap kCliente{
     .Operacoes = kOperacoes,
     .Limpeza = kLimpeza,
@@ -84,6 +77,20 @@ constexpr TDefinicaoClienteSoap kCliente{
 };
 
 constexpr auto Erro = &TVozuNFSeXProvider::AdicionarErro;
+
+// The answer's note, its "Retorno"'s "url" the response's link: X201
+// without the return, X203 without the note.
+const TVozuXmlNode* NotaDoRetorno(const TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta) {
+  const TVozuXmlNode* retorno = Filho(ARaiz, "Retorno");
+  if (retorno == nullptr) {
+    Erro(AResposta, "X201", "WebService retornou um XML vazio.");
+    return nullptr;
+  }
+  AResposta.Link = Texto(retorno, "url");
+  const TVozuXmlNode* nota = Filho(retorno, "Nota");
+  if (nota == nullptr) Erro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+  return nota;
+}
 
 // The component's first note, which takes the returned one.
 TNotaFiscal& PrimeiraNota(TVozuNFSeX& AComponente) {
@@ -151,11 +158,8 @@ void TVozuNFSeProviderISSLencois::TratarRetornoEmitir(TNFSeEmiteResponse& ARespo
     ProcessarMensagemErros(raiz, AResposta, "Erros", "Erro");
     AResposta.Sucesso = AResposta.Erros().Count() == 0;
     if (!AResposta.Sucesso) return;
-    const TVozuXmlNode* retorno = Filho(raiz, "Retorno");
-    if (retorno == nullptr) return Erro(AResposta, "X201", "WebService retornou um XML vazio.");
-    AResposta.Link = Texto(retorno, "url");
-    const TVozuXmlNode* nota = Filho(retorno, "Nota");
-    if (nota == nullptr) return Erro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+    const TVozuXmlNode* nota = NotaDoRetorno(raiz, AResposta);
+    if (nota == nullptr) return;
     TNotaFiscal& carregada = CarregarXmlNfse(&PrimeiraNota(Componente()), *nota);
     const TNFSe& n = carregada.NFSe();
     AResposta.CodigoVerificacao = n.CodigoVerificacao;
@@ -178,11 +182,8 @@ void TVozuNFSeProviderISSLencois::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeRespo
     if (raiz == nullptr) return;
     ProcessarMensagemErros(raiz, AResposta, "Erros", "Erro");
     AResposta.Sucesso = AResposta.Erros().Count() == 0;
-    const TVozuXmlNode* retorno = Filho(raiz, "Retorno");
-    if (retorno == nullptr) return Erro(AResposta, "X201", "WebService retornou um XML vazio.");
-    AResposta.Link = Texto(retorno, "url");
-    const TVozuXmlNode* nota = Filho(retorno, "Nota");
-    if (nota == nullptr) return Erro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
+    const TVozuXmlNode* nota = NotaDoRetorno(raiz, AResposta);
+    if (nota == nullptr) return;
     AResposta.CodigoVerificacao = Texto(nota, "CodigoValidacao");
     AResposta.NumeroNota = Texto(nota, "Numero");
     AResposta.RetCancelamento().NumeroNota = AResposta.NumeroNota;

@@ -24,16 +24,13 @@ using TI = TTipoIni;
 using G = TConfigGeral;
 using A = TVozuNFSeXAutenticacao;
 using S = TVozuNFSeXServicosDispobilizados;
-using SC = TConfigSchemas;
 using conv::TMetodo;
 
 constexpr TDescricaoCampo<G> kGeral[] = {
     // The system answers no query by NFS-e number: the query after a
     // cancellation would only fail a cancellation that succeeded.
     pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarNFSeAposCancelar>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Membro<&G::UseCertificateHTTP>(), "0"),
     pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::ModoEnvio>(), "3"),  // meUnitario
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &A::RequerCertificado>(), "0"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &A::RequerLoginSenha>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &A::RequerChaveAcesso>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &A::RequerChaveAutorizacao>(), "1"),
@@ -41,9 +38,6 @@ constexpr TDescricaoCampo<G> kGeral[] = {
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarRps>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarLinkNfse>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::CancelarNfse>(), "1"),
-};
-constexpr TDescricaoCampo<SC> kSchemas[] = {
-    pv::Valor<SC>(TI::Inteiro, Membro<&SC::Validar>(), "0"),
 };
 
 // Every operation at its address plus the provider's path, the message as
@@ -55,12 +49,7 @@ constexpr TOperacaoRest kOperacoesRest[] = {
     {.Metodo = TMetodo::tmConsultarLinkNFSe, .Path = "{Path}", .Corpo = TCorpoRest::Nenhum},
     {.Metodo = TMetodo::tmCancelarNFSe, .Path = "{Path}"},
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::LimparTextoRetorno},
-};
+constexpr auto kLimpeza = LimpezaPadraoCom({{TPassoLimpeza::LimparTextoRetorno}});
 constexpr TDefinicaoClienteSoap kCliente{
     .Limpeza = kLimpeza,
     .OperacoesRest = kOperacoesRest,
@@ -155,8 +144,6 @@ std::string Segmento(const std::string& AValor) { return "/" + fnd::EncodeURLEle
 
 extern const TDefinicaoProvedor kDefinicaoISSMap{
     .Geral = kGeral,
-    .Schemas = kSchemas,
-    .DefinirNameSpace = true,
     .Cliente = TTipoClienteNFSe::NoSoap,
     .MimeType = "application/xml",
     .Operacoes = &kCliente,

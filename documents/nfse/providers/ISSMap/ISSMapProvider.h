@@ -14,7 +14,7 @@
 namespace vero::documents::nfse {
 
 extern const TDefinicaoProvedor kDefinicaoISSMap;
-using TVozuNFSeProviderISSMapBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderProprio, kDefinicaoISSMap>;
+using TVozuNFSeProviderISSMapBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderProprioSemCertificado, kDefinicaoISSMap>;
 
 // The system's text of a result code; "Código de erro não catalogado" for
 // a code it does not list.

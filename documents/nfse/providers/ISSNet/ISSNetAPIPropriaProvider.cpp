@@ -42,12 +42,6 @@ using E = TtpEvento;
 using conv::TMetodo;
 
 constexpr TDescricaoCampo<G> kGeral[] = {
-    pv::Valor<G>(TI::Texto, Membro<&G::QuebradeLinha>(), "|"),
-    pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarLoteAposEnvio>(), "0"),
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoEnvio>(), "0"),  // XML
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoRetorno>(), "0"),
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoEnvioSoap>(), "0"),
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoRetornoSoap>(), "0"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarUnitario>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarLoteSincrono>(), "1"),
 };
@@ -231,32 +225,6 @@ std::string TVozuNFSeProviderISSNetAPIPropria::MontarIM(const std::string& AInsc
   return AInscricao.empty() ? std::string() : "<IM>" + fnd::EscaparTextoXml(AInscricao) + "</IM>";
 }
 
-TNFSeParamsResponse TVozuNFSeProviderISSNetAPIPropria::ParametrosDe(const TDocElement& AElemento,
-                                                                    const TDocElement& AComparado) {
-  const TConfigMsgDados& md = GetConfigMsgDados();
-  TNFSeParamsResponse p;
-  if (!AElemento.NameSpace.empty()) {
-    if (md.Prefixo.empty()) {
-      p.NameSpace = " xmlns=\"" + AElemento.NameSpace + "\"";
-    } else {
-      p.NameSpace = " xmlns:" + md.Prefixo + "=\"" + AElemento.NameSpace + "\"";
-      p.Prefixo = md.Prefixo + ":";
-    }
-  }
-  if (!md.XmlRps.NameSpace.empty() && md.XmlRps.NameSpace != AComparado.NameSpace &&
-      (!md.Prefixo.empty() || !md.PrefixoTipos.empty())) {
-    if (!md.PrefixoTipos.empty()) {
-      p.NameSpace += " xmlns:" + md.PrefixoTipos + "=\"" + md.XmlRps.NameSpace + "\"";
-      p.Prefixo2 = md.PrefixoTipos + ":";
-    } else {
-      p.NameSpace += " xmlns=\"" + md.XmlRps.NameSpace + "\"";
-    }
-  } else if (!md.PrefixoTipos.empty()) {
-    p.Prefixo2 = md.PrefixoTipos + ":";
-  }
-  return p;
-}
-
 std::string TVozuNFSeProviderISSNetAPIPropria::Prestador(const std::string& APrefixo, std::string_view ANome) {
   return "<" + APrefixo + std::string(ANome) + ">" + MontarCPFCNPJ(CNPJEmitente()) + MontarIM(InscMunEmitente()) +
          "</" + APrefixo + std::string(ANome) + ">";
@@ -264,46 +232,11 @@ std::string TVozuNFSeProviderISSNetAPIPropria::Prestador(const std::string& APre
 
 // ======== messages ========
 
-void TVozuNFSeProviderISSNetAPIPropria::LerListaMensagens(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& r,
-                                                          const std::string& ALista, const std::string& AMensagem) {
-  TVozuXmlNode* lista = ARaiz == nullptr ? nullptr : ARaiz->ChildNodes().FindLocal(ALista);
-  if (lista == nullptr) return;
-  auto mensagens = lista->ChildNodes().FindAllLocal(AMensagem);
-  if (mensagens.empty()) mensagens.push_back(lista);
-  for (TVozuXmlNode* m : mensagens) {
-    const std::string codigo = Texto(m, "Codigo");
-    const std::string mensagem = Texto(m, "Mensagem");
-    const std::string correcao = Texto(m, "Correcao");
-    if ((codigo.empty() && mensagem.empty()) || (mensagem.empty() && correcao.empty())) continue;
-    TNFSeEventoCollectionItem& e =
-        codigo.find("L000") != std::string::npos ? *r.Alertas().New() : *r.Erros().New();
-    e.Codigo = codigo;
-    e.Descricao = mensagem;
-    e.Correcao = correcao;
-  }
-}
-
-void TVozuNFSeProviderISSNetAPIPropria::LerAlertas(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& r,
-                                                   const std::string& AMensagem) {
-  TVozuXmlNode* lista = ARaiz == nullptr ? nullptr : ARaiz->ChildNodes().FindLocal("ListaMensagemAlertaRetorno");
-  if (lista == nullptr) return;
-  auto mensagens = lista->ChildNodes().FindAllLocal(AMensagem);
-  if (mensagens.empty()) mensagens.push_back(lista);
-  for (TVozuXmlNode* m : mensagens) {
-    const std::string mensagem = Texto(m, "Mensagem");
-    if (mensagem.empty()) continue;
-    TNFSeEventoCollectionItem& e = *r.Alertas().New();
-    e.Codigo = Texto(m, "Codigo");
-    e.Descricao = mensagem;
-    e.Correcao = Texto(m, "Correcao");
-  }
-}
-
 void TVozuNFSeProviderISSNetAPIPropria::ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& r,
                                                                const std::string& ALista,
                                                                const std::string& AMensagem) {
-  LerListaMensagens(ARaiz, r, ALista, AMensagem);
-  LerAlertas(ARaiz, r, AMensagem);
+  padraonacional_interno::LerMensagensL000(Filho(ARaiz, ALista), r, AMensagem);
+  padraonacional_interno::LerAlertas(Filho(ARaiz, "ListaMensagemAlertaRetorno"), r, AMensagem);
 }
 
 // ======== emission ========
@@ -315,7 +248,7 @@ void TVozuNFSeProviderISSNetAPIPropria::PrepararEmitir(TNFSeEmiteResponse& r) {
   const TDocElement& el = r.ModoEnvio == TmodoEnvio::meLoteSincrono ? md.LoteRpsSincrono
                           : r.ModoEnvio == TmodoEnvio::meUnitario   ? md.GerarNFSe
                                                                     : md.LoteRps;
-  TNFSeParamsResponse p = ParametrosDe(el, md.LoteRps);
+  TNFSeParamsResponse p = ParametrosDps(el, md.LoteRps, true);
   p.TagEnvio = el.ElementoDoc;
   const TConfigAssinar& a = GetConfigAssinar();
   const bool lote = r.ModoEnvio == TmodoEnvio::meLoteAssincrono || r.ModoEnvio == TmodoEnvio::meLoteSincrono ||
@@ -348,24 +281,16 @@ void TVozuNFSeProviderISSNetAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& 
   TVozuXmlNode* raiz = CarregarRetorno(r, doc);
   if (raiz == nullptr) return;
   // Both lists, and the alert list once.
-  LerListaMensagens(raiz, r, "ListaMensagemRetorno", "MensagemRetorno");
-  LerListaMensagens(raiz, r, "ListaMensagemRetornoLote", "MensagemRetorno");
-  LerAlertas(raiz, r, "MensagemRetorno");
+  padraonacional_interno::LerMensagensL000(Filho(raiz, "ListaMensagemRetorno"), r, "MensagemRetorno");
+  padraonacional_interno::LerMensagensL000(Filho(raiz, "ListaMensagemRetornoLote"), r, "MensagemRetorno");
+  padraonacional_interno::LerAlertas(Filho(raiz, "ListaMensagemAlertaRetorno"), r, "MensagemRetorno");
   r.Data = DataHoraISO(raiz, "DataRecebimento");
   r.Protocolo = Texto(raiz, "Protocolo");
   r.Situacao = Texto(raiz, "status");
   if (r.ModoEnvio != TmodoEnvio::meLoteSincrono && r.ModoEnvio != TmodoEnvio::meUnitario) return;
-  TVozuXmlNode* lista = Filho(raiz, "ListaNfse");
-  if (lista == nullptr) {
-    if (r.Erros().Count() == 0) AdicionarErro(r, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
-    return;
-  }
-  ProcessarMensagemErros(lista, r, "ListaMensagemRetorno", "MensagemRetorno");
-  const auto comps = lista->ChildNodes().FindAllLocal("CompNfse");
-  if (comps.empty()) {
-    AdicionarErro(r, "X203", "Não foi retornado nenhuma NFSe.");
-    return;
-  }
+  // A refusal comes without the list.
+  if (Filho(raiz, "ListaNfse") == nullptr && r.Erros().Count() != 0) return;
+  const auto comps = NotasDaLista(raiz, r);
   TNotasFiscais& notas = Componente().NotasFiscais();
   for (TVozuXmlNode* comp : comps) {
     TVozuXmlNode* nfse = Filho(comp, "NFSe");
@@ -388,7 +313,7 @@ void TVozuNFSeProviderISSNetAPIPropria::PrepararConsultaLoteRps(TNFSeConsultaLot
     return;
   }
   const TDocElement& el = GetConfigMsgDados().ConsultarLote;
-  const TNFSeParamsResponse p = ParametrosDe(el, el);
+  const TNFSeParamsResponse p = ParametrosDps(el, el, true);
   const std::string& P = p.Prefixo;
   std::string lote;
   if (GetConfigMsgDados().ConsultaLoteComNumeroLote) lote = Elemento(P, "NumeroLote", r.Lote);
@@ -413,29 +338,12 @@ bool TVozuNFSeProviderISSNetAPIPropria::LerNotaRetorno(TVozuXmlNode* ANFSe, TVoz
 }
 
 void TVozuNFSeProviderISSNetAPIPropria::TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRpsResponse& r) {
-  if (r.XmlRetorno().empty()) {
-    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
-  // What a reply that cannot be read leaves.
-  r.Situacao = "3";
   TVozuXmlDocument doc;
-  TVozuXmlNode* raiz = CarregarRetorno(r, doc);
+  TVozuXmlNode* raiz = CarregarRetornoLote(r, doc);
   if (raiz == nullptr) return;
   ProcessarMensagemErros(raiz, r, "ListaMensagemRetorno", "MensagemRetorno");
   r.Situacao = Texto(raiz, "Situacao");
-  TVozuXmlNode* lista = Filho(raiz, "ListaNfse");
-  if (lista == nullptr) {
-    AdicionarErro(r, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
-    return;
-  }
-  ProcessarMensagemErros(lista, r, "ListaMensagemRetorno", "MensagemRetorno");
-  const auto comps = lista->ChildNodes().FindAllLocal("CompNfse");
-  if (comps.empty()) {
-    AdicionarErro(r, "X203", "Não foi retornado nenhuma NFSe.");
-    return;
-  }
-  for (TVozuXmlNode* comp : comps) {
+  for (TVozuXmlNode* comp : NotasDaLista(raiz, r)) {
     TVozuXmlNode* nfse = Filho(comp, "NFSe");
     if (nfse == nullptr || !LerNotaRetorno(nfse, comp, r)) {
       AdicionarErro(r, "X203", "Não foi retornado nenhuma NFSe.");
@@ -451,7 +359,7 @@ void TVozuNFSeProviderISSNetAPIPropria::PrepararConsultaNFSeporRps(TNFSeConsulta
     return;
   }
   const TDocElement& el = GetConfigMsgDados().ConsultarNFSeRps;
-  const TNFSeParamsResponse p = ParametrosDe(el, el);
+  const TNFSeParamsResponse p = ParametrosDps(el, el, true);
   const std::string& P = p.Prefixo;
   const std::string& T = p.Prefixo2;
   r.SetXmlEnvio("<" + P + el.ElementoDoc + p.NameSpace + ">" + "<" + P + "IdentificacaoDps>" +
@@ -488,7 +396,7 @@ void TVozuNFSeProviderISSNetAPIPropria::TratarRetornoConsultaNFSeporRps(TNFSeCon
 
 void TVozuNFSeProviderISSNetAPIPropria::PrepararConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& r) {
   const TDocElement& el = GetConfigMsgDados().ConsultarNFSePorFaixa;
-  const TNFSeParamsResponse p = ParametrosDe(el, el);
+  const TNFSeParamsResponse p = ParametrosDps(el, el, true);
   const std::string& P = p.Prefixo;
   const std::string& T = p.Prefixo2;
   const TInfConsultaNFSe& inf = r.InfConsultaNFSe();
@@ -522,7 +430,7 @@ std::string TVozuNFSeProviderISSNetAPIPropria::Filtros(const TInfConsultaNFSe& i
 
 void TVozuNFSeProviderISSNetAPIPropria::PrepararConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse& r) {
   const TDocElement& el = GetConfigMsgDados().ConsultarNFSeServicoPrestado;
-  const TNFSeParamsResponse p = ParametrosDe(el, el);
+  const TNFSeParamsResponse p = ParametrosDps(el, el, true);
   const std::string& P = p.Prefixo;
   const TInfConsultaNFSe& inf = r.InfConsultaNFSe();
   r.Metodo = TMetodo::tmConsultarNFSeServicoPrestado;
@@ -533,7 +441,7 @@ void TVozuNFSeProviderISSNetAPIPropria::PrepararConsultaNFSeServicoPrestado(TNFS
 
 void TVozuNFSeProviderISSNetAPIPropria::PrepararConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse& r) {
   const TDocElement& el = GetConfigMsgDados().ConsultarNFSeServicoTomado;
-  const TNFSeParamsResponse p = ParametrosDe(el, el);
+  const TNFSeParamsResponse p = ParametrosDps(el, el, true);
   const std::string& P = p.Prefixo;
   const TInfConsultaNFSe& inf = r.InfConsultaNFSe();
   r.Metodo = TMetodo::tmConsultarNFSeServicoTomado;
@@ -566,21 +474,7 @@ void TVozuNFSeProviderISSNetAPIPropria::LerListaConsulta(TNFSeConsultaNFSeRespon
   TVozuXmlNode* raiz = CarregarRetorno(r, doc);
   if (raiz == nullptr) return;
   ProcessarMensagemErros(raiz, r, "ListaMensagemRetorno", "MensagemRetorno");
-  TVozuXmlNode* lista = Filho(raiz, "ListaNfse");
-  if (lista == nullptr && !ARaizComoLista) {
-    AdicionarErro(r, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
-    return;
-  }
-  if (lista != nullptr)
-    ProcessarMensagemErros(lista, r, "ListaMensagemRetorno", "MensagemRetorno");
-  else
-    lista = raiz;
-  const auto comps = lista->ChildNodes().FindAllLocal("CompNfse");
-  if (comps.empty()) {
-    AdicionarErro(r, "X203", "Não foi retornado nenhuma NFSe.");
-    return;
-  }
-  for (TVozuXmlNode* comp : comps) {
+  for (TVozuXmlNode* comp : NotasDaLista(raiz, r, ARaizComoLista)) {
     TVozuXmlNode* nfse = Filho(comp, "NFSe");
     if (nfse == nullptr) return;
     if (!LerNotaConsulta(nfse, comp, r)) {
@@ -678,33 +572,15 @@ void TVozuNFSeProviderISSNetAPIPropria::TratarRetornoConsultaLinkNFSe(TNFSeConsu
 // ======== cancellation event ========
 
 void TVozuNFSeProviderISSNetAPIPropria::PrepararEnviarEvento(TNFSeEnviarEventoResponse& r) {
+  if (!VerificarChaveEvento(r)) return;
   TpedRegEvento& ped = r.InfEvento().pedRegEvento();
-  if (ped.chNFSe.empty()) AdicionarErro(r, "X004", "Nenhum Evento adicionado ao componente");
-  if (r.Erros().Count() != 0) return;
-
-  TConfiguracoesNFSe& conf = Componente().Configuracoes();
-  const std::string doc = fnd::OnlyAlphaNum(conf.Geral().Emitente().CNPJ);
-  const std::string autor = padraonacional_interno::AutorEvento(doc);
-  const std::string evento = tpEventoToStr(ped.tpEvento);
   ped.ID = padraonacional_interno::IdPedidoEvento(ped) + fnd::Poem_Zeros(ped.nPedRegEvento, 3);
-  const std::string motivo = padraonacional_interno::MotivoEvento(ped);
-
-  const std::string& uf = conf.WebServices().UF();
-  fnd::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());
-  const std::string dh =
-      vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", ped.dhEvento) + fnd::GetUTC(uf, ped.dhEvento);
-  std::string xml =
-      "<CancelarNfseEnvio xmlns=\"" + GetConfigMsgDados().EnviarEvento.NameSpace + "\">" + "<pedRegEvento versao=\"" +
-      GetConfigWebServices().VersaoAtributo + "\">" + "<infPedReg Id=\"PRE" + fnd::EscaparTextoXml(ped.ID) + "\">" +
-      ElementoXml("", "tpAmb", std::to_string(ped.tpAmb)) + Elemento("", "verAplic", ped.verAplic) +
-      ElementoXml("", "dhEvento", dh) + autor + Elemento("", "chNFSe", ped.chNFSe) +
-      ElementoXml("", "nPedRegEvento", std::to_string(ped.nPedRegEvento)) + "<" + evento + ">" +
-      ElementoXml("", "xDesc", tpEventoToDesc(ped.tpEvento)) + motivo + "</" + evento + ">" + "</infPedReg>" +
-      "</pedRegEvento>" + "</CancelarNfseEnvio>";
-  xml = fnd::ChangeLineBreak(fnd::ConverteXMLtoUTF8(fnd::NativeStringToUTF8(xml)), "");
-  r.SetXmlEnvio(xml);
-  ChaveNFSeEvento = ped.chNFSe;
-  r.ArquivoSalvo = SalvarXmlEvento(ped.ID + "-pedRegEvento", xml);
+  const std::string pedido = PedidoRegistroEvento(
+      {}, ped.ID, CorpoPedidoEvento(ped, DataHoraEvento(ped), tpEventoToDesc(ped.tpEvento), ped.nPedRegEvento));
+  GuardarPedidoEvento(r,
+                      "<CancelarNfseEnvio xmlns=\"" + GetConfigMsgDados().EnviarEvento.NameSpace + "\">" + pedido +
+                          "</CancelarNfseEnvio>",
+                      ped.ID, true, true);
 }
 
 void TVozuNFSeProviderISSNetAPIPropria::TratarRetornoEnviarEvento(TNFSeEnviarEventoResponse& r) {

@@ -21,7 +21,7 @@ namespace vero::documents::nfse {
 
 extern const TDefinicaoProvedor kDefinicaoISSNetAPIPropria;
 using TVozuNFSeProviderISSNetAPIPropriaBase =
-    TVozuNFSeProviderDefinido<TVozuNFSeProviderPadraoNacional, kDefinicaoISSNetAPIPropria>;
+    TVozuNFSeProviderDefinido<TVozuNFSeProviderNacionalXml, kDefinicaoISSNetAPIPropria>;
 
 class TVozuNFSeProviderISSNetAPIPropria : public TVozuNFSeProviderISSNetAPIPropriaBase {
  public:
@@ -71,14 +71,7 @@ class TVozuNFSeProviderISSNetAPIPropria : public TVozuNFSeProviderISSNetAPIPropr
   void TratarRetornoEnviarEvento(TNFSeEnviarEventoResponse& AResposta) override;
 
  private:
-  // The message prefix and namespace of a service element, the types
-  // prefix and namespace compared with the RPS element's.
-  TNFSeParamsResponse ParametrosDe(const TDocElement& AElemento, const TDocElement& AComparado);
   std::string Prestador(const std::string& APrefixo, std::string_view ANome = "Prestador");
-  // The messages of one list only (no alert list).
-  void LerListaMensagens(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta, const std::string& ALista,
-                         const std::string& AMensagem);
-  void LerAlertas(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta, const std::string& AMensagem);
   // The range, rendered and taken answers: the notes of the reply become
   // the component's list.
   void LerListaConsulta(TNFSeConsultaNFSeResponse& AResposta, bool ARaizComoLista);

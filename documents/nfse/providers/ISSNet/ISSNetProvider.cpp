@@ -85,19 +85,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmCancelarNFSe, "CancelarNfse", VERO_ACAO_ISSNET("CancelarNfse"), "CancelarNfseResult",
        "CancelarNfseResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::RemoverEspacosEntreTags},
-    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
-    {TPassoLimpeza::LimparTextoRetorno},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = VERO_HOST_ISSNET "/webservice/nfd",
     .NameSpaceHomologacao = VERO_HOST_ISSNET "/webservice/nfd",
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaCompactaSemPrefixos,
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};

@@ -76,16 +76,8 @@ void TVozuNFSeProviderISSRecife::TratarRetornoEmitir(TNFSeEmiteResponse& ARespos
   TVozuXmlNode* raiz = doc.Root();
   if (raiz == nullptr) return;
   LerRetornoUnitario(raiz, AResposta);
-  TVozuXmlNode* lista = raiz->ChildNodes().FindLocal("ListaNfse");
-  if (lista == nullptr) {
-    AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
-    return;
-  }
-  const std::vector<TVozuXmlNode*> comps = lista->ChildNodes().FindAllLocal("CompNfse");
-  if (comps.empty()) {
-    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
-    return;
-  }
+  const std::vector<TVozuXmlNode*> comps = NotasDaListaNfse(raiz, AResposta);
+  if (comps.empty()) return;
   // An entry without its RPS number ends the reading there.
   for (TVozuXmlNode* comp : comps)
     if (!CarregarCompNfse(comp, AResposta)) break;

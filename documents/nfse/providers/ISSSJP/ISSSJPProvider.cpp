@@ -2,6 +2,7 @@
 
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/Ginfes/GinfesProvider.h"
 #include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/text/VozuEscapar.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -15,8 +16,6 @@ namespace {
 namespace pv = provedor;
 using TI = TTipoIni;
 using MD = TConfigMsgDados;
-using AS = TConfigAssinar;
-using SC = TConfigSchemas;
 using D = TDocElement;
 using conv::TMetodo;
 
@@ -41,23 +40,6 @@ constexpr TDescricaoCampo<MD> kMsgDados[] = {
     pv::Valor<MD>(TI::Texto, Aninhado<&MD::CancelarNFSe, &D::NameSpace>(), VERO_NS_SJP("servico_cancelar_nfse_envio_v03.xsd")),
 };
 #undef VERO_NS_SJP
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarSituacao>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarLote>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSeRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSePorFaixa>(), "1"),
-};
-// Validation stays on.
-constexpr TDescricaoCampo<SC> kSchemas[] = {
-    pv::Valor<SC>(TI::Texto, Membro<&SC::Recepcionar>(), "servico_enviar_lote_rps_envio_v03.xsd"),
-    pv::Valor<SC>(TI::Texto, Membro<&SC::ConsultarSituacao>(), "servico_consultar_situacao_lote_rps_envio_v03.xsd"),
-    pv::Valor<SC>(TI::Texto, Membro<&SC::ConsultarLote>(), "servico_consultar_lote_rps_envio_v03.xsd"),
-    pv::Valor<SC>(TI::Texto, Membro<&SC::ConsultarNFSeRps>(), "servico_consultar_nfse_rps_envio_v03.xsd"),
-    pv::Valor<SC>(TI::Texto, Membro<&SC::ConsultarNFSe>(), "servico_consultar_nfse_envio_v03.xsd"),
-    pv::Valor<SC>(TI::Texto, Membro<&SC::CancelarNFSe>(), "servico_cancelar_nfse_envio_v03.xsd"),
-};
 
 // "<nfse:nfse_<op>V3><arg0>H</arg0><arg1>M</arg1>", action "<op>V3".
 constexpr TOperacaoSoap Op(TMetodo m, std::string_view elemento, std::string_view acao, std::string_view resposta,
@@ -78,16 +60,9 @@ constexpr TOperacaoSoap kOperacoes[] = {
        TFormaMensagem::CDATA),
     Op(TMetodo::tmCancelarNFSe, "nfse_CancelarNfseV3", "CancelarNfseV3", "CancelarNfseResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::RemoverEspacosEntreTags},
-    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaSemEspacosSemPrefixos,
     .FonteNameSpace = TFonteNameSpace::NameSpaceCidade,
 };
 
@@ -97,8 +72,9 @@ constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
 
 extern const TDefinicaoProvedor kDefinicaoISSSJP{
     .MsgDados = kMsgDados,
-    .Assinar = kAssinar,
-    .Schemas = kSchemas,
+    .Assinar = pv::kAssinaLoteConsultasFaixa,
+    // Validation stays on.
+    .Schemas = kSchemasV03,
     .Schema = kSchemaNaoImplementado,
     .Versoes = kVersoes,
     .Operacoes = &kCliente,

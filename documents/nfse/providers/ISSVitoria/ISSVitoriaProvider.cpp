@@ -40,18 +40,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResult", "CancelarNfseResposta"),
     Op(TMetodo::tmSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResult", "SubstituirNfseResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::LimparTextoRetorno},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::RemoverEspacosEntreTags},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceABRASFv2,
     .NameSpaceHomologacao = kNameSpaceABRASFv2,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTextoPrimeiroCompacta,
 };
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve200};
 

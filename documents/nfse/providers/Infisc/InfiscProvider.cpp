@@ -205,14 +205,20 @@ void TVozuNFSeProviderInfisc::GerarMsgDadosEmitir(TNFSeEmiteResponse& AResposta,
                         AParams.Xml + "</envioLote>");
 }
 
+TVozuXmlNode* TVozuNFSeProviderInfisc::LerRetornoLote(TVozuXmlDocument& ADoc, TNFSeWebserviceResponse& AResposta) {
+  TVozuXmlNode* raiz = CarregarRetorno(AResposta, ADoc);
+  if (raiz == nullptr) return nullptr;
+  AResposta.Lote = Texto(raiz, "cLote");
+  AResposta.Data = DataHora(raiz, "dhRecbto");
+  AResposta.Situacao = Texto(raiz, "sit");
+  return raiz;
+}
+
 void TVozuNFSeProviderInfisc::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
   try {
     TVozuXmlDocument doc;
-    TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
+    TVozuXmlNode* raiz = LerRetornoLote(doc, AResposta);
     if (raiz == nullptr) return;
-    AResposta.Lote = Texto(raiz, "cLote");
-    AResposta.Data = DataHora(raiz, "dhRecbto");
-    AResposta.Situacao = Texto(raiz, "sit");
     ProcessarMensagemErros(raiz, AResposta, "motivos", "mot");
   } catch (const std::exception& e) {
     AdicionarErro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());
@@ -232,11 +238,8 @@ void TVozuNFSeProviderInfisc::PrepararConsultaLoteRps(TNFSeConsultaLoteRpsRespon
 void TVozuNFSeProviderInfisc::TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta) {
   try {
     TVozuXmlDocument doc;
-    TVozuXmlNode* raiz = CarregarRetorno(AResposta, doc);
+    TVozuXmlNode* raiz = LerRetornoLote(doc, AResposta);
     if (raiz == nullptr) return;
-    AResposta.Lote = Texto(raiz, "cLote");
-    AResposta.Data = DataHora(raiz, "dhRecbto");
-    AResposta.Situacao = Texto(raiz, "sit");
     const std::vector<TVozuXmlNode*> entradas = Entradas(raiz);
     if (entradas.empty()) {
       AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");

@@ -53,6 +53,9 @@ class TVozuNFSeProviderInfisc : public TVozuNFSeProviderInfiscBase {
   // alerts.
   void LerMotivos(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta, const std::string& ALista,
                   const std::string& AMensagem, const std::string& ASituacao);
+  // The reply's root with its lot, receipt time and situation read; null
+  // after X201.
+  TVozuXmlNode* LerRetornoLote(TVozuXmlDocument& ADoc, TNFSeWebserviceResponse& AResposta);
   // " versao=\"1.0\"": the lot attribute's name and the attribute version.
   std::string AtributoVersaoInfisc();
   // "<root versao=...><CNPJ>digits</CNPJ>" + AConteudo + "</root>".

@@ -15,19 +15,13 @@ using SC = TConfigSchemas;
 using S = TVozuNFSeXServicosDispobilizados;
 using conv::TMetodo;
 
-constexpr TDescricaoCampo<G> kGeral[] = {
+constexpr TDescricaoCampo<G> kGeralProprio[] = {
     pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::ModoEnvio>(), "3"),  // meUnitario
     pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarNFSeAposCancelar>(), "0"),
     pv::Valor<G>(TI::Inteiro, Membro<&G::ImprimirOptanteSN>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarLoteAssincrono>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarLoteSincrono>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarLote>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarFaixaNfse>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarServicoPrestado>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarServicoTomado>(), "0"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::CancelarNfse>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::SubstituirNfse>(), "0"),
 };
+constexpr auto kGeral = pv::Juntar<G>(kGeralProprio, pv::kServicosSoUnitario);
 constexpr TDescricaoCampo<WS> kWebServices[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "1.00"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "1.00"),
@@ -51,18 +45,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmGerar, "GerarNfse", TFormaMensagem::CDATA, "GerarNfseResposta"),
     Op(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps", TFormaMensagem::Escapada, "ConsultarNfseRpsResposta"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::LimparTextoRetorno},
-    {TPassoLimpeza::RemoverEspacosEntreTags},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceServicoMegaSoft,
     .NameSpaceHomologacao = kNameSpaceServicoMegaSoft,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaLimpaCompacta,
 };
 
 }  // namespace

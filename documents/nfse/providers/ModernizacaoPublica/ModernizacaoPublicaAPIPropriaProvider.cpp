@@ -5,6 +5,7 @@
 #include "documents/core/xml/VozuXmlReader.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/LeituraNos.h"
+#include "documents/nfse/providers/RespostasAPIPropria.h"
 #include "foundation/json/VozuJSON.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuBase64.h"
@@ -92,11 +93,8 @@ void TVozuNFSeProviderModernizacaoPublicaAPIPropria::ProcessarMensagemErrosJson(
 }
 
 void TVozuNFSeProviderModernizacaoPublicaAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
-  if (AResposta.XmlRetorno().empty()) {
-    AdicionarErro(AResposta, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
-  std::unique_ptr<fnd::TVozuJSONObject> o = fnd::TVozuJSONObject::Parse(AResposta.XmlRetorno());
+  std::unique_ptr<fnd::TVozuJSONObject> o = RetornoJson(AResposta);
+  if (!o) return;
   ProcessarMensagemErrosJson(*o, AResposta, "Erros");
   AResposta.Sucesso = AResposta.Erros().Count() == 0;
   AResposta.Data = o->GetAsISODateTime("dataHoraProcessamento");

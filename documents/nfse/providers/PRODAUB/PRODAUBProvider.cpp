@@ -32,17 +32,11 @@ constexpr TDescricaoCampo<AS> kAssinar[] = {
     pv::Valor<AS>(TI::Texto, Membro<&AS::PrefixoIdAssinatura>(), kPrefixoAssinatura),
 };
 
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceServicoABRASF,
     .NameSpaceHomologacao = kNameSpaceServicoABRASF,
     .Operacoes = kOperacoesPadraoABRASFv2,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadraoSemPrefixos,
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve204};

@@ -17,6 +17,7 @@
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuEscapar.h"
 #include "foundation/text/VozuUtilStrings.h"
+#include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
 namespace vero::documents::nfse {
 
@@ -109,37 +110,14 @@ void TVozuNFSeProviderPadraoNacional::PrepararEnviarEvento(TNFSeEnviarEventoResp
   if (ped.chNFSe.empty() || !TextoSeguroEmCaminho(ped.chNFSe)) Erro(r, "X118", kSemChave);
   if (r.Erros().Count() != 0) return;
 
-  TConfiguracoesNFSe& conf = Componente().Configuracoes();
-  const std::string doc = fnd::OnlyAlphaNum(conf.Geral().Emitente().CNPJ);
-  const std::string autor = AutorEvento(doc);
-  const std::string codigo = tpEventoToStr(ped.tpEvento);
   // The request number: the schemas want it, also in the Id's last three
   // digits; the first request of a kind is number 1.
   const int32_t nPed = ped.nPedRegEvento > 0 ? ped.nPedRegEvento : 1;
   ped.ID = IdPedidoEvento(ped) + fnd::Poem_Zeros(nPed, 3);
-
-  const std::string motivo = MotivoEvento(ped);
-
-  const std::string& uf = conf.WebServices().UF();
-  // The offset follows the configured zone rules, as the documents' do.
-  fnd::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());
-  std::string xml = "<pedRegEvento xmlns=\"" + GetConfigMsgDados().EnviarEvento.NameSpace + "\" versao=\"" +
-                    GetConfigWebServices().VersaoAtributo + "\">" +
-                    "<infPedReg Id=\"PRE" + fnd::EscaparTextoXml(ped.ID) + "\">" +
-                    ElementoXml("tpAmb", std::to_string(ped.tpAmb)) +
-                    Elemento("verAplic", ped.verAplic) +
-                    ElementoXml("dhEvento", vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", ped.dhEvento) +
-                                             fnd::GetUTC(uf, ped.dhEvento)) +
-                    autor + Elemento("chNFSe", ped.chNFSe) +
-                    ElementoXml("nPedRegEvento", std::to_string(nPed)) + "<" +
-                    codigo + ">" + ElementoXml("xDesc", std::string(DescricaoEsquema(ped.tpEvento))) + motivo + "</" +
-                    codigo + ">" + "</infPedReg></pedRegEvento>";
-  xml = fnd::NativeStringToUTF8(xml);
-  std::erase(xml, '\r');
-  std::erase(xml, '\n');
-  r.SetXmlEnvio(xml);
-  ChaveNFSeEvento = ped.chNFSe;
-  r.ArquivoSalvo = SalvarXmlEvento(ped.ID + "-pedRegEvento", xml);
+  const std::string corpo =
+      CorpoPedidoEvento(ped, DataHoraEvento(ped), DescricaoEsquema(ped.tpEvento), nPed);
+  GuardarPedidoEvento(r, PedidoRegistroEvento(GetConfigMsgDados().EnviarEvento.NameSpace, ped.ID, corpo), ped.ID,
+                      false, true);
 }
 
 void TVozuNFSeProviderPadraoNacional::TratarRetornoEnviarEvento(TNFSeEnviarEventoResponse& r) {
@@ -476,5 +454,69 @@ std::string IdPedidoEvento(const TpedRegEvento& APedido) {
 }
 
 }  // namespace padraonacional_interno
+
+bool TVozuNFSeProviderPadraoNacional::VerificarChaveEvento(TNFSeEnviarEventoResponse& r) {
+  if (r.InfEvento().pedRegEvento().chNFSe.empty()) Erro(r, "X004", "Nenhum Evento adicionado ao componente");
+  return r.Erros().Count() == 0;
+}
+
+std::string TVozuNFSeProviderPadraoNacional::DataHoraEvento(const TpedRegEvento& APedido) {
+  TConfiguracoesNFSe& conf = Componente().Configuracoes();
+  const std::string& uf = conf.WebServices().UF();
+  // The offset follows the configured zone rules, as the documents' do.
+  fnd::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());
+  return vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", APedido.dhEvento) + fnd::GetUTC(uf, APedido.dhEvento);
+}
+
+std::string TVozuNFSeProviderPadraoNacional::AutorDoEmitente(std::string_view APrefixo) {
+  return AutorEvento(fnd::OnlyAlphaNum(Componente().Configuracoes().Geral().Emitente().CNPJ), APrefixo);
+}
+
+std::string TVozuNFSeProviderPadraoNacional::CorpoPedidoEvento(const TpedRegEvento& ped, const std::string& ADataHora,
+                                                               std::string_view ADescricao,
+                                                               std::optional<int32_t> ANumeroPedido,
+                                                               bool ASoCancelamentos) {
+  const std::string autor = AutorDoEmitente();
+  const std::string codigo = tpEventoToStr(ped.tpEvento);
+  return ElementoXml("tpAmb", std::to_string(ped.tpAmb)) + Elemento("verAplic", ped.verAplic) +
+         ElementoXml("dhEvento", ADataHora) + autor + Elemento("chNFSe", ped.chNFSe) +
+         (ANumeroPedido ? ElementoXml("nPedRegEvento", std::to_string(*ANumeroPedido)) : std::string()) +
+         ElementoXml(codigo, Elemento("xDesc", std::string(ADescricao)) + MotivoEvento(ped, {}, ASoCancelamentos));
+}
+
+std::string TVozuNFSeProviderPadraoNacional::PedidoRegistroEvento(std::string_view ANameSpace, const std::string& AId,
+                                                                  const std::string& ACorpo) {
+  const std::string ns = ANameSpace.empty() ? std::string() : " xmlns=\"" + std::string(ANameSpace) + "\"";
+  return "<pedRegEvento" + ns + " versao=\"" + GetConfigWebServices().VersaoAtributo + "\"><infPedReg Id=\"PRE" +
+         fnd::EscaparTextoXml(AId) + "\">" + ACorpo + "</infPedReg></pedRegEvento>";
+}
+
+std::string TVozuNFSeProviderPadraoNacional::EventoDoPedido(const TpedRegEvento& APedido, const TEventoDoPedido& e,
+                                                            const std::string& APedidoXml) {
+  const std::string atributos = !e.Atributos.empty() ? e.Atributos
+                                                     : " xmlns=\"" + GetConfigMsgDados().EnviarEvento.NameSpace +
+                                                           "\" versao=\"" + GetConfigWebServices().VersaoAtributo + "\"";
+  return "<evento" + atributos + "><infEvento Id=\"EVT" + fnd::EscaparTextoXml(e.Id) + "\">" +
+         Elemento("verAplic", APedido.verAplic) + ElementoXml("ambGer", e.AmbGer) +
+         ElementoXml("nSeqEvento", e.Sequencia) + ElementoXml("dhProc", e.DataHora) + ElementoXml("nDFSe", e.Numero) +
+         APedidoXml + "</infEvento></evento>";
+}
+
+void TVozuNFSeProviderPadraoNacional::GuardarPedidoEvento(TNFSeEnviarEventoResponse& r, std::string AXml,
+                                                          const std::string& ANome, bool ADeclaracao,
+                                                          bool AGuardarChave) {
+  AXml = fnd::NativeStringToUTF8(AXml);
+  if (ADeclaracao) AXml = fnd::ConverteXMLtoUTF8(AXml);
+  std::erase(AXml, '\r');
+  std::erase(AXml, '\n');
+  r.SetXmlEnvio(AXml);
+  if (AGuardarChave) ChaveNFSeEvento = r.InfEvento().pedRegEvento().chNFSe;
+  r.ArquivoSalvo = SalvarXmlEvento(ANome + "-pedRegEvento", AXml);
+}
+
+std::string NumeroDocumentoDaChave(const std::string& AChave) {
+  const std::string trecho = AChave.size() > 27 ? AChave.substr(27, 9) : std::string();
+  return std::to_string(vero::rtl::StrToInt(trecho));
+}
 
 }  // namespace vero::documents::nfse

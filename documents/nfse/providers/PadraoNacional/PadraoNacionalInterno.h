@@ -20,6 +20,7 @@ namespace vero::documents::nfse {
 class TNotaFiscal;
 class TNotasFiscais;
 class TNFSeWebserviceResponse;
+class TNFSeEventoCollection;
 class TpedRegEvento;
 
 namespace padraonacional_interno {
@@ -57,6 +58,30 @@ std::string AutorEvento(const std::string& ADocumento, std::string_view APrefixo
 std::string MotivoEvento(const TpedRegEvento& APedido, std::string_view APrefixo = {}, bool ASoCancelamentos = false);
 // A request's id before its sequence: the note's key and the type's digits.
 std::string IdPedidoEvento(const TpedRegEvento& APedido);
+
+// The XML message lists of the own APIs on the national model.
+// The names of a message item's fields.
+struct TCamposMensagem {
+  std::string_view Codigo = "Codigo", Mensagem = "Mensagem", Correcao = "Correcao";
+};
+inline constexpr TCamposMensagem kCamposMinusculos{"codigo", "mensagem", "correcao"};
+void AdicionarMensagem(TNFSeEventoCollection& ALista, const std::string& ACodigo, const std::string& AMensagem,
+                       const std::string& ACorrecao);
+// One message: an alert when its code holds "L000", else an error; nothing
+// without code and text, or without text and correction.
+void MensagemL000(TNFSeWebserviceResponse& AResposta, const std::string& ACodigo, const std::string& AMensagem,
+                  const std::string& ACorrecao);
+// The AItem entries of a list (the list itself when it has none), each by
+// MensagemL000; nothing without the list.
+void LerMensagensL000(TVozuXmlNode* ALista, TNFSeWebserviceResponse& AResposta, std::string_view AItem,
+                      const TCamposMensagem& ACampos = {});
+// The AItem entries of a list (the list itself when it has none) that have
+// a text, as alerts; nothing without the list.
+void LerAlertas(TVozuXmlNode* ALista, TNFSeWebserviceResponse& AResposta, std::string_view AItem,
+                const TCamposMensagem& ACampos = {});
+// The node's "ListaMensagemAlertaRetorno" by LerAlertas; without it, the
+// node's own "MensagemErro" (with its code and correction) as an alert.
+void LerAlertasOuMensagemErro(TVozuXmlNode* ANo, TNFSeWebserviceResponse& AResposta, std::string_view AItem);
 
 }  // namespace padraonacional_interno
 

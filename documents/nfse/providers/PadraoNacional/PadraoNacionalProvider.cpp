@@ -116,6 +116,22 @@ extern const TDefinicaoProvedor kDefinicaoPadraoNacional{
     .Retornos = kRetornos,
 };
 
+namespace {
+
+constexpr TDescricaoCampo<G> kGeralXml[] = {
+    pv::Valor<G>(TI::Texto, Membro<&G::QuebradeLinha>(), "|"),
+    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoEnvio>(), "0"),  // XML
+    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoRetorno>(), "0"),
+    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoEnvioSoap>(), "0"),
+    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::FormatoRetornoSoap>(), "0"),
+};
+
+}  // namespace
+
+extern const TDefinicaoProvedor kDefinicaoNacionalXml{
+    .Geral = kGeralXml,
+};
+
 void TVozuNFSeProviderPadraoNacional::AjustarConfiguracao() {
   const std::string v = VozuNFSeXConversao::VersaoNFSeToStr(GetConfigGeral().Versao);
   TConfigWebServices& ws = GetConfigWebServices();

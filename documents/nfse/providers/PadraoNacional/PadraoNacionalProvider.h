@@ -4,7 +4,9 @@
 // providers of other systems start from it.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
@@ -13,7 +15,14 @@ namespace vero::foundation {
 class TVozuJSONObject;
 }
 
+namespace vero::documents {
+class TVozuXmlDocument;
+}
+
 namespace vero::documents::nfse {
+
+class TNotaFiscal;
+class TpedRegEvento;
 
 extern const TDefinicaoProvedor kDefinicaoPadraoNacional;
 using TVozuNFSeProviderPadraoNacionalBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderProprio, kDefinicaoPadraoNacional>;
@@ -77,7 +86,97 @@ class TVozuNFSeProviderPadraoNacional : public TVozuNFSeProviderPadraoNacionalBa
   // The version texts and schema names of the configured layout version,
   // and the header.
   void AjustarConfiguracao() override;
+
+  // ---- the steps the own APIs on the national model share ----
+  // A JSON reply parsed; nullptr (and "X201") when it is empty.
+  std::unique_ptr<vero::foundation::TVozuJSONObject> JsonDoRetorno(TNFSeWebserviceResponse& AResposta);
+  // A batch query's reply read into ADoc, as CarregarRetorno; once it is
+  // not empty, Situacao "3" is what a reply that cannot be read leaves.
+  TVozuXmlNode* CarregarRetornoLote(TNFSeConsultaLoteRpsResponse& AResposta, TVozuXmlDocument& ADoc);
+  // The CompNfse of a reply's "ListaNfse", the list's messages read first;
+  // without the list, X202, or the root's own with ARaizSemLista; X203
+  // when there is none. Empty after an error.
+  std::vector<TVozuXmlNode*> NotasDaLista(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta,
+                                          bool ARaizSemLista = false);
+  // The message prefix and namespace of a service element; the types'
+  // declared beside them when the RPS element's namespace differs from
+  // AComparado's and a prefix is named; else the types prefix alone, when
+  // named and (unless ATiposSemNameSpace) the RPS element has a namespace.
+  TNFSeParamsResponse ParametrosDps(const TDocElement& AElemento, const TDocElement& AComparado,
+                                    bool ATiposSemNameSpace);
+
+  // X002 without notes, X003 over MaxRps (counted in DPS); false after an
+  // error.
+  bool VerificarDps(TNFSeEmiteResponse& AResposta);
+  // A note's DPS as the layout writes it, in UTF-8 (declared when
+  // ADeclaracao) without line breaks; its alerts go to the note when
+  // AAlertasNaNota.
+  std::string DpsDaNota(TNotaFiscal& ANota, bool ADeclaracao = false, bool AAlertasNaNota = false);
+  // Whether the rows sign the DPS in the sending mode: the batches (and
+  // the test mode when ATesteEmLote) by Rps, the unit emission (and the
+  // automatic mode when AAutomaticoUnitario) by RpsGerarNFSe.
+  bool AssinaDpsNoModo(TmodoEnvio AModo, bool ATesteEmLote, bool AAutomaticoUnitario);
+  // AXml signed over ADoc and AInf by the provider's Id attribute
+  // (NomeAtributoId when the provider names it, else "ID"); "X801" and
+  // false on failure.
+  bool AssinarDps(TNFSeWebserviceResponse& AResposta, std::string& AXml, const std::string& ADoc,
+                  const std::string& AInf);
+  // How an emission's DPS are made.
+  struct TFormaDps {
+    // Never signed when false; else by AssinaDpsNoModo with these.
+    bool Assinar = true;
+    bool TesteEmLote = false, AutomaticoUnitario = false;
+    // The signed elements; empty: the rows' RPS element.
+    std::string_view ElementoDoc = {}, ElementoInf = {};
+    // As DpsDaNota.
+    bool Declaracao = false, AlertasNaNota = false;
+  };
+  // Every note's DPS by DpsDaNota, kept on the note, signed as AForma says
+  // and saved; the texts joined. "" after an error.
+  std::string ListaDpsEmissao(TNFSeEmiteResponse& AResposta, const TFormaDps& AForma);
+
+  // X004 without the note's key; false after an error.
+  bool VerificarChaveEvento(TNFSeEnviarEventoResponse& AResposta);
+  // The event's time with the offset of the configured zone rules.
+  std::string DataHoraEvento(const TpedRegEvento& APedido);
+  // AutorEvento of the emitter's document.
+  std::string AutorDoEmitente(std::string_view APrefixo = {});
+  // The request's content in the national order: tpAmb, verAplic,
+  // dhEvento, the author, chNFSe, nPedRegEvento (when given), and the
+  // type's element with xDesc and MotivoEvento.
+  std::string CorpoPedidoEvento(const TpedRegEvento& APedido, const std::string& ADataHora,
+                                std::string_view ADescricao, std::optional<int32_t> ANumeroPedido = std::nullopt,
+                                bool ASoCancelamentos = false);
+  // A "pedRegEvento" of the rows' version (declaring ANameSpace when not
+  // empty) around "infPedReg" with Id "PRE" + AId.
+  std::string PedidoRegistroEvento(std::string_view ANameSpace, const std::string& AId, const std::string& ACorpo);
+  // What an "evento" around a request says.
+  struct TEventoDoPedido {
+    // The root's attributes; empty: the event namespace and the rows'
+    // version.
+    std::string Atributos = {};
+    // After "EVT".
+    std::string Id = {};
+    std::string AmbGer = "1", Sequencia = "1", DataHora = {}, Numero = {};
+  };
+  std::string EventoDoPedido(const TpedRegEvento& APedido, const TEventoDoPedido& AEvento,
+                             const std::string& APedidoXml);
+  // The request as sent: UTF-8 (declared when ADeclaracao) without line
+  // breaks, saved under ANome + "-pedRegEvento"; the note's key kept for
+  // the rows with AGuardarChave.
+  void GuardarPedidoEvento(TNFSeEnviarEventoResponse& AResposta, std::string AXml, const std::string& ANome,
+                           bool ADeclaracao, bool AGuardarChave);
 };
+
+// The own APIs that speak XML: every message and reply as XML, line breaks
+// as "|".
+extern const TDefinicaoProvedor kDefinicaoNacionalXml;
+using TVozuNFSeProviderNacionalXml = TVozuNFSeProviderDefinido<TVozuNFSeProviderPadraoNacional, kDefinicaoNacionalXml>;
+
+// The event's document number: characters 28 to 36 of the access key as
+// an integer, without leading zeros; raises EConvertError when they are no
+// integer.
+std::string NumeroDocumentoDaChave(const std::string& AChave);
 
 // A returned document unpacked: Base64 decoded (twice when ADuasVezes),
 // decompressed (gzip, zlib or zip). Raises on damaged data.

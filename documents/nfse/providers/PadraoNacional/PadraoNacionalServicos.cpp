@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "documents/core/xml/VozuDFeException.h"
 #include "documents/core/xml/VozuXmlDocument.h"
@@ -18,6 +19,7 @@
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuBase64.h"
 #include "foundation/text/VozuUtilStrings.h"
+#include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
 namespace vero::documents::nfse {
 
@@ -223,16 +225,121 @@ void ErroDaPlataforma(TVozuJSONObject& o, TNFSeWebserviceResponse& r) {
   e.Descricao = texto;
 }
 
+void AdicionarMensagem(TNFSeEventoCollection& ALista, const std::string& ACodigo, const std::string& AMensagem,
+                       const std::string& ACorrecao) {
+  TNFSeEventoCollectionItem& e = *ALista.New();
+  e.Codigo = ACodigo;
+  e.Descricao = AMensagem;
+  e.Correcao = ACorrecao;
+}
+
+void MensagemL000(TNFSeWebserviceResponse& r, const std::string& ACodigo, const std::string& AMensagem,
+                  const std::string& ACorrecao) {
+  if (ACodigo.empty() && AMensagem.empty()) return;
+  if (AMensagem.empty() && ACorrecao.empty()) return;
+  AdicionarMensagem(ACodigo.find("L000") != std::string::npos ? r.Alertas() : r.Erros(), ACodigo, AMensagem,
+                    ACorrecao);
+}
+
+namespace {
+
+std::vector<TVozuXmlNode*> ItensOuALista(TVozuXmlNode* ALista, std::string_view AItem) {
+  std::vector<TVozuXmlNode*> itens = ALista->ChildNodes().FindAllLocal(AItem);
+  if (itens.empty()) itens.push_back(ALista);
+  return itens;
+}
+
+}  // namespace
+
+void LerMensagensL000(TVozuXmlNode* ALista, TNFSeWebserviceResponse& r, std::string_view AItem,
+                      const TCamposMensagem& c) {
+  if (ALista == nullptr) return;
+  for (TVozuXmlNode* m : ItensOuALista(ALista, AItem))
+    MensagemL000(r, leitura::Texto(m, c.Codigo), leitura::Texto(m, c.Mensagem), leitura::Texto(m, c.Correcao));
+}
+
+void LerAlertas(TVozuXmlNode* ALista, TNFSeWebserviceResponse& r, std::string_view AItem, const TCamposMensagem& c) {
+  if (ALista == nullptr) return;
+  for (TVozuXmlNode* m : ItensOuALista(ALista, AItem))
+    if (const std::string mensagem = leitura::Texto(m, c.Mensagem); !mensagem.empty())
+      AdicionarMensagem(r.Alertas(), leitura::Texto(m, c.Codigo), mensagem, leitura::Texto(m, c.Correcao));
+}
+
+void LerAlertasOuMensagemErro(TVozuXmlNode* ANo, TNFSeWebserviceResponse& r, std::string_view AItem) {
+  if (TVozuXmlNode* alertas = leitura::Filho(ANo, "ListaMensagemAlertaRetorno"))
+    LerAlertas(alertas, r, AItem);
+  else if (const std::string erro = leitura::Texto(ANo, "MensagemErro"); !erro.empty())
+    AdicionarMensagem(r.Alertas(), leitura::Texto(ANo, "Codigo"), erro, leitura::Texto(ANo, "Correcao"));
+}
+
 }  // namespace padraonacional_interno
 
-std::unique_ptr<TVozuJSONObject> TVozuNFSeProviderPadraoNacional::InicioRetornoJson(TNFSeWebserviceResponse& r,
-                                                                                    const std::string& ADataMembro,
-                                                                                    bool ADataComoData) {
+std::unique_ptr<TVozuJSONObject> TVozuNFSeProviderPadraoNacional::JsonDoRetorno(TNFSeWebserviceResponse& r) {
   if (r.XmlRetorno().empty()) {
     AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
     return nullptr;
   }
-  std::unique_ptr<TVozuJSONObject> o = TVozuJSONObject::Parse(r.XmlRetorno());
+  return TVozuJSONObject::Parse(r.XmlRetorno());
+}
+
+TVozuXmlNode* TVozuNFSeProviderPadraoNacional::CarregarRetornoLote(TNFSeConsultaLoteRpsResponse& r,
+                                                                   TVozuXmlDocument& ADoc) {
+  if (r.XmlRetorno().empty()) {
+    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
+    return nullptr;
+  }
+  r.Situacao = "3";
+  return CarregarRetorno(r, ADoc);
+}
+
+std::vector<TVozuXmlNode*> TVozuNFSeProviderPadraoNacional::NotasDaLista(TVozuXmlNode* ARaiz,
+                                                                         TNFSeWebserviceResponse& r,
+                                                                         bool ARaizSemLista) {
+  TVozuXmlNode* lista = leitura::Filho(ARaiz, "ListaNfse");
+  if (lista == nullptr && !ARaizSemLista) {
+    AdicionarErro(r, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+    return {};
+  }
+  if (lista != nullptr)
+    ProcessarMensagemErros(lista, r, "ListaMensagemRetorno", "MensagemRetorno");
+  else
+    lista = ARaiz;
+  std::vector<TVozuXmlNode*> comps = lista->ChildNodes().FindAllLocal("CompNfse");
+  if (comps.empty()) AdicionarErro(r, "X203", "Não foi retornado nenhuma NFSe.");
+  return comps;
+}
+
+TNFSeParamsResponse TVozuNFSeProviderPadraoNacional::ParametrosDps(const TDocElement& E, const TDocElement& AComparado,
+                                                                   bool ATiposSemNameSpace) {
+  const TConfigMsgDados& md = GetConfigMsgDados();
+  TNFSeParamsResponse p;
+  if (!E.NameSpace.empty()) {
+    if (md.Prefixo.empty()) {
+      p.NameSpace = " xmlns=\"" + E.NameSpace + "\"";
+    } else {
+      p.NameSpace = " xmlns:" + md.Prefixo + "=\"" + E.NameSpace + "\"";
+      p.Prefixo = md.Prefixo + ":";
+    }
+  }
+  const std::string& tipos = md.XmlRps.NameSpace;
+  if (!tipos.empty() && tipos != AComparado.NameSpace && (!md.Prefixo.empty() || !md.PrefixoTipos.empty())) {
+    if (!md.PrefixoTipos.empty()) {
+      p.NameSpace += " xmlns:" + md.PrefixoTipos + "=\"" + tipos + "\"";
+      p.Prefixo2 = md.PrefixoTipos + ":";
+    } else {
+      p.NameSpace += " xmlns=\"" + tipos + "\"";
+    }
+  } else if (!md.PrefixoTipos.empty() && (ATiposSemNameSpace || !tipos.empty())) {
+    p.Prefixo2 = md.PrefixoTipos + ":";
+  }
+  return p;
+}
+
+std::unique_ptr<TVozuJSONObject> TVozuNFSeProviderPadraoNacional::InicioRetornoJson(TNFSeWebserviceResponse& r,
+                                                                                    const std::string& ADataMembro,
+                                                                                    bool ADataComoData) {
+  std::unique_ptr<TVozuJSONObject> o = JsonDoRetorno(r);
+  if (!o) return nullptr;
   ProcessarMensagemErrosJson(*o, r, "Erros");
   ErroDaPlataforma(*o, r);
   r.Sucesso = r.Erros().Count() == 0;
@@ -242,42 +349,75 @@ std::unique_ptr<TVozuJSONObject> TVozuNFSeProviderPadraoNacional::InicioRetornoJ
 
 // ======== emission ========
 
-void TVozuNFSeProviderPadraoNacional::PrepararEmitir(TNFSeEmiteResponse& r) {
+bool TVozuNFSeProviderPadraoNacional::VerificarDps(TNFSeEmiteResponse& r) {
   TNotasFiscais& notas = Componente().NotasFiscais();
   if (notas.Count() == 0) AdicionarErro(r, "X002", "Nenhum RPS adicionado ao componente.");
   if (notas.Count() > r.MaxRps)
     AdicionarErro(r, "X003",
                   "Conjunto de DPS transmitidos (máximo de " + std::to_string(r.MaxRps) + " DPS)" +
                       " excedido. Quantidade atual: " + std::to_string(notas.Count()));
-  if (r.Erros().Count() != 0) return;
+  return r.Erros().Count() == 0;
+}
 
+std::string TVozuNFSeProviderPadraoNacional::DpsDaNota(TNotaFiscal& ANota, bool ADeclaracao, bool AAlertasNaNota) {
+  std::string xml, alertas;
+  if (AAlertasNaNota)
+    xml = ANota.GerarXML();
+  else
+    GerarXml(ANota.NFSe(), xml, alertas);
+  xml = ADeclaracao ? fnd::ConverteXMLtoUTF8(xml) : fnd::NativeStringToUTF8(xml);
+  std::erase(xml, '\r');
+  std::erase(xml, '\n');
+  return xml;
+}
+
+bool TVozuNFSeProviderPadraoNacional::AssinaDpsNoModo(TmodoEnvio AModo, bool ATesteEmLote, bool AAutomaticoUnitario) {
   const TConfigAssinar& assinar = GetConfigAssinar();
-  const std::string idAttr = assinar.AtributoIdDoProvedor ? GetConfigGeral().NomeAtributoId : std::string("ID");
-  const bool lote = r.ModoEnvio == TmodoEnvio::meLoteAssincrono || r.ModoEnvio == TmodoEnvio::meLoteSincrono ||
-                    r.ModoEnvio == TmodoEnvio::meTeste;
-  const bool unitario = r.ModoEnvio == TmodoEnvio::meAutomatico || r.ModoEnvio == TmodoEnvio::meUnitario;
+  const bool lote = AModo == TmodoEnvio::meLoteAssincrono || AModo == TmodoEnvio::meLoteSincrono ||
+                    (ATesteEmLote && AModo == TmodoEnvio::meTeste);
+  const bool unitario = AModo == TmodoEnvio::meUnitario || (AAutomaticoUnitario && AModo == TmodoEnvio::meAutomatico);
+  return (assinar.Rps && lote) || (assinar.RpsGerarNFSe && unitario);
+}
+
+bool TVozuNFSeProviderPadraoNacional::AssinarDps(TNFSeWebserviceResponse& r, std::string& AXml, const std::string& ADoc,
+                                                 const std::string& AInf) {
+  const std::string idAttr =
+      GetConfigAssinar().AtributoIdDoProvedor ? GetConfigGeral().NomeAtributoId : std::string("ID");
+  try {
+    AXml = Componente().SSL().Assinar(AXml, ADoc, AInf, "", "", DefinirIDSignature(AXml, AInf, idAttr), idAttr);
+  } catch (const std::exception& e) {
+    AdicionarErro(r, "X801", std::string("Erro ao Assinar: ") + e.what());
+    return false;
+  }
+  return true;
+}
+
+std::string TVozuNFSeProviderPadraoNacional::ListaDpsEmissao(TNFSeEmiteResponse& r, const TFormaDps& AForma) {
+  const TDocElement& el = GetConfigMsgDados().XmlRps;
+  const std::string doc = AForma.ElementoDoc.empty() ? el.ElementoDoc : std::string(AForma.ElementoDoc);
+  const std::string inf = AForma.ElementoInf.empty() ? el.ElementoInf : std::string(AForma.ElementoInf);
+  const bool assinar = AForma.Assinar && AssinaDpsNoModo(r.ModoEnvio, AForma.TesteEmLote, AForma.AutomaticoUnitario);
+  TNotasFiscais& notas = Componente().NotasFiscais();
   std::string mensagem;
   for (int i = 0; i < notas.Count(); ++i) {
     TNotaFiscal& nota = notas.Items(i);
-    std::string xml, alertas;
-    GerarXml(nota.NFSe(), xml, alertas);
-    xml = fnd::NativeStringToUTF8(xml);
-    std::erase(xml, '\r');
-    std::erase(xml, '\n');
+    std::string xml = DpsDaNota(nota, AForma.Declaracao, AForma.AlertasNaNota);
     nota.XmlRps = xml;
-    if ((assinar.Rps && lote) || (assinar.RpsGerarNFSe && unitario)) {
-      try {
-        xml = Componente().SSL().Assinar(xml, "DPS", "infDPS", "", "", DefinirIDSignature(xml, "infDPS", idAttr),
-                                         idAttr);
-      } catch (const std::exception& e) {
-        AdicionarErro(r, "X801", std::string("Erro ao Assinar: ") + e.what());
-        return;
-      }
+    if (assinar) {
+      if (!AssinarDps(r, xml, doc, inf)) return {};
       nota.XmlRps = xml;
     }
     SalvarXmlRps(nota, fnd::OnlyNumber(nota.NFSe().InfID.ID));
     mensagem += nota.XmlRps;
   }
+  return mensagem;
+}
+
+void TVozuNFSeProviderPadraoNacional::PrepararEmitir(TNFSeEmiteResponse& r) {
+  if (!VerificarDps(r)) return;
+  const std::string mensagem =
+      ListaDpsEmissao(r, {.TesteEmLote = true, .AutomaticoUnitario = true, .ElementoDoc = "DPS", .ElementoInf = "infDPS"});
+  if (r.Erros().Count() != 0) return;
   r.SetXmlEnvio(mensagem);
 }
 

@@ -9,6 +9,7 @@
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/LeituraNos.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalInterno.h"
+#include "documents/nfse/providers/RespostasAPIPropria.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/json/VozuJSON.h"
@@ -191,12 +192,10 @@ std::string TVozuNFSeProviderPronimAPIPropria::LerEvento(const std::string& AXml
   return r.ArquivoSalvo;
 }
 
-void TVozuNFSeProviderPronimAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& r) {
-  if (r.XmlRetorno().empty()) {
-    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
-  std::unique_ptr<TVozuJSONObject> o = TVozuJSONObject::Parse(r.XmlRetorno());
+void TVozuNFSeProviderPronimAPIPropria::LerLote(TNFSeWebserviceResponse& r,
+                                                const std::function<void(const std::string&, TNFSeResumoCollectionItem&)>& ALer) {
+  std::unique_ptr<TVozuJSONObject> o = RetornoJson(r);
+  if (!o) return;
   r.Data = o->GetAsISODateTime("dataHoraProcessamento");
   CadaObjeto(*o, "lote", [&](TVozuJSONObject& item) {
     ProcessarMensagemErrosJson(item, r, "Erros");
@@ -207,10 +206,16 @@ void TVozuNFSeProviderPronimAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& 
     const std::string b64 = item.GetAsString("xmlGZipB64");
     if (b64.empty()) return;
     try {
-      if (LerNFSe(DesempacotarDocumentoNacional(b64), r, resumo)) r.CodigoVerificacao = r.TNFSeWebserviceResponse::CodigoVerificacao;
+      ALer(DesempacotarDocumentoNacional(b64), resumo);
     } catch (const std::exception& e) {
       Erro(r, "X999", std::string("Erro de Conexão: ") + e.what());
     }
+  });
+}
+
+void TVozuNFSeProviderPronimAPIPropria::TratarRetornoEmitir(TNFSeEmiteResponse& r) {
+  LerLote(r, [&](const std::string& xml, TNFSeResumoCollectionItem& resumo) {
+    if (LerNFSe(xml, r, resumo)) r.CodigoVerificacao = r.TNFSeWebserviceResponse::CodigoVerificacao;
   });
 }
 
@@ -234,11 +239,8 @@ void TVozuNFSeProviderPronimAPIPropria::PrepararConsultaNFSeporRps(TNFSeConsulta
 }
 
 void TVozuNFSeProviderPronimAPIPropria::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& r) {
-  if (r.XmlRetorno().empty()) {
-    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
-  std::unique_ptr<TVozuJSONObject> o = TVozuJSONObject::Parse(r.XmlRetorno());
+  std::unique_ptr<TVozuJSONObject> o = RetornoJson(r);
+  if (!o) return;
   ProcessarMensagemErrosJson(*o, r, "Erros");
   r.Sucesso = r.Erros().Count() == 0;
   CadaObjeto(*o, "notas", [&](TVozuJSONObject& item) {
@@ -334,32 +336,14 @@ void TVozuNFSeProviderPronimAPIPropria::PrepararEnviarEvento(TNFSeEnviarEventoRe
 }
 
 void TVozuNFSeProviderPronimAPIPropria::TratarRetornoEnviarEvento(TNFSeEnviarEventoResponse& r) {
-  if (r.XmlRetorno().empty()) {
-    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
-  std::unique_ptr<TVozuJSONObject> o = TVozuJSONObject::Parse(r.XmlRetorno());
-  r.Data = o->GetAsISODateTime("dataHoraProcessamento");
-  CadaObjeto(*o, "lote", [&](TVozuJSONObject& item) {
-    ProcessarMensagemErrosJson(item, r, "Erros");
-    r.Sucesso = r.Erros().Count() == 0;
-    TNFSeResumoCollectionItem& resumo = *r.Resumos().New();
-    resumo.idNota = item.GetAsString("id");
-    resumo.Link = item.GetAsString("chaveAcesso");
-    const std::string b64 = item.GetAsString("xmlGZipB64");
-    if (b64.empty()) return;
-    try {
-      const std::string xml = DesempacotarDocumentoNacional(b64);
-      if (xml.empty()) {
-        Erro(r, "X211", "Não foi retornado nenhum Evento.");
-        return;
-      }
-      resumo.ArquivoXml = xml;
-      resumo.NomeArq = LerEvento(xml, r);
-      r.DescSituacao = r.tpEvento == E::teCancelamento ? "Nota Cancelada" : "";
-    } catch (const std::exception& e) {
-      Erro(r, "X999", std::string("Erro de Conexão: ") + e.what());
+  LerLote(r, [&](const std::string& xml, TNFSeResumoCollectionItem& resumo) {
+    if (xml.empty()) {
+      Erro(r, "X211", "Não foi retornado nenhum Evento.");
+      return;
     }
+    resumo.ArquivoXml = xml;
+    resumo.NomeArq = LerEvento(xml, r);
+    r.DescSituacao = r.tpEvento == E::teCancelamento ? "Nota Cancelada" : "";
   });
 }
 

@@ -5,6 +5,7 @@
 // "/EnviarSincrono", the DPS, NFS-e and event queries by GET at its own
 // paths, and its replies' "lote" and "notas" lists.
 
+#include <functional>
 #include <span>
 #include <string>
 
@@ -58,6 +59,12 @@ class TVozuNFSeProviderPronimAPIPropria : public TVozuNFSeProviderPronimAPIPropr
   // A returned event document into the response, saved as
   // "<id>-procEveNFSe"; its path.
   std::string LerEvento(const std::string& AXml, TNFSeWebserviceResponse& AResposta);
+  // A reply of "lote" entries (the emission's, the event's): its time, and
+  // per entry its messages, Sucesso and a summary with the entry's id and
+  // key; the packed document of an entry that has one goes to ALer, what
+  // raises there being "X999" of that entry.
+  void LerLote(TNFSeWebserviceResponse& AResposta,
+               const std::function<void(const std::string& AXml, TNFSeResumoCollectionItem& AResumo)>& ALer);
 };
 
 }  // namespace vero::documents::nfse

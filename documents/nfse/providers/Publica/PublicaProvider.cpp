@@ -26,7 +26,6 @@ using TI = TTipoIni;
 using G = TConfigGeral;
 using WS = TConfigWebServices;
 using MD = TConfigMsgDados;
-using AS = TConfigAssinar;
 using D = TDocElement;
 using S = TVozuNFSeXServicosDispobilizados;
 using conv::TMetodo;
@@ -45,16 +44,6 @@ constexpr TDescricaoCampo<MD> kMsgDados[] = {
     // The unit message's signature goes inside its RPS, over InfRps.
     pv::Valor<MD>(TI::Texto, Aninhado<&MD::GerarNFSe, &D::ElementoInf>(), "InfRps"),
     pv::Valor<MD>(TI::Texto, Aninhado<&MD::GerarNFSe, &D::ElementoDoc>(), "Rps"),
-};
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarSituacao>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarLote>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSeRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteGerarNFSe>(), "1"),
 };
 
 // The message as a CDATA section in "XML" of an operation element whose
@@ -75,19 +64,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
     // Only the cancellation carries the XML declaration.
     Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta", TFormaMensagem::CDATAComDeclaracao),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::LimparTextoRetorno},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::RemoverEspacosEntreTags},
-    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceServicoPublica,
     .NameSpaceHomologacao = kNameSpaceServicoPublica,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTextoPrimeiroCompactaSemPrefixos,
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
@@ -111,7 +92,7 @@ extern const TDefinicaoProvedor kDefinicaoPublica{
     .Geral = kGeral,
     .WebServices = kWebServices,
     .MsgDados = kMsgDados,
-    .Assinar = kAssinar,
+    .Assinar = pv::kAssinaPedidosRpsLoteGerar,
     .DefinirNameSpace = true,
     .NameSpaceMensagens = kNameSpacePublica,
     .Versoes = kVersoes,
@@ -148,16 +129,8 @@ void TVozuNFSeProviderPublica::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta
   doc.LoadFromXml(AResposta.XmlRetorno());
   TVozuXmlNode* raiz = doc.Root();
   LerRetornoUnitario(raiz, AResposta);
-  TVozuXmlNode* lista = Filho(raiz, "ListaNfse");
-  if (lista == nullptr) {
-    AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
-    return;
-  }
-  const std::vector<TVozuXmlNode*> comps = lista->ChildNodes().FindAllLocal("CompNfse");
-  if (comps.empty()) {
-    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
-    return;
-  }
+  const std::vector<TVozuXmlNode*> comps = NotasDaListaNfse(raiz, AResposta);
+  if (comps.empty()) return;
   for (TVozuXmlNode* comp : comps) CarregarCompNfse(comp, AResposta);
   AResposta.Sucesso = AResposta.Erros().Count() == 0;
 }

@@ -6,6 +6,7 @@
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/LeituraNos.h"
+#include "documents/nfse/providers/RespostasAPIPropria.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuEscapar.h"
@@ -136,15 +137,7 @@ void TVozuNFSeProviderRLZ::ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeWebs
 }
 
 void TVozuNFSeProviderRLZ::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
-  if (AResposta.XmlRetorno().empty()) {
-    Erro(AResposta, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
-  try {
-    TVozuXmlDocument doc;
-    doc.LoadFromXml(AResposta.XmlRetorno());
-    TVozuXmlNode* raiz = doc.Root();
-    if (raiz == nullptr) throw vero::rtl::Exception("Arquivo xml vazio.");
+  LerRetornoXml(AResposta, [&](TVozuXmlNode* raiz) {
     ProcessarMensagemErros(raiz, AResposta, "", "nota");
     AResposta.Sucesso = AResposta.Erros().Count() == 0;
     TVozuXmlNode* nota = raiz->ChildNodes().FindLocal("nota");
@@ -161,9 +154,7 @@ void TVozuNFSeProviderRLZ::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) {
     TNotasFiscais& notas = Componente().NotasFiscais();
     TNotaFiscal& carregada = CarregarXmlNfse(notas.Count() > 0 ? &notas.Items(0) : nullptr, *nota);
     SalvarXmlNfse(carregada, fnd::OnlyNumber(AResposta.NumeroNota));
-  } catch (const std::exception& e) {
-    Erro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());
-  }
+  }, TRaizRetorno::Exigida);
 }
 
 void TVozuNFSeProviderRLZ::PrepararConsultaNFSeporNumero(TNFSeConsultaNFSeResponse& AResposta) {
@@ -181,15 +172,7 @@ void TVozuNFSeProviderRLZ::PrepararConsultaNFSeporNumero(TNFSeConsultaNFSeRespon
 }
 
 void TVozuNFSeProviderRLZ::TratarRetornoConsultaNFSeporNumero(TNFSeConsultaNFSeResponse& AResposta) {
-  if (AResposta.XmlRetorno().empty()) {
-    Erro(AResposta, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
-  try {
-    TVozuXmlDocument doc;
-    doc.LoadFromXml(AResposta.XmlRetorno());
-    TVozuXmlNode* raiz = doc.Root();
-    if (raiz == nullptr) throw vero::rtl::Exception("Arquivo xml vazio.");
+  LerRetornoXml(AResposta, [&](TVozuXmlNode* raiz) {
     TVozuXmlNode* lista = raiz->ChildNodes().FindLocal("notas");
     // Without the list there is no note to read: as an answer without notes.
     if (lista == nullptr) {
@@ -209,9 +192,7 @@ void TVozuNFSeProviderRLZ::TratarRetornoConsultaNFSeporNumero(TNFSeConsultaNFSeR
       TNotaFiscal& nota = CarregarXmlNfse(Componente().NotasFiscais().FindByRps(numero), *item);
       SalvarXmlNfse(nota, fnd::OnlyNumber(numero));
     }
-  } catch (const std::exception& e) {
-    Erro(AResposta, "X999", std::string("Erro de Conexão: ") + e.what());
-  }
+  }, TRaizRetorno::Exigida);
 }
 
 }  // namespace vero::documents::nfse

@@ -23,27 +23,21 @@ using TI = TTipoIni;
 using G = TConfigGeral;
 using A = TVozuNFSeXAutenticacao;
 using S = TVozuNFSeXServicosDispobilizados;
-using SC = TConfigSchemas;
 using conv::TMetodo;
 using leitura::Filho;
 using leitura::Texto;
 
 constexpr TDescricaoCampo<G> kGeral[] = {
     pv::Valor<G>(TI::Texto, Membro<&G::QuebradeLinha>(), "|"),
-    pv::Valor<G>(TI::Inteiro, Membro<&G::UseCertificateHTTP>(), "0"),
     pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::ModoEnvio>(), "3"),  // meUnitario
     pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarLoteAposEnvio>(), "0"),
     pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarNFSeAposCancelar>(), "0"),
     pv::Valor<G>(TI::Inteiro, Membro<&G::CancelamentoComMotivo>(), "1"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &A::RequerCertificado>(), "0"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &A::RequerLoginSenha>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarUnitario>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarRps>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::CancelarNfse>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::GerarToken>(), "1"),
-};
-constexpr TDescricaoCampo<SC> kSchemas[] = {
-    pv::Valor<SC>(TI::Inteiro, Membro<&SC::Validar>(), "0"),
 };
 
 // Every call but the login carries the token of the component's last
@@ -115,10 +109,7 @@ constexpr const char* kDeclaracao = "<?xml version=\"1.0\" encoding=\"ISO-8859-1
 
 extern const TDefinicaoProvedor kDefinicaoSigISSWeb{
     .Geral = kGeral,
-    .Schemas = kSchemas,
     // No message has a namespace.
-    .DefinirNameSpace = true,
-    .NameSpaceMensagens = "",
     .Cliente = TTipoClienteNFSe::Rest,
     .MimeType = "application/json",
     .Operacoes = &kCliente,

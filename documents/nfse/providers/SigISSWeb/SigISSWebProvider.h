@@ -12,7 +12,7 @@
 namespace vero::documents::nfse {
 
 extern const TDefinicaoProvedor kDefinicaoSigISSWeb;
-using TVozuNFSeProviderSigISSWebBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderProprio, kDefinicaoSigISSWeb>;
+using TVozuNFSeProviderSigISSWebBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderProprioSemCertificado, kDefinicaoSigISSWeb>;
 
 class TVozuNFSeProviderSigISSWeb : public TVozuNFSeProviderSigISSWebBase {
  public:

@@ -18,7 +18,7 @@ inline constexpr std::string_view kNameSpaceSilTecnologiaAPI = "http://api.nfse.
 
 extern const TDefinicaoProvedor kDefinicaoSilTecnologiaAPIPropria;
 using TVozuNFSeProviderSilTecnologiaAPIPropriaBase =
-    TVozuNFSeProviderDefinido<TVozuNFSeProviderPadraoNacional, kDefinicaoSilTecnologiaAPIPropria>;
+    TVozuNFSeProviderDefinido<TVozuNFSeProviderNacionalXml, kDefinicaoSilTecnologiaAPIPropria>;
 
 class TVozuNFSeProviderSilTecnologiaAPIPropria : public TVozuNFSeProviderSilTecnologiaAPIPropriaBase {
  public:

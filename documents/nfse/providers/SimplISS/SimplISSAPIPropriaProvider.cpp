@@ -5,6 +5,7 @@
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/LeituraNos.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalInterno.h"
+#include "documents/nfse/providers/RespostasAPIPropria.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/json/VozuJSON.h"
 #include "foundation/system/VozuUtilFilesIO.h"
@@ -88,18 +89,7 @@ void TVozuNFSeProviderSimplISSAPIPropria::PrepararEnviarEvento(TNFSeEnviarEvento
 }
 
 void TVozuNFSeProviderSimplISSAPIPropria::TratarRetornoEnviarEvento(TNFSeEnviarEventoResponse& r) {
-  if (r.XmlRetorno().empty()) {
-    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
-    return;
-  }
-  std::unique_ptr<fnd::TVozuJSONObject> o = fnd::TVozuJSONObject::Parse(r.XmlRetorno());
-  ProcessarMensagemErrosJson(*o, r, "Erros");
-  r.Sucesso = r.Erros().Count() == 0;
-  r.Data = o->GetAsISODateTime("dataHoraProcessamento");
-  if (r.Sucesso) {
-    r.SucessoCanc = true;
-    r.DescSituacao = "Nota Cancelada";
-  }
+  if (std::unique_ptr<fnd::TVozuJSONObject> o = RetornoJson(r)) LerEventoCancelamentoJson(*this, *o, r);
 }
 
 std::string TratarRetornoSimplISSAPIPropria(const std::string& ACorpo) {

@@ -68,15 +68,11 @@ constexpr std::string_view kDeclaracoes[] = {
     "xmlns:sis1=\"" VERO_SIMPLISS_NS_SERVICO ".Cn\"",
     "xmlns:nfse=\"http://www.sistema.com.br/Nfse/arquivos/nfse_3.xsd\"",
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceServicoSimplISS,
     .NameSpaceHomologacao = kNameSpaceServicoSimplISS,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaSoPrefixos,
     .Declaracoes = kDeclaracoes,
 };
 

@@ -21,18 +21,15 @@ using A = TVozuNFSeXAutenticacao;
 using S = TVozuNFSeXServicosDispobilizados;
 using P = TVozuNFSeXParticularidades;
 using M = TConfigMsgDados;
-using SC = TConfigSchemas;
 using conv::TMetodo;
 using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 
 constexpr TDescricaoCampo<G> kGeral[] = {
-    pv::Valor<G>(TI::Inteiro, Membro<&G::UseCertificateHTTP>(), "0"),
     pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::ModoEnvio>(), "2"),  // meLoteSincrono
     pv::Valor<G>(TI::Inteiro, Membro<&G::DetalharServico>(), "1"),
     pv::Valor<G>(TI::Texto, Membro<&G::QuebradeLinha>(), "\r\n"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &A::RequerCertificado>(), "0"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &A::RequerLoginSenha>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarLoteSincrono>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarLote>(), "1"),
@@ -44,9 +41,6 @@ constexpr TDescricaoCampo<G> kGeral[] = {
 };
 constexpr TDescricaoCampo<M> kMsgDados[] = {
     pv::Valor<M>(TI::Inteiro, Membro<&M::ConsultaLoteComNumeroLote>(), "1"),
-};
-constexpr TDescricaoCampo<SC> kSchemas[] = {
-    pv::Valor<SC>(TI::Inteiro, Membro<&SC::Validar>(), "0"),
 };
 
 // "ExecuteRequest" with the operation's number, the user and the
@@ -65,12 +59,7 @@ constexpr TOperacaoSoap kOperacoes[] = {
     VERO_SMART4_OP(TMetodo::tmConsultarNFSePorRps, "3"),
 };
 #undef VERO_SMART4_OP
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::LimparTextoRetorno},
-};
+constexpr auto kLimpeza = LimpezaPadraoCom({{TPassoLimpeza::LimparTextoRetorno}});
 constexpr TDefinicaoClienteSoap kCliente{
     .Operacoes = kOperacoes,
     .Limpeza = kLimpeza,
@@ -87,9 +76,6 @@ constexpr std::string_view kInconsistencia = "<INCONSISTENCIA>";
 extern const TDefinicaoProvedor kDefinicaoSmart4{
     .Geral = kGeral,
     .MsgDados = kMsgDados,
-    .Schemas = kSchemas,
-    .DefinirNameSpace = true,
-    .NameSpaceMensagens = "",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Smart4",
     .Leitor = "TNFSeR_Smart4",

@@ -13,7 +13,7 @@
 namespace vero::documents::nfse {
 
 extern const TDefinicaoProvedor kDefinicaoSmart4;
-using TVozuNFSeProviderSmart4Base = TVozuNFSeProviderDefinido<TVozuNFSeProviderProprio, kDefinicaoSmart4>;
+using TVozuNFSeProviderSmart4Base = TVozuNFSeProviderDefinido<TVozuNFSeProviderProprioSemCertificado, kDefinicaoSmart4>;
 
 class TVozuNFSeProviderSmart4 : public TVozuNFSeProviderSmart4Base {
  public:

@@ -71,25 +71,12 @@ constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_vie
           .ArgCabecalho = "header", .ArgMensagem = "parameters", .Forma = TFormaMensagem::CDATA,
           .Resposta1 = "return", .Resposta2 = resposta};
 }
-constexpr TOperacaoSoap kOperacoes[] = {
-    Op(TMetodo::tmRecepcionar, "RecepcionarLoteRps", "RecepcionarLoteRpsResposta"),
-    Op(TMetodo::tmConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"),
-    Op(TMetodo::tmConsultarSituacao, "ConsultarSituacaoLoteRps", "ConsultarSituacaoLoteRpsResposta"),
-    Op(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"),
-    Op(TMetodo::tmConsultarNFSe, "ConsultarNfse", "ConsultarNfseResposta"),
-    Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
-};
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
-};
+constexpr auto kOperacoes = OperacoesABRASFv1<Op>("RecepcionarLoteRpsResposta");
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceABRASFv1,
     .NameSpaceHomologacao = kNameSpaceABRASFv1,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaPadraoSemPrefixos,
 };
 
 std::string Esc(const std::string& s) { return vero::foundation::EscaparTextoXml(s); }

@@ -14,24 +14,17 @@ using G = TConfigGeral;
 using WS = TConfigWebServices;
 using MD = TConfigMsgDados;
 using AS = TConfigAssinar;
-using S = TVozuNFSeXServicosDispobilizados;
 using A = TVozuNFSeXAutenticacao;
 using conv::TMetodo;
 
-constexpr TDescricaoCampo<G> kGeral[] = {
+constexpr TDescricaoCampo<G> kGeralProprio[] = {
     pv::Valor<G>(TI::Texto, Membro<&G::NomeAtributoId>(), ""),
     pv::Valor<G>(TI::Inteiro, Membro<&G::UseCertificateHTTP>(), "0"),
     pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::ModoEnvio>(), "3"),  // meUnitario
     pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarNFSeAposCancelar>(), "0"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &A::RequerLoginSenha>(), "1"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarLoteAssincrono>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarLoteSincrono>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarLote>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarFaixaNfse>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarServicoPrestado>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarServicoTomado>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::SubstituirNfse>(), "0"),
 };
+constexpr auto kGeral = pv::Juntar<G>(kGeralProprio, pv::kServicosSoUnitario);
 constexpr TDescricaoCampo<WS> kWebServices[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.04"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.04"),

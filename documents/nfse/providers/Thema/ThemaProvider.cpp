@@ -58,24 +58,17 @@ constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_vie
 constexpr TOperacaoSoap kOperacoes[] = {VERO_OPERACOES_THEMA("recepcionarLoteRps")};
 constexpr TOperacaoSoap kOperacoesLimitado[] = {VERO_OPERACOES_THEMA("recepcionarLoteRpsLimitado")};
 #undef VERO_OPERACOES_THEMA
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::RemoverEspacosEntreTags},
-    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceThema,
     .NameSpaceHomologacao = kNameSpaceThema,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaSemEspacosSemPrefixos,
 };
 constexpr TDefinicaoClienteSoap kClienteLimitado{
     .NameSpaceProducao = kNameSpaceThema,
     .NameSpaceHomologacao = kNameSpaceThema,
     .Operacoes = kOperacoesLimitado,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaSemEspacosSemPrefixos,
 };
 // The most notes the limited operation takes.
 constexpr int kMaxNotasLimitado = 3;
@@ -188,16 +181,8 @@ void TVozuNFSeProviderThema::TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) 
   const TVozuXmlNode* data = Filho(raiz, "DataRecebimento");
   AResposta.Data = data == nullptr ? 0 : LerConteudoTag(data, FormatoDataRecebimento).AsDateTime();
   AResposta.Protocolo = Texto(raiz, "Protocolo");
-  TVozuXmlNode* lista = Filho(raiz, "ListaNfse");
-  if (lista == nullptr) {
-    AdicionarErro(AResposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
-    return;
-  }
-  const std::vector<TVozuXmlNode*> comps = lista->ChildNodes().FindAllLocal("CompNfse");
-  if (comps.empty()) {
-    AdicionarErro(AResposta, "X203", "Não foi retornado nenhuma NFSe.");
-    return;
-  }
+  const std::vector<TVozuXmlNode*> comps = NotasDaListaNfse(raiz, AResposta);
+  if (comps.empty()) return;
   for (TVozuXmlNode* comp : comps) {
     TVozuXmlNode* numero = Filho(Filho(Filho(Filho(comp, "Nfse"), "InfNfse"), "IdentificacaoRps"), "Numero");
     if (numero == nullptr) break;

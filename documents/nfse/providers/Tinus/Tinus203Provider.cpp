@@ -66,14 +66,9 @@ constexpr TOperacaoSoap kOperacoes[] = {
                      TLocalNameSpace::NoEnvelope),
 };
 #undef VERO_TINUS203_OP
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTextoSemPrefixos,
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve203};

@@ -21,18 +21,15 @@ using A = TVozuNFSeXAutenticacao;
 using S = TVozuNFSeXServicosDispobilizados;
 using P = TVozuNFSeXParticularidades;
 using M = TConfigMsgDados;
-using SC = TConfigSchemas;
 using conv::TMetodo;
 using leitura::Elemento;
 using leitura::Filho;
 using leitura::Texto;
 
 constexpr TDescricaoCampo<G> kGeral[] = {
-    pv::Valor<G>(TI::Inteiro, Membro<&G::UseCertificateHTTP>(), "0"),
     pv::Valor<G>(TI::Texto, Membro<&G::NomeAtributoId>(), ""),
     pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::ModoEnvio>(), "1"),  // meLoteAssincrono
     pv::Valor<G>(TI::Inteiro, Membro<&G::ConsultarNFSeAposCancelar>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &A::RequerCertificado>(), "0"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::Autenticacao, &A::RequerChaveAcesso>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarLoteAssincrono>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarUnitario>(), "1"),
@@ -44,9 +41,6 @@ constexpr TDescricaoCampo<G> kGeral[] = {
 constexpr TDescricaoCampo<M> kMsgDados[] = {
     pv::Valor<M>(TI::Texto, Membro<&M::Prefixo>(), "eis"),
     pv::Valor<M>(TI::Inteiro, Membro<&M::ConsultaLoteComNumeroLote>(), "1"),
-};
-constexpr TDescricaoCampo<SC> kSchemas[] = {
-    pv::Valor<SC>(TI::Inteiro, Membro<&SC::Validar>(), "0"),
 };
 
 // "tem:<operation>" holding "tem:request" with the message as it is; the
@@ -109,9 +103,6 @@ void LerNotaGerada(const TVozuXmlNode* ANota, TNFSeWebserviceResponse& AResposta
 extern const TDefinicaoProvedor kDefinicaoeGoverneISS{
     .Geral = kGeral,
     .MsgDados = kMsgDados,
-    .Schemas = kSchemas,
-    .DefinirNameSpace = true,
-    .NameSpaceMensagens = "",
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_eGoverneISS",
     .Leitor = "TNFSeR_eGoverneISS",

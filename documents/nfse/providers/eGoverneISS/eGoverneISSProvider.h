@@ -12,7 +12,7 @@
 namespace vero::documents::nfse {
 
 extern const TDefinicaoProvedor kDefinicaoeGoverneISS;
-using TVozuNFSeProvidereGoverneISSBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderProprio, kDefinicaoeGoverneISS>;
+using TVozuNFSeProvidereGoverneISSBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderProprioSemCertificado, kDefinicaoeGoverneISS>;
 
 class TVozuNFSeProvidereGoverneISS : public TVozuNFSeProvidereGoverneISSBase {
  public:

@@ -12,7 +12,7 @@
 namespace vero::documents::nfse {
 
 extern const TDefinicaoProvedor kDefinicaoeISS;
-using TVozuNFSeProvidereISSBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderProprio, kDefinicaoeISS>;
+using TVozuNFSeProvidereISSBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderProprioJSON, kDefinicaoeISS>;
 
 class TVozuNFSeProvidereISS : public TVozuNFSeProvidereISSBase {
  public:
