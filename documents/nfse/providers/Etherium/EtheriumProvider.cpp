@@ -107,15 +107,9 @@ constexpr TOperacaoSoap kOperacoes204[] = {
     Op204(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResult", "CancelarNfseResposta"),
     Op204(TMetodo::tmSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResult", "SubstituirNfseResposta"),
 };
-constexpr TLimpeza kLimpeza204[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::LimparTextoRetorno},
-};
 constexpr TDefinicaoClienteSoap kCliente204{
     .Operacoes = kOperacoes204,
-    .Limpeza = kLimpeza204,
+    .Limpeza = kLimpezaLimpa,
     .FonteNameSpace = TFonteNameSpace::NameSpaceCidade,
 };
 constexpr TVersaoNFSe kVersoes204[] = {TVersaoNFSe::ve204};

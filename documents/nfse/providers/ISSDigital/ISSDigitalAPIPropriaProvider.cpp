@@ -82,18 +82,11 @@ constexpr TOperacaoRest kOperacoesRest[] = {
     Json(TMetodo::tmConsultarEvento),     Json(TMetodo::tmConsultarDFe),          Json(TMetodo::tmConsultarParam),
     Json(TMetodo::tmObterDANFSE),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::LimparTextoRetorno},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceISSDigital,
     .NameSpaceHomologacao = kNameSpaceISSDigital,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTextoLimpoSemPrefixos,
     .OperacoesRest = kOperacoesRest,
 };
 

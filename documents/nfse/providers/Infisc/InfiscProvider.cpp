@@ -70,17 +70,11 @@ constexpr TOperacaoSoap kOperacoes[] = {
     Op(TMetodo::tmConsultarNFSePorFaixa, "obterLoteNotaFiscalRequest", "resPedidoLoteNFSe"),
     Op(TMetodo::tmCancelarNFSe, "cancelarNotaFiscalRequest", "resCancelaNFSe"),
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::RemoverEspacosEntreTags},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceInfisc,
     .NameSpaceHomologacao = kNameSpaceInfisc,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaSemEspacos,
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};

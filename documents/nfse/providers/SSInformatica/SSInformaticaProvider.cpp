@@ -41,18 +41,13 @@ constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_vie
   return r;
 }
 constexpr auto kOperacoes = OperacoesABRASFv2<Op>();
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
-};
 // The digest only names the token; the password is the CNPJ in Base64.
 constexpr TUsernameToken kToken{.Id = "UsernameToken-", .Senha = TSenhaToken::CNPJBase64, .Nonce = true};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceServicoABRASF,
     .NameSpaceHomologacao = kNameSpaceServicoABRASF,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTextoSemPrefixos,
     .UsernameToken = &kToken,
 };
 

@@ -27,18 +27,11 @@ constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_vie
           .Resposta2 = m == TMetodo::tmRecepcionar ? std::string_view("RecepcionarLoteRpsResposta") : resposta};
 }
 constexpr auto kOperacoes = OperacoesABRASFv2<Op>();
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::LimparTextoRetorno},
-    {TPassoLimpeza::RemoverEspacosEntreTags},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceServicoABRASF,
     .NameSpaceHomologacao = kNameSpaceServicoABRASF,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaLimpaCompacta,
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve200};

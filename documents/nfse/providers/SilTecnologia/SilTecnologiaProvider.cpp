@@ -64,18 +64,11 @@ constexpr TOperacaoSoap kOperacoes203[] = {
     Op("nfse", TMetodo::tmCancelarNFSe, "cancelarNfse", "CancelarNfseResposta"),
     Op("nfse", TMetodo::tmSubstituirNFSe, "substituirNfse", "SubstituirNfseResposta"),
 };
-constexpr TLimpeza kLimpeza203[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::LimparTextoRetorno},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::RemoverEspacosEntreTags},
-};
 constexpr TDefinicaoClienteSoap kCliente203{
     .NameSpaceProducao = kNameSpaceSilTecnologia,
     .NameSpaceHomologacao = kNameSpaceSilTecnologia,
     .Operacoes = kOperacoes203,
-    .Limpeza = kLimpeza203,
+    .Limpeza = kLimpezaTextoPrimeiroCompacta,
 };
 constexpr TDescricaoCampo<G> kGeral203[] = {
     // A backslash, "s", a backslash and "n".

@@ -21,16 +21,11 @@ constexpr TDescricaoCampo<AS> kAssinar[] = {
     pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
 };
 
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceServicoABRASF,
     .NameSpaceHomologacao = kNameSpaceServicoABRASF,
     .Operacoes = kOperacoesPadraoABRASFv2,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTextoSemPrefixos,
 };
 
 }  // namespace

@@ -80,18 +80,11 @@ constexpr TOperacaoSoap kOperacoes204CDATA[] =
     VERO_SMARAPD_CDATA("ConsultarNfseServicoPrestadoResposta", "ConsultarNfseServicoTomadoResposta");
 #undef VERO_SMARAPD_CDATA
 
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::LimparTextoRetorno},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::RemoverEspacosEntreTags},
-};
 constexpr TDefinicaoClienteSoap kCliente203{
     .NameSpaceProducao = kNameSpaceServicoSmarAPD,
     .NameSpaceHomologacao = kNameSpaceServicoSmarAPD,
     .Operacoes = kOperacoes203,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTextoPrimeiroCompacta,
 };
 // The standard wrapper (header and message escaped, the action the
 // namespace and the operation, the answer under "outputXML"), but for a
@@ -100,7 +93,7 @@ constexpr TDefinicaoClienteSoap kCliente204{
     .NameSpaceProducao = kNameSpaceServicoSmarAPD,
     .NameSpaceHomologacao = kNameSpaceServicoSmarAPD,
     .Operacoes = kOperacoesPadraoABRASFv2,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTextoPrimeiroCompacta,
     .ParametroOperacoes = kParametroSubVersaoSmarAPD,
     .ValorParametroOperacoes = 1,
     .OperacoesDoParametro = kOperacoes204CDATA,

@@ -40,22 +40,17 @@ constexpr TOperacaoSoap kOperacoes102[] = {VERO_TINUS_OPERACOES("http://www.abra
 static_assert(kNameSpaceTinusProducao == "http://www.tinus.com.br");
 static_assert(kNameSpaceTinusABRASF == "http://www.abrasf.org.br/nfse.xsd");
 
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceTinusProducao,
     .NameSpaceHomologacao = kNameSpaceTinusHomologacao,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTextoSemPrefixos,
 };
 constexpr TDefinicaoClienteSoap kCliente102{
     .NameSpaceProducao = kNameSpaceTinusABRASF,
     .NameSpaceHomologacao = kNameSpaceTinusABRASF,
     .Operacoes = kOperacoes102,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaTextoSemPrefixos,
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100, TVersaoNFSe::ve101};

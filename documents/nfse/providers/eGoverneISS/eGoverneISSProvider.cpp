@@ -64,15 +64,11 @@ constexpr std::string_view kDeclaracoes[] = {
     "xmlns:eis1=\"http://schemas.datacontract.org/2004/07/Eissnfe.Dominio.DataTransferObject.Prestador\"",
     "xmlns:eis2=\"http://schemas.datacontract.org/2004/07/Eissnfe.Dominio.DataTransferObject.Contribuinte\"",
 };
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
-};
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = "http://tempuri.org/",
     .NameSpaceHomologacao = "http://tempuri.org/",
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaSoPrefixos,
     .Declaracoes = kDeclaracoes,
     // The access key goes inside every message.
     .SegredosNaMensagem = true,
