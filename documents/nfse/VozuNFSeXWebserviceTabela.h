@@ -337,8 +337,8 @@ inline constexpr std::span<const TLimpeza> kLimpezaCompacta{kPassosLimpeza};
 // Other clean-ups several systems share, named by what follows the base's
 // steps: Padrao, the entities decoded and the declaration dropped;
 // SemEspacos, then the spaces between tags dropped; Limpa, the reply's text
-// cleaned; SemPrefixos, the needless prefixes dropped; TextoPrimeiro and
-// TextoLimpo clean the text before the entities are decoded.
+// cleaned; SemPrefixos, the needless prefixes dropped; TextoPrimeiro, the
+// text cleaned before the entities are decoded.
 inline constexpr std::span<const TLimpeza> kLimpezaSemEspacos{kPassosLimpeza, 4};
 inline constexpr TLimpeza kPassosLimpezaLimpa[] = {
     {TPassoLimpeza::Base},
@@ -375,7 +375,7 @@ inline constexpr TLimpeza kPassosLimpezaTextoPrimeiro[] = {
 };
 inline constexpr std::span<const TLimpeza> kLimpezaTextoPrimeiroCompacta{kPassosLimpezaTextoPrimeiro, 5};
 inline constexpr std::span<const TLimpeza> kLimpezaTextoPrimeiroCompactaSemPrefixos{kPassosLimpezaTextoPrimeiro};
-inline constexpr TLimpeza kLimpezaTextoLimpoSemPrefixos[] = {
+inline constexpr TLimpeza kLimpezaTextoPrimeiroSemPrefixos[] = {
     {TPassoLimpeza::Base},
     {TPassoLimpeza::LimparTextoRetorno},
     {TPassoLimpeza::ParseText},

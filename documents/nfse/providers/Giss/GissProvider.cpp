@@ -79,7 +79,7 @@ constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceServicoABRASF,
     .NameSpaceHomologacao = kNameSpaceServicoABRASF,
     .Operacoes = kOperacoesPadraoABRASFv2,
-    .Limpeza = kLimpezaTextoLimpoSemPrefixos,
+    .Limpeza = kLimpezaTextoPrimeiroSemPrefixos,
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve204};

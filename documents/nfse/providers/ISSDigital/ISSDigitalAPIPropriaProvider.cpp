@@ -86,7 +86,7 @@ constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceISSDigital,
     .NameSpaceHomologacao = kNameSpaceISSDigital,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpezaTextoLimpoSemPrefixos,
+    .Limpeza = kLimpezaTextoPrimeiroSemPrefixos,
     .OperacoesRest = kOperacoesRest,
 };
 

@@ -66,7 +66,7 @@ constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceSilTecnologiaAPI,
     .NameSpaceHomologacao = kNameSpaceSilTecnologiaAPI,
     .Operacoes = kOperacoes,
-    .Limpeza = kLimpezaTextoLimpoSemPrefixos,
+    .Limpeza = kLimpezaTextoPrimeiroSemPrefixos,
 };
 
 // Its answers are XML.
