@@ -200,6 +200,22 @@ constexpr std::array<TOperacaoSoap, 6> OperacoesABRASFv1(std::string_view ARespo
           Op(conv::TMetodo::tmConsultarNFSe, "ConsultarNfse", "ConsultarNfseResposta"),
           Op(conv::TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta")};
 }
+// The six with the unit emission "GerarNfse" after the batch, as the
+// systems that added it to a 1.00 service name it.
+template <auto Op>
+constexpr std::array<TOperacaoSoap, 7> OperacoesABRASFv1ComGerar() {
+  const auto v1 = OperacoesABRASFv1<Op>();
+  return {v1[0], Op(conv::TMetodo::tmGerar, "GerarNfse", "GerarNfseResposta"), v1[1], v1[2], v1[3], v1[4], v1[5]};
+}
+// Those seven as "<operation>Request" declaring the service namespace as
+// its default, the message escaped in "inputXML", the action the namespace
+// and the operation, the answer under "outputXML".
+constexpr TOperacaoSoap OpInputXMLABRASFv1(conv::TMetodo m, std::string_view operacao, std::string_view resposta) {
+  return {.Metodo = m, .Operacao = operacao, .Sufixo = "Request", .NameSpace = TLocalNameSpace::PadraoNoElemento,
+          .ArgMensagem = "inputXML", .Forma = TFormaMensagem::Escapada, .Acao = TFormaAcao::Modelo,
+          .TextoAcao = "{NameSpace}{Operacao}", .Resposta1 = "outputXML", .Resposta2 = resposta};
+}
+inline constexpr auto kOperacoesInputXMLComGerarABRASFv1 = OperacoesABRASFv1ComGerar<OpInputXMLABRASFv1>();
 // The ten with the message as it is inside "<operation>" in the prefix nfse (its namespace on the envelope), no
 // action, the answer element itself; the range query is "ConsultarNfseFaixa".
 constexpr TOperacaoSoap OpMensagemNoElementoABRASFv2(conv::TMetodo m, std::string_view operacao,

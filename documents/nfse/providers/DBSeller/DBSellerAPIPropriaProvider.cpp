@@ -61,20 +61,12 @@ constexpr TAjusteMensagem kAjustes[] = {
 
 // The 1.00 service's operations; the batch without the message's first
 // XML declaration.
-constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view resposta,
-                           bool semDeclaracao = false) {
-  return {.Metodo = m, .Operacao = operacao, .Prefixo = "e", .NameSpace = TLocalNameSpace::NoEnvelope,
-          .ArgMensagem = "xml", .Forma = TFormaMensagem::CDATA, .Resposta1 = "return", .Resposta2 = resposta,
-          .SemDeclaracao = semDeclaracao};
-}
-constexpr TOperacaoSoap kOperacoes[] = {
-    Op(TMetodo::tmRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta", true),
-    Op(TMetodo::tmConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"),
-    Op(TMetodo::tmConsultarSituacao, "ConsultarSituacaoLoteRps", "ConsultarSituacaoLoteRpsResposta"),
-    Op(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"),
-    Op(TMetodo::tmConsultarNFSe, "ConsultarNfse", "ConsultarNfseResposta"),
-    Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
-};
+constexpr auto kOperacoes = [] {
+  auto r = kOperacoesDBSeller;
+  for (TOperacaoSoap& op : r)
+    if (op.Metodo == TMetodo::tmRecepcionar) op.SemDeclaracao = true;
+  return r;
+}();
 // As 1.00's: the address's base without its final "/".
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = "{EnderecoBase}/webservice/index/{NomeAmbiente}",

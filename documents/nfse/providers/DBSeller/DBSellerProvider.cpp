@@ -29,18 +29,13 @@ constexpr TDescricaoCampo<AS> kAssinar[] = {
     pv::Valor<AS>(TI::Inteiro, Membro<&AS::AtributoIdDoProvedor>(), "0"),
 };
 
-constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view resposta) {
-  return {.Metodo = m, .Operacao = operacao, .Prefixo = "e", .NameSpace = TLocalNameSpace::NoEnvelope,
-          .ArgMensagem = "xml", .Forma = TFormaMensagem::CDATA, .Resposta1 = "return", .Resposta2 = resposta};
-}
-constexpr auto kOperacoes = OperacoesABRASFv1<Op>();
 // The address's base without its own final "/": the path added begins
 // with one.
 constexpr std::string_view kNameSpace = "{EnderecoBase}/webservice/index/{NomeAmbiente}";
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpace,
     .NameSpaceHomologacao = kNameSpace,
-    .Operacoes = kOperacoes,
+    .Operacoes = kOperacoesDBSeller,
     .Limpeza = kLimpezaPadraoSemPrefixos,
     .FonteNameSpace = TFonteNameSpace::ModeloTexto,
 };

@@ -11,6 +11,13 @@
 
 namespace vero::documents::nfse {
 
+// The 1.00 service's operations, which its own API speaks too.
+constexpr TOperacaoSoap OpDBSeller(conv::TMetodo m, std::string_view operacao, std::string_view resposta) {
+  return {.Metodo = m, .Operacao = operacao, .Prefixo = "e", .NameSpace = TLocalNameSpace::NoEnvelope,
+          .ArgMensagem = "xml", .Forma = TFormaMensagem::CDATA, .Resposta1 = "return", .Resposta2 = resposta};
+}
+inline constexpr auto kOperacoesDBSeller = OperacoesABRASFv1<OpDBSeller>();
+
 extern const TDefinicaoProvedor kDefinicaoDBSeller;
 using TVozuNFSeProviderDBSellerBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoDBSeller>;
 

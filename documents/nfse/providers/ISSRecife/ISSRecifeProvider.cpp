@@ -18,28 +18,18 @@ constexpr TDescricaoCampo<G> kGeral[] = {
     pv::Valor<G>(TI::Texto, Membro<&G::QuebradeLinha>(), "&#xD;&#xA;"),
 };
 
-// The escaped message in "inputXML" of a request element that declares
-// the service namespace as its default.
-constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view resposta,
-                           std::string_view trocaDe = {}, std::string_view trocaPara = {}) {
-  return {.Metodo = m, .Operacao = operacao, .Sufixo = "Request", .NameSpace = TLocalNameSpace::PadraoNoElemento,
-          .ArgMensagem = "inputXML", .Forma = TFormaMensagem::Escapada, .Acao = TFormaAcao::Modelo,
-          .TextoAcao = "{NameSpace}{Operacao}", .Resposta1 = "outputXML", .Resposta2 = resposta, .TrocaDe = trocaDe,
-          .TrocaPara = trocaPara};
-}
-constexpr TOperacaoSoap kOperacoes[] = {
-    Op(TMetodo::tmRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"),
-    // The unit request in the city's schema namespace, the ABRASF one kept
-    // under a prefix.
-    Op(TMetodo::tmGerar, "GerarNfse", "GerarNfseResposta", "xmlns=\"http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd\"",
-       "xmlns:ns2=\"http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd\" "
-       "xmlns=\"" VERO_NS_RECIFE "WSNacional/XSD/1/nfse_recife_v01.xsd\""),
-    Op(TMetodo::tmConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"),
-    Op(TMetodo::tmConsultarSituacao, "ConsultarSituacaoLoteRps", "ConsultarSituacaoLoteRpsResposta"),
-    Op(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"),
-    Op(TMetodo::tmConsultarNFSe, "ConsultarNfse", "ConsultarNfseResposta"),
-    Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
-};
+// The unit request in the city's schema namespace, the ABRASF one kept
+// under a prefix.
+constexpr auto kOperacoes = [] {
+  auto r = kOperacoesInputXMLComGerarABRASFv1;
+  for (TOperacaoSoap& op : r)
+    if (op.Metodo == TMetodo::tmGerar) {
+      op.TrocaDe = "xmlns=\"http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd\"";
+      op.TrocaPara = "xmlns:ns2=\"http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd\" "
+                     "xmlns=\"" VERO_NS_RECIFE "WSNacional/XSD/1/nfse_recife_v01.xsd\"";
+    }
+  return r;
+}();
 // The service namespace of the city's published service description.
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = VERO_NS_RECIFE,

@@ -25,27 +25,11 @@ constexpr TDescricaoCampo<AS> kAssinar[] = {
     pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
 };
 
-// The escaped message in "inputXML" of a request element that declares
-// the service namespace as its default.
-constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view resposta) {
-  return {.Metodo = m, .Operacao = operacao, .Sufixo = "Request", .NameSpace = TLocalNameSpace::PadraoNoElemento,
-          .ArgMensagem = "inputXML", .Forma = TFormaMensagem::Escapada, .Acao = TFormaAcao::Modelo,
-          .TextoAcao = "{NameSpace}{Operacao}", .Resposta1 = "outputXML", .Resposta2 = resposta};
-}
-constexpr TOperacaoSoap kOperacoes[] = {
-    Op(TMetodo::tmRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"),
-    Op(TMetodo::tmGerar, "GerarNfse", "GerarNfseResposta"),
-    Op(TMetodo::tmConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"),
-    Op(TMetodo::tmConsultarSituacao, "ConsultarSituacaoLoteRps", "ConsultarSituacaoLoteRpsResposta"),
-    Op(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"),
-    Op(TMetodo::tmConsultarNFSe, "ConsultarNfse", "ConsultarNfseResposta"),
-    Op(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
-};
 // The service namespace of the city's published service descriptions.
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = VERO_NS_RIO,
     .NameSpaceHomologacao = VERO_NS_RIO,
-    .Operacoes = kOperacoes,
+    .Operacoes = kOperacoesInputXMLComGerarABRASFv1,
     .Limpeza = kLimpezaTexto,
 };
 
