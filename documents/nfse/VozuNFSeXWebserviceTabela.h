@@ -231,6 +231,8 @@ inline constexpr auto kOperacoesMensagemNoElementoABRASFv2 = [] {
 }();
 // The service namespace of the standard ABRASF 2 request wrapper.
 inline constexpr std::string_view kNameSpaceServicoABRASF = "http://nfse.abrasf.org.br";
+// Namespaces of systems made from their rows alone that other code names too.
+inline constexpr std::string_view kNameSpaceMitra = "http://nfse.mitra.com.br/cruzeiro/nfse/xsd/rps_importacao_manual.xsd";
 // The environments a further header goes in.
 enum class TAmbienteCabecalho : uint8_t { Todos, Producao, Homologacao };
 // A further request header; the value is a pattern of ExpandirModelo.

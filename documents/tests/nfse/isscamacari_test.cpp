@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "documents/nfse/VozuNFSeX.h"
-#include "documents/nfse/providers/ISSCamacari/ISSCamacariProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/tests/nfse/ComponenteNFSeTeste.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"

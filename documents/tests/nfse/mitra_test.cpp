@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "documents/nfse/providers/Mitra/MitraProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"
 
 namespace vero::documents::nfse::testes {
