@@ -9,7 +9,7 @@
 #include <string>
 
 #include "documents/core/xml/VozuXmlDocument.h"
-#include "documents/nfse/providers/Kalana/KalanaProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"
 
 namespace vero::documents::nfse::testes {

@@ -14,7 +14,7 @@
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalReader.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalWriter.h"
-#include "documents/nfse/providers/RLZ/RLZAPIPropriaProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/tests/nfse/ComponenteNFSeTeste.h"
 #include "foundation/runtime/DateTime.h"
 #include "testsupport/ServidorSefaz.h"

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "documents/nfse/providers/DefinicoesNFSe.h"
-#include "documents/nfse/providers/Saatri/SaatriProvider.h"
 #include "documents/nfse/providers/SafeWeb/SafeWebProvider.h"
 #include "documents/tests/nfse/ServicosRotaTeste.h"
 
