@@ -16,7 +16,7 @@
 
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/VozuNFSeXWebserviceBase.h"
-#include "documents/nfse/providers/DSF/DSFProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/tests/nfse/ComponenteNFSeTeste.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "documents/nfse/providers/Pronim/PronimProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/nfse/providers/VozuNFSeXProviderManager.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "documents/core/xml/VozuXmlDocument.h"
-#include "documents/nfse/providers/Sudoeste/SudoesteProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/nfse/providers/VozuNFSeXProviderManager.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"
 

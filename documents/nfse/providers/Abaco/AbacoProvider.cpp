@@ -14,10 +14,9 @@ using G = TConfigGeral;
 using WS = TConfigWebServices;
 using MD = TConfigMsgDados;
 using AS = TConfigAssinar;
-using S = TVozuNFSeXServicosDispobilizados;
 using conv::TMetodo;
 
-// ======== 1.00 and 1.01 ========
+// ======== 1.00 ========
 
 constexpr TDescricaoCampo<G> kGeral[] = {
     pv::Valor<G>(TI::Texto, Membro<&G::NomeAtributoId>(), "id"),
@@ -75,61 +74,6 @@ constexpr TDefinicaoClienteSoap kCliente{
 };
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
-constexpr TVersaoNFSe kVersoes101[] = {TVersaoNFSe::ve101};
-
-// ======== 2.04 ========
-
-constexpr TDescricaoCampo<G> kGeral204[] = {
-    pv::Valor<G>(TI::Inteiro, pv::Ordinal<&G::ModoEnvio>(), "1"),  // meLoteAssincrono
-    pv::Valor<G>(TI::Inteiro, Membro<&G::FaixaComNumeroFinal>(), "1"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarLoteSincrono>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::EnviarUnitario>(), "0"),
-};
-constexpr TDescricaoCampo<WS> kWebServices204[] = {
-    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.04"),
-    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "201001"),
-};
-constexpr TDescricaoCampo<MD> kMsgDados204[] = {
-    // The batch names its provider in a "Prestador" element.
-    pv::Valor<MD>(TI::Inteiro, Membro<&MD::LoteComPrestador>(), "1"),
-};
-constexpr TDescricaoCampo<AS> kAssinar204[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-};
-#define VERO_ACAO_ABACO204(caminho) VERO_NS_ABACO "action/AA24_" caminho
-constexpr TOperacaoSoap kOperacoes204[] = {
-    Op(TMetodo::tmRecepcionar, "A24_RecepcionarLoteRPS.Execute", VERO_ACAO_ABACO204("RECEPCIONARLOTERPS.Execute"),
-       "EnviarLoteRpsResposta"),
-    Op(TMetodo::tmConsultarLote, "A24_ConsultarLoteRps.Execute", VERO_ACAO_ABACO204("CONSULTARLOTERPS.Execute"),
-       "ConsultarLoteRpsResposta"),
-    Op(TMetodo::tmConsultarNFSePorRps, "A24_ConsultarNfsePorRps.Execute",
-       VERO_ACAO_ABACO204("CONSULTARNFSEPORRPS.Execute"), "ConsultarNfseRpsResposta"),
-    Op(TMetodo::tmConsultarNFSePorFaixa, "A24_ConsultarNfsePorFaixa.Execute",
-       VERO_ACAO_ABACO204("CONSULTARNFSEPORFAIXA.Execute"), "ConsultarNfsePorFaixaResposta"),
-    Op(TMetodo::tmConsultarNFSeServicoPrestado, "A24_ConsultarNfseServicoPrestado.Execute",
-       VERO_ACAO_ABACO204("CONSULTARNFSESERVICOPRESTADO.Execute"), "ConsultarNfseServicoPrestadoResposta"),
-    Op(TMetodo::tmConsultarNFSeServicoTomado, "A24_ConsultarNfseServicoTomado.Execute",
-       VERO_ACAO_ABACO204("CONSULTARNFSESERVICOTOMADO.Execute"), "ConsultarNfseServicoTomadoResposta"),
-    Op(TMetodo::tmCancelarNFSe, "A24_CancelarNfse.Execute", VERO_ACAO_ABACO204("CANCELARNFSE.Execute"),
-       "CancelarNfseResposta"),
-    Op(TMetodo::tmSubstituirNFSe, "A24_SubstituirNfse.Execute", VERO_ACAO_ABACO204("SUBSTITUIRNFSE.Execute"),
-       "SubstituirNfseResposta"),
-};
-constexpr TLimpeza kLimpeza204[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::LimparTextoRetorno},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverEspacosEntreTags},
-};
-constexpr TDefinicaoClienteSoap kCliente204{
-    .NameSpaceProducao = kNameSpaceAbaco,
-    .NameSpaceHomologacao = kNameSpaceAbaco,
-    .Operacoes = kOperacoes204,
-    .Limpeza = kLimpeza204,
-};
-
-constexpr TVersaoNFSe kVersoes204[] = {TVersaoNFSe::ve204};
 
 }  // namespace
 
@@ -145,25 +89,6 @@ extern const TDefinicaoProvedor kDefinicaoAbaco{
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Abaco",
     .Leitor = "TNFSeR_Abaco",
-};
-
-extern const TDefinicaoProvedor kDefinicaoAbaco101{
-    // No namespace on any message.
-    .DefinirNameSpace = true,
-    .NameSpaceMensagens = "",
-    .Versoes = kVersoes101,
-};
-
-extern const TDefinicaoProvedor kDefinicaoAbaco204{
-    .Geral = kGeral204,
-    .WebServices = kWebServices204,
-    .MsgDados = kMsgDados204,
-    .Assinar = kAssinar204,
-    .Versoes = kVersoes204,
-    .Operacoes = &kCliente204,
-    .Escritor = "TNFSeW_Abaco204",
-    .Leitor = "TNFSeR_Abaco204",
-    .CabecalhoPadrao = true,
 };
 
 std::string TVozuNFSeProviderAbaco::DefinirIDLote(const std::string& ALote) {

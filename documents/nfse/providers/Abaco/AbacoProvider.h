@@ -26,11 +26,4 @@ class TVozuNFSeProviderAbaco : public TVozuNFSeProviderAbacoBase {
   std::string DefinirIDLote(const std::string& ALote) override;
 };
 
-extern const TDefinicaoProvedor kDefinicaoAbaco101;
-// 1.00 with no namespace on the messages (the header keeps it).
-using TVozuNFSeProviderAbaco101 = TVozuNFSeProviderDefinido<TVozuNFSeProviderAbaco, kDefinicaoAbaco101>;
-
-extern const TDefinicaoProvedor kDefinicaoAbaco204;
-using TVozuNFSeProviderAbaco204 = TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoAbaco204>;
-
 }  // namespace vero::documents::nfse

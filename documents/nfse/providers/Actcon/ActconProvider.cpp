@@ -21,9 +21,6 @@ constexpr TDescricaoCampo<WS> kWebServices201[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.01"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "1.00"),
 };
-constexpr TDescricaoCampo<WS> kWebServices202[] = {
-    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.02"),
-};
 constexpr TDescricaoCampo<AS> kAssinar[] = {
     pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
     pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
@@ -65,7 +62,6 @@ constexpr TDefinicaoClienteSoap kCliente{
 };
 
 constexpr TVersaoNFSe kVersoes201[] = {TVersaoNFSe::ve201};
-constexpr TVersaoNFSe kVersoes202[] = {TVersaoNFSe::ve202};
 
 }  // namespace
 
@@ -78,13 +74,6 @@ extern const TDefinicaoProvedor kDefinicaoActcon201{
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Actcon201",
     .Leitor = "TNFSeR_ABRASFv2",
-};
-
-extern const TDefinicaoProvedor kDefinicaoActcon202{
-    .WebServices = kWebServices202,
-    .Schema = "nfse_v202.xsd",
-    .Versoes = kVersoes202,
-    .Escritor = "TNFSeW_Actcon202",
 };
 
 void TVozuNFSeProviderActcon201::CarregarURL() {

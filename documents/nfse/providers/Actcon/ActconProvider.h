@@ -11,7 +11,6 @@
 namespace vero::documents::nfse {
 
 extern const TDefinicaoProvedor kDefinicaoActcon201;
-extern const TDefinicaoProvedor kDefinicaoActcon202;
 using TVozuNFSeProviderActcon201Base = TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoActcon201>;
 
 class TVozuNFSeProviderActcon201 : public TVozuNFSeProviderActcon201Base {
@@ -25,7 +24,5 @@ class TVozuNFSeProviderActcon201 : public TVozuNFSeProviderActcon201Base {
   // The inherited folder + "Homologacao/" or "Producao/".
   std::string GetSchemaPath() override;
 };
-
-using TVozuNFSeProviderActcon202 = TVozuNFSeProviderDefinido<TVozuNFSeProviderActcon201, kDefinicaoActcon202>;
 
 }  // namespace vero::documents::nfse

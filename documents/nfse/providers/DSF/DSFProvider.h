@@ -18,11 +18,12 @@ inline constexpr std::string_view kCabecalhoDSF =
     "<ns2:cabecalho versao=\"3\" xmlns:ns2=\"http:/www.abrasf.org.br/nfse.xsd\">"
     "<versaoDados>3</versaoDados></ns2:cabecalho>";
 
-extern const TDefinicaoProvedor kDefinicaoDSF;
-extern const TDefinicaoProvedor kDefinicaoDSF200;
-extern const TDefinicaoProvedor kDefinicaoDSF203;
+// The 2.00 operations, which 2.03 keeps, and the 2.03 reply clean-up,
+// whose steps after the first two are 2.00's.
+extern const TOperacaoSoap kOperacoesDSF200[10];
+extern const TLimpeza kLimpezaDSF203[7];
 
-using TVozuNFSeProviderDSF = TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoDSF>;
+extern const TDefinicaoProvedor kDefinicaoDSF200;
 
 using TVozuNFSeProviderDSF200Base = TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoDSF200>;
 class TVozuNFSeProviderDSF200 : public TVozuNFSeProviderDSF200Base {
@@ -34,7 +35,5 @@ class TVozuNFSeProviderDSF200 : public TVozuNFSeProviderDSF200Base {
   // without its first one (also when the judgement failed).
   void ValidarSchema(TNFSeWebserviceResponse& AResposta, TMetodo AMetodo) override;
 };
-
-using TVozuNFSeProviderDSF203 = TVozuNFSeProviderDefinido<TVozuNFSeProviderDSF200, kDefinicaoDSF203>;
 
 }  // namespace vero::documents::nfse

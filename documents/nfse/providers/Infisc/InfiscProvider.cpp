@@ -30,7 +30,6 @@ using TI = TTipoIni;
 using G = TConfigGeral;
 using WS = TConfigWebServices;
 using MD = TConfigMsgDados;
-using AS = TConfigAssinar;
 using S = TVozuNFSeXServicosDispobilizados;
 using P = TVozuNFSeXParticularidades;
 using conv::TMetodo;
@@ -79,33 +78,6 @@ constexpr TDefinicaoClienteSoap kCliente{
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
 
-// ---- 1.01 ----
-
-constexpr TDescricaoCampo<WS> kWebServices101[] = {
-    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), infisc::kVersaoDados101),
-};
-// Each signed message is signed whole: its element is both.
-#define VERO_INFISC_ELEMENTO(Campo, Nome)                                             \
-  pv::Valor<MD>(TI::Texto, Aninhado<&MD::Campo, &TDocElement::ElementoInf>(), Nome), \
-      pv::Valor<MD>(TI::Texto, Aninhado<&MD::Campo, &TDocElement::ElementoDoc>(), Nome)
-constexpr TDescricaoCampo<MD> kMsgDados101[] = {
-    VERO_INFISC_ELEMENTO(LoteRps, "envioLote"),
-    VERO_INFISC_ELEMENTO(ConsultarLote, "pedidoStatusLote"),
-    VERO_INFISC_ELEMENTO(ConsultarNFSePorFaixa, "pedidoLoteNFSe"),
-    VERO_INFISC_ELEMENTO(ConsultarNFSePorChave, "pedidoNFSe"),
-    VERO_INFISC_ELEMENTO(CancelarNFSe, "pedCancelaNFSe"),
-};
-#undef VERO_INFISC_ELEMENTO
-constexpr TDescricaoCampo<AS> kAssinar101[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarLote>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSePorFaixa>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSePorChave>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::AtributoIdDoProvedor>(), "0"),
-};
-constexpr TVersaoNFSe kVersoes101[] = {TVersaoNFSe::ve101};
-
 // The note entries of a reply: its "NFS-e" children, else its "NFSe".
 std::vector<TVozuXmlNode*> Entradas(const TVozuXmlNode* ARaiz) {
   std::vector<TVozuXmlNode*> r = ARaiz->ChildNodes().FindAllLocal("NFS-e");
@@ -126,15 +98,6 @@ extern const TDefinicaoProvedor kDefinicaoInfisc{
     .Escritor = "TNFSeW_Infisc",
     .Leitor = "TNFSeR_Infisc",
     .Tabelas = infisc::kTabelas,
-};
-
-extern const TDefinicaoProvedor kDefinicaoInfisc101{
-    .WebServices = kWebServices101,
-    .MsgDados = kMsgDados101,
-    .Assinar = kAssinar101,
-    .Versoes = kVersoes101,
-    .Escritor = "TNFSeW_Infisc101",
-    .Leitor = "TNFSeR_Infisc",
 };
 
 // ---- codes ----

@@ -18,7 +18,6 @@ namespace vero::documents::nfse {
 inline constexpr std::string_view kNameSpaceInfisc = "http://ws.pc.gif.com.br/";
 
 extern const TDefinicaoProvedor kDefinicaoInfisc;
-extern const TDefinicaoProvedor kDefinicaoInfisc101;
 using TVozuNFSeProviderInfiscBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderProprio, kDefinicaoInfisc>;
 
 class TVozuNFSeProviderInfisc : public TVozuNFSeProviderInfiscBase {
@@ -63,9 +62,5 @@ class TVozuNFSeProviderInfisc : public TVozuNFSeProviderInfiscBase {
   // The notes of a query reply loaded into the component's list.
   void LerNotas(TNFSeConsultaNFSeResponse& AResposta);
 };
-
-// Version 1.01: the five messages signed over their whole element, the
-// signature's Id attribute "ID", data version "1.1". Rows only.
-using TVozuNFSeProviderInfisc101 = TVozuNFSeProviderDefinido<TVozuNFSeProviderInfisc, kDefinicaoInfisc101>;
 
 }  // namespace vero::documents::nfse

@@ -108,22 +108,12 @@ constexpr TDescricaoCampo<AS> kAssinar[] = {
 };
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
 
-// ---- 2.02 and 2.03 ----
-constexpr TDescricaoCampo<AS> kAssinar202[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
-};
+// ---- 2.02 ----
 constexpr TDescricaoCampo<WS> kWebServices202[] = {
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.02"),
     pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "202"),
 };
 constexpr TVersaoNFSe kVersoes202[] = {TVersaoNFSe::ve202};
-constexpr TDescricaoCampo<WS> kWebServices203[] = {
-    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.03"),
-    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "203"),
-};
-constexpr TVersaoNFSe kVersoes203[] = {TVersaoNFSe::ve203};
 
 }  // namespace
 
@@ -137,19 +127,19 @@ extern const TDefinicaoProvedor kDefinicaoPronim{
     .Leitor = "TNFSeR_Pronim",
 };
 
+extern const TDescricaoCampo<TConfigAssinar> kAssinarPronim202[3] = {
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
+};
+
 extern const TDefinicaoProvedor kDefinicaoPronim202{
     .WebServices = kWebServices202,
-    .Assinar = kAssinar202,
+    .Assinar = kAssinarPronim202,
     .Versoes = kVersoes202,
     .Operacoes = &kCliente202,
     .Escritor = "TNFSeW_Pronim202",
     .Leitor = "TNFSeR_Pronim202",
-};
-
-extern const TDefinicaoProvedor kDefinicaoPronim203{
-    .WebServices = kWebServices203,
-    .Assinar = kAssinar202,
-    .Versoes = kVersoes203,
 };
 
 std::string CabecalhoPronim(const std::string& AVersaoAtributo, const std::string& AVersaoDados) {

@@ -22,9 +22,12 @@ std::string CabecalhoPronim(const std::string& AVersaoAtributo, const std::strin
 // The message without every " xmlns=\"<namespace>\"".
 std::string SemNameSpacePadrao(std::string AXml, std::string_view ANameSpace);
 
+// What 2.02 and 2.03 sign: the batch, the cancellation and the unit
+// emission's RPS.
+extern const TDescricaoCampo<TConfigAssinar> kAssinarPronim202[3];
+
 extern const TDefinicaoProvedor kDefinicaoPronim;
 extern const TDefinicaoProvedor kDefinicaoPronim202;
-extern const TDefinicaoProvedor kDefinicaoPronim203;
 
 using TVozuNFSeProviderPronimBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoPronim>;
 using TVozuNFSeProviderPronim202Base = TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoPronim202>;
@@ -46,8 +49,5 @@ class TVozuNFSeProviderPronim202 : public TVozuNFSeProviderPronim202Base {
   // The header of the versions the rows set (2.03's too).
   void AjustarConfiguracao() override;
 };
-
-// 2.03: the 2.02 class with its versions.
-using TVozuNFSeProviderPronim203 = TVozuNFSeProviderDefinido<TVozuNFSeProviderPronim202, kDefinicaoPronim203>;
 
 }  // namespace vero::documents::nfse

@@ -17,7 +17,6 @@ using TI = TTipoIni;
 using G = TConfigGeral;
 using WS = TConfigWebServices;
 using MD = TConfigMsgDados;
-using SC = TConfigSchemas;
 using conv::TMetodo;
 
 constexpr TDescricaoCampo<G> kGeral[] = {
@@ -33,13 +32,6 @@ constexpr TDescricaoCampo<MD> kMsgDados202[] = {
     pv::Valor<MD>(TI::Texto, Membro<&MD::Cabecalho>(),
                   "<cabecalho versao=\"2.02\" xmlns=\"http://www.abrasf.org.br/nfse.xsd\">"
                   "<versaoDados>2.02</versaoDados></cabecalho>"),
-};
-constexpr TDescricaoCampo<WS> kWebServices302[] = {
-    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "3.02"),
-    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "3.02"),
-};
-constexpr TDescricaoCampo<SC> kSchemas302[] = {
-    pv::Valor<SC>(TI::Inteiro, Membro<&SC::Validar>(), "0"),
 };
 
 // The answer under the operation's "...Return"; no action.
@@ -69,10 +61,8 @@ extern const TOperacaoSoap kOperacoesSudoeste[10] = {
     Op(TMetodo::tmSubstituirNFSe, "SubstituirNfse", "SubstituirNfseReturn", "SubstituirNfseResposta"),
 };
 
-namespace {
-
 // The service puts a marker before its XML.
-constexpr TLimpeza kLimpeza[] = {
+extern const TLimpeza kLimpezaSudoeste[7] = {
     {TPassoLimpeza::Base},
     {TPassoLimpeza::Substituir, "@@RETORNO", ""},
     {TPassoLimpeza::Aparar},
@@ -81,15 +71,16 @@ constexpr TLimpeza kLimpeza[] = {
     {TPassoLimpeza::RemoverEspacosEntreTags},
     {TPassoLimpeza::RemoverPrefixosDesnecessarios},
 };
-// The web scheme and the bare name, no host.
+
+namespace {
+
 constexpr TDefinicaoClienteSoap kCliente{
-    .NameSpaceProducao = "http://DefaultNamespace",
-    .NameSpaceHomologacao = "http://DefaultNamespace",
+    .NameSpaceProducao = kNameSpaceSudoeste,
+    .NameSpaceHomologacao = kNameSpaceSudoeste,
     .Operacoes = kOperacoesSudoeste,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezaSudoeste,
 };
 constexpr TVersaoNFSe kVersoes202[] = {TVersaoNFSe::ve202};
-constexpr TVersaoNFSe kVersoes302[] = {TVersaoNFSe::ve302};
 
 // The first of the two names that has a text.
 std::string TextoOu(const TVozuXmlNode* no, std::string_view nome, std::string_view alternativo) {
@@ -106,15 +97,6 @@ extern const TDefinicaoProvedor kDefinicaoSudoeste202{
     .Versoes = kVersoes202,
     .Operacoes = &kCliente,
     .Escritor = "TNFSeW_Sudoeste202",
-    .Leitor = "TNFSeR_ABRASFv2",
-};
-
-extern const TDefinicaoProvedor kDefinicaoSudoeste302{
-    .WebServices = kWebServices302,
-    .Schemas = kSchemas302,
-    .Versoes = kVersoes302,
-    .Operacoes = &kCliente,
-    .Escritor = "TNFSeW_Sudoeste302",
     .Leitor = "TNFSeR_ABRASFv2",
 };
 

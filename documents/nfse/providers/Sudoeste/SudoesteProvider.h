@@ -4,12 +4,18 @@
 // its messages reported as "Erro" elements. Layout 3.02 keeps the 2.02
 // header and client, with its own writer and no schema validation.
 
+#include <string_view>
+
 #include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
 
 namespace vero::documents::nfse {
 
-// The service's operations, which ModernizacaoPublica's service has too.
+// The service namespace: the web scheme and the bare name, no host.
+inline constexpr std::string_view kNameSpaceSudoeste = "http://DefaultNamespace";
+// The service's operations, which ModernizacaoPublica's service has too, and
+// its reply clean-up (3.02's too).
 extern const TOperacaoSoap kOperacoesSudoeste[10];
+extern const TLimpeza kLimpezaSudoeste[7];
 
 extern const TDefinicaoProvedor kDefinicaoSudoeste202;
 using TVozuNFSeProviderSudoeste202Base = TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSudoeste202>;
@@ -25,8 +31,5 @@ class TVozuNFSeProviderSudoeste202 : public TVozuNFSeProviderSudoeste202Base {
   void ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta, const std::string& ALista,
                               const std::string& AMensagem) override;
 };
-
-extern const TDefinicaoProvedor kDefinicaoSudoeste302;
-using TVozuNFSeProviderSudoeste302 = TVozuNFSeProviderDefinido<TVozuNFSeProviderSudoeste202, kDefinicaoSudoeste302>;
 
 }  // namespace vero::documents::nfse

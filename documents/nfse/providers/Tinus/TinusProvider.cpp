@@ -15,30 +15,24 @@ using conv::TMetodo;
 constexpr TDescricaoCampo<G> kGeral[] = {
     pv::Valor<G>(TI::Texto, Membro<&G::NomeAtributoId>(), "id"),
 };
-constexpr TDescricaoCampo<G> kGeral102[] = {
-    pv::Valor<G>(TI::Texto, Membro<&G::NomeAtributoId>(), "Id"),
-};
 
 // The message straight inside a "tin" element declared on the envelope;
 // the action the namespace's "/WSNFSE." + service + "." + operation (the
-// production namespace's also in homologation, the ABRASF one's on 1.02).
-#define VERO_TINUS_OP(m, operacao, base) \
+// production namespace's also in homologation).
+#define VERO_TINUS_OP(m, operacao) \
   TOperacaoSoap{.Metodo = m, .Operacao = operacao, .Prefixo = "tin", .NameSpace = TLocalNameSpace::NoEnvelope, \
                 .Forma = TFormaMensagem::Direta, .Acao = TFormaAcao::Texto, \
-                .TextoAcao = base "/WSNFSE." operacao "." operacao, .Resposta1 = operacao "Result"}
-#define VERO_TINUS_OPERACOES(base)                                                       \
-  VERO_TINUS_OP(TMetodo::tmRecepcionar, "RecepcionarLoteRps", base),                     \
-      VERO_TINUS_OP(TMetodo::tmConsultarLote, "ConsultarLoteRps", base),                 \
-      VERO_TINUS_OP(TMetodo::tmConsultarSituacao, "ConsultarSituacaoLoteRps", base),     \
-      VERO_TINUS_OP(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps", base),        \
-      VERO_TINUS_OP(TMetodo::tmConsultarNFSe, "ConsultarNfse", base),                    \
-      VERO_TINUS_OP(TMetodo::tmCancelarNFSe, "CancelarNfse", base)
-constexpr TOperacaoSoap kOperacoes[] = {VERO_TINUS_OPERACOES("http://www.tinus.com.br")};
-constexpr TOperacaoSoap kOperacoes102[] = {VERO_TINUS_OPERACOES("http://www.abrasf.org.br/nfse.xsd")};
-#undef VERO_TINUS_OPERACOES
+                .TextoAcao = "http://www.tinus.com.br/WSNFSE." operacao "." operacao, .Resposta1 = operacao "Result"}
+constexpr TOperacaoSoap kOperacoes[] = {
+    VERO_TINUS_OP(TMetodo::tmRecepcionar, "RecepcionarLoteRps"),
+    VERO_TINUS_OP(TMetodo::tmConsultarLote, "ConsultarLoteRps"),
+    VERO_TINUS_OP(TMetodo::tmConsultarSituacao, "ConsultarSituacaoLoteRps"),
+    VERO_TINUS_OP(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps"),
+    VERO_TINUS_OP(TMetodo::tmConsultarNFSe, "ConsultarNfse"),
+    VERO_TINUS_OP(TMetodo::tmCancelarNFSe, "CancelarNfse"),
+};
 #undef VERO_TINUS_OP
 static_assert(kNameSpaceTinusProducao == "http://www.tinus.com.br");
-static_assert(kNameSpaceTinusABRASF == "http://www.abrasf.org.br/nfse.xsd");
 
 constexpr TDefinicaoClienteSoap kCliente{
     .NameSpaceProducao = kNameSpaceTinusProducao,
@@ -46,15 +40,8 @@ constexpr TDefinicaoClienteSoap kCliente{
     .Operacoes = kOperacoes,
     .Limpeza = kLimpezaTextoSemPrefixos,
 };
-constexpr TDefinicaoClienteSoap kCliente102{
-    .NameSpaceProducao = kNameSpaceTinusABRASF,
-    .NameSpaceHomologacao = kNameSpaceTinusABRASF,
-    .Operacoes = kOperacoes102,
-    .Limpeza = kLimpezaTextoSemPrefixos,
-};
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100, TVersaoNFSe::ve101};
-constexpr TVersaoNFSe kVersoes102[] = {TVersaoNFSe::ve102};
 
 // The host's first label and domain ("www.tinus"), without the scheme
 // and the top-level suffix.
@@ -98,15 +85,6 @@ extern const TDefinicaoProvedor kDefinicaoTinus{
     .Escritor = "TNFSeW_Tinus",
     // No reader of its own: the family's.
     .Leitor = "TNFSeR_ABRASFv1",
-};
-
-extern const TDefinicaoProvedor kDefinicaoTinus102{
-    .Geral = kGeral102,
-    .DefinirNameSpace = true,
-    .NameSpaceMensagens = kNameSpaceTinusABRASF,
-    .Schema = "nfse.xsd",
-    .Versoes = kVersoes102,
-    .Operacoes = &kCliente102,
 };
 
 void TVozuNFSeProviderTinus::ValidarSchema(TNFSeWebserviceResponse& AResposta, TMetodo AMetodo) {

@@ -16,7 +16,6 @@ inline constexpr std::string_view kNameSpaceTinusHomologacao = "http://www2.tinu
 inline constexpr std::string_view kNameSpaceTinusABRASF = "http://www.abrasf.org.br/nfse.xsd";
 
 extern const TDefinicaoProvedor kDefinicaoTinus;
-extern const TDefinicaoProvedor kDefinicaoTinus102;
 using TVozuNFSeProviderTinusBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoTinus>;
 
 class TVozuNFSeProviderTinus : public TVozuNFSeProviderTinusBase {
@@ -27,8 +26,5 @@ class TVozuNFSeProviderTinus : public TVozuNFSeProviderTinusBase {
   // message names the homologation host; 1.00 renames the root "Arg".
   void ValidarSchema(TNFSeWebserviceResponse& AResposta, TMetodo AMetodo) override;
 };
-
-// 1.02: its settings and client only.
-using TVozuNFSeProviderTinus102 = TVozuNFSeProviderDefinido<TVozuNFSeProviderTinus, kDefinicaoTinus102>;
 
 }  // namespace vero::documents::nfse
