@@ -18,7 +18,7 @@
 #include "documents/core/xml/VozuDFeException.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/VozuNFSeX.h"
-#include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/nfse/providers/Ginfes/GinfesProvider.h"
 #include "documents/nfse/providers/ISSFortaleza/ISSFortalezaProvider.h"
 #include "documents/nfse/providers/VozuNFSeXProviderManager.h"

@@ -19,7 +19,7 @@
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Reader.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Writer.h"
-#include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/nfse/providers/VozuNFSeXProviderManager.h"
 #include "foundation/runtime/DateTime.h"
 

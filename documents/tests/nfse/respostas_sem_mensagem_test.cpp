@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "documents/nfse/VozuNFSeX.h"
-#include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/nfse/providers/Ginfes/GinfesProvider.h"
 #include "documents/nfse/providers/ISSFortaleza/ISSFortalezaProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"

@@ -19,7 +19,7 @@
 #include "documents/core/xml/VozuDFeException.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/VozuNFSeXWebserviceBase.h"
-#include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "foundation/runtime/DateTime.h"
 #include "documents/tests/nfse/ComponenteNFSeTeste.h"
 #include "testsupport/ServidorSefaz.h"

@@ -3,7 +3,6 @@
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/VozuNFSeXWebserviceTabela.h"
-#include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 #include "foundation/text/VozuEscapar.h"
 
 namespace vero::documents::nfse {

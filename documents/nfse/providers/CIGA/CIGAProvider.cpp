@@ -3,7 +3,6 @@
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/core/xml/VozuXmlReader.h"
-#include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 #include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/runtime/SysUtils.h"
 

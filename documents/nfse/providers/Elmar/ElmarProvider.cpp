@@ -5,7 +5,6 @@
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/VozuNFSeX.h"
-#include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 #include "foundation/text/VozuEscapar.h"
 
 namespace vero::documents::nfse {

@@ -2,7 +2,6 @@
 
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/nfse/VozuNFSeX.h"
-#include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuEscapar.h"
 

@@ -1,7 +1,6 @@
 #include "documents/nfse/providers/GovDigital/GovDigitalProvider.h"
 
 #include "documents/core/xml/DescricaoCampoIni.h"
-#include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 #include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuEscapar.h"

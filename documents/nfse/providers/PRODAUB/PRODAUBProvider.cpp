@@ -1,7 +1,6 @@
 #include "documents/nfse/providers/PRODAUB/PRODAUBProvider.h"
 
 #include "documents/core/xml/DescricaoCampoIni.h"
-#include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 #include "foundation/text/VozuEscapar.h"
 
 namespace vero::documents::nfse {

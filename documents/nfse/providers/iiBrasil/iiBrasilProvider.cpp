@@ -6,7 +6,6 @@
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/VozuNFSeX.h"
-#include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 #include "documents/nfse/providers/LeituraNos.h"
 #include "foundation/text/VozuBase64.h"
 #include "foundation/text/VozuUtilStrings.h"
