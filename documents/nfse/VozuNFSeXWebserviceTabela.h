@@ -215,6 +215,8 @@ inline constexpr auto kOperacoesMensagemNoElementoABRASFv2 = [] {
 }();
 // The service namespace of the standard ABRASF 2 request wrapper.
 inline constexpr std::string_view kNameSpaceServicoABRASF = "http://nfse.abrasf.org.br";
+// The ISSDigital service namespace, of its ABRASF 2.00 client and of its own API.
+inline constexpr std::string_view kNameSpaceISSDigital = "http://ws.supernova.com.br/";
 // The environments a further header goes in.
 enum class TAmbienteCabecalho : uint8_t { Todos, Producao, Homologacao };
 // A further request header; the value is a pattern of ExpandirModelo.
