@@ -18,7 +18,8 @@ Cell grammar (blanks and line breaks between tokens are free):
   cell     := [item {";" item}]          settings cells may also be "@name"
   item     := Name "=" value             Name a member of the record
                                          (settings: Member or Member.Sub)
-  value    := word | 'text' | "@"name ["+" list] | list | record
+  value    := word | 'text' | "@"name ["+" list] | call | list | record
+  call     := "@"name{"::"name} "(" [value {"," value}] ")"
   list     := "[" [value {"," value}] "]"
   record   := "{" [item {";" item}] "}"
   word     := letters, digits and . _ : / - (no blanks)
@@ -30,7 +31,12 @@ changed by the record's other members. In cliente, "Comum={...}" gives
 members every operation record of the cell starts from. A setting's value is
 its INI text; an enumeration's may be its member name. A row with a preset
 replaces the preset's items of the same name, in their place, and appends
-the rest; "Name=!" drops an item of the preset."""
+the rest; "Name=!" drops an item of the preset.
+A call is a constexpr function of the headers the definitions see (in its
+namespace when the name has one), a non-template one whose declaration
+types its arguments and whose return type is the member's (or the record a
+member points to); a cliente cell that is a call alone is the client the
+function returns, no other cell may be one."""
 
 import csv
 import os
@@ -119,9 +125,52 @@ class Tipos:
     def enum(self, tipo):
         return self.enums.get(tipo.split("::")[-1])
 
+    def funcao(self, nome):
+        """(return type, [(parameter type, has a default)]) of a constexpr
+        non-template function of that (qualified) name, or None."""
+        partes = nome.split("::")
+        for texto in self.textos.values():
+            escopo = sem_comentarios(texto)
+            for ns in partes[:-1]:
+                m = re.search(r"\bnamespace\s+" + re.escape(ns) + r"\s*\{", escopo)
+                escopo = bloco(escopo, m.end()) if m else None
+                if escopo is None:
+                    break
+            if escopo is None:
+                continue
+            # Not what nested namespaces declare.
+            while True:
+                m = re.search(r"\bnamespace\s+\w+\s*\{", escopo)
+                if not m:
+                    break
+                fim = m.end() + len(bloco(escopo, m.end())) + 1
+                escopo = escopo[:m.start()] + escopo[fim:]
+            m = re.search(r"(template\s*<[^;{}]*>\s*)?\bconstexpr\s+([\w:]+)\s+" + re.escape(partes[-1]) +
+                          r"\s*\(([^)]*)\)", escopo)
+            if not m or m.group(1):
+                continue
+            params = []
+            for p in (x.strip() for x in m.group(3).split(",")):
+                if not p:
+                    continue
+                decl = p.split("=")[0].strip()
+                tipo = re.sub(r"\s*\w+$", "", decl).replace("&", "").strip()
+                params.append((re.sub(r"^const\s+", "", tipo), "=" in p))
+            return m.group(2), params
+        return None
+
     def constante(self, nome):
         pad = re.compile(r"(constexpr|extern const)[^;(]*\b" + re.escape(nome) + r"\b\s*(\[|=|\{|;)")
         return any(pad.search(sem_comentarios(t)) for t in self.textos.values())
+
+
+def bloco(texto, inicio):
+    """The text up to the brace that closes the one opened before inicio."""
+    nivel, i = 1, inicio
+    while nivel and i < len(texto):
+        nivel += {"{": 1, "}": -1}.get(texto[i], 0)
+        i += 1
+    return texto[inicio:i - 1]
 
 
 # ---- cells ----
@@ -189,6 +238,24 @@ class Leitor:
         if c == "@":
             self.i += 1
             n = self.nome()
+            while self.t.startswith("::", self.i):
+                self.i += 2
+                n += "::" + self.nome()
+            if self.ver() == "(":
+                self.i += 1
+                args = []
+                while self.ver() != ")":
+                    if self.fim():
+                        raise Erro(f"')' expected after the arguments of @{n}")
+                    args.append(self.valor())
+                    if self.ver() == ",":
+                        self.i += 1
+                    elif self.ver() != ")":
+                        raise Erro(f"',' or ')' expected in the call of @{n}")
+                self.i += 1
+                return ("chamada", n, args)
+            if "::" in n:
+                raise Erro(f"@{n}: a name in a namespace is called, '(' expected")
             if self.ver() == "+":
                 self.i += 1
                 if self.ver() != "[":
@@ -285,6 +352,8 @@ class Gerador:
     def membro(self, tipo, v, onde):
         """A C++ initializer of a member of that declared type."""
         tipo = tipo.replace("const ", "const ").strip()
+        if v[0] == "chamada":
+            return self.chamada(tipo, v, onde)
         if tipo == "std::string_view":
             return self.texto(v, onde)
         if tipo == "bool":
@@ -317,6 +386,28 @@ class Gerador:
         if tipo in self.tp.structs:
             return self.registro(tipo, v, onde)
         raise Erro(f"{onde}: no value of type {tipo} can be written")
+
+    def chamada(self, tipo, v, onde):
+        """A call of a constexpr function giving that type, or the record
+        behind that pointer as a constant of its own."""
+        _, nome, args = v
+        f = self.tp.funcao(nome)
+        if f is None:
+            raise Erro(f"{onde}: @{nome} is no constexpr function the definitions see")
+        devolve, params = f
+        obrigatorios = sum(1 for _, padrao in params if not padrao)
+        if not obrigatorios <= len(args) <= len(params):
+            raise Erro(f"{onde}: @{nome} takes {obrigatorios} to {len(params)} arguments, not {len(args)}")
+        expr = nome + "(" + ", ".join(self.membro(t, a, f"{onde} @{nome} argument {i + 1}")
+                                      for i, ((t, _), a) in enumerate(zip(params, args))) + ")"
+        if devolve == tipo:
+            return expr
+        m = re.fullmatch(r"const (\w+)\*", tipo)
+        if m and m.group(1) == devolve:
+            nome_c = self.novo("k" + devolve[1:])
+            self.decl.append(f"constexpr {devolve} {nome_c} = {expr};")
+            return "&" + nome_c
+        raise Erro(f"{onde}: @{nome} gives a {devolve}, not a {tipo}")
 
     def registro(self, tipo, v, onde, comum=()):
         if v[0] != "registro":
@@ -436,6 +527,8 @@ class Gerador:
                                     self.tp.textos["documents/nfse/providers/VozuNFSeXProvider.h"]) else "") + nome
 
     def cliente(self, celula, onde):
+        if celula[0] == "chamada":
+            return self.membro("const TDefinicaoClienteSoap*", celula, onde)
         if not celula[1]:
             return None
         tipo = "TDefinicaoClienteSoap"
@@ -481,7 +574,7 @@ class Gerador:
                 raise Erro(f"{onde}:definicao: TDefinicaoProvedor has no member {n} to state here")
             partes[n] = self.membro(campos[n], v, f"{onde}:definicao {n}")
         c = celulas["cliente"]
-        if c[0] != "itens":
+        if c[0] not in ("itens", "chamada"):
             raise Erro(f"{onde}:cliente: members expected")
         r = self.cliente(c, f"{onde}:cliente")
         if r:
@@ -516,6 +609,8 @@ def ler_definicoes(raiz):
                     raise Erro(f"{DEFINICOES}:{inicio}:{col}: {e}") from None
                 if celulas[col][0] == "constante" and col not in CONFIGS:
                     raise Erro(f"{DEFINICOES}:{inicio}:{col}: members expected, not a named set")
+                if celulas[col][0] == "chamada" and col != "cliente":
+                    raise Erro(f"{DEFINICOES}:{inicio}:{col}: only a cliente cell may be a call alone")
             if r["preset"]:
                 if r["preset"] not in presets:
                     raise Erro(f"{DEFINICOES}:{inicio}:preset: {r['preset']} is no preset of an earlier row")

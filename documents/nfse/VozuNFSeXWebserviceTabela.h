@@ -233,6 +233,8 @@ inline constexpr auto kOperacoesMensagemNoElementoABRASFv2 = [] {
 inline constexpr std::string_view kNameSpaceServicoABRASF = "http://nfse.abrasf.org.br";
 // Namespaces of systems made from their rows alone that other code names too.
 inline constexpr std::string_view kNameSpaceMitra = "http://nfse.mitra.com.br/cruzeiro/nfse/xsd/rps_importacao_manual.xsd";
+// The ISSDigital service namespace, of its ABRASF 2.00 client and of its own API.
+inline constexpr std::string_view kNameSpaceISSDigital = "http://ws.supernova.com.br/";
 // The environments a further header goes in.
 enum class TAmbienteCabecalho : uint8_t { Todos, Producao, Homologacao };
 // A further request header; the value is a pattern of ExpandirModelo.

@@ -19,6 +19,12 @@ CASOS = [
     ("unknown setting", "VersaoDados=2.02", "VersaoDoDado=2.02", "webservices"),
     ("unknown named constant", "Limpeza=@kLimpezaCompacta", "Limpeza=@kLimpezaQueNaoExiste", "cliente"),
     ("unterminated list", "Versoes=[ve202]", "Versoes=[ve202", "definicao"),
+    ("unknown function", "Limpeza=@kLimpezaCompacta", "@webfisco::Clientes('https://a/')", "cliente"),
+    ("call of another type", "Escritor=TNFSeW_GestaoISS202", "Escritor=@webfisco::Cliente('https://a/')", "definicao"),
+    ("call's argument of another type", "Limpeza=@kLimpezaCompacta", "\"@webfisco::Cliente('https://a/',1)\"", "cliente"),
+    ("call's arguments too many", "Limpeza=@kLimpezaCompacta", "\"@webfisco::Cliente('https://a/',true,true)\"",
+     "cliente"),
+    ("call as a settings cell", "@kAssinaTudo", "@webfisco::Cliente('https://a/')", "assinar"),
 ]
 
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "documents/nfse/providers/Infisc/Infisc201Provider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/nfse/providers/Infisc/InfiscAPIPropriaProvider.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"
 #include "foundation/runtime/DateTime.h"

@@ -15,7 +15,7 @@
 
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/VozuNFSeX.h"
-#include "documents/nfse/providers/ISSDigital/ISSDigitalProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/tests/nfse/ComponenteNFSeTeste.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"

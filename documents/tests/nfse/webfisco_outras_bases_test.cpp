@@ -7,10 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "documents/nfse/providers/FGMaiss/FGMaissProvider.h"
-#include "documents/nfse/providers/Facundo/FacundoProvider.h"
-#include "documents/nfse/providers/PriMax/PriMaxProvider.h"
-#include "documents/nfse/providers/Sam/SamProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"
 
 namespace vero::documents::nfse::testes {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "documents/nfse/providers/WebFisco/WebFiscoProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"
 #include "foundation/runtime/DateTime.h"
 

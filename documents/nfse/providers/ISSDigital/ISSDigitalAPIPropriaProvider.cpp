@@ -4,7 +4,6 @@
 
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/VozuXmlDocument.h"
-#include "documents/nfse/providers/ISSDigital/ISSDigitalProvider.h"
 #include "documents/nfse/providers/LeituraNos.h"
 #include "documents/nfse/providers/RespostasAPIPropria.h"
 #include "foundation/dates/VozuUtilDateTime.h"

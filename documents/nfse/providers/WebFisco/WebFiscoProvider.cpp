@@ -37,10 +37,6 @@ constexpr TDescricaoCampo<G> kGeral[] = {
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::CancelarNfse>(), "1"),
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::Particularidades, &P::PermiteMaisDeUmServico>(), "1"),
 };
-constexpr TDescricaoCampo<G> kGeral101[] = {
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::Particularidades, &P::PermiteMaisDeUmServico>(), "0"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::Particularidades, &P::AtendeReformaTributaria>(), "1"),
-};
 constexpr TDescricaoCampo<SC> kSchemas[] = {
     pv::Valor<SC>(TI::Inteiro, Membro<&SC::Validar>(), "0"),
 };
@@ -80,12 +76,6 @@ extern const TDefinicaoProvedor kDefinicaoWebFisco{
     .Escritor = "TNFSeW_WebFisco",
     .Leitor = "TNFSeR_WebFisco",
     .Retornos = kRetornos,
-};
-
-extern const TDefinicaoProvedor kDefinicaoWebFisco101{
-    .Geral = kGeral101,
-    .Escritor = "TNFSeW_WebFisco101",
-    .Leitor = "TNFSeR_WebFisco101",
 };
 
 void TVozuNFSeProviderWebFisco::GerarMsgDadosEmitir(TNFSeEmiteResponse& AResposta, TNFSeParamsResponse& AParams) {

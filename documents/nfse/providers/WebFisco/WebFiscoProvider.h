@@ -58,20 +58,9 @@ constexpr TDefinicaoClienteSoap Cliente(std::string_view ABase, bool ABaseDaCida
                             : std::span<const TOperacaoSoap>(kOperacoesHomologacao<TFormaAcao::RaizOperacao>)};
 }
 
-// A system of this service as a definition: its client, its layout names
-// and, for the 1.01 forms, nothing else (the 1.01 settings come with its
-// base).
-constexpr TDefinicaoProvedor Definicao(const TDefinicaoClienteSoap& ACliente, std::string_view AEscritor,
-                                       std::string_view ALeitor) {
-  return {          .Operacoes = &ACliente,
-          .Escritor = AEscritor,
-          .Leitor = ALeitor};
-}
-
 }  // namespace webfisco
 
 extern const TDefinicaoProvedor kDefinicaoWebFisco;
-extern const TDefinicaoProvedor kDefinicaoWebFisco101;
 using TVozuNFSeProviderWebFiscoBase = TVozuNFSeProviderDefinido<TVozuNFSeProviderProprio, kDefinicaoWebFisco>;
 
 class TVozuNFSeProviderWebFisco : public TVozuNFSeProviderWebFiscoBase {
@@ -106,8 +95,5 @@ class TVozuNFSeProviderWebFisco : public TVozuNFSeProviderWebFiscoBase {
   // The query reply into the response and the note it names.
   void LerConsulta(TNFSeWebserviceResponse& AResposta);
 };
-
-// The 1.01 form of the service: the same client and steps.
-using TVozuNFSeProviderWebFisco101 = TVozuNFSeProviderDefinido<TVozuNFSeProviderWebFisco, kDefinicaoWebFisco101>;
 
 }  // namespace vero::documents::nfse
