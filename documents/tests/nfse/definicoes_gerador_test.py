@@ -19,6 +19,8 @@ CASOS = [
     ("unknown setting", "VersaoDados=2.02", "VersaoDoDado=2.02", "webservices"),
     ("unknown named constant", "Limpeza=@kLimpezaCompacta", "Limpeza=@kLimpezaQueNaoExiste", "cliente"),
     ("unterminated list", "Versoes=[ve202]", "Versoes=[ve202", "definicao"),
+    ("included header of no hand-written class", "Escritor=TNFSeW_GestaoISS202",
+     "Escritor=TNFSeW_GestaoISS202;Inclui=GestaoISS/GestaoISSProvider.h", "definicao"),
 ]
 
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "documents/nfse/VozuNFSeXIniReader.h"
-#include "documents/nfse/providers/ISSDSF/ISSDSFProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/nfse/providers/Siat/SiatProvider.h"
 #include "documents/tests/nfse/ProvedorProprios.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"
