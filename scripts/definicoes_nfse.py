@@ -36,7 +36,11 @@ A call is a constexpr function of the headers the definitions see (in its
 namespace when the name has one), a non-template one whose declaration
 types its arguments and whose return type is the member's (or the record a
 member points to); a cliente cell that is a call alone is the client the
-function returns, no other cell may be one."""
+function returns, no other cell may be one.
+In definicao, "Inclui=Folder/Header.h" (no member) names the header of a
+hand-written class of provedores.csv whose names the row uses: the
+definitions read it and the generated header includes it, so whoever
+included it for the class finds the class there too."""
 
 import csv
 import os
@@ -55,6 +59,8 @@ CABECALHOS = ["documents/nfse/VozuNFSeXConversao.h", "documents/nfse/VozuNFSeXPa
               "documents/nfse/VozuNFSeXWebserviceTabela.h", "documents/nfse/providers/VozuNFSeXProvider.h",
               "documents/nfse/VozuNFSeXUsernameToken.h", "documents/nfse/providers/VozuNFSeXProviderFamilias.h"]
 PREFIXO = "TVozuNFSeProvider"
+# The definicao item naming a hand-written class's header (no member).
+INCLUI = "Inclui"
 
 
 class Erro(Exception):
@@ -570,6 +576,8 @@ class Gerador:
         if d[0] != "itens":
             raise Erro(f"{onde}:definicao: members expected")
         for n, v in d[1]:
+            if n == INCLUI:
+                continue
             if n not in campos or n in MEMBRO_CONFIG.values() or n == "Operacoes":
                 raise Erro(f"{onde}:definicao: TDefinicaoProvedor has no member {n} to state here")
             partes[n] = self.membro(campos[n], v, f"{onde}:definicao {n}")
@@ -660,6 +668,16 @@ def gerar(raiz, linhas_csv, formas, bases, familias):
             b = bases[b]
         if b not in familias:
             cabecalhos.add(PASTA + "/" + formas[b][1])
+    # The headers of hand-written classes that rows name (definicao Inclui=...).
+    declarados = {cab for forma, cab in formas.values() if forma == "classe" and cab}
+    for c, cel, n in definicoes:
+        for nome, v in cel["definicao"][1] if cel["definicao"][0] == "itens" else []:
+            if nome != INCLUI:
+                continue
+            if v[0] not in ("texto", "palavra") or v[1] not in declarados:
+                raise Erro(f"{DEFINICOES}:{n}:definicao {INCLUI}: {v[1] if len(v) > 1 else v!r} is no header of a "
+                           "class of forma classe in provedores.csv")
+            cabecalhos.add(PASTA + "/" + v[1])
     for cab in cabecalhos:
         tipos.ler(cab)
 

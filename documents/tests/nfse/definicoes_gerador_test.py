@@ -25,6 +25,8 @@ CASOS = [
     ("call's arguments too many", "Limpeza=@kLimpezaCompacta", "\"@webfisco::Cliente('https://a/',true,true)\"",
      "cliente"),
     ("call as a settings cell", "@kAssinaTudo", "@webfisco::Cliente('https://a/')", "assinar"),
+    ("included header of no hand-written class", "Escritor=TNFSeW_GestaoISS202",
+     "Escritor=TNFSeW_GestaoISS202;Inclui=GestaoISS/GestaoISSProvider.h", "definicao"),
 ]
 
 

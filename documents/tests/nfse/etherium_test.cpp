@@ -9,7 +9,7 @@
 #include <string>
 
 #include "documents/nfse/VozuNFSeX.h"
-#include "documents/nfse/providers/Etherium/EtheriumProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/tests/nfse/ComponenteNFSeTeste.h"
 #include "foundation/runtime/DateTime.h"
 #include "testsupport/ServidorSefaz.h"

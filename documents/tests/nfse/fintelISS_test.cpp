@@ -10,7 +10,7 @@
 #include <string>
 
 #include "documents/nfse/providers/VozuNFSeXProviderManager.h"
-#include "documents/nfse/providers/fintelISS/fintelISSProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"
 #include "foundation/runtime/DateTime.h"
 

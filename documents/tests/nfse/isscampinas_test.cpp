@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "documents/nfse/VozuNFSeXIniReader.h"
-#include "documents/nfse/providers/ISSCampinas/ISSCampinasProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/tests/nfse/ProvedorProprios.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"
 #include "foundation/runtime/DateTime.h"

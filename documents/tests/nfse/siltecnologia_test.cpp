@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "documents/nfse/providers/SilTecnologia/SilTecnologiaProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/nfse/providers/VozuNFSeXProviderManager.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "documents/nfse/providers/SmarAPD/SmarAPD203Provider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/nfse/providers/SmarAPD/SmarAPDProvider.h"
 #include "documents/nfse/providers/VozuNFSeXProviderManager.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"

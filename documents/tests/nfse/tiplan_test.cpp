@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "documents/nfse/providers/Tiplan/TiplanProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/nfse/providers/VozuNFSeXProviderManager.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"
 #include "foundation/runtime/DateTime.h"

@@ -18,9 +18,7 @@ inline constexpr std::string_view kCabecalhoDSF =
     "<ns2:cabecalho versao=\"3\" xmlns:ns2=\"http:/www.abrasf.org.br/nfse.xsd\">"
     "<versaoDados>3</versaoDados></ns2:cabecalho>";
 
-// The 2.00 operations, which 2.03 keeps, and the 2.03 reply clean-up,
-// whose steps after the first two are 2.00's.
-extern const TOperacaoSoap kOperacoesDSF200[10];
+// The 2.03 reply clean-up, whose steps after the first two are 2.00's.
 extern const TLimpeza kLimpezaDSF203[7];
 
 extern const TDefinicaoProvedor kDefinicaoDSF200;

@@ -10,12 +10,8 @@ namespace pv = provedor;
 using TI = TTipoIni;
 using G = TConfigGeral;
 using WS = TConfigWebServices;
-using MD = TConfigMsgDados;
-using AS = TConfigAssinar;
 using S = TVozuNFSeXServicosDispobilizados;
 using conv::TMetodo;
-
-// ======== 2.03 ========
 
 constexpr TDescricaoCampo<G> kGeral203[] = {
     pv::Valor<G>(TI::Inteiro, Aninhado<&G::ServicosDisponibilizados, &S::ConsultarServicoPrestado>(), "0"),
@@ -62,58 +58,6 @@ constexpr TDefinicaoClienteSoap kCliente203{
 };
 constexpr TVersaoNFSe kVersoes203[] = {TVersaoNFSe::ve203};
 
-// ======== 2.04 ========
-
-constexpr TDescricaoCampo<G> kGeral204[] = {
-    pv::Valor<G>(TI::Inteiro, Membro<&G::CancelamentoComMotivo>(), "1"),
-    pv::Valor<G>(TI::Inteiro, Membro<&G::FaixaComNumeroFinal>(), "1"),
-};
-constexpr TDescricaoCampo<WS> kWebServices204[] = {
-    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.04"),
-    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.04"),
-};
-constexpr TDescricaoCampo<MD> kMsgDados204[] = {
-    pv::Valor<MD>(TI::Inteiro, Membro<&MD::LoteComPrestador>(), "1"),
-};
-constexpr TDescricaoCampo<AS> kAssinar204[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::SubstituirNFSe>(), "1"),
-};
-// The message alone, escaped in "<xml>"; the action is the city's
-// namespace, "#" and the operation.
-constexpr TOperacaoSoap Op204(TMetodo m, std::string_view operacao, std::string_view resultado,
-                              std::string_view resposta) {
-  return {.Metodo = m, .Operacao = operacao, .Prefixo = "ws", .NameSpace = TLocalNameSpace::NoEnvelope,
-          .ArgMensagem = "xml", .Forma = TFormaMensagem::Escapada, .Acao = TFormaAcao::NameSpaceCardinal,
-          .Resposta1 = resultado, .Resposta2 = resposta};
-}
-constexpr TOperacaoSoap kOperacoes204[] = {
-    Op204(TMetodo::tmRecepcionar, "RecepcionarLoteRps", "RecepcionarLoteRpsResult", "EnviarLoteRpsResposta"),
-    Op204(TMetodo::tmRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "RecepcionarLoteRpsSincronoResult",
-          "EnviarLoteRpsSincronoResposta"),
-    Op204(TMetodo::tmGerar, "GerarNfse", "GerarNfseResult", "GerarNfseResposta"),
-    Op204(TMetodo::tmConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResult", "ConsultarLoteRpsResposta"),
-    Op204(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps", "ConsultarNfsePorRpsResult",
-          "ConsultarNfseRpsResposta"),
-    Op204(TMetodo::tmConsultarNFSePorFaixa, "ConsultarNfseFaixa", "ConsultarNfseFaixaResult",
-          "ConsultarNfseFaixaResposta"),
-    Op204(TMetodo::tmConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado",
-          "ConsultarNfseServicoPrestadoResult", "ConsultarNfseServicoPrestadoResposta"),
-    Op204(TMetodo::tmConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado", "ConsultarNfseServicoTomadoResult",
-          "ConsultarNfseServicoTomadoResposta"),
-    Op204(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResult", "CancelarNfseResposta"),
-    Op204(TMetodo::tmSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResult", "SubstituirNfseResposta"),
-};
-constexpr TDefinicaoClienteSoap kCliente204{
-    .Operacoes = kOperacoes204,
-    .Limpeza = kLimpezaLimpa,
-    .FonteNameSpace = TFonteNameSpace::NameSpaceCidade,
-};
-constexpr TVersaoNFSe kVersoes204[] = {TVersaoNFSe::ve204};
-
 }  // namespace
 
 extern const TDefinicaoProvedor kDefinicaoEtherium203{
@@ -124,19 +68,6 @@ extern const TDefinicaoProvedor kDefinicaoEtherium203{
     .Operacoes = &kCliente203,
     .Escritor = "TNFSeW_Etherium203",
     .Leitor = "TNFSeR_ABRASFv2",
-};
-
-extern const TDefinicaoProvedor kDefinicaoEtherium204{
-    .Geral = kGeral204,
-    .WebServices = kWebServices204,
-    .MsgDados = kMsgDados204,
-    .Assinar = kAssinar204,
-    .Versoes = kVersoes204,
-    .Operacoes = &kCliente204,
-    .Escritor = "TNFSeW_Etherium204",
-    .Leitor = "TNFSeR_ABRASFv2",
-    // The header for the 2.04 versions (never sent).
-    .CabecalhoPadrao = true,
 };
 
 void TVozuNFSeProviderEtherium203::AjustarConfiguracao() {

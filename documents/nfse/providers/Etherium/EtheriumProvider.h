@@ -13,7 +13,6 @@ namespace vero::documents::nfse {
 inline constexpr std::string_view kNameSpaceEtherium = "http://www.etherium.com.br/";
 
 extern const TDefinicaoProvedor kDefinicaoEtherium203;
-extern const TDefinicaoProvedor kDefinicaoEtherium204;
 
 using TVozuNFSeProviderEtherium203Base = TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoEtherium203>;
 class TVozuNFSeProviderEtherium203 : public TVozuNFSeProviderEtherium203Base {
@@ -24,7 +23,5 @@ class TVozuNFSeProviderEtherium203 : public TVozuNFSeProviderEtherium203Base {
   // Month-first dates; the header in the service namespace.
   void AjustarConfiguracao() override;
 };
-
-using TVozuNFSeProviderEtherium204 = TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoEtherium204>;
 
 }  // namespace vero::documents::nfse

@@ -33,8 +33,4 @@ class TVozuNFSeProviderISSCampinas : public TVozuNFSeProviderISSCampinasBase {
   bool IgnoraMensagemSoDeTexto() const override { return true; }
 };
 
-extern const TDefinicaoProvedor kDefinicaoISSCampinas203;
-using TVozuNFSeProviderISSCampinas203 =
-    TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSCampinas203>;
-
 }  // namespace vero::documents::nfse

@@ -132,47 +132,6 @@ constexpr TRetornoEsperado kRetornos[] = {
 
 constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
 
-// ======== ABRASF 2.03 ========
-
-constexpr TDescricaoCampo<WS> kWebServices203[] = {
-    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.03"),
-    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.03"),
-    pv::Valor<WS>(TI::Texto, Membro<&WS::NomeAtributoVersao>(), "versao"),
-};
-constexpr TDescricaoCampo<AS> kAssinar203[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarLote>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSeRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSePorFaixa>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSeServicoPrestado>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSeServicoTomado>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsSubstituirNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::SubstituirNFSe>(), "1"),
-};
-constexpr TDescricaoCampo<SC> kSchemas203[] = {
-    pv::Valor<SC>(TI::Inteiro, Membro<&SC::Validar>(), "0"),
-};
-constexpr TLimpeza kLimpeza203[] = {
-    {TPassoLimpeza::EntidadesXml},
-    {TPassoLimpeza::ConverteANSItoUTF8},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::Substituir, "&", "&amp;"},
-    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
-};
-constexpr TDefinicaoClienteSoap kCliente203{
-    .NameSpaceProducao = kNameSpaceServicoISSDSF203,
-    .NameSpaceHomologacao = kNameSpaceServicoISSDSF203,
-    .Operacoes = kOperacoesMensagemNoElementoABRASFv2,
-    .Limpeza = kLimpeza203,
-};
-constexpr TVersaoNFSe kVersoes203[] = {TVersaoNFSe::ve203};
-
 void Erro(TNFSeWebserviceResponse& r, std::string_view codigo, std::string_view texto) {
   TNFSeEventoCollectionItem& e = *r.Erros().New();
   e.Codigo = std::string(codigo);
@@ -248,19 +207,6 @@ extern const TDefinicaoProvedor kDefinicaoISSDSF{
     .Escritor = "TNFSeW_ISSDSF",
     .Leitor = "TNFSeR_ISSDSF",
     .Tabelas = issdsf::kTabelas,
-};
-
-extern const TDefinicaoProvedor kDefinicaoISSDSF203{
-    .WebServices = kWebServices203,
-    .Assinar = kAssinar203,
-    .Schemas = kSchemas203,
-    // No message carries a namespace.
-    .DefinirNameSpace = true,
-    .NameSpaceMensagens = "",
-    .Versoes = kVersoes203,
-    .Operacoes = &kCliente203,
-    .Escritor = "TNFSeW_ISSDSF203",
-    .Leitor = "TNFSeR_ISSDSF203",
 };
 
 std::string TVozuNFSeProviderISSDSF::TextoAssinaturaRps(const TNFSe& ANFSe) {

@@ -110,11 +110,8 @@ class TVozuNFSeProviderISSDSF : public TVozuNFSeProviderISSDSFBase {
   bool TransacaoDoLote(const TNotasFiscais& ANotas) override;
 };
 
-// The DSF cities on ABRASF 2.03: the family's messages with no namespace
-// (the ABRASF one only on the envelope, for the "nfse" operation element),
-// every message signed, the reply's bare "&" escaped before it is read.
+// The ABRASF namespace the DSF cities on ABRASF 2.03 declare only on the
+// envelope, for the "nfse" operation element.
 inline constexpr std::string_view kNameSpaceServicoISSDSF203 = "http://www.abrasf.org.br";
-extern const TDefinicaoProvedor kDefinicaoISSDSF203;
-using TVozuNFSeProviderISSDSF203 = TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoISSDSF203>;
 
 }  // namespace vero::documents::nfse

@@ -15,54 +15,25 @@ using WS = TConfigWebServices;
 using AS = TConfigAssinar;
 using conv::TMetodo;
 
-// The message in CDATA in "xml" of the operation element, its prefix
+// The message in CDATA in "xml" of the operation element, its prefix nfse
 // declared on the envelope; no action; the answer under "return".
-constexpr TOperacaoSoap Op(std::string_view prefixo, TMetodo m, std::string_view operacao,
-                           std::string_view resposta) {
-  return {.Metodo = m, .Operacao = operacao, .Prefixo = prefixo, .NameSpace = TLocalNameSpace::NoEnvelope,
+constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view resposta) {
+  return {.Metodo = m, .Operacao = operacao, .Prefixo = "nfse", .NameSpace = TLocalNameSpace::NoEnvelope,
           .ArgMensagem = "xml", .Forma = TFormaMensagem::CDATA, .Resposta1 = "return", .Resposta2 = resposta};
 }
 
-// ---- 1.00 ----
-constexpr TOperacaoSoap kOperacoes[] = {
-    Op("ns2", TMetodo::tmRecepcionar, "recepcionarLoteRps", "EnviarLoteRpsResposta"),
-    Op("ns2", TMetodo::tmConsultarLote, "consultarLoteRps", "ConsultarLoteRpsResposta"),
-    Op("ns2", TMetodo::tmConsultarSituacao, "consultarSituacaoLoteRPS", "ConsultarSituacaoLoteRpsResposta"),
-    Op("ns2", TMetodo::tmConsultarNFSePorRps, "consultarNFSePorRPS", "ConsultarNfseRpsResposta"),
-    Op("ns2", TMetodo::tmConsultarNFSe, "consultarNfse", "ConsultarNfseResposta"),
-    // The answer inside "return" as for the others: the family reads the
-    // confirmation among the answer's children, and a "return" holding
-    // anything else is still taken whole.
-    Op("ns2", TMetodo::tmCancelarNFSe, "cancelarNfse", "CancelarNfseResposta"),
-};
-constexpr TDefinicaoClienteSoap kCliente{
-    .NameSpaceProducao = kNameSpaceSilTecnologia,
-    .NameSpaceHomologacao = kNameSpaceSilTecnologia,
-    .Operacoes = kOperacoes,
-    .Limpeza = kLimpezaPadrao,
-};
-constexpr TDescricaoCampo<G> kGeral[] = {
-    pv::Valor<G>(TI::Inteiro, Membro<&G::UseCertificateHTTP>(), "0"),
-};
-constexpr TDescricaoCampo<AS> kAssinar[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::AtributoIdDoProvedor>(), "0"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-};
-constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
-
-// ---- 2.03 ----
 // The rendered and taken queries answer under the plain query's name.
 constexpr TOperacaoSoap kOperacoes203[] = {
-    Op("nfse", TMetodo::tmRecepcionar, "recepcionarLoteRps", "EnviarLoteRpsResposta"),
-    Op("nfse", TMetodo::tmRecepcionarSincrono, "recepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"),
-    Op("nfse", TMetodo::tmGerar, "gerarNfse", "GerarNfseResposta"),
-    Op("nfse", TMetodo::tmConsultarLote, "consultarLoteRps", "ConsultarLoteRpsResposta"),
-    Op("nfse", TMetodo::tmConsultarNFSePorFaixa, "consultarNfsePorFaixa", "ConsultarNfseFaixaResposta"),
-    Op("nfse", TMetodo::tmConsultarNFSePorRps, "consultarNfsePorRps", "ConsultarNfseRpsResposta"),
-    Op("nfse", TMetodo::tmConsultarNFSeServicoPrestado, "consultarNfseServicoPrestado", "ConsultarNfseResposta"),
-    Op("nfse", TMetodo::tmConsultarNFSeServicoTomado, "consultarNfseServicoTomado", "ConsultarNfseResposta"),
-    Op("nfse", TMetodo::tmCancelarNFSe, "cancelarNfse", "CancelarNfseResposta"),
-    Op("nfse", TMetodo::tmSubstituirNFSe, "substituirNfse", "SubstituirNfseResposta"),
+    Op(TMetodo::tmRecepcionar, "recepcionarLoteRps", "EnviarLoteRpsResposta"),
+    Op(TMetodo::tmRecepcionarSincrono, "recepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"),
+    Op(TMetodo::tmGerar, "gerarNfse", "GerarNfseResposta"),
+    Op(TMetodo::tmConsultarLote, "consultarLoteRps", "ConsultarLoteRpsResposta"),
+    Op(TMetodo::tmConsultarNFSePorFaixa, "consultarNfsePorFaixa", "ConsultarNfseFaixaResposta"),
+    Op(TMetodo::tmConsultarNFSePorRps, "consultarNfsePorRps", "ConsultarNfseRpsResposta"),
+    Op(TMetodo::tmConsultarNFSeServicoPrestado, "consultarNfseServicoPrestado", "ConsultarNfseResposta"),
+    Op(TMetodo::tmConsultarNFSeServicoTomado, "consultarNfseServicoTomado", "ConsultarNfseResposta"),
+    Op(TMetodo::tmCancelarNFSe, "cancelarNfse", "CancelarNfseResposta"),
+    Op(TMetodo::tmSubstituirNFSe, "substituirNfse", "SubstituirNfseResposta"),
 };
 constexpr TDefinicaoClienteSoap kCliente203{
     .NameSpaceProducao = kNameSpaceSilTecnologia,
@@ -94,15 +65,6 @@ constexpr TDescricaoCampo<AS> kAssinar203[] = {
 constexpr TVersaoNFSe kVersoes203[] = {TVersaoNFSe::ve203};
 
 }  // namespace
-
-extern const TDefinicaoProvedor kDefinicaoSilTecnologia{
-    .Geral = kGeral,
-    .Assinar = kAssinar,
-    .Versoes = kVersoes,
-    .Operacoes = &kCliente,
-    .Escritor = "TNFSeW_SilTecnologia",
-    .Leitor = "TNFSeR_SilTecnologia",
-};
 
 extern const TDefinicaoProvedor kDefinicaoSilTecnologia203{
     .Geral = kGeral203,

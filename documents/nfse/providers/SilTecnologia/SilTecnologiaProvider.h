@@ -14,10 +14,7 @@ namespace vero::documents::nfse {
 // The service namespace of both generations.
 inline constexpr std::string_view kNameSpaceSilTecnologia = "http://ws.nfse.siltecnologia.com.br/";
 
-extern const TDefinicaoProvedor kDefinicaoSilTecnologia;
 extern const TDefinicaoProvedor kDefinicaoSilTecnologia203;
-using TVozuNFSeProviderSilTecnologia =
-    TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoSilTecnologia>;
 using TVozuNFSeProviderSilTecnologia203Base =
     TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSilTecnologia203>;
 

@@ -20,11 +20,7 @@ inline constexpr std::string_view kNameSpaceTiplan = "http://www.nfe.com.br/";
 // The 2.03 service namespace as its descriptions declare it.
 inline constexpr std::string_view kNameSpaceTiplan203 = "http://nfse.abrasf.org.br/";
 
-extern const TDefinicaoProvedor kDefinicaoTiplan;
-extern const TDefinicaoProvedor kDefinicaoTiplan203;
 extern const TDefinicaoProvedor kDefinicaoTiplanAPIPropria;
-using TVozuNFSeProviderTiplan = TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv1, kDefinicaoTiplan>;
-using TVozuNFSeProviderTiplan203 = TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoTiplan203>;
 using TVozuNFSeProviderTiplanAPIPropriaBase =
     TVozuNFSeProviderDefinido<TVozuNFSeProviderPadraoNacional, kDefinicaoTiplanAPIPropria>;
 

@@ -1,10 +1,16 @@
 #include "documents/nfse/providers/fintelISS/fintelISSProvider.h"
 
 #include "documents/core/xml/DescricaoCampoIni.h"
-#include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 
 namespace vero::documents::nfse {
+
+extern const TLimpeza kLimpezafintelISS[4] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::ParseText},
+    {TPassoLimpeza::RemoverDeclaracaoXML},
+    {TPassoLimpeza::Substituir, " xsi:nil=\"true\"", ""},
+};
 
 namespace {
 
@@ -12,7 +18,6 @@ namespace pv = provedor;
 using TI = TTipoIni;
 using G = TConfigGeral;
 using WS = TConfigWebServices;
-using MD = TConfigMsgDados;
 using AS = TConfigAssinar;
 using PT = TVozuNFSeXParticularidades;
 using conv::TMetodo;
@@ -48,18 +53,11 @@ constexpr TOperacaoSoap kOperacoes200[] = {
     Op200(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResult", "CancelarNfseResposta"),
     Op200(TMetodo::tmSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResult", "SubstituirNfseResposta"),
 };
-// Shared by every client of the unit.
-constexpr TLimpeza kLimpeza[] = {
-    {TPassoLimpeza::Base},
-    {TPassoLimpeza::ParseText},
-    {TPassoLimpeza::RemoverDeclaracaoXML},
-    {TPassoLimpeza::Substituir, " xsi:nil=\"true\"", ""},
-};
 constexpr TDefinicaoClienteSoap kCliente200{
     .NameSpaceProducao = kNameSpacefintelISS,
     .NameSpaceHomologacao = kNameSpacefintelISS,
     .Operacoes = kOperacoes200,
-    .Limpeza = kLimpeza,
+    .Limpeza = kLimpezafintelISS,
 };
 constexpr TVersaoNFSe kVersoes200[] = {TVersaoNFSe::ve200};
 
@@ -78,52 +76,6 @@ constexpr TDescricaoCampo<AS> kAssinar202[] = {
     pv::Valor<AS>(TI::Inteiro, Membro<&AS::Rps>(), "0"),
 };
 constexpr TVersaoNFSe kVersoes202[] = {TVersaoNFSe::ve202};
-
-// ======== 2.04 ========
-
-constexpr TDescricaoCampo<G> kGeral204[] = {
-    pv::Valor<G>(TI::Inteiro, Membro<&G::DetalharServico>(), "1"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::Particularidades, &PT::PermiteMaisDeUmServico>(), "1"),
-    pv::Valor<G>(TI::Inteiro, Aninhado<&G::Particularidades, &PT::PermiteTagOutrasInformacoes>(), "1"),
-};
-constexpr TDescricaoCampo<WS> kWebServices204[] = {
-    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoDados>(), "2.04"),
-    pv::Valor<WS>(TI::Texto, Membro<&WS::VersaoAtributo>(), "2.04"),
-};
-constexpr TDescricaoCampo<MD> kMsgDados204[] = {
-    pv::Valor<MD>(TI::Inteiro, Membro<&MD::LoteComPrestador>(), "1"),
-};
-constexpr TDescricaoCampo<AS> kAssinar204[] = {
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
-    pv::Valor<AS>(TI::Inteiro, Membro<&AS::RpsGerarNFSe>(), "1"),
-};
-// The standard wrapper, but the operation elements lack "Request".
-constexpr TOperacaoSoap Op204(TMetodo m, std::string_view operacao, std::string_view resposta) {
-  return {.Metodo = m, .Operacao = operacao, .Prefixo = "nfse", .NameSpace = TLocalNameSpace::NoEnvelope,
-          .ArgCabecalho = "nfseCabecMsg", .ArgMensagem = "nfseDadosMsg", .Forma = TFormaMensagem::Escapada,
-          .Acao = TFormaAcao::NameSpaceOperacao, .Resposta1 = "outputXML", .Resposta2 = resposta};
-}
-constexpr TOperacaoSoap kOperacoes204[] = {
-    Op204(TMetodo::tmRecepcionar, "RecepcionarLoteRps", "RecepcionarLoteRpsResposta"),
-    Op204(TMetodo::tmRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"),
-    Op204(TMetodo::tmGerar, "GerarNfse", "GerarNfseResposta"),
-    Op204(TMetodo::tmConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"),
-    Op204(TMetodo::tmConsultarNFSePorFaixa, "ConsultarNfseFaixa", "ConsultarNfseFaixaResposta"),
-    Op204(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"),
-    Op204(TMetodo::tmConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado",
-          "ConsultarNfseServicoPrestadoResposta"),
-    Op204(TMetodo::tmConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado", "ConsultarNfseServicoTomadoResposta"),
-    Op204(TMetodo::tmCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"),
-    Op204(TMetodo::tmSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResposta"),
-};
-constexpr TDefinicaoClienteSoap kCliente204{
-    .NameSpaceProducao = kNameSpaceServicoABRASF,
-    .NameSpaceHomologacao = kNameSpaceServicoABRASF,
-    .Operacoes = kOperacoes204,
-    .Limpeza = kLimpeza,
-};
-constexpr TVersaoNFSe kVersoes204[] = {TVersaoNFSe::ve204};
 
 }  // namespace
 
@@ -147,19 +99,6 @@ extern const TDefinicaoProvedor kDefinicaofintelISS202{
     .Versoes = kVersoes202,
     .Escritor = "TNFSeW_fintelISS202",
     .Leitor = "TNFSeR_fintelISS202",
-};
-
-extern const TDefinicaoProvedor kDefinicaofintelISS204{
-    .Geral = kGeral204,
-    .WebServices = kWebServices204,
-    .MsgDados = kMsgDados204,
-    .Assinar = kAssinar204,
-    .Schema = "nfseV204.xsd",
-    .Versoes = kVersoes204,
-    .Operacoes = &kCliente204,
-    .Escritor = "TNFSeW_fintelISS204",
-    .Leitor = "TNFSeR_ABRASFv2",
-    .CabecalhoPadrao = true,
 };
 
 std::string TVozuNFSeProviderfintelISS200::GetSchemaPath() {

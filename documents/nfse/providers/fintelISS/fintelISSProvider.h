@@ -13,10 +13,11 @@
 namespace vero::documents::nfse {
 
 inline constexpr std::string_view kNameSpacefintelISS = "http://www.fintel.com.br/WebService";
+// The reply clean-up of every generation.
+extern const TLimpeza kLimpezafintelISS[4];
 
 extern const TDefinicaoProvedor kDefinicaofintelISS200;
 extern const TDefinicaoProvedor kDefinicaofintelISS202;
-extern const TDefinicaoProvedor kDefinicaofintelISS204;
 
 using TVozuNFSeProviderfintelISS200Base = TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaofintelISS200>;
 class TVozuNFSeProviderfintelISS200 : public TVozuNFSeProviderfintelISS200Base {
@@ -36,7 +37,5 @@ class TVozuNFSeProviderfintelISS202 : public TVozuNFSeProviderfintelISS202Base {
   // message and the header.
   void CarregarURL() override;
 };
-
-using TVozuNFSeProviderfintelISS204 = TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaofintelISS204>;
 
 }  // namespace vero::documents::nfse
