@@ -217,6 +217,9 @@ inline constexpr auto kOperacoesMensagemNoElementoABRASFv2 = [] {
 inline constexpr std::string_view kNameSpaceServicoABRASF = "http://nfse.abrasf.org.br";
 // Namespaces of systems made from their rows alone that other code names too.
 inline constexpr std::string_view kNameSpaceMitra = "http://nfse.mitra.com.br/cruzeiro/nfse/xsd/rps_importacao_manual.xsd";
+inline constexpr std::string_view kNameSpaceServicoProdata = "http://ws.prodata.com.br/nfse";
+// Siam's host is not known: its messages namespace keeps the path alone.
+inline constexpr std::string_view kNameSpaceSiam = "http:///siam/nfse.xsd";
 // The environments a further header goes in.
 enum class TAmbienteCabecalho : uint8_t { Todos, Producao, Homologacao };
 // A further request header; the value is a pattern of ExpandirModelo.
