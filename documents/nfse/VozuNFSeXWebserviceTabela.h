@@ -220,6 +220,9 @@ inline constexpr std::string_view kNameSpaceMitra = "http://nfse.mitra.com.br/cr
 inline constexpr std::string_view kNameSpaceServicoProdata = "http://ws.prodata.com.br/nfse";
 // Siam's host is not known: its messages namespace keeps the path alone.
 inline constexpr std::string_view kNameSpaceSiam = "http:///siam/nfse.xsd";
+inline constexpr std::string_view kNameSpaceTributus = "http://www.tributus.com.br/nfse/api/";
+// Coplan's production namespace of the argument elements, its own API's too.
+inline constexpr std::string_view kNameSpaceCoplanProducao = "Tributario_PRODUCAO_FULL";
 // The environments a further header goes in.
 enum class TAmbienteCabecalho : uint8_t { Todos, Producao, Homologacao };
 // A further request header; the value is a pattern of ExpandirModelo.
