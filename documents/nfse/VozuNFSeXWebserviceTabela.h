@@ -215,13 +215,11 @@ inline constexpr auto kOperacoesMensagemNoElementoABRASFv2 = [] {
 }();
 // The service namespace of the standard ABRASF 2 request wrapper.
 inline constexpr std::string_view kNameSpaceServicoABRASF = "http://nfse.abrasf.org.br";
-// Namespaces of systems made from their rows alone that other code names too.
+// Namespaces of rows-only systems that tests or a system's own API name too.
 inline constexpr std::string_view kNameSpaceMitra = "http://nfse.mitra.com.br/cruzeiro/nfse/xsd/rps_importacao_manual.xsd";
 inline constexpr std::string_view kNameSpaceServicoProdata = "http://ws.prodata.com.br/nfse";
-// Siam's host is not known: its messages namespace keeps the path alone.
-inline constexpr std::string_view kNameSpaceSiam = "http:///siam/nfse.xsd";
+inline constexpr std::string_view kNameSpaceSiam = "http:///siam/nfse.xsd";  // its host is not known
 inline constexpr std::string_view kNameSpaceTributus = "http://www.tributus.com.br/nfse/api/";
-// Coplan's production namespace of the argument elements, its own API's too.
 inline constexpr std::string_view kNameSpaceCoplanProducao = "Tributario_PRODUCAO_FULL";
 // The environments a further header goes in.
 enum class TAmbienteCabecalho : uint8_t { Todos, Producao, Homologacao };
