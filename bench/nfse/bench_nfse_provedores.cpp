@@ -32,7 +32,7 @@
 #include "documents/nfse/VozuNFSeXUsernameToken.h"
 #include "documents/nfse/VozuNFSeXWebserviceBase.h"
 #include "documents/nfse/VozuNFSeXWebserviceTabela.h"
-#include "documents/nfse/providers/SSInformatica/SSInformaticaProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/nfse/providers/VozuNFSeXProvider.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/text/VozuBase64.h"

@@ -231,9 +231,12 @@ inline constexpr auto kOperacoesMensagemNoElementoABRASFv2 = [] {
 }();
 // The service namespace of the standard ABRASF 2 request wrapper.
 inline constexpr std::string_view kNameSpaceServicoABRASF = "http://nfse.abrasf.org.br";
-// Namespaces of systems made from their rows alone that other code names too.
+// Namespaces of rows-only systems that tests or a system's own API name too.
 inline constexpr std::string_view kNameSpaceMitra = "http://nfse.mitra.com.br/cruzeiro/nfse/xsd/rps_importacao_manual.xsd";
-// The ISSDigital service namespace, of its ABRASF 2.00 client and of its own API.
+inline constexpr std::string_view kNameSpaceServicoProdata = "http://ws.prodata.com.br/nfse";
+inline constexpr std::string_view kNameSpaceSiam = "http:///siam/nfse.xsd";  // its host is not known
+inline constexpr std::string_view kNameSpaceTributus = "http://www.tributus.com.br/nfse/api/";
+inline constexpr std::string_view kNameSpaceCoplanProducao = "Tributario_PRODUCAO_FULL";
 inline constexpr std::string_view kNameSpaceISSDigital = "http://ws.supernova.com.br/";
 // The environments a further header goes in.
 enum class TAmbienteCabecalho : uint8_t { Todos, Producao, Homologacao };

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "documents/nfse/VozuNFSeX.h"
-#include "documents/nfse/providers/Coplan/CoplanProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/tests/nfse/ComponenteNFSeTeste.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"
 #include "testsupport/ServidorSefaz.h"

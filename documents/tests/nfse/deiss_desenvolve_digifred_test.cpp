@@ -10,7 +10,6 @@
 #include <string>
 
 #include "documents/nfse/providers/DefinicoesNFSe.h"
-#include "documents/nfse/providers/Digifred/DigifredProvider.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"
 
 namespace vero::documents::nfse::testes {

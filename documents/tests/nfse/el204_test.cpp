@@ -7,7 +7,7 @@
 #include <string>
 
 #include "documents/core/xml/VozuDFeException.h"
-#include "documents/nfse/providers/EL/EL204Provider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"
 
 namespace vero::documents::nfse::testes {

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "documents/nfse/providers/Siam/SiamProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"
 
 namespace vero::documents::nfse::testes {

@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "documents/nfse/providers/SSInformatica/SSInformaticaProvider.h"
-#include "documents/nfse/providers/SisPMJP/SisPMJPProvider.h"
-#include "documents/nfse/providers/Sistemas4R/Sistemas4RProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/tests/nfse/ServicosRotaTeste.h"
 
 namespace vero::documents::nfse::testes {

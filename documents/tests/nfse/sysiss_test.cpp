@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "documents/nfse/providers/SysISS/SysISSProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"
 
 namespace vero::documents::nfse::testes {

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "documents/nfse/providers/Virtual/VirtualProvider.h"
+#include "documents/nfse/providers/DefinicoesNFSe.h"
 #include "documents/tests/nfse/RotaWsdlTeste.h"
 
 namespace vero::documents::nfse::testes {

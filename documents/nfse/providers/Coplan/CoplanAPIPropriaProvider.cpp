@@ -6,7 +6,7 @@
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/VozuNFSeX.h"
-#include "documents/nfse/providers/Coplan/CoplanProvider.h"
+#include "documents/nfse/VozuNFSeXWebserviceTabela.h"
 #include "documents/nfse/providers/LeituraNos.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalInterno.h"
 #include "foundation/dates/VozuUtilDateTime.h"
