@@ -646,13 +646,13 @@ def gerar(raiz, linhas_csv, formas, bases, familias):
     """The definitions' source and header, from the rows and provedores.csv."""
     tipos = Tipos(raiz)
     definicoes = ler_definicoes(raiz)
-    geradas = {c for c, (forma, cab) in formas.items() if forma == "linhas" and not cab}
+    geradas = {c for c, (forma, _) in formas.items() if forma == "linhas"}
     nomes = [c for c, _, _ in definicoes]
     for c, _, n in definicoes:
         if c not in geradas:
-            raise Erro(f"{DEFINICOES}:{n}:classe: {c} is no class of forma linhas without a header in provedores.csv")
+            raise Erro(f"{DEFINICOES}:{n}:classe: {c} is no class of forma linhas in provedores.csv")
     for c in sorted(geradas - set(nomes)):
-        raise Erro(f"{DEFINICOES}: {c} (forma linhas, no header) has no row")
+        raise Erro(f"{DEFINICOES}: {c} (forma linhas) has no row")
     # Each class after its base.
     ordem = [c for c in dict.fromkeys(l[3] for l in linhas_csv) if c in geradas]
     feitas, em_ordem = set(), []

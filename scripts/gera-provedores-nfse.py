@@ -12,8 +12,8 @@ family base), forma (how the class is built: empty while it is not,
 "linhas" when it is only its definition kDefinicao<name without
 TVozuNFSeProvider>, made as TVozuNFSeProviderDefinido over its base,
 "classe" when it has a class of its own), cabecalho (the header under
-documents/nfse/providers/ that declares the class or the definition;
-required with "classe"; empty with "linhas" when the definition is a row of
+documents/nfse/providers/ that declares the class; required with "classe",
+empty otherwise: a "linhas" class is its row of
 documents/nfse/providers/provedores-definicoes.csv, see definicoes_nfse.py).
 
 Run from the repository root:  python3 scripts/gera-provedores-nfse.py
@@ -111,6 +111,9 @@ def ler_linhas():
                 sys.exit(f"{FONTE}:{n}: {classe} has a class of its own but no header")
             if not forma and cab:
                 sys.exit(f"{FONTE}:{n}: {classe} is not built but names a header")
+            if forma == "linhas" and cab:
+                sys.exit(f"{FONTE}:{n}: {classe} is made from its rows alone and names no header: its definition is "
+                         "its row of provedores-definicoes.csv")
             if cab and (not re.fullmatch(r"[\w/]+\.h", cab) or not os.path.isfile(os.path.join(RAIZ, PASTA, cab))):
                 sys.exit(f"{FONTE}:{n}: header {cab!r} is not a file of {PASTA}")
             chave = (valor, versao, api)

@@ -26,7 +26,7 @@ CASOS = [
      "cliente"),
     ("call as a settings cell", "@kAssinaTudo", "@webfisco::Cliente('https://a/')", "assinar"),
     ("included header of no hand-written class", "Escritor=TNFSeW_GestaoISS202",
-     "Escritor=TNFSeW_GestaoISS202;Inclui=GestaoISS/GestaoISSProvider.h", "definicao"),
+     "Escritor=TNFSeW_GestaoISS202;Inclui=VozuNFSeXProvider.h", "definicao"),
 ]
 
 
@@ -69,6 +69,23 @@ def main():
                 falhas.append(f"{oque}: refused without naming {onde}: {(r.stderr + r.stdout).strip()[:300]}")
             if os.path.exists(os.path.join(saida, "DefinicoesNFSe.cpp")):
                 falhas.append(f"{oque}: wrote the definitions all the same")
+
+        # A rows-only class may not name a header of hand-written C++.
+        with open(os.path.join(raiz, CSV), "w", encoding="utf-8", newline="") as f:
+            f.write(original)
+        registro = os.path.join(raiz, "documents/nfse/providers/provedores.csv")
+        with open(registro, encoding="utf-8", newline="") as f:
+            tabela = f.read()
+        linha = "proGestaoISS,,,TVozuNFSeProviderGestaoISS202,TVozuNFSeProviderABRASFv2,linhas,"
+        if linha + "\n" not in tabela:
+            falhas.append("GestaoISS's registry row is not as expected")
+        else:
+            n = tabela[:tabela.index(linha)].count("\n") + 1
+            with open(registro, "w", encoding="utf-8", newline="") as f:
+                f.write(tabela.replace(linha + "\n", linha + "Ginfes/GinfesProvider.h\n", 1))
+            r = gerar(raiz, os.path.join(tmp, "cabecalho"))
+            if r.returncode == 0 or f"provedores.csv:{n}:" not in r.stderr + r.stdout:
+                falhas.append(f"a rows-only class with a header: exit {r.returncode}, {(r.stderr + r.stdout).strip()[:300]}")
     for f in falhas:
         print("FAIL:", f)
     return 1 if falhas else 0

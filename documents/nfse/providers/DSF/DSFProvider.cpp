@@ -3,7 +3,6 @@
 #include <string>
 
 #include "documents/core/xml/DescricaoCampoIni.h"
-#include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 
 namespace vero::documents::nfse {
 
