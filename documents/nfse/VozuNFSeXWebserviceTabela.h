@@ -229,6 +229,37 @@ inline constexpr auto kOperacoesMensagemNoElementoABRASFv2 = [] {
     if (op.Metodo == conv::TMetodo::tmConsultarNFSePorFaixa) op.Operacao = "ConsultarNfseFaixa";
   return r;
 }();
+// The ten in lower camel case, each message in CDATA in "xml" of the
+// operation element in the prefix nfse (its namespace on the envelope), no
+// header and no action; the answer under "return", each service query's
+// its own.
+constexpr TOperacaoSoap OpCDATAABRASFv2(conv::TMetodo m, std::string_view operacao, std::string_view resposta) {
+  return {.Metodo = m, .Operacao = operacao, .Prefixo = "nfse", .NameSpace = TLocalNameSpace::NoEnvelope,
+          .ArgMensagem = "xml", .Forma = TFormaMensagem::CDATA, .Resposta1 = "return", .Resposta2 = resposta};
+}
+inline constexpr std::array<TOperacaoSoap, 10> kOperacoesCDATAABRASFv2 = {
+    OpCDATAABRASFv2(conv::TMetodo::tmRecepcionar, "recepcionarLoteRps", "EnviarLoteRpsResposta"),
+    OpCDATAABRASFv2(conv::TMetodo::tmRecepcionarSincrono, "recepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"),
+    OpCDATAABRASFv2(conv::TMetodo::tmGerar, "gerarNfse", "GerarNfseResposta"),
+    OpCDATAABRASFv2(conv::TMetodo::tmConsultarLote, "consultarLoteRps", "ConsultarLoteRpsResposta"),
+    OpCDATAABRASFv2(conv::TMetodo::tmConsultarNFSePorFaixa, "consultarNfsePorFaixa", "ConsultarNfseFaixaResposta"),
+    OpCDATAABRASFv2(conv::TMetodo::tmConsultarNFSePorRps, "consultarNfsePorRps", "ConsultarNfseRpsResposta"),
+    OpCDATAABRASFv2(conv::TMetodo::tmConsultarNFSeServicoPrestado, "consultarNfseServicoPrestado",
+                    "ConsultarNfseServicoPrestadoResposta"),
+    OpCDATAABRASFv2(conv::TMetodo::tmConsultarNFSeServicoTomado, "consultarNfseServicoTomado",
+                    "ConsultarNfseServicoTomadoResposta"),
+    OpCDATAABRASFv2(conv::TMetodo::tmCancelarNFSe, "cancelarNfse", "CancelarNfseResposta"),
+    OpCDATAABRASFv2(conv::TMetodo::tmSubstituirNFSe, "substituirNfse", "SubstituirNfseResposta"),
+};
+// Its 2.03 form: both service queries answer under the plain query's name.
+inline constexpr auto kOperacoesCDATAABRASFv203 = [] {
+  auto r = kOperacoesCDATAABRASFv2;
+  for (TOperacaoSoap& op : r)
+    if (op.Metodo == conv::TMetodo::tmConsultarNFSeServicoPrestado ||
+        op.Metodo == conv::TMetodo::tmConsultarNFSeServicoTomado)
+      op.Resposta2 = "ConsultarNfseResposta";
+  return r;
+}();
 // The service namespace of the standard ABRASF 2 request wrapper.
 inline constexpr std::string_view kNameSpaceServicoABRASF = "http://nfse.abrasf.org.br";
 // Namespaces of rows-only systems that tests or a system's own API name too.

@@ -13,32 +13,11 @@ using TI = TTipoIni;
 using G = TConfigGeral;
 using WS = TConfigWebServices;
 using AS = TConfigAssinar;
-using conv::TMetodo;
 
-// The message in CDATA in "xml" of the operation element, its prefix nfse
-// declared on the envelope; no action; the answer under "return".
-constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view resposta) {
-  return {.Metodo = m, .Operacao = operacao, .Prefixo = "nfse", .NameSpace = TLocalNameSpace::NoEnvelope,
-          .ArgMensagem = "xml", .Forma = TFormaMensagem::CDATA, .Resposta1 = "return", .Resposta2 = resposta};
-}
-
-// The rendered and taken queries answer under the plain query's name.
-constexpr TOperacaoSoap kOperacoes203[] = {
-    Op(TMetodo::tmRecepcionar, "recepcionarLoteRps", "EnviarLoteRpsResposta"),
-    Op(TMetodo::tmRecepcionarSincrono, "recepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"),
-    Op(TMetodo::tmGerar, "gerarNfse", "GerarNfseResposta"),
-    Op(TMetodo::tmConsultarLote, "consultarLoteRps", "ConsultarLoteRpsResposta"),
-    Op(TMetodo::tmConsultarNFSePorFaixa, "consultarNfsePorFaixa", "ConsultarNfseFaixaResposta"),
-    Op(TMetodo::tmConsultarNFSePorRps, "consultarNfsePorRps", "ConsultarNfseRpsResposta"),
-    Op(TMetodo::tmConsultarNFSeServicoPrestado, "consultarNfseServicoPrestado", "ConsultarNfseResposta"),
-    Op(TMetodo::tmConsultarNFSeServicoTomado, "consultarNfseServicoTomado", "ConsultarNfseResposta"),
-    Op(TMetodo::tmCancelarNFSe, "cancelarNfse", "CancelarNfseResposta"),
-    Op(TMetodo::tmSubstituirNFSe, "substituirNfse", "SubstituirNfseResposta"),
-};
 constexpr TDefinicaoClienteSoap kCliente203{
     .NameSpaceProducao = kNameSpaceSilTecnologia,
     .NameSpaceHomologacao = kNameSpaceSilTecnologia,
-    .Operacoes = kOperacoes203,
+    .Operacoes = kOperacoesCDATAABRASFv203,
     .Limpeza = kLimpezaTextoPrimeiroCompacta,
 };
 constexpr TDescricaoCampo<G> kGeral203[] = {

@@ -43,7 +43,7 @@ constexpr TDefinicaoClienteSoap kCliente204{
     .Limpeza = kLimpezaTextoPrimeiroCompacta,
     .ParametroOperacoes = kParametroSubVersaoSmarAPD,
     .ValorParametroOperacoes = 1,
-    .OperacoesDoParametro = kOperacoesCDATASmarAPD,
+    .OperacoesDoParametro = kOperacoesCDATAABRASFv2,
 };
 
 constexpr TVersaoNFSe kVersoes204[] = {TVersaoNFSe::ve204};

@@ -7,7 +7,6 @@
 // the standard ABRASF 2 wrapper with the header and the action, and signs
 // each RPS.
 
-#include <array>
 #include <string_view>
 
 #include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
@@ -19,29 +18,6 @@ namespace vero::documents::nfse {
 inline constexpr std::string_view kNameSpaceServicoSmarAPD = "http://nfse.abrasf.org.br";
 // The city parameter that picks the 2.04 form.
 inline constexpr std::string_view kParametroSubVersaoSmarAPD = "SubVersao";
-
-// The CDATA form: the lower-case operation element in the prefix nfse (its
-// namespace on the envelope), the message in CDATA in "xml", no header and
-// no action; the answer under "return", each service query's its own (2.03
-// names one for both).
-constexpr TOperacaoSoap OpCDATASmarAPD(conv::TMetodo m, std::string_view operacao, std::string_view resposta) {
-  return {.Metodo = m, .Operacao = operacao, .Prefixo = "nfse", .NameSpace = TLocalNameSpace::NoEnvelope,
-          .ArgMensagem = "xml", .Forma = TFormaMensagem::CDATA, .Resposta1 = "return", .Resposta2 = resposta};
-}
-inline constexpr std::array<TOperacaoSoap, 10> kOperacoesCDATASmarAPD = {
-    OpCDATASmarAPD(conv::TMetodo::tmRecepcionar, "recepcionarLoteRps", "EnviarLoteRpsResposta"),
-    OpCDATASmarAPD(conv::TMetodo::tmRecepcionarSincrono, "recepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"),
-    OpCDATASmarAPD(conv::TMetodo::tmGerar, "gerarNfse", "GerarNfseResposta"),
-    OpCDATASmarAPD(conv::TMetodo::tmConsultarLote, "consultarLoteRps", "ConsultarLoteRpsResposta"),
-    OpCDATASmarAPD(conv::TMetodo::tmConsultarNFSePorFaixa, "consultarNfsePorFaixa", "ConsultarNfseFaixaResposta"),
-    OpCDATASmarAPD(conv::TMetodo::tmConsultarNFSePorRps, "consultarNfsePorRps", "ConsultarNfseRpsResposta"),
-    OpCDATASmarAPD(conv::TMetodo::tmConsultarNFSeServicoPrestado, "consultarNfseServicoPrestado",
-                   "ConsultarNfseServicoPrestadoResposta"),
-    OpCDATASmarAPD(conv::TMetodo::tmConsultarNFSeServicoTomado, "consultarNfseServicoTomado",
-                   "ConsultarNfseServicoTomadoResposta"),
-    OpCDATASmarAPD(conv::TMetodo::tmCancelarNFSe, "cancelarNfse", "CancelarNfseResposta"),
-    OpCDATASmarAPD(conv::TMetodo::tmSubstituirNFSe, "substituirNfse", "SubstituirNfseResposta"),
-};
 
 extern const TDefinicaoProvedor kDefinicaoSmarAPD204;
 using TVozuNFSeProviderSmarAPD204Base = TVozuNFSeProviderDefinido<TVozuNFSeProviderABRASFv2, kDefinicaoSmarAPD204>;
