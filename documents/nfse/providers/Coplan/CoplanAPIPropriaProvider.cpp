@@ -647,21 +647,12 @@ void TVozuNFSeProviderCoplanAPIPropria::TratarRetornoConsultaNFSe(TNFSeConsultaN
 }
 
 void TVozuNFSeProviderCoplanAPIPropria::LerListaConsulta(TNFSeConsultaNFSeResponse& r, bool AListaOpcional) {
-  Componente().NotasFiscais().Clear();
-  TVozuXmlDocument doc;
-  TVozuXmlNode* raiz = CarregarRetorno(r, doc);
-  if (raiz == nullptr) return;
-  ProcessarMensagemErros(raiz, r, "ListaMensagemRetorno", "MensagemRetorno");
-  for (TVozuXmlNode* comp : NotasDaLista(raiz, r, AListaOpcional)) {
-    LerCancelamento(comp, r);
-    LerSubstituicao(comp, r);
-    TVozuXmlNode* n = Filho(comp, "Nfse");
-    if (n == nullptr) return;
-    if (!LerNfse(n, comp, r)) {
-      AdicionarErro(r, "X203", "Não foi retornado nenhuma NFSe.");
-      return;
-    }
-  }
+  LerConsultaEmLista(
+      r, AListaOpcional, "Nfse", [&](TVozuXmlNode* n, TVozuXmlNode* comp) { return LerNfse(n, comp, r); },
+      [&](TVozuXmlNode* comp) {
+        LerCancelamento(comp, r);
+        LerSubstituicao(comp, r);
+      });
 }
 
 void TVozuNFSeProviderCoplanAPIPropria::TratarRetornoConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& r) {

@@ -469,19 +469,8 @@ bool TVozuNFSeProviderISSNetAPIPropria::LerNotaConsulta(TVozuXmlNode* ANFSe, TVo
 }
 
 void TVozuNFSeProviderISSNetAPIPropria::LerListaConsulta(TNFSeConsultaNFSeResponse& r, bool ARaizComoLista) {
-  Componente().NotasFiscais().Clear();
-  TVozuXmlDocument doc;
-  TVozuXmlNode* raiz = CarregarRetorno(r, doc);
-  if (raiz == nullptr) return;
-  ProcessarMensagemErros(raiz, r, "ListaMensagemRetorno", "MensagemRetorno");
-  for (TVozuXmlNode* comp : NotasDaLista(raiz, r, ARaizComoLista)) {
-    TVozuXmlNode* nfse = Filho(comp, "NFSe");
-    if (nfse == nullptr) return;
-    if (!LerNotaConsulta(nfse, comp, r)) {
-      AdicionarErro(r, "X203", "Não foi retornado nenhuma NFSe.");
-      return;
-    }
-  }
+  LerConsultaEmLista(r, ARaizComoLista, "NFSe",
+                     [&](TVozuXmlNode* nfse, TVozuXmlNode* comp) { return LerNotaConsulta(nfse, comp, r); });
 }
 
 void TVozuNFSeProviderISSNetAPIPropria::TratarRetornoConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& r) {

@@ -3,6 +3,7 @@
 // settings as rows and the national special-regime codes. Own-API
 // providers of other systems start from it.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -98,6 +99,13 @@ class TVozuNFSeProviderPadraoNacional : public TVozuNFSeProviderPadraoNacionalBa
   // when there is none. Empty after an error.
   std::vector<TVozuXmlNode*> NotasDaLista(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta,
                                           bool ARaizSemLista = false);
+  // A list query's reply: the notes cleared, the reply's messages, then
+  // each CompNfse of NotasDaLista given to AAntes (when set) and its
+  // AElemento to ALer; a CompNfse without the element ends the reading, one
+  // ALer refuses adds X203 and ends it.
+  void LerConsultaEmLista(TNFSeConsultaNFSeResponse& AResposta, bool ARaizSemLista, std::string_view AElemento,
+                          const std::function<bool(TVozuXmlNode* ANota, TVozuXmlNode* AComp)>& ALer,
+                          const std::function<void(TVozuXmlNode* AComp)>& AAntes = {});
   // The message prefix and namespace of a service element; the types'
   // declared beside them when the RPS element's namespace differs from
   // AComparado's and a prefix is named; else the types prefix alone, when

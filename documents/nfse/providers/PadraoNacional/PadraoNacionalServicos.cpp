@@ -2,6 +2,7 @@
 // packed documents), the message lists of its JSON replies, and the
 // packing and unpacking of documents.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -307,6 +308,25 @@ std::vector<TVozuXmlNode*> TVozuNFSeProviderPadraoNacional::NotasDaLista(TVozuXm
   std::vector<TVozuXmlNode*> comps = lista->ChildNodes().FindAllLocal("CompNfse");
   if (comps.empty()) AdicionarErro(r, "X203", "Não foi retornado nenhuma NFSe.");
   return comps;
+}
+
+void TVozuNFSeProviderPadraoNacional::LerConsultaEmLista(
+    TNFSeConsultaNFSeResponse& r, bool ARaizSemLista, std::string_view AElemento,
+    const std::function<bool(TVozuXmlNode*, TVozuXmlNode*)>& ALer, const std::function<void(TVozuXmlNode*)>& AAntes) {
+  Componente().NotasFiscais().Clear();
+  TVozuXmlDocument doc;
+  TVozuXmlNode* raiz = CarregarRetorno(r, doc);
+  if (raiz == nullptr) return;
+  ProcessarMensagemErros(raiz, r, "ListaMensagemRetorno", "MensagemRetorno");
+  for (TVozuXmlNode* comp : NotasDaLista(raiz, r, ARaizSemLista)) {
+    if (AAntes) AAntes(comp);
+    TVozuXmlNode* nota = leitura::Filho(comp, AElemento);
+    if (nota == nullptr) return;
+    if (!ALer(nota, comp)) {
+      AdicionarErro(r, "X203", "Não foi retornado nenhuma NFSe.");
+      return;
+    }
+  }
 }
 
 TNFSeParamsResponse TVozuNFSeProviderPadraoNacional::ParametrosDps(const TDocElement& E, const TDocElement& AComparado,
