@@ -96,12 +96,7 @@ class Tipos:
                 continue
             self.enums[m.group(1)] = membros
         for m in re.finditer(r"\bstruct (\w+)\s*\{", limpo):
-            inicio = m.end()
-            nivel, i = 1, inicio
-            while nivel:
-                nivel += {"{": 1, "}": -1}.get(limpo[i], 0)
-                i += 1
-            corpo = limpo[inicio:i - 1]
+            corpo = bloco(limpo, m.end())
             membros = []
             # Top-level declarations only.
             plano, nivel = [], 0
